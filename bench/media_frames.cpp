@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -147,6 +148,20 @@ void BM_FrameRoad(benchmark::State& state)
 }
 BENCHMARK(BM_FrameRoad)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// The same road with the allocator told to keep freed picture-sized blocks instead of returning
+// them to the system after each frame (what the faults above come from). Runs after the others:
+// the setting holds for the rest of the process.
+void BM_FrameRoadHeapKept(benchmark::State& state)
+{
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    benchmark::DoNotOptimize(kept);
+    BM_FrameRoad(state);
+}
+
 void BM_ParseAndCopyBaseline(benchmark::State& state)
 {
     const FrameSize s = kFrameSizes[state.range(0)];
@@ -166,6 +181,7 @@ void BM_ParseAndCopyBaseline(benchmark::State& state)
     counters.report(state, s);
 }
 BENCHMARK(BM_ParseAndCopyBaseline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameRoadHeapKept)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,7 +8,6 @@
 
 #include "core/video/YuvFrame.h"
 #include "data/media/ZulxmediaGateway.h"
-#include "domain/media/MediaTypes.h"
 #include "vesk/ProtobufLog.h"
 
 #include <QCoreApplication>
