@@ -39,8 +39,23 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
     d->restrictedFilter = std::make_unique<RestrictedFilter>(sessionState, myUserInfo);
     d->gateway = std::move(gateway);
     if (sessionState) {
-        connect(sessionState, &SessionState::connectionLost, d.get(), [this] { d->dropCategoryCache(); });
-        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->dropCategoryCache(); });
+        connect(sessionState, &SessionState::connectionLost, d.get(), [this] {
+            d->dropCategoryCache();
+            // Kept for the next session, which sends the lists again.
+            for (const QSharedPointer<IInfo>& info : qAsConst(d->known)) {
+                if (auto* writable = dynamic_cast<Info*>(info.data())) {
+                    writable->setLastJoinedTimestamp(QDateTime());
+                    writable->setFollowedByMe(false);
+                }
+            }
+        });
+        connect(sessionState, &SessionState::loggedOut, d.get(), [this] {
+            d->dropCategoryCache();
+            // Nothing of this account, least of all its private rooms' join tokens, reaches the next.
+            d->known.clear();
+            d->favorites.clear();
+            d->joinTokens.clear();
+        });
         // The service sends the recently visited rooms when asked, after every sign-in.
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] {
             if (d->gateway)

@@ -410,3 +410,31 @@ TEST(RoomBrowserRecentlyVisited, ListFromTheServerNewestFirstAndCleared)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoomBrowserSession, SignOutForgetsTheAccountsRoomsAndTokensConnectionLossOnlyItsLists)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::SessionState sessionState { nullptr };
+    core::rooms::RoomBrowser browser(gateway, &sessionState);
+    auto lounge = browser.sharedRoomInfo(RoomId::fromTableId(5001));
+    lounge->setFollowedByMe(true);
+    lounge->setLastJoinedTimestamp(QDateTime::currentDateTimeUtc());
+    browser.setJoinToken(78, QStringLiteral("token-78"));
+
+    QSignalSpy followed(lounge.data(), &core::rooms::IInfo::followedByMeChanged);
+    emit sessionState.connectionLost();
+    EXPECT_EQ(followed.count(), 1);
+    EXPECT_FALSE(lounge->isFollowedByMe());
+    EXPECT_TRUE(browser.recentlyVisitedRooms().isEmpty());
+    EXPECT_EQ(browser.roomInfo(RoomId::fromTableId(5001)), lounge);
+    EXPECT_EQ(browser.joinToken(78), QStringLiteral("token-78"));
+
+    emit sessionState.loggedOut(QString());
+    EXPECT_FALSE(browser.roomInfo(RoomId::fromTableId(5001)));
+    EXPECT_TRUE(browser.joinToken(78).isEmpty());
+    EXPECT_NE(browser.sharedRoomInfo(RoomId::fromTableId(5001)), lounge);
+}
+
+} // namespace
