@@ -53,7 +53,6 @@
 #include "core/video/RoomVideoRepository.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
-#include "core/web/WebUrlChecker.h"
 #include "data/analytics/AnalyticsImpl.h"
 #include "data/analytics/AnalyticsLog.h"
 #include "data/auth/AppleAuthProvider.h"
@@ -68,7 +67,10 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
-#include "data/gifts/EmptyGiftStoreRepository.h"
+#include "data/gifts/GiftStoreRepositoryImpl.h"
+#include "data/manifests/VersionsGatewayImpl.h"
+#include "data/urlcheck/UrlCheckerImpl.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "data/chathistory/ChatHistoryFormat.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
@@ -366,10 +368,11 @@ void composeRouting(Composition& c)
 }
 
 // The local HTTP server, on a port the system picks; only the service's pages may hand it tokens.
+// It serves the gift store's documents, which need the session and the web clients.
 void composeHttpServer(Composition& c)
 {
     c.httpServer = std::make_shared<http_server::HttpServer>(
-        std::make_shared<brevont::data::EmptyGiftStoreRepository>());
+        std::make_shared<brevont::data::GiftStoreRepositoryImpl>(c.myUserInfo, c.sessionState, c.webServices));
     const auto trustServiceOrigin = [server = c.httpServer.get(), r = c.router.get()] {
         server->setTrustedOrigins({ r->serviceBaseUrl().toString() });
     };
@@ -518,10 +521,12 @@ void addUserServices(Composition& c, core::Core::Services& services)
             duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("plates"), 1, 600000));
         services.bigSpenderAssetsRepository = plates;
     }
+    services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+        std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(c.sessionState.get(), c.router.get()));
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
     services.webServices = c.webServices;
-    ui::setUrlChecker(std::make_shared<core::web::WebUrlChecker>(c.gateway, c.webServices));
+    services.urlChecker = std::make_shared<brevont::data::UrlCheckerImpl>(c.webServices, c.gateway);
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
         c.router.get(), c.sessionState.get(), c.gateway, c.webServices);
     services.userPrivacyChecker
@@ -546,13 +551,13 @@ void addConversationServices(Composition& c, core::Core::Services& services)
 // For the locator: chat images, favicons, stickers and the default profile pictures.
 void addPictureServices(Composition& c, core::Core::Services& services)
 {
-    services.chatlogImageGateway = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr,
+    services.chatlogImageGateway = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(c.gateway,
+        c.webServices,
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/cache/chat_images"),
+            + QStringLiteral("/cache/images/messages/"),
         [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); });
     services.faviconRepository = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(
-        nullptr, [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); },
-        &ui::helpers::devicePixelRatio);
+        [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); }, &ui::helpers::devicePixelRatio);
     services.stickerManager
         = std::make_shared<core::emote::StickerManager>([r = c.router.get()] { return r->assetsDomain(); },
             [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); },
@@ -645,6 +650,10 @@ void addImServices(Composition& c, core::Core::Services& services)
         if (!router->coloredTextV1Enabled())
             return std::nullopt;
         return settings->myOutgoingTextColor();
+    };
+    sessionServices->uploadImage = [images = services.chatlogImageGateway](brevont::domain::UserId contact,
+                                       const QString& path, brevont::domain::ClientMessageId clientMessageId) {
+        return images ? images->uploadImage(contact, path, clientMessageId) : nullptr;
     };
     sessionServices->analytics = services.analytics;
     sessionServices->userInfoQuery = services.userInfoQuery.get();
@@ -920,9 +929,9 @@ int runBrevont(int argc, char* argv[])
     loadEngines();
     startEngineQueues(c);
     composeRouting(c);
-    composeHttpServer(c);
     composeSession(c);
     composeWebClients(c);
+    composeHttpServer(c);
     composeIdentityProviders(c);
     composeClientTools(c);
     publishServices(c);

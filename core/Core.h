@@ -22,7 +22,11 @@ class PhoneValidationRepository;
 class DeepLinkUtils;
 class MediaServerGateway;
 class SettingsRepository;
+class UrlChecker;
 } // namespace brevont::domain
+namespace brevont::domain::manifests {
+class VersionsRepository;
+} // namespace brevont::domain::manifests
 namespace brevont::domain::calls {
 class CallRepository;
 } // namespace brevont::domain::calls
@@ -157,6 +161,10 @@ public:
         std::shared_ptr<media::DeviceAccessNotifier> deviceAccessNotifier;
         std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils;
         std::shared_ptr<brevont::domain::BigSpenderAssetsRepository> bigSpenderAssetsRepository;
+        // Judges chat links before they are opened.
+        std::shared_ptr<brevont::domain::UrlChecker> urlChecker;
+        // The versions of the downloadable manifests, which the waiting manifests read.
+        std::shared_ptr<brevont::domain::manifests::VersionsRepository> manifestsRepository;
         std::shared_ptr<achvs::Manager> achievementsManager;
         std::shared_ptr<managers::ZulManager> zulManager;
         std::shared_ptr<live::Manager> liveManager;
@@ -276,6 +284,11 @@ public:
     media::DeviceAccessNotifier* deviceAccessNotifier() const { return services_.deviceAccessNotifier.get(); }
     std::shared_ptr<brevont::domain::DeepLinkUtils> deepLinkUtils() const { return services_.deepLinkUtils; }
     // Null until a big-spender table is connected: names then show without plates.
+    std::shared_ptr<brevont::domain::UrlChecker> urlChecker() const { return services_.urlChecker; }
+    std::shared_ptr<brevont::domain::manifests::VersionsRepository> manifestsRepository() const
+    {
+        return services_.manifestsRepository;
+    }
     brevont::domain::BigSpenderAssetsRepository* bigSpenderAssetsRepository() const
     {
         return services_.bigSpenderAssetsRepository.get();

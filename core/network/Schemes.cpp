@@ -84,6 +84,11 @@ QString resourcesScheme()
     return QStringLiteral("resources");
 }
 
+QString achievementUrl(int level)
+{
+    return achievementLevelUrl(level);
+}
+
 QString achievementLevelUrl(int level)
 {
     if (level == 0)
@@ -204,6 +209,11 @@ std::optional<int> achievementLevelFromUrl(const QUrl& url)
         return std::nullopt;
     bool ok = false;
     return queryNumber(url, QStringLiteral("level"), &ok);
+}
+
+int giftIdFromUrl(const QUrl& url)
+{
+    return giftIdFromGiftIconUrl(url);
 }
 
 int giftIdFromGiftIconUrl(const QUrl& url)

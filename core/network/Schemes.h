@@ -20,7 +20,9 @@ QString resourcesScheme();
 // for more would make the client allocate without bound.
 constexpr int maxPictureSide = 1024;
 
-// achievements://achievement?level=N; empty for level 0.
+// achievements://achievement?level=N; empty for level 0. Two names for one address: the icon
+// readers' and the pages'.
+QString achievementUrl(int level);
 QString achievementLevelUrl(int level);
 // gifts://gift_icon?gift_id=N; empty for id 0.
 QString giftIconUrl(int giftId);
@@ -94,7 +96,8 @@ struct RoomMemberProfileUrlInfo
 
 // Empty for another scheme; else "level", 0 when absent or not a number.
 std::optional<int> achievementLevelFromUrl(const QUrl& url);
-// "gift_id" of a "gifts" URL; 0 otherwise.
+// "gift_id" of a "gifts" URL (0 when absent or not a number); 0 for another scheme.
+int giftIdFromUrl(const QUrl& url);
 int giftIdFromGiftIconUrl(const QUrl& url);
 // "giftId"; -1 when absent or not a number.
 int giftIdFromGiftAnimationUrl(const QUrl& url);

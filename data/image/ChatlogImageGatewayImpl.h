@@ -1,40 +1,63 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
+#include "domain/UploadImage.h"
 #include "domain/image/ChatlogImageGateway.h"
 
+#include <QDateTime>
 #include <QImage>
-#include <QObject>
 
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
+namespace brevont::domain {
+class ServerGateway;
+} // namespace brevont::domain
+
+namespace core::web {
+class WebServices;
+} // namespace core::web
 
 namespace brevont::data::image {
 
 class ChatlogImageGatewayImplPrivate;
 
-// Fetches chat pictures over http(s) from the service's hosts only. Ids and addresses come from
-// other users' messages: files are named by a hash of the id, and pictures whose declared size is
-// too large are refused before they are decoded.
-class ChatlogImageGatewayImpl : public QObject, public brevont::domain::image::ChatlogImageGateway
+// Sends pictures to contacts (signature, upload, hand-over through the chat engine, the
+// service's confirmation) and fetches chat pictures over http(s) from the service's hosts only.
+// Ids and addresses come from other users' messages: files are named by a hash of the id, and
+// pictures whose declared size is too large are refused before they are decoded. A hand-over
+// the service never confirms fails after a time-out.
+class ChatlogImageGatewayImpl : public brevont::domain::image::ChatlogImageGateway
 {
     Q_OBJECT
 
 public:
-    // The access manager is not owned; null makes one of its own.
-    ChatlogImageGatewayImpl(QNetworkAccessManager* network, const QString& folder,
-        std::function<bool(const QUrl&)> isAllowedUrl, QObject* parent = nullptr);
+    // The folder keeps the stored pictures; null downloads make a manager of their own.
+    ChatlogImageGatewayImpl(std::shared_ptr<brevont::domain::ServerGateway> gateway,
+        std::shared_ptr<core::web::WebServices> webServices, const QString& folder,
+        std::function<bool(const QUrl&)> isAllowedUrl, std::unique_ptr<core::DownloadManager> downloads = nullptr,
+        QObject* parent = nullptr);
     ~ChatlogImageGatewayImpl() override;
 
-    duzi::base::Reply<QPixmap>* thumbnail(const QUrl& thumbnailUrl) override;
-    duzi::base::Reply<QString>* downloadImage(const QUrl& imageUrl, const QString& imageId) override;
-    std::optional<QString> cachedImagePath(const QString& imageId) const override;
+    duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* uploadImage(
+        brevont::domain::UserId imUserId, const QString& path,
+        brevont::domain::ClientMessageId clientMessageId) override;
+    duzi::base::Reply<QPixmap>* requestPixmap(const QUrl& url) override;
+    duzi::base::Reply<QString>* downloadImage(const QUrl& url, const QString& fileName) override;
+    std::optional<QString> cachedImagePath(const QString& fileName) const override;
 
     // The file a picture id is kept in, inside the folder whatever the id holds.
     QString imagePath(const QString& imageId) const;
+    // Deletes the stored pictures older than a day (run at construction and every hour).
+    void removeOldImages();
+
+    // For tests: the wall clock (ms since the epoch) and how long a hand-over may wait for its
+    // confirmation (60000 ms).
+    void setClock(std::function<qint64()> nowMs);
+    void setConfirmationTimeoutMs(int ms);
 
 private:
+    friend class ChatlogImageGatewayImplPrivate;
     std::unique_ptr<ChatlogImageGatewayImplPrivate> d;
 };
 
@@ -44,5 +67,18 @@ constexpr qint64 maxChatImagePixels = 64LL * 1000 * 1000;
 // Decodes the picture, applying its stored orientation; a null image when it is unreadable or
 // declares a size above the limits.
 QImage decodeBoundedImage(const QByteArray& bytes);
+
+// When a stored picture counts as made: its birth time, or its last change where the file
+// system keeps no birth time.
+QDateTime storedImageBornAt(const QString& path);
+
+// The upload request for the picture at the path: a JPEG of quality 80, halved as often as the
+// rule for pictures of a million pixels or more says, decoded at that size (never at full size
+// first) with each side at least 1. No value when the file is no picture or declares a size
+// beyond what is read at all. The name is the time in ms with a counter, so two pictures in one
+// millisecond still differ.
+std::optional<brevont::domain::UploadImage> makeChatUploadImage(const QString& path, qint64 nowMs);
+// The size a picture of that size is sent at.
+QSize chatUploadSize(const QSize& size);
 
 } // namespace brevont::data::image

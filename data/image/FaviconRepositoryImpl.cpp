@@ -1,23 +1,30 @@
 #include "data/image/FaviconRepositoryImpl.h"
 #include "data/image/DecodedImageSize.h"
 
+#include "core/download/DownloadManager.h"
+#include "duzi/base/Reply.h"
+#include "duzi/cache/ExpirationController.h"
+#include "duzi/cache/MemoryCache.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPixmap>
 #include <QSet>
 #include <QUrl>
-#include <QVector>
 
 namespace brevont::data::image {
 
 namespace {
 
-// Site icons are small; anything bigger is refused unread.
+// Site icons are small; anything bigger is refused unread, and so are files of many pictures.
 constexpr int maxFaviconSide = 1024;
+constexpr int maxFaviconFrames = 32;
+constexpr int faviconCacheEntries = 200;
+constexpr quint64 faviconLifetimeSeconds = 2400;
+constexpr int faviconExpiryCheckMs = 600000;
+// One try: a failed address is asked again at the next request.
+constexpr int faviconSingleAttempt = 3;
 
 } // namespace
 
@@ -31,24 +38,14 @@ public:
             return false;
         return !isAllowedUrl || isAllowedUrl(url);
     }
+    double ratio() const { return devicePixelRatio ? devicePixelRatio() : 1.0; }
 
-    QPixmap scaled(const QImage& icon, const QSize& size) const
-    {
-        const double ratio = devicePixelRatio ? devicePixelRatio() : 1.0;
-        const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
-        QPixmap pixmap
-            = QPixmap::fromImage(icon.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(ratio);
-        return pixmap;
-    }
-
-    QNetworkAccessManager* network = nullptr;
-    std::unique_ptr<QNetworkAccessManager> ownNetwork;
+    std::unique_ptr<core::DownloadManager> downloads;
+    std::shared_ptr<duzi::cache::MemoryCache<QPixmap>> icons;
+    QSet<QString> downloading;
     std::function<bool(const QUrl&)> isAllowedUrl;
     std::function<double()> devicePixelRatio;
-    QHash<QString, QImage> icons;
-    QHash<QString, QVector<QSize>> pending;
-    QSet<QString> failed;
+    QObject context;
 };
 
 QImage decodeLargestIcon(const QByteArray& bytes)
@@ -58,6 +55,8 @@ QImage decodeLargestIcon(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const int count = qMax(reader.imageCount(), 1);
+    if (count > maxFaviconFrames)
+        return {};
     QImage largest;
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
@@ -66,66 +65,61 @@ QImage decodeLargestIcon(const QByteArray& bytes)
         if (!size.isValid() || size.width() > maxFaviconSide || size.height() > maxFaviconSide)
             continue;
         const QImage image = reader.read();
-        if (!image.isNull() && image.width() * image.height() > largest.width() * largest.height())
+        // Strictly larger: of equally large pictures the earliest stays.
+        if (!image.isNull() && qint64(image.width()) * image.height() > qint64(largest.width()) * largest.height())
             largest = image;
     }
     return largest;
 }
 
-FaviconRepositoryImpl::FaviconRepositoryImpl(QNetworkAccessManager* network,
-    std::function<bool(const QUrl&)> isAllowedUrl, std::function<double()> devicePixelRatio, QObject* parent)
+FaviconRepositoryImpl::FaviconRepositoryImpl(std::function<bool(const QUrl&)> isAllowedUrl,
+    std::function<double()> devicePixelRatio, std::unique_ptr<core::DownloadManager> downloads,
+    QSharedPointer<duzi::cache::ExpirationController> expiration, QObject* parent)
     : FaviconRepository(parent)
     , d(std::make_unique<FaviconRepositoryImplPrivate>())
 {
-    if (!network) {
-        d->ownNetwork = std::make_unique<QNetworkAccessManager>();
-        network = d->ownNetwork.get();
-    }
-    d->network = network;
     d->isAllowedUrl = std::move(isAllowedUrl);
     d->devicePixelRatio = std::move(devicePixelRatio);
+    d->downloads = downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>();
+    if (!expiration)
+        expiration = QSharedPointer<duzi::cache::ExpirationController>::create(faviconExpiryCheckMs);
+    d->icons = std::make_shared<duzi::cache::MemoryCache<QPixmap>>(expiration, nullptr);
+    d->icons->setMaxCost(faviconCacheEntries);
 }
 
 FaviconRepositoryImpl::~FaviconRepositoryImpl() = default;
 
-void FaviconRepositoryImpl::requestPixmap(const QString& url, const QSize& size)
+void FaviconRepositoryImpl::requestFavicon(const QString& url, const QSize& size)
 {
-    if (url.isEmpty() || size.isEmpty() || d->failed.contains(url))
+    if (url.isEmpty() || size.isEmpty())
         return;
-    const auto cached = d->icons.constFind(url);
-    if (cached != d->icons.constEnd()) {
-        // Fetching again would bring the same file: a smaller icon is drawn larger.
-        emit pixmapReady(url, d->scaled(cached.value(), size));
-        return;
-    }
-    auto pending = d->pending.find(url);
-    if (pending != d->pending.end()) {
-        if (!pending->contains(size))
-            pending->append(size);
+    const double ratio = d->ratio();
+    const QSize pixels(qRound(size.width() * ratio), qRound(size.height() * ratio));
+    if (const std::optional<QPixmap> cached = d->icons->value(url); cached && cached->width() >= pixels.width()) {
+        QPixmap answer = cached->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        answer.setDevicePixelRatio(ratio);
+        emit pixmapReady(url, answer);
         return;
     }
+    if (d->downloading.contains(url))
+        return;
     const QUrl address(url);
-    if (!d->mayFetch(address)) {
-        d->failed.insert(url);
+    if (!d->mayFetch(address))
         return;
-    }
-    d->pending.insert(url, { size });
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = d->network->get(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
-        reply->deleteLater();
-        const QVector<QSize> sizes = d->pending.take(url);
-        const QImage icon
-            = reply->error() == QNetworkReply::NoError ? decodeLargestIcon(reply->readAll()) : QImage();
-        if (icon.isNull()) {
-            d->failed.insert(url);
-            return;
-        }
-        d->icons.insert(url, icon);
-        for (const QSize& size : sizes)
-            emit pixmapReady(url, d->scaled(icon, size));
-    });
+    d->downloading.insert(url);
+    d->downloads->download(address, faviconSingleAttempt)
+        ->subscribe(&d->context, [this, url, pixels, ratio](duzi::base::Reply<QByteArray>* reply) {
+            d->downloading.remove(url);
+            if (!reply->hasValue())
+                return;
+            const QImage icon = decodeLargestIcon(reply->value());
+            if (icon.isNull())
+                return;
+            QPixmap pixmap = QPixmap::fromImage(icon.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            pixmap.setDevicePixelRatio(ratio);
+            d->icons->insert(url, pixmap, faviconLifetimeSeconds);
+            emit pixmapReady(url, pixmap);
+        });
 }
 
 } // namespace brevont::data::image

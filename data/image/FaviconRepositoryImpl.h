@@ -1,38 +1,46 @@
 #pragma once
 
+#include "core/download/DownloadManager.h"
 #include "domain/image/FaviconRepository.h"
 
 #include <QImage>
+#include <QSharedPointer>
 
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
+namespace duzi::cache {
+class ExpirationController;
+} // namespace duzi::cache
 
 namespace brevont::data::image {
 
 class FaviconRepositoryImplPrivate;
 
-// Fetches each site icon once per run, over http(s) from the allowed hosts only, and keeps the largest
-// picture of the file. Icons whose declared size is too large are refused before decoding.
+// Site icons over http(s) from the allowed hosts only: one download per address at a time, the
+// largest picture of the file (the earliest of equals), at most 200 icons kept for 40 minutes of
+// disuse. Icons whose declared size is too large are refused before decoding. A failed address is
+// tried again at the next request.
 class FaviconRepositoryImpl : public brevont::domain::image::FaviconRepository
 {
     Q_OBJECT
 
 public:
-    // The access manager is not owned; null makes one of its own. devicePixelRatio gives the screen's
-    // ratio at the time of an answer.
-    FaviconRepositoryImpl(QNetworkAccessManager* network, std::function<bool(const QUrl&)> isAllowedUrl,
-        std::function<double()> devicePixelRatio, QObject* parent = nullptr);
+    // devicePixelRatio gives the screen's ratio at the time of a request; null downloads make a
+    // manager of their own, a null controller one checking every 10 minutes.
+    FaviconRepositoryImpl(std::function<bool(const QUrl&)> isAllowedUrl, std::function<double()> devicePixelRatio,
+        std::unique_ptr<core::DownloadManager> downloads = nullptr,
+        QSharedPointer<duzi::cache::ExpirationController> expiration = {}, QObject* parent = nullptr);
     ~FaviconRepositoryImpl() override;
 
-    void requestPixmap(const QString& url, const QSize& size) override;
+    void requestFavicon(const QString& url, const QSize& size) override;
 
 private:
     std::unique_ptr<FaviconRepositoryImplPrivate> d;
 };
 
-// The largest picture of an icon file whose declared size is within bounds; null when none is.
+// The largest picture of an icon file whose declared size is within bounds, the earliest of
+// equally large ones; null when none is.
 QImage decodeLargestIcon(const QByteArray& bytes);
 
 } // namespace brevont::data::image

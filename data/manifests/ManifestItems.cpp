@@ -13,22 +13,22 @@ constexpr qint32 versionItemFormat = 1;
 
 } // namespace
 
-VersionItem::VersionItem(int type, const QByteArray& version)
-    : type(type)
-    , version(version)
+VersionItem::VersionItem(domain::manifests::Type type, const QByteArray& content)
+    : type_(type)
+    , content_(content)
 {
 }
 
 void VersionItem::copyTo(Item* target) const
 {
     auto* item = static_cast<VersionItem*>(target);
-    item->type = type;
-    item->version = version;
+    item->type_ = type_;
+    item->content_ = content_;
 }
 
 void VersionItem::write(QDataStream& out) const
 {
-    out << versionItemFormat << qint32(type) << version;
+    out << versionItemFormat << qint32(type_) << content_;
 }
 
 void VersionItem::read(QDataStream& in)
@@ -38,8 +38,10 @@ void VersionItem::read(QDataStream& in)
     if (format != versionItemFormat)
         return;
     qint32 code = 0;
-    in >> code >> version;
-    type = code;
+    QByteArray content;
+    in >> code >> content;
+    type_ = domain::manifests::Type(code);
+    content_ = content;
 }
 
 int versionTypeFromKey(const QString& key)
@@ -52,7 +54,7 @@ int versionTypeFromKey(const QString& key)
     if (key == QLatin1String("icons_version"))
         return Icons;
     if (key == QLatin1String("vgifts_version"))
-        return Vgifts;
+        return VirtualGifts;
     if (key == QLatin1String("bigspenders_version"))
         return BigSpenders;
     return None;
@@ -65,7 +67,7 @@ QList<core::web::manifests::Base::Item*> parseVersionItems(const QByteArray& jso
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const int code = versionTypeFromKey(it.key());
         if (code != 0)
-            items.append(new VersionItem(code, it.value().toString().toUtf8()));
+            items.append(new VersionItem(domain::manifests::Type(code), it.value().toString().toUtf8()));
     }
     return items;
 }
@@ -85,11 +87,48 @@ void BigSpenderAssetsItem::copyTo(Item* target) const
     item->tier = tier;
 }
 
+namespace {
+
+void writeManifestTexts(QDataStream& out, const QStringList& texts)
+{
+    out << qint32(texts.size());
+    for (const QString& text : texts)
+        out << text;
+}
+
+bool readManifestTexts(QDataStream& in, QStringList& texts)
+{
+    qint32 count = 0;
+    in >> count;
+    // Each text takes at least its four length bytes: a larger count is a damaged record, not a
+    // reason to reserve room for billions.
+    const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
+    if (in.status() != QDataStream::Ok || count < 0 || qint64(count) * 4 > left) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    QStringList read;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString text;
+        in >> text;
+        read << text;
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
+    texts = read;
+    return true;
+}
+
+} // namespace
+
+// Record format 1: the URLs, both colour lists, the friendly name and the tier; the adornment
+// pictures are not part of it.
 void BigSpenderAssetsItem::write(QDataStream& out) const
 {
-    out << bigSpenderItemFormat << qint32(tier) << assets.backgroundColors << assets.frameColors
-        << assets.leftAdornmentUrl << assets.leftAdornment << assets.rightAdornmentUrl << assets.rightAdornment
-        << assets.friendlyName;
+    out << bigSpenderItemFormat << assets.leftAdornmentUrl << assets.rightAdornmentUrl;
+    writeManifestTexts(out, assets.backgroundColors);
+    writeManifestTexts(out, assets.frameColors);
+    out << assets.friendlyName << qint32(tier);
 }
 
 void BigSpenderAssetsItem::read(QDataStream& in)
@@ -98,9 +137,11 @@ void BigSpenderAssetsItem::read(QDataStream& in)
     in >> format;
     if (format != bigSpenderItemFormat)
         return;
+    in >> assets.leftAdornmentUrl >> assets.rightAdornmentUrl;
+    if (!readManifestTexts(in, assets.backgroundColors) || !readManifestTexts(in, assets.frameColors))
+        return;
     qint32 level = 0;
-    in >> level >> assets.backgroundColors >> assets.frameColors >> assets.leftAdornmentUrl >> assets.leftAdornment
-        >> assets.rightAdornmentUrl >> assets.rightAdornment >> assets.friendlyName;
+    in >> assets.friendlyName >> level;
     tier = level;
 }
 

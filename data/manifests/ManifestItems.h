@@ -13,19 +13,25 @@ namespace brevont::data {
 
 namespace manifests {
 
-// One entry of the versions manifest.
+// One entry of the versions manifest: which manifest, and the version text the service names.
 class VersionItem : public core::web::manifests::Base::Item
 {
 public:
     VersionItem() = default;
-    VersionItem(int type, const QByteArray& version);
+    VersionItem(domain::manifests::Type type, const QByteArray& content);
+
+    domain::manifests::Type type() const { return type_; }
+    QByteArray content() const { return content_; }
 
     void copyTo(Item* target) const override;
+    // Record format 1: qint32 1, qint32 type, QByteArray content.
     void write(QDataStream& out) const override;
+    // Another record format reads nothing more and keeps what the item held.
     void read(QDataStream& in) override;
 
-    int type = 0;
-    QByteArray version;
+private:
+    domain::manifests::Type type_ = domain::manifests::None;
+    QByteArray content_;
 };
 
 // The manifest type of a versions-manifest key; 0 for a key of no manifest.

@@ -1,63 +1,76 @@
 #include "data/manifests/VersionsRepositoryImpl.h"
 
-#include "data/manifests/ManifestItems.h"
+#include "duzi/base/Reply.h"
+
+#include <QHash>
 
 namespace brevont::data::manifests {
 
-VersionsManifest::VersionsManifest(const QString& cachePath, const QUrl& url)
-    : Base(cachePath, url, domain::manifests::Versions)
+class VersionsRepositoryImplPrivate : public QObject
 {
+public:
+    void refresh();
+    void request();
+
+    VersionsRepositoryImpl* owner = nullptr;
+    std::unique_ptr<domain::manifests::VersionsGateway> gateway;
+    QHash<domain::manifests::Type, QByteArray> versions;
+    bool ready = false;
+    QMetaObject::Connection readyConnection;
+};
+
+void VersionsRepositoryImplPrivate::refresh()
+{
+    if (gateway->isReady()) {
+        request();
+        return;
+    }
+    // Signed out: the next ready() asks; the gateway emits it only once per run.
+    if (!readyConnection) {
+        readyConnection = connect(gateway.get(), &domain::manifests::VersionsGateway::ready, this, [this] {
+            disconnect(readyConnection);
+            readyConnection = {};
+            request();
+        });
+    }
 }
 
-QList<core::web::manifests::Base::Item*> VersionsManifest::parseItems(const QByteArray& data)
+void VersionsRepositoryImplPrivate::request()
 {
-    return parseVersionItems(data);
+    gateway->requestVersions()->subscribe(
+        this, [this](duzi::base::Reply<QHash<domain::manifests::Type, QByteArray>>* reply) {
+            if (!reply->hasValue())
+                return;
+            versions = reply->value();
+            ready = true;
+            emit owner->changed();
+        });
 }
 
-core::web::manifests::Base::Item* VersionsManifest::createItem()
-{
-    return new VersionItem;
-}
-
-VersionsRepositoryImpl::VersionsRepositoryImpl(std::unique_ptr<core::web::manifests::Base> manifest, QObject* parent)
+VersionsRepositoryImpl::VersionsRepositoryImpl(
+    std::unique_ptr<domain::manifests::VersionsGateway> gateway, QObject* parent)
     : VersionsRepository(parent)
-    , manifest_(std::move(manifest))
+    , d(std::make_unique<VersionsRepositoryImplPrivate>())
 {
+    d->owner = this;
+    d->gateway = std::move(gateway);
+    connect(d->gateway.get(), &domain::manifests::VersionsGateway::changed, d.get(), [this] { d->refresh(); });
+    d->refresh();
 }
 
 VersionsRepositoryImpl::~VersionsRepositoryImpl() = default;
 
 bool VersionsRepositoryImpl::isReady() const
 {
-    return ready_;
+    return d->ready;
 }
 
 std::optional<QByteArray> VersionsRepositoryImpl::content(domain::manifests::Type type) const
 {
-    const auto it = versions_.constFind(int(type));
-    if (it == versions_.constEnd())
+    const auto it = d->versions.constFind(type);
+    if (it == d->versions.constEnd())
         return std::nullopt;
     return it.value();
-}
-
-void VersionsRepositoryImpl::load()
-{
-    manifest_->requestItems()->subscribe(this, [this](core::web::manifests::Base::ItemsReply* reply) {
-        const QList<core::web::manifests::Base::Item*> items = reply->value();
-        if (items.isEmpty())
-            return;
-        QHash<int, QByteArray> versions;
-        for (core::web::manifests::Base::Item* item : items) {
-            const auto* version = static_cast<const VersionItem*>(item);
-            versions.insert(version->type, version->version);
-            delete item;
-        }
-        if (ready_ && versions == versions_)
-            return;
-        versions_ = versions;
-        ready_ = true;
-        emit changed();
-    });
 }
 
 } // namespace brevont::data::manifests

@@ -1,45 +1,31 @@
 #pragma once
 
-#include "core/web/manifests/Base.h"
+#include "domain/manifests/VersionsGateway.h"
 #include "domain/manifests/VersionsRepository.h"
-
-#include <QHash>
 
 #include <memory>
 
 namespace brevont::data::manifests {
 
-// The versions manifest: downloaded every time it is asked for, the cache only when that fails.
-class VersionsManifest : public core::web::manifests::Base
-{
-public:
-    VersionsManifest(const QString& cachePath, const QUrl& url);
+class VersionsRepositoryImplPrivate;
 
-protected:
-    QList<Item*> parseItems(const QByteArray& data) override;
-    Item* createItem() override;
-};
-
-// The versions the versions manifest names. Ready after the first load that gave items; each
-// later load that changes a version emits changed(), so the other manifests check their caches.
+// The versions the versions manifest names. Ready after the first answer that came; every later
+// answer replaces them and emits changed(), equal or not, so the waiting manifests check their
+// caches again. A failed answer changes nothing: the manifest keeps trying on its own.
 class VersionsRepositoryImpl : public domain::manifests::VersionsRepository
 {
     Q_OBJECT
 
 public:
-    explicit VersionsRepositoryImpl(std::unique_ptr<core::web::manifests::Base> manifest, QObject* parent = nullptr);
+    explicit VersionsRepositoryImpl(std::unique_ptr<domain::manifests::VersionsGateway> gateway, QObject* parent = nullptr);
     ~VersionsRepositoryImpl() override;
 
     bool isReady() const override;
     std::optional<QByteArray> content(domain::manifests::Type type) const override;
 
-    // Loads the versions manifest again.
-    void load();
-
 private:
-    std::unique_ptr<core::web::manifests::Base> manifest_;
-    QHash<int, QByteArray> versions_;
-    bool ready_ = false;
+    friend class VersionsRepositoryImplPrivate;
+    std::unique_ptr<VersionsRepositoryImplPrivate> d;
 };
 
 } // namespace brevont::data::manifests

@@ -61,12 +61,17 @@ void RoomInvitesRepositoryImpl::setRoomBrowser(std::shared_ptr<core::rooms::Room
     d->roomBrowser = std::move(roomBrowser);
 }
 
+void RoomInvitesRepositoryImpl::setClock(std::function<qint64()> nowMs)
+{
+    d->clock = std::move(nowMs);
+}
+
 qint32 RoomInvitesRepositoryImpl::remainingInvites()
 {
-    const QDateTime oldest = QDateTime::currentDateTime().addMSecs(-d->windowMsecs);
+    const qint64 oldest = d->clock() - d->windowMsecs;
     auto& times = d->sentTimes;
     times.erase(times.begin(),
-        std::find_if(times.begin(), times.end(), [&oldest](const QDateTime& t) { return t >= oldest; }));
+        std::find_if(times.begin(), times.end(), [oldest](qint64 t) { return t >= oldest; }));
     return std::min(d->invitesPerBatch, d->invitesPerWindow - qint32(times.size()));
 }
 
@@ -79,7 +84,7 @@ void RoomInvitesRepositoryImpl::inviteUsers(
         return;
     const std::vector<domain::UserId> sent(userIds.begin(), userIds.begin() + std::ptrdiff_t(count));
     d->serverGateway->askToJoinGroupMulti(roomId, sent, message);
-    d->sentTimes.insert(d->sentTimes.end(), count, QDateTime::currentDateTime());
+    d->sentTimes.insert(d->sentTimes.end(), count, d->clock());
 }
 
 } // namespace brevont::data

@@ -2,6 +2,7 @@
 
 #include "domain/rooms/RoomInvitesRepository.h"
 
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
@@ -27,6 +28,8 @@ public:
     ~RoomInvitesRepositoryImpl() override;
 
     void setRoomBrowser(std::shared_ptr<core::rooms::RoomBrowser> roomBrowser);
+    // For tests: the monotonic clock the stamps are taken from, in ms.
+    void setClock(std::function<qint64()> nowMs);
 
     qint32 remainingInvites() override;
     void inviteUsers(

@@ -3,9 +3,10 @@
 #include "data/rooms/RoomInvitesRepositoryImpl.h"
 #include "domain/session/MyUserInfoData.h"
 
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +29,17 @@ public:
     qint32 invitesPerBatch = 5;
     qint32 invitesPerWindow = 50;
     qint64 windowMsecs = 300000;
-    // One stamp per invited user, oldest first.
-    std::vector<QDateTime> sentTimes;
+    // One stamp per invited user, oldest first, in ms of a monotonic clock: a change of the wall
+    // clock neither keeps stamps nor drops them early.
+    std::vector<qint64> sentTimes;
+    std::function<qint64()> clock = [] {
+        static QElapsedTimer monotonic = [] {
+            QElapsedTimer started;
+            started.start();
+            return started;
+        }();
+        return monotonic.elapsed();
+    };
     std::shared_ptr<core::rooms::RoomBrowser> roomBrowser;
     RoomInvitesRepositoryImpl* q;
 };

@@ -17,9 +17,10 @@ public:
     using QObject::QObject;
     ~FaviconRepository() override;
 
-    // Answers with pixmapReady: at once when the icon is at hand, else once it has been fetched. The
-    // picture has the logical size asked, in device pixels.
-    virtual void requestPixmap(const QString& url, const QSize& size) = 0;
+    // Answers with pixmapReady: at once (inside the call) when an icon at least as wide is at hand,
+    // else once it has been fetched; nothing when it cannot be had. The picture has the logical size
+    // asked, in device pixels.
+    virtual void requestFavicon(const QString& url, const QSize& size) = 0;
 
 signals:
     void pixmapReady(const QString& url, const QPixmap& pixmap);

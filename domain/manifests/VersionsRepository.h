@@ -7,13 +7,14 @@
 
 namespace brevont::domain::manifests {
 
-// Manifest type codes: the keys of the versions repository's content.
+// Manifest type codes: the keys of the versions repository's content, also written into cache
+// files, so the numbers stay. 5 is unassigned; 0 is no type.
 enum Type : int {
     None = 0,
     Crowns = 1,
     Stickers = 2,
     Icons = 3,
-    Vgifts = 4,
+    VirtualGifts = 4,
     BigSpenders = 6,
     Versions = 7,
 };

@@ -136,6 +136,9 @@ public:
     void failNextDelete(int groupId);
     // The next private message is refused with this text (203 with success false).
     void refuseNextInstantMessage(const QString& errorText);
+    // The next picture hand-over is refused with that text, or never answered.
+    void refuseNextTransfer(const QString& errorText);
+    void dropNextTransfer();
     // The call words: `callpolicy UID accept|decline|none|client`, `call FROM [TO]` and
     // `call-cancel FROM [TO]` (TO left out: every other signed-in user). The answer line.
     QString pushCallControl(const QString& verb, const QString& argument);

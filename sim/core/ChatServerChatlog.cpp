@@ -66,6 +66,16 @@ void ChatServer::refuseNextInstantMessage(const QString& errorText)
     d->refuseNextIm = errorText;
 }
 
+void ChatServer::refuseNextTransfer(const QString& errorText)
+{
+    d->refuseNextTransfer = errorText;
+}
+
+void ChatServer::dropNextTransfer()
+{
+    d->dropNextTransfer = true;
+}
+
 void ChatServer::failNextDelete(int groupId)
 {
     d->failingDeletes.insert(groupId);

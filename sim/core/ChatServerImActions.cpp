@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <utility>
 
@@ -48,8 +50,69 @@ std::string ChatServerPrivate::imLineJson(const WorldLine& line, const QString& 
     return QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString();
 }
 
+namespace {
+
+// The service's own address, as the bootstrap's upload address names it ("" when it names none).
+QString imServiceBase(const QString& bootstrapJson)
+{
+    const QJsonObject bootstrap = QJsonDocument::fromJson(bootstrapJson.toUtf8()).object();
+    const QUrl upload(bootstrap.value(QStringLiteral("image_upload_url")).toString());
+    return upload.isValid() ? upload.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString() : QString();
+}
+
+} // namespace
+
+// An uploaded picture handed to a contact: the sender hears 157 with the picture's addresses, and
+// the picture becomes a line of their conversation (so its addresses are served).
+void ChatServerPrivate::onWebFileTransfer(int c, Session& s, const CliWebFileTransferV2& m)
+{
+    const QString uuid = QString::fromStdString(m.upload_signature());
+    record(c, Cli_WebFileTransferV2,
+        QStringLiteral("%1 to %2 as %3").arg(uuid).arg(m.destination_id()).arg(QString::fromStdString(m.client_message_id())));
+    if (!s.signedIn)
+        return;
+    const bool wellFormed = m.transfer_option() == 1 && !uuid.isEmpty() && m.destination_id() > 0
+        && uuid.size() <= 64 && !uuid.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
+    bool numeric = false;
+    QString::fromStdString(m.client_message_id()).toULongLong(&numeric);
+    if (!wellFormed || !numeric) {
+        recorder.addViolation({ ViolationKind::BadContactRequest, c, Cli_WebFileTransferV2,
+            QStringLiteral("picture hand-over with option %1, uuid \"%2\", message id \"%3\"")
+                .arg(m.transfer_option())
+                .arg(uuid, QString::fromStdString(m.client_message_id())) });
+    }
+    if (std::exchange(dropNextTransfer, false))
+        return;
+    const std::optional<QString> refusal = std::exchange(refuseNextTransfer, std::nullopt);
+    if (refusal || !wellFormed) {
+        SvrEventFailed failed;
+        failed.set_request_type(Cli_WebFileTransferV2);
+        failed.set_text((refusal ? *refusal : QStringLiteral("The picture could not be sent.")).toStdString());
+        failed.set_show_text(true);
+        emitEvent(c, failed, Svr_EventFailed);
+        return;
+    }
+    const QString picture = QStringLiteral("http://BASE/cdn/%1/").arg(uuid);
+    const QString preview = picture + QStringLiteral("-/preview/");
+    world.addImLine(s.uid, m.destination_id(),
+        QStringLiteral("<pimage uid=\"%1\" src=\"%2\" thumbnail=\"%3\" uuid=\"%4\"/>")
+            .arg(s.uid)
+            .arg(picture, preview, uuid),
+        QString());
+    const QString base = imServiceBase(bootstrapJson);
+    SvrWebFileTransferV2Out sent;
+    sent.set_uuid(uuid.toStdString());
+    sent.set_image_url(QString(picture).replace(QLatin1String("http://BASE"), base).toStdString());
+    sent.set_thumbnail_url(QString(preview).replace(QLatin1String("http://BASE"), base).toStdString());
+    emitEvent(c, sent, Svr_WebFileTransferV2Out);
+}
+
 bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)
 {
+    if (type == Cli_WebFileTransferV2) {
+        onWebFileTransfer(c, s, static_cast<const CliWebFileTransferV2&>(m));
+        return true;
+    }
     if (type == Cli_EditIm || type == Cli_DeleteIm) {
         const bool edit = type == Cli_EditIm;
         const std::string imId

@@ -20,6 +20,7 @@
 class QTimer;
 
 // Generated message classes and enums, only declared here: the generated headers stay in the .cpp.
+class CliWebFileTransferV2;
 class CliAskToJoinGroupMulti;
 class SvrIm;
 class CliStartVideoViewing;
@@ -193,6 +194,7 @@ public:
     bool onCallRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // Edits, deletes and clears of private conversations; false for any other request.
     bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    void onWebFileTransfer(int c, Session& s, const CliWebFileTransferV2& m);
     void answerCall(int callerUid, int calleeUid, bool accepted);
     // A stored private line as the history service writes it, with its revision.
     static std::string imLineJson(const WorldLine& line, const QString& nickname);
@@ -371,6 +373,9 @@ public:
     int searchDelayMs = 0;
     // `refuse-next-im`: the error text of the next private message's refusal.
     std::optional<QString> refuseNextIm;
+    // `refuse-transfer TEXT` / `drop-transfer`: how the next picture hand-over (152) is answered.
+    std::optional<QString> refuseNextTransfer;
+    bool dropNextTransfer = false;
     // `callpolicy`: how the service answers calls to a user in the user's place ("accept",
     // "decline" or "none"); a user without one hears the call on their own client.
     QHash<int, QString> callPolicies;

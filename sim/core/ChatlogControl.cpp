@@ -59,6 +59,24 @@ QString SimService::chatlogControl(const QString& verb, const QString& argument)
         d->chat->refuseNextInstantMessage(text);
         return QStringLiteral("the next private message is refused");
     }
+    if (verb == QLatin1String("refuse-transfer") || verb == QLatin1String("drop-transfer")) {
+        const QString text
+            = argument.trimmed().isEmpty() ? QStringLiteral("The picture was refused.") : argument.trimmed();
+        bool running = false;
+        d->onRelayThread([&] {
+            running = d->chat != nullptr;
+            if (!running)
+                return;
+            if (verb == QLatin1String("drop-transfer"))
+                d->chat->dropNextTransfer();
+            else
+                d->chat->refuseNextTransfer(text);
+        });
+        if (!running)
+            return QStringLiteral("error: not running");
+        return verb == QLatin1String("drop-transfer") ? QStringLiteral("the next picture hand-over goes unanswered")
+                                                      : QStringLiteral("the next picture hand-over is refused");
+    }
     if (verb == QLatin1String("say")) {
         if (!chatlogControlWords(argument, 2, &n, &rest) || rest.isEmpty())
             return QStringLiteral("error: say ROOM USER TEXT");

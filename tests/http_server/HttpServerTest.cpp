@@ -23,6 +23,7 @@ const std::string trustedOrigin = "http://127.0.0.1:18480";
 class CannedGiftStore final : public brevont::domain::GiftStoreRepository
 {
 public:
+    bool isDataReady() const override { return true; }
     QString categoriesJson() const override { return categories; }
     QString giftsJson() const override { return {}; }
     QString giftsAssetsJson() const override { return {}; }

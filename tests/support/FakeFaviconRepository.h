@@ -11,7 +11,7 @@ namespace testsupport {
 class FakeFaviconRepository : public brevont::domain::image::FaviconRepository
 {
 public:
-    void requestPixmap(const QString& url, const QSize& size) override { requests.append({ url, size }); }
+    void requestFavicon(const QString& url, const QSize& size) override { requests.append({ url, size }); }
 
     QVector<QPair<QString, QSize>> requests;
 };

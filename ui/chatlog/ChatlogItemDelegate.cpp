@@ -243,7 +243,7 @@ void loadRowImage(ChatlogItemDelegatePrivate& d, ImageMessageWidget* row, const 
     const int id = index.data(localIdRole).toInt();
     const QPersistentModelIndex persistent(index);
     QPointer<ChatlogItemDelegate> delegate(d.q);
-    gateway->thumbnail(image->thumbnailUrl)
+    gateway->requestPixmap(image->thumbnailUrl)
         ->subscribe(row, [row, id, persistent, delegate](duzi::base::Reply<QPixmap>* reply) {
             if (row->localId() != id)
                 return;

@@ -183,7 +183,7 @@ void ImageViewController::open(
     ChatlogImageGateway* g = d->gateway();
     if (!g)
         return;
-    g->thumbnail(thumbnailUrl)->subscribe(d.get(), [this, imageUrl, imageId](duzi::base::Reply<QPixmap>* r) {
+    g->requestPixmap(thumbnailUrl)->subscribe(d.get(), [this, imageUrl, imageId](duzi::base::Reply<QPixmap>* r) {
         if (d->view) {
             d->view->setPixmap(r->value());
             d->view->setCloseButtonVisible(true);

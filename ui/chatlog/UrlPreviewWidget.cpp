@@ -45,7 +45,7 @@ FaviconWidgetPrivate::FaviconWidgetPrivate(FaviconWidget* q)
 void FaviconWidgetPrivate::request()
 {
     if (repository && !url.isEmpty() && q->size().isValid() && !q->size().isEmpty())
-        repository->requestPixmap(url, q->size());
+        repository->requestFavicon(url, q->size());
 }
 
 void FaviconWidgetPrivate::onPixmapReady(const QString& answeredUrl, const QPixmap& pixmap)

@@ -16,18 +16,7 @@ namespace {
 
 const char* const linkCheckerLog = "openUrlInBrowserWithLinkChecker";
 
-std::shared_ptr<brevont::domain::UrlChecker>& sharedUrlChecker()
-{
-    static std::shared_ptr<brevont::domain::UrlChecker> checker;
-    return checker;
-}
-
 } // namespace
-
-void setUrlChecker(std::shared_ptr<brevont::domain::UrlChecker> checker)
-{
-    sharedUrlChecker() = std::move(checker);
-}
 
 void openUrlWithoutConfirmation(const QUrl& url)
 {
@@ -69,7 +58,7 @@ void openUrlInBrowserWithLinkChecker(const QUrl& url, QWidget* parent)
         openUrlWithoutConfirmation(url);
         return;
     }
-    const auto checker = sharedUrlChecker();
+    const auto checker = core->urlChecker();
     if (!checker) {
         // No verdict to be had: the user decides, as after a failed check.
         openUrlWithConfirmation(url, parent);

@@ -6,17 +6,11 @@
 
 class QWidget;
 
-namespace brevont::domain {
-class UrlChecker;
-} // namespace brevont::domain
-
 namespace ui {
 
-// The service's judge of links; without one every checked link asks the user first.
-void setUrlChecker(std::shared_ptr<brevont::domain::UrlChecker> checker);
-
 // A link clicked in a chat: opened at once, after the user confirms, or refused, by the service's
-// verdict on it; without the client-side check it opens the service's link-check page. `parent`
+// verdict on it (the locator's URL checker; without one every checked link asks the user first);
+// without the client-side check it opens the service's link-check page. `parent`
 // is the context of every later step (gone first: the link is neither opened nor refused) and the
 // parent of the boxes. Whatever is opened goes through openUrl: web pages, or the program's own
 // links in process.

@@ -1,5 +1,6 @@
 #include "core/web/manifests/Base.h"
 
+#include "core/Core.h"
 #include "core/download/DownloadManager.h"
 
 #include <QCryptographicHash>
@@ -98,6 +99,8 @@ Base::ItemsReply* Base::requestItems()
         d->startDownload();
         return reply;
     }
+    if (!d->versions && core::Core::instance())
+        d->versions = core::Core::instance()->manifestsRepository();
     d->versionsCheck();
     if (d->versions && !d->versionsConnection) {
         d->versionsConnection = connect(d->versions.get(), &brevont::domain::manifests::VersionsRepository::changed,

@@ -43,6 +43,8 @@ public:
 
     // Whether requests wait for the versions repository and compare the cache's version first.
     void setWaitForVersions(bool wait);
+    // The versions repository asked; without one the locator's (`core::Core::manifestsRepository`),
+    // looked up at each request.
     void setVersionsRepository(std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions);
     // The random delay before a download is tried again, for tests: (low, high) -> ms.
     void setRandomInt(std::function<int(int, int)> randomInt);

@@ -156,4 +156,29 @@ TEST(SchemesTest, ReadersFollowTheirSteps)
     }
 }
 
+// The icon addresses' edge cases, through the names the icon readers use.
+TEST(SchemesTest, IconAddressesAndTheirNumbers)
+{
+    EXPECT_EQ(achievementUrl(7), QStringLiteral("achievements://achievement?level=7"));
+    EXPECT_EQ(achievementUrl(0), QString());
+    EXPECT_EQ(giftIconUrl(-5), QStringLiteral("gifts://gift_icon?gift_id=-5"));
+    EXPECT_EQ(giftIconUrl(0), QString());
+    const struct
+    {
+        const char* url;
+        std::optional<int> level;
+        int giftId;
+    } rows[] = {
+        { "gifts://gift_icon?gift_id=3", std::nullopt, 3 },
+        { "achievements://anything?level=12", 12, 0 },
+        { "achievements://achievement", 0, 0 },
+        { "achievements://achievement?level=2", 2, 0 },
+        { "gifts://elsewhere", std::nullopt, 0 },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(achievementLevelFromUrl(QUrl(QString::fromLatin1(row.url))), row.level) << row.url;
+        EXPECT_EQ(giftIdFromUrl(QUrl(QString::fromLatin1(row.url))), row.giftId) << row.url;
+    }
+}
+
 } // namespace schemestest

@@ -3,6 +3,7 @@
 // Downloadable manifests against a local HTTP server and cache files written by the test.
 #if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
+#include "core/Core.h"
 #include "core/download/DownloadManager.h"
 #include "core/web/manifests/Base.h"
 #include "tests/duzi/network/LocalHttpServer.h"
@@ -81,7 +82,7 @@ protected:
         });
         ASSERT_TRUE(server.start());
         core::DownloadManager::setSharedNetworkAccessManager(accessManager);
-        manifest = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+        manifest = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
         manifest->setWaitForVersions(true);
         manifest->setVersionsRepository(versions);
         manifest->setRandomInt([](int low, int high) {
@@ -200,7 +201,7 @@ TEST_F(ManifestsBaseTest, CacheTable)
         downloads = 0;
         QFile::remove(cachePath());
         writeCache(row.version, row.cached, row.count, row.wrongDigest);
-        TextManifest fresh(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+        TextManifest fresh(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
         fresh.setWaitForVersions(true);
         fresh.setVersionsRepository(versions);
         EXPECT_EQ(await(fresh.requestItems()), row.expected);
@@ -221,7 +222,7 @@ TEST_F(ManifestsBaseTest, BadDownloadsFallBackToTheCacheOrTryAgain)
     setBody(R"(["rose"])");
     failFirst = 2;
     downloads = 0;
-    TextManifest fresh(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+    TextManifest fresh(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
     fresh.setRandomInt([](int, int) { return 10; });
     EXPECT_EQ(await(fresh.requestItems()), QStringList({ "rose" }));
     EXPECT_EQ(downloads.load(), 3);
@@ -241,6 +242,35 @@ TEST_F(ManifestsBaseTest, RequestsWaitForTheVersions)
     emit versions->changed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
     EXPECT_EQ(downloads.load(), 0);
+}
+
+// Without a repository of its own, a waiting manifest asks the locator's.
+TEST_F(ManifestsBaseTest, TheLocatorsVersionsAreAskedByDefault)
+{
+    writeCache("7", { "cached" });
+    TextManifest fresh(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
+    fresh.setWaitForVersions(true);
+    auto published = std::make_shared<FakeVersions>();
+    published->ready = false;
+    core::Core::init();
+    core::Core::Services services;
+    services.manifestsRepository = published;
+    core::Core::instance()->publish(services);
+    auto* reply = fresh.requestItems();
+    bool done = false;
+    QObject context;
+    reply->subscribe(&context, [&](Base::ItemsReply* r) {
+        done = true;
+        qDeleteAll(r->value());
+    });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(done);
+    published->ready = true;
+    emit published->changed();
+    const bool served = QTest::qWaitFor([&] { return done; }, 5000);
+    core::Core::destroy();
+    ASSERT_TRUE(served);
+    EXPECT_EQ(downloads.load(), 0) << "the cache of the named version served";
 }
 
 } // namespace manifestsbasetest

@@ -144,13 +144,13 @@ TEST(ChatlogImageGatewayTest, FetchesKeepsAndRefuses)
     const QString imageFolder = folder.filePath("images");
     testsupport::LogCapture log;
     brevont::data::image::ChatlogImageGatewayImpl gateway(
-        nullptr, imageFolder, [](const QUrl& url) { return url.host() == "127.0.0.1"; });
+        nullptr, nullptr, imageFolder, [](const QUrl& url) { return url.host() == "127.0.0.1"; });
 
-    // The thumbnail takes the size of the picture served, and the second ask is answered from memory.
-    const auto thumbnail = chatImageWait(gateway.thumbnail(server.url("/cdn/U1/-/preview/")));
+    // The picture takes the size of the one served, and the second ask is answered from memory.
+    const auto thumbnail = chatImageWait(gateway.requestPixmap(server.url("/cdn/U1/-/preview/")));
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->size(), QSize(320, 120));
-    EXPECT_TRUE(chatImageWait(gateway.thumbnail(server.url("/cdn/U1/-/preview/"))));
+    EXPECT_TRUE(chatImageWait(gateway.requestPixmap(server.url("/cdn/U1/-/preview/"))));
     EXPECT_EQ(thumbnailGets, 1);
 
     const QString evilId = QStringLiteral("../../outside");
@@ -163,9 +163,9 @@ TEST(ChatlogImageGatewayTest, FetchesKeepsAndRefuses)
 
     EXPECT_FALSE(chatImageWait(gateway.downloadImage(server.url("/cdn/UBIG/"), "UBIG")));
     EXPECT_FALSE(gateway.cachedImagePath("UBIG"));
-    EXPECT_FALSE(chatImageWait(gateway.thumbnail(QUrl("file:///etc/hostname"))));
+    EXPECT_FALSE(chatImageWait(gateway.requestPixmap(QUrl("file:///etc/hostname"))));
     EXPECT_FALSE(chatImageWait(gateway.downloadImage(QUrl("http://elsewhere.test/x.png"), "X")));
-    EXPECT_FALSE(chatImageWait(gateway.thumbnail(QUrl("not a url"))));
+    EXPECT_FALSE(chatImageWait(gateway.requestPixmap(QUrl("not a url"))));
 }
 
 } // namespace

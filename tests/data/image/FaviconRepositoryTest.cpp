@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVector>
+
+#include <atomic>
+#include <map>
 
 namespace {
 
@@ -33,48 +37,133 @@ TEST(FaviconRepositoryTest, LargestPictureWithinBounds)
     EXPECT_TRUE(brevont::data::image::decodeLargestIcon("no picture").isNull());
 }
 
-TEST(FaviconRepositoryTest, FetchesOnceAndAnswersEverySize)
+// Icon files of several pictures: an ICO header and directory over PNG pictures.
+QByteArray faviconTestIco(const QVector<QPair<QSize, QColor>>& pictures)
 {
-    LocalHttpServer server;
-    int gets = 0;
-    server.server().Get(
-        "/site/example.test/favicon.ico", [&](const httplib::Request&, httplib::Response& res) {
-            ++gets;
+    QByteArray header;
+    QByteArray bodies;
+    const auto le16 = [](QByteArray& out, int v) { out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    const auto le32 = [](QByteArray& out, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char((v >> (8 * i)) & 0xff));
+    };
+    le16(header, 0);
+    le16(header, 1);
+    le16(header, pictures.size());
+    const int offset0 = 6 + 16 * pictures.size();
+    QByteArray directory;
+    for (const auto& picture : pictures) {
+        const QByteArray png = faviconTestPng(picture.first, picture.second);
+        directory.append(char(picture.first.width() % 256)).append(char(picture.first.height() % 256));
+        directory.append(char(0)).append(char(0));
+        le16(directory, 1);
+        le16(directory, 32);
+        le32(directory, quint32(png.size()));
+        le32(directory, quint32(offset0 + bodies.size()));
+        bodies.append(png);
+    }
+    return header + directory + bodies;
+}
+
+TEST(FaviconRepositoryTest, TheLargestPictureOfAnIconFileAndTheEarliestOfEquals)
+{
+    const QImage largest = brevont::data::image::decodeLargestIcon(
+        faviconTestIco({ { QSize(16, 16), Qt::red }, { QSize(32, 32), Qt::green }, { QSize(24, 24), Qt::blue } }));
+    EXPECT_EQ(largest.size(), QSize(32, 32));
+    EXPECT_EQ(QColor(largest.pixel(5, 5)), QColor(Qt::green));
+    const QImage earliest = brevont::data::image::decodeLargestIcon(
+        faviconTestIco({ { QSize(32, 32), Qt::yellow }, { QSize(32, 32), Qt::blue } }));
+    EXPECT_EQ(QColor(earliest.pixel(5, 5)), QColor(Qt::yellow));
+}
+
+class FaviconServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.server().Get(R"(/site/([a-z.]+)/favicon.ico)", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string host = req.matches[1];
+            ++gets[host];
+            if (host == "missing.test" && !healed) {
+                res.status = 404;
+                return;
+            }
             res.set_content(faviconTestPng(QSize(32, 32), Qt::blue).toStdString(), "image/png");
         });
-    server.server().Get("/site/missing.test/favicon.ico",
-        [&](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    ASSERT_TRUE(server.start());
+        ASSERT_TRUE(server.start());
+    }
+    QString url(const char* host) const
+    {
+        return server.url(QStringLiteral("/site/%1/favicon.ico").arg(QLatin1String(host))).toString();
+    }
+
+    LocalHttpServer server;
+    std::map<std::string, std::atomic_int> gets;
+    std::atomic_bool healed { false };
     double ratio = 1.0;
-    brevont::data::image::FaviconRepositoryImpl repository(
-        nullptr, [](const QUrl& url) { return url.host() == "127.0.0.1"; }, [&ratio] { return ratio; });
-    QSignalSpy answers(&repository, &brevont::domain::image::FaviconRepository::pixmapReady);
+    brevont::data::image::FaviconRepositoryImpl repository {
+        [](const QUrl& address) { return address.host() == "127.0.0.1"; }, [this] { return ratio; }
+    };
+    QSignalSpy answers { &repository, &brevont::domain::image::FaviconRepository::pixmapReady };
+};
 
-    const QString url = server.url("/site/example.test/favicon.ico").toString();
-    repository.requestPixmap(url, QSize(24, 24));
-    repository.requestPixmap(url, QSize(26, 26));
-    repository.requestPixmap(url, QSize(24, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 5000));
-    EXPECT_EQ(gets, 1);
-    EXPECT_EQ(answers.at(0).at(0).toString(), url);
-    EXPECT_EQ(answers.at(0).at(1).value<QPixmap>().size(), QSize(24, 24));
-    EXPECT_EQ(answers.at(1).at(1).value<QPixmap>().size(), QSize(26, 26));
+TEST_F(FaviconServer, OneDownloadAtTheFirstRequestsSize)
+{
+    gets["example.test"] = 0;
+    repository.requestFavicon(url("example.test"), QSize(32, 32));
+    repository.requestFavicon(url("example.test"), QSize(24, 24));
+    ASSERT_TRUE(answers.wait(5000));
+    QTest::qWait(50); // a second answer would come now
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(gets["example.test"], 1);
+    EXPECT_EQ(answers.at(0).at(0).toString(), url("example.test"));
+    EXPECT_EQ(answers.at(0).at(1).value<QPixmap>().size(), QSize(32, 32));
 
-    // Known icons answer at once, in device pixels.
+    // Cached 32 wide: 16 at once, inside the call; 64 downloads again and replaces it.
+    repository.requestFavicon(url("example.test"), QSize(16, 16));
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.at(1).at(1).value<QPixmap>().size(), QSize(16, 16));
+    repository.requestFavicon(url("example.test"), QSize(64, 64));
+    EXPECT_EQ(answers.size(), 2);
+    ASSERT_TRUE(answers.wait(5000));
+    EXPECT_EQ(gets["example.test"], 2);
+    EXPECT_EQ(answers.at(2).at(1).value<QPixmap>().size(), QSize(64, 64));
+    repository.requestFavicon(url("example.test"), QSize(48, 48));
+    EXPECT_EQ(answers.size(), 4) << "the 64-pixel icon serves 48 at once";
+
+    // In device pixels at ratio 2.
     ratio = 2.0;
-    repository.requestPixmap(url, QSize(24, 24));
-    ASSERT_EQ(answers.size(), 3);
-    const QPixmap sharp = answers.at(2).at(1).value<QPixmap>();
+    repository.requestFavicon(url("example.test"), QSize(24, 24));
+    ASSERT_EQ(answers.size(), 5);
+    const QPixmap sharp = answers.at(4).at(1).value<QPixmap>();
     EXPECT_EQ(sharp.size(), QSize(48, 48));
     EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
-    EXPECT_EQ(gets, 1);
+    EXPECT_EQ(gets["example.test"], 2);
+}
 
-    // Failures and refused addresses answer nothing.
-    repository.requestPixmap(server.url("/site/missing.test/favicon.ico").toString(), QSize(24, 24));
-    repository.requestPixmap("http://elsewhere.test/favicon.ico", QSize(24, 24));
-    repository.requestPixmap("file:///etc/hostname", QSize(24, 24));
-    QTest::qWait(200); // nothing may answer: only a wait shows that
-    EXPECT_EQ(answers.size(), 3);
+TEST_F(FaviconServer, AFailedAddressIsTriedAgainAndTextsAreKeys)
+{
+    gets["missing.test"] = 0;
+    repository.requestFavicon(url("missing.test"), QSize(16, 16));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gets["missing.test"] == 1; }, 5000));
+    QTest::qWait(50); // nothing may answer: only a wait shows that
+    EXPECT_TRUE(answers.isEmpty());
+    healed = true;
+    repository.requestFavicon(url("missing.test"), QSize(16, 16));
+    ASSERT_TRUE(answers.wait(5000));
+    EXPECT_EQ(gets["missing.test"], 2);
+
+    // Another text for the same address is another entry.
+    const QString other = url("missing.test") + QStringLiteral("?");
+    repository.requestFavicon(other, QSize(16, 16));
+    ASSERT_TRUE(answers.wait(5000));
+    EXPECT_EQ(answers.last().at(0).toString(), other);
+    EXPECT_EQ(gets["missing.test"], 3);
+
+    // Refused addresses are never asked.
+    repository.requestFavicon(QStringLiteral("http://elsewhere.test/favicon.ico"), QSize(24, 24));
+    repository.requestFavicon(QStringLiteral("file:///etc/hostname"), QSize(24, 24));
+    EXPECT_EQ(answers.size(), 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/manifests/ManifestItems.h"
 
 #include <QDataStream>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,8 @@ TEST(ManifestItemsTest, VersionItems)
     const int types[] = { 6, 1, 3, 2, 4 };
     const char* versions[] = { "1", "3", "2", "5", "" };
     for (size_t i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(items[i]->type, types[i]);
-        EXPECT_EQ(items[i]->version, QByteArray(versions[i]));
+        EXPECT_EQ(items[i]->type(), types[i]);
+        EXPECT_EQ(items[i]->content(), QByteArray(versions[i]));
     }
     EXPECT_TRUE(brevont::data::manifests::parseVersionItems("{}").isEmpty());
     EXPECT_TRUE(brevont::data::manifests::parseVersionItems("nonsense").isEmpty());
@@ -44,8 +45,50 @@ TEST(ManifestItemsTest, VersionItems)
     read.read(in);
     VersionItem copy;
     read.copyTo(&copy);
-    EXPECT_EQ(copy.type, 6);
-    EXPECT_EQ(copy.version, QByteArray("1"));
+    EXPECT_EQ(copy.type(), 6);
+    EXPECT_EQ(copy.content(), QByteArray("1"));
+}
+
+// One document per row: the items it gives, as "type:content" in order.
+TEST(ManifestItemsTest, VersionDocuments)
+{
+    const struct
+    {
+        const char* json;
+        QStringList items;
+    } rows[] = {
+        { "{}", {} },
+        { "[1,2]", {} },
+        { R"({"crowns_version":12})", { "1:" } },
+        { R"({"crowns_version":"12","stickers_version":"7","zz":"1"})", { "1:12", "2:7" } },
+        // Name order, whatever the document's order.
+        { R"({"vgifts_version":"4","bigspenders_version":"6"})", { "6:6", "4:4" } },
+        { R"({"Crowns_version":"1","icons_version":""})", { "3:" } },
+    };
+    for (const auto& row : rows) {
+        QStringList found;
+        for (const auto& item : owned<VersionItem>(brevont::data::manifests::parseVersionItems(row.json)))
+            found << QStringLiteral("%1:%2").arg(int(item->type())).arg(QString::fromUtf8(item->content()));
+        EXPECT_EQ(found, row.items) << row.json;
+    }
+}
+
+TEST(ManifestItemsTest, VersionItemRecordIsByteExact)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    VersionItem(brevont::domain::manifests::VirtualGifts, "abc").write(out);
+    EXPECT_EQ(bytes.toHex(), QByteArray("00000001" "00000004" "00000003" "616263"));
+
+    // Another record format reads nothing more: the item keeps being empty.
+    QByteArray other;
+    QDataStream otherOut(&other, QIODevice::WriteOnly);
+    otherOut << qint32(2) << qint32(4) << QByteArray("abc");
+    VersionItem read;
+    QDataStream in(other);
+    read.read(in);
+    EXPECT_EQ(read.type(), brevont::domain::manifests::None);
+    EXPECT_TRUE(read.content().isEmpty());
 }
 
 TEST(ManifestItemsTest, BigSpenderTiers)
@@ -78,6 +121,44 @@ TEST(ManifestItemsTest, BigSpenderTiers)
     EXPECT_EQ(items[0]->assets.friendlyName, QStringLiteral("Royalty Badge"));
     EXPECT_EQ(items[1]->assets.friendlyName, QString(""));
     EXPECT_TRUE(items[0]->assets.leftAdornment.isEmpty());
+}
+
+// The tier record: URLs, colour lists, name and tier come back; picture bytes are not kept.
+TEST(ManifestItemsTest, BigSpenderRecordRoundTrip)
+{
+    BigSpenderAssetsItem item;
+    item.tier = 10;
+    item.assets.leftAdornmentUrl = QStringLiteral("https://a/l.svg");
+    item.assets.rightAdornmentUrl = QStringLiteral("https://a/r.svg");
+    item.assets.backgroundColors = QStringList { "#111111", "#222222" };
+    item.assets.frameColors = QStringList { "#333333" };
+    item.assets.friendlyName = QStringLiteral("Duke");
+    item.assets.leftAdornment = "<svg/>";
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    item.write(out);
+    BigSpenderAssetsItem read;
+    QDataStream in(bytes);
+    read.read(in);
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(read.tier, 10);
+    EXPECT_EQ(read.assets.leftAdornmentUrl, item.assets.leftAdornmentUrl);
+    EXPECT_EQ(read.assets.rightAdornmentUrl, item.assets.rightAdornmentUrl);
+    EXPECT_EQ(read.assets.backgroundColors, item.assets.backgroundColors);
+    EXPECT_EQ(read.assets.frameColors, item.assets.frameColors);
+    EXPECT_EQ(read.assets.friendlyName, QStringLiteral("Duke"));
+    EXPECT_TRUE(read.assets.leftAdornment.isEmpty());
+
+    // A damaged count stops the read instead of making room for billions of texts.
+    QByteArray damaged;
+    QDataStream bad(&damaged, QIODevice::WriteOnly);
+    bad << qint32(1) << QString("l") << QString("r") << qint32(0x7fffffff);
+    BigSpenderAssetsItem refused;
+    QDataStream badIn(damaged);
+    refused.read(badIn);
+    EXPECT_NE(badIn.status(), QDataStream::Ok);
+    EXPECT_TRUE(refused.assets.backgroundColors.isEmpty());
 }
 
 } // namespace manifestitemstest

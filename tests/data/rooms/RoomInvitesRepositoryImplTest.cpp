@@ -79,6 +79,57 @@ TEST(RoomInvitesRepositoryImpl, SendsNoMoreThanTheBatchAndTheWindowAllow)
     EXPECT_EQ(invites.remainingInvites(), 1);
 }
 
+// The sliding window on a clock the test moves: (ms from the first stamps, ids asked, ids sent,
+// remaining afterwards). Ten batches fill the five-minute window of 50.
+TEST(RoomInvitesRepositoryImpl, TheWindowSlidesOnTheMonotonicClock)
+{
+    auto gateway = std::make_shared<InviteRecordingGateway>();
+    RoomInvitesRepositoryImpl invites(gateway);
+    qint64 now = 1000;
+    invites.setClock([&now] { return now; });
+    for (int batch = 0; batch < 10; ++batch)
+        invites.inviteUsers(inviteRepoRoom(), { 1, 2, 3, 4, 5 }, QString());
+    ASSERT_EQ(gateway->sentInvites.size(), 10u);
+    const struct
+    {
+        qint64 at;
+        std::vector<int> asked;
+        size_t sent;
+        int remaining;
+    } rows[] = {
+        { 1000, { 1, 2 }, 0, 0 },
+        { 1000, {}, 0, 0 },
+        // Exactly a window old: still counted.
+        { 1000 + 300000, { 1 }, 0, 0 },
+        // One millisecond older: all fifty go.
+        { 1000 + 300001, {}, 0, 5 },
+        { 1000 + 300001, { 7, 8, 9, 10, 11, 12, 13 }, 5, 5 },
+    };
+    for (const auto& row : rows) {
+        now = row.at;
+        const size_t before = gateway->sentInvites.size();
+        invites.inviteUsers(inviteRepoRoom(), std::vector<brevont::domain::UserId>(row.asked.begin(), row.asked.end()),
+            QString());
+        const size_t sent = gateway->sentInvites.size() > before ? gateway->sentInvites.back().userIds.size() : 0;
+        EXPECT_EQ(sent, row.sent) << row.at;
+        EXPECT_EQ(invites.remainingInvites(), row.remaining) << row.at;
+    }
+
+    // A window limit lowered below what was sent: negative, and nothing goes.
+    brevont::domain::MyUserInfoData limits;
+    limits.roomInvitesPerPeriodLimit = 10;
+    emit gateway->myInfoChanged(limits);
+    invites.inviteUsers(inviteRepoRoom(), { 14, 15, 16, 17, 18 }, QString());
+    invites.inviteUsers(inviteRepoRoom(), { 19, 20, 21, 22, 23 }, QString());
+    EXPECT_EQ(invites.remainingInvites(), 0);
+    limits.roomInvitesPerPeriodLimit = 5;
+    emit gateway->myInfoChanged(limits);
+    EXPECT_EQ(invites.remainingInvites(), -5);
+    const size_t before = gateway->sentInvites.size();
+    invites.inviteUsers(inviteRepoRoom(), { 24 }, QString());
+    EXPECT_EQ(gateway->sentInvites.size(), before);
+}
+
 TEST(RoomInvitesRepositoryImpl, HandsOnPublicInvitationsOnlyWithARoomBrowser)
 {
     auto gateway = std::make_shared<InviteRecordingGateway>();

@@ -85,7 +85,7 @@ protected:
         services.myUserInfo = myInfo_.get();
         services.zulManager = zuls_;
         services.chatlogImageGateway
-            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, images_.path(),
+            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, nullptr, images_.path(),
                 [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
         core::Core::instance()->publish(services);
 

@@ -74,7 +74,7 @@ protected:
         core::Core::init();
         core::Core::Services services;
         services.chatlogImageGateway
-            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, images_.path(),
+            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, nullptr, images_.path(),
                 [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
         core::Core::instance()->publish(services);
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());

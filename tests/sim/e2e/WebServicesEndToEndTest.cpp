@@ -6,8 +6,12 @@
 #include "core/web/WebEventsListener.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/manifests/ManifestItems.h"
+#include "domain/gateway/ChatlogImage.h"
+#include "data/manifests/VersionsGatewayImpl.h"
 #include "data/manifests/VersionsRepositoryImpl.h"
+#include "core/session/SessionState.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -20,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,6 +180,49 @@ TEST_F(WebServicesEndToEnd, AnImageUploadsWithItsSignature)
     EXPECT_FALSE(e2eAwait(web_->uploadImage(image)));
 }
 
+// A picture sent to a contact: signature, upload, hand-over (152), the service's addresses (157),
+// and the thumbnail fetched from them; then a refused and an unanswered hand-over.
+TEST_F(WebServicesEndToEnd, APictureGoesToAContactAndComesBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("picked.png"));
+    QImage picked(64, 48, QImage::Format_RGB32);
+    picked.fill(Qt::darkCyan);
+    ASSERT_TRUE(picked.save(path, "PNG"));
+    const std::shared_ptr<WebServices> web(web_.get(), [](WebServices*) {});
+    brevont::data::image::ChatlogImageGatewayImpl images(gateway_, web, dir.filePath(QStringLiteral("messages")),
+        [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+    const auto send = [&images, &path](brevont::domain::ClientMessageId id) {
+        return e2eAwait(images.uploadImage(world::echobot, path, id));
+    };
+
+    const auto sent = send(11);
+    ASSERT_TRUE(sent && *sent);
+    const QString uuid = (*sent)->uuid;
+    EXPECT_FALSE(uuid.isEmpty());
+    EXPECT_EQ((*sent)->size, QSize(240, 240));
+    EXPECT_EQ((*sent)->thumbnailUrl.path(), QStringLiteral("/cdn/%1/-/preview/").arg(uuid));
+    EXPECT_EQ((*sent)->imageUrl.path(), QStringLiteral("/cdn/%1/").arg(uuid));
+    const auto thumbnail = e2eAwait(images.requestPixmap((*sent)->thumbnailUrl));
+    ASSERT_TRUE(thumbnail);
+    EXPECT_FALSE(thumbnail->isNull());
+    EXPECT_EQ(lastRequest(QStringLiteral("CliWebFileTransferV2")).summary,
+        QStringLiteral("%1 to %2 as 11").arg(uuid).arg(world::echobot));
+
+    EXPECT_EQ(sim().control(QStringLiteral("refuse-transfer"), QString()),
+        QStringLiteral("the next picture hand-over is refused"));
+    const auto refused = send(12);
+    ASSERT_FALSE(refused);
+
+    EXPECT_EQ(sim().control(QStringLiteral("drop-transfer"), QString()),
+        QStringLiteral("the next picture hand-over goes unanswered"));
+    images.setConfirmationTimeoutMs(500);
+    EXPECT_FALSE(send(13));
+    for (const sim::Violation& v : sim().recorder().violations())
+        EXPECT_FALSE(v.detail.contains(QStringLiteral("picture"))) << v.detail.toStdString();
+}
+
 TEST_F(WebServicesEndToEnd, AnOwnPrivateRoomsPictureIsSetAndRemoved)
 {
     const sim::PrivateRoom room = sim().world().privateRooms().create(world::alice, QStringLiteral("Den+1"), QString());
@@ -245,14 +293,14 @@ TEST_F(WebServicesEndToEnd, TheVersionsManifestMovesOnWithBump)
         QMap<int, QByteArray> found;
         for (auto* item : brevont::data::manifests::parseVersionItems(body)) {
             auto* version = static_cast<brevont::data::manifests::VersionItem*>(item);
-            found.insert(version->type, version->version);
+            found.insert(version->type(), version->content());
             delete item;
         }
         return found;
     };
     using namespace brevont::domain::manifests;
     const QMap<int, QByteArray> before = versions();
-    EXPECT_EQ(before.keys(), (QList<int> { Crowns, Stickers, Icons, Vgifts, BigSpenders }));
+    EXPECT_EQ(before.keys(), (QList<int> { Crowns, Stickers, Icons, VirtualGifts, BigSpenders }));
     EXPECT_EQ(sim().control(QStringLiteral("bump"), QStringLiteral("stickers")), QStringLiteral("stickers at version 2"));
     QMap<int, QByteArray> after = before;
     after.insert(Stickers, "2");
@@ -263,40 +311,35 @@ TEST_F(WebServicesEndToEnd, TheVersionsManifestMovesOnWithBump)
 
 TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
 {
-    using brevont::data::manifests::VersionsManifest;
+    using brevont::data::manifests::VersionsGatewayImpl;
     using brevont::data::manifests::VersionsRepositoryImpl;
     using namespace brevont::domain::manifests;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString cache = dir.filePath(QStringLiteral("versions.cache"));
-    VersionsRepositoryImpl versions(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
-    QSignalSpy changed(&versions, &VersionsRepository::changed);
-    EXPECT_FALSE(versions.isReady());
-    versions.load();
+    const auto makeRepository = [&] {
+        return std::make_unique<VersionsRepositoryImpl>(
+            std::make_unique<VersionsGatewayImpl>(state_.get(), router_.get(), cache));
+    };
+    // Made while signed in: that sign-in counts as the first.
+    auto versions = makeRepository();
+    QSignalSpy changed(versions.get(), &VersionsRepository::changed);
+    EXPECT_FALSE(versions->isReady());
     ASSERT_TRUE(changed.wait(kWaitMs));
-    EXPECT_TRUE(versions.isReady());
-    EXPECT_EQ(versions.content(Stickers), std::optional<QByteArray>("1"));
-    EXPECT_EQ(versions.content(BigSpenders), std::optional<QByteArray>("1"));
-    EXPECT_EQ(versions.content(Versions), std::nullopt);
+    EXPECT_TRUE(versions->isReady());
+    EXPECT_EQ(versions->content(Stickers), std::optional<QByteArray>("1"));
+    EXPECT_EQ(versions->content(BigSpenders), std::optional<QByteArray>("1"));
+    EXPECT_EQ(versions->content(Versions), std::nullopt);
 
-    // With the service failing, a new repository starts from the cache the first load wrote (asked
-    // while nothing else is on its way, so the failure is this one's).
+    // With the service failing, a new repository starts from the cache the first load wrote.
     sim().control(QStringLiteral("fail-next"), QStringLiteral("versions 503"));
     {
-        VersionsRepositoryImpl restarted(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
-        QSignalSpy restartedChanged(&restarted, &VersionsRepository::changed);
-        restarted.load();
+        auto restarted = makeRepository();
+        QSignalSpy restartedChanged(restarted.get(), &VersionsRepository::changed);
         ASSERT_TRUE(restartedChanged.wait(kWaitMs));
-        EXPECT_EQ(restarted.content(Vgifts), std::optional<QByteArray>("1"));
+        EXPECT_EQ(restarted->content(VirtualGifts), std::optional<QByteArray>("1"));
         EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).summary, QStringLiteral("status 503"));
     }
-
-    // A load that changes nothing says nothing: the bump after it is the only news.
-    versions.load();
-    sim().control(QStringLiteral("bump"), QStringLiteral("vgifts"));
-    versions.load();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return versions.content(Vgifts) == std::optional<QByteArray>("2"); }, kWaitMs));
-    EXPECT_EQ(changed.size(), 2);
 }
 
 TEST_F(WebServicesEndToEnd, RedirectedAnswersAreNotFollowed)

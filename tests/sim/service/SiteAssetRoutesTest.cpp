@@ -46,16 +46,15 @@ protected:
 TEST_F(SiteAssetRoutesTest, FaviconsReachThePreviewAtTheSizeAsked)
 {
     brevont::data::image::FaviconRepositoryImpl repository(
-        nullptr, [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); },
-        [] { return 1.0; });
+        [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); }, [] { return 1.0; });
     QSignalSpy answers(&repository, &brevont::domain::image::FaviconRepository::pixmapReady);
     const QString url = siteAssetBase() + QStringLiteral("/site/example.test/favicon.ico");
-    repository.requestPixmap(url, QSize(24, 24));
+    repository.requestFavicon(url, QSize(24, 24));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 5000));
     EXPECT_EQ(answers.at(0).at(0).toString(), url);
     EXPECT_EQ(answers.at(0).at(1).value<QPixmap>().size(), QSize(24, 24));
 
-    repository.requestPixmap(
+    repository.requestFavicon(
         siteAssetBase() + QStringLiteral("/site/missing.test/favicon.ico"), QSize(24, 24));
     QTest::qWait(300);
     EXPECT_EQ(answers.size(), 1) << "a missing icon answers nothing; the placeholder stays";

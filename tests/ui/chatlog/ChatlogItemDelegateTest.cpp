@@ -41,7 +41,12 @@ namespace {
 class DelegateTestImageGateway : public brevont::domain::image::ChatlogImageGateway
 {
 public:
-    duzi::base::Reply<QPixmap>* thumbnail(const QUrl& url) override
+    duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* uploadImage(
+        brevont::domain::UserId, const QString&, brevont::domain::ClientMessageId) override
+    {
+        return nullptr;
+    }
+    duzi::base::Reply<QPixmap>* requestPixmap(const QUrl& url) override
     {
         asked << url;
         replies << new duzi::base::Reply<QPixmap>();

@@ -29,7 +29,12 @@ namespace {
 class ViewerTestImageGateway : public brevont::domain::image::ChatlogImageGateway
 {
 public:
-    duzi::base::Reply<QPixmap>* thumbnail(const QUrl& url) override
+    duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* uploadImage(
+        brevont::domain::UserId, const QString&, brevont::domain::ClientMessageId) override
+    {
+        return nullptr;
+    }
+    duzi::base::Reply<QPixmap>* requestPixmap(const QUrl& url) override
     {
         thumbnails << url;
         auto* reply = new duzi::base::Reply<QPixmap>();

@@ -78,8 +78,8 @@ protected:
         core::Core::Services services;
         services.router = &router_;
         services.deepLinkUtils = std::make_shared<SchemeDeepLinks>();
+        services.urlChecker = checker_;
         core::Core::instance()->publish(services);
-        ui::setUrlChecker(checker_);
         ui::url::setDeepLinkExecutor([this](const QUrl& url) { inProcess_.push_back(url); });
         host_ = std::make_unique<QWidget>();
         host_->resize(1000, 700);
@@ -93,7 +93,6 @@ protected:
         settle();
         host_.reset();
         ui::url::setDeepLinkExecutor({});
-        ui::setUrlChecker(nullptr);
         core::Core::destroy();
     }
 

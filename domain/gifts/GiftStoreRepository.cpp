@@ -1,0 +1,7 @@
+#include "domain/gifts/GiftStoreRepository.h"
+
+namespace brevont::domain {
+
+GiftStoreRepository::~GiftStoreRepository() = default;
+
+} // namespace brevont::domain

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+// The gift store documents: status documents first, a full list only for another version, files
+// swapped in whole, and the checks' triggers.
+#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
+
+#include "data/gifts/GiftStoreRepositoryImpl.h"
+
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "domain/session/MyUserInfoData.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/duzi/network/LocalHttpServer.h"
+#include "tests/support/RecordingServerGateway.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ShellServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <mutex>
+
+namespace giftstorerepositorytest {
+
+using brevont::data::GiftStoreRepositoryImpl;
+
+class GiftStoreFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.server().Post("/ws/mobile/", [this](const httplib::Request& req, httplib::Response& res) {
+            const QString method
+                = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object().value("method").toString();
+            std::lock_guard<std::mutex> lock(mutex);
+            methods << method;
+            if (failing.contains(method)) {
+                res.status = 500;
+                return;
+            }
+            const QString version = versions.value(method, QStringLiteral("7"));
+            res.set_content(QStringLiteral(R"({"status":"OK","result":{"retCode":0,"version":"%1","list":["%2"]}})")
+                                .arg(version, method)
+                                .toStdString(),
+                "application/json");
+        });
+        ASSERT_TRUE(server.start());
+        ASSERT_TRUE(dir.isValid());
+        const QJsonObject bootstrap { { QStringLiteral("websvc_url"), server.url(QStringLiteral("/ws/mobile/")).toString() } };
+        router = std::make_unique<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonObject { { QStringLiteral("bootstrap"), bootstrap } }),
+            nullptr, nullptr, nullptr);
+        me = std::make_shared<core::MyUserInfo>(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+        web = std::make_shared<core::web::WebServices>(me.get(), router.get(), nullptr);
+        web->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        state = std::shared_ptr<core::SessionState>(&shell.state, [](core::SessionState*) {});
+        store = std::make_unique<GiftStoreRepositoryImpl>(me, state, web, dir.path());
+    }
+
+    void cache(const QString& name, const QString& version)
+    {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"result":{"version":"%1"}})").arg(version).toUtf8());
+    }
+    QStringList asked()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return methods;
+    }
+    // Runs one check to its end: whether it ended ready (a failed one says so in the log).
+    bool checkToTheEnd()
+    {
+        testsupport::LogCapture log;
+        QSignalSpy ready(store.get(), &GiftStoreRepositoryImpl::dataReady);
+        store->checkCachedData();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !ready.isEmpty() || log.contains(QStringLiteral("Data failed")); },
+            10000));
+        return !ready.isEmpty();
+    }
+
+    LocalHttpServer server;
+    std::mutex mutex;
+    QStringList methods;
+    QHash<QString, QString> versions;
+    QSet<QString> failing;
+    QTemporaryDir dir;
+    testsupport::ShellServices shell;
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    std::unique_ptr<core::Router> router;
+    std::shared_ptr<core::MyUserInfo> me;
+    std::shared_ptr<core::web::WebServices> web;
+    std::shared_ptr<core::SessionState> state;
+    std::unique_ptr<GiftStoreRepositoryImpl> store;
+};
+
+TEST_F(GiftStoreFixture, CurrentCopiesNeedOnlyTheStatusDocuments)
+{
+    cache(QStringLiteral("gift_categories.json"), QStringLiteral("7"));
+    cache(QStringLiteral("gifts_data.json"), QStringLiteral("7"));
+    EXPECT_TRUE(checkToTheEnd());
+    EXPECT_TRUE(store->isDataReady());
+    EXPECT_EQ(asked(), (QStringList { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGSelSts" }));
+    EXPECT_TRUE(store->categoriesSelStsJson().contains(QStringLiteral("getVGCatgSelSts")));
+    EXPECT_TRUE(store->giftsSelStsJson().contains(QStringLiteral("getVGSelSts")));
+}
+
+TEST_F(GiftStoreFixture, AnotherVersionFetchesTheFullList)
+{
+    cache(QStringLiteral("gift_categories.json"), QStringLiteral("7"));
+    cache(QStringLiteral("gifts_data.json"), QStringLiteral("6"));
+    EXPECT_TRUE(checkToTheEnd());
+    EXPECT_EQ(asked(), (QStringList { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGSelSts", "VGiftWS.getVGList" }));
+    const QJsonObject written = QJsonDocument::fromJson(store->giftsJson().toUtf8()).object();
+    EXPECT_EQ(written.value("result").toObject().value("version").toString(), QStringLiteral("7"));
+    // Indented, as the service's document was turned back into text.
+    EXPECT_TRUE(store->giftsJson().contains(QLatin1Char('\n')));
+}
+
+TEST_F(GiftStoreFixture, AFailedStepEndsTheCheck)
+{
+    const struct
+    {
+        const char* failing;
+        QStringList asked;
+    } rows[] = {
+        { "VGiftWS.getVGCatgSelSts", { "VGiftWS.getVGCatgSelSts" } },
+        { "VGiftWS.getVGCatgList", { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList" } },
+        { "VGiftWS.getVGSelSts", { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList", "VGiftWS.getVGSelSts" } },
+    };
+    for (const auto& row : rows) {
+        QDir(dir.path()).removeRecursively();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            methods.clear();
+            failing = { QString::fromLatin1(row.failing) };
+        }
+        EXPECT_FALSE(checkToTheEnd()) << row.failing;
+        EXPECT_FALSE(store->isDataReady());
+        EXPECT_EQ(asked(), row.asked) << row.failing;
+    }
+}
+
+TEST_F(GiftStoreFixture, WhatStartsACheck)
+{
+    cache(QStringLiteral("gift_categories.json"), QStringLiteral("7"));
+    cache(QStringLiteral("gifts_data.json"), QStringLiteral("7"));
+    QSignalSpy ready(store.get(), &GiftStoreRepositoryImpl::dataReady);
+    shell.signIn();
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_TRUE(store->isDataReady());
+    // A reconnection neither resets nor checks.
+    emit shell.state.loggedIn(true);
+    QTest::qWait(50);
+    EXPECT_EQ(asked().size(), 2);
+    EXPECT_TRUE(store->isDataReady());
+
+    brevont::domain::MyUserInfoData info;
+    info.subscriptionLevel = 0;
+    info.achievement = 0;
+    emit gateway->myInfoChanged(info);
+    QTest::qWait(50);
+    EXPECT_EQ(asked().size(), 2) << "first user information: only remembered";
+    info.subscriptionLevel = 3;
+    emit gateway->myInfoChanged(info);
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_EQ(asked().size(), 4) << "the service tier alone starts a check";
+    emit gateway->myInfoChanged(info);
+    QTest::qWait(50);
+    EXPECT_EQ(asked().size(), 4) << "nothing changed";
+
+    shell.signOut();
+    EXPECT_FALSE(store->isDataReady());
+    // The assets document is read whether or not a check ended.
+    cache(QStringLiteral("gifts_assets_data.json"), QStringLiteral("a1"));
+    EXPECT_TRUE(store->giftsAssetsJson().contains(QStringLiteral("a1")));
+}
+
+} // namespace giftstorerepositorytest
+
+#endif
