@@ -160,6 +160,12 @@ GiftStoreRepositoryImpl::GiftStoreRepositoryImpl(std::shared_ptr<core::MyUserInf
     }
     if (d->myUserInfo) {
         core::MyUserInfo* me = d->myUserInfo.get();
+        // Made after the user's information came: those values are the ones seen, not zeros that
+        // the next unrelated change would seem to differ from.
+        if (me->isLoaded()) {
+            d->achievementValue = me->achievementValue();
+            d->serviceTier = me->serviceTier();
+        }
         connect(me, &core::MyUserInfo::loaded, d.get(), [this, me] {
             d->achievementValue = me->achievementValue();
             d->serviceTier = me->serviceTier();

@@ -165,8 +165,21 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
     if (method.startsWith(QLatin1String("VGiftWS."))) {
         if (params.toArray() != QJsonArray { 43 })
             violation(ViolationKind::BadRestRequest, QStringLiteral("%1 without the params [43]").arg(method));
+        int catalogueVersion = 7;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            catalogueVersion = manifestVersions.value(QStringLiteral("gift-catalogue"), 7);
+        }
+        // The status methods name the version; the list methods bring the lists too.
+        const bool list = method.endsWith(QLatin1String("List"));
+        const QJsonArray entries = !list ? QJsonArray()
+            : method == QLatin1String("VGiftWS.getVGCatgList")
+            ? QJsonArray { QJsonObject { { QStringLiteral("id"), 1 }, { QStringLiteral("name"), QStringLiteral("Love") } } }
+            : QJsonArray { QJsonObject { { QStringLiteral("id"), 12 }, { QStringLiteral("name"), QStringLiteral("Rose") },
+                               { QStringLiteral("kv_animation"), QStringLiteral("gifts/12.json") } },
+                  QJsonObject { { QStringLiteral("id"), 13 }, { QStringLiteral("name"), QStringLiteral("Cake") } } };
         QJsonObject result { { QStringLiteral("retCode"), 0 }, { QStringLiteral("retMsg"), QString() },
-            { QStringLiteral("version"), QStringLiteral("7") }, { QStringLiteral("list"), QJsonArray() } };
+            { QStringLiteral("version"), QString::number(catalogueVersion) }, { QStringLiteral("list"), entries } };
         answerWebServiceJson(
             response, 200, QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") }, { QStringLiteral("result"), result } });
         return;
@@ -433,6 +446,12 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString route = words.value(0);
     if (verb == QLatin1String("bump")) {
+        if (route == QLatin1String("gift-catalogue") && words.size() == 1) {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            const int version = d->manifestVersions.value(route, 7) + 1;
+            d->manifestVersions.insert(route, version);
+            return QStringLiteral("gift-catalogue at version %1").arg(version);
+        }
         for (const char* kind : manifestKinds) {
             if (route == QLatin1String(kind) && words.size() == 1) {
                 std::lock_guard<std::mutex> lock(d->mutex);
@@ -441,7 +460,7 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
                 return QStringLiteral("%1 at version %2").arg(route).arg(version);
             }
         }
-        return QStringLiteral("error: bump KIND, KIND one of crowns, stickers, icons, vgifts, bigspenders");
+        return QStringLiteral("error: bump KIND, KIND one of crowns, stickers, icons, vgifts, bigspenders, gift-catalogue");
     }
     bool known = false;
     for (const char* name : routeNames)

@@ -27,8 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace giftstorerepositorytest {
 
@@ -185,6 +187,36 @@ TEST_F(GiftStoreFixture, WhatStartsACheck)
     // The assets document is read whether or not a check ended.
     cache(QStringLiteral("gifts_assets_data.json"), QStringLiteral("a1"));
     EXPECT_TRUE(store->giftsAssetsJson().contains(QStringLiteral("a1")));
+}
+
+// The local server reads the documents on its own threads while checks rewrite them: every read
+// is a whole document, never a torn one.
+TEST_F(GiftStoreFixture, ReadersNeverSeeAHalfWrittenDocument)
+{
+    std::atomic_bool reading { true };
+    std::atomic_int reads { 0 };
+    std::atomic_int torn { 0 };
+    std::thread reader([&] {
+        while (reading) {
+            const QString text = store->giftsJson();
+            if (!text.isEmpty() && !QJsonDocument::fromJson(text.toUtf8()).isObject())
+                ++torn;
+            ++reads;
+        }
+    });
+    for (int round = 0; round < 6; ++round) {
+        {
+            // Another version each round, and a long list: every check writes the full list again.
+            std::lock_guard<std::mutex> lock(mutex);
+            versions.insert(QStringLiteral("VGiftWS.getVGSelSts"), QString::number(100 + round));
+            versions.insert(QStringLiteral("VGiftWS.getVGList"), QString::number(100 + round) + QString(20000, QLatin1Char('x')));
+        }
+        EXPECT_TRUE(checkToTheEnd()) << round;
+    }
+    reading = false;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(torn.load(), 0);
 }
 
 } // namespace giftstorerepositorytest

@@ -3,15 +3,16 @@
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
 #include "core/web/WebEventsListener.h"
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gifts/GiftStoreRepositoryImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/manifests/ManifestItems.h"
-#include "domain/gateway/ChatlogImage.h"
 #include "data/manifests/VersionsGatewayImpl.h"
 #include "data/manifests/VersionsRepositoryImpl.h"
-#include "core/session/SessionState.h"
+#include "domain/gateway/ChatlogImage.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -23,8 +24,10 @@
 #include <QNetworkAccessManager>
 #include <QElapsedTimer>
 #include <QNetworkReply>
-#include <QSignalSpy>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -221,6 +224,47 @@ TEST_F(WebServicesEndToEnd, APictureGoesToAContactAndComesBack)
     EXPECT_FALSE(send(13));
     for (const sim::Violation& v : sim().recorder().violations())
         EXPECT_FALSE(v.detail.contains(QStringLiteral("picture"))) << v.detail.toStdString();
+}
+
+// The gift store's documents against the service: both lists at the first check, only the status
+// documents while nothing changed, the gift list again after the catalogue moved on.
+TEST_F(WebServicesEndToEnd, TheGiftStoreFollowsTheCatalogue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::shared_ptr<WebServices> web(web_.get(), [](WebServices*) {});
+    const std::shared_ptr<core::MyUserInfo> me(me_.get(), [](core::MyUserInfo*) {});
+    brevont::data::GiftStoreRepositoryImpl store(me, nullptr, web, dir.path());
+    const auto rpcCount = [this] {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == QLatin1String("POST /ws/mobile/") && r.body.contains("\"VGiftWS.") ? 1 : 0;
+        return n;
+    };
+    const auto check = [&store] {
+        QSignalSpy ready(&store, &brevont::data::GiftStoreRepositoryImpl::dataReady);
+        store.checkCachedData();
+        return ready.wait(kWaitMs);
+    };
+    const int before = rpcCount();
+    ASSERT_TRUE(check());
+    EXPECT_EQ(rpcCount() - before, 4);
+    const auto versionOf = [](const QString& text) {
+        return QJsonDocument::fromJson(text.toUtf8()).object().value("result").toObject().value("version").toString();
+    };
+    EXPECT_EQ(versionOf(store.giftsJson()), QStringLiteral("7"));
+    EXPECT_TRUE(store.giftsJson().contains(QStringLiteral("Rose")));
+    EXPECT_TRUE(store.categoriesJson().contains(QStringLiteral("Love")));
+
+    ASSERT_TRUE(check());
+    EXPECT_EQ(rpcCount() - before, 6) << "only the two status documents";
+
+    EXPECT_EQ(sim().control(QStringLiteral("bump"), QStringLiteral("gift-catalogue")),
+        QStringLiteral("gift-catalogue at version 8"));
+    ASSERT_TRUE(check());
+    EXPECT_EQ(rpcCount() - before, 10);
+    EXPECT_EQ(versionOf(store.giftsJson()), QStringLiteral("8"));
+    EXPECT_EQ(versionOf(store.giftsSelStsJson()), QStringLiteral("8"));
 }
 
 TEST_F(WebServicesEndToEnd, AnOwnPrivateRoomsPictureIsSetAndRemoved)
