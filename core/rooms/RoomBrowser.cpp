@@ -76,6 +76,26 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
                 info = QSharedPointer<Info>::create(*roomId);
             emit roomMentionRecieved(info, senderId, senderNickName, text, messageId);
         });
+    connect(d->gateway.get(), &brevont::domain::ServerGateway::roomUpdateNotificationLevelDataRecieved, d.get(),
+        [this](const brevont::domain::RoomUpdateNotificationLevelData& data) {
+            if (data.errorMessage || !data.level) {
+                emit roomUpdateNotificationLevelError(data.errorMessage);
+                return;
+            }
+            brevont::domain::RoomId roomId;
+            if (data.joinToken) {
+                // A confirmation by a token the browser does not hold names no room it knows.
+                const int privateId = d->joinTokens.key(*data.joinToken, 0);
+                if (privateId == 0 || data.joinToken->isEmpty())
+                    return;
+                roomId = brevont::domain::RoomId::fromPrivateId(privateId);
+            } else if (data.tableId) {
+                roomId = brevont::domain::RoomId::fromTableId(*data.tableId);
+            } else {
+                return;
+            }
+            sharedRoomInfoWithoutRequest(roomId)->setNotificationLevel(static_cast<int>(*data.level));
+        });
     connect(d->gateway.get(), &brevont::domain::ServerGateway::recentlyVisitedRoomsReceived, d.get(),
         [this](const QVector<brevont::domain::RoomInfoModel>& rooms) { onRecentlyVisitedRoomsReceived(rooms); });
     connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
@@ -270,6 +290,34 @@ bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId,
         return false;
     d->gateway->groupUpdateNotificationLevel(roomId, value);
     return true;
+}
+
+int RoomBrowser::notificationLevel(const brevont::domain::RoomId& roomId) const
+{
+    for (const QSharedPointer<IInfo>& info : d->known) {
+        if (info->id() == roomId)
+            return info->notificationLevel();
+    }
+    return 0;
+}
+
+void RoomBrowser::setNotificationLevel(const brevont::domain::RoomId& roomId, int level)
+{
+    if (!roomInfo(roomId)) {
+        qWarning() << "No room information to set the notification level of" << roomId;
+        return;
+    }
+    if (!updateNotificationLevel(roomId, level))
+        qWarning() << "The notification level of" << roomId << "could not be sent";
+}
+
+QSharedPointer<Info> RoomBrowser::sharedRoomInfoWithoutRequest(const brevont::domain::RoomId& roomId)
+{
+    if (QSharedPointer<Info> known = roomInfo(roomId).dynamicCast<Info>())
+        return known;
+    auto info = QSharedPointer<Info>::create(roomId);
+    addRoomInfo(info);
+    return info;
 }
 
 bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)

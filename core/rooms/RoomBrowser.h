@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -71,6 +72,12 @@ public:
     // goes by its join token. False when nothing could be sent: no gateway, a level out of range,
     // a private room without a known token, or a public room without a table id.
     bool updateNotificationLevel(const brevont::domain::RoomId& roomId, int level);
+    // The followed room's notification level as the service last confirmed it; 0 for a room the
+    // browser does not know.
+    int notificationLevel(const brevont::domain::RoomId& roomId) const;
+    // Asks the service for a new level; the level is stored once the service confirms it, a refusal
+    // comes as roomUpdateNotificationLevelError. Nothing is sent for a room the browser does not know.
+    void setNotificationLevel(const brevont::domain::RoomId& roomId, int level);
     // Follows the room: a private room by its join token, another by its Id. False when nothing
     // could be sent (no gateway, or a private room without a known token).
     bool addFavorite(const brevont::domain::RoomId& roomId);
@@ -118,10 +125,14 @@ signals:
     void favoritesChanged();
     // The recently visited rooms may have changed.
     void recentlyVisitedChanged();
+    // The service refused a change of a followed room's notification level.
+    void roomUpdateNotificationLevelError(const std::optional<QString>& errorMessage);
 
 private:
     friend class RoomBrowserPrivate;
 
+    // The room's one information object, made empty (and not asked of the directory) when unknown.
+    QSharedPointer<Info> sharedRoomInfoWithoutRequest(const brevont::domain::RoomId& roomId);
     void onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& rooms);
 
     // Stores what the directory service said of a public room in the room's one information object.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 using brevont::domain::RoomId;
 using brevont::domain::RoomNotificationLevel;
 
@@ -86,4 +88,51 @@ TEST(RoomNotificationLevel, SessionAsksTheDirectoryForItsRoom)
     core::rooms::Session lone(QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(9)), gateway,
         QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, bare);
     EXPECT_FALSE(lone.setNotificationLevel(1));
+}
+
+TEST(RoomNotificationLevel, ConfirmationsAreStoredAndRefusalsReported)
+{
+    using Data = brevont::domain::RoomUpdateNotificationLevelData;
+    auto gateway = std::make_shared<LevelRecordingGateway>();
+    core::rooms::RoomBrowser browser(gateway);
+    auto lounge = browser.sharedRoomInfo(RoomId::fromTableId(5001));
+    browser.setJoinToken(78, QStringLiteral("token-78"));
+    QSignalSpy refused(&browser, &core::rooms::RoomBrowser::roomUpdateNotificationLevelError);
+
+    // Sent, but nothing stored until the service confirms.
+    browser.setNotificationLevel(RoomId::fromTableId(5001), 2);
+    EXPECT_EQ(gateway->calls.filter(QStringLiteral("by")), (QStringList { "byTable(5001,2)" }));
+    EXPECT_EQ(browser.notificationLevel(RoomId::fromTableId(5001)), 0);
+
+    struct Case
+    {
+        const char* name;
+        Data data;
+        int refusals;
+        int loungeLevel;
+        int privateLevel;
+    };
+    const Case cases[] = {
+        { "confirmed by table id", { 5001, std::nullopt, std::nullopt, RoomNotificationLevel::All }, 0, 2, 0 },
+        { "refused with a text", { 5001, std::nullopt, QStringLiteral("Room is not followed"),
+                                     RoomNotificationLevel::MentionsOnly }, 1, 2, 0 },
+        { "no level, no text", { 5001, std::nullopt, std::nullopt, std::nullopt }, 1, 2, 0 },
+        { "confirmed by token", { std::nullopt, QStringLiteral("token-78"), std::nullopt,
+                                    RoomNotificationLevel::MentionsOnly }, 0, 2, 1 },
+        { "unknown token dropped", { std::nullopt, QStringLiteral("other"), std::nullopt,
+                                       RoomNotificationLevel::None }, 0, 2, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refused.clear();
+        emit gateway->roomUpdateNotificationLevelDataRecieved(c.data);
+        EXPECT_EQ(refused.count(), c.refusals);
+        EXPECT_EQ(browser.notificationLevel(RoomId::fromTableId(5001)), c.loungeLevel);
+        EXPECT_EQ(browser.notificationLevel(RoomId::fromPrivateId(78)), c.privateLevel);
+    }
+    // A room the browser does not know: level 0 and nothing sent.
+    const int sent = gateway->calls.size();
+    browser.setNotificationLevel(RoomId::fromTableId(42), 1);
+    EXPECT_EQ(gateway->calls.size(), sent);
+    EXPECT_EQ(browser.notificationLevel(RoomId::fromTableId(42)), 0);
 }
