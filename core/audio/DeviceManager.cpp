@@ -61,7 +61,8 @@ public:
 
     void requestListsSoon();
     void onList(AudioDeviceSide& side, const AudioDirection& direction, const std::vector<AudioDeviceInfo>& list);
-    void select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refreshLoopback);
+    void select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refreshLoopback,
+        bool usersChoice = true);
     void refreshLoopback();
     void onMicrophoneLevel(double level, std::optional<brevont::domain::RoomId> roomId);
 
@@ -97,6 +98,13 @@ void DeviceManagerPrivate::onList(
                 break;
             }
         }
+        // A user who never chose one gets the engine's default, its first device, without it
+        // becoming their choice: with nothing selected a fresh user could not talk.
+        if (wanted.isEmpty() && !side.devices.empty()) {
+            select(side, direction, side.devices.front().id, false, false);
+            emit(q->*direction.listChanged)();
+            return;
+        }
     } else if (side.selected) {
         // The chosen device by its GUID, under the id it has now: ids can shift when a device
         // before it in the list goes away, and the kept id would then name another device.
@@ -111,7 +119,8 @@ void DeviceManagerPrivate::onList(
     emit(q->*direction.listChanged)();
 }
 
-void DeviceManagerPrivate::select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refresh)
+void DeviceManagerPrivate::select(
+    AudioDeviceSide& side, const AudioDirection& direction, int id, bool refresh, bool usersChoice)
 {
     const auto found = std::find_if(
         side.devices.begin(), side.devices.end(), [id](const AudioDeviceInfo& device) { return device.id == id; });
@@ -122,7 +131,7 @@ void DeviceManagerPrivate::select(AudioDeviceSide& side, const AudioDirection& d
         return;
     }
     side.selected = *found;
-    if (settings)
+    if (settings && usersChoice)
         (settings->*direction.store)(side.selected->friendlyName);
     (gateway.get()->*direction.select)(side.selected->id);
     if (refresh)

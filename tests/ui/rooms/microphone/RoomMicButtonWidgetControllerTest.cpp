@@ -227,15 +227,16 @@ protected:
     void SetUp() override { }
 };
 
-TEST_F(RoomMicButtonWithoutMicrophoneTest, OnlyAChosenMicrophoneEnablesTheButtonAndAtOnce)
+TEST_F(RoomMicButtonWithoutMicrophoneTest, OnlyASelectedMicrophoneEnablesTheButtonAndAtOnce)
 {
     auto s = makeSession();
     auto c = makeController(s);
     join(*s);
-    EXPECT_FALSE(buttonEnabled(*c)) << "no microphone chosen";
+    EXPECT_FALSE(buttonEnabled(*c)) << "no microphone listed yet";
     emit deviceMedia->audioInputDeviceListReceived(
         { { 2, QStringLiteral("Headset"), QStringLiteral("mic-2") }, { 3, QStringLiteral("Desk"), QStringLiteral("mic-3") } });
-    EXPECT_FALSE(buttonEnabled(*c)) << "a list without a stored name chooses nothing";
+    EXPECT_TRUE(buttonEnabled(*c)) << "a fresh user talks with the engine's first microphone";
+    EXPECT_EQ(devices->inputDeviceId(), 2);
     devices->setInputDeviceId(3);
     EXPECT_TRUE(buttonEnabled(*c)) << "the chosen microphone can be used right away";
     emit deviceMedia->audioInputDeviceListReceived({});
