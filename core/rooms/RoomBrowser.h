@@ -13,6 +13,7 @@
 
 namespace brevont::domain {
 class RoomDirectoryGateway;
+class RoomJoinTokenRepository;
 class ServerGateway;
 struct RoomInfoModel;
 } // namespace brevont::domain
@@ -70,6 +71,9 @@ public:
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
+    // Where the join tokens live once start-up hands the repository in; until then, here.
+    void setJoinTokenRepository(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens);
+    std::shared_ptr<brevont::domain::RoomJoinTokenRepository> joinTokenRepository() const;
 
 signals:
     // A mention of the user in a room; the directory's info of the room, or one holding only its id.
