@@ -3,6 +3,7 @@
 // YouTube gateway searching through the service's proxy.
 
 #include "EndToEndFixture.h"
+#include "data/media/ZulxmediaGateway.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"

@@ -4,6 +4,7 @@
 // the search with the directory's hits and their Add, and a click that opens the conversation.
 
 #include "EndToEndFixture.h"
+#include "data/media/ZulxmediaGateway.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"

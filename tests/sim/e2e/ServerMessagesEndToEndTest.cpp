@@ -42,7 +42,7 @@ protected:
         host_->resize(1000, 700);
         host_->show();
         interactor_ = std::make_unique<brevont::data::VoiceOfGodInteractorImpl>(
-            myInfo_.get(), state_.get(), &router_, gateway_, nullptr);
+            nullptr, state_.get(), &router_, gateway_, nullptr);
         voice_ = std::make_unique<ui::zez::VoiceOfGod>(interactor_.get(), state_.get());
         voice_->setMainWindow(host_.get());
     }
