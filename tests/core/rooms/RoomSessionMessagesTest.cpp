@@ -15,6 +15,8 @@
 
 #include "support/LogCapture.h"
 #include "support/NullRoomAdminConsole.h"
+
+#include <QTest>
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -280,7 +282,9 @@ TEST_F(RoomSessionMessagesTest, ConsoleAskingToCloseClosesTheRoom)
     emit console.lock()->closeRoomRequested();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(log.contains("groupRemove"));
-    EXPECT_TRUE(console.expired());
+    // Released on a later turn, never inside its own signal.
+    EXPECT_FALSE(console.expired());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return console.expired(); }, 5000));
 }
 
 TEST_F(RoomSessionMessagesTest, BlockedUsersAreNotHeardInTheRoom)

@@ -3,16 +3,20 @@
 // YouTube gateway searching through the service's proxy.
 
 #include "EndToEndFixture.h"
-#include "data/media/ZulxmediaGateway.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
+#include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "data/youtube/YoutubeGatewayImpl.h"
 #include "domain/rooms/RoomAdminConsole.h"
+#include "support/NullSettingsRepository.h"
 #include "tests/support/WorldIds.h"
+#include "ui/rooms/RoomWidgetManager.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -36,27 +40,43 @@ protected:
         EndToEndRoomClient::SetUp();
         if (HasFatalFailure())
             return;
+        // The gateway exists once the client is set up.
+        query_ = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway_);
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.adminConsoleFactory
             = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_, query_);
         rooms_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        browser_ = std::make_unique<core::rooms::RoomBrowser>(gateway_);
+        ui::rooms::RoomWidgetManagerServices windows;
+        windows.rooms = rooms_.get();
+        windows.roomBrowser = browser_.get();
+        windows.settings = &roomSettings_;
+        windows_ = e2etest::shownRoomWindows(windows, hotkey_);
     }
 
     void TearDown() override
     {
+        windows_.reset();
+        browser_.reset();
         rooms_.reset();
+        query_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EndToEndRoomClient::TearDown();
     }
 
-    std::shared_ptr<core::helpers::UserInfoQuery> query_
-        = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway_);
+    std::shared_ptr<core::helpers::UserInfoQuery> query_;
     std::unique_ptr<core::rooms::Manager> rooms_;
+    std::unique_ptr<core::rooms::RoomBrowser> browser_;
+    testsupport::NullSettingsRepository roomSettings_;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_
+        = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::unique_ptr<ui::rooms::RoomWidgetManager> windows_;
 };
 
 TEST_F(AdminConsoleEndToEnd, JoinFillsTheConsoleThenPromotionAndHistoryClearing)
 {
+    signInAsAlice();
     rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
     QSharedPointer<Session> lounge;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -81,7 +101,9 @@ TEST_F(AdminConsoleEndToEnd, JoinFillsTheConsoleThenPromotionAndHistoryClearing)
     QSignalSpy succeeded(console.get(), &brevont::domain::RoomAdminConsole::makeAdminSucceeded);
     QSignalSpy failed(console.get(), &brevont::domain::RoomAdminConsole::makeAdminFailed);
     console->makeAdmin(QStringLiteral("Bob"));
-    ASSERT_TRUE(succeeded.wait(kAdminConsoleWaitMs) || succeeded.count() == 1);
+    ASSERT_TRUE(succeeded.wait(kAdminConsoleWaitMs) || succeeded.count() == 1)
+        << "failures: " << failed.count() << " "
+        << (failed.isEmpty() ? QString() : failed.front().front().toString()).toStdString();
     EXPECT_TRUE(failed.isEmpty());
     bool bobIsAdmin = false;
     for (const auto& a : console->admins())
