@@ -1,14 +1,17 @@
 #include "app/RoomServices.h"
 
+#include "core/rooms/RoomBrowser.h"
 #include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "domain/rooms/RoomJoinTokenRepository.h"
 
 core::rooms::ManagerServices startupRoomServices(
     const core::Core::Services& services, std::shared_ptr<brevont::domain::ServerGateway> gateway)
 {
     // Not from the locator: it is still empty while start-up makes the room manager.
     core::rooms::ManagerServices rooms = core::rooms::ManagerServices::fromServices(services);
-    rooms.session.adminConsoleFactory = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
+    rooms.session.adminConsoleFactory
+        = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway, services.userInfoQuery);
     rooms.session.makeChatHistoryGateway = [web = services.webServices.get()] {
         return std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
     };
@@ -16,5 +19,14 @@ core::rooms::ManagerServices startupRoomServices(
         = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
               static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
           };
+    if (services.roomBrowser) {
+        if (auto tokens = services.roomBrowser->joinTokenRepository()) {
+            rooms.session.joinToken
+                = [tokens](int privateId) { return tokens->tokenFor(privateId).value_or(QString()); };
+            rooms.session.privateIdForToken = [tokens](const QString& token) {
+                return token.isEmpty() ? std::optional<int>() : tokens->privateIdFor(token);
+            };
+        }
+    }
     return rooms;
 }

@@ -95,7 +95,12 @@
 #include "data/session/PhoneValidationRepositoryOptions.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
-#include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "data/rooms/RoomJoinTokenRepository.h"
+#include "data/rooms/WinCgBotIntegrationLayer.h"
+#include "data/youtube/YoutubeGatewayImpl.h"
+#include "platform/botwin/WindowSystem.h"
+#include "platform/nativestore/NativeStore.h"
+#include "data/zez/VoiceOfGodInteractorImpl.h"
 #include "diduda/animation/LottieAnimation.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
@@ -198,7 +203,9 @@ struct Composition
     std::unique_ptr<brevont::data::OneTimeLoginTokenController> oneTimeLogins;
     std::unique_ptr<brevont::data::LoginAndRegistrationPostDownloadTracker> downloadTracker;
     std::shared_ptr<brevont::domain::BotApi> botApi;
-    std::unique_ptr<brevont::data::GatewayVoiceOfGodInteractor> zezInteractor;
+    std::unique_ptr<brevont::data::WinCgBotIntegrationLayer> botLayer;
+    std::unique_ptr<brevont::data::VoiceOfGodInteractorImpl> zezInteractor;
+    std::shared_ptr<core::MessageRuleManager> messageRules;
     std::shared_ptr<const handoff::ExternalRequestHandler> requests;
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
     std::unique_ptr<handoff::FileOpenHandler> fileOpen;
@@ -483,6 +490,12 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(
         c.gateway, c.sessionState.get(), c.myUserInfo.get(), c.router.get());
     services.roomBrowser->setDirectoryGateway(c.roomDirectory);
+    services.roomBrowser->setJoinTokenRepository(std::make_shared<brevont::data::RoomJoinTokenRepository>());
+    {
+        auto youtube = std::make_shared<brevont::data::YoutubeGatewayImpl>(c.router);
+        youtube->setNetworkAccessManager(c.networkAccessManager);
+        services.youtubeGateway = youtube;
+    }
     services.httpServer = c.httpServer;
     services.firebaseSessionRepository = c.firebaseSession;
     services.openAuthProviders = { c.googleProvider, c.appleProvider, c.facebookProvider };
@@ -574,8 +587,8 @@ void addPictureServices(Composition& c, core::Core::Services& services)
 // For the locator: server-cast messages, room invitations, statistics and calls.
 void addInvitationAndCallServices(Composition& c, core::Core::Services& services)
 {
-    services.messageCastListener = std::make_shared<core::MessageCastListener>(
-        c.gateway, std::make_shared<core::MessageRuleManager>(c.settings));
+    c.messageRules = std::make_shared<core::MessageRuleManager>(c.settings);
+    services.messageCastListener = std::make_shared<core::MessageCastListener>(c.gateway, c.messageRules);
     {
         auto invites = std::make_shared<brevont::data::RoomInvitesRepositoryImpl>(c.gateway);
         invites->setRoomBrowser(services.roomBrowser);
@@ -708,10 +721,14 @@ void composeSignInHandOffs(Composition& c)
             if (!afterReconnect)
                 emit api->currentUserChanged(controller->loggedInNickname());
         });
+    // Bots of the older client find their windows here; on this platform only inside the process.
+    c.botLayer = std::make_unique<brevont::data::WinCgBotIntegrationLayer>(c.botApi,
+        std::make_shared<brevont::platform::botwin::InProcessWindowSystem>(),
+        std::make_shared<brevont::platform::NativeStore>());
 }
 
-// Notification sounds, and server-pushed messages straight from the gateway until their rules are
-// built; the shell shows them over its windows.
+// Notification sounds, and the server-pushed messages under their display rules; the shell shows
+// them over its windows.
 void composeSoundsAndServerMessages(Composition& c)
 {
     ui::sounds::init();
@@ -719,7 +736,9 @@ void composeSoundsAndServerMessages(Composition& c)
         core::Core* locator = core::Core::instance();
         return locator && locator->roomManager() && core::rooms::hasFullyJoinedRoom(*locator->roomManager());
     });
-    c.zezInteractor = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(c.gateway);
+    c.zezInteractor = std::make_unique<brevont::data::VoiceOfGodInteractorImpl>(
+        c.myUserInfo.get(), c.sessionState.get(), c.router.get(), c.gateway, c.messageRules);
+    c.zezInteractor->setBrowserOpener([](const QUrl& url) { ui::url::openUrl(url); });
 }
 
 // The system's report to the log, every two days.
@@ -845,6 +864,7 @@ void closeShellAndSession(Composition& c)
 // The services and the locator, the later ones first.
 void releaseServices(Composition& c)
 {
+    c.botLayer.reset();
     c.botApi.reset();
     c.zezInteractor.reset();
     ui::sounds::cleanup();

@@ -11,6 +11,7 @@ class Analytics;
 } // namespace brevont::domain::analytics
 namespace brevont::domain {
 class RoomInvitesRepository;
+class YoutubeGateway;
 class RoomProfilePictureRepository;
 class UserProfilePictureRepository;
 class ApplicationUsersRepository;
@@ -147,6 +148,7 @@ public:
         std::shared_ptr<helpers::WordHighlighter> wordHighlighter;
         std::shared_ptr<BlockedUsers> blockedUsers;
         std::shared_ptr<rooms::RoomBrowser> roomBrowser;
+        std::shared_ptr<brevont::domain::YoutubeGateway> youtubeGateway;
         std::shared_ptr<web::LocalServer> httpServer;
         std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository;
         brevont::domain::OpenAuthProviders openAuthProviders;
@@ -252,6 +254,7 @@ public:
     BlockedUsers* blockedUsers() const { return services_.blockedUsers.get(); }
     MessageCastListener* messageCastListener() const { return services_.messageCastListener.get(); }
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
+    brevont::domain::YoutubeGateway* youtubeGateway() const { return services_.youtubeGateway.get(); }
     std::shared_ptr<web::LocalServer> httpServer() const { return services_.httpServer; }
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
     {

@@ -6,6 +6,7 @@
 #include "domain/ServerGateway.h"
 #include "domain/gateway/RoomListRecords.h"
 #include "domain/rooms/RoomDirectoryGateway.h"
+#include "domain/rooms/RoomJoinTokenRepository.h"
 
 #include "core/AggregateHelper.h"
 #include "core/Core.h"
@@ -365,12 +366,17 @@ bool RoomBrowser::isFollowedFavorite(const brevont::domain::RoomId& roomId)
 
 QString RoomBrowser::joinToken(int privateId) const
 {
+    if (d->joinTokenRepository)
+        return d->joinTokenRepository->tokenFor(privateId).value_or(QString());
     return d->joinTokens.value(privateId);
 }
 
 void RoomBrowser::setJoinToken(int privateId, const QString& token)
 {
-    if (token.isEmpty())
+    // An empty token replaces the old one, so the old one no longer names the room.
+    if (d->joinTokenRepository)
+        d->joinTokenRepository->setToken(privateId, token);
+    else if (token.isEmpty())
         d->joinTokens.remove(privateId);
     else
         d->joinTokens.insert(privateId, token);
@@ -577,4 +583,12 @@ IFilter* RoomBrowser::restrictedFilter() const
     return d->restrictedFilter.get();
 }
 
+void RoomBrowser::setJoinTokenRepository(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
+    if (tokens) {
+        for (auto it = d->joinTokens.cbegin(); it != d->joinTokens.cend(); ++it)
+            tokens->setToken(it.key(), it.value());
+        d->joinTokens.clear();
+    d->joinTokenRepository = std::move(tokens);
+std::shared_ptr<brevont::domain::RoomJoinTokenRepository> RoomBrowser::joinTokenRepository() const
+    return d->joinTokenRepository;
 } // namespace core::rooms

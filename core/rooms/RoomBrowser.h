@@ -22,6 +22,7 @@ class SessionState;
 
 namespace brevont::domain {
 class RoomDirectoryGateway;
+class RoomJoinTokenRepository;
 class ServerGateway;
 struct RoomInfoModel;
 } // namespace brevont::domain
@@ -90,6 +91,9 @@ public:
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
+    // Where the join tokens live once start-up hands the repository in; until then, here.
+    void setJoinTokenRepository(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens);
+    std::shared_ptr<brevont::domain::RoomJoinTokenRepository> joinTokenRepository() const;
 
     // The directory's category tree, fetched once and then answered from the cache; an empty tree
     // when the directory failed (asked again next time).

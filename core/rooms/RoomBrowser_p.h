@@ -36,6 +36,7 @@ public:
     std::shared_ptr<brevont::domain::RoomDirectoryGateway> directory;
     QVector<QSharedPointer<IInfo>> known;
     QHash<int, QString> joinTokens;
+    std::shared_ptr<brevont::domain::RoomJoinTokenRepository> joinTokenRepository;
     // The followed rooms as the service last listed them.
     QVector<brevont::domain::RoomId> favorites;
 };

@@ -976,6 +976,11 @@ QUrl Router::downloadBvWebpageUrl() const
 {
     return d->expandedUrl(QStringLiteral("download_bv_webpage_url"));
 }
+
+QUrl Router::expandServiceUrlParameters(const QUrl& url) const
+{
+    return d->expand(url);
+}
 QUrl Router::aupFeedUrl() const
 {
     return d->expandedUrl(QStringLiteral("aup_feed_url"));
@@ -987,6 +992,12 @@ QUrl Router::youtubeSearchVideosApiUrl() const
 QUrl Router::youtubeMostPopularApiUrl() const
 {
     return d->expandedUrl(QStringLiteral("youtube_most_popular_api_url"));
+}
+
+QUrl Router::youtubeThumbnailHost() const
+{
+    const QString host = d->text(d->client(QStringLiteral("youtube_thumbnail_host"))).trimmed();
+    return host.isEmpty() ? QUrl() : QUrl(host, QUrl::StrictMode);
 }
 QUrl Router::achievementsJsonUrl() const
 {

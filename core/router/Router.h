@@ -180,10 +180,15 @@ public:
     QUrl privateGroupImageUrl() const;
     QUrl profileImageUrlV2() const;
     QUrl downloadBvWebpageUrl() const;
+    // A URL from elsewhere (a server message) with the client's query placeholders filled in and the
+    // standard query items added; a login key is kept only for the service's own hosts.
+    QUrl expandServiceUrlParameters(const QUrl& url) const;
     // The signed update feed; empty means no update checks.
     QUrl aupFeedUrl() const;
     QUrl youtubeSearchVideosApiUrl() const;
     QUrl youtubeMostPopularApiUrl() const;
+    // Where video thumbnails come from ("client" "youtube_thumbnail_host"); empty when not set.
+    QUrl youtubeThumbnailHost() const;
     QUrl achievementsJsonUrl() const;
     QUrl flairIconUrl() const;
     QUrl stickersJsonUrl() const;

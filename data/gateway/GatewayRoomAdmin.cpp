@@ -62,10 +62,10 @@ qint64 decimalOf(const std::string& decimal)
     return ok ? value : 0;
 }
 
-domain::admin::AdminRole adminRoleOf(int roomRole)
+qint32 adminListLevelOf(int roomRole)
 {
-    // The console's roles share their numbers with the admin levels.
-    return static_cast<domain::admin::AdminRole>(static_cast<int>(toAdminLevel(roomRole)));
+    // The console's levels share their numbers with the admin levels.
+    return static_cast<qint32>(toAdminLevel(roomRole));
 }
 
 template <typename Element>
@@ -327,7 +327,7 @@ void BvlibGateway::Impl::onAdminGetInfo(const Payload& payload)
     std::vector<domain::admin::AdminUserInfo> admins;
     admins.reserve(static_cast<size_t>(m.admins_size()));
     for (const auto& admin : m.admins())
-        admins.push_back({ admin.uid(), text(admin.nickname()), adminRoleOf(admin.role()) });
+        admins.push_back({ admin.uid(), text(admin.nickname()), adminListLevelOf(admin.role()) });
     emit owner->adminsListReceived(roomId, admins);
     emit owner->bouncedUsersListReceived(roomId, usersOf(m.bounced_members()));
     emit owner->bannedUsersListReceived(roomId, usersOf(m.banned_members()));

@@ -16,7 +16,7 @@ namespace brevont::data {
 
 namespace {
 
-constexpr int kStorageVersion = 1;
+constexpr int kStorageVersion = 2;
 constexpr int kExpiryCheckMs = 60 * 1000;
 
 } // namespace
@@ -58,22 +58,38 @@ std::optional<QByteArray> ServerDataCache::read(const QString& key)
     return bytes;
 }
 
-qint64 ServerDataCache::storedBytes() const
+std::pair<qint64, int> ServerDataCache::storedUsage() const
 {
     qint64 total = 0;
     const QFileInfoList files = QDir(storage_->directory()).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo& info : files)
+    int entries = 0;
+    for (const QFileInfo& info : files) {
         total += info.size();
-    return total;
+        // The index file is hidden; every entry file is not.
+        if (!info.fileName().startsWith(QLatin1Char('.')))
+            ++entries;
+    }
+    return { total, entries };
 }
 
 bool ServerDataCache::write(const QString& key, const QByteArray& data)
 {
-    if (data.size() > kMaxEntryBytes || storedBytes() + data.size() > kMaxTotalBytes) {
+    const auto [bytes, files] = storedUsage();
+    if (data.size() > kMaxEntryBytes || bytes + data.size() > kMaxTotalBytes) {
         qCWarning(lcGateway) << "server data not cached, too large:" << key << data.size();
         return false;
     }
+    // A replaced entry adds none.
+    if (files >= maxEntries_ && !storage_->contains(key)) {
+        qCWarning(lcGateway) << "server data not cached, too many entries:" << key;
+        return false;
+    }
     return storage_->insert(key, data, kLifetimeSeconds);
+}
+
+void ServerDataCache::setMaxEntries(int maxEntries)
+{
+    maxEntries_ = maxEntries;
 }
 
 void ServerDataCache::remove(const QString& key)

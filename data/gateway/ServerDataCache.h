@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace duzi::cache {
 class DiskCacheStorage;
@@ -28,6 +29,8 @@ public:
     // Bounds on what the server may make us keep on disk.
     static constexpr qint64 kMaxEntryBytes = 1024 * 1024;
     static constexpr qint64 kMaxTotalBytes = 32 * 1024 * 1024;
+    // Empty entries cost no bytes but still a file each.
+    static constexpr int kMaxEntries = 4096;
 
     // The store in the application-data folder's "/cache/vesk/".
     ServerDataCache();
@@ -42,6 +45,8 @@ public:
     // False when the entry is too large, the cache is full or the write failed.
     bool write(const QString& key, const QByteArray& data);
     void remove(const QString& key);
+    // How many entries the store keeps at most (kMaxEntries; tests lower it).
+    void setMaxEntries(int maxEntries);
 
     // One cache command of the server (0 write, 1 read, 2 erase), run on the next turn of the
     // event loop; the outcome is confirmed to the server through the gateway.
@@ -49,9 +54,11 @@ public:
 
 private:
     void run(domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data);
-    qint64 storedBytes() const;
+    // Bytes and entry files on disk.
+    std::pair<qint64, int> storedUsage() const;
 
     std::unique_ptr<duzi::cache::DiskCacheStorage> storage_;
+    int maxEntries_ = kMaxEntries;
     // Owns the deferred commands: they die with the store.
     QObject context_;
 };

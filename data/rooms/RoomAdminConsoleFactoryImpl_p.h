@@ -4,10 +4,14 @@
 
 namespace brevont::data {
 
-class RoomAdminConsoleFactoryImplPrivate
+class RoomAdminConsoleFactoryImplPrivate : public QObject
 {
+    Q_OBJECT
+
 public:
+    RoomAdminConsoleFactoryImpl* q = nullptr;
     std::shared_ptr<domain::ServerGateway> gateway;
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfoQuery;
 };
 
 } // namespace brevont::data

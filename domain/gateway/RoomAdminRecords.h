@@ -17,6 +17,13 @@ struct RoomProtectedModeParams
     int minutesInRoom = 0;
     // How many days old a member's account must be.
     int accountAgeDays = 0;
+
+    bool operator==(const RoomProtectedModeParams& other) const
+    {
+        return enabled == other.enabled && minutesInRoom == other.minutesInRoom
+            && accountAgeDays == other.accountAgeDays;
+    }
+    bool operator!=(const RoomProtectedModeParams& other) const { return !(*this == other); }
 };
 
 struct YouWereBannedData
@@ -46,21 +53,12 @@ struct YouWereKickedWithMessageData
 
 namespace brevont::domain::admin {
 
-// Role of an admin in the console's admin list.
-enum class AdminRole {
-    None = 0,
-    RoomAdmin = 1,
-    RoomSuperAdmin = 2,
-    ZulhelpRedAdmin = 3,
-    FullRedAdmin = 4,
-    RoomOwner = 10,
-};
-
 struct AdminUserInfo
 {
     UserId userId = 0;
     QString nickname;
-    AdminRole role = AdminRole::None;
+    // 1 admin, 2 super admin; staff and owner levels kept as the server sends them.
+    qint32 level = 0;
 };
 
 struct UserInfo

@@ -390,6 +390,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
             return;
         if (onRoomActionRequest(c, s, type, m))
             return;
+        if (onRoomAdminConsoleRequest(c, s, type, m))
+            return;
         if (isPrivateRoomRequest(type))
             return onPrivateRoomRequest(c, s, type, m);
         // Recorded and ignored, as a service that has nothing to say about it.

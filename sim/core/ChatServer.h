@@ -118,6 +118,13 @@ public:
     // dated 5 minutes, 3 hours and 2 days ago, and one with 150 unread). What it did, or "error: ...".
     QString pushContactListControl(const QString& verb, const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
+    // The client-version check (recurring, or shown at the next sign-out).
+    int pushVersionCheck(bool atSignOut, const QString& text);
+    // A page request: mode 1 default (the client or, with useDefaultBrowser, the browser), 2 hidden,
+    // 3 slider of width x height; other values are sent as no mode.
+    int pushShowUrl(int mode, const QString& url, bool useSson, bool useDefaultBrowser, int width, int height);
+    // The upgrade offer; browser type 1 new window, 2 default browser, other values none.
+    int pushUpdateNag(const QString& url, int width, int height, int browserType);
     // A message cast; `embed` buttons open inside the client; without `banner` it withdraws the shown one.
     int pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner);
     // "USER key=value ...": an own-information update to that user's sessions (credits, tier,

@@ -5,6 +5,7 @@
 #include "sim/core/World.h"
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QSet>
@@ -145,6 +146,11 @@ public:
     QSet<int> failingDeletes;
     // Per table id: the refusal text of the room's next join.
     QHash<int, QString> failingJoins;
+    // Per group: the admin console's admins (uid -> room role), once a console asked; members
+    // bounced this run; whether super admins may manage admins.
+    QHash<int, QMap<int, int>> consoleAdminRoles;
+    QHash<int, QVector<QPair<int, QString>>> consoleBounced;
+    QHash<int, bool> consoleSuperAdminsManage;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 
@@ -411,6 +417,10 @@ public:
     void refuseRoomAction(int c, int requestType, const WorldRoom& room, const QString& text);
     void onBounce(int c, Session& s, const CliGroupBounceUID& r);
     void onTakeMic(int c, Session& s, const CliGroupVoiceRemoveMikeOwner& r);
+    // The admin console's information, admin management and history clearing
+    // (RoomAdminConsoleRequests.cpp); false for other types.
+    bool onRoomAdminConsoleRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    QMap<int, int>& consoleRolesOf(const WorldRoom& room);
     // Moderation from the room window (RoomModerationRequests.cpp).
     bool onRoomModerationRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // Microphone queue order, clearing it, silencing newcomers, naming the presenter (admins only).

@@ -299,6 +299,9 @@ void ChatServerPrivate::onBounce(int c, Session& s, const CliGroupBounceUID& r)
         refuseRoomAction(c, Cli_GroupBounceUID, room, QStringLiteral("This member cannot be bounced."));
         return;
     }
+    WorldUser bouncedUser;
+    if (world.user(r.target_uid(), &bouncedUser))
+        consoleBounced[r.group_id()].append({ r.target_uid(), bouncedUser.nickname });
     for (int target : targets) {
         SvrGroupBounceUID bounced;
         bounced.set_uid(r.target_uid());

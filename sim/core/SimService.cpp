@@ -100,6 +100,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes(
         [this](httplib::Server& server) { d->chatImages.installRoutes(server, d->world, d->recorder); });
     d->rest->addRoutes([this](httplib::Server& server) { d->siteAssets.installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->youtubeSearch.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installYouTubeControlRoute(server, *this); });
@@ -315,6 +316,42 @@ QString SimService::control(const QString& verb, const QString& argument)
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
         return QStringLiteral("dialog sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("version")) {
+        // "recurring|atsignout TEXT"
+        const QString kind = argument.section(QLatin1Char(' '), 0, 0);
+        const QString text = argument.section(QLatin1Char(' '), 1).trimmed();
+        if (kind != QLatin1String("recurring") && kind != QLatin1String("atsignout"))
+            return QStringLiteral("error: version recurring|atsignout TEXT");
+        d->onRelayThread([&] {
+            n = d->chat ? d->chat->pushVersionCheck(kind == QLatin1String("atsignout"), text) : 0;
+        });
+        return QStringLiteral("version check sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("url")) {
+        // "MODE URL [sson] [default-browser]"; mode 3 (slider) opens at 400 x 300.
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool numeric = false;
+        const int mode = words.value(0).toInt(&numeric);
+        if (!numeric || words.size() < 2)
+            return QStringLiteral("error: url MODE URL [sson] [default-browser]");
+        const bool sson = words.contains(QLatin1String("sson"));
+        const bool browser = words.contains(QLatin1String("default-browser"));
+        d->onRelayThread(
+            [&] { n = d->chat ? d->chat->pushShowUrl(mode, words.at(1), sson, browser, 400, 300) : 0; });
+        return QStringLiteral("page request sent to %1 session(s)").arg(n);
+    }
+    if (verb == QLatin1String("nag")) {
+        // "URL W H TYPE"
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 4)
+            return QStringLiteral("error: nag URL W H TYPE");
+        d->onRelayThread([&] {
+            n = d->chat ? d->chat->pushUpdateNag(
+                              words.at(0), words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt())
+                        : 0;
+        });
+        return QStringLiteral("upgrade offer sent to %1 session(s)").arg(n);
     }
     if (verb == QLatin1String("notice")) {
         const int bar = argument.indexOf(QLatin1Char('|'));

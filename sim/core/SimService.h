@@ -93,7 +93,9 @@ public:
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,
         std::optional<double> position, bool paused);
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
-    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "drop" (every chat connection breaks),
+    // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "version recurring|atsignout TEXT" (the
+    // client-version check), "url MODE URL [sson] [default-browser]" (a page request: 1 default,
+    // 2 hidden, 3 slider), "nag URL W H TYPE" (the upgrade offer: 1 new window, 2 browser), "drop" (every chat connection breaks),
     // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
     // "maintenance TEXT" (every session ends with the server-maintenance notice),
     // "checkin locked|unlocked|absent|500" (the daily check-in's answer),

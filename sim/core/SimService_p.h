@@ -16,6 +16,7 @@
 #include "sim/core/RestServer.h"
 #include "sim/core/SignUpService.h"
 #include "sim/core/SiteAssetService.h"
+#include "sim/core/YoutubeSearchService.h"
 #include "sim/core/WebServiceRoutes.h"
 #include "sim/core/World.h"
 
@@ -47,6 +48,7 @@ public:
     CrownService crowns;
     ChatImageService chatImages;
     SiteAssetService siteAssets;
+    YoutubeSearchService youtubeSearch;
     std::unique_ptr<QThread> thread;
     QObject* context = nullptr; // lives on `thread`
     std::unique_ptr<ChatServer> chat;

@@ -90,55 +90,55 @@ RoomInteractor::~RoomInteractor() = default;
 void RoomInteractor::restrictMember(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->restrictMember(userId);
+        c->takeMic(userId);
 }
 
 void RoomInteractor::unrestrictMember(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->unrestrictMember(userId);
+        c->giveMic(userId);
 }
 
 void RoomInteractor::muteMember(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->muteMember(userId);
+        c->muteUser(userId);
 }
 
 void RoomInteractor::bounceMember(brevont::domain::UserId userId, const QString& reason)
 {
     if (auto* c = d->console())
-        c->bounceMember(userId, reason);
+        c->bounce(userId, reason);
 }
 
 void RoomInteractor::removeFromMicQueue(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->removeFromMicQueue(userId);
+        c->cancelMicRequest(userId);
 }
 
 void RoomInteractor::moveUpInMicQueue(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->moveUpInMicQueue(userId);
+        c->moveMicRequestPlusOne(userId);
 }
 
 void RoomInteractor::moveDownInMicQueue(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->moveDownInMicQueue(userId);
+        c->moveMicRequestMinusOne(userId);
 }
 
 void RoomInteractor::moveToTopOfMicQueue(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->moveToTopOfMicQueue(userId);
+        c->moveMicRequestPlusTen(userId);
 }
 
 void RoomInteractor::moveToBottomOfMicQueue(brevont::domain::UserId userId)
 {
     if (auto* c = d->console())
-        c->moveToBottomOfMicQueue(userId);
+        c->moveMicRequestMinusTen(userId);
 }
 
 void RoomInteractor::setPresenter(brevont::domain::UserId userId)

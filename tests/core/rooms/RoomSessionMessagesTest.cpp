@@ -14,6 +14,9 @@
 #include "tests/core/chatlog/ChatlogTestSupport.h"
 
 #include "support/LogCapture.h"
+#include "support/NullRoomAdminConsole.h"
+
+#include <QTest>
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -29,47 +32,28 @@ namespace {
 constexpr int kOutgoingOwnUid = 10;
 
 // Records what the session asks of its admin console.
-class OutgoingTestConsole : public brevont::domain::RoomAdminConsole
+class OutgoingTestConsole : public testsupport::NullRoomAdminConsole
 {
 public:
     explicit OutgoingTestConsole(QStringList* log)
         : log_(log)
     {
     }
-    void setPresentationMode(bool on) override
+    void setPresentationModeActive(bool on) override
     {
         *log_ << QStringLiteral("console.presentation(%1)").arg(on);
     }
-    void addMembers(const QVector<QPair<brevont::domain::UserId, QString>>& members) override
+    void addMembers(const QVector<brevont::domain::admin::UserInfo>& members) override
     {
         QStringList names;
         for (const auto& m : members)
-            names << QStringLiteral("%1:%2").arg(m.first).arg(m.second);
+            names << QStringLiteral("%1:%2").arg(m.userId).arg(m.nickname);
         *log_ << QStringLiteral("console.add(%1)").arg(names.join(','));
     }
     void removeMember(brevont::domain::UserId userId) override
     {
         *log_ << QStringLiteral("console.remove(%1)").arg(userId);
     }
-    void setYouTubeFeaturedMode() override { }
-    void setStandardFeaturedMode() override { }
-    void bounce(brevont::domain::UserId, const QString&) override { }
-    void takeMic(brevont::domain::UserId) override { }
-    void setStaticMessage(const QString&) override { }
-    void restrictMember(brevont::domain::UserId) override { }
-    void unrestrictMember(brevont::domain::UserId) override { }
-    void muteMember(brevont::domain::UserId) override { }
-    void bounceMember(brevont::domain::UserId, const QString&) override { }
-    void removeFromMicQueue(brevont::domain::UserId) override { }
-    void moveUpInMicQueue(brevont::domain::UserId) override { }
-    void moveDownInMicQueue(brevont::domain::UserId) override { }
-    void moveToTopOfMicQueue(brevont::domain::UserId) override { }
-    void moveToBottomOfMicQueue(brevont::domain::UserId) override { }
-    void deleteAllMessagesFromUser(brevont::domain::UserId) override { }
-    void clearMicQueue() override { }
-    void restrictAllSpeakers() override { }
-    void setPresenter(brevont::domain::UserId) override { }
-    bool isDeleteAllMessagesFromUserAllowed() const override { return false; }
 
 private:
     QStringList* log_;
@@ -298,7 +282,9 @@ TEST_F(RoomSessionMessagesTest, ConsoleAskingToCloseClosesTheRoom)
     emit console.lock()->closeRoomRequested();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(log.contains("groupRemove"));
-    EXPECT_TRUE(console.expired());
+    // Released on a later turn, never inside its own signal.
+    EXPECT_FALSE(console.expired());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return console.expired(); }, 5000));
 }
 
 TEST_F(RoomSessionMessagesTest, BlockedUsersAreNotHeardInTheRoom)

@@ -654,6 +654,17 @@ TEST_F(AccountCacheStore, EntriesExpireAfterThreeDaysUnused)
     EXPECT_EQ(store_->read(QStringLiteral("fresh")), QByteArray("y"));
 }
 
+TEST_F(AccountCacheStore, EntryCountIsBoundedButReplacingStillWorks)
+{
+    store_->setMaxEntries(2);
+    runAll({ { 0, QStringLiteral("a"), QByteArray() }, { 0, QStringLiteral("b"), QByteArray("2") },
+        { 0, QStringLiteral("c"), QByteArray("3") }, { 0, QStringLiteral("b"), QByteArray("two") } });
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(cacheConfirmation(sent[2]).key(), "b");
+    EXPECT_FALSE(store_->read(QStringLiteral("c")));
+    EXPECT_EQ(store_->read(QStringLiteral("b")), QByteArray("two"));
+}
+
 TEST_F(AccountCacheStore, OversizedDataIsNeitherStoredNorConfirmed)
 {
     const QByteArray big(int(ServerDataCache::kMaxEntryBytes) + 1, 'z');

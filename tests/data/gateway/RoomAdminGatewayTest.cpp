@@ -224,7 +224,7 @@ QString roomAdminArgText(const QVariant& v)
     if (type == qMetaTypeId<std::vector<admin::AdminUserInfo>>()) {
         QStringList items;
         for (const auto& a : v.value<std::vector<admin::AdminUserInfo>>())
-            items << QStringLiteral("%1:%2:%3").arg(a.userId).arg(a.nickname).arg(int(a.role));
+            items << QStringLiteral("%1:%2:%3").arg(a.userId).arg(a.nickname).arg(a.level);
         return QLatin1Char('[') + items.join(QLatin1Char(' ')) + QLatin1Char(']');
     }
     if (type == qMetaTypeId<std::vector<admin::UserInfo>>()) {

@@ -326,18 +326,19 @@ TEST_F(BotApiImplTest, AConsoleClosingItsRoomLeavesNothingBehind)
 
 TEST_F(BotApiImplTest, AdminConsoleFeaturedModesAndMembers)
 {
-    brevont::data::RoomAdminConsoleImpl console(RoomId::fromGroupId(1005), gateway);
-    console.setYouTubeFeaturedMode();
-    console.setStandardFeaturedMode();
+    brevont::data::RoomAdminConsoleImpl console(RoomId::fromGroupId(1005), gateway, nullptr);
+    log.clear();
+    console.setFeaturedContentMode2();
+    console.resetFeaturedContentMode();
     EXPECT_EQ(testsupport::lines(log),
         testsupport::lines(
             (QStringList { "adminFeaturedContentMode(1005,2)", "adminFeaturedContentMode(1005,0)" })));
     console.addMembers({ { 1, QStringLiteral("one") }, { 2, QStringLiteral("two") } });
     console.removeMember(1);
-    EXPECT_EQ(console.memberNickname(1), QString());
-    EXPECT_EQ(console.memberNickname(2), "two");
-    console.setPresentationMode(true);
-    EXPECT_TRUE(console.isPresentationMode());
+    ASSERT_EQ(console.members().size(), 1u);
+    EXPECT_EQ(console.members().front().nickname, "two");
+    console.setPresentationModeActive(true);
+    EXPECT_TRUE(console.isPresentationModeActive());
 }
 
 } // namespace

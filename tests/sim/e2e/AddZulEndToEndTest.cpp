@@ -3,6 +3,7 @@
 // menu; each confirmation of the service flips the entry the menu offers next.
 
 #include "EndToEndFixture.h"
+#include "data/media/ZulxmediaGateway.h"
 
 #include "ClientRequests.pb.h"
 #include "core/BlockedUsers.h"

@@ -5,6 +5,7 @@
 
 #include "EndToEndFixture.h"
 #include "data/im/UnreadConversationsImpl.h"
+#include "data/media/ZulxmediaGateway.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"

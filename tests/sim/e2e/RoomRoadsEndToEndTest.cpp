@@ -208,10 +208,10 @@ TEST_F(RoomRoadsEndToEnd, AliceReordersAndClearsTheQueueSilencesNewcomersAndName
         kWaitMs))
         << "carol first after the move";
 
-    lounge->adminConsole()->clearMicQueue();
+    lounge->adminConsole()->removeAllHands();
     EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->waitingList()->isEmpty(); }, kWaitMs));
 
-    lounge->adminConsole()->restrictAllSpeakers();
+    lounge->adminConsole()->disableNewMemberGetsMic();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return lounge->member(world::bob)->isRestricted() && lounge->member(world::carol)->isRestricted();

@@ -2,6 +2,7 @@
 // alice gets the banner of the window's size in the Lounge, bob (no ads on his account) none.
 
 #include "EndToEndFixture.h"
+#include "data/media/ZulxmediaGateway.h"
 
 #include "core/Core.h"
 #include "core/rooms/IgnoreList.h"

@@ -4,9 +4,10 @@
 
 #include "EndToEndFixture.h"
 
+#include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
-#include "data/zez/GatewayVoiceOfGodInteractor.h"
+#include "data/zez/VoiceOfGodInteractorImpl.h"
 #include "diduda/FlatButton.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/UrlOpenRecorder.h"
@@ -40,7 +41,8 @@ protected:
         host_ = std::make_unique<QWidget>();
         host_->resize(1000, 700);
         host_->show();
-        interactor_ = std::make_unique<brevont::data::GatewayVoiceOfGodInteractor>(gateway_);
+        interactor_ = std::make_unique<brevont::data::VoiceOfGodInteractorImpl>(
+            nullptr, state_.get(), &router_, gateway_, nullptr);
         voice_ = std::make_unique<ui::zez::VoiceOfGod>(interactor_.get(), state_.get());
         voice_->setMainWindow(host_.get());
     }
@@ -73,7 +75,8 @@ protected:
 
     testsupport::RecordingSoundPlayer::Record sounds_;
     std::unique_ptr<QWidget> host_;
-    std::unique_ptr<brevont::data::GatewayVoiceOfGodInteractor> interactor_;
+    core::Router router_ { nullptr, nullptr, nullptr, nullptr };
+    std::unique_ptr<brevont::data::VoiceOfGodInteractorImpl> interactor_;
     std::unique_ptr<ui::zez::VoiceOfGod> voice_;
 };
 
@@ -162,6 +165,35 @@ TEST_F(ServerMessagesEndToEnd, UnknownControlWordIsAnError)
     EXPECT_TRUE(sim()
                     .control(QStringLiteral("buttons"), QStringLiteral("x|no-equals"))
                     .startsWith(QStringLiteral("error:")));
+}
+
+TEST_F(ServerMessagesEndToEnd, VersionCheckAndPageRequestsReachTheInteractor)
+{
+    QStringList heard;
+    QObject::connect(interactor_.get(), &brevont::domain::VoiceOfGodInteractor::messageWithButtonsReceived,
+        interactor_.get(),
+        [&](const QString& message, const std::vector<brevont::domain::ZezButton>& buttons, bool) {
+            heard << QStringLiteral("update(%1,%2)").arg(message).arg(buttons.size());
+        });
+    QObject::connect(interactor_.get(), &brevont::domain::VoiceOfGodInteractor::openUrlRequested,
+        interactor_.get(), [&](const QUrl& url) { heard << QStringLiteral("open(%1)").arg(url.host()); });
+    QObject::connect(interactor_.get(), &brevont::domain::VoiceOfGodInteractor::upgradeSubscriptionNag,
+        interactor_.get(), [&](const QUrl& url, const QSize& size, bool newWindow) {
+            heard << QStringLiteral("nag(%1,%2x%3,%4)")
+                         .arg(url.host())
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(newWindow);
+        });
+    interactor_->setUpdateMessageTimings(10, 1000);
+    EXPECT_EQ(sim().control(QStringLiteral("version"), QStringLiteral("recurring Please update")),
+        QStringLiteral("version check sent to 1 session(s)"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.contains("update(Please update,1)"); }, kWaitMs));
+    sim().control(QStringLiteral("url"), QStringLiteral("1 https://pages.test/welcome"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.contains("open(pages.test)"); }, kWaitMs));
+    sim().control(QStringLiteral("nag"), QStringLiteral("https://pages.test/upgrade 500 400 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.contains("nag(pages.test,500x400,1)"); }, kWaitMs));
+    EXPECT_TRUE(sim().control(QStringLiteral("nag"), QStringLiteral("only-an-address")).startsWith("error:"));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void RoomMemberListWidgetControllerPrivate::connectWidget()
             if (!reply->hasValue() || !reply->value())
                 return;
             if (const auto c = console())
-                c->clearMicQueue();
+                c->removeAllHands();
         });
     });
     connect(widget, &W::unrestrictAllInMicQueueButtonClicked, this, [this, console] {
@@ -74,19 +74,19 @@ void RoomMemberListWidgetControllerPrivate::connectWidget()
             return;
         for (const auto& entry : session->waitingList()->entries())
             if (entry)
-                c->unrestrictMember(entry->uid());
+                c->giveMic(entry->uid());
     });
     connect(widget, &W::restrictAllSpeakersButtonClicked, this, [console] {
         if (const auto c = console())
-            c->restrictAllSpeakers();
+            c->disableNewMemberGetsMic();
     });
     connect(widget, &W::memberRestrictButtonClicked, this, [console](int userId) {
         if (const auto c = console())
-            c->restrictMember(userId);
+            c->takeMic(userId);
     });
     connect(widget, &W::memberUnrestrictButtonClicked, this, [console](int userId) {
         if (const auto c = console())
-            c->unrestrictMember(userId);
+            c->giveMic(userId);
     });
     connect(widget, &W::justRoomMemberClicked, this, [this](int userId) {
         if (mainInteractor)
