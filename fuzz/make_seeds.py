@@ -3,6 +3,7 @@
 small well-formed inputs of each format, taken from the shapes the tests and the simulated
 service use, so the fuzzer starts inside the parsers rather than at their first check."""
 
+import hashlib
 import json
 import os
 import struct
@@ -168,7 +169,19 @@ def seeds():
     out["gift_manifests"] = [b"\x00" + js({"icons": {"gold": {"kv_icon_20": "/f/g20.png", "kv_icon_32": "/f/g32.png"}}}),
                              b"\x05" + js({"crowns": {"2": {"kv": "/c/2.svg"}, "x": {"kv": "/c/x.svg"}}})]
     out["media_dispatch"] = media_seeds()
+    versions = {"crowns_version": "3", "stickers_version": "5", "icons_version": "2", "vgifts_version": "7",
+                "bigspenders_version": "1", "other": "9"}
+    # A cache file as the versions manifest writes it: format 4, version, count, SHA-256 of the
+    # items, then each item (format 1, type code, version).
+    items = [struct.pack(">ii", 1, code) + qbytes(v) for code, v in ((1, b"3"), (7, b"1"))]
+    cache = struct.pack(">i", 4) + qbytes(b"1") + struct.pack(">i", len(items)) \
+        + qbytes(hashlib.sha256(b"".join(items)).digest()) + b"".join(items)
+    out["manifest_cache"] = [b"\x00" + js(versions), b"\x01" + cache, b"\x03" + cache]
     return out
+
+
+def qbytes(data):
+    return struct.pack(">I", len(data)) + data
 
 
 def main():

@@ -78,6 +78,11 @@ DownloadManager::DownloadManager(QObject* parent)
 
 DownloadManager::~DownloadManager() = default;
 
+void DownloadManager::setMaxBytes(qint64 bytes)
+{
+    d->maxBytes = bytes;
+}
+
 void DownloadManager::setSharedNetworkAccessManager(std::shared_ptr<QNetworkAccessManager> manager)
 {
     std::lock_guard<std::mutex> lock(g_sharedMutex);
@@ -94,7 +99,7 @@ duzi::base::Reply<QByteArray>* DownloadManager::download(const QUrl& url, int fi
     }
 
     DownloadManagerPrivate::Pending entry;
-    entry.buffer = std::make_unique<QBuffer>();
+    entry.buffer = std::make_unique<BoundedBuffer>(d->maxBytes);
     entry.buffer->open(QIODevice::WriteOnly);
     entry.result = result;
 

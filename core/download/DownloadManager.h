@@ -31,6 +31,9 @@ public:
     // here: once destroyed it counts as absent, and each manager then makes its own.
     static void setSharedNetworkAccessManager(std::shared_ptr<QNetworkAccessManager> manager);
 
+    // Later downloads whose body is longer than this fail (not retried); negative: no bound.
+    void setMaxBytes(qint64 bytes);
+
     // firstAttempt is the number of the first try; a failed try is repeated after 1000 ms while
     // its number is below 3, so 3 means exactly one try and 1 up to three.
     virtual duzi::base::Reply<QByteArray>* download(const QUrl& url, int firstAttempt);

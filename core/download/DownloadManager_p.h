@@ -17,6 +17,27 @@
 
 namespace core {
 
+// Takes at most `limit` bytes: a longer body fails its write, and the download with it.
+class BoundedBuffer : public QBuffer
+{
+public:
+    explicit BoundedBuffer(qint64 limit)
+        : limit_(limit)
+    {
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (limit_ >= 0 && pos() + length > limit_)
+            return -1;
+        return QBuffer::writeData(data, length);
+    }
+
+private:
+    qint64 limit_;
+};
+
 class DownloadManagerPrivate : public QObject
 {
 public:
@@ -31,6 +52,7 @@ public:
     std::unique_ptr<duzi::network::NetworkManager> network;
     std::list<Pending> pending;
     bool usingShared = false;
+    qint64 maxBytes = -1;
 
     ~DownloadManagerPrivate() override;
 

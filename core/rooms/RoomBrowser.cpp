@@ -56,6 +56,8 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
             d->known.clear();
             d->favorites.clear();
             d->joinTokens.clear();
+            if (d->joinTokenRepository)
+                d->joinTokenRepository->clear();
         });
         // The service sends the recently visited rooms when asked, after every sign-in.
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] {

@@ -180,7 +180,7 @@ duzi::base::Reply<QString>* WebServicesPrivate::getWithId(const QUrl& reportBase
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("id"), QString::number(id));
     url.setQuery(query);
-    auto* result = new duzi::base::Reply<QString>();
+    auto* result = newResult<duzi::base::Reply<QString>>();
     QNetworkReply* reply = accessManager().get(QNetworkRequest(url));
     limitReply(reply, smallReplyLimit);
     watchTls(reply, url);
@@ -208,7 +208,7 @@ duzi::base::Reply<QString>* WebServicesPrivate::postReport(const QUrl& reportBas
     part.setBody(data);
     body->append(part);
 
-    auto* result = new duzi::base::Reply<QString>();
+    auto* result = newResult<duzi::base::Reply<QString>>();
     QNetworkReply* reply = accessManager().post(QNetworkRequest(url), body);
     body->setParent(reply);
     limitReply(reply, smallReplyLimit);
@@ -240,7 +240,7 @@ void WebServices::setNetworkAccessManager(std::shared_ptr<QNetworkAccessManager>
 duzi::base::Reply<MentionCandidatesResponse>* WebServices::getMentionCandidates(
     const rooms::Id& roomId, const QString& filter, int page)
 {
-    auto* result = new duzi::base::Reply<MentionCandidatesResponse>();
+    auto* result = d->newResult<duzi::base::Reply<MentionCandidatesResponse>>();
     QUrl url = d->router ? d->router->livesearchUrl() : QUrl();
     url.setPath(
         QStringLiteral("/brevont/rooms/%1/mentionable-users/%2").arg(mentionRoomNumber(roomId)).arg(page));
@@ -317,7 +317,7 @@ QUrl WebServicesPrivate::historyUrl(
 
 WebServices::JsonReply* WebServicesPrivate::getJson(const QUrl& url, const QUrl& reportUrl)
 {
-    auto* result = new WebServices::JsonReply();
+    auto* result = newResult<WebServices::JsonReply>();
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("client_type", QByteArray::number(kClientType));
@@ -420,7 +420,7 @@ WebServices::JsonReply* WebServices::getVersions()
 duzi::base::Reply<bool>* WebServices::dailyCheckIn()
 {
     const QUrl url = d->router ? d->router->dailyCheckInApiUrl() : QUrl();
-    auto* result = new duzi::base::Reply<bool>();
+    auto* result = d->newResult<duzi::base::Reply<bool>>();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = d->accessManager().get(request);
@@ -602,7 +602,7 @@ duzi::base::Reply<QByteArray>* WebServices::postForm(const QUrl& url, const QUrl
     request.setHeader(
         QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Brevont"));
-    auto* result = new duzi::base::Reply<QByteArray>();
+    auto* result = d->newResult<duzi::base::Reply<QByteArray>>();
     // Every reserved character encoded, "+" included, which form decoders read as a blank.
     QByteArray body;
     for (const auto& item : form.queryItems(QUrl::FullyDecoded)) {
@@ -714,7 +714,7 @@ void WebServicesPrivate::reportWsError(
 
 duzi::base::Reply<VerifyUserNameResponse>* WebServices::isNickAvailable(const QString& nickname)
 {
-    auto* result = new duzi::base::Reply<VerifyUserNameResponse>();
+    auto* result = d->newResult<duzi::base::Reply<VerifyUserNameResponse>>();
     const QUrl reportUrl = d->router ? d->router->websvcUrl() : QUrl();
     d->getLegacy(d->legacyUrl(nickAvailableRpc, { nickname }), result, WebServicesPrivate::smallReplyLimit,
         [this, result, reportUrl](int status, const QByteArray& body) {
@@ -740,7 +740,7 @@ duzi::base::Reply<VerifyUserNameResponse>* WebServices::isNickAvailable(const QS
 
 duzi::base::Reply<bool>* WebServices::isGdprAvailable()
 {
-    auto* result = new duzi::base::Reply<bool>();
+    auto* result = d->newResult<duzi::base::Reply<bool>>();
     result->setValue(false);
     d->getLegacy(d->legacyUrl(gdprAvailableRpc, {}), result, WebServicesPrivate::smallReplyLimit,
         [this, result](int status, const QByteArray& body) {
@@ -774,7 +774,7 @@ void WebServices::sendGdprConsent(int userId, bool firstConsent, bool secondCons
 duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* WebServices::getMultiUserInfoByUids(
     const std::vector<brevont::domain::UserId>& userIds)
 {
-    auto* result = new duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>();
+    auto* result = d->newResult<duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>>();
     QStringList ids;
     for (const brevont::domain::UserId userId : userIds) {
         if (isOrdinaryUserId(userId))

@@ -67,7 +67,7 @@ QNetworkReply* WebServicesPrivate::callRpc(const QString& rpcName, const std::op
 
 WebServices::JsonReply* WebServicesPrivate::giftCatalogue(const QString& rpcName)
 {
-    auto* result = new WebServices::JsonReply();
+    auto* result = newResult<WebServices::JsonReply>();
     const QUrl reportUrl = router ? router->websvcUrl() : QUrl();
     QNetworkReply* reply = callRpc(rpcName, QJsonArray { giftCatalogueClientType });
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply, result, reportUrl] {
@@ -112,7 +112,7 @@ WebServices::JsonReply* WebServices::getVGSelSts()
 
 duzi::base::Reply<brevont::domain::UploadImageSignature>* WebServices::getUploadImageSignature()
 {
-    auto* result = new duzi::base::Reply<brevont::domain::UploadImageSignature>();
+    auto* result = d->newResult<duzi::base::Reply<brevont::domain::UploadImageSignature>>();
     const QUrl reportUrl = d->router ? d->router->websvcUrl() : QUrl();
     QNetworkReply* reply = d->callRpc(uploadSignatureRpc, std::nullopt);
     connect(reply, &QNetworkReply::finished, d.get(), [this, reply, result, reportUrl] {
@@ -151,7 +151,7 @@ duzi::base::Reply<QString>* WebServices::uploadImage(const brevont::domain::Uplo
     WebServicesPrivate::limitReply(reply, WebServicesPrivate::smallReplyLimit);
     d->watchTls(reply, url);
 
-    auto* result = new duzi::base::Reply<QString>();
+    auto* result = d->newResult<duzi::base::Reply<QString>>();
     const QString fileName = image.fileName;
     connect(reply, &QNetworkReply::finished, d.get(), [this, reply, result, url, fileName] {
         const int status = WebServicesPrivate::statusOf(reply);
@@ -186,7 +186,7 @@ QUrl WebServicesPrivate::roomPictureUrl(const QString& action, const QString& jo
 duzi::base::Reply<bool>* WebServicesPrivate::roomPictureResult(
     QNetworkReply* reply, const QString& label, const QString& removedToken)
 {
-    auto* result = new duzi::base::Reply<bool>();
+    auto* result = newResult<duzi::base::Reply<bool>>();
     const QUrl reportUrl = reply->url();
     limitReply(reply, smallReplyLimit);
     watchTls(reply, reportUrl);
@@ -233,7 +233,7 @@ duzi::base::Reply<bool>* WebServices::removeRoomProfilePicture(const QString& jo
 
 duzi::base::Reply<ValidatePrivateRoomNameResponse>* WebServices::validatePrivateRoomName(const QString& name)
 {
-    auto* result = new duzi::base::Reply<ValidatePrivateRoomNameResponse>();
+    auto* result = d->newResult<duzi::base::Reply<ValidatePrivateRoomNameResponse>>();
     const QUrl reportUrl = d->router ? d->router->websvcUrl() : QUrl();
     QNetworkReply* reply = d->callRpc(validateRoomNameRpc, QJsonArray { name });
     connect(reply, &QNetworkReply::finished, d.get(), [this, reply, result, reportUrl] {
@@ -271,7 +271,7 @@ duzi::base::Reply<brevont::domain::UrlReputation>* WebServices::checkUrlReputati
     WebServicesPrivate::limitReply(reply, WebServicesPrivate::smallReplyLimit);
     d->watchTls(reply, serviceUrl);
 
-    auto* result = new duzi::base::Reply<UrlReputation>();
+    auto* result = d->newResult<duzi::base::Reply<UrlReputation>>();
     connect(reply, &QNetworkReply::finished, d.get(), [this, reply, result, serviceUrl] {
         const int status = WebServicesPrivate::statusOf(reply);
         const QJsonObject answer = QJsonDocument::fromJson(WebServicesPrivate::bodyOf(reply)).object();

@@ -40,6 +40,14 @@ public:
         std::shared_ptr<brevont::domain::ServerGateway> serverGateway);
 
     QNetworkAccessManager& accessManager();
+    // A result owned by this object until it completes (then it deletes itself): one still waiting
+    // when the services go away goes with them instead of leaking.
+    template <typename R> R* newResult()
+    {
+        auto* result = new R();
+        result->setParent(this);
+        return result;
+    }
     // Form 5: the report base URL's query, then "id".
     duzi::base::Reply<QString>* getWithId(const QUrl& reportBase, int id);
     duzi::base::Reply<QString>* postReport(const QUrl& reportBase, int id, const QString& reason,

@@ -129,6 +129,7 @@ public:
     void validate(const httplib::Request& request, httplib::Response& response);
     void versions(httplib::Response& response);
     void linkCheckPage(const httplib::Request& request, httplib::Response& response);
+    void slowPage(const httplib::Request& request, httplib::Response& response);
 
     World& world;
     Recorder& recorder;
@@ -369,6 +370,80 @@ void WebServiceRoutesPrivate::linkCheckPage(const httplib::Request& request, htt
         "text/html");
 }
 
+namespace {
+
+// Pages that exercise what embedded views do with links, dialogs and the custom schemes.
+const char* const linksPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>links</title></head>
+<body style="font-family:sans-serif;margin:24px">
+<p><a id="plain" href="/pages/home">An ordinary link</a></p>
+<p><a id="blank" href="/pages/leaderboard" target="_blank">A link to a new window</a></p>
+<p><a id="deep" href="brevont://join/5001">A deep link</a></p>
+<p><a id="relative" href="rewards">A relative link</a></p>
+<p><a id="query" href="/pages/profile?a=1&amp;b=2#part">A link with a query and a fragment</a></p>
+<p><button id="popup" onclick="setTimeout(function () { window.open('/pages/discover'); }, 10)">Open a window by script</button></p>
+<p><button id="close" onclick="window.close()">Close the window</button></p>
+</body></html>)page";
+
+const char* const dialogsPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>dialogs</title></head>
+<body><script>
+console.log("dialogs page: log line");
+alert("dialogs page: alert");
+window.__confirmed = confirm("dialogs page: confirm");
+window.__prompted = prompt("dialogs page: prompt", "default");
+</script><p>Dialogs shown.</p></body></html>)page";
+
+// One picture per kind of custom URL (and one oversize); each records its width, or -1 when it
+// did not load, in window.__results under its id.
+std::string schemesPage()
+{
+    const char* const pictures[][2] = {
+        { "achievement", "achievements://achievement?level=3" },
+        { "gift_icon", "gifts://gift_icon?gift_id=1" },
+        { "gift", "resources://gift?giftId=812&size=4" },
+        { "gift_animation", "resources://gift_animation?giftId=812" },
+        { "my_profile_picture", "resources://my_profile_picture?width=30&height=30" },
+        { "my_flair_picture", "resources://my_flair_picture" },
+        { "zul_profile_picture", "resources://zul_profile_picture?userId=1002&width=30&height=30" },
+        { "zul_flair_picture", "resources://zul_flair_picture?userId=1002" },
+        { "room_member_profile", "resources://room_member_profile?groupId=0&tableId=5001&roomMemberId=1002&width=30&height=30" },
+        { "room_member_flair", "resources://room_member_flair?flairIconName=gold" },
+        { "oversize", "resources://my_profile_picture?width=20000&height=20000" },
+    };
+    std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>schemes</title>"
+                       "<script>window.__results = {};</script></head><body>";
+    for (const auto& picture : pictures) {
+        const std::string id = picture[0];
+        std::string url = picture[1];
+        for (size_t at = url.find('&'); at != std::string::npos; at = url.find('&', at + 5))
+            url.replace(at, 1, "&amp;");
+        page += "<img id=\"" + id + "\" src=\"" + url + "\" onload=\"window.__results['" + id
+            + "'] = this.naturalWidth\" onerror=\"window.__results['" + id + "'] = -1\">";
+    }
+    return page + "</body></html>";
+}
+
+} // namespace
+
+void WebServiceRoutesPrivate::slowPage(const httplib::Request& request, httplib::Response& response)
+{
+    bool ok = false;
+    const int ms = QString::fromStdString(request.get_param_value("ms")).toInt(&ok);
+    if (!ok || ms < 0 || ms > 60000) {
+        violation(ViolationKind::BadHttpRequest, QStringLiteral("slow page without a wait of 0 to 60000 ms"));
+        response.status = 400;
+        response.set_content("Bad wait", "text/plain");
+        return;
+    }
+    {
+        // Cut short when the service stops.
+        std::unique_lock<std::mutex> lock(mutex);
+        stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
+    }
+    response.set_content("<!DOCTYPE html><html><head><title>slow</title></head><body><h1>slow</h1><p>Answered after "
+            + std::to_string(ms) + " ms.</p></body></html>",
+        "text/html; charset=utf-8");
+}
+
 WebServiceRoutes::WebServiceRoutes(World& world, Recorder& recorder)
     : d(std::make_unique<WebServiceRoutesPrivate>(world, recorder))
 {
@@ -414,6 +489,23 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
     server.Get("/manifests/versions.json", [this](const httplib::Request&, httplib::Response& response) {
         if (!d->fault(QStringLiteral("versions"), response))
             d->versions(response);
+    });
+    server.Get("/pages/links", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(linksPage, "text/html; charset=utf-8");
+    });
+    server.Get("/pages/dialogs", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(dialogsPage, "text/html; charset=utf-8");
+    });
+    server.Get("/pages/schemes", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(schemesPage(), "text/html; charset=utf-8");
+    });
+    server.Get("/pages/slow", [this](const httplib::Request& request, httplib::Response& response) {
+        d->slowPage(request, response);
+    });
+    // A failed page load for the views: an HTTP error with a body.
+    server.Get("/pages/fail", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 500;
+        response.set_content("<!DOCTYPE html><html><body><h1>Server error</h1></body></html>", "text/html; charset=utf-8");
     });
     server.Get("/pages/linkcheck", [this](const httplib::Request& request, httplib::Response& response) {
         if (!d->fault(QStringLiteral("linkcheck"), response))

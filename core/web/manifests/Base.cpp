@@ -20,6 +20,8 @@ constexpr int retryLowMs = 1000;
 constexpr int retryHighMs = 30000;
 // One try per download: the retries are this class's own.
 constexpr int singleDownloadAttempt = 3;
+// No catalogue comes near this; a longer answer is a fault, not something to hold in memory.
+constexpr qint64 maxManifestBytes = 8 << 20;
 
 } // namespace
 
@@ -32,6 +34,7 @@ public:
         , url(url)
         , type(type)
     {
+        downloadManager.setMaxBytes(maxManifestBytes);
     }
 
     void versionsCheck();
@@ -91,6 +94,8 @@ void Base::setRandomInt(std::function<int(int, int)> randomInt)
 Base::ItemsReply* Base::requestItems()
 {
     auto* reply = new ItemsReply();
+    // Until it completes: a reply still waiting when the manifest goes goes with it.
+    reply->setParent(d.get());
     d->pending.append(reply);
     if (d->loading)
         return reply;
@@ -190,17 +195,30 @@ void BasePrivate::deliver(const QList<Base::Item*>& items)
         if (!reply)
             continue;
         QList<Base::Item*> copies;
+        QList<QPointer<Base::Item>> held;
         for (const Base::Item* item : items) {
             Base::Item* copy = owner->createItem();
             item->copyTo(copy);
+            // The reply holds the copies until its receivers have had them: a reply that never
+            // completes (or that nobody listens to) takes them along when it goes.
+            copy->setParent(reply);
             copies.append(copy);
+            held.append(copy);
         }
         if (!copies.isEmpty())
             reply->setValue(copies);
+        // After the handlers: what they kept (and did not hand to a parent of their own) is theirs.
+        connect(reply, &duzi::base::BaseReply::ready, reply, [reply = reply.data(), held] {
+            for (const QPointer<Base::Item>& item : held) {
+                if (item && item->parent() == reply)
+                    item->setParent(nullptr);
+            }
+        });
         reply->finishLater();
     }
-    for (Base::Item* item : items)
-        item->deleteLater();
+    // Nothing refers to the originals any more; deleting them now leaves nothing behind when no
+    // event loop turns after this.
+    qDeleteAll(items);
     pending.clear();
     loading = false;
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
@@ -228,6 +229,21 @@ TEST_F(ManifestsBaseTest, BadDownloadsFallBackToTheCacheOrTryAgain)
     EXPECT_EQ(downloads.load(), 3);
 }
 
+TEST_F(ManifestsBaseTest, OversizeDownloadsFailAndTheCacheServes)
+{
+    // A well-formed catalogue one string over 8 MiB: refused while it arrives, so the stored one
+    // of another version serves.
+    std::string big = "[";
+    const std::string entry = "\"" + std::string(1000, 'x') + "\",";
+    while (big.size() <= (8u << 20))
+        big += entry;
+    big += "\"last\"]";
+    setBody(big);
+    writeCache("6", { "old" });
+    EXPECT_EQ(await(manifest->requestItems()), QStringList({ "old" }));
+    EXPECT_EQ(downloads.load(), 1);
+}
+
 TEST_F(ManifestsBaseTest, RequestsWaitForTheVersions)
 {
     versions->ready = false;
@@ -235,7 +251,11 @@ TEST_F(ManifestsBaseTest, RequestsWaitForTheVersions)
     auto* reply = manifest->requestItems();
     bool done = false;
     QObject context;
-    reply->subscribe(&context, [&](Base::ItemsReply*) { done = true; });
+    reply->subscribe(&context, [&](Base::ItemsReply* r) {
+        // The receiver owns what it was given.
+        qDeleteAll(r->value());
+        done = true;
+    });
     QCoreApplication::processEvents();
     EXPECT_FALSE(done);
     versions->ready = true;
@@ -273,6 +293,42 @@ TEST_F(ManifestsBaseTest, TheLocatorsVersionsAreAskedByDefault)
     EXPECT_EQ(downloads.load(), 0) << "the cache of the named version served";
 }
 
+TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
+    // A request nobody answered yet goes with the manifest.
+    versions->ready = false;
+    QPointer<Base::ItemsReply> waiting = manifest->requestItems();
+    manifest.reset();
+    EXPECT_TRUE(waiting.isNull());
+    // Delivered from the cache at once, but the manifest goes before the reply completes: the
+    // reply and its copies go with it.
+    versions->ready = true;
+    writeCache("7", { "old" });
+    auto fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+    fresh->setWaitForVersions(true);
+    fresh->setVersionsRepository(versions);
+    QPointer<Base::ItemsReply> delivered = fresh->requestItems();
+    ASSERT_TRUE(delivered);
+    ASSERT_TRUE(delivered->hasValue());
+    QPointer<Base::Item> copy = delivered->value().value(0);
+    ASSERT_TRUE(copy);
+    fresh.reset();
+    EXPECT_TRUE(delivered.isNull());
+    EXPECT_TRUE(copy.isNull());
+    // Completed: what the handler kept outlives the reply.
+    fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+    fresh->setWaitForVersions(true);
+    fresh->setVersionsRepository(versions);
+    QPointer<Base::ItemsReply> reply = fresh->requestItems();
+    QList<QPointer<Base::Item>> kept;
+    reply->subscribe(&context, [&kept](Base::ItemsReply* r) {
+        for (Base::Item* item : r->value())
+            kept.append(item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.isNull(); }, 15000));
+    fresh.reset();
+    ASSERT_EQ(kept.size(), 1);
+    ASSERT_TRUE(kept[0]);
+    EXPECT_EQ(static_cast<TextItem*>(kept[0].data())->text, QStringLiteral("old"));
+    delete kept[0].data();
 } // namespace manifestsbasetest
 
 #endif

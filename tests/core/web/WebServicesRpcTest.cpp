@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -483,6 +484,18 @@ TEST_F(WebServicesRpc, PrivateRoomNamesStayValidUnlessRefused)
             EXPECT_EQ(http->at(0).at(1).toInt(), row.httpCode);
         }
     }
+}
+
+TEST_F(WebServicesRpc, AnswersStillAwaitedGoWithTheServices)
+{
+    Answer held;
+    held.stall = true;
+    answer("/ws/mobile/", held);
+    QPointer<QObject> result = web->validatePrivateRoomName(QStringLiteral("den"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seenCount() > 0; }, 15000));
+    web.reset();
+    EXPECT_TRUE(result.isNull());
+    server.release();
 }
 
 TEST_F(WebServicesRpc, LinkReputationVerdicts)

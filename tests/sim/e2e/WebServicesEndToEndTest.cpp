@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 namespace webservicesendtoendtest {
 
@@ -442,6 +443,44 @@ TEST_F(WebServicesEndToEnd, TheLinkCheckPageGetsTheLinkWhole)
         const auto violations = takeViolations();
         ASSERT_EQ(violations.size(), 1);
         EXPECT_EQ(violations[0].kind, sim::ViolationKind::BadHttpRequest);
+    }
+}
+
+TEST_F(WebServicesEndToEnd, TestPagesForTheViews)
+{
+    const QString base = sim().baseUrl();
+    const struct
+    {
+        const char* path;
+        int status;
+        std::vector<const char*> contains;
+    } rows[] = {
+        { "/pages/links", 200, { "target=\"_blank\"", "brevont://join/5001", "window.open(", "window.close()",
+                                   "href=\"rewards\"", "?a=1&amp;b=2#part" } },
+        { "/pages/dialogs", 200, { "alert(", "confirm(", "prompt(", "console.log(" } },
+        { "/pages/schemes", 200, { "achievements://achievement?level=3", "gifts://gift_icon?gift_id=1",
+                                     "resources://gift?giftId=812&amp;size=4", "resources://room_member_flair?flairIconName=gold",
+                                     "width=20000&amp;height=20000", "window.__results" } },
+        { "/pages/fail", 500, { "Server error" } },
+        { "/pages/slow?ms=0", 200, { "Answered after 0 ms." } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        const auto [status, body] = fetch(QUrl(base + QString::fromLatin1(row.path)));
+        EXPECT_EQ(status, row.status);
+        for (const char* text : row.contains)
+            EXPECT_TRUE(body.contains(text)) << text;
+    }
+    // The slow page holds its answer back as long as it is asked to.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(fetch(QUrl(base + QStringLiteral("/pages/slow?ms=700"))).first, 200);
+    EXPECT_GE(clock.elapsed(), 700);
+    EXPECT_TRUE(takeViolations().isEmpty());
+    for (const char* bad : { "/pages/slow", "/pages/slow?ms=x", "/pages/slow?ms=600001" }) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(fetch(QUrl(base + QString::fromLatin1(bad))).first, 400);
+        EXPECT_EQ(takeViolations().size(), 1);
     }
 }
 
