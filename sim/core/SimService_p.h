@@ -3,6 +3,7 @@
 #include "sim/core/SimService.h"
 
 #include "sim/core/AdService.h"
+#include "sim/core/AnalyticsCollector.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatImageService.h"
 #include "sim/core/ChatServer.h"
@@ -45,6 +46,7 @@ public:
     bool showKvOtlPage = false;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
+    AnalyticsCollector analytics { recorder };
     ChatImageService chatImages;
     SiteAssetService siteAssets;
     std::unique_ptr<QThread> thread;
