@@ -3,10 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
-class QUrl;
 
 namespace core {
 class Router;
@@ -23,7 +21,3 @@ QByteArray signInConfigurationText(
 // The sign-in kit, keeping its user in the program's data folder.
 std::shared_ptr<brevont::platform::authkit::Auth> makeSignInKit(const core::Router& router);
 
-// Runs a deep link of the sign-in roads ("apple_redirect", "facebook_redirect", "ctk", "login",
-// "register") as its event on the bus; false for any other word. "login" is dropped while
-// someone is signed in.
-bool sendSignInDeepLink(const QUrl& url, const std::function<bool()>& signedIn);

@@ -62,6 +62,8 @@
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/config/UrlProcessorController.h"
 #include "data/config/UrlProcessorImpl.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
+#include "data/deeplinks/DeepLinkHandlerImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
@@ -206,6 +208,7 @@ struct Composition
     std::unique_ptr<brevont::data::WinCgBotIntegrationLayer> botLayer;
     std::unique_ptr<brevont::data::VoiceOfGodInteractorImpl> zezInteractor;
     std::shared_ptr<core::MessageRuleManager> messageRules;
+    std::shared_ptr<brevont::domain::DeepLinkExecutor> deepLinks;
     std::shared_ptr<const handoff::ExternalRequestHandler> requests;
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
     std::unique_ptr<handoff::FileOpenHandler> fileOpen;
@@ -759,10 +762,12 @@ handoff::ExternalRequestActions externalRequestActions(Composition& c)
     // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask
     // again.
     actions.confirmConfigFile = [](const QString&) { return true; };
-    actions.executeDeepLink = [state = c.sessionState.get()](const QUrl& url) {
-        if (!sendSignInDeepLink(url, [state] { return state->isLoggedIn(); }))
-            qWarning().noquote() << "No deep-link executor for" << handoff::describeUrl(url);
-    };
+    c.deepLinks = std::make_shared<brevont::data::DeepLinkExecutorImpl>(
+        std::make_unique<brevont::data::DeepLinkHandlerImpl>(
+            c.sessionState.get(), c.myUserInfo.get(), c.router.get()),
+        std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr),
+        core::Core::instance()->deepLinkUtils());
+    actions.executeDeepLink = [links = c.deepLinks](const QUrl& url) { links->execute(url); };
     // Provider answers only while their sign-in waits for them.
     actions.awaitsSignIn
         = [apple = c.appleProvider.get(), facebook = c.facebookProvider.get()](const QString& word) {
@@ -788,6 +793,10 @@ void composeExternalRequests(Composition& c)
                 QProcess::startDetached(QCoreApplication::applicationFilePath(),
                     { QStringLiteral("--url=") + link.toString(QUrl::FullyEncoded) });
             });
+    }
+    // The program's own "-url=", once the event loop runs.
+    if (const auto url = c.options->url()) {
+        QTimer::singleShot(0, &c.app, [requests = c.requests, link = *url] { requests->executeDeepLink(link); });
     }
     c.fileOpen = std::make_unique<handoff::FileOpenHandler>(&c.app, c.requests);
     c.handOff->setRequestHandler(c.requests);

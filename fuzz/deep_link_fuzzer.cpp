@@ -1,6 +1,7 @@
 // Feeds arbitrary text as a deep link ("-url=" on the command line, a file-open event, a link in
 // a page) through what the program does with it: the command-line option, the link checks of
-// the "brevont" scheme, the log's description and the request handler's sign-in gate.
+// the "brevont" scheme, the log's description, the request handler's sign-in gate and the
+// executor's reading of every command word's arguments (into a counting handler).
 //
 // Input layout: the first byte picks how the text is read (UTF-8 as typed, or percent-encoded
 // as it comes in a URL), the rest is the text.
@@ -8,6 +9,7 @@
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/LogRedaction.h"
 #include "core/CommandLineOptions.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 
 #include <QUrl>
@@ -15,6 +17,58 @@
 namespace {
 
 int deepLinkActions = 0;
+
+// Counts calls; what the arguments are does not matter here, only that reading them is safe.
+class CountingDeepLinkHandler : public brevont::domain::DeepLinkHandler
+{
+public:
+    void openInvitation(const QString& code) override { count(code.size()); }
+    void joinPrivateRoom(const QString& token) override { count(token.size()); }
+    void openGroup(brevont::domain::RoomId room) override { count(room.tableId()); }
+    void goToMessage(const QString& token, qint64 id) override { count(token.size() + int(id & 1)); }
+    void goToRoomMessage(brevont::domain::RoomId room, qint64 id) override { count(room.tableId() + int(id & 1)); }
+    void loginWithToken(const QString& token) override { count(token.size()); }
+    void openUser(int uid) override { count(uid); }
+    void openMyRoom() override { count(); }
+    void appleRedirect(const QUrl& url) override { count(url.isValid()); }
+    void facebookRedirect(const QUrl& url) override { count(url.isValid()); }
+    void showAllRooms() override { count(); }
+    void createPrivateRoom() override { count(); }
+    void showDiscover() override { count(); }
+    void openUserMiniProfile(quint32 uid) override { count(int(uid & 1)); }
+    void openProfile(std::optional<quint32> uid) override { count(uid ? int(*uid & 1) : 0); }
+    void editProfile() override { count(); }
+    void showHome() override { count(); }
+    void showLeaderboard() override { count(); }
+    void showZulList() override { count(); }
+    void showMyRooms() override { count(); }
+    void showPrivacySettings() override { count(); }
+    void showPropsDashboard() override { count(); }
+    void showRegistration(const brevont::domain::RegistrationBrowserType& type, const QString& source) override
+    {
+        count(int(type) + source.size());
+    }
+    void showCategory(int category, int subcategory) override { count(category ^ subcategory); }
+    void showSettings() override { count(); }
+    void showStickers() override { count(); }
+    void openGiftStoreForSelfWithGift(int gift) override { count(gift); }
+    void openGiftStoreForSelf() override { count(); }
+    void openGiftStoreForUserWithGift(int uid, int gift) override { count(uid ^ gift); }
+    void openGiftStoreForUser(int uid) override { count(uid); }
+    void openGiftStoreForRoom(brevont::domain::RoomId room) override { count(room.tableId()); }
+    void openSubscription() override { count(); }
+    void exitApplication() override { count(); }
+    void customTokenLogin(const QUrl& url) override { count(url.isValid()); }
+
+private:
+    void count(int value = 0) { deepLinkActions += 1 + (value & 1); }
+};
+
+class CountingDeepLinkErrors : public brevont::domain::DeepLinkErrorHandler
+{
+public:
+    void handleUnknown(const QUrl& link) override { deepLinkActions += link.toString().size() & 1; }
+};
 
 } // namespace
 
@@ -37,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [](int id) { return QString::number(id); }, [] { return QStringLiteral("invite"); });
     static const handoff::ExternalRequestHandler handler([] {
         handoff::ExternalRequestActions actions;
-        actions.executeDeepLink = [](const QUrl& url) { deepLinkActions += url.isValid() ? 1 : 2; };
+        static brevont::data::DeepLinkExecutorImpl executor(std::make_unique<CountingDeepLinkHandler>(),
+            std::make_unique<CountingDeepLinkErrors>(), nullptr);
+        actions.executeDeepLink = [](const QUrl& url) { executor.execute(url); };
         actions.awaitsSignIn = [](const QString& word) { return word == QLatin1String("ctk"); };
         return actions;
     }());

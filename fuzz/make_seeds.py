@@ -91,6 +91,15 @@ def seeds():
                         b"\x01brevont://register?actionSource=nag%20bar&browserType=default",
                         b"\x00brevont://apple_redirect?code=1&state=2", b"\x01brevont://room/123?jt=abc",
                         b"\x00https://example.org/a?b=c#d"]
+    # One link per command word of the executor, with the arguments each reads.
+    out["deep_link"] += [b"\x00brevont://" + link for link in (
+        b"allrooms", b"create_private_room", b"discover", b"exit", b"following", b"group/12abc",
+        b"home", b"invitation?invitecode=AB", b"join_private/tok/", b"leaderboard", b"myrooms",
+        b"open_user_mini_profile/42", b"profile/0", b"editprofile", b"openroom", b"zullist",
+        b"propsdashboard", b"purchasecredits", b"recents", b"selfgid/3", b"selfvgid/4", b"settings",
+        b"settingsprivacy", b"showcatsub/3/7/", b"stickers", b"sub", b"uid/-5", b"vgstore/group/5001",
+        b"facebook_redirect#access_token=t", b"ctk?uid=1&token=t",
+        b"gotomessage?join_token=T&room_id=5&message_id=9")]
     message = {"id": 11, "uid": 5, "nick": "ann", "message": "hi @bob", "timestamp": 1700000000,
                "color": "#ff0000", "mentions": [{"uid": 6}], "attributes": {"feedback": 1},
                "event": {"action": "SendVgift"}, "revision": {"action": "edit"},

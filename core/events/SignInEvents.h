@@ -59,6 +59,10 @@ public:
 
     QString actionSource() const { return actionSource_; }
     QString browserType() const { return browserType_; }
+    // Compared with case: "EMBEDDED" is not embedded.
+    bool isEmbedded() const { return browserType_ == QLatin1String("embedded"); }
+    // Everything but "embedded", "unknown" included.
+    bool isDefaultBrowser() const { return !isEmbedded(); }
 
 private:
     QString actionSource_;

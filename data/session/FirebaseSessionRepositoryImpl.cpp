@@ -1,7 +1,7 @@
 #include "data/session/FirebaseSessionRepositoryImpl.h"
 #include "data/session/FirebaseSessionRepositoryImpl_p.h"
 
-#include "domain/deeplinks/JwtDecoding.h"
+#include "data/deeplinks/SignInToken.h"
 
 #include <QDebug>
 #include <QFile>
@@ -32,7 +32,7 @@ std::shared_ptr<Auth> kitFromResource()
 
 LoginType loginTypeOfFirebaseToken(const QString& token)
 {
-    const QString provider = domain::firebaseIdentityProvider(domain::decodeJwt(token));
+    const QString provider = signInProvider(parseSignInToken(token));
     if (provider == QLatin1String("email"))
         return LoginType::Email;
     if (provider == QLatin1String("phone"))

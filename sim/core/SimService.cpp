@@ -97,6 +97,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->analytics.installRoutes(server); });
     d->rest->addRoutes(
         [this](httplib::Server& server) { d->chatImages.installRoutes(server, d->world, d->recorder); });
     d->rest->addRoutes([this](httplib::Server& server) { d->siteAssets.installRoutes(server); });
@@ -214,6 +215,11 @@ Recorder& SimService::recorder()
     return d->recorder;
 }
 
+QVector<QByteArray> SimService::analyticsEvents() const
+{
+    return d->analytics.events();
+}
+
 World& SimService::world()
 {
     return d->world;
@@ -313,6 +319,12 @@ QString SimService::control(const QString& verb, const QString& argument)
     int n = 0;
     if (verb == QLatin1String("ads"))
         return d->ads ? d->ads->setMode(argument) : QStringLiteral("error: not running");
+    if (verb == QLatin1String("analytics-status")) {
+        bool ok = false;
+        const int status = argument.trimmed().toInt(&ok);
+        return ok && d->analytics.setStatus(status) ? QStringLiteral("analytics collector answers %1").arg(status)
+                                                    : QStringLiteral("error: analytics-status CODE");
+    }
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
         return QStringLiteral("dialog sent to %1 session(s)").arg(n);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <optional>
@@ -53,6 +55,8 @@ public:
 
     Recorder& recorder();
     World& world();
+    // The analytics events the collector took, as posted.
+    QVector<QByteArray> analyticsEvents() const;
     // The identity provider behind the client's sign-in kit.
     AuthKitService& authKit();
     // One-time codes: the code waiting for an address, the next request refused, codes expired.

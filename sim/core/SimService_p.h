@@ -3,6 +3,7 @@
 #include "sim/core/SimService.h"
 
 #include "sim/core/AdService.h"
+#include "sim/core/AnalyticsCollector.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatImageService.h"
 #include "sim/core/ChatServer.h"
@@ -46,6 +47,7 @@ public:
     bool showKvOtlPage = false;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
+    AnalyticsCollector analytics { recorder };
     ChatImageService chatImages;
     SiteAssetService siteAssets;
     YoutubeSearchService youtubeSearch;

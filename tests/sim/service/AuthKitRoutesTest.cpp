@@ -4,7 +4,7 @@
 #include "tests/support/sim/SimFixture.h"
 
 #include "data/session/FirebaseSessionRepositoryImpl.h"
-#include "domain/deeplinks/JwtDecoding.h"
+#include "data/deeplinks/SignInToken.h"
 #include "duzi/base/Reply.h"
 #include "platform/authkit/Auth.h"
 #include "sim/core/AuthKitService.h"
@@ -96,7 +96,7 @@ TEST_F(AuthKitRoutesTest, EachProviderSignsInOnceAndGetsATokenNamingIt)
         EXPECT_TRUE(sim().authKit().verifyIdToken(session->token, &verifiedSubject, nullptr));
         EXPECT_EQ(verifiedSubject, subject);
         EXPECT_EQ(
-            brevont::domain::decodeJwt(session->token).payload.value(QLatin1String("user_id")).toString(),
+            brevont::data::parseSignInToken(session->token).payload.value(QLatin1String("user_id")).toString(),
             session->userId);
         secrets << credential << session->token;
     }

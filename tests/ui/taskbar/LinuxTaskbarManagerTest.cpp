@@ -135,7 +135,9 @@ TEST(LinuxTaskbarManagerTest, DesktopEntryTasksCarryTheProgramsDeepLinks)
 
     const QMap<QString, QString> entry = groups.value(QStringLiteral("Desktop Entry"));
     EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("brevont"));
+    // The launcher also takes the scheme's links from the desktop's URL opener.
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("brevont -url=%u"));
+    EXPECT_EQ(entry.value(QStringLiteral("MimeType")), QStringLiteral("x-scheme-handler/brevont;"));
 
     brevont::data::DeepLinkUtilsImpl links([](int) { return QString(); }, [] { return QString(); });
     const struct

@@ -1,15 +1,15 @@
-#include "domain/deeplinks/JwtDecoding.h"
+#include "data/deeplinks/SignInToken.h"
 
 #include <QJsonDocument>
 #include <QStringList>
 
 #include <algorithm>
 
-namespace brevont::domain {
+namespace brevont::data {
 
 namespace {
 
-QJsonObject decodeJwtPart(const QString& part)
+QJsonObject decodeSignInTokenPart(const QString& part)
 {
     const QByteArray bytes = QByteArray::fromBase64(
         part.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
@@ -18,17 +18,17 @@ QJsonObject decodeJwtPart(const QString& part)
 
 } // namespace
 
-DecodedJwt decodeJwt(const QString& token)
+SignInToken parseSignInToken(const QString& token)
 {
     const QStringList parts = token.split(QLatin1Char('.'));
     if (parts.size() != 3)
         return {};
-    return DecodedJwt { decodeJwtPart(parts.at(0)), decodeJwtPart(parts.at(1)), parts.at(2).toUtf8() };
+    return SignInToken { decodeSignInTokenPart(parts.at(0)), decodeSignInTokenPart(parts.at(1)), parts.at(2).toUtf8() };
 }
 
-QString firebaseIdentityProvider(const DecodedJwt& jwt)
+QString signInProvider(const SignInToken& token)
 {
-    const QJsonObject identities = jwt.payload.value(QLatin1String("firebase"))
+    const QJsonObject identities = token.payload.value(QLatin1String("firebase"))
                                        .toObject()
                                        .value(QLatin1String("identities"))
                                        .toObject();
@@ -45,4 +45,4 @@ QString firebaseIdentityProvider(const DecodedJwt& jwt)
     return keys.first();
 }
 
-} // namespace brevont::domain
+} // namespace brevont::data

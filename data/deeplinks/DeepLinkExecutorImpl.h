@@ -1,0 +1,42 @@
+#pragma once
+
+#include "domain/deeplinks/DeepLinkHandler.h"
+
+#include <memory>
+
+namespace core::qos {
+class QosLogger;
+}
+
+namespace brevont::data {
+
+class DeepLinkExecutorImplPrivate;
+
+// Runs the program's own links ("brevont://word/arguments") through the handler; a link it
+// cannot run goes to the error handler once.
+class DeepLinkExecutorImpl : public domain::DeepLinkExecutor
+{
+public:
+    DeepLinkExecutorImpl(std::unique_ptr<domain::DeepLinkHandler> handler,
+        std::unique_ptr<domain::DeepLinkErrorHandler> errorHandler, std::shared_ptr<domain::DeepLinkUtils> utils);
+    ~DeepLinkExecutorImpl() override;
+
+    void execute(const QUrl& link) override;
+
+private:
+    std::unique_ptr<DeepLinkExecutorImplPrivate> d;
+};
+
+// Reports a link that cannot be run as one "unknown_deeplink" QoS record.
+class DeepLinkErrorHandlerImpl : public domain::DeepLinkErrorHandler
+{
+public:
+    // Without a logger the record goes to the locator's QoS manager, whenever there is one.
+    explicit DeepLinkErrorHandlerImpl(core::qos::QosLogger* qos);
+    void handleUnknown(const QUrl& link) override;
+
+private:
+    core::qos::QosLogger* qos_;
+};
+
+} // namespace brevont::data

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace brevont::data {
+
+// A picture file made ready for upload: JPEG, at most about a million pixels.
+struct JpegUpload
+{
+    // Empty when the file could not be read, is larger than `kMaxUploadSourcePixels`, or could
+    // not be encoded: the caller must not upload it.
+    QByteArray data;
+    QString mimeType;
+    QString fileName;
+    QString format;
+    QString caption;
+    int number = 0;
+};
+
+// Pictures above this are refused before any decoding (a 20000 x 20000 file would take 1.6 GB).
+constexpr qint64 kMaxUploadSourcePixels = 100'000'000;
+
+// Reads the file (orientation applied), scales it down by a power of two above 1,000,000 pixels
+// while decoding, and encodes it as JPEG at quality 80.
+JpegUpload prepareJpegUpload(const QString& path);
+
+} // namespace brevont::data

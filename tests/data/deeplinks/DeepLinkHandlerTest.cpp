@@ -1,0 +1,220 @@
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/events/SignInEvents.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SettingsRepositorySessionSettings.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
+#include "data/deeplinks/DeepLinkHandlerImpl.h"
+#include "domain/session/MyUserInfoData.h"
+#include "tests/support/ShellServices.h"
+#include "testkit/EnginePump.h"
+
+#include "ServerEvents.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+// Writes every bus event as its type number, with the one field the test looks at.
+class DeepLinkBusRecorder : public QObject
+{
+public:
+    DeepLinkBusRecorder() { core::events::Bus::subscribe(this); }
+    ~DeepLinkBusRecorder() override { core::events::Bus::unsubscribe(this); }
+    QStringList events;
+    QStringList texts;
+
+protected:
+    void customEvent(QEvent* e) override
+    {
+        QString text = QString::number(int(e->type()));
+        if (auto* store = dynamic_cast<core::events::OpenVGiftStore*>(e))
+            text += QStringLiteral(":%1").arg(store->uid());
+        else if (auto* im = dynamic_cast<core::events::OpenImUid*>(e))
+            text += QStringLiteral(":%1").arg(im->uid());
+        else if (auto* registration = dynamic_cast<core::events::ShowRegistrationPage*>(e))
+            text += QStringLiteral(":") + registration->browserType();
+        events << text;
+        // The sign-in events with what they carry.
+        using namespace core::events;
+        if (auto* facebook = dynamic_cast<FacebookRedirect*>(e))
+            texts << QStringLiteral("2018 ") + facebook->url().toString();
+        else if (auto* apple = dynamic_cast<AppleRedirect*>(e))
+            texts << QStringLiteral("2019 ") + apple->url().toString();
+        else if (auto* custom = dynamic_cast<CustomToken*>(e))
+            texts << QStringLiteral("2020 ") + custom->url().toString();
+        else if (auto* token = dynamic_cast<AutologinToken*>(e))
+            texts << QStringLiteral("2106 ") + token->token();
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() >= QEvent::User) {
+            customEvent(e);
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+std::string groupsIAdminListBytes()
+{
+    SvrMsg message;
+    message.set_type(Svr_GroupsIAdminList);
+    return message.SerializeAsString();
+}
+
+// The bus exists before the fixture's members subscribe and after they leave.
+struct DeepLinkBusScope
+{
+    DeepLinkBusScope() { core::events::Bus::init(); }
+    ~DeepLinkBusScope() { core::events::Bus::teardown(); }
+};
+
+class DeepLinkHandlerTest : public ::testing::Test, private DeepLinkBusScope
+{
+protected:
+
+    void loadOwnInfo(int uid)
+    {
+        brevont::domain::MyUserInfoData data;
+        data.uid = uid;
+        emit shell_.gateway->myInfoChanged(data);
+    }
+    void signInAs(int uid)
+    {
+        shell_.signIn();
+        loadOwnInfo(uid);
+    }
+    void run(const char* link) { executor_->execute(QUrl(QString::fromUtf8(link))); }
+
+    testsupport::ShellServices shell_;
+    std::shared_ptr<core::SessionSettings> sessionSettings_
+        = std::make_shared<core::SettingsRepositorySessionSettings>(shell_.settings);
+    core::MyUserInfo myUser_ { shell_.gateway, sessionSettings_ };
+    DeepLinkBusRecorder bus_;
+    std::unique_ptr<brevont::data::DeepLinkExecutorImpl> executor_
+        = std::make_unique<brevont::data::DeepLinkExecutorImpl>(
+            std::make_unique<brevont::data::DeepLinkHandlerImpl>(&shell_.state, &myUser_, &shell_.router),
+            nullptr, nullptr);
+};
+
+TEST_F(DeepLinkHandlerTest, ReadySessionPostsBeforeTheCallReturns)
+{
+    signInAs(1001);
+    run("brevont://uid/1002");
+    run("brevont://gotomessage?join_token=T&message_id=3");
+    EXPECT_EQ(bus_.events, QStringList({ "2105:1002", "2010", "2021" }));
+}
+
+TEST_F(DeepLinkHandlerTest, SignedInWithoutOwnInfoRunsOnTheFirstChangeThatLoadsIt)
+{
+    shell_.signIn();
+    run("brevont://zullist");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bus_.events.isEmpty());
+    loadOwnInfo(1001);
+    QTRY_COMPARE(bus_.events, QStringList({ "2008" }));
+}
+
+TEST_F(DeepLinkHandlerTest, LinksBeforeSignInRunInOrderTwoSecondsAfterTheSessionIsReady)
+{
+    run("brevont://uid/1002");
+    run("brevont://zullist");
+    run("brevont://selfvgid");
+    signInAs(1001);
+    QElapsedTimer ready;
+    ready.start();
+    QTRY_COMPARE_WITH_TIMEOUT(bus_.events, QStringList({ "2105:1002", "2008", "2102:1001" }), 10000);
+    // The own id is the one that signed in; the wait is the 2000 ms the actions ask for.
+    EXPECT_GE(ready.elapsed(), brevont::data::DeepLinkHandlerImpl::kDelayAfterSignInMs - 50);
+}
+
+TEST_F(DeepLinkHandlerTest, SignOutDropsWaitingAndDelayedActions)
+{
+    // Waiting for a sign-in that ends in a sign-out of another account.
+    run("brevont://uid/1002");
+    shell_.signOut();
+    // Started its 2000 ms after the next sign-in, then that account signed out.
+    run("brevont://zullist");
+    signInAs(2002);
+    QCoreApplication::processEvents();
+    shell_.signOut();
+    signInAs(3003);
+    QCoreApplication::processEvents();
+    run("brevont://home");
+    EXPECT_EQ(bus_.events, QStringList({ "2321" }));
+    // Nothing from before the sign-outs comes late.
+    QTimer marker;
+    marker.setSingleShot(true);
+    marker.start(brevont::data::DeepLinkHandlerImpl::kDelayAfterSignInMs + 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!marker.isActive(), 10000);
+    EXPECT_EQ(bus_.events, QStringList({ "2321" }));
+}
+
+TEST_F(DeepLinkHandlerTest, SignInWordsPostTheWholeLinkAtOnceWhileSignedOut)
+{
+    struct Row
+    {
+        const char* link;
+        const char* event;
+    };
+    const Row rows[] = {
+        { "brevont://apple_redirect/?code=C&id_token=T&state=S",
+            "2019 brevont://apple_redirect/?code=C&id_token=T&state=S" },
+        { "brevont://facebook_redirect/?#access_token=A&state=S",
+            "2018 brevont://facebook_redirect/?#access_token=A&state=S" },
+        { "brevont://ctk?uid=7&token=K", "2020 brevont://ctk?uid=7&token=K" },
+        { "brevont://login/TOKEN1", "2106 TOKEN1" },
+    };
+    for (const Row& row : rows) {
+        bus_.events.clear();
+        bus_.texts.clear();
+        run(row.link);
+        ASSERT_EQ(bus_.texts.size(), 1) << row.link;
+        EXPECT_EQ(bus_.texts.first(), QString::fromUtf8(row.event));
+    }
+}
+
+TEST_F(DeepLinkHandlerTest, LoginTokenOnlyWhileSignedOut)
+{
+    run("brevont://login/TOK");
+    EXPECT_EQ(bus_.events, QStringList({ "2106" }));
+    signInAs(1001);
+    run("brevont://login/TOK");
+    EXPECT_EQ(bus_.events, QStringList({ "2106" }));
+}
+
+TEST_F(DeepLinkHandlerTest, RegistrationWaitsForTheBootstrapConfigurationOnly)
+{
+    run("brevont://register?browserType=embedded&actionSource=banner");
+    EXPECT_TRUE(bus_.events.isEmpty());
+    shell_.bootstrap(QJsonObject());
+    EXPECT_EQ(bus_.events, QStringList({ "2323:embedded" }));
+}
+
+TEST_F(DeepLinkHandlerTest, PrivateRoomWaitsForServerEventAndRunsOncePerLink)
+{
+    testkit::EnginePump pump;
+    auto handler = std::make_unique<brevont::data::DeepLinkHandlerImpl>(&shell_.state, &myUser_, &shell_.router);
+    handler->createPrivateRoom();
+    handler->createPrivateRoom();
+    EXPECT_TRUE(bus_.events.isEmpty());
+    // Two events of the type before the spies' deferred delete: still one room per link.
+    testkit::EnginePump::engineDelivers(groupsIAdminListBytes());
+    testkit::EnginePump::engineDelivers(groupsIAdminListBytes());
+    QTRY_COMPARE(bus_.events, QStringList({ "2009", "2009" }));
+    QTest::qWait(50);
+    EXPECT_EQ(bus_.events, QStringList({ "2009", "2009" }));
+    // A spy still waiting goes with its handler.
+    handler->createPrivateRoom();
+    handler.reset();
+    testkit::EnginePump::engineDelivers(groupsIAdminListBytes());
+    QTest::qWait(50);
+    EXPECT_EQ(bus_.events.size(), 2);
+}
+
+} // namespace
