@@ -586,11 +586,18 @@ IFilter* RoomBrowser::restrictedFilter() const
 }
 
 void RoomBrowser::setJoinTokenRepository(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
+{
     if (tokens) {
         for (auto it = d->joinTokens.cbegin(); it != d->joinTokens.cend(); ++it)
             tokens->setToken(it.key(), it.value());
         d->joinTokens.clear();
+    }
     d->joinTokenRepository = std::move(tokens);
+}
+
 std::shared_ptr<brevont::domain::RoomJoinTokenRepository> RoomBrowser::joinTokenRepository() const
+{
     return d->joinTokenRepository;
+}
+
 } // namespace core::rooms

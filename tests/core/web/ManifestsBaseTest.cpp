@@ -294,11 +294,13 @@ TEST_F(ManifestsBaseTest, TheLocatorsVersionsAreAskedByDefault)
 }
 
 TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
+{
     // A request nobody answered yet goes with the manifest.
     versions->ready = false;
     QPointer<Base::ItemsReply> waiting = manifest->requestItems();
     manifest.reset();
     EXPECT_TRUE(waiting.isNull());
+
     // Delivered from the cache at once, but the manifest goes before the reply completes: the
     // reply and its copies go with it.
     versions->ready = true;
@@ -314,21 +316,26 @@ TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
     fresh.reset();
     EXPECT_TRUE(delivered.isNull());
     EXPECT_TRUE(copy.isNull());
+
     // Completed: what the handler kept outlives the reply.
     fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
     fresh->setWaitForVersions(true);
     fresh->setVersionsRepository(versions);
     QPointer<Base::ItemsReply> reply = fresh->requestItems();
+    QObject context;
     QList<QPointer<Base::Item>> kept;
     reply->subscribe(&context, [&kept](Base::ItemsReply* r) {
         for (Base::Item* item : r->value())
             kept.append(item);
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return reply.isNull(); }, 15000));
     fresh.reset();
     ASSERT_EQ(kept.size(), 1);
     ASSERT_TRUE(kept[0]);
     EXPECT_EQ(static_cast<TextItem*>(kept[0].data())->text, QStringLiteral("old"));
     delete kept[0].data();
+}
+
 } // namespace manifestsbasetest
 
 #endif
