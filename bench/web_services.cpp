@@ -158,7 +158,7 @@ void manifestCacheLoad(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         versions->ready = false;
-        GiftManifest manifest(path, QUrl(QStringLiteral("https://assets.invalid/vgifts.json")), brevont::domain::manifests::Vgifts);
+        GiftManifest manifest(path, QUrl(QStringLiteral("https://assets.invalid/vgifts.json")), brevont::domain::manifests::VirtualGifts);
         manifest.setWaitForVersions(true);
         manifest.setVersionsRepository(versions);
         QList<core::web::manifests::Base::ItemsReply*> replies;

@@ -2,7 +2,7 @@
 
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
-#include "core/events/WebPageEvents.h"
+#include "core/events/PageRequestEvents.h"
 
 #include <QDebug>
 
@@ -54,7 +54,7 @@ void BrevontWebBridge::openLink(const QString& hyperlink, globals::Sson sson, gl
         return;
     }
     events::Bus::send(new events::HyperLinkClicked(
-        page(), hyperlink, browser == globals::Browser::Embedded, sson == globals::Sson::WithSson));
+        hyperlink, browser == globals::Browser::Embedded, sson == globals::Sson::WithSson, page()));
 }
 
 void BrevontWebBridge::openHyperlink(const QString& hyperlink)
@@ -91,7 +91,7 @@ void BrevontWebBridge::pageLoadComplete()
         emit d->own->pageLoadCompleted();
         return;
     }
-    events::Bus::send(new events::PageCoreEvent(page(), events::types::PageLoadCompleted));
+    events::Bus::send(new events::PageCoreEvent(page(), events::types::PageLoadComplete));
 }
 
 void BrevontWebBridge::joinRoom(int tableId)
@@ -141,7 +141,7 @@ void BrevontWebBridge::closeWindow()
         emit d->own->closeWindowRequested();
         return;
     }
-    events::Bus::send(new events::PageCoreEvent(page(), events::types::CloseWebWindow));
+    events::Bus::send(new events::PageCoreEvent(page(), events::types::PageCloseWindow));
 }
 
 void BrevontWebBridge::ssonFailed(int uid, const QString& url, const QString& lk)
@@ -152,7 +152,7 @@ void BrevontWebBridge::ssonFailed(int uid, const QString& url, const QString& lk
         emit d->own->ssonFailed(uid, url, lk);
         return;
     }
-    events::Bus::send(new events::SsonFailure(page(), uid, url, lk));
+    events::Bus::send(new events::SsonFailure(uid, url, lk, page()));
 }
 
 void BrevontWebBridge::loginUser(const QString& nickname, const QString& password)
@@ -162,7 +162,7 @@ void BrevontWebBridge::loginUser(const QString& nickname, const QString& passwor
         emit d->own->loginUserRequested(nickname, password);
         return;
     }
-    events::Bus::send(new events::LoginUserEvent(page(), nickname, password));
+    events::Bus::send(new events::LoginUserEvent(nickname, password, page()));
 }
 
 void BrevontWebBridge::openUserMiniProfile(int userId)

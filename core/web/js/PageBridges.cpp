@@ -1,7 +1,7 @@
 #include "core/web/js/PageBridges.h"
 
 #include "core/events/Bus.h"
-#include "core/events/WebPageEvents.h"
+#include "core/events/PageRequestEvents.h"
 #include "core/events/YouTubeVideoEvents.h"
 
 #include <QDebug>
@@ -75,7 +75,7 @@ YtPlayerBridge::~YtPlayerBridge() = default;
 void YtPlayerBridge::pageReady()
 {
     qDebug() << "Invoked. YouTube pageReady()";
-    events::Bus::send(new events::PageCoreEvent(page(), events::types::PageLoadCompleted));
+    events::Bus::send(new events::PageCoreEvent(page(), events::types::PageLoadComplete));
 }
 
 void YtPlayerBridge::playerReady()

@@ -305,7 +305,7 @@ TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
     // reply and its copies go with it.
     versions->ready = true;
     writeCache("7", { "old" });
-    auto fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+    auto fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
     fresh->setWaitForVersions(true);
     fresh->setVersionsRepository(versions);
     QPointer<Base::ItemsReply> delivered = fresh->requestItems();
@@ -318,7 +318,7 @@ TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
     EXPECT_TRUE(copy.isNull());
 
     // Completed: what the handler kept outlives the reply.
-    fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::Vgifts);
+    fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
     fresh->setWaitForVersions(true);
     fresh->setVersionsRepository(versions);
     QPointer<Base::ItemsReply> reply = fresh->requestItems();

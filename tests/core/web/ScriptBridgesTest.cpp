@@ -1,6 +1,6 @@
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
-#include "core/events/WebPageEvents.h"
+#include "core/events/PageRequestEvents.h"
 #include "core/events/YouTubeVideoEvents.h"
 #include "core/web/js/BrevontWebBridge.h"
 #include "core/web/js/PageBridges.h"
@@ -49,7 +49,7 @@ protected:
         QString line = QString::number(type);
         if (type == HyperLinkClicked::kType) {
             auto* h = static_cast<HyperLinkClicked*>(e);
-            line += QStringLiteral(" %1 embedded=%2 lk=%3").arg(h->url()).arg(h->embedded()).arg(h->withLoginKey());
+            line += QStringLiteral(" %1 embedded=%2 lk=%3").arg(h->hyperlink()).arg(h->embedded()).arg(h->withLoginKey());
         } else if (type == OpenMyRoom::kType) {
             auto* o = static_cast<OpenMyRoom*>(e);
             line += QStringLiteral(" %1 join=%2").arg(roomText(o->roomId())).arg(o->hasRoom());
