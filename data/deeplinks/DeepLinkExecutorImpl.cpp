@@ -4,6 +4,7 @@
 #include "domain/deeplinks/DeepLinkWords.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QUrlQuery>
 #include <QVector>
 
@@ -260,6 +261,28 @@ const std::map<QString, WordAction>& deepLinkWordTable()
     return table;
 }
 
+// The link as the record carries it: credentials in the query or fragment masked.
+QString reportedLinkText(const QUrl& link)
+{
+    static const QStringList secretKeys = { QStringLiteral("lk"), QStringLiteral("ek"), QStringLiteral("token"),
+        QStringLiteral("access_token"), QStringLiteral("id_token"), QStringLiteral("code") };
+    auto masked = [](QUrlQuery query) {
+        for (const QString& key : secretKeys) {
+            if (query.hasQueryItem(key)) {
+                query.removeAllQueryItems(key);
+                query.addQueryItem(key, QStringLiteral("***"));
+            }
+        }
+        return query;
+    };
+    QUrl copy = link;
+    if (copy.hasQuery())
+        copy.setQuery(masked(QUrlQuery(copy.query())));
+    if (copy.hasFragment())
+        copy.setFragment(masked(QUrlQuery(copy.fragment())).toString());
+    return copy.toString();
+}
+
 } // namespace
 
 DeepLinkExecutorImpl::DeepLinkExecutorImpl(std::unique_ptr<domain::DeepLinkHandler> handler,
@@ -295,7 +318,7 @@ void DeepLinkErrorHandlerImpl::handleUnknown(const QUrl& link)
     // Component 4, category 11, event 11, level 16.
     core::qos::QosEventData record(4, 11, 11, 16);
     record.message = QStringLiteral("unknown_deeplink");
-    record.texts[2] = link.toString();
+    record.texts[2] = reportedLinkText(link);
     if (qos_)
         qos_->log(record);
     else

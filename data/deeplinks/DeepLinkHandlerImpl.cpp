@@ -71,10 +71,12 @@ void DeepLinkHandlerImpl::runPendingActions()
         if (pending.wasLoggedIn) {
             pending.action();
         } else {
-            QTimer::singleShot(kDelayAfterSignInMs, this, [this, action = pending.action, generation = generation_] {
-                if (generation == generation_)
-                    action();
-            });
+            // Precise: a coarse timer of this length may fire up to 5 % early.
+            QTimer::singleShot(kDelayAfterSignInMs, Qt::PreciseTimer, this,
+                [this, action = pending.action, generation = generation_] {
+                    if (generation == generation_)
+                        action();
+                });
         }
     }
 }

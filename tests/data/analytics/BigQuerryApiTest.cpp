@@ -50,10 +50,16 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return int(bodies.size());
     }
-    QJsonObject body(int i)
+    // Posts may run in parallel, so they are found by their action, not their arrival.
+    QJsonObject bodyOf(const QString& action)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        return QJsonDocument::fromJson(bodies.at(size_t(i))).object();
+        for (const QByteArray& bytes : bodies) {
+            const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+            if (o.value(QStringLiteral("Action")).toString() == action)
+                return o;
+        }
+        return {};
     }
 
     bool started = false;
@@ -88,7 +94,7 @@ TEST(BigQuerryApi, EventsWaitForManagerAndUrlThenLeaveInOrderWithTheirBody)
     EXPECT_EQ(api.queuedEvents(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(collector.posts(), 2, 10000);
 
-    const QJsonObject install = collector.body(0);
+    const QJsonObject install = collector.bodyOf(QStringLiteral("install"));
     EXPECT_EQ(install.value(QStringLiteral("Action")).toString(), QStringLiteral("install"));
     EXPECT_EQ(install.value(QStringLiteral("Object")), QJsonValue(QString()));
     EXPECT_EQ(install.value(QStringLiteral("AppInstanceUid")), QJsonValue(QString()));
@@ -98,7 +104,7 @@ TEST(BigQuerryApi, EventsWaitForManagerAndUrlThenLeaveInOrderWithTheirBody)
     EXPECT_FALSE(installProps.contains(QStringLiteral("user_id")));
     EXPECT_TRUE(installProps.value(QStringLiteral("event_date")).toString().endsWith(QLatin1Char('Z')));
 
-    const QJsonObject login = collector.body(1);
+    const QJsonObject login = collector.bodyOf(QStringLiteral("login"));
     EXPECT_EQ(login.value(QStringLiteral("AppInstanceUid")).toString(), QStringLiteral("1001"));
     const QJsonObject loginProps = login.value(QStringLiteral("_UserProperties")).toArray().at(0).toObject();
     EXPECT_EQ(loginProps.value(QStringLiteral("user_id")).toInt(), 1001);

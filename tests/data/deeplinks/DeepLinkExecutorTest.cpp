@@ -201,6 +201,16 @@ TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
     }
 }
 
+TEST_F(DeepLinkExecutorTest, ReportedLinksCarryNoCredentials)
+{
+    executor_.execute(QUrl(QStringLiteral("https://login/x?token=SECRET1&keep=1#access_token=SECRET2&s=2")));
+    ASSERT_EQ(qos_.records.size(), 1u);
+    const QString text = qos_.records.front().texts[2];
+    EXPECT_FALSE(text.contains(QLatin1String("SECRET"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLatin1String("keep=1"))) << qPrintable(text);
+    EXPECT_TRUE(text.startsWith(QLatin1String("https://login/x?"))) << qPrintable(text);
+}
+
 TEST_F(DeepLinkExecutorTest, RunningALinkTwiceCallsTwice)
 {
     executor_.execute(QUrl(QStringLiteral("brevont://uid/1")));

@@ -125,12 +125,14 @@ TEST_F(DeepLinkHandlerTest, LinksBeforeSignInRunInOrderTwoSecondsAfterTheSession
     run("brevont://uid/1002");
     run("brevont://zullist");
     run("brevont://selfvgid");
-    signInAs(1001);
     QElapsedTimer ready;
     ready.start();
+    signInAs(1001);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bus_.events.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(bus_.events, QStringList({ "2105:1002", "2008", "2102:1001" }), 10000);
     // The own id is the one that signed in; the wait is the 2000 ms the actions ask for.
-    EXPECT_GE(ready.elapsed(), brevont::data::DeepLinkHandlerImpl::kDelayAfterSignInMs - 50);
+    EXPECT_GE(ready.elapsed(), brevont::data::DeepLinkHandlerImpl::kDelayAfterSignInMs);
 }
 
 TEST_F(DeepLinkHandlerTest, SignOutDropsWaitingAndDelayedActions)
