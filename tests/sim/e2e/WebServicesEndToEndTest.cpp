@@ -270,8 +270,21 @@ TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString cache = dir.filePath(QStringLiteral("versions.cache"));
-    VersionsRepositoryImpl versions(std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions()));
+    auto ownManifest = std::make_unique<VersionsManifest>(cache, router_->jsonFileVersions());
+    VersionsManifest* manifest = ownManifest.get();
+    VersionsRepositoryImpl versions(std::move(ownManifest));
     QSignalSpy changed(&versions, &VersionsRepository::changed);
+    // A request right after a load joins it and completes after the repository's: once it is in,
+    // that load is over (a later load cannot join it and miss what the service says next).
+    const auto loadIsOver = [&] {
+        bool done = false;
+        QObject context;
+        manifest->requestItems()->subscribe(&context, [&done](core::web::manifests::Base::ItemsReply* r) {
+            qDeleteAll(r->value());
+            done = true;
+        });
+        return QTest::qWaitFor([&done] { return done; }, kWaitMs);
+    };
     EXPECT_FALSE(versions.isReady());
     versions.load();
     ASSERT_TRUE(changed.wait(kWaitMs));
@@ -294,9 +307,12 @@ TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
 
     // A load that changes nothing says nothing: the bump after it is the only news.
     versions.load();
+    ASSERT_TRUE(loadIsOver());
+    EXPECT_EQ(changed.size(), 1);
     sim().control(QStringLiteral("bump"), QStringLiteral("vgifts"));
     versions.load();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return versions.content(Vgifts) == std::optional<QByteArray>("2"); }, kWaitMs));
+    ASSERT_TRUE(loadIsOver());
+    EXPECT_EQ(versions.content(Vgifts), std::optional<QByteArray>("2"));
     EXPECT_EQ(changed.size(), 2);
 }
 
