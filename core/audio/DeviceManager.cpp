@@ -61,8 +61,7 @@ public:
 
     void requestListsSoon();
     void onList(AudioDeviceSide& side, const AudioDirection& direction, const std::vector<AudioDeviceInfo>& list);
-    void select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refreshLoopback,
-        bool usersChoice = true);
+    void select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refreshLoopback);
     void refreshLoopback();
     void onMicrophoneLevel(double level, std::optional<brevont::domain::RoomId> roomId);
 
@@ -98,10 +97,12 @@ void DeviceManagerPrivate::onList(
                 break;
             }
         }
-        // A user who never chose one gets the engine's default, its first device, without it
-        // becoming their choice: with nothing selected a fresh user could not talk.
+        // A user who never chose one has the engine's default, its first device, selected: with
+        // nothing selected a fresh user could not talk. It is not their choice, so it is neither
+        // stored nor sent; the engine uses its default anyway.
         if (wanted.isEmpty() && !side.devices.empty()) {
-            select(side, direction, side.devices.front().id, false, false);
+            side.selected = side.devices.front();
+            emit(q->*direction.idChanged)();
             emit(q->*direction.listChanged)();
             return;
         }
@@ -119,8 +120,7 @@ void DeviceManagerPrivate::onList(
     emit(q->*direction.listChanged)();
 }
 
-void DeviceManagerPrivate::select(
-    AudioDeviceSide& side, const AudioDirection& direction, int id, bool refresh, bool usersChoice)
+void DeviceManagerPrivate::select(AudioDeviceSide& side, const AudioDirection& direction, int id, bool refresh)
 {
     const auto found = std::find_if(
         side.devices.begin(), side.devices.end(), [id](const AudioDeviceInfo& device) { return device.id == id; });
@@ -131,7 +131,7 @@ void DeviceManagerPrivate::select(
         return;
     }
     side.selected = *found;
-    if (settings && usersChoice)
+    if (settings)
         (settings->*direction.store)(side.selected->friendlyName);
     (gateway.get()->*direction.select)(side.selected->id);
     if (refresh)

@@ -232,6 +232,19 @@ WebServices::WebServices(
 
 WebServices::~WebServices() = default;
 
+WebServicesPrivate::~WebServicesPrivate()
+{
+    // Answers still awaited when the services go fail rather than vanish: their receivers are told
+    // on the next turn of the event loop, and each goes after its completion as any answer does.
+    const QObjectList waiting = children();
+    for (QObject* child : waiting) {
+        if (auto* result = dynamic_cast<duzi::base::BaseReply*>(child)) {
+            result->setParent(nullptr);
+            result->finishLater();
+        }
+    }
+}
+
 void WebServices::setNetworkAccessManager(std::shared_ptr<QNetworkAccessManager> manager)
 {
     d->networkAccessManager = std::move(manager);

@@ -24,6 +24,8 @@ public:
 
     // How much of an answer is read: RPC answers, verdicts and markers, then history pages and
     // user lists. A longer answer is cut off and handled as a failure with status 0.
+    ~WebServicesPrivate() override;
+
     static constexpr qint64 smallReplyLimit = 1 << 20;
     static constexpr qint64 largeReplyLimit = 8 << 20;
     static void limitReply(QNetworkReply* reply, qint64 limit);

@@ -114,8 +114,8 @@ TEST(AudioDeviceManager, TheFirstListRestoresTheStoredNameByItsFirst31Characters
     const FirstListCase cases[] = {
         { "empty list: nothing selected, only the list signal", QStringLiteral("Built-in"), {}, std::nullopt,
             { "inputDeviceListChanged" } },
-        { "no stored name: the engine's first device, told but not stored", QString(), microphones(), 0,
-            { "audioSelectInputDevice(0)", "inputDeviceIdChanged", "inputDeviceListChanged" } },
+        { "no stored name: the engine's first device, neither stored nor sent", QString(), microphones(), 0,
+            { "inputDeviceIdChanged", "inputDeviceListChanged" } },
         { "stored name not listed", QStringLiteral("Gone"), microphones(), std::nullopt, { "inputDeviceListChanged" } },
         { "exact name", QStringLiteral("Built-in"), microphones(), 0,
             { "store input Built-in", "audioSelectInputDevice(0)", "inputDeviceIdChanged", "inputDeviceListChanged" } },

@@ -486,15 +486,25 @@ TEST_F(WebServicesRpc, PrivateRoomNamesStayValidUnlessRefused)
     }
 }
 
-TEST_F(WebServicesRpc, AnswersStillAwaitedGoWithTheServices)
+TEST_F(WebServicesRpc, AnswersStillAwaitedFailAndGoWithTheServices)
 {
     Answer held;
     held.stall = true;
     answer("/ws/mobile/", held);
-    QPointer<QObject> result = web->validatePrivateRoomName(QStringLiteral("den"));
+    auto* reply = web->validatePrivateRoomName(QStringLiteral("den"));
+    QPointer<QObject> result = reply;
+    QObject context;
+    int told = 0;
+    bool valued = true;
+    reply->subscribe(&context, [&](auto* r) {
+        ++told;
+        valued = r->hasValue();
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return seenCount() > 0; }, 15000));
     web.reset();
-    EXPECT_TRUE(result.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.isNull(); }, 15000));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(valued);
     server.release();
 }
 

@@ -117,15 +117,17 @@ TEST_F(DeviceMenusEndToEnd, MicrophoneMenuListsSelectsAndShowsThePlaceholderAfte
     EXPECT_EQ(controller.menu()->devicesArea()->deviceButtons().size(), 2);
 }
 
-TEST_F(DeviceMenusEndToEnd, AFreshUsersDevicesAreNotChosenForThemButTheFirstCameraIs)
+TEST_F(DeviceMenusEndToEnd, AFreshUsersDevicesAreTheEnginesDefaultsAndTheFirstCamera)
 {
-    // No stored names: the engine keeps its own defaults and is told no audio choice.
-    EXPECT_FALSE(devices->inputDeviceId().has_value());
-    EXPECT_FALSE(devices->outputDeviceId().has_value());
+    // No stored names: the engine's first devices are selected, so a fresh user can talk, but the
+    // engine keeps its own defaults and is told no audio choice.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return devices->inputDeviceId().has_value(); }, kDeviceMenusWaitMs));
+    EXPECT_EQ(devices->inputDeviceId(), 0);
+    EXPECT_EQ(devices->outputDeviceId(), 0);
     ui::rooms::MicMenuController controller(devices.get());
     controller.showDevicesMenu(QPoint(600, 600));
     ASSERT_NE(controller.menu(), nullptr);
-    EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), -1);
+    EXPECT_EQ(controller.menu()->devicesArea()->checkedId(), 0);
     EXPECT_EQ(recorded(QStringLiteral("AudioSelectInputDevice"), QStringLiteral("device 0")), 0);
     EXPECT_EQ(recorded(QStringLiteral("AudioSelectOutputDevice"), QStringLiteral("device 0")), 0);
     // A camera is always chosen while one is listed, and the engine started its video side first.

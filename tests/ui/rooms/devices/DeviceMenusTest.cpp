@@ -297,7 +297,7 @@ TEST(CameraMenu, PlaceholderThenPluggedCamerasAndDuplicateNames)
     QTRY_VERIFY(controller.menu() == nullptr);
 }
 
-TEST(SpeakerMenu, NothingIsCheckedUntilChosenAndTheCheckedEntrySelectsAgain)
+TEST(SpeakerMenu, TheDefaultIsCheckedUntilChosenAndTheCheckedEntrySelectsAgain)
 {
     AudioDevicesRig rig;
     core::audio::DeviceManager& speakers = rig.devices;
@@ -305,7 +305,7 @@ TEST(SpeakerMenu, NothingIsCheckedUntilChosenAndTheCheckedEntrySelectsAgain)
     ui::rooms::SpeakerMenuController controller(&speakers);
     controller.showDevicesMenu(QPoint(800, 800));
     ui::rooms::SpeakerMenuWidget* menu = controller.menu();
-    EXPECT_EQ(menu->devicesArea()->checkedId(), -1) << "nothing stored, nothing chosen";
+    EXPECT_EQ(menu->devicesArea()->checkedId(), 0) << "nothing stored: the engine's first device";
     speakers.setOutputDeviceId(1);
     EXPECT_EQ(menu->devicesArea()->checkedId(), 1);
     QSignalSpy selected(&speakers, &core::audio::DeviceManager::outputDeviceIdChanged);
