@@ -150,18 +150,11 @@ WinCgBotIntegrationLayerPrivate::WinCgBotIntegrationLayerPrivate(WinCgBotIntegra
     std::shared_ptr<domain::BotApi> botApi, std::shared_ptr<platform::botwin::WindowSystem> windows,
     std::shared_ptr<platform::NativeStore> nativeStore)
     : botApi(std::move(botApi))
-    , scriptEngine(std::make_unique<QJSEngine>())
     , q(q)
     , windows(std::move(windows))
     , nativeStore(std::move(nativeStore))
 {
     botLayerInstance() = this;
-    scriptEngine->installExtensions(QJSEngine::AllExtensions);
-    const QJSValue loaded = scriptEngine->evaluate(
-        QString::fromUtf8(botResource(QStringLiteral(":/resources/javascript/rtf-to-plain.js"))), QString(),
-        1);
-    if (loaded.isError())
-        qCWarning(lcBotLayer) << "RTF script:" << loaded.toString();
     windowHierarchy = QJsonDocument::fromJson(
         botResource(QStringLiteral(":/resources/config/cg_chat_window_hierarchy.json")))
                           .array();
@@ -267,10 +260,26 @@ QString WinCgBotIntegrationLayerPrivate::chatText(const domain::RoomId& room) co
     return messages.success ? botChatText(messages.value, kMaxBotChatText) : QString();
 }
 
+QJSEngine& WinCgBotIntegrationLayerPrivate::script()
+{
+    // Made when a bot first needs it: a script engine costs the start-up megabytes, and most users
+    // never run a bot.
+    if (!scriptEngine) {
+        scriptEngine = std::make_unique<QJSEngine>();
+        scriptEngine->installExtensions(QJSEngine::AllExtensions);
+        const QJSValue loaded = scriptEngine->evaluate(
+            QString::fromUtf8(botResource(QStringLiteral(":/resources/javascript/rtf-to-plain.js"))), QString(),
+            1);
+        if (loaded.isError())
+            qCWarning(lcBotLayer) << "RTF script:" << loaded.toString();
+    }
+    return *scriptEngine;
+}
+
 std::optional<QString> WinCgBotIntegrationLayerPrivate::evaluate(const QString& script)
 {
     qCDebug(lcBotLayer) << "Executing:" << script;
-    const QJSValue result = scriptEngine->evaluate(script, QString(), 1);
+    const QJSValue result = this->script().evaluate(script, QString(), 1);
     qCDebug(lcBotLayer) << "Result:" << result.toString();
     if (result.isError())
         return std::nullopt;

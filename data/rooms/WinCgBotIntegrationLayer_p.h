@@ -55,6 +55,8 @@ public:
     QJsonArray windowHierarchy;
     QHash<Handle, domain::RoomId> windowRooms;
     QVector<Handle> messageAnchors;
+    // The engine with the RTF script loaded, made on first use.
+    QJSEngine& script();
     std::unique_ptr<QJSEngine> scriptEngine;
     // The chat text of each anchor's last length request: a bot of one room never reads another's.
     QHash<Handle, QString> messagesText;
