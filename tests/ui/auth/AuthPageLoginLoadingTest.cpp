@@ -142,9 +142,18 @@ TEST(AuthPageLoginLoadingTest, HiddenPagesGiveBackTheirPaintedBackground)
     const qint64 bothShown = allocated();
     first.hide();
     const qint64 oneShown = allocated();
-    EXPECT_LT(bothShown - oneShown, pictureBytes / 2);
     second.hide();
-    EXPECT_GT(oneShown - allocated(), pictureBytes * 9 / 10);
+    const qint64 noneShown = allocated();
+    // The sanitizers' allocator keeps its own books: the C library's counts stay at zero there.
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(bothShown - oneShown, pictureBytes / 2);
+    EXPECT_GT(oneShown - noneShown, pictureBytes * 9 / 10);
+#else
+    Q_UNUSED(bothShown)
+    Q_UNUSED(oneShown)
+    Q_UNUSED(noneShown)
+    Q_UNUSED(pictureBytes)
+#endif
 
     first.show();
     const QImage picture = first.grab().toImage();
