@@ -103,6 +103,16 @@ const std::map<QString, WordAction>& deepLinkWordTable()
             return true;
         });
     };
+    // Words whose one path argument is a number; anything else is a malformed link.
+    auto withNumber = [](void (H::*operation)(int)) {
+        return WordAction([operation](H& h, const QUrl& link) {
+            const std::optional<int> number = linkInt(deepLinkPathArgument(link));
+            if (!number)
+                return false;
+            (h.*operation)(*number);
+            return true;
+        });
+    };
     static const std::map<QString, WordAction> table = {
         { words::kAllRooms, plain(&H::showAllRooms) },
         { words::kCreatePrivateRoom, plain(&H::createPrivateRoom) },
@@ -161,14 +171,7 @@ const std::map<QString, WordAction>& deepLinkWordTable()
                     linkQueryValue(link, QStringLiteral("actionSource")));
                 return true;
             } },
-        { words::kSelfGid,
-            [](H& h, const QUrl& link) {
-                const std::optional<int> gift = linkInt(deepLinkPathArgument(link));
-                if (!gift)
-                    return false;
-                h.openGiftStoreForSelfWithGift(*gift);
-                return true;
-            } },
+        { words::kSelfGid, withNumber(&H::openGiftStoreForSelfWithGift) },
         { words::kSelfVgid,
             [](H& h, const QUrl& link) {
                 const QString argument = deepLinkPathArgument(link);
@@ -199,14 +202,7 @@ const std::map<QString, WordAction>& deepLinkWordTable()
             } },
         { words::kStickers, plain(&H::showStickers) },
         { words::kSub, plain(&H::openSubscription) },
-        { words::kUid,
-            [](H& h, const QUrl& link) {
-                const std::optional<int> uid = linkInt(deepLinkPathArgument(link));
-                if (!uid)
-                    return false;
-                h.openUser(*uid);
-                return true;
-            } },
+        { words::kUid, withNumber(&H::openUser) },
         { words::kVgStore,
             [](H& h, const QUrl& link) {
                 const QString argument = deepLinkPathArgument(link);
