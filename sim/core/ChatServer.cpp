@@ -1099,7 +1099,9 @@ void ChatServerPrivate::onInstantMessage(int c, Session& s, const CliInstantMess
     const qint64 id = world.addImLine(s.uid, target.uid, text, color);
     confirm.set_message_id(std::to_string(id));
     confirm.set_success(true);
-    emitEvent(c, confirm, Svr_InstantMessageConfirm);
+    // A console command carries no client id and is answered by the console alone.
+    if (!(target.serviceAccount && r.client_message_id().empty()))
+        emitEvent(c, confirm, Svr_InstantMessageConfirm);
     sendIm(target.uid, s.uid, text, color, id);
     // The target's list entry follows with the new unread count.
     pushConversationEntry(target.uid, s.uid);
@@ -1127,7 +1129,7 @@ void ChatServerPrivate::onSearch(int c, const CliSearchForUser& r)
     SvrSearchForUID out;
     if (!text.isEmpty()) {
         for (const WorldUser& u : world.users()) {
-            if (!u.nickname.contains(text, Qt::CaseInsensitive))
+            if (u.serviceAccount || !u.nickname.contains(text, Qt::CaseInsensitive))
                 continue;
             SvrSearchForUIDResponse* hit = out.add_results();
             hit->set_nickname(u.nickname.toStdString());

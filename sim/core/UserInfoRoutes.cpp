@@ -42,7 +42,7 @@ QJsonObject userInfoRecord(const WorldUser& user)
         { QStringLiteral("rgb"), legendCodeOf(user.nameColor) },
         { QStringLiteral("primary_image"), user.nickname + QStringLiteral(".png") },
         { QStringLiteral("profile_banned"), 0 }, { QStringLiteral("big_spender_level"), user.bigSpenderTier },
-        { QStringLiteral("always_accept_messages_from"), user.isBot } };
+        { QStringLiteral("always_accept_messages_from"), user.isBot || user.alwaysAccept } };
     QJsonArray icons;
     if (!user.flair.isEmpty())
         icons.append(QStringLiteral("/assets/flairs/icon_%1_32.png").arg(user.flair));

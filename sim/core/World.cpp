@@ -250,11 +250,14 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         WorldUser u;
         u.uid = o.value(QLatin1String("uid")).toInt();
         u.nickname = o.value(QLatin1String("nickname")).toString();
-        // Ids the protocol reserves would be misread by the client.
+        u.serviceAccount = o.value(QLatin1String("service")).toBool();
+        // Ids the protocol reserves would be misread by the client, unless they are the service's.
         static const int reserved[] = { 1, 2, 10, 11, 28 };
-        if (u.uid <= 0 || std::find(std::begin(reserved), std::end(reserved), u.uid) != std::end(reserved)
-            || u.nickname.isEmpty()) {
-            *error = QStringLiteral("user %1 \"%2\": needs a non-reserved uid and a nickname")
+        const bool reservedId
+            = std::find(std::begin(reserved), std::end(reserved), u.uid) != std::end(reserved);
+        if (u.uid <= 0 || reservedId != u.serviceAccount || u.nickname.isEmpty()) {
+            *error = QStringLiteral(
+                "user %1 \"%2\": needs a nickname, and a reserved uid exactly when it is a service account")
                          .arg(u.uid)
                          .arg(u.nickname);
             return false;
@@ -281,6 +284,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.buddies = intList(o.value(QLatin1String("buddies")));
         u.blocked = intList(o.value(QLatin1String("blocked")));
         u.ownRoomTableId = o.value(QLatin1String("own_room")).toInt();
+        u.alwaysAccept = o.value(QLatin1String("always_accept")).toBool();
         u.twoStepPhone = o.value(QLatin1String("two_step_phone")).toString();
         u.secretQuestion = o.value(QLatin1String("secret_question")).toString();
         if (!readHash(o.value(QLatin1String("secret_answer")), &u.secretAnswer, error, u.nickname))

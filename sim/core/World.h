@@ -56,6 +56,11 @@ struct WorldUser
     SaltedHash secretAnswer;
     bool isBot = false;
     BotBehaviour bot;
+    // Takes messages from anybody: conversations with this user start accepted.
+    bool alwaysAccept = false;
+    // One of the service's own accounts (consoles, the team's casts, the system account): may hold
+    // an id the protocol reserves, and is not found by the contact search.
+    bool serviceAccount = false;
 };
 
 struct WorldSubcategory

@@ -12,8 +12,16 @@ constexpr int carol = 1003; // owns the Lounge
 constexpr int dave = 1004;
 constexpr int erin = 1005;
 constexpr int frank = 1006;
+constexpr int grace = 1007; // a stranger who takes messages from anybody
+constexpr int mallory = 1008; // sends the hostile picture of the `hostile-image` word
 constexpr int echobot = 1101;
 constexpr int loungebot = 1102; // lives in the Lounge
+
+// The service's own accounts.
+constexpr int console = 1; // answers "ok: COMMAND"
+constexpr int console2 = 2;
+constexpr int team = 10; // "Brevont Team", the message casts
+constexpr int systemAccount = 28;
 
 // Rooms: the group id and the table id of each.
 constexpr int loungeGroup = 2001;
