@@ -4,6 +4,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -31,6 +32,12 @@ bool isCallPolicy(const QString& word)
 
 void ChatServerPrivate::ringCall(int callerUid, int calleeUid)
 {
+    // Somebody else's call already rings there: this one is a second caller's.
+    for (const auto& ringing : qAsConst(ringingCalls)) {
+        if (ringing.second == calleeUid && ringing.first != callerUid)
+            secondCalls.insert(qMakePair(callerUid, calleeUid));
+    }
+    ringingCalls.insert(qMakePair(callerUid, calleeUid));
     WorldUser caller;
     world.user(callerUid, &caller);
     for (int target : connectionsOf(calleeUid)) {
@@ -43,6 +50,7 @@ void ChatServerPrivate::ringCall(int callerUid, int calleeUid)
 
 void ChatServerPrivate::withdrawCall(int callerUid, int calleeUid)
 {
+    secondCalls.remove(qMakePair(callerUid, calleeUid));
     for (int target : connectionsOf(calleeUid)) {
         SvrInviteToPrivateTransientRoomCancelOut e;
         e.set_uid(callerUid);
@@ -79,11 +87,40 @@ void ChatServerPrivate::refuseCallToOffline(int c, int calleeUid, const QString&
 void ChatServerPrivate::answerCall(int callerUid, int calleeUid, bool accepted)
 {
     ringingCalls.remove(qMakePair(callerUid, calleeUid));
+    secondCalls.remove(qMakePair(callerUid, calleeUid));
     for (int target : connectionsOf(callerUid)) {
         SvrInviteToPrivateTransientRoomReplyOut e;
         e.set_uid(calleeUid);
         e.set_accepted(accepted);
         emitEvent(target, e, Svr_InviteToPrivateTransientRoomReplyOut);
+    }
+    if (accepted)
+        openCallRoom(callerUid, calleeUid);
+}
+
+void ChatServerPrivate::openCallRoom(int callerUid, int calleeUid)
+{
+    WorldUser caller;
+    WorldUser callee;
+    world.user(callerUid, &caller);
+    world.user(calleeUid, &callee);
+    const PrivateRoom call = world.privateRooms().create(
+        callerUid, QStringLiteral("%1 and %2").arg(caller.nickname, callee.nickname), QString());
+    WorldRoom room;
+    room.groupId = call.groupId;
+    room.privateId = call.privateId;
+    room.name = call.name;
+    room.ownerUid = callerUid;
+    room.audioChannels = 2;
+    room.keepsHistory = false;
+    // Both sides find themselves in the room, as if each had asked to join it.
+    for (int uid : { callerUid, calleeUid }) {
+        for (int target : connectionsOf(uid)) {
+            auto it = sessions.find(target);
+            if (it != sessions.end())
+                onJoin(
+                    target, it->second, Cli_JoinPrivateGroup, true, room, 0, room.groupId, false, QString());
+        }
     }
 }
 
@@ -103,10 +140,12 @@ bool ChatServerPrivate::onCallRequest(int c, Session& s, int type, const google:
                 world.user(callee, &calleeUser) ? calleeUser.nickname : QString::number(callee));
             return true;
         }
-        ringingCalls.insert(qMakePair(caller, callee));
         if (policy == QLatin1String("client")) {
             ringCall(caller, callee);
-        } else if (policy != QLatin1String("none")) {
+            return true;
+        }
+        ringingCalls.insert(qMakePair(caller, callee));
+        if (policy != QLatin1String("none")) {
             const bool accepted = policy == QLatin1String("accept");
             // A person takes a moment to answer; a call withdrawn meanwhile gets no answer.
             QTimer::singleShot(std::max(delayMs, 0) + 1, &context, [this, caller, callee, accepted] {
@@ -126,10 +165,13 @@ bool ChatServerPrivate::onCallRequest(int c, Session& s, int type, const google:
     }
     if (type == Cli_InviteToPrivateTransientRoomReply) {
         const auto& r = static_cast<const CliInviteToPrivateTransientRoomReply&>(m);
+        // Whether the answer was for a call that rang while another one did.
+        const bool second = s.signedIn && secondCalls.contains(qMakePair(r.inviter_uid(), s.uid));
         record(c, type,
-            QStringLiteral("call from %1 %2")
+            QStringLiteral("call from %1 %2%3")
                 .arg(r.inviter_uid())
-                .arg(r.accept() ? QStringLiteral("accepted") : QStringLiteral("declined")));
+                .arg(r.accept() ? QStringLiteral("accepted") : QStringLiteral("declined"))
+                .arg(second ? QStringLiteral(" as a second caller") : QString()));
         if (s.signedIn)
             answerCall(r.inviter_uid(), s.uid, r.accept());
         return true;
@@ -166,7 +208,6 @@ QString ChatServer::pushCallControl(const QString& verb, const QString& argument
     }
     for (int callee : callees) {
         if (verb == QLatin1String("call")) {
-            d->ringingCalls.insert(qMakePair(first, callee));
             d->ringCall(first, callee);
             continue;
         }

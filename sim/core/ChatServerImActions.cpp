@@ -187,6 +187,10 @@ bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const goo
         if (other == 0 || refusal)
             return true;
         const qint64 last = world.clearImHistory(s.uid, other, true);
+        // The history keeps who cleared it, after what was cleared.
+        world.addImEvent(s.uid, other,
+            QJsonObject { { QStringLiteral("event"),
+                QJsonObject { { QStringLiteral("event"), QStringLiteral("history_cleared") } } } });
         SvrImHistoryAction action;
         action.set_action(Action_Clean_for_all);
         action.set_im_id(r.im_id());

@@ -9,10 +9,13 @@
 
 #include "ServerEvents.pb.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
+#include <QUrl>
 
 namespace sim {
 
@@ -26,6 +29,15 @@ bool imControlUsers(const QString& imId, int* low, int* high)
     *low = int(key >> 32);
     *high = int(key & 0xffffffffu);
     return numeric && *low > 0 && *high > 0 && *low != *high;
+}
+
+// Where a hostile picture claims to live: the service's own address, so only the path misleads.
+QString hostileImageHost(const QString& bootstrapJson)
+{
+    const QJsonObject bootstrap = QJsonDocument::fromJson(bootstrapJson.toUtf8()).object();
+    const QUrl upload(bootstrap.value(QStringLiteral("image_upload_url")).toString());
+    return upload.isValid() ? upload.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString()
+                            : QStringLiteral("http://127.0.0.1");
 }
 
 } // namespace
@@ -42,6 +54,68 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
         d->refuseNextClear = words.isEmpty() ? QStringLiteral("rejected") : words.join(QLatin1Char(' '));
         return QStringLiteral("the next clear for both is answered \"%1\"").arg(*d->refuseNextClear);
     }
+    if (verb == QLatin1String("hostile-image")) {
+        // hostile-image [UID]: mallory sends a picture whose uuid climbs out of the cache folder.
+        WorldUser sender;
+        bool uidOk = true;
+        const int only = words.isEmpty() ? 0 : words.at(0).toInt(&uidOk);
+        if (!uidOk || words.size() > 1 || !d->world.userByNickname(QStringLiteral("mallory"), &sender))
+            return QStringLiteral("error: hostile-image [UID]");
+        const QString text
+            = QStringLiteral("<pimage uid=\"%1\" src=\"%2/cdn/../../escape/\" "
+                             "thumbnail=\"%2/cdn/../../escape/-/preview/\" uuid=\"../../escape\"/>")
+                  .arg(sender.uid)
+                  .arg(hostileImageHost(d->bootstrapJson));
+        QSet<int> told;
+        for (const auto& [id, s] : d->sessions) {
+            if (!s.signedIn || s.uid == sender.uid || (only != 0 && s.uid != only) || told.contains(s.uid))
+                continue;
+            told.insert(s.uid);
+            d->sendIm(
+                s.uid, sender.uid, text, QString(), d->world.addImLine(sender.uid, s.uid, text, QString()));
+        }
+        return QStringLiteral("hostile picture sent to %1 user(s)").arg(told.size());
+    }
+    if (verb == QLatin1String("imgift")) {
+        // imgift FROM GIFTID [TEXT]: FROM gives a gift to everybody signed in, in their conversation.
+        WorldUser sender;
+        bool fromOk = false;
+        bool giftOk = false;
+        const int from = words.value(0).toInt(&fromOk);
+        const int gift = words.value(1).toInt(&giftOk);
+        if (!fromOk || !giftOk || gift <= 0 || !d->world.user(from, &sender))
+            return QStringLiteral("error: imgift FROM GIFTID [TEXT]");
+        const QString text = words.mid(2).join(QLatin1Char(' '));
+        const QString attributes = QString::fromUtf8(QJsonDocument(
+            QJsonObject { { QStringLiteral("vgift_id"), gift },
+                { QStringLiteral("optional_text_msg"),
+                    text } }).toJson(QJsonDocument::Compact));
+        QSet<int> told;
+        for (const auto& [id, s] : d->sessions) {
+            if (!s.signedIn || s.uid == from || told.contains(s.uid))
+                continue;
+            told.insert(s.uid);
+            const qint64 messageId = d->world.addImEvent(from, s.uid,
+                QJsonObject { { QStringLiteral("event"),
+                    QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
+                        { QStringLiteral("attributes"), attributes } } } });
+            SvrSendVgift given;
+            given.set_group_id(0);
+            given.set_vgift_id(gift);
+            given.set_sender_uid(from);
+            given.set_sender_nickname(sender.nickname.toStdString());
+            given.set_message_text(text.toStdString());
+            given.set_vgift_name(QStringLiteral("Gift %1").arg(gift).toStdString());
+            given.set_message_id(std::to_string(messageId));
+            given.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
+            for (int target : d->connectionsOf(s.uid))
+                d->emitEvent(target, given, Svr_SendVgift);
+        }
+        return QStringLiteral("gift %1 from %2 given to %3 user(s)")
+            .arg(gift)
+            .arg(sender.nickname)
+            .arg(told.size());
+    }
     if (verb == QLatin1String("token") || verb == QLatin1String("token-fail")) {
         // token [UID]: a new 200 with the user's token; token-fail TEXT: a 200 with only the error.
         const bool fail = verb == QLatin1String("token-fail");
@@ -49,8 +123,9 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
         const int only = !fail && !words.isEmpty() ? words.at(0).toInt(&uidOk) : 0;
         if (!uidOk || (!fail && words.size() > 1))
             return QStringLiteral("error: token [UID] | token-fail TEXT");
-        const QString error = fail && !words.isEmpty() ? words.join(QLatin1Char(' '))
-                                                       : QStringLiteral("The history service is unavailable.");
+        const QString error = fail && !words.isEmpty()
+            ? words.join(QLatin1Char(' '))
+            : QStringLiteral("The history service is unavailable.");
         int sent = 0;
         for (const auto& [id, s] : d->sessions) {
             if (!s.signedIn || (only != 0 && s.uid != only))

@@ -202,6 +202,8 @@ public:
     bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void onWebFileTransfer(int c, Session& s, const CliWebFileTransferV2& m);
     void answerCall(int callerUid, int calleeUid, bool accepted);
+    // An accepted call: the private room it takes place in, opened for both sides.
+    void openCallRoom(int callerUid, int calleeUid);
     // A stored private line as the history service writes it, with its revision.
     static std::string imLineJson(const WorldLine& line, const QString& nickname);
     // One 201 entry: the conversation as `uid` sees it (unread count, pending acceptance).
@@ -389,6 +391,8 @@ public:
     std::optional<QString> refuseNextClear;
     // Calls that ring, as (caller, callee): an answer in the callee's place waits for them.
     QSet<QPair<int, int>> ringingCalls;
+    // Ringing calls that reached a callee whose client already rang with somebody else's call.
+    QSet<QPair<int, int>> secondCalls;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

@@ -478,7 +478,8 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("admin-delete") || verb == QLatin1String("urlmeta")
         || verb == QLatin1String("report") || verb == QLatin1String("token")
-        || verb == QLatin1String("token-fail") || verb == QLatin1String("refuse-clear")) {
+        || verb == QLatin1String("token-fail") || verb == QLatin1String("refuse-clear")
+        || verb == QLatin1String("hostile-image") || verb == QLatin1String("imgift")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {
             if (d->chat)
