@@ -6,7 +6,10 @@
 
 #include "data/calls/CallRepositoryImpl.h"
 #include "data/gateway/BvlibGateway.h"
+#include "domain/ServerGateway.h"
 #include "domain/calls/Call.h"
+#include "domain/gateway/RoomJoinRecords.h"
+#include "sim/core/Recorder.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/WorldIds.h"
 
@@ -18,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -168,10 +172,16 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return missed.count() > 0; }, kWaitMs));
     EXPECT_EQ(missed.at(0).at(0).toInt(), world::alice);
     EXPECT_EQ(missed.at(0).at(1).toInt(), world::bob);
-    EXPECT_EQ(QString::number(missed.at(0).at(2).toLongLong()), QString::fromStdString(missedCall.message_id()));
+    EXPECT_EQ(
+        QString::number(missed.at(0).at(2).toLongLong()), QString::fromStdString(missedCall.message_id()));
     EXPECT_TRUE(missed.at(0).at(3).toDateTime().isValid());
 
-    // Bob calls alice, who accepts: bob hears the acceptance.
+    // Bob calls alice, who accepts: bob hears the acceptance, and both find themselves in the
+    // call's private room.
+    std::vector<brevont::domain::RoomJoinData> joined;
+    QObject context;
+    QObject::connect(gateway_.get(), &brevont::domain::ServerGateway::joined, &context,
+        [&](const brevont::domain::RoomJoinData& data) { joined.push_back(data); });
     CliInviteToPrivateTransientRoom invite;
     invite.set_type(Cli_InviteToPrivateTransientRoom);
     invite.set_target_uid(world::alice);
@@ -188,6 +198,59 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     ASSERT_TRUE(answer.ParseFromString(answers.back().payload));
     EXPECT_EQ(answer.uid(), world::alice);
     EXPECT_TRUE(answer.accepted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !joined.empty(); }, kWaitMs));
+    const auto room = joined.front();
+    EXPECT_TRUE(room.roomId.isPrivate());
+    EXPECT_GT(room.roomId.privateId(), 0);
+    EXPECT_EQ(room.name, QStringLiteral("bob and alice"));
+    EXPECT_EQ(room.ownerId, world::bob);
+    const auto bobJoined = bob.until(Svr_GroupJoin, kWaitMs);
+    ASSERT_FALSE(bobJoined.empty());
+    SvrGroupJoin bobsRoom;
+    ASSERT_TRUE(bobsRoom.ParseFromString(bobJoined.back().payload));
+    EXPECT_EQ(bobsRoom.private_id(), room.roomId.privateId());
+}
+
+// A second caller while one call rings: the client declines it at once and the service records the
+// answer as a second caller's; the first call rings on, and a declined call opens no room.
+TEST_F(CallsEndToEnd, ASecondCallerIsDeclinedWhileTheFirstRingsOn)
+{
+    signInAsAlice();
+    int joined = 0;
+    QObject context;
+    QObject::connect(gateway_.get(), &brevont::domain::ServerGateway::joined, &context,
+        [&](const brevont::domain::RoomJoinData&) { ++joined; });
+    ASSERT_TRUE(
+        sim()
+            .control(QStringLiteral("call"), QStringLiteral("%1 %2").arg(world::echobot).arg(world::alice))
+            .startsWith("call from"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls_->incomingCall() != nullptr; }, kWaitMs));
+    const auto first = calls_->incomingCall();
+    ASSERT_TRUE(
+        sim()
+            .control(QStringLiteral("call"), QStringLiteral("%1 %2").arg(world::loungebot).arg(world::alice))
+            .startsWith("call from"));
+    ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomReply, 1));
+    const auto answers = sim().recorder().requests();
+    const auto reply = std::find_if(answers.cbegin(), answers.cend(),
+        [](const sim::RecordedRequest& r) { return r.type == Cli_InviteToPrivateTransientRoomReply; });
+    ASSERT_NE(reply, answers.cend());
+    EXPECT_EQ(
+        reply->summary, QStringLiteral("call from %1 declined as a second caller").arg(world::loungebot));
+    EXPECT_EQ(calls_->incomingCall(), first);
+    EXPECT_EQ(first->state(), CallState::Ringing);
+
+    first->reject();
+    ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomReply, 2));
+    QStringList replies;
+    for (const auto& r : sim().recorder().requests()) {
+        if (r.type == Cli_InviteToPrivateTransientRoomReply)
+            replies << r.summary;
+    }
+    EXPECT_EQ(replies,
+        QStringList({ QStringLiteral("call from %1 declined as a second caller").arg(world::loungebot),
+            QStringLiteral("call from %1 declined").arg(world::echobot) }));
+    EXPECT_EQ(joined, 0);
 }
 
 } // namespace
