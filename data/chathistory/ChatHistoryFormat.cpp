@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QHash>
 
-
 namespace brevont::data {
 
 using domain::ChatHistoryEventType;
@@ -46,6 +45,142 @@ domain::ChatHistoryUser chatHistoryUserOf(const QJsonValue& value)
 QDateTime chatHistoryMoment(const QJsonValue& value)
 {
     return QDateTime::fromMSecsSinceEpoch(chatHistoryInt64(value), Qt::LocalTime);
+}
+
+// What reading a message's attributes found.
+enum class AttributeScan { Read, Unsure };
+
+// A JSON number as the grammar has it: -?(0|[1-9]d*)(.d+)?([eE][+-]?d+)?
+bool isJsonNumber(QStringView word)
+{
+    qsizetype i = 0;
+    const qsizetype n = word.size();
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && word[i] >= u'0' && word[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (i < n && word[i] == u'-')
+        ++i;
+    if (i < n && word[i] == u'0')
+        ++i;
+    else if (digits() == 0)
+        return false;
+    if (i < n && word[i] == u'.') {
+        ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i < n && (word[i] == u'e' || word[i] == u'E')) {
+        ++i;
+        if (i < n && (word[i] == u'+' || word[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// The colour of a message's attributes, which the service writes as a flat JSON object of strings,
+// numbers and flags (`{"color":"#RRGGBB"}`). Reads that form in place, without a second JSON parse
+// per message: `seen` when the colour is there, `text` when it is a string. Answers Unsure for
+// anything else (escapes, nesting, a repeated colour, broken text), which the full parser reads.
+AttributeScan scanAttributeColor(const QString& attributes, bool* seen, QStringView* text)
+{
+    const QChar* at = attributes.constData();
+    const QChar* const end = at + attributes.size();
+    const auto skipBlanks = [&] {
+        while (at != end && (*at == u' ' || *at == u'\t' || *at == u'\n' || *at == u'\r'))
+            ++at;
+    };
+    // A string without escapes, from its opening quote; false when it is not one.
+    const auto readString = [&](QStringView* out) {
+        if (at == end || *at != u'"')
+            return false;
+        const QChar* const start = ++at;
+        while (at != end && *at != u'"') {
+            if (*at == u'\\' || at->unicode() < 0x20)
+                return false;
+            ++at;
+        }
+        if (at == end)
+            return false;
+        *out = QStringView(start, at - start);
+        ++at;
+        return true;
+    };
+    skipBlanks();
+    if (at == end || *at != u'{')
+        return AttributeScan::Unsure;
+    ++at;
+    skipBlanks();
+    if (at != end && *at == u'}') {
+        ++at;
+        skipBlanks();
+        return at == end ? AttributeScan::Read : AttributeScan::Unsure;
+    }
+    for (;;) {
+        QStringView key;
+        skipBlanks();
+        if (!readString(&key))
+            return AttributeScan::Unsure;
+        skipBlanks();
+        if (at == end || *at != u':')
+            return AttributeScan::Unsure;
+        ++at;
+        skipBlanks();
+        if (at == end)
+            return AttributeScan::Unsure;
+        const bool isColor = key == u"color";
+        if (isColor && *seen)
+            return AttributeScan::Unsure;
+        if (*at == u'"') {
+            QStringView value;
+            if (!readString(&value))
+                return AttributeScan::Unsure;
+            if (isColor)
+                *text = value;
+        } else {
+            const QChar* const start = at;
+            while (at != end && at->unicode() < 0x80
+                && (at->isLetterOrNumber() || *at == u'-' || *at == u'+' || *at == u'.'))
+                ++at;
+            const QStringView word(start, at - start);
+            if (word != u"true" && word != u"false" && word != u"null" && !isJsonNumber(word))
+                return AttributeScan::Unsure;
+        }
+        *seen = *seen || isColor;
+        skipBlanks();
+        if (at == end)
+            return AttributeScan::Unsure;
+        if (*at == u',') {
+            ++at;
+            continue;
+        }
+        if (*at != u'}')
+            return AttributeScan::Unsure;
+        ++at;
+        break;
+    }
+    skipBlanks();
+    return at == end ? AttributeScan::Read : AttributeScan::Unsure;
+}
+
+std::optional<QColor> attributeColor(const QString& attributes)
+{
+    bool seen = false;
+    QStringView text;
+    if (scanAttributeColor(attributes, &seen, &text) == AttributeScan::Read) {
+        if (!seen || text.isNull())
+            return std::nullopt;
+        return QColor(text.toString());
+    }
+    const QJsonDocument parsed = QJsonDocument::fromJson(attributes.toUtf8());
+    const QJsonValue color = parsed.object().value(QLatin1String("color"));
+    if (parsed.isObject() && color.isString())
+        return QColor(color.toString());
+    return std::nullopt;
 }
 
 } // namespace
@@ -93,12 +228,8 @@ domain::ChatHistoryMessage parseChatHistoryMessage(const QJsonObject& object)
         const QJsonObject text = object.value(QLatin1String("message")).toObject();
         message.text = text.value(QLatin1String("message")).toString();
         const QJsonValue attributes = text.value(QLatin1String("attributes"));
-        if (attributes.isString()) {
-            const QJsonDocument parsed = QJsonDocument::fromJson(attributes.toString().toUtf8());
-            const QJsonValue color = parsed.object().value(QLatin1String("color"));
-            if (parsed.isObject() && color.isString())
-                message.color = QColor(color.toString());
-        }
+        if (attributes.isString())
+            message.color = attributeColor(attributes.toString());
     }
     if (object.contains(QLatin1String("event"))) {
         const QJsonValue eventValue = object.value(QLatin1String("event"));

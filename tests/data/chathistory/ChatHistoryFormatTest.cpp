@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace chathistoryformattest {
 
 using namespace brevont::data;
@@ -113,7 +115,8 @@ TEST(ChatHistoryFormat, NumbersBeyondTheirRangeCountAsMissing)
     ASSERT_TRUE(m.revision);
     EXPECT_EQ(m.revision->timestamp.toMSecsSinceEpoch(), 0);
     // A whole id wider than an int is no user either; the largest ones that fit stay.
-    m = parseChatHistoryMessage(jsonObject(R"({"user": {"uid": 4294967296}, "timestamp": 9007199254740992})"));
+    m = parseChatHistoryMessage(
+        jsonObject(R"({"user": {"uid": 4294967296}, "timestamp": 9007199254740992})"));
     EXPECT_EQ(m.user->uid, 0);
     EXPECT_EQ(m.timestamp.toMSecsSinceEpoch(), 9007199254740992LL);
     m = parseChatHistoryMessage(jsonObject(R"({"user": {"uid": 2147483647}})"));
@@ -172,6 +175,77 @@ TEST(ChatHistoryFormat, MarkerAndPushedPreviews)
     const auto preview = parseJsonDataToUrlMetadata(R"([{}])");
     ASSERT_TRUE(preview) << "present even when every field is empty";
     EXPECT_TRUE(preview->url.isEmpty());
+}
+
+// The colour of a message's attributes, read without a second JSON parser where the text is the
+// plain form, and by the parser otherwise: both must agree with what the parser alone finds.
+TEST(ChatHistoryFormat, AttributeColoursAgreeWithTheJsonParser)
+{
+    const char* const attributes[] = { R"({"color":"#00ff00"})", R"( { "color" : "#00ff00" } )",
+        R"({"font":"serif","color":"#0000ff","bold":true,"size":12.5e1})", R"({"color":""})",
+        R"({"color":12})", R"({"color":null})", R"({"other":"#00ff00"})", R"({})",
+        R"({"color":"#ff0000","color":"#0000ff"})", R"({"color":"#ff\u0030000"})",
+        R"({"co\u006cor":"#ff0000"})", R"({"nested":{"color":"#ff0000"}})",
+        R"({"list":[1,2],"color":"#ff0000"})", R"({"color":"#ff0000",})", R"({"color":"#ff0000"} x)",
+        R"({"x":1abc,"color":"#ff0000"})", R"({"x":01,"color":"#ff0000"})", R"({"x":-,"color":"#ff0000"})",
+        R"({"color":"#ff0000")", R"({"color" "#ff0000"})", R"(["color","#ff0000"])", "", "   ", "nocolour",
+        R"({"color":"nocolour"})", "{\"color\":\"#ff\t0000\"}", R"({"color":"#FF8800","x":false,"y":-0.5})" };
+    for (const char* text : attributes) {
+        SCOPED_TRACE(text);
+        QJsonObject message { { "message", QJsonObject { { "attributes", QString::fromUtf8(text) } } } };
+        const auto decoded = parseChatHistoryMessage(message).color;
+        const QJsonDocument alone = QJsonDocument::fromJson(QByteArray(text));
+        const QJsonValue color = alone.object().value(QLatin1String("color"));
+        const std::optional<QColor> expected = alone.isObject() && color.isString()
+            ? std::optional<QColor>(QColor(color.toString()))
+            : std::nullopt;
+        ASSERT_EQ(decoded.has_value(), expected.has_value());
+        if (decoded)
+            EXPECT_EQ(decoded->name(), expected->name());
+    }
+}
+
+// Dates are local date-times however the process names its zone: with TZ unset the decoder still
+// gives the local time the C library gives for the same instant.
+TEST(ChatHistoryFormat, TimesAreLocalWithTheZoneVariableUnset)
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const auto restore = [&] {
+        if (hadZone)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    };
+    for (const char* zone : { static_cast<const char*>(nullptr), "Europe/Berlin", "America/New_York" }) {
+        SCOPED_TRACE(zone ? zone : "unset");
+        if (zone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+        const auto block = parseChatHistoryBlock(jsonDocument(R"({"messages": [
+            {"id": "1", "timestamp": 1767225600000},
+            {"id": "2", "timestamp": "1782864000123", "revision": {"action": "edit", "timestamp": 1782867600000}},
+            {"id": "3"}]})"));
+        ASSERT_EQ(block->messages.size(), 3u);
+        const qint64 expected[] = { 1767225600000, 1782864000123, 0 };
+        for (size_t i = 0; i < 3; ++i) {
+            const QDateTime& at = block->messages[i].timestamp;
+            EXPECT_EQ(at.timeSpec(), Qt::LocalTime);
+            EXPECT_EQ(at.toMSecsSinceEpoch(), expected[i]);
+            const time_t seconds = time_t(expected[i] / 1000);
+            tm local {};
+            ASSERT_TRUE(localtime_r(&seconds, &local));
+            EXPECT_EQ(at.date(), QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+            EXPECT_EQ(at.time(), QTime(local.tm_hour, local.tm_min, local.tm_sec, int(expected[i] % 1000)));
+        }
+        ASSERT_TRUE(block->messages[1].revision);
+        EXPECT_EQ(block->messages[1].revision->timestamp.toMSecsSinceEpoch(), 1782867600000);
+        EXPECT_EQ(block->messages[1].revision->timestamp.timeSpec(), Qt::LocalTime);
+    }
+    restore();
 }
 
 } // namespace chathistoryformattest
