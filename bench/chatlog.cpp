@@ -20,6 +20,8 @@
 #include "domain/chathistory/ChatHistoryGateway.h"
 #include "domain/config/LocalConfigSource.h"
 
+#include "ChatlogBenchSetup.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
@@ -30,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 
@@ -44,84 +47,14 @@ using core::chatlog::messages::Message;
 using core::chatlog::messages::MessagePtr;
 using core::chatlog::messages::Text;
 
-class BenchConfig : public brevont::domain::LocalConfigSource
-{
-public:
-    explicit BenchConfig(int maxCount)
-    {
-        QJsonObject client;
-        client.insert(QStringLiteral("room_chatlog_max_messages_count"), maxCount);
-        object_.insert(QStringLiteral("client"), client);
-    }
-    std::optional<QString> configFilePath() const override { return QStringLiteral("bench.brevontkv"); }
-    QJsonObject contents() const override { return object_; }
-    bool hasConfig() const override { return true; }
-
-private:
-    QJsonObject object_;
-};
-
-// The locator with a router configured for `maxCount`, for the life of one benchmark.
-class BenchCore
-{
-public:
-    explicit BenchCore(int maxCount)
-    {
-        core::Core::init();
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<BenchConfig>(maxCount), nullptr, nullptr, nullptr);
-        core::Core::Services services;
-        services.router = router_.get();
-        core::Core::instance()->publish(std::move(services));
-    }
-    ~BenchCore() { core::Core::destroy(); }
-
-private:
-    std::unique_ptr<core::Router> router_;
-};
-
-class BenchUsers : public core::chatlog::ChatlogUserInfoRepository
-{
-public:
-    std::shared_ptr<core::chatlog::ChatlogUserInfo> chatlogUserInfo(
-        int userId, const QString& nickname) override
-    {
-        auto& record = records[userId];
-        if (!record) {
-            record = std::make_shared<core::chatlog::ChatlogUserInfo>();
-            record->userId = userId;
-            record->name = nickname;
-        }
-        return record;
-    }
-    std::map<int, std::shared_ptr<core::chatlog::ChatlogUserInfo>> records;
-};
-
 // Answers every older page at once with the 100 messages below the asked id.
-class BenchHistory : public brevont::domain::ChatHistoryGateway
+class BenchHistory : public benchsetup::NoHistory
 {
 public:
     BlockReply* getHistory(bool) override { return page(1000000000); }
     BlockReply* getHistoryBefore(ServerMessageId id, bool) override { return page(id); }
-    BlockReply* getHistoryAfter(ServerMessageId, bool) override { return empty(); }
-    BlockReply* getHistoryAround(ServerMessageId, bool) override { return empty(); }
-    MarkerReply* getMarker() override
-    {
-        auto* reply = new MarkerReply();
-        reply->finishLater();
-        return reply;
-    }
-    void sendMarker(ServerMessageId) override { }
-    void sendMarkerAtEnd() override { }
-    void markMentionsRead() override { }
 
 private:
-    BlockReply* empty()
-    {
-        auto* reply = new BlockReply();
-        reply->finishLater();
-        return reply;
-    }
     BlockReply* page(ServerMessageId below)
     {
         auto block = std::make_shared<ChatHistoryBlock>();
@@ -154,8 +87,8 @@ QSharedPointer<Text> liveText(
 void BM_LiveAppendChatlog(benchmark::State& state)
 {
     const int maxCount = int(state.range(0));
-    BenchCore services(maxCount);
-    auto users = std::make_shared<BenchUsers>();
+    benchsetup::ChatlogLocator services(maxCount);
+    auto users = std::make_shared<benchsetup::ChatlogSenders>();
     const auto sender = users->chatlogUserInfo(7, QStringLiteral("u"));
     CommonChatlogImpl chatlog(std::make_shared<BenchHistory>(), users, nullptr);
     ServerMessageId id = 1;
@@ -169,7 +102,7 @@ void BM_LiveAppendChatlog(benchmark::State& state)
 void BM_LiveAppendBaseline(benchmark::State& state)
 {
     const int maxCount = int(state.range(0));
-    BenchUsers users;
+    benchsetup::ChatlogSenders users;
     const auto sender = users.chatlogUserInfo(7, QStringLiteral("u"));
     QVector<MessagePtr> list;
     QHash<ClientMessageId, MessagePtr> index;
@@ -191,8 +124,8 @@ void BM_LiveAppendBaseline(benchmark::State& state)
 void BM_OlderPageMerge(benchmark::State& state)
 {
     const int maxCount = int(state.range(0));
-    BenchCore services(maxCount);
-    auto users = std::make_shared<BenchUsers>();
+    benchsetup::ChatlogLocator services(maxCount);
+    auto users = std::make_shared<benchsetup::ChatlogSenders>();
     CommonChatlogImpl chatlog(std::make_shared<BenchHistory>(), users, nullptr);
     // Full of history: the newest page, then older ones until the list is at its maximum.
     chatlog.loadLatest();
@@ -229,6 +162,24 @@ void BM_DecodeHistoryPage(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(brevont::data::parseChatHistoryBlock(QJsonDocument::fromJson(json)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same page decoded with TZ unset, as a desktop session usually runs: each local date-time then
+// makes the C library look at the zone file again.
+void BM_DecodeHistoryPageZoneUnset(benchmark::State& state)
+{
+    const QByteArray saved = qgetenv("TZ");
+    qunsetenv("TZ");
+    tzset();
+    const QByteArray json = historyPageJson(int(state.range(0))).toJson(QJsonDocument::Compact);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brevont::data::parseChatHistoryBlock(QJsonDocument::fromJson(json)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (saved.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    tzset();
 }
 
 // The baseline: the same bytes read as a JSON document, nothing more.
@@ -298,6 +249,7 @@ BENCHMARK(BM_LiveAppendChatlog)->Arg(500)->Arg(5000)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_LiveAppendBaseline)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OlderPageMerge)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeHistoryPage)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeHistoryPageZoneUnset)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HistoryPageFromJson)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MentionMarkupRepeatedTags)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MentionMarkupTagExpression)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -337,8 +289,11 @@ void printChatlogSummary(const SummaryReporter& r)
     for (const char* n : { "100", "1000" }) {
         const double decoded = t((std::string("BM_DecodeHistoryPage/") + n).c_str());
         const double parsed = t((std::string("BM_HistoryPageFromJson/") + n).c_str());
-        std::printf("  history page of %4s decoded: %8.1f us, fromJson alone %8.1f us, ratio %.2f\n", n, decoded,
-            parsed, parsed > 0 ? decoded / parsed : 0);
+        std::printf("  history page of %4s decoded: %8.1f us, fromJson alone %8.1f us, ratio %.2f\n", n,
+            decoded, parsed, parsed > 0 ? decoded / parsed : 0);
+        const double unset = t((std::string("BM_DecodeHistoryPageZoneUnset/") + n).c_str());
+        std::printf("  history page of %4s decoded with TZ unset: %8.1f us, ratio %.2f\n", n, unset,
+            parsed > 0 ? unset / parsed : 0);
     }
     std::printf(
         "  mention markup, 2000 chars of open mention tags: %.1f us; the tag expression alone: %.1f us\n",

@@ -28,6 +28,7 @@
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 
+#include "ChatlogBenchSetup.h"
 #include "WidgetBench.h"
 
 #include <QAbstractListModel>
@@ -121,84 +122,19 @@ int senderOf(int n)
     return 1001 + k % 37;
 }
 
-class ViewBenchConfig : public brevont::domain::LocalConfigSource
-{
-public:
-    explicit ViewBenchConfig(int maxCount)
-    {
-        QJsonObject client;
-        client.insert(QStringLiteral("room_chatlog_max_messages_count"), maxCount);
-        object_.insert(QStringLiteral("client"), client);
-    }
-    std::optional<QString> configFilePath() const override { return QStringLiteral("bench.brevontkv"); }
-    QJsonObject contents() const override { return object_; }
-    bool hasConfig() const override { return true; }
-
-private:
-    QJsonObject object_;
-};
-
-class ViewBenchUsers : public core::chatlog::ChatlogUserInfoRepository
-{
-public:
-    std::shared_ptr<core::chatlog::ChatlogUserInfo> chatlogUserInfo(
-        int userId, const QString& nickname) override
-    {
-        auto& record = records[userId];
-        if (!record) {
-            record = std::make_shared<core::chatlog::ChatlogUserInfo>();
-            record->userId = userId;
-            record->name = nickname;
-        }
-        return record;
-    }
-    std::map<int, std::shared_ptr<core::chatlog::ChatlogUserInfo>> records;
-};
-
-// No history beyond what the bench puts in.
-class ViewBenchHistory : public brevont::domain::ChatHistoryGateway
-{
-public:
-    BlockReply* getHistory(bool) override { return empty(); }
-    BlockReply* getHistoryBefore(ServerMessageId, bool) override { return empty(); }
-    BlockReply* getHistoryAfter(ServerMessageId, bool) override { return empty(); }
-    BlockReply* getHistoryAround(ServerMessageId, bool) override { return empty(); }
-    MarkerReply* getMarker() override
-    {
-        auto* reply = new MarkerReply();
-        reply->finishLater();
-        return reply;
-    }
-    void sendMarker(ServerMessageId) override { }
-    void sendMarkerAtEnd() override { }
-    void markMentionsRead() override { }
-
-private:
-    BlockReply* empty()
-    {
-        auto* reply = new BlockReply();
-        reply->setValue(std::make_shared<ChatHistoryBlock>());
-        reply->finishLater();
-        return reply;
-    }
-};
-
 // A chat log of `count` text entries at its maximum, behind a controller in a shown window.
 class ChatlogWorld
 {
 public:
     explicit ChatlogWorld(int count)
+        : locator_(count, [this](core::Core::Services& services) {
+            services.userProfilePictureRepository = pictures;
+            services.roomProfilePictureRepository
+                = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+        })
     {
-        core::Core::init();
-        router_ = std::make_unique<core::Router>(
-            std::make_shared<ViewBenchConfig>(count), nullptr, nullptr, nullptr);
-        core::Core::Services services;
-        services.router = router_.get();
-        services.userProfilePictureRepository = pictures;
-        services.roomProfilePictureRepository
-            = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
-        core::Core::instance()->publish(std::move(services));
-        chatlog = std::make_shared<CommonChatlogImpl>(std::make_shared<ViewBenchHistory>(), users, nullptr);
+        chatlog
+            = std::make_shared<CommonChatlogImpl>(std::make_shared<benchsetup::NoHistory>(), users, nullptr);
         for (next_ = 0; next_ < count; ++next_)
             chatlog->addMessage(entry(next_));
     }
@@ -206,7 +142,6 @@ public:
     {
         unbind();
         chatlog.reset();
-        core::Core::destroy();
     }
 
     QSharedPointer<Text> entry(int n)
@@ -257,16 +192,20 @@ public:
         extraWidgets = std::max(extraWidgets, delegate()->liveItemWidgetCount() - visibleRowCount());
     }
 
-    std::shared_ptr<ViewBenchUsers> users = std::make_shared<ViewBenchUsers>();
+    std::shared_ptr<benchsetup::ChatlogSenders> users = std::make_shared<benchsetup::ChatlogSenders>();
     std::shared_ptr<ui::helpers::DefaultUserProfilePictureRepository> pictures
         = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+
+private:
+    benchsetup::ChatlogLocator locator_;
+
+public:
     std::shared_ptr<CommonChatlogImpl> chatlog;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<BaseChatlogWidgetController> controller;
     int extraWidgets = 0;
 
 private:
-    std::unique_ptr<core::Router> router_;
     int next_ = 0;
 };
 

@@ -3,6 +3,7 @@
 // log and counts as unread), against the same texts added straight to 50 chat logs. Also counted:
 // the contacts' `changed` signals per text, which the contact list re-sorts on.
 
+#include "ChatlogBenchSetup.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/chatlog/ChatlogUserInfoRepository.h"
@@ -33,24 +34,6 @@ namespace {
 constexpr int kPartners = 50;
 constexpr int kOwnId = 4000;
 
-// The locator with a router, so the chat logs read their default size.
-class ImBurstCore
-{
-public:
-    ImBurstCore()
-    {
-        core::Core::init();
-        router_ = std::make_unique<core::Router>(nullptr, nullptr, nullptr, nullptr);
-        core::Core::Services services;
-        services.router = router_.get();
-        core::Core::instance()->publish(std::move(services));
-    }
-    ~ImBurstCore() { core::Core::destroy(); }
-
-private:
-    std::unique_ptr<core::Router> router_;
-};
-
 brevont::domain::im::IncomingTextMessageData burstText(int i)
 {
     brevont::domain::im::IncomingTextMessageData data;
@@ -75,8 +58,8 @@ struct ImBurstWorld
             zuls.addUser(100 + p, QStringLiteral("user%1").arg(100 + p), core::IZul::Buddy);
         core::im::ImManagerServices services;
         services.sessionServices = std::make_shared<core::im::ImSessionServices>();
-        manager = std::make_unique<core::im::Manager>(&zuls, &myInfo, nullptr, nullptr, nullptr, blocked, nullptr,
-            nullptr, unread, gateway, std::move(services));
+        manager = std::make_unique<core::im::Manager>(&zuls, &myInfo, nullptr, nullptr, nullptr, blocked,
+            nullptr, nullptr, unread, gateway, std::move(services));
         for (int p = 0; p < kPartners; ++p) {
             QObject::connect(zuls.findZul(100 + p).data(), &brevont::domain::Contact::changed, &counter,
                 [this](brevont::domain::UserId) { ++changes; });
@@ -98,7 +81,7 @@ struct ImBurstWorld
 
 void BM_IncomingBurstThroughManager(benchmark::State& state)
 {
-    ImBurstCore locator;
+    benchsetup::ChatlogLocator locator;
     const int count = int(state.range(0));
     std::vector<brevont::domain::im::IncomingTextMessageData> texts;
     for (int i = 0; i < count; ++i)
@@ -119,33 +102,17 @@ void BM_IncomingBurstThroughManager(benchmark::State& state)
     state.counters["changed_per_text"] = changesPerText;
 }
 
-class ImBurstUsers : public core::chatlog::ChatlogUserInfoRepository
-{
-public:
-    std::shared_ptr<core::chatlog::ChatlogUserInfo> chatlogUserInfo(int userId, const QString& nickname) override
-    {
-        auto& record = records[userId];
-        if (!record) {
-            record = std::make_shared<core::chatlog::ChatlogUserInfo>();
-            record->userId = userId;
-            record->name = nickname;
-        }
-        return record;
-    }
-    std::map<int, std::shared_ptr<core::chatlog::ChatlogUserInfo>> records;
-};
-
 // The baseline: the same texts as chat-log rows, added straight to one log per partner.
 void BM_IncomingBurstAddMessageOnly(benchmark::State& state)
 {
-    ImBurstCore locator;
+    benchsetup::ChatlogLocator locator;
     const int count = int(state.range(0));
     std::vector<brevont::domain::im::IncomingTextMessageData> texts;
     for (int i = 0; i < count; ++i)
         texts.push_back(burstText(i));
     for (auto _ : state) {
         state.PauseTiming();
-        auto users = std::make_shared<ImBurstUsers>();
+        auto users = std::make_shared<benchsetup::ChatlogSenders>();
         std::vector<std::unique_ptr<core::chatlog::CommonChatlogImpl>> logs;
         for (int p = 0; p < kPartners; ++p)
             logs.push_back(std::make_unique<core::chatlog::CommonChatlogImpl>(nullptr, users, nullptr));
@@ -162,8 +129,16 @@ void BM_IncomingBurstAddMessageOnly(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_IncomingBurstThroughManager)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_IncomingBurstAddMessageOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IncomingBurstThroughManager)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_IncomingBurstAddMessageOnly)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 class ImBurstReporter : public benchmark::ConsoleReporter
 {
@@ -198,8 +173,8 @@ int main(int argc, char** argv)
     for (const char* n : { "1000", "10000" }) {
         const double manager = t(std::string("BM_IncomingBurstThroughManager/") + n + "/iterations:3");
         const double base = t(std::string("BM_IncomingBurstAddMessageOnly/") + n + "/iterations:3");
-        std::printf("  %5s texts: manager %8.2f ms, addMessage alone %8.2f ms, ratio %.2f\n", n, manager, base,
-            base > 0 ? manager / base : 0);
+        std::printf("  %5s texts: manager %8.2f ms, addMessage alone %8.2f ms, ratio %.2f\n", n, manager,
+            base, base > 0 ? manager / base : 0);
     }
     const double small = t("BM_IncomingBurstThroughManager/1000/iterations:3");
     const double large = t("BM_IncomingBurstThroughManager/10000/iterations:3");
