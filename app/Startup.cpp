@@ -120,7 +120,13 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
-#include "ui/helpers/DefaultProfilePictures.h"
+#include "app/ProfilePictureSources.h"
+#include "data/picturecache/ProfilePictureCacheImpl.h"
+#include "data/pictureinfo/RoomProfilePictureInfoProviderImpl.h"
+#include "data/pictureinfo/UserProfilePictureInfoProviderImpl.h"
+#include "data/pictures/ProfilePictureFolders.h"
+#include "data/pictures/RoomProfilePictureRepositoryImpl.h"
+#include "data/pictures/UserProfilePictureRepositoryImpl.h"
 #include "ui/main/LinkChecker.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
@@ -581,10 +587,39 @@ void addPictureServices(Composition& c, core::Core::Services& services)
                 auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
                 return animation->isValid() && animation->frameCount() > 0 ? animation : nullptr;
             });
-    services.userProfilePictureRepository
-        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
-    services.roomProfilePictureRepository
-        = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+}
+
+// For the locator: room and user pictures, over the directory, the contacts, the joined rooms and the
+// user information, so every service they read exists by now.
+void addProfilePictureServices(Composition& c, core::Core::Services& services)
+{
+    auto sessionSource = std::make_shared<app::pictures::SessionStatePictureSource>(c.sessionState.get());
+
+    auto* roomBrowserSource = new app::pictures::RoomBrowserPictureSource(services.roomBrowser);
+    auto roomNames
+        = std::make_unique<brevont::data::RoomProfilePictureInfoProviderImpl>(roomBrowserSource, sessionSource);
+    // The adapters go with the provider that reads them.
+    roomBrowserSource->setParent(roomNames.get());
+    services.roomProfilePictureRepository = std::make_shared<brevont::data::RoomProfilePictureRepositoryImpl>(
+        c.router, std::move(roomNames),
+        brevont::data::createProfilePictureCache(brevont::data::roomImagesDirectory()),
+        brevont::data::createProfilePictureCache(brevont::data::privateRoomImagesDirectory()),
+        std::make_unique<core::DownloadManager>());
+
+    auto* joinedRooms = new app::pictures::JoinedRoomPictureSource(services.roomManager);
+    auto userNames = std::make_unique<brevont::data::UserProfilePictureInfoProviderImpl>(
+        std::make_shared<app::pictures::OwnUserPictureSource>(c.myUserInfo),
+        services.zulManager->contactSource(), joinedRooms, std::make_shared<app::pictures::UserInfoQueryPictureSource>(services.userInfoQuery),
+        sessionSource);
+    joinedRooms->setParent(userNames.get());
+    auto users = std::make_shared<brevont::data::UserProfilePictureRepositoryImpl>(
+        brevont::data::createProfilePictureCache(brevont::data::userImagesDirectory()),
+        std::make_unique<core::DownloadManager>(), std::move(userNames));
+    users->setUrlTemplate(c.router->profileImageUrlV2());
+    core::Router* router = c.router.get();
+    QObject::connect(router, &core::Router::changed, users.get(),
+        [users = users.get(), router] { users->setUrlTemplate(router->profileImageUrlV2()); });
+    services.userProfilePictureRepository = users;
 }
 
 // For the locator: server-cast messages, room invitations, statistics and calls.
@@ -706,6 +741,7 @@ void publishServices(Composition& c)
     addMediaServices(c, services);
     addRoomServices(c, services);
     addImServices(c, services);
+    addProfilePictureServices(c, services);
     core::Core::instance()->publish(std::move(services));
     brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
 }

@@ -1,15 +1,23 @@
 // Service data repositories on their busy paths: the admin console's list merge (ban and bounce
-// lists) against the same merge keyed by a QSet of ids, and the chat text handed to bots at its
-// 100 000-character cap against collecting the lines and joining them once.
+// lists) against the same merge keyed by a QSet of ids, the chat text handed to bots at its
+// 100 000-character cap against collecting the lines and joining them once, and a cached user
+// picture handed to a list row against scaling the same picture alone.
+#include "core/download/DownloadManager.h"
+#include "data/picturecache/ProfilePictureCacheImpl.h"
+#include "data/pictureinfo/UserProfilePictureInfoProvider.h"
+#include "data/pictures/UserProfilePictureRepositoryImpl.h"
 #include "data/rooms/RoomAdminConsoleImpl.h"
 #include "data/rooms/WinCgBotIntegrationLayer_p.h"
 #include "domain/ServerGateway.h"
 #include "tests/support/RecordingServerGateway.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+
+#include "duzi/display/DisplayScale.h"
 
 #include <algorithm>
 
@@ -137,11 +145,60 @@ void BM_PrependEachLine(benchmark::State& state)
 }
 BENCHMARK(BM_PrependEachLine)->Unit(benchmark::kMicrosecond);
 
+// Every user has a picture name already: no request, no download.
+class BenchUserPictureNames : public brevont::data::UserProfilePictureInfoProvider
+{
+public:
+    void requestImageName(brevont::domain::UserId) override { }
+    std::optional<QString> imageName(brevont::domain::UserId) const override
+    {
+        return QStringLiteral("u.png");
+    }
+    QColor defaultImageColor(brevont::domain::UserId) const override { return Qt::gray; }
+};
+
+QPixmap benchStoredPicture()
+{
+    QImage image(240, 240, QImage::Format_RGB32);
+    image.fill(QColor(0x40, 0x80, 0xc0));
+    return QPixmap::fromImage(image);
+}
+
+// A row asking for a picture the memory level holds, at 40 x 40 and the ratio given in tenths.
+void BM_ProfilePictureCacheHit(benchmark::State& state)
+{
+    overrideDisplayMetrics(96, 96, double(state.range(0)) / 10);
+    QTemporaryDir folder;
+    auto cache = brevont::data::createProfilePictureCache(folder.path());
+    cache->insert(QStringLiteral("7"), { benchStoredPicture(), QStringLiteral("u.png"), false });
+    brevont::data::UserProfilePictureRepositoryImpl repository(std::move(cache),
+        std::make_unique<core::DownloadManager>(), std::make_unique<BenchUserPictureNames>());
+    for (auto _ : state) {
+        const auto picture = repository.profilePicture(7, QStringLiteral("bob"), QSize(40, 40));
+        benchmark::DoNotOptimize(picture.pixmap.cacheKey());
+    }
+    resetDisplayMetrics();
+}
+BENCHMARK(BM_ProfilePictureCacheHit)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same picture scaled to the same device size, nothing else.
+void BM_BareScaledPicture(benchmark::State& state)
+{
+    const QPixmap stored = benchStoredPicture();
+    const int side = int(40 * state.range(0) / 10);
+    for (auto _ : state) {
+        const QPixmap scaled
+            = stored.scaled(QSize(side, side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(scaled.cacheKey());
+    }
+}
+BENCHMARK(BM_BareScaledPicture)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

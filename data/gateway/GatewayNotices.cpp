@@ -124,7 +124,7 @@ void BvlibGateway::Impl::onInfoDialogWUrl(const Payload& payload)
         if (caption.empty())
             continue;
         domain::ZezButton button;
-        button.caption = text(caption);
+        button.text = text(caption);
         buttons.push_back(button);
     }
     // Addresses and kinds count kept buttons only; surplus entries name no button.
@@ -133,7 +133,7 @@ void BvlibGateway::Impl::onInfoDialogWUrl(const Payload& payload)
         buttons[size_t(i)].url = tolerantUrl(m.button_urls(i));
     const int kinds = std::min(m.button_targets_size(), int(buttons.size()));
     for (int i = 0; i < kinds; ++i)
-        buttons[size_t(i)].isEmbed
+        buttons[size_t(i)].embedded
             = text(m.button_targets(i)).compare(QLatin1String("embed"), Qt::CaseInsensitive) == 0;
     const bool isLogoutRequested = text(m.action()).contains(QLatin1String("logoff"), Qt::CaseSensitive);
     emit owner->zezMessageWithButtonsReceived(text(m.text()), buttons, isLogoutRequested);

@@ -7,6 +7,7 @@
 #include "domain/UploadImage.h"
 #include "domain/gateway/ChatlogImage.h"
 #include "duzi/base/Reply.h"
+#include "duzi/base/WaitingReplies.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -50,6 +51,17 @@ using SignatureReply = duzi::base::Reply<brevont::domain::UploadImageSignature>;
 class ChatlogImageGatewayImplPrivate : public QObject
 {
 public:
+    // Uploads and pictures still awaited fail rather than outlive their producer unowned.
+    ~ChatlogImageGatewayImplPrivate() override { duzi::base::failWaitingReplies(this); }
+
+    // Every reply handed out belongs to the gateway until it completes.
+    template <typename R> R* newReply()
+    {
+        auto* reply = new R();
+        reply->setParent(this);
+        return reply;
+    }
+
     bool mayFetch(const QUrl& url) const
     {
         const QString scheme = url.scheme().toLower();
@@ -155,7 +167,7 @@ std::optional<brevont::domain::UploadImage> makeChatUploadImage(const QString& p
 
 SignatureReply* ChatlogImageGatewayImplPrivate::signature()
 {
-    auto* reply = new SignatureReply();
+    auto* reply = newReply<SignatureReply>();
     if (cachedExpire - nowSeconds() > signatureMarginSeconds) {
         reply->setValue({ cachedSignature, int(cachedExpire) });
         reply->finishLater();
@@ -299,7 +311,7 @@ void ChatlogImageGatewayImpl::setConfirmationTimeoutMs(int ms)
 duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* ChatlogImageGatewayImpl::uploadImage(
     brevont::domain::UserId imUserId, const QString& path, brevont::domain::ClientMessageId clientMessageId)
 {
-    auto* result = new ImageReply();
+    auto* result = d->newReply<ImageReply>();
     const QPointer<ImageReply> guarded(result);
     d->signature()->subscribe(d.get(), [this, guarded, imUserId, path, clientMessageId](SignatureReply* reply) {
         if (guarded)
@@ -324,7 +336,7 @@ std::optional<QString> ChatlogImageGatewayImpl::cachedImagePath(const QString& f
 
 duzi::base::Reply<QPixmap>* ChatlogImageGatewayImpl::requestPixmap(const QUrl& url)
 {
-    auto* reply = new duzi::base::Reply<QPixmap>;
+    auto* reply = d->newReply<duzi::base::Reply<QPixmap>>();
     const QString key = url.toString();
     if (const QPixmap* cached = d->pixmaps.object(key)) {
         reply->setValue(*cached);
@@ -342,11 +354,13 @@ duzi::base::Reply<QPixmap>* ChatlogImageGatewayImpl::requestPixmap(const QUrl& u
             if (!guarded)
                 return;
             if (bytes->hasValue()) {
-                // Bytes that do not decode (or declare too large a size) give an empty picture,
-                // kept like any other: the row shows nothing rather than asking again.
+                // Bytes that do not decode (or declare too large a size) are a failure, not an empty
+                // picture: nothing is kept, so a later request asks again.
                 const QPixmap pixmap = QPixmap::fromImage(decodeBoundedImage(bytes->value()));
-                d->pixmaps.insert(key, new QPixmap(pixmap), 1);
-                guarded->setValue(pixmap);
+                if (!pixmap.isNull()) {
+                    d->pixmaps.insert(key, new QPixmap(pixmap), 1);
+                    guarded->setValue(pixmap);
+                }
             }
             guarded->finishLater();
         });
@@ -355,7 +369,7 @@ duzi::base::Reply<QPixmap>* ChatlogImageGatewayImpl::requestPixmap(const QUrl& u
 
 duzi::base::Reply<QString>* ChatlogImageGatewayImpl::downloadImage(const QUrl& url, const QString& fileName)
 {
-    auto* reply = new duzi::base::Reply<QString>;
+    auto* reply = d->newReply<duzi::base::Reply<QString>>();
     if (const auto cached = cachedImagePath(fileName)) {
         reply->setValue(*cached);
         reply->finishLater();

@@ -2,6 +2,7 @@
 #include "data/youtube/YoutubeGatewayImpl_p.h"
 
 #include "core/router/Router.h"
+#include "duzi/base/WaitingReplies.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -45,9 +46,16 @@ YoutubeGatewayImplPrivate::YoutubeGatewayImplPrivate(YoutubeGatewayImpl* q)
     thumbnailCache.setMaxCost(kThumbnailCacheCost);
 }
 
+YoutubeGatewayImplPrivate::~YoutubeGatewayImplPrivate()
+{
+    // Lists and thumbnails still awaited fail rather than outlive their producer unowned.
+    duzi::base::failWaitingReplies(this);
+}
+
 YoutubeGatewayImplPrivate::VideosReply* YoutubeGatewayImplPrivate::requestList(const QString& query)
 {
     auto* answer = new VideosReply();
+    answer->setParent(this);
     QUrl url;
     if (router)
         url = query.isEmpty() ? router->youtubeMostPopularApiUrl() : router->youtubeSearchVideosApiUrl();
@@ -201,6 +209,7 @@ domain::YoutubeGateway::VideosReply* YoutubeGatewayImpl::mostPopularVideos()
 duzi::base::Reply<QPixmap>* YoutubeGatewayImpl::thumbnail(const QString& videoId)
 {
     auto* answer = new duzi::base::Reply<QPixmap>();
+    answer->setParent(d.get());
     if (const QPixmap* cached = d->thumbnailCache.object(videoId)) {
         answer->setValue(*cached);
         answer->finishLater();

@@ -19,6 +19,7 @@ public:
     using VideosReply = domain::YoutubeGateway::VideosReply;
 
     explicit YoutubeGatewayImplPrivate(YoutubeGatewayImpl* q);
+    ~YoutubeGatewayImplPrivate() override;
 
     VideosReply* requestList(const QString& query);
     void parseList(QNetworkReply* reply, const QPointer<VideosReply>& answer);

@@ -54,7 +54,7 @@ void VoiceOfGodInteractorImplPrivate::showUpdateMessage(const QString& message)
 {
     domain::ZezButton download;
     download.url = router ? router->downloadBvWebpageUrl() : QUrl();
-    download.isEmbed = false;
+    download.embedded = false;
     emit q->messageWithButtonsReceived(message, { download }, false);
 }
 

@@ -21,9 +21,10 @@ struct ZezMessageContext
 // One button of a server notice.
 struct ZezButton
 {
-    QString caption;
+    QString text;
     QUrl url;
-    bool isEmbed = false;
+    // Opened in an embedded page rather than the browser.
+    bool embedded = false;
 };
 
 // One call-to-action button of a message cast.

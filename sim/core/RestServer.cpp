@@ -25,7 +25,7 @@ void RestServerPrivate::json(httplib::Response& res, const QJsonDocument& doc)
     res.set_content(doc.toJson(QJsonDocument::Compact).toStdString(), "application/json");
 }
 
-void RestServerPrivate::routes()
+void RestServerPrivate::routes(httplib::Server& server)
 {
     server.Get("/sim/bootstrap", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -81,13 +81,17 @@ void RestServerPrivate::routes()
 RestServer::RestServer(Recorder& recorder, World* world)
     : d(std::make_unique<RestServerPrivate>(recorder))
 {
-    d->routes();
+    d->installers.push_back([p = d.get()](httplib::Server& server) { p->routes(server); });
     if (world) {
         d->roomRoutes = std::make_unique<RoomRestRoutes>(*world, recorder);
-        d->roomRoutes->install(d->server);
         d->userInfoRoutes = std::make_unique<UserInfoRoutes>(*world, recorder);
-        d->userInfoRoutes->install(d->server);
+        d->installers.push_back([p = d.get()](httplib::Server& server) {
+            p->roomRoutes->install(server);
+            p->userInfoRoutes->install(server);
+        });
     }
+    for (const auto& install : d->installers)
+        install(d->server);
 }
 
 RestServer::~RestServer()
@@ -120,7 +124,40 @@ QString RestServer::directoryControl(const QString& verb, const QString& argumen
 
 void RestServer::addRoutes(const std::function<void(httplib::Server&)>& install)
 {
+    d->installers.push_back(install);
     install(d->server);
+}
+
+bool RestServer::startHttpsTwin(const QString& certPath, const QString& keyPath, QString* error)
+{
+    if (d->twin) {
+        *error = QStringLiteral("the HTTPS twin already serves");
+        return false;
+    }
+    auto twin = std::make_unique<httplib::SSLServer>(
+        certPath.toLocal8Bit().constData(), keyPath.toLocal8Bit().constData());
+    if (!twin->is_valid()) {
+        *error = QStringLiteral("the certificate or key cannot be read");
+        return false;
+    }
+    for (const auto& install : d->installers)
+        install(*twin);
+    d->twinPort = twin->bind_to_any_port("127.0.0.1");
+    if (d->twinPort <= 0) {
+        *error = QStringLiteral("cannot listen for the HTTPS twin");
+        d->twinPort = 0;
+        return false;
+    }
+    d->twin = std::move(twin);
+    d->twinThread = std::thread([this] { d->twin->listen_after_bind(); });
+    for (int i = 0; i < 5000 && !d->twin->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+quint16 RestServer::httpsTwinPort() const
+{
+    return static_cast<quint16>(d->twinPort);
 }
 
 bool RestServer::start(quint16 port, QString* error)
@@ -153,6 +190,10 @@ quint16 RestServer::port() const
 
 void RestServer::stop()
 {
+    if (d->twinThread.joinable()) {
+        d->twin->stop();
+        d->twinThread.join();
+    }
     if (!d->thread.joinable())
         return;
     d->server.stop();

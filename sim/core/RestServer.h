@@ -41,6 +41,11 @@ public:
     // Binds 127.0.0.1:`port` (0 = any free port) and starts serving; false when binding fails.
     bool start(quint16 port, QString* error);
     quint16 port() const;
+    // A second server on 127.0.0.1 with every route, over TLS with the PEM certificate and key given
+    // (a test makes its own at start). Call after every addRoutes; false when it cannot serve.
+    bool startHttpsTwin(const QString& certPath, const QString& keyPath, QString* error);
+    // 0 while no twin serves.
+    quint16 httpsTwinPort() const;
     void stop();
 
 private:

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sim {
 
@@ -26,12 +27,17 @@ public:
     int port = 0;
     std::unique_ptr<RoomRestRoutes> roomRoutes;
     std::unique_ptr<UserInfoRoutes> userInfoRoutes;
+    // Every route installer, so the HTTPS twin serves the same routes.
+    std::vector<std::function<void(httplib::Server&)>> installers;
+    std::unique_ptr<httplib::SSLServer> twin;
+    std::thread twinThread;
+    int twinPort = 0;
 
     explicit RestServerPrivate(Recorder& r);
 
     static void json(httplib::Response& res, const QJsonDocument& doc);
 
-    void routes();
+    void routes(httplib::Server& target);
 };
 
 } // namespace sim

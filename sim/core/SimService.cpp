@@ -101,6 +101,8 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes(
         [this](httplib::Server& server) { d->chatImages.installRoutes(server, d->world, d->recorder); });
     d->rest->addRoutes([this](httplib::Server& server) { d->siteAssets.installRoutes(server); });
+    d->rest->addRoutes(
+        [this](httplib::Server& server) { d->profilePictures.installRoutes(server, d->recorder); });
     d->rest->addRoutes([this](httplib::Server& server) { d->youtubeSearch.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installSignInControlRoute(server, *this); });
     d->rest->addRoutes([this](httplib::Server& server) { installRoomAdminControlRoute(server, *this); });
@@ -194,6 +196,21 @@ quint16 SimService::relayPort() const
 QString SimService::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(d->httpPort);
+}
+
+bool SimService::startHttpsTwin(const QString& certPath, const QString& keyPath, QString* error)
+{
+    if (!d->rest) {
+        *error = QStringLiteral("not running");
+        return false;
+    }
+    return d->rest->startHttpsTwin(certPath, keyPath, error);
+}
+
+QString SimService::httpsBaseUrl() const
+{
+    const quint16 port = d->rest ? d->rest->httpsTwinPort() : 0;
+    return port ? QStringLiteral("https://127.0.0.1:%1").arg(port) : QString();
 }
 
 QString SimService::relayEndpoint() const

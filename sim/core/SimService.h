@@ -48,6 +48,10 @@ public:
     quint16 relayPort() const;
     // http://127.0.0.1:<http port>
     QString baseUrl() const;
+    // The same routes over TLS on another port, with a PEM certificate and key the caller made;
+    // call after start(). Its address is https://127.0.0.1:<port>, empty while it does not serve.
+    bool startHttpsTwin(const QString& certPath, const QString& keyPath, QString* error);
+    QString httpsBaseUrl() const;
     // "127.0.0.1:<relay port>", the value of BREVONTKV_SIM_ENDPOINT.
     QString relayEndpoint() const;
     // The client configuration file and FILE.env beside it.

@@ -6,6 +6,7 @@
 #include "sim/core/AnalyticsCollector.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatImageService.h"
+#include "sim/core/PictureService.h"
 #include "sim/core/ChatServer.h"
 #include "sim/core/CrownService.h"
 #include "sim/core/HistoryService.h"
@@ -49,6 +50,7 @@ public:
     CrownService crowns;
     AnalyticsCollector analytics { recorder };
     ChatImageService chatImages;
+    PictureService profilePictures;
     SiteAssetService siteAssets;
     YoutubeSearchService youtubeSearch;
     std::unique_ptr<QThread> thread;

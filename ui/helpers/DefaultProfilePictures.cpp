@@ -10,11 +10,13 @@ namespace ui::helpers {
 
 namespace {
 
+const QColor defaultPictureGrey(0xA6, 0xB1, 0xBD);
+
 QPixmap defaultPictureBase(const QSize& size)
 {
     QPixmap base(toDevicePixels(size));
     base.setDevicePixelRatio(devicePixelRatio());
-    base.fill(QColor(0xA6, 0xB1, 0xBD));
+    base.fill(defaultPictureGrey);
     return base;
 }
 
@@ -35,18 +37,23 @@ brevont::domain::ProfilePicture DefaultUserProfilePictureRepository::profilePict
     const QString key = text + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x')
         + QString::number(size.height()) + QLatin1Char('@') + QString::number(devicePixelRatio());
     if (const QPixmap* drawn = d->pictures.object(key))
-        return { *drawn };
+        return { *drawn, true };
     const QPixmap base = defaultPictureBase(size);
     const QPixmap initials = initialsPixmap(base, text);
     const QPixmap picture = initials.isNull() ? base : initials;
     d->pictures.insert(key, new QPixmap(picture), std::max(1, picture.width() * picture.height() * 4));
-    return { picture };
+    return { picture, true };
 }
 
 brevont::domain::ProfilePicture DefaultRoomProfilePictureRepository::profilePicture(
     const brevont::domain::RoomId&, const QSize& size)
 {
-    return { defaultPictureBase(size) };
+    return { defaultPictureBase(size), true };
+}
+
+QColor DefaultRoomProfilePictureRepository::defaultImageColor(const brevont::domain::RoomId&)
+{
+    return defaultPictureGrey;
 }
 
 } // namespace ui::helpers

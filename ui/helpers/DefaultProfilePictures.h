@@ -16,6 +16,7 @@ public:
     ~DefaultUserProfilePictureRepository() override;
     brevont::domain::ProfilePicture profilePicture(
         brevont::domain::UserId userId, const QString& nickname, const QSize& size) override;
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
 
 private:
     std::unique_ptr<DefaultUserProfilePictureRepositoryPrivate> d;
@@ -27,6 +28,8 @@ public:
     using RoomProfilePictureRepository::RoomProfilePictureRepository;
     brevont::domain::ProfilePicture profilePicture(
         const brevont::domain::RoomId& roomId, const QSize& size) override;
+    std::optional<QUrl> profilePictureUrl(const brevont::domain::RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const brevont::domain::RoomId&) override;
 };
 
 } // namespace ui::helpers

@@ -201,7 +201,7 @@ void RoomWidgetManagerPrivate::onRoomMentionReceived(const QSharedPointer<core::
     }
     const QSize size = helpers::dpiScaledSize(QSize(44, 44));
     const brevont::domain::ProfilePicture first = pictures->profilePicture(senderId, senderNickName, size);
-    if (!first.updating) {
+    if (!first.isLoading) {
         showMentionSlider(mention, first.pixmap);
         return;
     }

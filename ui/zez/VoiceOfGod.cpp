@@ -72,7 +72,7 @@ void VoiceOfGodPrivate::showMessageWithButtons(
     QStringList captions;
     for (const brevont::domain::ZezButton& button : buttons)
         captions.append(
-            button.caption.isEmpty() ? QCoreApplication::translate("General", "Download") : button.caption);
+            button.text.isEmpty() ? QCoreApplication::translate("General", "Download") : button.text);
     card->setButtons(captions);
     connect(card, &ZezInfoMessage::buttonClicked, this, [this, buttons](int index) {
         if (index >= 0 && index < static_cast<int>(buttons.size()))
@@ -88,7 +88,7 @@ void VoiceOfGodPrivate::showMessageWithButtons(
 
 void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
 {
-    if (button.isEmbed) {
+    if (button.embedded) {
         dropPageRequest("embedded page", button.url);
         return;
     }

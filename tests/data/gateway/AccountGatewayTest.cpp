@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QSize>
 #include <QTemporaryDir>
@@ -663,6 +664,29 @@ TEST_F(AccountCacheStore, EntryCountIsBoundedButReplacingStillWorks)
     EXPECT_EQ(cacheConfirmation(sent[2]).key(), "b");
     EXPECT_FALSE(store_->read(QStringLiteral("c")));
     EXPECT_EQ(store_->read(QStringLiteral("b")), QByteArray("two"));
+}
+
+TEST_F(AccountCacheStore, AWriteThatDoesNotReachTheDiskIsNotConfirmed)
+{
+    runAll({ { 0, QStringLiteral("k"), QByteArray("old") } });
+    ASSERT_EQ(sent.size(), 1u);
+    sent.clear();
+    // A plain file where the folder was: every entry write fails, whoever runs the test.
+    const QString folder = QDir::cleanPath(store_->folder());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    runAll({ { 0, QStringLiteral("k"), QByteArray("new") }, { 1, QStringLiteral("k"), QByteArray() } });
+    EXPECT_TRUE(sent.empty()) << "neither the write nor a read of the older value is answered";
+    EXPECT_FALSE(store_->read(QStringLiteral("k")));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    runAll({ { 0, QStringLiteral("k"), QByteArray("again") } });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(cacheConfirmation(sent[0]).operation(), Write);
+    EXPECT_EQ(store_->read(QStringLiteral("k")), QByteArray("again"));
 }
 
 TEST_F(AccountCacheStore, OversizedDataIsNeitherStoredNorConfirmed)

@@ -81,9 +81,9 @@ std::function<void(const Emissions&)> plainNotice(const QString& expected)
 
 struct ExpectedButton
 {
-    QString caption;
+    QString text;
     QString url;
-    bool isEmbed;
+    bool embedded;
 };
 
 std::function<void(const Emissions&)> buttonsAre(std::vector<ExpectedButton> expected, bool logout)
@@ -94,9 +94,9 @@ std::function<void(const Emissions&)> buttonsAre(std::vector<ExpectedButton> exp
         ASSERT_EQ(buttons.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_EQ(buttons[i].caption, expected[i].caption);
+            EXPECT_EQ(buttons[i].text, expected[i].text);
             EXPECT_EQ(buttons[i].url, QUrl(expected[i].url));
-            EXPECT_EQ(buttons[i].isEmbed, expected[i].isEmbed);
+            EXPECT_EQ(buttons[i].embedded, expected[i].embedded);
         }
         EXPECT_EQ(e[0].args[2].toBool(), logout);
     };

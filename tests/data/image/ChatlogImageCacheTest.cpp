@@ -105,12 +105,13 @@ TEST_F(ChatlogImageCache, TheLeastRecentlyUsedOfSixtyFiveGoes)
     EXPECT_EQ(downloads->asked.last(), picture(2).toString());
 }
 
-TEST_F(ChatlogImageCache, UndecodableBytesGiveAnEmptyPicture)
+TEST_F(ChatlogImageCache, UndecodableBytesFailAndAreAskedAgain)
 {
     downloads->answers.insert(picture(7).toString(), "not a picture");
-    const auto empty = cacheTestWait(gateway->requestPixmap(picture(7)));
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->isNull());
+    EXPECT_FALSE(cacheTestWait(gateway->requestPixmap(picture(7))));
+    EXPECT_EQ(downloads->asked.count(picture(7).toString()), 1);
+    EXPECT_FALSE(cacheTestWait(gateway->requestPixmap(picture(7))));
+    EXPECT_EQ(downloads->asked.count(picture(7).toString()), 2) << "nothing was kept";
     downloads->answerAll = false;
     EXPECT_FALSE(cacheTestWait(gateway->requestPixmap(picture(8))));
 }

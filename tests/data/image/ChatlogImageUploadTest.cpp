@@ -91,6 +91,15 @@ protected:
                 res.set_content(QStringLiteral(R"({"file":"UP%1"})").arg(uploadNames.size()).toStdString(),
                     "application/json");
             });
+        // A picture answered only when the test lets it go.
+        server.server().Get("/held.png", [this](const httplib::Request&, httplib::Response& res) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                heldAsked = true;
+            }
+            server.waitUntilReleased();
+            res.status = 404;
+        });
         ASSERT_TRUE(server.start());
         QJsonObject bootstrap;
         bootstrap.insert(QStringLiteral("websvc_url"), server.url(QStringLiteral("/ws/mobile/")).toString());
@@ -132,6 +141,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return gateway->transfers.size() > before || outcome->done; }, 10000));
         return outcome;
     }
+    bool heldPictureAsked()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return heldAsked;
+    }
     int signatures()
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -143,6 +157,7 @@ protected:
     int signatureCalls = 0;
     int signatureStatus = 200;
     bool refuseUploads = false;
+    bool heldAsked = false;
     QStringList uploadNames;
     std::shared_ptr<TransferRecordingGateway> gateway = std::make_shared<TransferRecordingGateway>();
     std::unique_ptr<core::Router> router;
@@ -255,6 +270,29 @@ TEST_F(ChatlogImageUpload, AnUploadErrorNamesTheContact)
     emit web->imageUploadError(QStringLiteral("late"), QStringLiteral("gone.jpg"));
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[1][1].toInt(), 0);
+}
+
+TEST_F(ChatlogImageUpload, RepliesStillAwaitedFailWhenTheGatewayGoes)
+{
+    auto unconfirmed = uploadToHandOver(9);
+    ASSERT_EQ(gateway->transfers.size(), 1);
+    bool pictureDone = false;
+    std::optional<bool> pictureHadValue;
+    auto* picture = images->requestPixmap(server.url(QStringLiteral("/held.png")));
+    QObject::connect(picture, &duzi::base::BaseReply::ready, [&] { pictureDone = true; });
+    picture->subscribe(&context, [&](duzi::base::Reply<QPixmap>* r) { pictureHadValue = r->hasValue(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heldPictureAsked(); }, 10000));
+
+    images.reset();
+    EXPECT_FALSE(unconfirmed->done) << "receivers hear of it on a later turn";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unconfirmed->done && pictureDone; }, 10000));
+    EXPECT_FALSE(unconfirmed->image);
+    EXPECT_EQ(pictureHadValue, std::optional<bool>(false));
+
+    // What arrives afterwards finds nobody listening.
+    emit gateway->imageSent(gateway->lastUuid, QStringLiteral("https://i/"), QStringLiteral("https://t/"));
+    server.release();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ChatlogImageUpload, PicturesOfOneMillisecondHaveTheirOwnNames)

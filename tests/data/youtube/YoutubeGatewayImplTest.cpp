@@ -269,3 +269,40 @@ TEST_F(YoutubeGatewayImplTest, TlsFailureSettlesOnceAndAbortsTheReply)
 }
 
 } // namespace
+
+TEST_F(YoutubeGatewayImplTest, AnswersStillAwaitedFailWhenTheGatewayGoes)
+{
+    auto owned = std::make_unique<YoutubeGatewayImpl>(router);
+    owned->setNetworkAccessManager(network);
+    auto* listWaiting = owned->mostPopularVideos();
+    auto* listWithThumbnails = owned->searchVideos("x");
+    auto* thumb = owned->thumbnail("lonely");
+    network->find("/search")->respond(200, youtubeItems({ searchItem("v1", "One") }));
+    QPointer<YoutubeFakeReply> chart = network->find("/videos");
+    QPointer<YoutubeFakeReply> pictureOfV1 = network->find("/vi/v1/");
+    ASSERT_TRUE(chart && pictureOfV1);
+
+    QString chartOutcome, searchOutcome, thumbOutcome;
+    bool chartDone = false, searchDone = false, thumbDone = false;
+    QObject::connect(listWaiting, &duzi::base::BaseReply::ready, [&] { chartDone = true; });
+    QObject::connect(listWithThumbnails, &duzi::base::BaseReply::ready, [&] { searchDone = true; });
+    QObject::connect(thumb, &duzi::base::BaseReply::ready, [&] { thumbDone = true; });
+    listWaiting->subscribe(&context, [&](auto* r) { chartOutcome = describe(r); });
+    listWithThumbnails->subscribe(&context, [&](auto* r) { searchOutcome = describe(r); });
+    thumb->subscribe(&context, [&](auto* r) { thumbOutcome = describe(r); });
+
+    owned.reset();
+    EXPECT_FALSE(chartDone) << "receivers hear of it on a later turn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chartDone && searchDone && thumbDone; }, 5000));
+    EXPECT_EQ(chartOutcome, "no value");
+    EXPECT_EQ(searchOutcome, "no value");
+    EXPECT_EQ(thumbOutcome, "no value");
+
+    // The network's late answers find nobody listening.
+    chart->respond(200, youtubeItems({ searchItem("v2", "Two") }));
+    pictureOfV1->respond(200, youtubeJpeg(Qt::red));
+    network->find("/vi/lonely/")->respond(200, youtubeJpeg(Qt::blue));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(network->find("/vi/v2/"), nullptr);
+}

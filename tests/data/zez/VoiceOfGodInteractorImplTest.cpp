@@ -76,8 +76,8 @@ public:
                 QStringList b;
                 for (const auto& button : buttons)
                     b << QStringLiteral("%1>%2>%3")
-                             .arg(button.caption, button.url.toString())
-                             .arg(button.isEmbed);
+                             .arg(button.text, button.url.toString())
+                             .arg(button.embedded);
                 lines << QStringLiteral("buttons(%1|%2|%3)").arg(m, b.join(',')).arg(logout);
             });
         connect(i, &I::openUrlRequested, this,

@@ -69,6 +69,7 @@ struct AddZulRequestLog
 class AddZulTestPictures : public brevont::domain::UserProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
     brevont::domain::ProfilePicture profilePicture(
         UserId userId, const QString& nickname, const QSize& size) override
     {

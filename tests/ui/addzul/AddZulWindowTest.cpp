@@ -46,6 +46,7 @@ using ui::widgets::AddZulWidget;
 class AddZulWindowPictures : public brevont::domain::UserProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
     brevont::domain::ProfilePicture profilePicture(UserId userId, const QString&, const QSize& size) override
     {
         static const QColor colours[] = { QColor("#9B51E0"), QColor("#2D9CDB"), QColor("#F2994A") };

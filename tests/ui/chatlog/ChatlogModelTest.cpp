@@ -34,6 +34,7 @@ const QDateTime modelBaseTime(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC);
 class ModelTestUserPictures : public brevont::domain::UserProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
     brevont::domain::ProfilePicture profilePicture(
         brevont::domain::UserId userId, const QString& nickname, const QSize& size) override
     {
@@ -49,6 +50,8 @@ public:
 class ModelTestRoomPictures : public brevont::domain::RoomProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(const brevont::domain::RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const brevont::domain::RoomId&) override { return {}; }
     brevont::domain::ProfilePicture profilePicture(const brevont::domain::RoomId&, const QSize& size) override
     {
         QPixmap pixmap(size);

@@ -22,6 +22,7 @@ namespace contactlisttest {
 class CountingUserPictures : public brevont::domain::UserProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
     brevont::domain::ProfilePicture profilePicture(
         brevont::domain::UserId, const QString&, const QSize& size) override
     {
@@ -36,6 +37,8 @@ public:
 class CountingRoomPictures : public brevont::domain::RoomProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(const brevont::domain::RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const brevont::domain::RoomId&) override { return {}; }
     brevont::domain::ProfilePicture profilePicture(const brevont::domain::RoomId&, const QSize& size) override
     {
         sizes.append(size);

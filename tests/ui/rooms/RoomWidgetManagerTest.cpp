@@ -83,6 +83,7 @@ public:
 class RwmPictures : public brevont::domain::UserProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
     brevont::domain::ProfilePicture profilePicture(
         brevont::domain::UserId, const QString&, const QSize& size) override
     {

@@ -32,6 +32,8 @@ namespace {
 class RoomsModelPictures : public brevont::domain::RoomProfilePictureRepository
 {
 public:
+    std::optional<QUrl> profilePictureUrl(const brevont::domain::RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const brevont::domain::RoomId&) override { return {}; }
     brevont::domain::ProfilePicture profilePicture(const RoomId&, const QSize& size) override
     {
         QPixmap pixmap(size);

@@ -1,0 +1,189 @@
+// The simulated service's HTTPS twin, with a self-signed certificate made when the test starts: the
+// client's roads refuse it (YouTube lists and thumbnails, profile pictures) and settle once, while a
+// client that accepts the certificate is served the same routes.
+
+#include "core/download/DownloadManager.h"
+#include "core/router/Router.h"
+#include "data/picturecache/ProfilePictureCache.h"
+#include "data/pictureinfo/UserProfilePictureInfoProvider.h"
+#include "data/pictures/UserProfilePictureRepositoryImpl.h"
+#include "data/youtube/YoutubeGatewayImpl.h"
+#include "sim/core/SimService.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTwinWaitMs = 20000;
+
+// A key and a certificate for 127.0.0.1 valid for a day, as PEM files in the folder.
+bool writeSelfSignedCertificate(const QString& certPath, const QString& keyPath)
+{
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    bool ok = key && cert;
+    if (ok) {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(
+            name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        ok = X509_sign(cert, key, EVP_sha256()) > 0;
+    }
+    if (ok) {
+        FILE* keyFile = fopen(QFile::encodeName(keyPath).constData(), "wb");
+        FILE* certFile = fopen(QFile::encodeName(certPath).constData(), "wb");
+        ok = keyFile && certFile && PEM_write_PrivateKey(keyFile, key, nullptr, nullptr, 0, nullptr, nullptr)
+            && PEM_write_X509(certFile, cert);
+        if (keyFile)
+            fclose(keyFile);
+        if (certFile)
+            fclose(certFile);
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return ok;
+}
+
+class TwinPictureCache : public brevont::data::ProfilePictureCache
+{
+public:
+    void insert(const QString& key, const brevont::data::ProfilePictureCacheEntry& entry) override
+    {
+        entries.insert(key, entry);
+    }
+    void remove(const QString& key) override { entries.remove(key); }
+    bool contains(const QString& key) override { return entries.contains(key); }
+    std::optional<brevont::data::ProfilePictureCacheEntry> value(const QString& key) override
+    {
+        const auto it = entries.constFind(key);
+        return it == entries.constEnd() ? std::nullopt : std::optional(*it);
+    }
+    QHash<QString, brevont::data::ProfilePictureCacheEntry> entries;
+};
+
+class TwinUserNames : public brevont::data::UserProfilePictureInfoProvider
+{
+public:
+    void requestImageName(brevont::domain::UserId) override { }
+    std::optional<QString> imageName(brevont::domain::UserId) const override
+    {
+        return QStringLiteral("lounge.png");
+    }
+    QColor defaultImageColor(brevont::domain::UserId) const override { return Qt::gray; }
+};
+
+class HttpsTwinEndToEnd : public SimFixture
+{
+protected:
+    void SetUp() override
+    {
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(folder_.isValid());
+        certPath_ = folder_.filePath(QStringLiteral("twin.crt"));
+        const QString keyPath = folder_.filePath(QStringLiteral("twin.key"));
+        ASSERT_TRUE(writeSelfSignedCertificate(certPath_, keyPath));
+        QString error;
+        ASSERT_TRUE(sim().startHttpsTwin(certPath_, keyPath, &error)) << error.toStdString();
+        base_ = sim().httpsBaseUrl();
+        ASSERT_TRUE(base_.startsWith(QLatin1String("https://")));
+    }
+
+    QTemporaryDir folder_;
+    QString certPath_;
+    QString base_;
+};
+
+TEST_F(HttpsTwinEndToEnd, AClientThatTrustsTheCertificateIsServed)
+{
+    QFile pem(certPath_);
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    const QList<QSslCertificate> trusted = QSslCertificate::fromData(pem.readAll(), QSsl::Pem);
+    ASSERT_EQ(trusted.size(), 1);
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(base_ + "/pictures/group/size240/lounge.png")));
+    QList<QSslError> expected;
+    for (const auto kind : { QSslError::SelfSignedCertificate, QSslError::HostNameMismatch })
+        expected << QSslError(kind, trusted.first());
+    reply->ignoreSslErrors(expected);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    ASSERT_TRUE(finished.wait(kTwinWaitMs));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    reply->deleteLater();
+}
+
+TEST_F(HttpsTwinEndToEnd, YoutubeListsAndThumbnailsRefuseTheCertificateAndSettleOnce)
+{
+    auto router = std::make_shared<core::Router>(nullptr, nullptr, nullptr, nullptr);
+    router->setRuntimeOverride(QJsonObject {
+        { "bootstrap",
+            QJsonObject { { "youtube_search_videos_api_url", base_ + "/client/youtube/v3/search?lang=en" },
+                { "youtube_most_popular_api_url", base_ + "/client/youtube/v3/videos?lang=en" } } },
+        { "client", QJsonObject { { "youtube_thumbnail_host", base_ } } } });
+    brevont::data::YoutubeGatewayImpl youtube(router);
+    youtube.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+
+    int completions = 0;
+    bool hadValue = false;
+    auto* list = youtube.searchVideos("cat videos");
+    QObject::connect(list, &duzi::base::BaseReply::ready, [&] { ++completions; });
+    QObject context;
+    list->subscribe(
+        &context, [&](brevont::domain::YoutubeGateway::VideosReply* r) { hadValue = r->hasValue(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions > 0; }, kTwinWaitMs));
+    EXPECT_FALSE(hadValue);
+
+    bool thumbDone = false;
+    bool thumbHadValue = true;
+    youtube.thumbnail("vid1")->subscribe(&context, [&](duzi::base::Reply<QPixmap>* r) {
+        thumbDone = true;
+        thumbHadValue = r->hasValue();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbDone; }, kTwinWaitMs));
+    EXPECT_FALSE(thumbHadValue);
+    // Whatever the aborted transfers still report reaches nobody.
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(HttpsTwinEndToEnd, AProfilePictureBehindAnUntrustedCertificateIsAbortedOnce)
+{
+    auto cache = std::make_unique<TwinPictureCache>();
+    TwinPictureCache* stored = cache.get();
+    brevont::data::UserProfilePictureRepositoryImpl users(
+        std::move(cache), std::make_unique<core::DownloadManager>(), std::make_unique<TwinUserNames>());
+    users.setUrlTemplate(QUrl(base_ + "/pictures/user/size[SIZE]/[IMAGE_NAME]"));
+    QSignalSpy aborted(&users, &brevont::data::UserProfilePictureRepositoryImpl::profilePictureUpdateAborted);
+    QSignalSpy changed(&users, &brevont::data::UserProfilePictureRepositoryImpl::profilePictureChanged);
+    EXPECT_TRUE(users.profilePicture(1002, "bob", QSize(40, 40)).isLoading);
+    ASSERT_TRUE(aborted.wait(kTwinWaitMs));
+    EXPECT_EQ(aborted.size(), 1);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(stored->entries.value("1002").isDefault);
+    EXPECT_FALSE(users.profilePicture(1002, "bob", QSize(40, 40)).isLoading) << "not fetched again";
+}
+
+} // namespace
