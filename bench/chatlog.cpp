@@ -164,8 +164,8 @@ void BM_DecodeHistoryPage(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same page decoded with TZ unset, as a desktop session usually runs: each local date-time then
-// makes the C library look at the zone file again.
+// The same page decoded with TZ unset, as in a process that does not name its zone the way the
+// program does at start: each local date-time then makes the C library look at the zone file again.
 void BM_DecodeHistoryPageZoneUnset(benchmark::State& state)
 {
     const QByteArray saved = qgetenv("TZ");
@@ -308,8 +308,8 @@ void printChatlogSummary(const SummaryReporter& r)
 
 int main(int argc, char** argv)
 {
-    // Without TZ, glibc reads the zone file's status on every local-time conversion; that system
-    // cost would drown what is measured here (it is the same for baseline and chat log).
+    // As the program does first thing (pinLocalTimeZone): without TZ, glibc reads the zone file's
+    // status on every local-time conversion. The decode is also measured without it, below.
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
