@@ -48,9 +48,15 @@ public:
             return {};
         return roomId.isPrivate() ? router->privateGroupImageUrl() : router->groupImageUrlV2();
     }
-    bool mayDownload(const QString& key, const QString& name) const
+    // A public and a private room may share a number: each has its own download.
+    static QString pendingKeyOf(const domain::RoomId& roomId)
     {
-        return !name.isEmpty() && !pendingKeys.contains(key) && !failedImageNames.contains(name);
+        return (roomId.isPrivate() ? QStringLiteral("private:") : QString()) + keyOf(roomId);
+    }
+    bool mayDownload(const domain::RoomId& roomId, const QString& name) const
+    {
+        return !name.isEmpty() && !pendingKeys.contains(pendingKeyOf(roomId))
+            && !failedImageNames.contains(name);
     }
 
     void download(const domain::RoomId& roomId, const QString& imageName);
@@ -78,7 +84,7 @@ void RoomProfilePictureRepositoryImplPrivate::download(const domain::RoomId& roo
                    << ". Cannot start download.";
         return;
     }
-    pendingKeys.insert(keyOf(roomId));
+    pendingKeys.insert(pendingKeyOf(roomId));
     downloads->download(*url, kRoomPictureFirstAttempt)
         ->subscribe(this, [this, roomId, imageName](duzi::base::Reply<QByteArray>* bytes) {
             if (!closing)
@@ -90,7 +96,7 @@ void RoomProfilePictureRepositoryImplPrivate::downloaded(
     const domain::RoomId& roomId, const QString& imageName, duzi::base::Reply<QByteArray>* bytes)
 {
     const QString key = keyOf(roomId);
-    pendingKeys.remove(key);
+    pendingKeys.remove(pendingKeyOf(roomId));
     QPixmap picture = bytes->hasValue() ? decodeProfilePicture(bytes->value()) : QPixmap();
     if (picture.isNull()) {
         downloadFailed(roomId, imageName);
@@ -132,7 +138,7 @@ void RoomProfilePictureRepositoryImplPrivate::imageNameChanged(const domain::Roo
             return;
         }
         const std::optional<ProfilePictureCacheEntry> entry = cache.value(key);
-        if (mayDownload(key, name) && (!entry || name != entry->imageName))
+        if (mayDownload(roomId, name) && (!entry || name != entry->imageName))
             download(roomId, name);
         return;
     }
@@ -177,7 +183,7 @@ brevont::domain::ProfilePicture RoomProfilePictureRepositoryImpl::profilePicture
             cache.insert(key, *entry);
         }
         const bool refresh = !entry->isDefault && entry->pixmap.width() < kProfilePictureSide;
-        if (name && d->mayDownload(key, *name) && (*name != entry->imageName || refresh))
+        if (name && d->mayDownload(roomId, *name) && (*name != entry->imageName || refresh))
             d->download(roomId, *name);
         answer.pixmap = entry->pixmap.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         answer.isDefault = entry->isDefault;
@@ -187,11 +193,11 @@ brevont::domain::ProfilePicture RoomProfilePictureRepositoryImpl::profilePicture
         cache.insert(key, { answer.pixmap, QString(), true });
         if (!name)
             d->infoProvider->requestImageName(roomId);
-        else if (d->mayDownload(key, *name))
+        else if (d->mayDownload(roomId, *name))
             d->download(roomId, *name);
     }
     answer.pixmap.setDevicePixelRatio(appDevicePixelRatio());
-    answer.isLoading = d->pendingKeys.contains(key);
+    answer.isLoading = d->pendingKeys.contains(d->pendingKeyOf(roomId));
     return answer;
 }
 

@@ -116,6 +116,9 @@ void UserProfilePictureRepositoryImplPrivate::downloadFailed(domain::UserId user
 
 void UserProfilePictureRepositoryImplPrivate::imageNameChanged(domain::UserId userId)
 {
+    // The service's own users keep its icon whatever name they are given.
+    if (isServiceUser(userId))
+        return;
     const QString name = infoProvider->imageName(userId).value_or(QString());
     const QString key = keyOf(userId);
     if (!name.isEmpty()) {

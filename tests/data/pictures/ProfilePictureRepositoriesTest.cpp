@@ -242,8 +242,9 @@ TEST_F(RoomPictures, KeysAndAddressesFollowTheRoomsKind)
         MapPictureCache* mine = c.inPrivate ? privateRooms : publicRooms;
         MapPictureCache* other = c.inPrivate ? publicRooms : privateRooms;
         EXPECT_TRUE(mine->contains(c.key)) << c.what;
-        if (QLatin1String(c.key) != QLatin1String("12"))
+        if (QLatin1String(c.key) != QLatin1String("12")) {
             EXPECT_FALSE(other->contains(c.key)) << c.what;
+        }
         EXPECT_EQ(downloads->requested, QStringList { c.address }) << c.what;
         EXPECT_EQ(repository->profilePictureUrl(c.room), std::optional<QUrl>(QUrl(c.address))) << c.what;
     }

@@ -92,12 +92,12 @@ public:
     QColor defaultImageColor(brevont::domain::UserId) const override { return Qt::gray; }
 };
 
-class HttpsTwinEndToEnd : public SimFixture
+class HttpsTwinEndToEnd : public sim::testing::SimFixture
 {
 protected:
     void SetUp() override
     {
-        SimFixture::SetUp();
+        sim::testing::SimFixture::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(folder_.isValid());

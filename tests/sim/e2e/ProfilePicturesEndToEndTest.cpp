@@ -50,7 +50,7 @@ public:
     QHash<int, QString> names;
 };
 
-class ProfilePicturesEndToEnd : public SimFixture
+class ProfilePicturesEndToEnd : public sim::testing::SimFixture
 {
 };
 
