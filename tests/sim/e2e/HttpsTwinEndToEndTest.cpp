@@ -30,6 +30,8 @@
 
 namespace {
 
+using sim::testing::SimFixture;
+
 constexpr int kTwinWaitMs = 20000;
 
 // A key and a certificate for 127.0.0.1 valid for a day, as PEM files in the folder.

@@ -21,6 +21,8 @@ using brevont::domain::RoomId;
 
 namespace {
 
+using sim::testing::SimFixture;
+
 class SimPictureCache : public brevont::data::ProfilePictureCache
 {
 public:
