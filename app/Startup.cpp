@@ -35,6 +35,7 @@
 #include "core/logging/DebugMessageHandler.h"
 #include "core/managers/RegistrationTrackingManager.h"
 #include "core/managers/ZulManager.h"
+#include "core/network/SchemeHandlers.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -684,6 +685,11 @@ void addRoomServices(Composition& c, core::Core::Services& services)
         });
     QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived, roomManager,
         &core::rooms::Manager::onGiftReceived);
+    // Gift pictures asked by pages are the animations' first frames.
+    core::network::schemes::handler::setGiftFrameRenderer(
+        [](const diduda::animation::Animation& animation, const QSize& size) {
+            return animation.isValid() ? animation.firstFrame(size) : QPixmap();
+        });
 }
 
 // For the locator: the private conversations, over the services above.

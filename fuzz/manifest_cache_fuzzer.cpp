@@ -6,6 +6,8 @@
 // version is checked; the rest is the body or the file.
 
 #include "core/download/DownloadManager.h"
+#include "core/web/manifests/Base.h"
+#include "data/manifests/VersionsManifest.h"
 #include "data/manifests/VersionsRepositoryImpl.h"
 #include "duzi/base/Reply.h"
 #include "fuzz/FakeNetwork.h"

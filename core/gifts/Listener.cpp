@@ -164,4 +164,16 @@ Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
     return reply;
 }
 
+duzi::base::Reply<QByteArray>* Listener::requestAnimationBytes(int giftId)
+{
+    const QString base = d->assetsDomain ? d->assetsDomain().toString() : QString();
+    if (base.isEmpty() || !d->downloads || giftId <= 0) {
+        auto* reply = new duzi::base::Reply<QByteArray>;
+        reply->finishLater();
+        return reply;
+    }
+    // The download manager's reply is already the one asked for: new, without parent, finished later.
+    return d->downloads->download(QUrl(base + QStringLiteral("gifts/anim/%1.json").arg(giftId)), 1);
+}
+
 } // namespace core::gifts

@@ -49,6 +49,10 @@ public:
     // class (1-4), or without a value when there is no source, the download fails or the data is no
     // valid animation.
     virtual AnimationReply* requestAnimation(int giftId, int sizeClass);
+    // A new reply without parent that completes later with the bytes of the gift's animation file
+    // as downloaded (one file per gift here), or without a value when there is no source or the
+    // download fails.
+    virtual duzi::base::Reply<QByteArray>* requestAnimationBytes(int giftId);
 
 signals:
     void giftReceived(QSharedPointer<core::gifts::BaseGift> gift);

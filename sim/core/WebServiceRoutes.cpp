@@ -419,6 +419,16 @@ std::string schemesPage()
         page += "<img id=\"" + id + "\" src=\"" + url + "\" onload=\"window.__results['" + id
             + "'] = this.naturalWidth\" onerror=\"window.__results['" + id + "'] = -1\">";
     }
+    // Once every picture has settled, the results go to /pages/scheme_results?r=JSON, where the
+    // recorder keeps them for whoever drives the page from outside.
+    page += "<script>var __ids = [";
+    for (const auto& picture : pictures)
+        page += std::string("'") + picture[0] + "',";
+    page += "];var __poll = setInterval(function () {"
+            "if (!__ids.every(function (id) { return id in window.__results; })) return;"
+            "clearInterval(__poll);"
+            "fetch('/pages/scheme_results?r=' + encodeURIComponent(JSON.stringify(window.__results)));"
+            "}, 50);</script>";
     return page + "</body></html>";
 }
 

@@ -55,6 +55,11 @@ public:
     FakeWebEngine(const FakeWebEngine&) = delete;
     FakeWebEngine& operator=(const FakeWebEngine&) = delete;
 
+    void setUrlSchemeHandlers(const QVector<ui::widgets::web::UrlSchemeHandler>& handlers) override
+    {
+        schemeHandlers = handlers;
+    }
+
     ui::widgets::web::WebViewBackend* createBackend(
         QWidget* parent, ui::widgets::web::WebViewBackendListener* listener) override
     {
@@ -75,6 +80,7 @@ public:
     }
 
     QVector<QPointer<QWidget>> backends;
+    QVector<ui::widgets::web::UrlSchemeHandler> schemeHandlers;
 };
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 // reuses it, and a view loads the simulated service's ad page.
 
 #include "core/session/MyUserInfo.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/ShellServices.h"
@@ -21,10 +22,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QOpenGLContext>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -116,7 +120,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 3, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 4, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -256,6 +260,73 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
         GTEST_SKIP() << "the engine wrote no cache entry within 30 s here";
     const QStringList holding = homeFilesHolding(key.toLatin1());
     EXPECT_TRUE(holding.isEmpty()) << "the login key reached the disk: " << holding.join(", ").toStdString();
+}
+
+// Every picture asked for is a square of the asked size.
+class SquareProfilePictures : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(brevont::domain::UserId, const QString&, const QSize& size) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::darkCyan);
+        return { picture, false, false };
+    }
+};
+
+class WebEngineOnDisplaySchemesTest : public sim::testing::SimFixture
+{
+};
+
+TEST_F(WebEngineOnDisplaySchemesTest, PagesLoadPicturesThroughTheProgramsSchemes)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    auto pictures = std::make_shared<SquareProfilePictures>();
+    testsupport::ShellServices services([&](core::Core::Services& s) {
+        s.myUserInfo = &me;
+        s.userProfilePictureRepository = pictures;
+    });
+    brevont::domain::MyUserInfoData data;
+    data.uid = 5;
+    data.nickname = QStringLiteral("alice");
+    emit gateway->myInfoChanged(data);
+
+    QWidget window;
+    window.resize(600, 300);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Schemes web view"));
+    layout->addWidget(view);
+    window.show();
+    view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/schemes")));
+
+    // The page reports the natural width of each picture, or -1, once all have settled.
+    const auto reported = [this]() -> QJsonObject {
+        for (const sim::RecordedRequest& request : sim().recorder().requests()) {
+            if (request.name != QLatin1String("GET /pages/scheme_results"))
+                continue;
+            const QUrlQuery query(QUrl(request.target).query());
+            return QJsonDocument::fromJson(query.queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded).toUtf8())
+                .object();
+        }
+        return {};
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (reported().isEmpty() && timer.elapsed() < 30000)
+        QTest::qWait(100);
+    const QJsonObject widths = reported();
+    if (widths.isEmpty())
+        GTEST_SKIP() << "the engine loaded no page within 30 s here";
+    // Answered: the compiled-in gift icon and the own picture; the services this test leaves out
+    // and the oversize picture are refused, as the engine sees a failed request.
+    EXPECT_GT(widths.value(QStringLiteral("gift_icon")).toInt(), 0);
+    EXPECT_EQ(widths.value(QStringLiteral("my_profile_picture")).toInt(), 30);
+    for (const char* refused : { "achievement", "gift", "zul_profile_picture", "room_member_flair", "oversize" })
+        EXPECT_EQ(widths.value(QLatin1String(refused)).toInt(), -1) << refused;
 }
 
 } // namespace

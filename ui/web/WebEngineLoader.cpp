@@ -2,6 +2,8 @@
 
 #include "ui/web/WebEngineModule.h"
 
+#include "core/network/SchemeHandlers.h"
+#include "core/network/Schemes.h"
 #include "diduda/base/SharedOpenGl.h"
 
 #include <QCoreApplication>
@@ -54,7 +56,12 @@ WebEngineModule* loadModule()
     if (!module) {
         qWarning().noquote() << "Web pages stay empty: cannot load" << path << "-" << loader->errorString();
         delete loader;
+        return nullptr;
     }
+    namespace schemes = core::network::schemes;
+    module->setUrlSchemeHandlers({ { schemes::achievementsScheme(), &schemes::handler::handleAchievementUrl },
+        { schemes::giftsScheme(), &schemes::handler::handleGiftIconUrl },
+        { schemes::resourcesScheme(), &schemes::handler::handleResourceUrl } });
     return module;
 }
 

@@ -4,10 +4,15 @@
 // the first web view, so nothing here may need the engine's headers or a moc-generated symbol:
 // the interfaces are plain abstract classes and the module calls back through a listener.
 
+#include "core/network/SchemeHandlers.h"
+
 #include <QColor>
+#include <QString>
 #include <QUrl>
+#include <QVector>
 #include <QtPlugin>
 
+class QObject;
 class QWidget;
 
 namespace ui::widgets::web {
@@ -39,15 +44,26 @@ public:
     virtual int engineType() const = 0;
 };
 
+// One of the program's own URL schemes and the function that answers its requests (the scheme
+// handlers of core): the reply it returns finishes later; `context` is the engine's request.
+struct UrlSchemeHandler
+{
+    QString scheme;
+    core::network::schemes::handler::ResultReply* (*handle)(const QString& url, QObject* context) = nullptr;
+};
+
 class WebEngineModule
 {
 public:
     virtual ~WebEngineModule() = default;
+    // Called once, right after loading and before any back end: registers the schemes with the
+    // engine (in list order) and answers them on every profile the module makes.
+    virtual void setUrlSchemeHandlers(const QVector<UrlSchemeHandler>& handlers) = 0;
     // The listener outlives the back end: the view deletes the back end before itself.
     virtual WebViewBackend* createBackend(QWidget* parent, WebViewBackendListener* listener) = 0;
 };
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/2"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/3"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

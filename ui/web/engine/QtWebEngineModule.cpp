@@ -2,6 +2,7 @@
 // the engine, so the engine is mapped into the program with the first web view and not before.
 
 #include "ui/web/WebEngineModule.h"
+#include "ui/web/engine/SchemesQt.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -94,13 +95,27 @@ bool OpenedWindowPage::acceptNavigationRequest(const QUrl& url, NavigationType, 
     return false;
 }
 
+// The program's own schemes, as the program handed them over.
+QVector<core::network::schemes::SchemeQtHandler>& urlSchemeHandlers()
+{
+    static QVector<core::network::schemes::SchemeQtHandler> handlers;
+    return handlers;
+}
+
+// Pages of either profile load the program's pictures through its own schemes.
+QWebEngineProfile* withUrlSchemes(QWebEngineProfile* profile)
+{
+    core::network::schemes::installUrlSchemeHandlers(profile, urlSchemeHandlers());
+    return profile;
+}
+
 // Pages whose address carries the login key: nothing of theirs reaches the disk, neither the cached
 // address nor cookies or visited links. Made with the first such page; gone with the application.
 QWebEngineProfile* offTheRecordProfile()
 {
     static QPointer<QWebEngineProfile> profile;
     if (!profile)
-        profile = new QWebEngineProfile(QCoreApplication::instance());
+        profile = withUrlSchemes(new QWebEngineProfile(QCoreApplication::instance()));
     return profile;
 }
 
@@ -112,7 +127,7 @@ public:
         , listener_(listener)
     {
         setContextMenuPolicy(Qt::NoContextMenu);
-        usePage(QWebEngineProfile::defaultProfile());
+        usePage(withUrlSchemes(QWebEngineProfile::defaultProfile()));
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -133,7 +148,7 @@ public:
         if (!listener_)
             return;
         QWebEngineProfile* profile
-            = keepOffDisk ? offTheRecordProfile() : QWebEngineProfile::defaultProfile();
+            = keepOffDisk ? offTheRecordProfile() : withUrlSchemes(QWebEngineProfile::defaultProfile());
         if (!page_ || page_->profile() != profile)
             usePage(profile);
         page_->load(url);
@@ -210,6 +225,15 @@ class QtWebEngineModule : public QObject, public ui::widgets::web::WebEngineModu
     Q_INTERFACES(ui::widgets::web::WebEngineModule)
 
 public:
+    void setUrlSchemeHandlers(const QVector<ui::widgets::web::UrlSchemeHandler>& handlers) override
+    {
+        QVector<core::network::schemes::SchemeQtHandler>& kept = urlSchemeHandlers();
+        kept.clear();
+        for (const ui::widgets::web::UrlSchemeHandler& handler : handlers)
+            kept.append({ handler.scheme.toUtf8(), handler.handle });
+        core::network::schemes::registerWebUrlSchemes(kept);
+    }
+
     ui::widgets::web::WebViewBackend* createBackend(
         QWidget* parent, ui::widgets::web::WebViewBackendListener* listener) override
     {

@@ -1,0 +1,351 @@
+#include "core/network/SchemeHandlers.h"
+
+#include "core/Core.h"
+#include "core/IZul.h"
+#include "core/achvs/Manager.h"
+#include "core/gifts/FlairManager.h"
+#include "core/gifts/Listener.h"
+#include "core/managers/ZulManager.h"
+#include "core/network/Schemes.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "duzi/base/Reply.h"
+#include "duzi/display/Pixmaps.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QUrl>
+
+#include <memory>
+
+namespace core::network::schemes::handler {
+
+namespace {
+
+const QSize flairPictureSize(20, 20);
+const QString giftIconResource = QStringLiteral(":/resources/images/common/gift_icon_as_achievement.svg");
+
+GiftFrameRenderer& giftFrameRenderer()
+{
+    static GiftFrameRenderer renderer;
+    return renderer;
+}
+
+// The square pixel size of a picture-size code; invalid for any other value.
+QSize giftFrameSize(int sizeCode)
+{
+    switch (sizeCode) {
+    case 1:
+        return { 81, 81 };
+    case 2:
+        return { 150, 150 };
+    case 3:
+        return { 220, 220 };
+    case 4:
+        return { 500, 500 };
+    default:
+        return {};
+    }
+}
+
+// A new reply for one request. Should the context go before the services answer, the reply
+// finishes without a value: nobody else would ever finish or release it.
+ResultReply* newResultReply(QObject* context)
+{
+    auto* reply = new ResultReply;
+    if (context)
+        QObject::connect(context, &QObject::destroyed, reply, [reply] { reply->finishLater(); });
+    return reply;
+}
+
+ResultReply* failResult(ResultReply* reply)
+{
+    reply->finishLater();
+    return reply;
+}
+
+ResultReply* answerWithBytes(ResultReply* reply, QObject* context, const QByteArray& mimeType, const QByteArray& bytes)
+{
+    if (!context)
+        return failResult(reply);
+    auto* buffer = new QBuffer(context);
+    buffer->open(QIODevice::WriteOnly);
+    buffer->write(bytes);
+    buffer->close();
+    reply->setValue(Result { mimeType, buffer });
+    reply->finishLater();
+    return reply;
+}
+
+// A picture that cannot be encoded is no answer: an empty PNG would pass for one.
+ResultReply* answerWithPicture(ResultReply* reply, QObject* context, const QPixmap& picture)
+{
+    if (picture.isNull())
+        return failResult(reply);
+    QByteArray bytes;
+    QBuffer encoder(&bytes);
+    encoder.open(QIODevice::WriteOnly);
+    if (!picture.save(&encoder, "PNG"))
+        return failResult(reply);
+    return answerWithBytes(reply, context, QByteArrayLiteral("image/png"), bytes);
+}
+
+Core* services()
+{
+    Core* core = Core::instance();
+    return core && core->isPublished() ? core : nullptr;
+}
+
+// A null byte array or pixmap counts as missing; empty bytes that are not null pass.
+bool isMissing(const QByteArray& bytes) { return bytes.isNull(); }
+bool isMissing(const QPixmap& picture) { return picture.isNull(); }
+bool isMissing(const std::shared_ptr<diduda::animation::Animation>& animation) { return !animation; }
+
+// Services answer later: the answer is taken under the context, and one without a value (or with
+// a null one) fails the request.
+template <typename T, typename OnValue>
+void whenAnswered(duzi::base::Reply<T>* asked, ResultReply* reply, QObject* context, OnValue onValue)
+{
+    if (!asked) {
+        failResult(reply);
+        return;
+    }
+    if (!context) {
+        failResult(reply);
+        return;
+    }
+    asked->subscribe(context, [reply, onValue](duzi::base::Reply<T>* answered) {
+        if (!answered->hasValue() || isMissing(answered->value())) {
+            failResult(reply);
+            return;
+        }
+        onValue(answered->value());
+    });
+}
+
+void answerWithFlairIcon(duzi::base::Reply<QPixmap>* asked, ResultReply* reply, QObject* context)
+{
+    whenAnswered(asked, reply, context, [reply, context](const QPixmap& icon) {
+        answerWithPicture(reply, context,
+            icon.scaled(flairPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    });
+}
+
+duzi::base::Reply<QPixmap>* requestFlairIcon(const QString& flairName)
+{
+    Core* core = services();
+    gifts::FlairManager* flairs = core ? core->flairManager() : nullptr;
+    if (!flairs)
+        return nullptr;
+    return flairs->requestIcon(flairName, gifts::FlairManager::iconSizeFor(flairPictureSize));
+}
+
+ResultReply* answerWithUserPicture(
+    ResultReply* reply, QObject* context, int userId, const QString& name, const QSize& size)
+{
+    Core* core = services();
+    const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
+    if (!pictures)
+        return failResult(reply);
+    return answerWithPicture(reply, context, circularPixmap(pictures->profilePicture(userId, name, size).pixmap));
+}
+
+} // namespace
+
+void setGiftFrameRenderer(GiftFrameRenderer renderer)
+{
+    giftFrameRenderer() = std::move(renderer);
+}
+
+ResultReply* handleAchievementUrl(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const std::optional<int> level = achievementLevelFromUrl(QUrl(url));
+    if (!level)
+        return failResult(reply);
+    Core* core = services();
+    achvs::Manager* achievements = core ? core->achievementsManager() : nullptr;
+    if (!achievements)
+        return failResult(reply);
+    whenAnswered(achievements->requestIcon(*level), reply, context, [reply, context](const QByteArray& svg) {
+        answerWithBytes(reply, context, QByteArrayLiteral("image/svg+xml"), svg);
+    });
+    return reply;
+}
+
+ResultReply* handleGiftIconUrl(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    if (giftIdFromGiftIconUrl(QUrl(url)) == 0)
+        return failResult(reply);
+    QFile icon(giftIconResource);
+    if (!icon.open(QIODevice::ReadOnly))
+        return failResult(reply);
+    return answerWithBytes(reply, context, QByteArrayLiteral("image/svg+xml"), icon.readAll());
+}
+
+ResultReply* handleResourceUrl(const QString& url, QObject* context)
+{
+    const QUrl parsed(url);
+    if (isGiftUrl(parsed))
+        return handleGiftImage(url, context);
+    if (isGiftAnimationUrl(parsed))
+        return handleGiftAnimation(url, context);
+    if (isRoomMemberProfileUrl(parsed))
+        return handleRoomMemberProfile(url, context);
+    if (isZulProfilePictureUrl(parsed))
+        return handleZulProfilePicture(url, context);
+    if (isMyProfilePictureUrl(parsed))
+        return handleMyProfilePicture(url, context);
+    if (isMyFlairPictureUrl(parsed))
+        return handleMyFlairPicture(url, context);
+    if (isZulFlairPictureUrl(parsed))
+        return handleZulFlairPicture(url, context);
+    if (isRoomMemberFlairUrl(parsed))
+        return handleRoomMemberFlair(url, context);
+    return failResult(newResultReply(context));
+}
+
+ResultReply* handleGiftImage(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const GiftUrlInfo info = parseGiftUrl(QUrl(url));
+    if (!info.valid) {
+        qWarning() << "Url contains not valid gift url: " << url;
+        return failResult(reply);
+    }
+    Core* core = services();
+    gifts::Listener* gifts = core ? core->giftsListener() : nullptr;
+    if (!gifts)
+        return failResult(reply);
+    const QSize size = giftFrameSize(info.size);
+    whenAnswered(gifts->requestAnimation(info.giftId, info.size), reply, context,
+        [reply, context, size](const std::shared_ptr<diduda::animation::Animation>& animation) {
+            const GiftFrameRenderer& render = giftFrameRenderer();
+            if (!render || !size.isValid()) {
+                failResult(reply);
+                return;
+            }
+            answerWithPicture(reply, context, render(*animation, size));
+        });
+    return reply;
+}
+
+ResultReply* handleGiftAnimation(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const int giftId = giftIdFromGiftAnimationUrl(QUrl(url));
+    if (giftId == -1) {
+        qWarning() << "Url contains not valid gift url: " << url;
+        return failResult(reply);
+    }
+    Core* core = services();
+    gifts::Listener* gifts = core ? core->giftsListener() : nullptr;
+    if (!gifts)
+        return failResult(reply);
+    // Typed as a picture whatever the file holds: the animation page plays it in a video element.
+    whenAnswered(gifts->requestAnimationBytes(giftId), reply, context, [reply, context](const QByteArray& bytes) {
+        answerWithBytes(reply, context, QByteArrayLiteral("image/png"), bytes);
+    });
+    return reply;
+}
+
+ResultReply* handleMyFlairPicture(const QString& url, QObject* context)
+{
+    Q_UNUSED(url) // any query is served alike
+    auto* reply = newResultReply(context);
+    Core* core = services();
+    MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    answerWithFlairIcon(me ? requestFlairIcon(me->flairIconName()) : nullptr, reply, context);
+    return reply;
+}
+
+ResultReply* handleZulFlairPicture(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const ZulFlairPictureUrlInfo info = parseZulFlairPictureUrl(QUrl(url));
+    if (!info.valid) {
+        qWarning() << "Url contains not valid zul id: " << url;
+        return failResult(reply);
+    }
+    Core* core = services();
+    managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
+    const QSharedPointer<IZul> zul = zuls ? zuls->findZul(info.userId) : nullptr;
+    if (!zul) {
+        qWarning() << "Zul not found. uid: " << info.userId;
+        return failResult(reply);
+    }
+    answerWithFlairIcon(requestFlairIcon(zul->flairIconName()), reply, context);
+    return reply;
+}
+
+ResultReply* handleRoomMemberFlair(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const RoomMemberFlairUrlInfo info = parseRoomMemberFlairUrl(QUrl(url));
+    // An empty name fails in the flair manager, without a word here.
+    answerWithFlairIcon(requestFlairIcon(info.flairIconName), reply, context);
+    return reply;
+}
+
+ResultReply* handleMyProfilePicture(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const MyProfilePictureUrlInfo info = parseMyProfilePictureUrl(QUrl(url));
+    if (!info.valid) {
+        qWarning() << "Not valid url for my profile picture: " << url;
+        return failResult(reply);
+    }
+    Core* core = services();
+    MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    if (!me)
+        return failResult(reply);
+    return answerWithUserPicture(reply, context, me->uid(), me->nickname(), info.size);
+}
+
+ResultReply* handleZulProfilePicture(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const ZulProfilePictureUrlInfo info = parseZulProfilePictureUrl(QUrl(url));
+    if (!info.valid) {
+        qWarning() << "Url contains not valid zul id: " << url;
+        return failResult(reply);
+    }
+    Core* core = services();
+    managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
+    const QSharedPointer<IZul> zul = zuls ? zuls->findZul(info.userId) : nullptr;
+    if (!zul) {
+        qWarning() << "Zul not found. uid: " << info.userId;
+        return failResult(reply);
+    }
+    return answerWithUserPicture(reply, context, zul->userId(), zul->nickname(), info.size);
+}
+
+ResultReply* handleRoomMemberProfile(const QString& url, QObject* context)
+{
+    auto* reply = newResultReply(context);
+    const RoomMemberProfileUrlInfo info = parseRoomMemberProfileUrl(QUrl(url));
+    if (!info.valid) {
+        qWarning() << "Url contains not valid room member url: " << url;
+        return failResult(reply);
+    }
+    Core* core = services();
+    rooms::Manager* rooms = core ? core->roomManager() : nullptr;
+    const QSharedPointer<rooms::Session> room = rooms ? rooms->findSession(info.roomId) : nullptr;
+    if (!room) {
+        qWarning() << "Can't get roomSession by roomId: " << info.roomId;
+        return failResult(reply);
+    }
+    const QSharedPointer<rooms::IMember> member = room->member(info.roomMemberId);
+    if (!member) {
+        qWarning() << "Can't get roomMember by userId: " << info.roomMemberId;
+        return failResult(reply);
+    }
+    return answerWithUserPicture(reply, context, info.roomMemberId, member->displayName(), info.size);
+}
+
+} // namespace core::network::schemes::handler
