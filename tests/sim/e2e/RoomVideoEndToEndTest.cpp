@@ -71,6 +71,8 @@ protected:
         const QDir bin(QCoreApplication::applicationDirPath());
         ASSERT_TRUE(brevont::vesk::video::ZulxvideoWrapper::instance()->loadEngine(
             bin.filePath("zulxmedia_protobuf.dll")));
+        // A media gateway that hears the video engine too, which exists only now.
+        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
         cameras = std::make_unique<core::video::DeviceManager>(nullptr, nullptr, state_.get(), media_);
         core::video::VideoViewerManager::Services s;
         s.devices = cameras.get();
@@ -98,6 +100,8 @@ protected:
         manager.reset();
         viewers.reset();
         cameras.reset();
+        core::Core::destroy();
+        media_.reset();
         videoPump.reset();
         EndToEndRoomClient::TearDown();
     }
