@@ -51,7 +51,9 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/DeviceManager.h"
+#include "core/video/RoomVideoController.h"
 #include "core/video/RoomVideoRepository.h"
+#include "core/video/VideoRestrictionsController.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
 #include "data/analytics/AnalyticsImpl.h"
@@ -221,6 +223,8 @@ struct Composition
     std::unique_ptr<handoff::FileOpenHandler> fileOpen;
     std::unique_ptr<QTimer> updateTimer;
     std::unique_ptr<ui::Application> shell;
+    std::unique_ptr<core::video::RoomVideoController> roomVideo;
+    std::unique_ptr<core::video::VideoRestrictionsController> videoRestrictions;
 };
 
 // What Qt reads before the application object exists.
@@ -517,7 +521,6 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     c.phoneValidation = std::make_shared<brevont::data::PhoneValidationRepositoryOptions>();
     c.phoneValidation->setOption(0, std::make_shared<brevont::data::PhoneValidationRepositoryJs>());
     services.phoneValidationRepository = c.phoneValidation;
-    services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>();
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
         [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); });
@@ -654,6 +657,23 @@ void addMediaServices(Composition& c, core::Core::Services& services)
         services.mediaGateway, c.settings.get(), c.sessionState.get());
     services.videoDeviceManager = std::make_shared<core::video::DeviceManager>(
         c.settings.get(), c.router.get(), c.sessionState.get(), services.mediaGateway);
+    core::video::VideoViewerManager::Services viewers;
+    viewers.devices = services.videoDeviceManager.get();
+    viewers.gateway = c.gateway;
+    viewers.session = c.sessionState;
+    viewers.media = services.mediaGateway;
+    viewers.ownUserId = [info = c.myUserInfo.get()] { return info->uid(); };
+    viewers.connectRetry = [router = c.router.get()] { return router->avConnectRetry(); };
+    services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>(std::move(viewers));
+    // Restricted webcams blur, then stop, after the delays the service gives the user.
+    c.videoRestrictions = std::make_unique<core::video::VideoRestrictionsController>(
+        services.videoViewerManager.get(),
+        [info = c.myUserInfo.get()]() -> std::optional<core::video::VideoRestrictionsController::Delays> {
+            if (!info->hasRestrictedVideoDelays())
+                return std::nullopt;
+            return core::video::VideoRestrictionsController::Delays { info->restrictedVideoBlurDelaySec(),
+                info->restrictedVideoStopDelaySec() };
+        });
     services.deviceAccessNotifier = std::make_shared<core::media::DeviceAccessNotifier>();
 }
 
@@ -663,20 +683,12 @@ void addRoomServices(Composition& c, core::Core::Services& services)
     core::rooms::ManagerServices rooms = startupRoomServices(services, c.gateway);
     services.roomManager = std::make_shared<core::rooms::Manager>(c.sessionState.get(), c.gateway,
         QSharedPointer<core::rooms::IgnoreList>::create(c.settings), std::move(rooms), c.myUserInfo.get());
-    services.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
-        c.gateway, services.videoViewerManager.get(), [info = c.myUserInfo.get()] { return info->uid(); },
-        [rooms = services.roomManager.get()](const core::rooms::Id& roomId) {
-            const QSharedPointer<core::rooms::Session> session = rooms->findSession(roomId);
-            // Flag 2 of the room's restrictions: members' cameras are not allowed.
-            return session && (session->restrictionType() & 2) != 0;
-        });
+    // The rooms' videos: one logic per joined room over the one repository.
+    c.roomVideo = std::make_unique<core::video::RoomVideoController>(services.videoViewerManager.get(),
+        services.roomManager.get(), c.settings, c.gateway, c.myUserInfo, services.zulManager.get(),
+        services.analytics);
+    services.roomVideoRepository = c.roomVideo->repository();
     auto* roomManager = services.roomManager.get();
-    auto* videos = services.roomVideoRepository.get();
-    QObject::connect(roomManager, &core::rooms::Manager::roomJoined, videos,
-        [roomManager, videos](
-            const core::rooms::Id& roomId) { videos->onRoomJoined(roomManager->findSession(roomId)); });
-    QObject::connect(roomManager, &core::rooms::Manager::roomExited, videos,
-        &core::video::RoomVideoRepository::onRoomExited);
     services.giftsListener = std::make_shared<core::gifts::Listener>(c.gateway);
     services.giftsListener->setAnimationSource([r = c.router.get()] { return r->assetsDomain(); },
         [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
@@ -919,6 +931,9 @@ void releaseServices(Composition& c)
     c.botApi.reset();
     c.zezInteractor.reset();
     ui::sounds::cleanup();
+    // The room logics hold the rooms' sessions: they go before the room manager.
+    c.roomVideo.reset();
+    c.videoRestrictions.reset();
     core::Core::destroy();
     c.simulatedBrowser.reset();
     c.downloadTracker.reset();

@@ -14,6 +14,7 @@
 #include "core/rooms/MentionCandidatesGateway.h"
 #include "core/rooms/RoomMessageMentionParser.h"
 #include "core/rooms/WaitingListImpl.h"
+#include "core/video/VideoViewerManager.h"
 #include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
 
@@ -38,6 +39,18 @@ SessionPrivate::SessionPrivate(Session* q, QSharedPointer<Info> roomInfo,
     chatlogUserInfoRepository = std::make_shared<ChatlogUserInfoRepository>(services.userInfoQuery);
     createChatlog();
     connectIncoming();
+    if (video::VideoViewerManager* viewers = services.videoViewers ? services.videoViewers() : nullptr) {
+        const auto markViewed = [this](const Id& roomId, int userId, bool viewed) {
+            if (!(roomId == info->id()))
+                return;
+            if (const auto member = memberById.value(userId))
+                member->setViewedNow(viewed);
+        };
+        connect(viewers, &video::VideoViewerManager::viewerAdded, this,
+            [markViewed](const Id& roomId, int userId) { markViewed(roomId, userId, true); });
+        connect(viewers, &video::VideoViewerManager::viewerRemoved, this,
+            [markViewed](const Id& roomId, int userId) { markViewed(roomId, userId, false); });
+    }
     currentTalkers = new CurrentTalkers(this);
     connect(
         currentTalkers, &CurrentTalkers::talkerAdded, this, [this](int userId) { onTalkerAdded(userId); });

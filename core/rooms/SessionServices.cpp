@@ -29,6 +29,7 @@ SessionServices SessionServices::fromServices(const Core::Services& services)
     s.webServices = services.webServices.get();
     s.systemMessagesFilter = services.roomSystemMessagesFilter.get();
     s.analytics = services.analytics;
+    s.videoViewers = [viewers = services.videoViewerManager.get()] { return viewers; };
     s.updateNotificationLevel = [](const Id& roomId, int level) {
         Core* c = Core::instance();
         return c && c->roomBrowser() && c->roomBrowser()->updateNotificationLevel(roomId, level);

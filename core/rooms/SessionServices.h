@@ -28,6 +28,9 @@ class BlockedUsers;
 namespace core::helpers {
 class UserInfoQuery;
 } // namespace core::helpers
+namespace core::video {
+class VideoViewerManager;
+} // namespace core::video
 namespace core::web {
 class WebServices;
 } // namespace core::web
@@ -91,6 +94,9 @@ struct SessionServices
     std::function<int()> giftHighlightSeconds;
     // The private room a join token names, when the directory knows the token.
     std::function<std::optional<int>(const QString& joinToken)> privateIdForToken;
+    // The webcams being watched, read when the session is made: the members' viewed marks follow
+    // it. Not owned; may be unset or give null.
+    std::function<video::VideoViewerManager*()> videoViewers;
     // Usage events; may be null (nothing reported).
     std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
     // Sends a followed room's notification level through the room directory; false when it could

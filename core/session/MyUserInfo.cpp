@@ -277,6 +277,10 @@ int MyUserInfo::restrictedVideoStopDelaySec() const
 {
     return d->record.videoStopDelaySeconds.value_or(-1);
 }
+bool MyUserInfo::hasRestrictedVideoDelays() const
+{
+    return d->record.videoBlurDelaySeconds.has_value() || d->record.videoStopDelaySeconds.has_value();
+}
 bool MyUserInfo::adultRoomsAllowed() const
 {
     return d->record.adultRoomsAllowed.value_or(false);

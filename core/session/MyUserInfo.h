@@ -77,6 +77,8 @@ public:
     bool shouldAskAutoPublishWebcam() const;
     int restrictedVideoBlurDelaySec() const;
     int restrictedVideoStopDelaySec() const;
+    // Whether the service has sent the two delays above.
+    bool hasRestrictedVideoDelays() const;
     bool showFrameSize(const Router& router) const;
     bool adultRoomsAllowed() const;
     bool restrictedRoomsAllowed() const;

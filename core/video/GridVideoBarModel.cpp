@@ -8,18 +8,6 @@ namespace core::video {
 
 GridVideoBarModel::~GridVideoBarModel() = default;
 
-namespace {
-
-// The stop reason of a viewer that the restriction timeout ended.
-constexpr int kRestrictionTimeoutStopReason = 1;
-
-bool slotShowsUser(const QSharedPointer<RoomVideoViewerSlot>& slot, int userId)
-{
-    return slot && slot->kind() == 0 && !slot->isEmpty() && slot->viewer()->userId() == userId;
-}
-
-} // namespace
-
 class GridVideoBarModelImplPrivate : public QObject
 {
 public:
@@ -44,14 +32,7 @@ public:
         emit q->additionalEmptySlotFilled();
     }
 
-    int indexShowing(int userId) const
-    {
-        for (int i = 0; i < slotList.size(); ++i) {
-            if (slotShowsUser(slotList.at(i), userId))
-                return i;
-        }
-        return -1;
-    }
+    int indexShowing(int userId) const { return indexOfSlotShowing(slotList, userId); }
 
     GridVideoBarModelImpl* q;
     QVector<QSharedPointer<RoomVideoViewerSlot>> slotList;
@@ -199,14 +180,11 @@ void GridVideoBarModelImpl::removeViewerOf(int userId)
 
 void GridVideoBarModelImpl::removeStoppedViewerOf(int userId)
 {
-    const int index = d->indexShowing(userId);
-    if (index < 0)
+    bool timedOut = false;
+    const QSharedPointer<RoomVideoViewerSlot> slot = takeStoppedViewerSlot(d->slotList, userId, &timedOut);
+    if (!slot)
         return;
-    const QSharedPointer<RoomVideoViewerSlot> slot = d->slotList.at(index);
-    const int reason = slot->viewer()->stopReason();
-    slot->clear();
-    d->slotList.removeOne(slot);
-    if (reason == kRestrictionTimeoutStopReason)
+    if (timedOut)
         emit slotRemovedDueToRestrictionTimeout(slot);
     else
         emit slotRemoved(slot);

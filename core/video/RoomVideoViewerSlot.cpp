@@ -60,4 +60,34 @@ void RoomVideoViewerSlot::clear()
     emit changed();
 }
 
+namespace {
+
+// A viewer's stop reason when its permitted viewing time ran out.
+constexpr int kRestrictionTimeoutStopReason = 1;
+
+} // namespace
+
+int indexOfSlotShowing(const RoomVideoViewerSlots& slotList, int userId)
+{
+    for (int i = 0; i < slotList.size(); ++i) {
+        const QSharedPointer<RoomVideoViewerSlot>& slot = slotList.at(i);
+        if (slot && slot->kind() == 0 && !slot->isEmpty() && slot->viewer()->userId() == userId)
+            return i;
+    }
+    return -1;
+}
+
+QSharedPointer<RoomVideoViewerSlot> takeStoppedViewerSlot(
+    RoomVideoViewerSlots& slotList, int userId, bool* restrictionTimeout)
+{
+    const int index = indexOfSlotShowing(slotList, userId);
+    if (index < 0)
+        return nullptr;
+    const QSharedPointer<RoomVideoViewerSlot> slot = slotList.takeAt(index);
+    if (restrictionTimeout)
+        *restrictionTimeout = slot->viewer()->stopReason() == kRestrictionTimeoutStopReason;
+    slot->clear();
+    return slot;
+}
+
 } // namespace core::video

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSharedPointer>
+#include <QVector>
 
 #include <memory>
 
@@ -39,5 +40,16 @@ private:
     std::shared_ptr<Viewer> viewer_;
     QSharedPointer<rooms::IMember> roomMember_;
 };
+
+using RoomVideoViewerSlots = QVector<QSharedPointer<RoomVideoViewerSlot>>;
+
+// Slot lists of the video models. The first members' slot (kind 0) showing the user's camera;
+// -1 when none.
+int indexOfSlotShowing(const RoomVideoViewerSlots& slotList, int userId);
+
+// A stopped viewer's slot taken out of the list and emptied; null when the user has none.
+// `restrictionTimeout` tells whether the viewer stopped because its viewing time ran out.
+QSharedPointer<RoomVideoViewerSlot> takeStoppedViewerSlot(
+    RoomVideoViewerSlots& slotList, int userId, bool* restrictionTimeout);
 
 } // namespace core::video

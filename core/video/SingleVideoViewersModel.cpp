@@ -5,12 +5,6 @@
 
 namespace core::video {
 
-namespace {
-
-constexpr int kSingleViewerRestrictionStopReason = 1;
-
-} // namespace
-
 class SingleVideoViewersModelPrivate : public QObject
 {
 public:
@@ -43,15 +37,7 @@ public:
         return -1;
     }
 
-    int firstShowing(int userId) const
-    {
-        for (int i = 0; i < slotList.size(); ++i) {
-            const QSharedPointer<RoomVideoViewerSlot>& slot = slotList.at(i);
-            if (slot->kind() == 0 && !slot->isEmpty() && slot->viewer()->userId() == userId)
-                return i;
-        }
-        return -1;
-    }
+    int firstShowing(int userId) const { return indexOfSlotShowing(slotList, userId); }
 
     SingleVideoViewersModel* q;
     QVector<QSharedPointer<RoomVideoViewerSlot>> slotList;
@@ -95,14 +81,11 @@ void SingleVideoViewersModel::removeViewerOf(int userId)
 
 void SingleVideoViewersModel::removeStoppedViewerOf(int userId)
 {
-    const int index = d->firstShowing(userId);
-    if (index < 0)
+    bool timedOut = false;
+    const QSharedPointer<RoomVideoViewerSlot> slot = takeStoppedViewerSlot(d->slotList, userId, &timedOut);
+    if (!slot)
         return;
-    const QSharedPointer<RoomVideoViewerSlot> slot = d->slotList.at(index);
-    const int reason = slot->viewer()->stopReason();
-    slot->clear();
-    d->slotList.removeOne(slot);
-    if (reason == kSingleViewerRestrictionStopReason)
+    if (timedOut)
         emit slotRemovedDueToRestrictionTimeout(slot);
     else
         emit slotRemoved(slot);

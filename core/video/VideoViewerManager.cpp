@@ -209,6 +209,19 @@ void VideoViewerManagerPrivate::onFrame(int userId, brevont::domain::VideoRawFra
     viewer->setFrame(YuvFrame(std::move(raw.data), raw.size));
 }
 
+std::vector<uint8_t> VideoViewerManagerPrivate::spareFrameBuffer(int userId)
+{
+    QMutexLocker lock(&viewersMutex);
+    Viewer* viewer = nullptr;
+    if (userId == -1) {
+        viewer = broadcastViewer ? broadcastViewer.get() : previewViewer.get();
+    } else {
+        const auto it = viewers.find(userId);
+        viewer = it == viewers.end() ? nullptr : it->second.get();
+    }
+    return viewer ? viewer->takeSpareBuffer() : std::vector<uint8_t>();
+}
+
 void VideoViewerManagerPrivate::ensureLocalCapture()
 {
     if (localCaptureStarted)
@@ -417,13 +430,13 @@ VideoViewerManager::VideoViewerManager(Services services)
         connect(media, &MediaServerGateway::videoPublisherConnected, this, &VideoViewerManager::publisherConnected);
         connect(media, &MediaServerGateway::videoPublisherDisconnected, p,
             [p] { p->triggerState(publishing::Trigger::Reconnect); });
-        connect(
-            media, &MediaServerGateway::videoFrameReceived, p,
-            [p](brevont::domain::UserId userId, const brevont::domain::VideoRawFrame& frame) {
-                brevont::domain::VideoRawFrame own = frame;
-                p->onFrame(userId, std::move(own));
-            },
-            Qt::DirectConnection);
+        // Frames come by move straight from the engine's thread: no queued copy per viewer.
+        brevont::domain::MediaServerGateway::VideoFrameSink sink;
+        sink.recycle = [p](brevont::domain::UserId userId) { return p->spareFrameBuffer(userId); };
+        sink.deliver = [p](brevont::domain::UserId userId, brevont::domain::VideoRawFrame&& frame) {
+            p->onFrame(userId, std::move(frame));
+        };
+        media->setVideoFrameSink(std::move(sink));
     }
     if (auto* devices = d->services.devices) {
         // Every camera refused: a broadcast on the way or running ends.
@@ -443,10 +456,11 @@ VideoViewerManager::VideoViewerManager(Services services)
 
 VideoViewerManager::~VideoViewerManager()
 {
-    // The frame road runs on the engine's thread: cut it, then wait out a delivery in progress.
-    if (d->services.media)
+    // The frame road runs on the engine's thread: clearing the sink waits out a delivery.
+    if (d->services.media) {
+        d->services.media->setVideoFrameSink(brevont::domain::MediaServerGateway::VideoFrameSink {});
         disconnect(d->services.media.get(), nullptr, d.get(), nullptr);
-    QMutexLocker lock(&d->viewersMutex);
+    }
 }
 
 std::shared_ptr<Viewer> VideoViewerManager::viewer(int userId) const

@@ -58,6 +58,8 @@ public:
     void onViewerLost(int userId, brevont::domain::VideoLostReason reason);
     void onConnectionAttempt(int userId, const rooms::Id& roomId, int attemptCount);
     void onFrame(int userId, brevont::domain::VideoRawFrame&& frame);
+    // Engine thread: the user's viewer's spare picture buffer, for the next frame's bytes.
+    std::vector<uint8_t> spareFrameBuffer(int userId);
     void paceNextStart();
     bool registerViewer(int userId, const rooms::Id& roomId);
 

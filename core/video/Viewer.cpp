@@ -22,6 +22,8 @@ public:
     int attemptCount = 0;
     int stopReason = 0;
     YuvFrame frame;
+    // The replaced picture's bytes, kept for reuse; guarded by the frame mutex.
+    std::vector<uint8_t> spare;
     QMutex frameMutex;
     // Frame thread only.
     quint64 offeredFrames = 0;
@@ -138,8 +140,15 @@ bool Viewer::acceptsFrame()
 void Viewer::setFrame(YuvFrame&& frame)
 {
     QMutexLocker lock(&d->frameMutex);
-    d->frame = std::move(frame);
+    std::swap(d->frame, frame);
+    d->spare = frame.takeData();
     emit nextFrame();
+}
+
+std::vector<uint8_t> Viewer::takeSpareBuffer()
+{
+    QMutexLocker lock(&d->frameMutex);
+    return std::move(d->spare);
 }
 
 const YuvFrame* Viewer::lockFrame()

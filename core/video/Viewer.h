@@ -46,6 +46,9 @@ public:
     // Engine thread: while blurred only every second offered frame is taken.
     bool acceptsFrame();
     void setFrame(YuvFrame&& frame);
+    // Engine thread: the buffer of the picture the last setFrame replaced, for the next frame's
+    // bytes (a steady stream then needs no new memory); empty when there is none.
+    std::vector<uint8_t> takeSpareBuffer();
 
     const YuvFrame* lockFrame() override;
     void unlockFrame() override;

@@ -49,6 +49,15 @@ YuvFrame& YuvFrame::operator=(YuvFrame&& other) noexcept
     return *this;
 }
 
+std::vector<uint8_t> YuvFrame::takeData()
+{
+    std::vector<uint8_t> taken = std::move(data_);
+    data_.clear();
+    size_ = QSize();
+    valid_ = false;
+    return taken;
+}
+
 void YuvFrame::computeValidity()
 {
     valid_ = FrameLayout::fits(size_, data_.size());

@@ -24,6 +24,8 @@ public:
     bool isValid() const { return valid_; }
     QSize size() const { return size_; }
     const std::vector<uint8_t>& data() const { return data_; }
+    // Hands the bytes over (for reuse) and leaves the frame empty and invalid.
+    std::vector<uint8_t> takeData();
 
     // Planes 0 (Y), 1 (U), 2 (V); null for any other index or an invalid frame.
     const uint8_t* plane(int index) const;

@@ -70,6 +70,11 @@ void AnalyticsImpl::microphoneReleasedInRoom(const RoomId& roomId)
     d->forEach([&](Analytics& a) { a.microphoneReleasedInRoom(roomId); });
 }
 
+void AnalyticsImpl::roomVideoViewed(const RoomInfoModel& room, int source, const QVector<QPair<int, QString>>& users)
+{
+    d->forEach([&](Analytics& a) { a.roomVideoViewed(room, source, users); });
+}
+
 void AnalyticsImpl::roomMessageSent()
 {
     d->forEach([](Analytics& a) { a.roomMessageSent(); });

@@ -29,6 +29,8 @@ public:
     void privateRoomVisitEnded() override;
     void microphoneTakenInRoom(const domain::RoomId& roomId) override;
     void microphoneReleasedInRoom(const domain::RoomId& roomId) override;
+    void roomVideoViewed(
+        const domain::RoomInfoModel& room, int source, const QVector<QPair<int, QString>>& users) override;
     void roomMessageSent() override;
     void privateMessageSent() override;
     void homeOpened(int source) override;

@@ -271,15 +271,17 @@ void ZulxmediaGateway::Impl::onVideoMessage(int type, const unsigned char* data,
 
 void ZulxmediaGateway::Impl::onVideoData(const unsigned char* data, int size)
 {
-    // Engine thread: only the gateway pointer is touched.
-    VideoViewerNextFrame e;
+    // Engine thread: only the gateway pointer is touched. The message is kept per thread so its
+    // picture string keeps its memory from frame to frame.
+    thread_local VideoViewerNextFrame e;
     if (size < 0 || !e.ParseFromArray(data, size))
         return;
     domain::VideoRawFrame frame;
+    frame.data = q->videoFrameBuffer(e.user_id());
     const std::string& pixels = e.frame_data();
     frame.data.assign(pixels.begin(), pixels.end());
     frame.size = QSize(e.width(), e.height());
-    emit q->videoFrameReceived(e.user_id(), std::move(frame));
+    q->deliverVideoFrame(e.user_id(), std::move(frame));
 }
 
 void ZulxmediaGateway::Impl::onAuthenticated(const Bytes& bytes)

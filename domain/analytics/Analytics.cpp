@@ -18,6 +18,7 @@ void Analytics::microphoneReleasedInRoom(const RoomId&) { }
 void Analytics::roomMessageSent() { }
 void Analytics::privateMessageSent() { }
 void Analytics::roomSearchCompleted(int, const QString&, int) { }
+void Analytics::roomVideoViewed(const RoomInfoModel&, int, const QVector<QPair<int, QString>>&) { }
 void Analytics::homeOpened(int) { }
 void Analytics::rewardsOpened(int) { }
 void Analytics::upgradePageOpened(int) { }

@@ -4,6 +4,8 @@
 #include "domain/gateway/RoomListRecords.h"
 
 #include <QObject>
+#include <QPair>
+#include <QVector>
 
 namespace brevont::domain::analytics {
 
@@ -34,6 +36,9 @@ public:
     virtual void privateMessageSent();
     // The room directory answered a search the user made from `source` with `count` rooms.
     virtual void roomSearchCompleted(int source, const QString& term, int count);
+    // Webcams opened in a room from `source`, each user with the nickname.
+    virtual void roomVideoViewed(const brevont::domain::RoomInfoModel& room, int source,
+        const QVector<QPair<int, QString>>& users);
 
     // The main window's pages, from the interactor; the source names the place of the click.
     virtual void homeOpened(int source);

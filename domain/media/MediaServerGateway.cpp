@@ -2,7 +2,9 @@
 
 #include "domain/gateway/GatewayMetaTypes.h"
 
+#include <QMetaMethod>
 #include <QMetaObject>
+#include <QMutexLocker>
 
 namespace brevont::domain {
 
@@ -14,6 +16,28 @@ template <typename T> void registerMediaTypeAs(const char* name)
 }
 
 } // namespace
+
+void MediaServerGateway::setVideoFrameSink(VideoFrameSink sink)
+{
+    QMutexLocker lock(&frameSinkMutex_);
+    frameSink_ = std::move(sink);
+}
+
+std::vector<unsigned char> MediaServerGateway::videoFrameBuffer(UserId userId)
+{
+    QMutexLocker lock(&frameSinkMutex_);
+    return frameSink_.recycle ? frameSink_.recycle(userId) : std::vector<unsigned char>();
+}
+
+void MediaServerGateway::deliverVideoFrame(UserId userId, VideoRawFrame&& frame)
+{
+    static const QMetaMethod frameSignal = QMetaMethod::fromSignal(&MediaServerGateway::videoFrameReceived);
+    if (isSignalConnected(frameSignal))
+        emit videoFrameReceived(userId, frame);
+    QMutexLocker lock(&frameSinkMutex_);
+    if (frameSink_.deliver)
+        frameSink_.deliver(userId, std::move(frame));
+}
 
 void registerMediaMetaTypes()
 {

@@ -5,10 +5,12 @@
 #include "domain/media/AudioPlaybackParams.h"
 #include "domain/media/MediaTypes.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,8 +23,26 @@ class MediaServerGateway : public QObject
     Q_OBJECT
 
 public:
+    // Engine thread: the one receiver that keeps each frame's bytes. `deliver` takes the frame by
+    // move, without a copy; `recycle` may hand back the buffer of an earlier frame of the user
+    // (empty when it has none), so a steady stream needs no new memory.
+    struct VideoFrameSink
+    {
+        std::function<std::vector<unsigned char>(UserId userId)> recycle;
+        std::function<void(UserId userId, VideoRawFrame&& frame)> deliver;
+    };
+
     MediaServerGateway();
     ~MediaServerGateway() override = default;
+
+    // Setting or clearing the sink waits out a delivery in progress, so a receiver that clears it
+    // before it goes never hears of a frame afterwards.
+    void setVideoFrameSink(VideoFrameSink sink);
+    // Engine thread: a buffer to fill with the user's next frame; the sink's when it has one.
+    std::vector<unsigned char> videoFrameBuffer(UserId userId);
+    // Engine thread: the frame goes to videoFrameReceived's receivers (a copy, and only when
+    // someone listens), then to the sink.
+    void deliverVideoFrame(UserId userId, VideoRawFrame&& frame);
 
     // The engine answers with audioInputDeviceListReceived / audioOutputDeviceListReceived.
     virtual void audioGetInputDevices() = 0;
@@ -83,6 +103,10 @@ signals:
     void videoPublisherDisconnected(brevont::domain::UserId userId);
     // Emitted on the engine's thread: direct receivers must return promptly.
     void videoFrameReceived(brevont::domain::UserId userId, brevont::domain::VideoRawFrame frameRaw);
+
+private:
+    QMutex frameSinkMutex_;
+    VideoFrameSink frameSink_;
 };
 
 } // namespace brevont::domain

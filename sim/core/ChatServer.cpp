@@ -143,6 +143,11 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
         m->set_member_text(flair.toStdString());
     if (u.bigSpenderTier != 0)
         m->set_big_spender_tier(u.bigSpenderTier);
+    const QHash<int, bool> cameras = publishers.value(room.groupId);
+    if (cameras.contains(uid)) {
+        m->set_publishing(true);
+        m->set_publishes_h264(cameras.value(uid));
+    }
     if (uid == room.ownerUid)
         m->set_role(RoleRoomOwner);
     else if (room.admins.contains(uid))
@@ -797,6 +802,7 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     join.set_mic_timer_seconds(room.micTimerSeconds);
     join.set_is_invisible(s.joinInvisible);
     join.set_reddot_text_mode(room.textRestricted);
+    join.set_reddot_video_mode(webcamRestrictedRooms.contains(room.groupId));
     if (room.keepsHistory)
         join.set_history_token(world.roomHistoryToken(s.uid, room.groupId).toStdString());
     emitEvent(c, join, Svr_GroupJoin);

@@ -138,6 +138,13 @@ public:
     // A room feed notice for everybody in the room: `kind` follow, join, leave, viewed (a camera
     // view by `uid`, 0 anonymous) or live (`uid` starts publishing).
     bool pushRoomFeed(int groupId, const QString& kind, int uid);
+    // A member's camera in a room (by group id) goes on or off, told to the room; false when there
+    // is no such room.
+    bool setPublishing(int groupId, int uid, bool publishing, bool h264);
+    // The room's cameras close to restricted members, or open again; told to the room.
+    bool setWebcamRestricted(int groupId, bool restricted);
+    // The viewers of that publisher hear that his stream moved; how many were told.
+    int movePublisher(int uid);
     // The next edit or delete of a line in that room is answered as failed.
     void failNextEdit(int groupId);
     void failNextDelete(int groupId);

@@ -130,6 +130,10 @@ public:
     QHash<int, QString> statusMessages;
     // Per group: the members whose microphone right an admin has taken.
     QHash<int, QSet<int>> restrictedMembers;
+    // Per room (group id): who publishes a camera, with the h264 flag; rooms whose cameras are
+    // closed to restricted members.
+    QHash<int, QHash<int, bool>> publishers;
+    QSet<int> webcamRestrictedRooms;
     // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
     QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;
@@ -332,6 +336,8 @@ public:
     void onStopVideoPublishing(int c, Session& s, const CliVideoStopPublishToGroup& r);
     void onStartVideoViewing(int c, Session& s, const CliStartVideoViewing& r);
     void onStopVideoViewing(int c, const CliStopVideoViewing& r);
+    // SvrGroupPublisherChanged to everybody in the room, the publisher included.
+    void tellPublisherChanged(int groupId, int uid, bool publishing, bool h264);
     void relayYouTubeControl(int groupId, const YouTubeVideoDesc& video);
 
     void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r);

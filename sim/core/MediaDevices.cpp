@@ -183,6 +183,18 @@ int MediaServer::sendStreamEvent(const QString& word, int userId, int reason)
     return static_cast<int>(d->videoConnections.size());
 }
 
+int MediaServer::resizeStream(int userId, int width, int height)
+{
+    VideoViewerIntendedSizeChange change;
+    change.set_type(VIEWER_INTENDED_SIZE_CHANGE);
+    change.set_user_id(userId);
+    change.set_width(width);
+    change.set_height(height);
+    for (int connection : d->videoConnections)
+        d->sendEvent(connection, change);
+    return static_cast<int>(d->videoConnections.size());
+}
+
 int MediaServer::plugBurst(bool video)
 {
     const QSet<int> connections = video ? d->videoConnections : d->engineConnections;

@@ -47,6 +47,9 @@ public:
     // A video engine event about one publisher's stream, to every video engine: "lose" (with a
     // lost reason), "blurlayer", "blurstart", or "pubdrop" (the own engine publisher went).
     int sendStreamEvent(const QString& word, int userId, int reason);
+    // Every video engine hears that the user's stream now comes at that size (the stand-in
+    // engines draw it so from the next frame). How many engines were told.
+    int resizeStream(int userId, int width, int height);
     // Three device-added events 300 ms apart to every engine of the kind ("audio" or "video").
     int plugBurst(bool video);
     // Hands the bytes unchanged to every audio (or video) engine connection as one event; returns

@@ -39,6 +39,8 @@ const char* violationKindName(ViolationKind kind)
         return "presenter's microphone out of step";
     case ViolationKind::AfterRoomLeft:
         return "request after leaving the room";
+    case ViolationKind::BadVideoRequest:
+        return "bad video request";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

@@ -44,6 +44,7 @@ enum class ViolationKind {
     ComplaintWithoutBounce, // a bounce reason for someone the session did not just bounce
     PresenterMicOutOfStep, // "Set as Presenter" without its microphone grant about a second later
     AfterRoomLeft, // a request about a room the session has left
+    BadVideoRequest, // a camera request with the wrong parameters, or an engine command out of turn
 };
 
 const char* violationKindName(ViolationKind kind);

@@ -662,6 +662,9 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { told = d->media ? d->media->sendRawEvent(video, bytes.toStdString()) : 0; });
         return QStringLiteral("%1 bytes to %2 %3 engine(s)").arg(bytes.size()).arg(told).arg(channel);
     }
+    const QString videoAnswer = videoControl(verb, argument);
+    if (!videoAnswer.isEmpty())
+        return videoAnswer;
     const QString chatlogAnswer = chatlogControl(verb, argument);
     if (!chatlogAnswer.isEmpty())
         return chatlogAnswer;

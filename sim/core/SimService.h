@@ -116,6 +116,9 @@ public:
     // The chat-log words of `control` (history-fail, history-delay, say, whisper, gift, feed,
     // edit-fail, delete-fail, yt, invite); empty for any other word.
     QString chatlogControl(const QString& verb, const QString& argument);
+    // The camera words of `control`: "publish UID|NAME on|off [h264] [TABLE]",
+    // "webcamrestrict on|off [TABLE]", "move UID|NAME", "size UID|NAME W H"; empty for any other.
+    QString videoControl(const QString& verb, const QString& argument);
     // The audio side: a world user starts or stops talking in a room; a room's voice drops.
     void setTalker(int groupId, int uid, bool talking);
     int dropAudio(int groupId);

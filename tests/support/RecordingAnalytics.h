@@ -57,6 +57,14 @@ public:
     {
         add(QStringLiteral("roomSearchCompleted(%1,%2,%3)").arg(source).arg(term).arg(count));
     }
+    void roomVideoViewed(
+        const brevont::domain::RoomInfoModel& r, int source, const QVector<QPair<int, QString>>& users) override
+    {
+        QStringList seen;
+        for (const auto& user : users)
+            seen << QStringLiteral("%1:%2").arg(user.first).arg(user.second);
+        add(QStringLiteral("roomVideoViewed(%1,from %2,%3)").arg(number(r.id)).arg(source).arg(seen.join(' ')));
+    }
     // The sign-in pages.
     void signUpMethodsPageOpened() override { add("signUpMethodsPageOpened"); }
     void emailSignUpPageOpened() override { add("emailSignUpPageOpened"); }

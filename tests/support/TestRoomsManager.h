@@ -8,6 +8,7 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/session/SessionState.h"
+#include "core/video/VideoViewerManager.h"
 #include "domain/gateway/RoomJoinRecords.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -36,6 +37,7 @@ public:
         services.session.joinToken = [](int) { return QString(); };
         services.session.muteSpeakerOnRoomJoin = [] { return false; };
         services.session.privateRoomsMuteMic = [] { return false; };
+        services.session.videoViewers = [this] { return videoViewers; };
         services.isServiceStaff = [] { return false; };
         services.storedJoinAsInvisible = [] { return std::optional<bool>(); };
         services.storeJoinAsInvisible = [](bool) {};
@@ -72,6 +74,8 @@ public:
     std::shared_ptr<RecordingServerGateway> gateway = std::make_shared<RecordingServerGateway>();
     std::shared_ptr<RecordingMediaGateway> media = std::make_shared<RecordingMediaGateway>(&gateway->calls);
     core::SessionState sessionState { nullptr };
+    // Sessions made after it is set follow its viewers (the members' viewed marks).
+    core::video::VideoViewerManager* videoViewers = nullptr;
     std::unique_ptr<core::rooms::Manager> manager;
 };
 

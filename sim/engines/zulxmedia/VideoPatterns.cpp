@@ -185,13 +185,8 @@ void VideoPatterns::command(const unsigned char* data, int size)
     }
     case VIEWER_SET_DIMENSIONS: {
         VideoViewerSetDimensions m;
-        if (!m.ParsePartialFromArray(data, size))
-            return;
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto it = viewers_.find(m.publisher_id());
-        if (it != viewers_.end() && m.width() > 0 && m.height() > 0 && m.width() <= kMaxSide
-            && m.height() <= kMaxSide)
-            it->second->setSize(m.width(), m.height());
+        if (m.ParsePartialFromArray(data, size))
+            resize(m.publisher_id(), m.width(), m.height());
         return;
     }
     case PUBLISHER_SELECT_CAPTURE_DEVICE: {
@@ -203,6 +198,26 @@ void VideoPatterns::command(const unsigned char* data, int size)
     default:
         return;
     }
+}
+
+void VideoPatterns::event(const unsigned char* data, int size)
+{
+    VideoEvt header;
+    if (!header.ParsePartialFromArray(data, size) || header.type() != VIEWER_INTENDED_SIZE_CHANGE)
+        return;
+    VideoViewerIntendedSizeChange m;
+    if (m.ParsePartialFromArray(data, size))
+        resize(m.user_id(), m.width(), m.height());
+}
+
+void VideoPatterns::resize(int userId, int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = viewers_.find(userId);
+    if (it != viewers_.end())
+        it->second->setSize(width, height);
 }
 
 void VideoPatterns::start(int userId)

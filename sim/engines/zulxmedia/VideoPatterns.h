@@ -57,11 +57,15 @@ public:
 
     // One engine command as the client sent it; starts, resizes or stops viewers.
     void command(const unsigned char* data, int size);
+    // One event of the service on its way to the client: an intended size change resizes that
+    // viewer's pictures from the next frame on.
+    void event(const unsigned char* data, int size);
     void stopAll();
 
 private:
     void start(int userId);
     void stop(int userId);
+    void resize(int userId, int width, int height);
 
     FrameSink sink_;
     std::mutex mutex_;

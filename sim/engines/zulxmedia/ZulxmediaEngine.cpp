@@ -43,6 +43,14 @@ sim::engines::VideoPatterns& videoPatterns()
     return patterns;
 }
 
+// The service's video events pass the pattern generators on their way to the client.
+void relayVideoEvent(const unsigned char* data, int size)
+{
+    videoPatterns().event(data, size);
+    if (MessageCallback callback = videoFrameCallback.load())
+        callback(data, size);
+}
+
 } // namespace
 
 SIM_ENGINE_EXPORT bool audio_pb_init(MessageCallback callback)
@@ -62,9 +70,14 @@ SIM_ENGINE_EXPORT void audio_pb_done()
 
 SIM_ENGINE_EXPORT bool video_pb_init(MessageCallback callback)
 {
-    if (!videoChannel().init(callback))
+    if (callback == nullptr)
         return false;
-    videoFrameCallback = callback;
+    // Set before the relay can deliver; a refused second init leaves the running one's in place.
+    const MessageCallback previous = videoFrameCallback.exchange(callback);
+    if (!videoChannel().init(&relayVideoEvent)) {
+        videoFrameCallback = previous;
+        return false;
+    }
     return true;
 }
 

@@ -397,9 +397,9 @@ TEST(VideoViewers, FramesReachTheirViewersFromTheEngineThread)
     const auto preview = rig.manager->localPreviewViewer();
     const auto broadcast = rig.manager->myBroadcastViewer();
     std::thread engine([&] {
-        emit rig.media->videoFrameReceived(42, rawFrame(4, 2));
-        emit rig.media->videoFrameReceived(-1, rawFrame(6, 4));
-        emit rig.media->videoFrameReceived(77, rawFrame(4, 2)); // nobody's
+        rig.media->deliverVideoFrame(42, rawFrame(4, 2));
+        rig.media->deliverVideoFrame(-1, rawFrame(6, 4));
+        rig.media->deliverVideoFrame(77, rawFrame(4, 2)); // nobody's
     });
     engine.join();
     EXPECT_TRUE(holdsValidFrame(*remote));
@@ -419,8 +419,40 @@ TEST(VideoViewers, ABlurredStreamTakesEverySecondFrame)
     EXPECT_TRUE(viewer->isBlurred());
     QSignalSpy frames(viewer.get(), &Viewer::nextFrame);
     for (int i = 0; i < 4; ++i)
-        emit rig.media->videoFrameReceived(42, rawFrame(4, 2));
+        rig.media->deliverVideoFrame(42, rawFrame(4, 2));
     EXPECT_EQ(frames.count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VideoViewers, AFramesBytesReachTheViewerWithoutACopyAndComeBackForTheNext)
+{
+    auto rig = std::make_unique<ViewerRig>();
+    testsupport::LogCapture quiet;
+    rig->manager->startViewer(42, ViewerRig::room(5));
+    const auto viewer = rig->manager->viewer(42);
+    brevont::domain::VideoRawFrame frame = rawFrame(4, 2);
+    const unsigned char* bytes = frame.data.data();
+    rig->media->deliverVideoFrame(42, std::move(frame));
+    const core::video::YuvFrame* shown = viewer->lockFrame();
+    EXPECT_EQ(shown->data().data(), bytes) << "the engine's buffer itself";
+    viewer->unlockFrame();
+    // The next frame displaces it: its buffer comes back for the frame after.
+    EXPECT_TRUE(rig->media->videoFrameBuffer(42).empty()) << "nothing displaced yet";
+    rig->media->deliverVideoFrame(42, rawFrame(4, 2));
+    const std::vector<unsigned char> recycled = rig->media->videoFrameBuffer(42);
+    EXPECT_EQ(recycled.data(), bytes);
+    EXPECT_TRUE(rig->media->videoFrameBuffer(42).empty()) << "handed out once";
+    EXPECT_TRUE(rig->media->videoFrameBuffer(77).empty()) << "nobody's";
+    // Gone, the manager hears of no frame: the gateway keeps no way back to it.
+    const auto media = rig->media;
+    rig.reset();
+    QSignalSpy frames(viewer.get(), &Viewer::nextFrame);
+    media->deliverVideoFrame(42, rawFrame(4, 2));
+    EXPECT_EQ(frames.count(), 0);
+    EXPECT_TRUE(media->videoFrameBuffer(42).empty());
 }
 
 } // namespace

@@ -22,6 +22,8 @@ protected:
             CliStartVideoPublishing request;
             request.set_type(Cli_StartVideoPublishing);
             request.set_group_id(world::loungeGroup);
+            request.set_publish_param_3(5); // what the client sends for its camera
+            request.set_publish_param_4(640);
             client.send(request);
         } else {
             CliVideoStopPublishToGroup request;
@@ -74,9 +76,66 @@ TEST_F(MediaDevicesServiceTest, OwnCameraPublishingIsAnsweredInAJoinedRoomOnly)
     EXPECT_EQ(started.uid(), world::alice);
     EXPECT_FALSE(started.endpoint_host().empty());
     EXPECT_GT(started.endpoint_port(), 0);
+    // The room hears of her camera, she too.
+    SvrGroupPublisherChanged marked;
+    ASSERT_TRUE(alice.expect(Svr_GroupPublisherChanged, &marked));
+    EXPECT_EQ(marked.uid(), world::alice);
+    EXPECT_TRUE(marked.publishing());
 
     publishRequest(alice, false);
     EXPECT_TRUE(alice.expect(Svr_VideoPublishStop, nullptr));
+    ASSERT_TRUE(alice.expect(Svr_GroupPublisherChanged, &marked));
+    EXPECT_FALSE(marked.publishing());
+}
+
+TEST_F(MediaDevicesServiceTest, CameraWordsReachTheRoomAndOnlyALitCameraCanBeWatched)
+{
+    RelayTestClient alice;
+    ASSERT_TRUE(alice.connectTo(sim().relayPort()));
+    ASSERT_TRUE(alice.startUp());
+    ASSERT_TRUE(alice.signIn(QStringLiteral("alice"), QStringLiteral("secret")));
+    CliGroupJoinByTableID join;
+    join.set_type(Cli_GroupJoinByTableID);
+    join.set_table_id(world::loungeTable);
+    alice.send(join);
+    ASSERT_FALSE(alice.until(Svr_GroupStaticMessage).empty());
+
+    EXPECT_FALSE(sim().control(QStringLiteral("publish"), QStringLiteral("bob on h264")).startsWith("error"));
+    SvrGroupPublisherChanged lit;
+    ASSERT_FALSE(alice.until(Svr_GroupPublisherChanged).empty());
+    const auto watch = [&](int uid) {
+        CliStartVideoViewing view;
+        view.set_type(Cli_StartVideoViewing);
+        view.set_uid(uid);
+        view.set_group_id(world::loungeGroup);
+        alice.send(view);
+    };
+    watch(world::bob);
+    SvrVideoReceiveStart start;
+    ASSERT_TRUE(alice.expect(Svr_VideoReceiveStart, &start));
+    EXPECT_EQ(start.uid(), world::bob);
+    watch(world::dave); // his camera is off
+    SvrEventFailed refused;
+    ASSERT_TRUE(alice.expect(Svr_EventFailed, &refused));
+    EXPECT_EQ(refused.request_type(), Cli_StartVideoViewing);
+
+    EXPECT_FALSE(sim().control(QStringLiteral("move"), QStringLiteral("bob")).startsWith("error"));
+    SvrVideoReceivePublisherMoved moved;
+    ASSERT_TRUE(alice.expect(Svr_VideoReceivePublisherMoved, &moved));
+    EXPECT_EQ(moved.uid(), world::bob);
+    EXPECT_NE(moved.endpoint_port(), start.endpoint_port());
+
+    EXPECT_FALSE(sim().control(QStringLiteral("webcamrestrict"), QStringLiteral("on")).startsWith("error"));
+    SvrReddotSettingsChange closed;
+    ASSERT_TRUE(alice.expect(Svr_ReddotSettingsChange, &closed));
+    EXPECT_TRUE(closed.reddot_video_mode());
+
+    EXPECT_FALSE(sim().control(QStringLiteral("publish"), QStringLiteral("bob off")).startsWith("error"));
+    ASSERT_TRUE(alice.expect(Svr_GroupPublisherChanged, &lit));
+    EXPECT_EQ(lit.uid(), world::bob);
+    EXPECT_FALSE(lit.publishing());
+    EXPECT_TRUE(sim().control(QStringLiteral("publish"), QStringLiteral("nobody on")).startsWith("error"));
+    EXPECT_TRUE(sim().control(QStringLiteral("size"), QStringLiteral("bob 0 480")).startsWith("error"));
 }
 
 TEST_F(MediaDevicesServiceTest, UnplugEmptiesTheListsAndPlugRestoresThem)

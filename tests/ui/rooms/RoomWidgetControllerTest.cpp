@@ -14,7 +14,7 @@
 #include "core/rooms/SessionServices.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
-#include "core/video/RoomVideoRepository.h"
+#include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/VideoViewerManager.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "domain/gateway/RoomVoiceRecords.h"
@@ -45,6 +45,7 @@
 #include "support/FakeAchievementsManager.h"
 #include "support/NullSessionSettings.h"
 #include "support/NullSettingsRepository.h"
+#include "support/PublishingVideo.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -869,9 +870,8 @@ protected:
         core::Core::Services s = coreServices();
         s.router = &router;
         s.roomManager = manager;
-        s.videoViewerManager = viewers;
-        s.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
-            gateway, viewers.get(), [] { return kRwcOwnUid; }, [](const core::rooms::Id&) { return false; });
+        s.videoViewerManager = video.viewers;
+        s.roomVideoRepository = video.repository;
         s.deepLinkUtils = links;
         core::Core::instance()->publish(std::move(s));
     }
@@ -896,8 +896,7 @@ protected:
     core::Router router { nullptr, nullptr, nullptr, nullptr };
     testsupport::TestRoomsManager rooms;
     std::shared_ptr<core::rooms::Manager> manager;
-    std::shared_ptr<core::video::VideoViewerManager> viewers
-        = std::make_shared<core::video::VideoViewerManager>();
+    testsupport::PublishingVideo video { gateway, kRwcOwnUid };
     std::shared_ptr<RwcRoomLinks> links = std::make_shared<RwcRoomLinks>();
     RwcHost host;
 };
@@ -958,6 +957,7 @@ TEST_F(RoomWindowWiringTest, TheBouncedScreensLinksAndRatingsAndTheWebcamAcceptR
     EXPECT_EQ(host.opened.at(1), router.roomRatingsUrl());
     EXPECT_EQ(host.opened.at(1).host(), "svc.test");
 
+    video.follow(s);
     room->showWebcamRequiredOverlay();
     auto* webcam = room->findChild<ui::rooms::WebcamRequiredOverlayWidget*>();
     ASSERT_TRUE(webcam);

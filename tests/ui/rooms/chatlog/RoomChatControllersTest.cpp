@@ -26,10 +26,11 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
-#include "core/video/RoomVideoRepository.h"
+#include "core/video/RoomVideoRepositoryImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 
 #include "support/FakeAchievementsManager.h"
+#include "support/PublishingVideo.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -77,9 +78,8 @@ protected:
     {
         core::Core::Services s;
         s.roomBrowser = browser;
-        s.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
-            gateway, nullptr, [] { return kControllersTestOwnUid; },
-            [this](const core::rooms::Id&) { return camerasForbidden; });
+        s.videoViewerManager = video.viewers;
+        s.roomVideoRepository = video.repository;
         return s;
     }
 
@@ -167,7 +167,7 @@ protected:
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     std::shared_ptr<core::rooms::RoomBrowser> browser = std::make_shared<core::rooms::RoomBrowser>(gateway);
-    bool camerasForbidden = false;
+    testsupport::PublishingVideo video { gateway, kControllersTestOwnUid };
     testsupport::PublishedCore core_;
     std::shared_ptr<ui::rooms::InfoTooltipController> tooltip
         = std::make_shared<ui::rooms::InfoTooltipController>();
@@ -382,13 +382,24 @@ TEST_F(RoomChatControllersTest, ChatLogReturnsToTheNewestAndHistoryDecidesAutoLo
 TEST_F(RoomChatControllersTest, OwnCameraThroughTheRoomVideo)
 {
     build(joined(false));
+    video.follow(session);
     interactor->startMyBroadcast();
+    emit gateway->videoPublishingStarted(session->info()->id(), kControllersTestOwnUid, { QStringLiteral("h"), 9 });
     interactor->stopMyBroadcast();
     EXPECT_EQ(log, (QStringList { "startVideoPublishing", "videoStopPublishToGroup" }));
     log.clear();
-    camerasForbidden = true;
+    // Restricted in a room whose cameras are closed to restricted members: nothing is asked.
+    brevont::domain::RoomMemberRestrictData restricted;
+    restricted.roomId = RoomId::fromGroupId(kControllersTestGroup);
+    restricted.userId = kControllersTestOwnUid;
+    session->onMemberRestrict(restricted);
+    brevont::domain::RestrictionTypeChangeData change;
+    change.roomId = RoomId::fromGroupId(kControllersTestGroup);
+    change.restrictionFlag2 = true;
+    session->onRestrictionTypeChange(change);
+    log.clear();
     interactor->startMyBroadcast();
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(log.filter(QStringLiteral("VideoPublishing")).isEmpty()) << log.join(',').toStdString();
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "core/video/PresenterVideoModel.h"
-#include "core/video/RoomVideoRepository.h"
+#include "core/video/RoomVideoLogic.h"
+#include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
 #include "diduda/FlatButton.h"
@@ -22,6 +23,7 @@
 
 #include "core/Core.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/PublishingVideo.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -67,6 +69,7 @@ protected:
         services.joinToken = [](int) { return QString(); };
         services.muteSpeakerOnRoomJoin = [] { return false; };
         services.privateRoomsMuteMic = [] { return false; };
+        services.videoViewers = [this] { return sessionViewers; };
         auto s = QSharedPointer<Session>::create(QSharedPointer<core::rooms::Info>::create(room()), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
         s->join();
@@ -119,6 +122,8 @@ protected:
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     QSharedPointer<PresenterVideoModelImpl> model = QSharedPointer<PresenterVideoModelImpl>::create(room());
+    // Sessions made while it is set mark their members' viewed webcams.
+    core::video::VideoViewerManager* sessionViewers = nullptr;
     testsupport::TestRoomsManager rooms;
     testsupport::PublishedCore core_ { [this] {
         core::Core::Services services;
@@ -239,13 +244,14 @@ TEST_F(PresenterVideoWidgetControllerTest, TheSelectPresenterMenuStaysOnScreenAn
     menu->close();
 }
 
-TEST_F(PresenterVideoWidgetControllerTest, TheRepositoryKeepsThePresentersCameraInTheModel)
+TEST_F(PresenterVideoWidgetControllerTest, TheRoomLogicKeepsThePresentersCameraInTheModel)
 {
-    core::video::RoomVideoRepository videos(
-        gateway, nullptr, [] { return 1001; }, nullptr);
+    testsupport::PublishingVideo video(gateway, 1001);
+    sessionViewers = video.viewers.get();
     auto s = session(true, false, false);
-    const auto roomModel = videos.presenterVideoModel(room());
-    videos.onRoomJoined(s);
+    video.follow(s);
+    core::video::RoomVideoLogic logic(s, video.repository, nullptr, nullptr, nullptr);
+    const auto roomModel = video.repository->presenterVideoModel(room());
     brevont::domain::RoomJoinData data;
     data.roomId = room();
     data.name = QStringLiteral("Stage");
@@ -262,6 +268,7 @@ TEST_F(PresenterVideoWidgetControllerTest, TheRepositoryKeepsThePresentersCamera
     publishing.userId = world::carol;
     publishing.isPublishing = true;
     s->onPublisherChanged(publishing);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("startVideoViewing")), 1);
     ASSERT_NE(roomModel->presenterSlot(), nullptr);
     EXPECT_EQ(roomModel->presenterSlot()->viewer()->userId(), world::carol);
 
@@ -272,9 +279,10 @@ TEST_F(PresenterVideoWidgetControllerTest, TheRepositoryKeepsThePresentersCamera
 
     publishing.isPublishing = false;
     s->onPublisherChanged(publishing);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("stopVideoViewing")), 1);
     EXPECT_EQ(roomModel->presenterSlot(), nullptr);
     EXPECT_EQ(controller.widget(), nullptr);
-    videos.onRoomExited(room());
+    video.repository->onRoomExited(room());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 #include "core/Core.h"
 #include "core/rooms/Session.h"
-#include "core/video/RoomVideoRepository.h"
+#include "core/video/DeviceManager.h"
+#include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/VideoViewerManager.h"
 #include "support/TestRoomsManager.h"
 
@@ -27,6 +28,18 @@ class WebcamToggleFixture
 public:
     explicit WebcamToggleFixture(bool invisibleInB)
     {
+        emit rooms.media->videoDeviceListReceived({ { 0, QStringLiteral("Sim Camera A") } });
+        core::video::VideoViewerManager::Services viewerServices;
+        viewerServices.devices = &cameras;
+        viewerServices.gateway = rooms.gateway;
+        viewerServices.media = rooms.media;
+        viewerServices.ownUserId = [] { return 10; };
+        viewers = std::make_shared<core::video::VideoViewerManager>(std::move(viewerServices));
+        videos = std::make_shared<core::video::RoomVideoRepositoryImpl>(
+            viewers.get(), nullptr, nullptr, rooms.gateway, nullptr);
+        brevont::domain::RoomMemberData own;
+        own.uid = 10;
+        own.nickname = QStringLiteral("me");
         for (int table : { kToggleRoomA, kToggleRoomB }) {
             EXPECT_TRUE(rooms.startJoin(table));
             brevont::domain::RoomJoinData data;
@@ -36,16 +49,16 @@ public:
             data.audioChannelCount = 2;
             data.isInvisible = table == kToggleRoomB && invisibleInB;
             emit rooms.gateway->joined(data);
-            rooms.manager->findSession(RoomId::fromTableId(table))
-                ->onMemberListReceived({ RoomId::fromGroupId(table + 1000), {}, true });
+            const auto session = rooms.manager->findSession(RoomId::fromTableId(table));
+            session->onMemberListReceived({ RoomId::fromGroupId(table + 1000), { own }, true });
+            videos->onRoomJoined(session);
         }
         manager = std::shared_ptr<core::rooms::Manager>(std::move(rooms.manager));
         core::Core::init();
         core::Core::Services services;
         services.roomManager = manager;
         services.videoViewerManager = viewers;
-        services.roomVideoRepository = std::make_shared<core::video::RoomVideoRepository>(
-            rooms.gateway, viewers.get(), [] { return 10; }, [](const core::rooms::Id&) { return false; });
+        services.roomVideoRepository = videos;
         core::Core::instance()->publish(services);
     }
     ~WebcamToggleFixture() { core::Core::destroy(); }
@@ -56,9 +69,10 @@ public:
     }
 
     testsupport::TestRoomsManager rooms;
+    core::video::DeviceManager cameras { nullptr, nullptr, nullptr, rooms.media };
     std::shared_ptr<core::rooms::Manager> manager;
-    std::shared_ptr<core::video::VideoViewerManager> viewers
-        = std::make_shared<core::video::VideoViewerManager>();
+    std::shared_ptr<core::video::VideoViewerManager> viewers;
+    std::shared_ptr<core::video::RoomVideoRepositoryImpl> videos;
 };
 
 struct WebcamToggleRow
@@ -109,30 +123,31 @@ TEST(WebcamToggleTest, AClickStartsHereOrStopsWhereItRuns)
     calls.clear();
     ui::rooms::toggleWebcam(f.room(kToggleRoomB));
     EXPECT_EQ(calls.count(QStringLiteral("startVideoPublishing")), 1) << calls.join(',').toStdString();
-    f.viewers->startPublishing(f.room(kToggleRoomB));
+    emit f.rooms.gateway->videoPublishingStarted(f.room(kToggleRoomB), 10, { QStringLiteral("h"), 9 });
     ui::rooms::toggleWebcam(f.room(kToggleRoomB));
     EXPECT_EQ(calls.count(QStringLiteral("videoStopPublishToGroup")), 1) << calls.join(',').toStdString();
-    // Published in B, a click in A asks to move it there.
+    emit f.rooms.gateway->videoPublishingStopped();
+    // Stopped in B, a click in A publishes there.
     ui::rooms::toggleWebcam(f.room(kToggleRoomA));
     EXPECT_EQ(calls.count(QStringLiteral("startVideoPublishing")), 2);
 }
 
-TEST(WebcamToggleTest, TheServicesAnswerMovesTheBroadcast)
+TEST(WebcamToggleTest, TheBroadcastsStartAndEndMoveTheButtons)
 {
     WebcamToggleFixture f(false);
     auto* videos = core::Core::instance()->roomVideoRepository();
     QSignalSpy started(videos, &core::video::RoomVideoRepository::myBroadcastStarted);
     QSignalSpy stopped(videos, &core::video::RoomVideoRepository::myBroadcastStopped);
-    emit f.rooms.gateway->videoPublishingStarted(f.room(kToggleRoomA), 10, {});
+    ui::rooms::toggleWebcam(f.room(kToggleRoomA));
     ASSERT_EQ(started.count(), 1);
+    emit f.rooms.gateway->videoPublishingStarted(f.room(kToggleRoomA), 10, { QStringLiteral("h"), 9 });
     EXPECT_TRUE(ui::rooms::webcamButtonState(f.room(kToggleRoomA)).enabled);
     EXPECT_FALSE(ui::rooms::webcamButtonState(f.room(kToggleRoomB)).enabled);
-    // Somebody else's broadcast is not the own one.
-    emit f.rooms.gateway->videoPublishingStarted(f.room(kToggleRoomB), 11, {});
-    EXPECT_EQ(started.count(), 1);
+    // The service ends it: the broadcast is gone everywhere.
     emit f.rooms.gateway->videoPublishingStopped();
     ASSERT_EQ(stopped.count(), 1);
     EXPECT_EQ(ui::rooms::webcamButtonState(f.room(kToggleRoomB)).state, 0);
+    EXPECT_TRUE(ui::rooms::webcamButtonState(f.room(kToggleRoomB)).enabled);
 }
 
 } // namespace

@@ -1,0 +1,224 @@
+// A room's webcams through the room video core as start-up wires it: the room video controller,
+// its logic per room, the repository and the video viewer manager over the real chat, audio and
+// video engine libraries, against the simulated service.
+
+#include "EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "core/video/DeviceManager.h"
+#include "core/video/GridVideoBarModel.h"
+#include "core/video/RoomVideoController.h"
+#include "core/video/RoomVideoRepository.h"
+#include "core/video/VideoViewerManager.h"
+#include "core/video/Viewer.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "testkit/EnginePump.h"
+#include "tests/support/WorldIds.h"
+#include "vesk/video/ZulxvideoWrapper.h"
+
+#include "support/NullSettingsRepository.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using brevont::domain::RoomId;
+using core::rooms::Session;
+
+// Webcams open by themselves in rooms, as many as there are.
+class AutoOpeningSettings : public testsupport::NullSettingsRepository
+{
+public:
+    bool autoOpenVideosInChatRoom() const override { return true; }
+    int autoOpenedVideosInChatRoomCount() const override { return -1; }
+    bool isH264Published() const override { return published; }
+    void setH264Published() override { published = true; }
+    bool h264ViewedCounts(bool free) const override { return free ? viewedFree : viewedPaid; }
+    void setH264ViewedCounts(bool free) override { (free ? viewedFree : viewedPaid) = true; }
+
+    bool published = false;
+    bool viewedFree = false;
+    bool viewedPaid = false;
+};
+
+template <typename T> std::shared_ptr<T> borrowed(T* object)
+{
+    return std::shared_ptr<T>(object, [](T*) {});
+}
+
+class RoomVideoEndToEnd : public e2etest::EndToEndRoomClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndRoomClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        videoPump = std::make_unique<testkit::VideoEnginePump>();
+        const QDir bin(QCoreApplication::applicationDirPath());
+        ASSERT_TRUE(brevont::vesk::video::ZulxvideoWrapper::instance()->loadEngine(
+            bin.filePath("zulxmedia_protobuf.dll")));
+        // A media gateway that hears the video engine too, which exists only now.
+        media_ = std::make_shared<brevont::data::ZulxmediaGateway>();
+        cameras = std::make_unique<core::video::DeviceManager>(nullptr, nullptr, state_.get(), media_);
+        core::video::VideoViewerManager::Services s;
+        s.devices = cameras.get();
+        s.gateway = gateway_;
+        s.session = borrowed(state_.get());
+        s.media = media_;
+        s.ownUserId = [info = myInfo_.get()] { return info->uid(); };
+        viewers = std::make_unique<core::video::VideoViewerManager>(std::move(s));
+        core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
+        services.session.videoViewers = [this] { return viewers.get(); };
+        manager = std::make_unique<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        core::Core::Services published = startCore(nullptr, myInfo_.get());
+        published.roomManager = borrowed(manager.get());
+        published.videoViewerManager = borrowed(viewers.get());
+        core::Core::instance()->publish(std::move(published));
+        controller = std::make_unique<core::video::RoomVideoController>(viewers.get(), manager.get(), settings,
+            gateway_, borrowed(myInfo_.get()), nullptr, nullptr);
+        videos = controller->repository().get();
+    }
+
+    void TearDown() override
+    {
+        controller.reset();
+        manager.reset();
+        viewers.reset();
+        cameras.reset();
+        core::Core::destroy();
+        media_.reset();
+        videoPump.reset();
+        EndToEndRoomClient::TearDown();
+    }
+
+    QSharedPointer<Session> aliceInTheLounge()
+    {
+        signInAsAlice();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+        manager->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+        const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(world::loungeTable));
+        if (s) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return s->isMemberListCompleted(); }, kWaitMs));
+        }
+        return s;
+    }
+
+    int recorded(const QString& name, const QString& summary)
+    {
+        int n = 0;
+        for (const auto& r : sim().recorder().requests()) {
+            if (r.name == name && r.summary == summary)
+                ++n;
+        }
+        return n;
+    }
+
+    int recordedNamed(const QString& name)
+    {
+        int n = 0;
+        for (const auto& r : sim().recorder().requests()) {
+            if (r.name == name)
+                ++n;
+        }
+        return n;
+    }
+
+    static bool hasValidFrame(core::video::Viewer& viewer)
+    {
+        const core::video::YuvFrame* frame = viewer.lockFrame();
+        const bool valid = frame && frame->isValid();
+        viewer.unlockFrame();
+        return valid;
+    }
+
+    std::unique_ptr<testkit::VideoEnginePump> videoPump;
+    std::unique_ptr<core::video::DeviceManager> cameras;
+    std::unique_ptr<core::video::VideoViewerManager> viewers;
+    std::unique_ptr<core::rooms::Manager> manager;
+    std::shared_ptr<AutoOpeningSettings> settings = std::make_shared<AutoOpeningSettings>();
+    std::unique_ptr<core::video::RoomVideoController> controller;
+    core::video::RoomVideoRepository* videos = nullptr;
+};
+
+TEST_F(RoomVideoEndToEnd, ThePublishersWebcamOpensShowsFramesAndClosesWhenHeStops)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+    const core::rooms::Id room = lounge->info()->id();
+    ASSERT_TRUE(lounge->member(world::loungebot) && lounge->member(world::loungebot)->isPublishing());
+
+    // Opened by itself, into the grid, with the engine's pictures.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const auto grid = videos->gridVideoBarModel(room);
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(grid->hasViewerOf(world::loungebot));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*bot); }, kWaitMs));
+    EXPECT_TRUE(lounge->member(world::loungebot)->isViewedNow());
+    EXPECT_EQ(recorded(QStringLiteral("CliStartVideoViewing"),
+                  QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot)),
+        1);
+    // An h264 camera seen for the first time is reported once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordedNamed(QStringLiteral("CliVideoH264Viewed")) == 1; }, kWaitMs));
+
+    // He stops: the room closes his webcam and the tile goes.
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 off").arg(world::loungebot));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_FALSE(grid->hasViewerOf(world::loungebot));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return recorded(QStringLiteral("CliStopVideoViewing"),
+                       QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot))
+                == 1;
+        },
+        kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+TEST_F(RoomVideoEndToEnd, AlicesOwnCameraIsPublishedMarkedAndStopped)
+{
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+    const core::rooms::Id room = lounge->info()->id();
+    videos->startMyBroadcast(room);
+    const auto own = [&] { return lounge->member(world::alice); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own() && own()->isPublishing(); }, kWaitMs))
+        << "the room marks her camera";
+    ASSERT_NE(viewers->myBroadcastViewer(), nullptr);
+    EXPECT_TRUE(videos->gridVideoBarModel(room)->hasOwnViewer());
+    EXPECT_TRUE(settings->published);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recordedNamed(QStringLiteral("CliVideoH264Published")) == 1; }, kWaitMs))
+        << "the first publishing is reported";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return hasValidFrame(*viewers->myBroadcastViewer()); }, kWaitMs))
+        << "the own camera's pictures";
+
+    videos->stopMyBroadcast(room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !own()->isPublishing(); }, kWaitMs));
+    EXPECT_EQ(viewers->myBroadcastViewer(), nullptr);
+    EXPECT_FALSE(videos->gridVideoBarModel(room)->hasOwnSlot());
+    // And again.
+    videos->startMyBroadcast(room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own()->isPublishing(); }, kWaitMs));
+    EXPECT_EQ(recorded(QStringLiteral("CliStartVideoPublishing"), QStringLiteral("group %1").arg(world::loungeGroup)), 2);
+    EXPECT_EQ(recordedNamed(QStringLiteral("CliVideoH264Published")), 1) << "only the first time";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+} // namespace
