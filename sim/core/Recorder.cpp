@@ -39,6 +39,8 @@ const char* violationKindName(ViolationKind kind)
         return "presenter's microphone out of step";
     case ViolationKind::AfterRoomLeft:
         return "request after leaving the room";
+    case ViolationKind::QosContract:
+        return "QoS message out of contract";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

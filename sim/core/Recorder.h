@@ -44,6 +44,7 @@ enum class ViolationKind {
     ComplaintWithoutBounce, // a bounce reason for someone the session did not just bounce
     PresenterMicOutOfStep, // "Set as Presenter" without its microphone grant about a second later
     AfterRoomLeft, // a request about a room the session has left
+    QosContract, // a QoS engine message out of its contract (a second crash handler)
 };
 
 const char* violationKindName(ViolationKind kind);
