@@ -281,7 +281,8 @@ TEST(QosManager, EngineRecordKeepsItsTypeAndFields)
 TEST(QosManager, QuitSendsDisableRestartAfterCrash)
 {
     QosManagerRig rig;
-    emit QCoreApplication::instance()->aboutToQuit();
+    // The signal is the application's own; invoked by name as the event loop's end would.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
     ASSERT_EQ(rig.types(), std::vector<int> { 13 });
     QosDisableRestartAfterCrash message;
     ASSERT_TRUE(message.ParseFromString(rig.sent[0]));

@@ -133,7 +133,8 @@ template <typename Wrapper> class ChannelQosProbe : public brevont::vesk::Messag
 public:
     ChannelQosProbe() { Wrapper::instance()->addListener(this); }
     ~ChannelQosProbe() { Wrapper::instance()->removeListener(this); }
-    std::vector<int> handledTypes() override { return { 9001, 9002 }; }
+    // 9001 and one ordinary message type of each channel (chat 108, audio 2, video 1).
+    std::vector<int> handledTypes() override { return { 9001, 108, 2, 1 }; }
     void onMessage(int, const unsigned char*, int) override { ++count; }
     int count = 0;
 };
@@ -165,9 +166,15 @@ TEST(EngineLogSenders, EachChannelForwardsItsRecords)
     headerOnly.set_type(9001);
     headerOnly.set_category(7);
     const std::string truncated = headerOnly.SerializePartialAsString();
-    QosLogMessage otherType = engineQosRecord("{}");
-    otherType.set_type(9002);
-    const std::string other = otherType.SerializeAsString();
+    // The same record under another type of the channel (the wrappers drop types they do not know).
+    const auto otherTyped = [](unsigned type) {
+        QosLogMessage m = engineQosRecord("{}");
+        m.set_type(type);
+        return m.SerializeAsString();
+    };
+    const std::string otherChat = otherTyped(108);
+    const std::string otherAudio = otherTyped(2);
+    const std::string otherVideo = otherTyped(1);
     struct Case
     {
         const char* name;
@@ -183,9 +190,9 @@ TEST(EngineLogSenders, EachChannelForwardsItsRecords)
         { "chat truncated", &brevont::vesk::bvlib::onBvlibEngineMessage, &chatProbe.count, &truncated, true },
         { "audio truncated", &brevont::vesk::audio::onAudioEngineMessage, &audioProbe.count, &truncated, false },
         { "video truncated", &brevont::vesk::video::onVideoEngineMessage, &videoProbe.count, &truncated, false },
-        { "chat other type", &brevont::vesk::bvlib::onBvlibEngineMessage, &chatProbe.count, &other, false },
-        { "audio other type", &brevont::vesk::audio::onAudioEngineMessage, &audioProbe.count, &other, false },
-        { "video other type", &brevont::vesk::video::onVideoEngineMessage, &videoProbe.count, &other, false },
+        { "chat other type", &brevont::vesk::bvlib::onBvlibEngineMessage, &chatProbe.count, &otherChat, false },
+        { "audio other type", &brevont::vesk::audio::onAudioEngineMessage, &audioProbe.count, &otherAudio, false },
+        { "video other type", &brevont::vesk::video::onVideoEngineMessage, &videoProbe.count, &otherVideo, false },
     };
     const auto deliverOn = [](const Case& c) {
         const int before = *c.probe;
@@ -197,8 +204,9 @@ TEST(EngineLogSenders, EachChannelForwardsItsRecords)
         sent.clear();
         ASSERT_TRUE(deliverOn(c));
         ASSERT_EQ(sent.size(), c.forwarded ? 1u : 0u);
-        if (c.forwarded)
+        if (c.forwarded) {
             EXPECT_EQ(sent[0], *c.bytes); // the type (9001) and every field as the engine wrote them
+        }
     }
 
     // A destroyed sender stops its channel at once; the others keep forwarding.

@@ -91,8 +91,9 @@ TEST_F(AnalyticsEndToEnd, EventsCarryTheLaunchSourceAndTheSignedInUser)
     analytics_.userLoggedOut();
     analytics_.connectionStatusChanged("Failed", "e1", "gone");
 
-    const QVector<QJsonObject> events = eventsWhen(5);
-    ASSERT_EQ(events.size(), 5);
+    // Launch, sign-in and sign-out change the properties only: four events.
+    const QVector<QJsonObject> events = eventsWhen(4);
+    ASSERT_EQ(events.size(), 4);
     const QJsonObject install = eventOf(events, "install", "Category", "app");
     EXPECT_EQ(install.value("Object").toString(), "");
     EXPECT_EQ(propertiesOf(install).value("app_open_source").toString(), "DIRECT");

@@ -6,6 +6,7 @@
 #include "EndToEndFixture.h"
 
 #include "core/rooms/ICurrentTalkers.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
