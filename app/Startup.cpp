@@ -10,6 +10,7 @@
 #include "app/handoff/HandOffReceiver.h"
 #include "app/handoff/HandOffSender.h"
 #include "app/handoff/LogRedaction.h"
+#include "app/handoff/NetworkStateReporter.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/MessageCastListener.h"
@@ -56,8 +57,17 @@
 #include "core/video/VideoRestrictionsController.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/web/WebServices.h"
+#include "core/qos/QosUnitCollection.h"
+#include "ui/qos/ApplicationQosUnits.h"
 #include "data/analytics/AnalyticsImpl.h"
-#include "data/analytics/AnalyticsLog.h"
+#include "data/analytics/BigQuerry.h"
+#include "data/analytics/BigQuerryApi.h"
+#include "data/analytics/LoginAnalyticsController.h"
+#include "data/qos/EngineLogSenders.h"
+#include "data/qos/LogMessageProxy.h"
+#include "data/qos/Manager.h"
+#include "domain/ServerGateway.h"
+#include "domain/auth/OpenAuthProvider.h"
 #include "data/auth/AppleAuthProvider.h"
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
@@ -182,6 +192,13 @@ struct Composition
     std::unique_ptr<handoff::HandOffReceiver> handOff;
     std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings;
     std::unique_ptr<core::autoupdate::Checker> updateChecker;
+    std::unique_ptr<brevont::data::qos::Manager> qosManager;
+    std::unique_ptr<brevont::data::qos::BvlibLogsSender> chatQosLogs;
+    std::unique_ptr<brevont::data::qos::ZulxvideoLogsSender> videoQosLogs;
+    std::unique_ptr<brevont::data::qos::ZulxaudioLogsSender> audioQosLogs;
+    std::unique_ptr<core::qos::QosUnitCollection> qosUnits;
+    std::unique_ptr<handoff::NetworkStateReporter> networkState;
+    std::unique_ptr<brevont::data::LoginAnalyticsController> loginAnalytics;
     std::unique_ptr<QThread> queueThread;
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<brevont::domain::ConfigSettings> configSettings;
@@ -307,6 +324,11 @@ void openSettings(Composition& c)
     c.settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
         std::make_unique<brevont::data::SettingsGatewayQt>());
     qDebug() << "Last signed-in user id:" << c.settings->lastLoggedUid();
+    // The QoS engine first, so that it is told who runs the program before anything can fail.
+    c.qosManager = std::make_unique<brevont::data::qos::Manager>();
+    const int lastUid = c.settings->lastLoggedUid();
+    c.qosManager->setUserId(lastUid);
+    c.qosManager->setNickname(c.settings->nicknameForUserId(lastUid));
     c.updateChecker.reset(
         core::autoupdate::createUpdateChecker(c.settings.get(), QCoreApplication::applicationVersion()));
 }
@@ -337,9 +359,13 @@ void loadEngines()
     ZulxvideoWrapper::instance()->loadEngine();
 }
 
-// The queue thread with one sequential queue per engine channel.
+// The queue thread with one sequential queue per engine channel; the other engines' QoS records
+// are passed on to the QoS engine from the first event on.
 void startEngineQueues(Composition& c)
 {
+    c.chatQosLogs = std::make_unique<brevont::data::qos::BvlibLogsSender>();
+    c.videoQosLogs = std::make_unique<brevont::data::qos::ZulxvideoLogsSender>();
+    c.audioQosLogs = std::make_unique<brevont::data::qos::ZulxaudioLogsSender>();
     c.queueThread = std::make_unique<QThread>();
     c.queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
     auto wireQueue = [thread = c.queueThread.get()](auto* wrapper) {
@@ -364,6 +390,7 @@ void startEngineQueues(Composition& c)
     wireQueue(brevont::vesk::audio::ZulxaudioWrapper::instance());
     wireQueue(brevont::vesk::video::ZulxvideoWrapper::instance());
     c.queueThread->start(QThread::InheritPriority);
+    c.qosUnits = std::make_unique<core::qos::QosUnitCollection>(c.qosManager.get());
 }
 
 // The chat gateway, the configuration, and the router over them; the log file and the update
@@ -379,6 +406,20 @@ void composeRouting(Composition& c)
     // Fills the placeholders of the configured addresses; its values come once the user is known.
     c.urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
     c.router = std::make_shared<core::Router>(c.localConfig, c.gateway, c.configSettings, c.urlProcessor);
+    QObject::connect(c.router.get(), &core::Router::changed, c.qosManager.get(),
+        [qos = c.qosManager.get(), r = c.router.get()] { qos->setConfig(r->qosConfig()); });
+    // The own record's identity goes to the QoS engine as it arrives.
+    QObject::connect(c.gateway.get(), &brevont::domain::ServerGateway::myInfoChanged, c.qosManager.get(),
+        [qos = c.qosManager.get()](const brevont::domain::MyUserInfoData& info) {
+            if (info.uid)
+                qos->setUserId(*info.uid);
+            if (info.nickname)
+                qos->setNickname(*info.nickname);
+            if (info.qosText)
+                qos->setInfoText(*info.qosText);
+            if (info.qosNumber)
+                qos->setInfoNumber(*info.qosNumber);
+        });
     if (const auto logFile = c.router->qtLogFile(); logFile && !logFile->isEmpty())
         c.messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));
     c.updateChecker->setRouter(c.router.get());
@@ -415,9 +456,12 @@ void composeSession(Composition& c)
     c.firebaseSession
         = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(makeSignInKit(*c.router));
     c.sessionController = std::make_shared<core::SessionController>(
-        c.sessionSettings.get(), nullptr, c.gateway, c.firebaseSession);
+        c.sessionSettings.get(), c.qosManager.get(), c.gateway, c.firebaseSession);
     c.sessionState = std::make_shared<core::SessionState>(c.sessionController.get());
     c.myUserInfo = std::make_shared<core::MyUserInfo>(c.gateway, c.sessionSettings);
+    // Every QoS record names the signed-in user's plan.
+    c.qosManager->setLogMessageProxy(
+        std::make_unique<brevont::data::qos::LogMessageProxy>(c.sessionState.get(), c.myUserInfo.get()));
     c.myUserInfo->setServiceUrlCheck([weak = std::weak_ptr<core::Router>(c.router)](const QUrl& url) {
         const auto r = weak.lock();
         return r && r->isServiceUrl(url);
@@ -636,9 +680,16 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
         invites->setRoomBrowser(services.roomBrowser);
         services.roomInvitesRepository = invites;
     }
-    // Room statistics go to the log only: no analytics back end sends anything yet.
+    // The product's analytics collector, at the configured address; the attribution codes are read
+    // once, here.
+    auto bigQueryApi = std::make_shared<brevont::big_query_api::BigQuerryApi>();
+    bigQueryApi->setNetworkAccessManager(c.networkAccessManager);
+    bigQueryApi->setUrl(c.router->bigQueryApiUrl());
+    QObject::connect(c.router.get(), &core::Router::changed, bigQueryApi.get(),
+        [api = bigQueryApi.get(), r = c.router.get()] { api->setUrl(r->bigQueryApiUrl()); });
     auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
-    analytics->addBackEnd(std::make_shared<brevont::data::analytics::AnalyticsLog>());
+    analytics->addBackend(std::make_shared<brevont::data::analytics::BigQuerry>(
+        bigQueryApi, c.myUserInfo, c.settings->advc(), c.settings->refc()));
     services.analytics = analytics;
     brevont::data::calls::CallServices calls;
     calls.blockedUsers = c.blockedUsers.get();
@@ -760,8 +811,24 @@ void publishServices(Composition& c)
     addRoomServices(c, services);
     addImServices(c, services);
     addProfilePictureServices(c, services);
+    services.qosManager = c.qosManager.get();
+    const auto analytics = services.analytics;
+    const auto otp = services.otpValidationRepository;
     core::Core::instance()->publish(std::move(services));
+    // Every step of signing in and up, as the analytics service hears it.
+    auto providers = std::make_shared<brevont::domain::OpenAuthProviders>();
+    providers->google = c.googleProvider;
+    providers->apple = c.appleProvider;
+    providers->facebook = c.facebookProvider;
+    c.loginAnalytics = std::make_unique<brevont::data::LoginAnalyticsController>(
+        providers, c.firebaseSession, otp, analytics, c.qosManager.get(), c.sessionController.get());
     brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
+    // The first network state, then why the program started; later network changes follow.
+    c.networkState = std::make_unique<handoff::NetworkStateReporter>(
+        [analytics] { analytics->networkConnected(); }, [analytics] { analytics->networkDisconnected(); }, &c.app);
+    const bool byLink = c.options->url().has_value() && !c.options->url()->isEmpty();
+    analytics->appLaunched(byLink ? brevont::domain::analytics::Analytics::AppLaunchSource::DeepLink
+                                  : brevont::domain::analytics::Analytics::AppLaunchSource::Direct);
 }
 
 // Hand-offs from the service's pages, the first sign-in after installation, and the bot service.
@@ -903,6 +970,13 @@ void composeShell(Composition& c)
         });
     // A second start of the program brings the current window back on top.
     c.handOff->setBringToFront([app = c.shell.get()] { app->showCurrentWindow(); });
+    // The application's QoS reports, in their fixed order, just before the event loop.
+    c.qosUnits->addUnit(std::make_unique<ui::qos::WindowModeUnit>(c.sessionState.get(), c.settings.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::WebServicesUnit>(c.webServices.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::SessionControllerUnit>(c.sessionController.get(), c.gateway.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::RoomJoinFailureUnit>(c.gateway.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::AppearanceSettingsUnit>(c.sessionState.get(), c.settings.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::WordHighlighterUnit>(c.sessionState.get(), c.settings.get()));
 }
 
 // The shell first, while every service it uses still exists, then the ways in from outside; the
@@ -920,6 +994,7 @@ void closeShellAndSession(Composition& c)
     c.settings->setServerGateway(nullptr);
     if (c.sessionState->isLoggedIn())
         c.sessionController->logout();
+    c.qosManager->setLogMessageProxy(nullptr);
     qDebug() << "Initiate bootstrap download";
     c.router->initiateBootstrapDownload();
 }
@@ -934,7 +1009,13 @@ void releaseServices(Composition& c)
     // The room logics hold the rooms' sessions: they go before the room manager.
     c.roomVideo.reset();
     c.videoRestrictions.reset();
+    c.networkState.reset();
+    c.loginAnalytics.reset();
     core::Core::destroy();
+    c.qosUnits.reset();
+    c.chatQosLogs.reset();
+    c.videoQosLogs.reset();
+    c.audioQosLogs.reset();
     c.simulatedBrowser.reset();
     c.downloadTracker.reset();
     c.oneTimeLogins.reset();
@@ -985,6 +1066,8 @@ void endProcess(Composition& c, int exitCode)
     runAfterExitAction();
     c.queueThread.reset();
     c.updateChecker.reset();
+    // The QoS engine goes last: it was there first and may still report the others' end.
+    c.qosManager.reset();
     c.settings.reset();
 
     c.guard.reset();

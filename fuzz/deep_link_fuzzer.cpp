@@ -1,7 +1,8 @@
 // Feeds arbitrary text as a deep link ("-url=" on the command line, a file-open event, a link in
 // a page) through what the program does with it: the command-line option, the link checks of
 // the "brevont" scheme, the log's description, the request handler's sign-in gate and the
-// executor's reading of every command word's arguments (into a counting handler).
+// executor's reading of every command word's arguments (into a counting handler), and the
+// reading of a sign-in token.
 //
 // Input layout: the first byte picks how the text is read (UTF-8 as typed, or percent-encoded
 // as it comes in a URL), the rest is the text.
@@ -11,6 +12,7 @@
 #include "core/CommandLineOptions.h"
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "data/deeplinks/SignInToken.h"
 
 #include <QUrl>
 
@@ -107,5 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)handoff::ExternalRequestHandler::isSignInWord(word);
         handler.executeDeepLink(url);
     }
+    // A sign-in link's token is read for its provider only; any text must be safe to read.
+    const auto token = brevont::data::parseSignInToken(text);
+    deepLinkActions += int(brevont::data::signInProvider(token).size() & 1);
     return 0;
 }

@@ -62,14 +62,13 @@ void SessionPrivate::logQos(int severity, int value, const char* message) const
 {
     if (!env.qosLog)
         return;
-    qos::QosEventData event(1, 5, severity, value);
-    event.roomId = roomId.groupId();
-    event.groupId = roomId.groupId();
-    event.message = QString::fromLatin1(message);
-    event.server = host;
-    event.port = port;
-    event.userId = env.ownUserId ? env.ownUserId() : 0;
-    env.qosLog(event);
+    qos::LogMsgData record(1, 5, severity, value);
+    record.contextId = roomId.groupId();
+    record.summary = QString::fromLatin1(message);
+    record.text = host;
+    record.number = port;
+    record.userId = env.ownUserId ? env.ownUserId() : 0;
+    env.qosLog(record);
 }
 
 std::vector<Session*>& sessionRegistry()

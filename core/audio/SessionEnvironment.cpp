@@ -1,6 +1,7 @@
 #include "core/audio/SessionEnvironment.h"
 
 #include "core/Core.h"
+#include "core/qos/QosLogger.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 
@@ -24,7 +25,7 @@ SessionEnvironment SessionEnvironment::fromCore()
         return core && core->router() ? core->router()->audioRingBuffer() : std::nullopt;
     };
     env.lateReconnectDelayMs = [] { return QRandomGenerator::global()->bounded(1000, 30001); };
-    env.qosLog = [](const qos::QosEventData& event) { qos::log(event); };
+    env.qosLog = [](const qos::LogMsgData& event) { qos::log(event); };
     return env;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/qos/QosEventData.h"
+#include "core/qos/LogMsgData.h"
 #include "domain/gateway/AudioRingBufferConfig.h"
 
 #include <functional>
@@ -18,7 +18,7 @@ struct SessionEnvironment
     // A wait in ms, 1000 to 30000, for reconnects after the tenth in a row.
     std::function<int()> lateReconnectDelayMs;
     // Where the voice connection's QoS events go; none drops them.
-    std::function<void(const qos::QosEventData&)> qosLog;
+    std::function<void(const qos::LogMsgData&)> qosLog;
 
     // Reads the service locator.
     static SessionEnvironment fromCore();

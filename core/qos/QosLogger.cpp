@@ -4,11 +4,11 @@
 
 namespace core::qos {
 
-void log(const QosEventData& event)
+void log(const LogMsgData& record)
 {
     Core* core = Core::instance();
     if (core && core->qosManager())
-        core->qosManager()->log(event);
+        core->qosManager()->log(record);
 }
 
 } // namespace core::qos

@@ -24,11 +24,11 @@ void ManagerPrivate::trackRoomStatistics(const Id& roomId)
     if (ICurrentTalkers* talkers = s->currentTalkers()) {
         connect(talkers, &ICurrentTalkers::talkerAdded, this, [this, roomId](int userId) {
             if (analytics() && userId == ownUserId())
-                analytics()->microphoneTakenInRoom(roomId);
+                analytics()->talkStarted(roomId);
         });
         connect(talkers, &ICurrentTalkers::talkerRemoved, this, [this, roomId](int userId) {
             if (analytics() && userId == ownUserId())
-                analytics()->microphoneReleasedInRoom(roomId);
+                analytics()->talkStopped(roomId);
         });
     }
     // Used once; a child of the session, so a session that closes first takes it along. The
@@ -61,11 +61,11 @@ void ManagerPrivate::reportRoomEntered(const Id& roomId)
     const QSharedPointer<Session> s = q->findSession(roomId);
     if (!s || !analytics())
         return;
-    analytics()->roomEntered(s->toRoomInfoModel());
+    analytics()->roomJoined(s->toRoomInfoModel());
     if (roomId.isPrivate())
-        analytics()->privateRoomVisitStarted();
+        analytics()->privateRoomJoined();
     else
-        analytics()->publicRoomVisitStarted();
+        analytics()->publicRoomJoined();
 }
 
 void ManagerPrivate::reportRoomLeft(const Id& roomId)
@@ -103,6 +103,8 @@ void ManagerPrivate::reportVisitsEnded()
         = std::any_of(sessions.begin(), sessions.end(), [](const auto& s) { return !s->id().isPrivate(); });
     if (!anyPublic)
         analytics()->publicRoomVisitEnded();
+    if (sessions.empty())
+        analytics()->lastRoomClosed();
 }
 
 bool hasFullyJoinedRoom(const Manager& manager)

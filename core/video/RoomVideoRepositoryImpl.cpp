@@ -161,7 +161,7 @@ public:
             const QSharedPointer<rooms::IMember> member = s->member(userId);
             users.append({ userId, member ? member->nickname() : QString() });
         }
-        analytics->roomVideoViewed(s->toRoomInfoModel(), source, users);
+        analytics->roomVideoEvent(s->toRoomInfoModel(), source, users);
     }
 
     void onMyBroadcastViewerAdded(const rooms::Id& roomId)

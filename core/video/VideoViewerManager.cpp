@@ -1,7 +1,7 @@
 #include "core/video/VideoViewerManager.h"
 #include "core/video/VideoViewerManager_p.h"
 
-#include "core/qos/QosEventData.h"
+#include "core/qos/QosLogger.h"
 #include "core/session/SessionState.h"
 #include "core/video/DeviceManager.h"
 #include "core/video/Viewer.h"
@@ -161,8 +161,8 @@ void VideoViewerManagerPrivate::onConnectionAttempt(int userId, const rooms::Id&
             services.media->videoViewerShutdown(userId);
         if (services.gateway)
             services.gateway->startVideoViewing(roomId, userId);
-        qos::QosEventData record(2, 6, 8, 32);
-        record.message = QStringLiteral("video viewer reconnect retry %1").arg(attemptCount);
+        qos::LogMsgData record(2, 6, 8, 32);
+        record.summary = QStringLiteral("video viewer reconnect retry %1").arg(attemptCount);
         record.userId = userId;
         qos::log(record);
         return;
@@ -174,8 +174,8 @@ void VideoViewerManagerPrivate::onConnectionAttempt(int userId, const rooms::Id&
     if (services.media)
         services.media->videoViewerShutdown(userId);
     unregister(userId);
-    qos::QosEventData record(2, 6, 3, 4);
-    record.message = QStringLiteral("video viewer failed to reconnect");
+    qos::LogMsgData record(2, 6, 3, 4);
+    record.summary = QStringLiteral("video viewer failed to reconnect");
     record.userId = userId;
     qos::log(record);
 }

@@ -17,47 +17,12 @@ public:
     AnalyticsImpl();
     ~AnalyticsImpl() override;
 
-    void addBackEnd(std::shared_ptr<domain::analytics::Analytics> backEnd);
+    // Appended as given: a back end added twice hears every event twice.
+    void addBackend(std::shared_ptr<domain::analytics::Analytics> backend);
 
-    void roomEntered(const domain::RoomInfoModel& room) override;
-    void roomLeft(const domain::RoomInfoModel& room) override;
-    void bouncedFromRoom(const domain::RoomInfoModel& room, int adminUserId) override;
-    void bannedFromRoom(const domain::RoomInfoModel& room, int adminUserId) override;
-    void publicRoomVisitStarted() override;
-    void publicRoomVisitEnded() override;
-    void privateRoomVisitStarted() override;
-    void privateRoomVisitEnded() override;
-    void microphoneTakenInRoom(const domain::RoomId& roomId) override;
-    void microphoneReleasedInRoom(const domain::RoomId& roomId) override;
-    void roomVideoViewed(
-        const domain::RoomInfoModel& room, int source, const QVector<QPair<int, QString>>& users) override;
-    void roomMessageSent() override;
-    void privateMessageSent() override;
-    void homeOpened(int source) override;
-    void rewardsOpened(int source) override;
-    void upgradePageOpened(int source) override;
-    void signUpMethodsPageOpened() override;
-    void emailSignUpPageOpened() override;
-    void emailLoginPageOpened() override;
-    void phoneLoginPageOpened() override;
-    void logInMethodsPageOpened() override;
-    void createNickPageOpened() override;
-    void nickPassLoginPageOpened() override;
-    void enter2faCodePageOpened() override;
-    void enterEmailCodePageOpened() override;
-    void enterPhoneCodePageOpened() override;
-    void selectNickPageOpened() override;
-    void acceptPolicyPageOpened() override;
-    void nicknameButtonClicked() override;
-    void logInEmailOrPhoneClicked() override;
-    void logInFacebookClicked() override;
-    void logInGoogleClicked() override;
-    void logInAppleClicked() override;
-    void signUpEmailOrPhoneClicked() override;
-    void signUpFacebookClicked() override;
-    void signUpGoogleClicked() override;
-    void signUpAppleClicked() override;
-    void buyCreditsClicked(int source) override;
+#define BREVONT_ANALYTICS_OVERRIDE(name, parameters, arguments) void name parameters override;
+    BREVONT_ANALYTICS_OPERATIONS(BREVONT_ANALYTICS_OVERRIDE)
+#undef BREVONT_ANALYTICS_OVERRIDE
 
 private:
     std::unique_ptr<AnalyticsImplPrivate> d;

@@ -312,9 +312,9 @@ DeepLinkErrorHandlerImpl::DeepLinkErrorHandlerImpl(core::qos::QosLogger* qos)
 void DeepLinkErrorHandlerImpl::handleUnknown(const QUrl& link)
 {
     // Component 4, category 11, event 11, level 16.
-    core::qos::QosEventData record(4, 11, 11, 16);
-    record.message = QStringLiteral("unknown_deeplink");
-    record.texts[2] = reportedLinkText(link);
+    core::qos::LogMsgData record(4, 11, 11, 16);
+    record.summary = QStringLiteral("unknown_deeplink");
+    record.details[0] = reportedLinkText(link);
     if (qos_)
         qos_->log(record);
     else

@@ -1,119 +1,259 @@
 #include "data/qos/Manager.h"
 #include "data/qos/Manager_p.h"
 
+#include "core/Core.h"
+#include "core/router/RouterEnvironment.h"
+#include "platform/process/ProcessInfo.h"
 #include "vesk/qos/QosWrapper.h"
 
 #include "QosLogMessage.pb.h"
 #include "QosMessages.pb.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 
 namespace brevont::data::qos {
 
 using brevont::vesk::qos::QosWrapper;
-using core::qos::QosEventData;
+using core::qos::LogMsgData;
 
 namespace {
 
 constexpr unsigned kClientLogMessageType = 1;
+// The application id the QoS service knows this client by.
+constexpr int kQosApplicationId = 43;
+// The second filter number the engine expects.
+constexpr int kQosFilterFour = 4;
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 } // namespace
 
-std::string makeQosLogMessage(const QosEventData& event)
+QosLogMessage toQosLogMessage(const LogMsgData& record)
 {
     QosLogMessage m;
     m.set_type(kClientLogMessageType);
-    m.set_category(event.category);
-    m.set_event(event.event);
-    m.set_severity(event.severity);
-    m.set_value(event.value);
-    m.set_param(0);
-    if (!event.message.isEmpty())
-        m.set_text(event.message.toStdString());
-    // The room is named by its group on the voice side.
-    const int room = event.roomId != 0 ? event.roomId : event.groupId;
-    if (room != 0)
-        m.set_room_id(room);
-    if (!event.server.isEmpty())
-        m.set_server_host(event.server.toStdString());
-    if (event.port != 0)
-        m.set_server_port(event.port);
-    if (!event.texts[0].isEmpty())
-        m.set_extra_text(event.texts[0].toStdString());
+    m.set_category(record.component);
+    m.set_event(record.category);
+    m.set_severity(record.event);
+    m.set_value(record.level);
+    m.set_param(record.value);
+    if (!record.summary.isEmpty())
+        m.set_text(utf8(record.summary));
+    if (record.contextId != 0)
+        m.set_room_id(record.contextId);
+    if (!record.text.isEmpty())
+        m.set_server_host(utf8(record.text));
+    if (record.number != 0)
+        m.set_server_port(record.number);
+    if (!record.label.isEmpty())
+        m.set_extra_text(utf8(record.label));
     QJsonObject details;
-    for (int i = 0; i < 9; ++i) {
-        const QString& text = event.texts[static_cast<size_t>(i + 2)];
-        if (!text.isNull())
-            details.insert(QStringLiteral("details_str_%1").arg(i + 1), text);
-        const int number = event.detailInts[static_cast<size_t>(i)];
-        if (number != INT_MAX)
-            details.insert(QStringLiteral("details_int_%1").arg(i + 1), number);
+    for (size_t i = 0; i < record.details.size(); ++i) {
+        if (!record.details[i].isNull())
+            details.insert(QStringLiteral("details_str_%1").arg(i + 1), record.details[i]);
+        if (record.detailNumbers[i] != INT_MAX)
+            details.insert(QStringLiteral("details_int_%1").arg(i + 1), record.detailNumbers[i]);
     }
     m.set_details(QJsonDocument(details).toJson(QJsonDocument::Compact).toStdString());
-    return m.SerializeAsString();
+    return m;
+}
+
+std::string makeQosLogMessage(const LogMsgData& record)
+{
+    return toQosLogMessage(record).SerializeAsString();
+}
+
+void log(const QosLogMessage& message)
+{
+    core::Core* locator = core::Core::instance();
+    if (auto* manager = locator ? dynamic_cast<Manager*>(locator->qosManager()) : nullptr)
+        manager->log(message);
+}
+
+ManagerEnvironment ManagerEnvironment::current()
+{
+    ManagerEnvironment env;
+    env.isDebuggerPresent = [] { return brevont::platform::isDebuggerPresent(); };
+    env.appDataDirectory = [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); };
+    env.appVersion = core::RouterEnvironment::current().appVersion;
+    env.osVersion = brevont::platform::OsInfo::version();
+    env.osProductName = brevont::platform::OsInfo::productName();
+    return env;
+}
+
+ManagerPrivate::ManagerPrivate(Manager* q)
+    : q(q)
+{
 }
 
 ManagerPrivate::~ManagerPrivate()
 {
+    // The engine finishes with the done timeout before the proxy goes.
     if (ownsWrapper)
         brevont::vesk::qos::destroyQosWrapper();
+    proxy.reset();
 }
 
-void ManagerPrivate::restart()
+void ManagerPrivate::restartLogger()
 {
     QosFilters filters;
     filters.set_type(QosMsgType_SetFilters);
-    filters.set_level(level);
+    filters.set_level(config.level);
+    filters.set_filter_4(kQosFilterFour);
     send(filters.SerializeAsString());
+
+    QosRetry retry;
+    retry.set_type(QosMsgType_SetRetry);
+    retry.set_max_retries(config.retryMax);
+    send(retry.SerializeAsString());
+
     QosStartup startup;
     startup.set_type(QosMsgType_Startup);
-    if (userId != 0)
-        startup.set_user_id(userId);
+    startup.set_user_id(userId);
+    startup.set_url(utf8(config.url));
+    startup.set_app_version(utf8(environment.appVersion));
+    startup.set_app_id(kQosApplicationId);
+    startup.set_os_version(utf8(environment.osVersion));
+    startup.set_os_name(utf8(environment.osProductName));
+    if (config.connectTimeout)
+        startup.set_connect_timeout(static_cast<quint32>(*config.connectTimeout));
+    if (!infoText.isEmpty())
+        startup.set_user_info_text(utf8(infoText));
+    startup.set_user_info_value(infoNumber.value_or(-1));
     send(startup.SerializeAsString());
-    if (ownsWrapper && QosWrapper::instance())
-        QosWrapper::instance()->setDoneArgument(doneArgument);
-}
 
-Manager::Manager()
-    : d(std::make_unique<ManagerPrivate>())
-{
-    brevont::vesk::qos::createQosWrapper();
-    d->ownsWrapper = true;
-    if (QosWrapper* wrapper = QosWrapper::instance()) {
-        wrapper->loadEngine();
-        d->send = [](const std::string& message) {
-            QosWrapper* w = QosWrapper::instance();
-            return w && w->sendMessage(message);
-        };
-    } else {
-        d->send = [](const std::string&) { return false; };
+    // A debugger gets the crashes itself; the engine's handler waits for a restart without one.
+    const bool debugged = environment.isDebuggerPresent && environment.isDebuggerPresent();
+    if (!crashHandlerSent && !debugged) {
+        crashHandlerSent = true;
+        const QString dir = environment.appDataDirectory ? environment.appDataDirectory() : QString();
+        if (!dir.isEmpty())
+            QDir().mkpath(dir);
+        QosCrashHandler handler;
+        handler.set_type(QosMsgType_SetCrashHandler);
+        handler.set_dump_dir(utf8(dir));
+        handler.set_option_4(true);
+        handler.set_option_5(true);
+        handler.set_option_7(false);
+        handler.set_option_8(0);
+        send(handler.SerializeAsString());
+    }
+
+    if (doneTimeout)
+        doneTimeout(config.flushTimeoutOnExitMs);
+
+    if (!startupRecordSent) {
+        startupRecordSent = true;
+        LogMsgData started(4, 10, 9, 16);
+        started.value = config.level;
+        started.summary = QStringLiteral("QOS logger started");
+        q->log(started);
     }
 }
 
-Manager::Manager(Sender sender)
-    : d(std::make_unique<ManagerPrivate>())
+void ManagerPrivate::onAboutToQuit()
 {
-    d->send = sender ? std::move(sender) : [](const std::string&) { return false; };
+    QosDisableRestartAfterCrash message;
+    message.set_type(QosMsgType_DisableRestartAfterCrash);
+    message.set_disable(true);
+    send(message.SerializeAsString());
+}
+
+Manager::Manager(ManagerEnvironment environment, const QString& engineFile)
+    : d(std::make_unique<ManagerPrivate>(this))
+{
+    d->environment = std::move(environment);
+    brevont::vesk::qos::createQosWrapper();
+    d->ownsWrapper = true;
+    // Its result is not looked at: without an engine every send fails and is dropped.
+    if (QosWrapper* wrapper = QosWrapper::instance())
+        engineFile.isEmpty() ? wrapper->loadEngine() : wrapper->loadEngine(engineFile);
+    d->sender = [](const std::string& message) {
+        QosWrapper* w = QosWrapper::instance();
+        return w && w->sendMessage(message);
+    };
+    d->doneTimeout = [](int milliseconds) {
+        if (QosWrapper* w = QosWrapper::instance())
+            w->setDoneTimeout(milliseconds);
+    };
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, d.get(), [p = d.get()] { p->onAboutToQuit(); });
+}
+
+Manager::Manager(Sender sender, ManagerEnvironment environment, DoneTimeoutSink doneTimeout)
+    : d(std::make_unique<ManagerPrivate>(this))
+{
+    d->sender = sender ? std::move(sender) : [](const std::string&) { return false; };
+    d->environment = std::move(environment);
+    d->doneTimeout = std::move(doneTimeout);
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, d.get(), [p = d.get()] { p->onAboutToQuit(); });
 }
 
 Manager::~Manager() = default;
 
-void Manager::setLevel(int level)
+void Manager::setConfig(core::qos::QosConfig config)
 {
-    d->level = level;
-    d->restart();
+    d->config = std::move(config);
+    d->restartLogger();
 }
 
 void Manager::setUserId(int userId)
 {
     d->userId = userId;
-    d->restart();
+    d->restartLogger();
 }
 
-bool Manager::log(const QosEventData& event)
+void Manager::setInfoText(const QString& text)
 {
-    return d->send(makeQosLogMessage(event));
+    d->infoText = text;
+    d->restartLogger();
+}
+
+void Manager::setInfoNumber(std::optional<int> number)
+{
+    d->infoNumber = number;
+    d->restartLogger();
+}
+
+void Manager::setNickname(const QString& nickname)
+{
+    QosUpdateInfo update;
+    update.set_type(QosMsgType_UpdateInfo);
+    update.set_nickname(utf8(nickname));
+    d->send(update.SerializeAsString());
+}
+
+void Manager::setLogMessageProxy(std::unique_ptr<ILogMessageProxy> proxy)
+{
+    d->proxy = std::move(proxy);
+}
+
+bool Manager::log(const LogMsgData& record)
+{
+    LogMsgData copy = record;
+    if (d->proxy)
+        d->proxy->amendRecord(copy);
+    return d->send(makeQosLogMessage(copy));
+}
+
+bool Manager::log(const QosLogMessage& message)
+{
+    QosLogMessage copy = message;
+    if (d->proxy)
+        d->proxy->amendMessage(copy);
+    // A chat-engine record may lack required fields: written as read, never checked (the
+    // library would abort on a full serialization).
+    std::string bytes;
+    copy.SerializePartialToString(&bytes);
+    return d->send(bytes);
 }
 
 } // namespace brevont::data::qos

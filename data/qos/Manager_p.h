@@ -4,19 +4,36 @@
 
 namespace brevont::data::qos {
 
-class ManagerPrivate
+inline core::qos::QosConfig defaultQosConfig()
+{
+    core::qos::QosConfig config;
+    config.url = QStringLiteral("https://service.invalid/qos/client");
+    return config;
+}
+
+class ManagerPrivate : public QObject
 {
 public:
-    ~ManagerPrivate();
+    explicit ManagerPrivate(Manager* q);
+    ~ManagerPrivate() override;
 
-    void restart();
+    void restartLogger();
+    bool send(const std::string& bytes) const { return sender(bytes); }
+    void onAboutToQuit();
 
-    Manager::Sender send;
+    Manager* q;
+    Manager::Sender sender;
+    Manager::DoneTimeoutSink doneTimeout;
+    ManagerEnvironment environment;
     bool ownsWrapper = false;
-    int level = 0;
-    int userId = 0;
-    // The value the engine's done entry point receives.
-    int doneArgument = 1000;
+    bool startupRecordSent = false;
+    bool crashHandlerSent = false;
+    // Until the bootstrap configuration names one, the engine posts to the service's default host.
+    core::qos::QosConfig config = defaultQosConfig();
+    int userId = -1;
+    QString infoText;
+    std::optional<int> infoNumber;
+    std::unique_ptr<ILogMessageProxy> proxy;
 };
 
 } // namespace brevont::data::qos

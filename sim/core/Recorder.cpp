@@ -41,6 +41,8 @@ const char* violationKindName(ViolationKind kind)
         return "request after leaving the room";
     case ViolationKind::BadVideoRequest:
         return "bad video request";
+    case ViolationKind::QosContract:
+        return "QoS message out of contract";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

@@ -45,6 +45,7 @@ enum class ViolationKind {
     PresenterMicOutOfStep, // "Set as Presenter" without its microphone grant about a second later
     AfterRoomLeft, // a request about a room the session has left
     BadVideoRequest, // a camera request with the wrong parameters, or an engine command out of turn
+    QosContract, // a QoS engine message out of its contract (a second crash handler)
 };
 
 const char* violationKindName(ViolationKind kind);

@@ -4,7 +4,10 @@
 #include "sim/common/RelayFrame.h"
 #include "sim/core/ChatServer.h"
 #include "sim/core/MediaServer.h"
+#include "sim/core/QosRecords.h"
 #include "sim/core/Recorder.h"
+
+#include "QosMessages.pb.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -113,7 +116,18 @@ void RelayServerPrivate::dispatch(int id, RelayConnection& conn, const RelayFram
     }
     if (frame.channel == RelayChannel::Video && media && media->handleVideoCommand(id, frame.payload))
         return;
-    // Other video commands and QoS are recorded here until their simulated engines answer.
+    if (frame.channel == RelayChannel::Qos && qos) {
+        const QosRecord record = decodeQosRecord(id, frame.payload);
+        // One crash handler per process (per QoS manager).
+        if (record.type == QosMsgType_SetCrashHandler && qos->count(id, record.type) > 0)
+            recorder.addViolation({ ViolationKind::QosContract, id, record.type,
+                QStringLiteral("QosCrashHandler sent twice") });
+        qos->add(record);
+        recorder.record({ id, channel, record.type, record.name,
+            QStringLiteral("%1 bytes%2").arg(frame.payload.size()).arg(record.partial ? QStringLiteral(", partial") : QString()) });
+        return;
+    }
+    // Other video commands are recorded here until their simulated engine answers.
     recorder.record({ id, channel, 0, QString::fromLatin1(relayChannelName(frame.channel)),
         QStringLiteral("%1 bytes").arg(frame.payload.size()) });
 }
@@ -135,6 +149,11 @@ RelayServer::~RelayServer()
         }
     }
     d->connections.clear();
+}
+
+void RelayServer::setQosRecords(QosRecords* records)
+{
+    d->qos = records;
 }
 
 bool RelayServer::listen(quint16 port)
@@ -205,6 +224,18 @@ int RelayServer::closeChannel(int channel)
             socket->abort();
     }
     return static_cast<int>(sockets.size());
+}
+
+int RelayServer::sendToChannel(int channel, const std::string& payload)
+{
+    std::vector<int> ids;
+    for (const auto& [id, conn] : d->connections) {
+        if (conn->channel == channel && conn->socket)
+            ids.push_back(id);
+    }
+    for (int id : ids)
+        d->sendFrame(id, static_cast<RelayChannel>(channel), payload);
+    return static_cast<int>(ids.size());
 }
 
 int RelayServer::connectionCount() const

@@ -6,6 +6,8 @@
 
 namespace sim {
 
+class QosRecords;
+
 class ChatServer;
 class MediaServer;
 class Recorder;
@@ -30,6 +32,8 @@ public:
     QString errorString() const;
     // Audio commands go to it from now on (before: only recorded).
     void setMediaServer(MediaServer* media);
+    // QoS messages are decoded into it from now on.
+    void setQosRecords(QosRecords* records);
     // Sends one serialized chat event on `connection` (no-op when it is gone).
     void sendChat(int connection, const std::string& payload);
     // Sends one serialized audio event on `connection` (no-op when it is gone).
@@ -39,6 +43,8 @@ public:
     void closeConnection(int connection);
     // Breaks every connection of one channel at once, as a service outage would.
     int closeChannel(int channel);
+    // Sends one message to every connection of one channel; how many got it.
+    int sendToChannel(int channel, const std::string& payload);
     int connectionCount() const;
 
 private:

@@ -27,6 +27,7 @@ class RelayServerPrivate
 public:
     ChatServer& chat;
     Recorder& recorder;
+    QosRecords* qos = nullptr;
     MediaServer* media = nullptr;
     QTcpServer server;
     std::map<int, std::unique_ptr<RelayConnection>> connections;

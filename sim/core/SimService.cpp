@@ -98,6 +98,7 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->analytics.installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { installQosRecordRoute(server, d->qos); });
     d->rest->addRoutes(
         [this](httplib::Server& server) { d->chatImages.installRoutes(server, d->world, d->recorder); });
     d->rest->addRoutes([this](httplib::Server& server) { d->siteAssets.installRoutes(server); });
@@ -158,6 +159,7 @@ bool SimService::start(const SimOptions& options, QString* error)
               });
         d->relay = std::make_unique<RelayServer>(*d->chat, d->recorder);
         d->relay->setMediaServer(d->media.get());
+        d->relay->setQosRecords(&d->qos);
         listening = d->relay->listen(options.relayPort);
         if (listening)
             d->relayPort = d->relay->port();
@@ -230,6 +232,11 @@ bool SimService::writeConfig(const QString& file, QString* error) const
 Recorder& SimService::recorder()
 {
     return d->recorder;
+}
+
+QosRecords& SimService::qosRecords()
+{
+    return d->qos;
 }
 
 QVector<QByteArray> SimService::analyticsEvents() const
@@ -341,6 +348,22 @@ QString SimService::control(const QString& verb, const QString& argument)
         const int status = argument.trimmed().toInt(&ok);
         return ok && d->analytics.setStatus(status) ? QStringLiteral("analytics collector answers %1").arg(status)
                                                     : QStringLiteral("error: analytics-status CODE");
+    }
+    if (verb == QLatin1String("qoslog")) {
+        // An engine's own QoS record (type 9001) on one channel; "truncated" cuts it after the
+        // first two fields.
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString channel = words.value(0);
+        const bool truncated = words.contains(QStringLiteral("truncated"));
+        const int relayChannel = channel == QLatin1String("chat") ? int(RelayChannel::Chat)
+            : channel == QLatin1String("audio")                   ? int(RelayChannel::Audio)
+            : channel == QLatin1String("video")                   ? int(RelayChannel::Video)
+                                                                  : -1;
+        if (relayChannel < 0)
+            return QStringLiteral("error: qoslog chat|audio|video [truncated]");
+        const std::string payload = engineQosLogRecord(channel, truncated);
+        d->onRelayThread([&] { n = d->relay ? d->relay->sendToChannel(relayChannel, payload) : 0; });
+        return QStringLiteral("QoS record sent to %1 %2 connection(s)").arg(n).arg(channel);
     }
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });

@@ -11,6 +11,7 @@ namespace sim {
 
 class AuthKitService;
 class OAuthRoutes;
+class QosRecords;
 class Recorder;
 class World;
 
@@ -59,6 +60,8 @@ public:
 
     Recorder& recorder();
     World& world();
+    // What the client sent to the QoS engine, decoded, in order.
+    QosRecords& qosRecords();
     // The analytics events the collector took, as posted.
     QVector<QByteArray> analyticsEvents() const;
     // The identity provider behind the client's sign-in kit.

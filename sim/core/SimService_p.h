@@ -13,6 +13,7 @@
 #include "sim/core/MediaServer.h"
 #include "sim/core/OAuthRoutes.h"
 #include "sim/core/PageService.h"
+#include "sim/core/QosRecords.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/RelayServer.h"
 #include "sim/core/RestServer.h"
@@ -49,6 +50,7 @@ public:
     std::unique_ptr<AdService> ads;
     CrownService crowns;
     AnalyticsCollector analytics { recorder };
+    QosRecords qos;
     ChatImageService chatImages;
     PictureService profilePictures;
     SiteAssetService siteAssets;

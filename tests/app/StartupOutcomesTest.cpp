@@ -125,7 +125,8 @@ TEST_F(ProgramRun, WithoutTheEngineLibrariesTheProgramStillReachesItsEventLoop)
     EXPECT_EQ(p->exitCode(), 0);
     EXPECT_TRUE(log().contains("Event loop returned 0"));
     const QString console = QString::fromUtf8(p->readAll());
-    EXPECT_EQ(console.count(QStringLiteral("engine library not loaded")), 3) << console.toStdString();
+    // Chat, audio, video and QoS.
+    EXPECT_EQ(console.count(QStringLiteral("engine library not loaded")), 4) << console.toStdString();
     // A start records the version it ran, for the next start to compare.
     QFile settingsFile(home_.filePath("config/Kelmar/Brevont KV.conf"));
     ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));

@@ -128,7 +128,7 @@ void GiftStoreController::buyCredits(int source)
     }
     core::Core* locator = core::Core::instance();
     if (locator && locator->analytics())
-        locator->analytics()->buyCreditsClicked(source);
+        locator->analytics()->buyCreditsOpened(source);
 }
 
 } // namespace ui::gifts

@@ -31,17 +31,16 @@ protected:
         env.ownUserId = [] { return kAudioOwnUid; };
         env.lateReconnectDelayMs = [this] { return lateDelayMs; };
         if (recordQos) {
-            env.qosLog = [this](const core::qos::QosEventData& e) {
-                log << QStringLiteral("qos(%1,%2,%3,%4,%5,room %6,group %7,%8:%9,uid %10)")
+            env.qosLog = [this](const core::qos::LogMsgData& e) {
+                log << QStringLiteral("qos(%1,%2,%3,%4,%5,group %6,%7:%8,uid %9)")
+                           .arg(e.component)
                            .arg(e.category)
                            .arg(e.event)
-                           .arg(e.severity)
-                           .arg(e.value)
-                           .arg(e.message)
-                           .arg(e.roomId)
-                           .arg(e.groupId)
-                           .arg(e.server)
-                           .arg(e.port)
+                           .arg(e.level)
+                           .arg(e.summary)
+                           .arg(e.contextId)
+                           .arg(e.text)
+                           .arg(e.number)
                            .arg(e.userId);
             };
         }
@@ -230,13 +229,13 @@ TEST_F(AudioSessionTest, ConnectDisconnectAndMoveAreQosEvents)
 
     emit gateway->audioConnected(RoomId::fromGroupId(77));
     EXPECT_EQ(log.filter(QStringLiteral("qos(")),
-        QStringList { "qos(1,5,1,32,voice group connected,room 77,group 77,voice.test:30077,uid 1)" });
+        QStringList { "qos(1,5,1,32,voice group connected,group 77,voice.test:30077,uid 1)" });
     log.clear();
 
     emit gateway->audioDisconnected(RoomId::fromGroupId(77));
     const QStringList afterDrop = log;
     const int qosAt = afterDrop.indexOf(
-        QStringLiteral("qos(1,5,5,8,voice group disconnected,room 77,group 77,voice.test:30077,uid 1)"));
+        QStringLiteral("qos(1,5,5,8,voice group disconnected,group 77,voice.test:30077,uid 1)"));
     ASSERT_GE(qosAt, 0) << afterDrop.join('\n').toStdString();
     // Reported after the state change and before the playback is shut down.
     EXPECT_LT(afterDrop.indexOf(QStringLiteral("A.connectionStateChanged")), qosAt);
@@ -246,7 +245,7 @@ TEST_F(AudioSessionTest, ConnectDisconnectAndMoveAreQosEvents)
     // Another server for the same room: the move is reported with the new address.
     s->connectToServer(QStringLiteral("other.test"), 31000);
     EXPECT_EQ(log.filter(QStringLiteral("qos(")),
-        QStringList { "qos(1,5,8,8,audio group moved/reconnect,room 77,group 77,other.test:31000,uid 1)" });
+        QStringList { "qos(1,5,8,8,audio group moved/reconnect,group 77,other.test:31000,uid 1)" });
     // Events of another room are not this session's.
     log.clear();
     emit gateway->audioConnected(RoomId::fromGroupId(78));

@@ -121,7 +121,7 @@ TEST_F(RoomStatisticsTest, VisitOfAPublicRoom)
     EXPECT_TRUE(core::rooms::hasFullyJoinedRoom(*manager));
     EXPECT_TRUE(events.isEmpty());
     members(1005, { { kStatsOwnUid, "me" }, { 11, "ann" } });
-    EXPECT_EQ(events, (QStringList { "roomEntered(5,src 3)", "publicRoomVisitStarted" }));
+    EXPECT_EQ(events, (QStringList { "roomJoined(5,src 3)", "publicRoomJoined" }));
     // A second completed list (a re-join answer) is no new visit.
     members(1005, { { kStatsOwnUid, "me" } });
     EXPECT_EQ(events.size(), 2);
@@ -130,7 +130,7 @@ TEST_F(RoomStatisticsTest, VisitOfAPublicRoom)
     emit media->currentTalkerChanged(RoomId::fromGroupId(1005), 11, true);
     emit media->iStartedTalking(RoomId::fromGroupId(1005));
     emit media->iStoppedTalking(RoomId::fromGroupId(1005));
-    EXPECT_EQ(events, (QStringList { "microphoneTakenInRoom(5)", "microphoneReleasedInRoom(5)" }));
+    EXPECT_EQ(events, (QStringList { "talkStarted(5)", "talkStopped(5)" }));
     events.clear();
 
     s->sendMessage(QStringLiteral("hello"));
@@ -138,7 +138,7 @@ TEST_F(RoomStatisticsTest, VisitOfAPublicRoom)
     events.clear();
 
     s->close();
-    EXPECT_EQ(events, (QStringList { "roomLeft(5,src 3)", "privateRoomVisitEnded", "publicRoomVisitEnded" }));
+    EXPECT_EQ(events, (QStringList { "roomLeft(5,src 3)", "privateRoomVisitEnded", "publicRoomVisitEnded", "lastRoomClosed" }));
     EXPECT_FALSE(core::rooms::hasFullyJoinedRoom(*manager));
 }
 
@@ -148,7 +148,7 @@ TEST_F(RoomStatisticsTest, UnnamedRoomAsksTheDirectoryAndAGoneRoomReportsNothing
     members(1006, { { kStatsOwnUid, "me" } });
     EXPECT_TRUE(events.isEmpty()); // the directory answers on a later turn
     ASSERT_TRUE(QTest::qWaitFor([this] { return !events.isEmpty(); }, 1000));
-    EXPECT_EQ(events, (QStringList { "roomEntered(6,src 3)", "publicRoomVisitStarted" }));
+    EXPECT_EQ(events, (QStringList { "roomJoined(6,src 3)", "publicRoomJoined" }));
     s->close();
     events.clear();
 
@@ -159,7 +159,7 @@ TEST_F(RoomStatisticsTest, UnnamedRoomAsksTheDirectoryAndAGoneRoomReportsNothing
     s->close();
     s.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 10000));
-    EXPECT_FALSE(events.contains("roomEntered(7,src 3)"));
+    EXPECT_FALSE(events.contains("roomJoined(7,src 3)"));
 }
 
 TEST_F(RoomStatisticsTest, RemovalsReportTheLeaveFirstAndTheAdminWhenKnown)
@@ -173,9 +173,9 @@ TEST_F(RoomStatisticsTest, RemovalsReportTheLeaveFirstAndTheAdminWhenKnown)
     };
     const QVector<Case> cases {
         { "ban by a member", true, QStringLiteral("boss"),
-            { "roomLeft(5,src 3)", "bannedFromRoom(5,src 3,admin 77)" } },
+            { "roomLeft(5,src 3)", "bannedFromRoom(5,src 3,77)" } },
         { "bounce by a member", false, QStringLiteral("boss"),
-            { "roomLeft(5,src 3)", "bouncedFromRoom(5,src 3,admin 77)" } },
+            { "roomLeft(5,src 3)", "bouncedFromRoom(5,src 3,77)" } },
         { "bounce by a stranger", false, QStringLiteral("ghost"), { "roomLeft(5,src 3)" } },
         { "ban without a name", true, QString(), { "roomLeft(5,src 3)" } },
     };
@@ -207,7 +207,8 @@ TEST_F(RoomStatisticsTest, EndOfVisitsCountsTheRemainingKinds)
     EXPECT_EQ(events, (QStringList { "roomLeft(1,src 3)", "publicRoomVisitEnded" }));
     events.clear();
     priv->close();
-    EXPECT_EQ(events, (QStringList { "roomLeft(4,src 3)", "privateRoomVisitEnded", "publicRoomVisitEnded" }));
+    EXPECT_EQ(events, (QStringList { "roomLeft(4,src 3)", "privateRoomVisitEnded", "publicRoomVisitEnded",
+                                     "lastRoomClosed" }));
 }
 
 // A session the manager outlived by someone else's reference reports nothing any more.

@@ -301,14 +301,14 @@ TEST_F(RoomVideoCore, OpeningAWebcamNeedsAPublisherNotYetViewedAndReportsItsSour
     EXPECT_TRUE(s->member(21)->isViewedNow());
     repository->startViewWebcam(room, 21, 0, 3); // already viewed
     EXPECT_EQ(sent("startVideoViewing"), 1);
-    EXPECT_EQ(reports.filter("roomVideoViewed"), QStringList { "roomVideoViewed(6101,from 2,21:u21)" });
+    EXPECT_EQ(reports.filter("roomVideoEvent"), QStringList { "roomVideoViewed(6101,from 2,21:u21)" });
     const auto grid = repository->gridVideoBarModel(room);
     ASSERT_TRUE(grid->hasViewerOf(21));
     // The automatic source is never reported.
     publish(s, 22, true);
     repository->startViewWebcam(room, 22, 0, 49);
     EXPECT_EQ(sent("startVideoViewing"), 2);
-    EXPECT_EQ(reports.filter("roomVideoViewed").size(), 1);
+    EXPECT_EQ(reports.filter("roomVideoEvent").size(), 1);
     // Closing it empties the grid's tile.
     repository->stopViewWebcam(room, 21);
     EXPECT_FALSE(grid->hasViewerOf(21));
@@ -584,7 +584,7 @@ TEST_F(RoomVideoLogicTest, ThePresentersWebcamOpensWheneverThePresenterPublishes
     const auto presenter = qSharedPointerCast<core::video::PresenterVideoModelImpl>(
         repository->presenterVideoModel(videoRoom(kVideoTable)));
     EXPECT_TRUE(presenter->showsUser(21));
-    EXPECT_TRUE(reports.filter("roomVideoViewed").isEmpty()) << "an automatic opening";
+    EXPECT_TRUE(reports.filter("roomVideoEvent").isEmpty()) << "an automatic opening";
     // The presenter stops: the webcam closes; starts again: it opens again.
     publish(s, 21, false);
     EXPECT_EQ(sent("stopVideoViewing"), 1);

@@ -75,12 +75,12 @@ private:
 class RecordingQosLogger : public core::qos::QosLogger
 {
 public:
-    bool log(const core::qos::QosEventData& event) override
+    bool log(const core::qos::LogMsgData& event) override
     {
         records.push_back(event);
         return true;
     }
-    std::vector<core::qos::QosEventData> records;
+    std::vector<core::qos::LogMsgData> records;
 };
 
 struct DeepLinkRow
@@ -190,13 +190,13 @@ TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
         EXPECT_EQ(calls_, expected) << row.link;
         ASSERT_EQ(qos_.records.size(), row.reported ? 1u : 0u) << row.link;
         if (row.reported) {
-            const core::qos::QosEventData& r = qos_.records.front();
-            EXPECT_EQ(r.category, 4) << row.link;
+            const core::qos::LogMsgData& r = qos_.records.front();
+            EXPECT_EQ(r.component, 4) << row.link;
+            EXPECT_EQ(r.category, 11) << row.link;
             EXPECT_EQ(r.event, 11) << row.link;
-            EXPECT_EQ(r.severity, 11) << row.link;
-            EXPECT_EQ(r.value, 16) << row.link;
-            EXPECT_EQ(r.message, QStringLiteral("unknown_deeplink"));
-            EXPECT_EQ(r.texts[2], QUrl(QString::fromUtf8(row.link)).toString()) << row.link;
+            EXPECT_EQ(r.level, 16) << row.link;
+            EXPECT_EQ(r.summary, QStringLiteral("unknown_deeplink"));
+            EXPECT_EQ(r.details[0], QUrl(QString::fromUtf8(row.link)).toString()) << row.link;
         }
     }
 }
@@ -205,7 +205,7 @@ TEST_F(DeepLinkExecutorTest, ReportedLinksCarryNoCredentials)
 {
     executor_.execute(QUrl(QStringLiteral("https://login/x?token=SECRET1&keep=1#access_token=SECRET2&s=2")));
     ASSERT_EQ(qos_.records.size(), 1u);
-    const QString text = qos_.records.front().texts[2];
+    const QString text = qos_.records.front().details[0];
     EXPECT_FALSE(text.contains(QLatin1String("SECRET"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QLatin1String("keep=1"))) << qPrintable(text);
     EXPECT_TRUE(text.startsWith(QLatin1String("https://login/x?"))) << qPrintable(text);

@@ -1,9 +1,12 @@
 #include "core/Core.h"
+#include "core/qos/QosLogger.h"
 #include "data/qos/Manager.h"
+#include "support/Hex.h"
 
 #include "QosLogMessage.pb.h"
 #include "QosMessages.pb.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -12,7 +15,9 @@
 #include <string>
 #include <vector>
 
-using core::qos::QosEventData;
+using brevont::data::qos::Manager;
+using brevont::data::qos::ManagerEnvironment;
+using core::qos::LogMsgData;
 
 namespace {
 
@@ -28,16 +33,111 @@ QJsonObject qosDetails(const QosLogMessage& m)
     return QJsonDocument::fromJson(QByteArray::fromStdString(m.details())).object();
 }
 
+// The message type (field 1) of every message sent.
+int qosMessageType(const std::string& bytes)
+{
+    QosMsg header;
+    header.ParsePartialFromString(bytes);
+    return int(header.type());
+}
+
+// A manager sending into `sent`, with a fixed system and a debugger switch.
+struct QosManagerRig
+{
+    QosManagerRig()
+        : manager(
+            [this](const std::string& bytes) {
+                sent.push_back(bytes);
+                return engineTakes;
+            },
+            environment(), [this](int ms) { doneTimeouts.push_back(ms); })
+    {
+    }
+
+    ManagerEnvironment environment()
+    {
+        ManagerEnvironment env;
+        env.isDebuggerPresent = [this] { return debugger; };
+        env.appDataDirectory = [] { return QStringLiteral("/tmp/brevont-qos-test-data"); };
+        env.appVersion = QStringLiteral("1.2.3.4");
+        env.osVersion = QStringLiteral("12");
+        env.osProductName = QStringLiteral("Test OS 12");
+        return env;
+    }
+
+    std::vector<int> types() const
+    {
+        std::vector<int> t;
+        for (const auto& bytes : sent)
+            t.push_back(qosMessageType(bytes));
+        return t;
+    }
+
+    std::vector<std::string> sent;
+    std::vector<int> doneTimeouts;
+    bool debugger = false;
+    bool engineTakes = true;
+    Manager manager;
+};
+
 } // namespace
 
-TEST(QosLogRecord, BareEventCarriesTheFourNumbersAndEmptyDetails)
+TEST(QosLogRecord, StartRecordIsTheKnownThirtySixBytes)
 {
-    const QosLogMessage m = parseQosRecord(brevont::data::qos::makeQosLogMessage(QosEventData(4, 12, 10, 8)));
+    LogMsgData started(4, 10, 9, 16);
+    started.value = 30;
+    started.summary = QStringLiteral("QOS logger started");
+    const std::string bytes = brevont::data::qos::makeQosLogMessage(started);
+    EXPECT_EQ(bytes.size(), 36u);
+    EXPECT_EQ(testsupport::hex(bytes),
+        testsupport::hex(testsupport::unhex("08 01 10 04 18 0A 20 09 28 10 30 1E 3A 12") + "QOS logger started"
+            + testsupport::unhex("72 02 7B 7D")));
+}
+
+TEST(QosLogRecord, SetFieldsAndDetailsAreCarried)
+{
+    LogMsgData r(1, 5, 1, 32);
+    r.value = 7;
+    r.summary = QStringLiteral("voice group connected");
+    r.contextId = 77;
+    r.text = QStringLiteral("voice.test");
+    r.number = 30077;
+    r.label = QStringLiteral("extra");
+    r.userId = 99; // stays in the client
+    r.note = QStringLiteral("not sent");
+    r.details[0] = QStringLiteral("first detail");
+    r.details[8] = QLatin1String(""); // empty but set: kept
+    r.detailNumbers[0] = 0;
+    r.detailNumbers[2] = -5;
+    r.detailNumbers[8] = INT_MAX; // unset
+    const std::string bytes = brevont::data::qos::makeQosLogMessage(r);
+    const QosLogMessage m = parseQosRecord(bytes);
+    EXPECT_EQ(m.category(), 1);
+    EXPECT_EQ(m.event(), 5);
+    EXPECT_EQ(m.severity(), 1);
+    EXPECT_EQ(m.value(), 32);
+    EXPECT_EQ(m.param(), 7);
+    EXPECT_EQ(m.text(), "voice group connected");
+    EXPECT_EQ(m.room_id(), 77);
+    EXPECT_EQ(m.server_host(), "voice.test");
+    EXPECT_EQ(m.server_port(), 30077);
+    EXPECT_EQ(m.extra_text(), "extra");
+    EXPECT_FALSE(m.has_flag());
+    EXPECT_EQ(bytes.find("not sent"), std::string::npos);
+    const QJsonObject details = qosDetails(m);
+    EXPECT_EQ(details.value("details_str_1").toString(), "first detail");
+    EXPECT_TRUE(details.contains("details_str_9"));
+    EXPECT_FALSE(details.contains("details_str_2"));
+    EXPECT_EQ(details.value("details_int_1").toInt(), 0);
+    EXPECT_EQ(details.value("details_int_3").toInt(), -5);
+    EXPECT_FALSE(details.contains("details_int_9"));
+    EXPECT_EQ(details.size(), 4);
+}
+
+TEST(QosLogRecord, UnsetNumbersAndTextsAreLeftOut)
+{
+    const QosLogMessage m = parseQosRecord(brevont::data::qos::makeQosLogMessage(LogMsgData(4, 12, 10, 8)));
     EXPECT_EQ(m.type(), 1u);
-    EXPECT_EQ(m.category(), 4);
-    EXPECT_EQ(m.event(), 12);
-    EXPECT_EQ(m.severity(), 10);
-    EXPECT_EQ(m.value(), 8);
     EXPECT_TRUE(m.has_param());
     EXPECT_FALSE(m.has_text());
     EXPECT_FALSE(m.has_room_id());
@@ -47,79 +147,167 @@ TEST(QosLogRecord, BareEventCarriesTheFourNumbersAndEmptyDetails)
     EXPECT_EQ(m.details(), "{}");
 }
 
-TEST(QosLogRecord, SetFieldsAndDetailsAreCarried)
+TEST(QosManager, FreshManagerSendsNothing)
 {
-    QosEventData e(1, 5, 1, 32);
-    e.message = QStringLiteral("voice group connected");
-    e.groupId = 77;
-    e.roomId = 77;
-    e.server = QStringLiteral("voice.test");
-    e.port = 30077;
-    e.texts[0] = QStringLiteral("extra");
-    e.texts[2] = QStringLiteral("first detail");
-    e.texts[10] = QLatin1String(""); // empty but set: kept
-    e.detailInts[0] = 0;
-    e.detailInts[8] = -3;
-    const QosLogMessage m = parseQosRecord(brevont::data::qos::makeQosLogMessage(e));
-    EXPECT_EQ(m.text(), "voice group connected");
-    EXPECT_EQ(m.room_id(), 77);
-    EXPECT_EQ(m.server_host(), "voice.test");
-    EXPECT_EQ(m.server_port(), 30077);
-    EXPECT_EQ(m.extra_text(), "extra");
-    const QJsonObject details = qosDetails(m);
-    EXPECT_EQ(details.value("details_str_1").toString(), "first detail");
-    EXPECT_TRUE(details.contains("details_str_9"));
-    EXPECT_FALSE(details.contains("details_str_2"));
-    EXPECT_EQ(details.value("details_int_1").toInt(), 0);
-    EXPECT_EQ(details.value("details_int_9").toInt(), -3);
-    EXPECT_FALSE(details.contains("details_int_2"));
+    QosManagerRig rig;
+    EXPECT_TRUE(rig.sent.empty());
 }
 
-TEST(QosManager, RestartSendsFiltersAndStartupThenEventsGoOut)
+TEST(QosManager, FirstRestartSendsTheWholeSequenceOnce)
 {
-    std::vector<std::string> sent;
-    brevont::data::qos::Manager manager([&sent](const std::string& bytes) {
-        sent.push_back(bytes);
-        return true;
-    });
-    manager.setLevel(3);
-    ASSERT_EQ(sent.size(), 2u);
+    QosManagerRig rig;
+    rig.manager.setUserId(1001);
+    ASSERT_EQ(rig.types(), (std::vector<int> { 4, 5, 2, 6, 1 }));
     QosFilters filters;
-    ASSERT_TRUE(filters.ParseFromString(sent[0]));
-    EXPECT_EQ(filters.type(), QosMsgType_SetFilters);
-    EXPECT_EQ(filters.level(), 3);
+    ASSERT_TRUE(filters.ParseFromString(rig.sent[0]));
+    EXPECT_EQ(filters.level(), 30);
+    EXPECT_EQ(filters.filter_4(), 4);
+    EXPECT_FALSE(filters.has_filter_3());
+    QosRetry retry;
+    ASSERT_TRUE(retry.ParseFromString(rig.sent[1]));
+    EXPECT_EQ(retry.max_retries(), 1);
+    EXPECT_FALSE(retry.has_retry_3());
     QosStartup startup;
-    ASSERT_TRUE(startup.ParseFromString(sent[1]));
-    EXPECT_EQ(startup.type(), QosMsgType_Startup);
-    EXPECT_FALSE(startup.has_user_id());
+    ASSERT_TRUE(startup.ParseFromString(rig.sent[2]));
+    EXPECT_EQ(startup.user_id(), 1001);
+    EXPECT_EQ(startup.url(), "https://service.invalid/qos/client");
+    EXPECT_EQ(startup.app_version(), "1.2.3.4");
+    EXPECT_EQ(startup.app_id(), 43);
+    EXPECT_EQ(startup.os_version(), "12");
+    EXPECT_EQ(startup.os_name(), "Test OS 12");
+    EXPECT_FALSE(startup.has_connect_timeout());
+    EXPECT_FALSE(startup.has_user_info_text());
+    EXPECT_FALSE(startup.has_text_9());
+    EXPECT_EQ(startup.user_info_value(), -1);
+    QosCrashHandler handler;
+    ASSERT_TRUE(handler.ParseFromString(rig.sent[3]));
+    EXPECT_EQ(handler.dump_dir(), "/tmp/brevont-qos-test-data");
+    EXPECT_TRUE(handler.option_4() && handler.option_5());
+    EXPECT_TRUE(handler.has_option_7() && !handler.option_7());
+    EXPECT_TRUE(handler.has_option_8());
+    EXPECT_FALSE(handler.has_option_3() || handler.has_option_6());
+    const QosLogMessage started = parseQosRecord(rig.sent[4]);
+    EXPECT_EQ(started.text(), "QOS logger started");
+    EXPECT_EQ(started.param(), 30);
+    EXPECT_EQ(rig.doneTimeouts, std::vector<int> { 1000 });
 
-    manager.setUserId(42);
-    ASSERT_EQ(sent.size(), 4u);
-    ASSERT_TRUE(startup.ParseFromString(sent[3]));
-    EXPECT_EQ(startup.user_id(), 42);
+    rig.sent.clear();
+    rig.manager.setUserId(1002);
+    EXPECT_EQ(rig.types(), (std::vector<int> { 4, 5, 2 }));
+    EXPECT_EQ(rig.doneTimeouts.size(), 2u);
+}
 
-    EXPECT_TRUE(manager.log(QosEventData(1, 5, 5, 8)));
-    ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(parseQosRecord(sent[4]).severity(), 5);
+TEST(QosManager, CrashHandlerWaitsForARestartWithoutDebugger)
+{
+    QosManagerRig rig;
+    rig.debugger = true;
+    rig.manager.setUserId(5);
+    EXPECT_EQ(rig.types(), (std::vector<int> { 4, 5, 2, 1 }));
+    rig.sent.clear();
+    rig.debugger = false;
+    rig.manager.setInfoText(QStringLiteral("info"));
+    EXPECT_EQ(rig.types(), (std::vector<int> { 4, 5, 2, 6 }));
+}
+
+TEST(QosManager, NicknameSendsOneUpdateAndNoRestart)
+{
+    QosManagerRig rig;
+    rig.manager.setNickname(QStringLiteral("älice"));
+    ASSERT_EQ(rig.types(), std::vector<int> { 12 });
+    QosUpdateInfo update;
+    ASSERT_TRUE(update.ParseFromString(rig.sent[0]));
+    EXPECT_EQ(update.nickname(), "älice");
+    EXPECT_FALSE(update.has_info_3() || update.has_info_4());
+}
+
+TEST(QosManager, StartupCarriesInfoAndConfiguration)
+{
+    QosManagerRig rig;
+    rig.manager.setUserId(7);
+    core::qos::QosConfig config;
+    config.url = QStringLiteral("http://127.0.0.1:1/qos/client");
+    config.level = 12;
+    config.retryMax = 3;
+    config.flushTimeoutOnExitMs = 250;
+    config.connectTimeout = 9;
+    rig.sent.clear();
+    rig.manager.setConfig(config);
+    QosStartup startup;
+    ASSERT_TRUE(startup.ParseFromString(rig.sent[2]));
+    EXPECT_EQ(startup.url(), "http://127.0.0.1:1/qos/client");
+    EXPECT_EQ(startup.connect_timeout(), 9u);
+    EXPECT_EQ(startup.user_id(), 7);
+    EXPECT_EQ(rig.doneTimeouts.back(), 250);
+    QosFilters filters;
+    ASSERT_TRUE(filters.ParseFromString(rig.sent[0]));
+    EXPECT_EQ(filters.level(), 12);
+
+    struct Case
+    {
+        std::optional<int> number;
+        int expected;
+    };
+    for (const Case& c : { Case { 0, 0 }, Case { std::nullopt, -1 }, Case { 44, 44 } }) {
+        rig.sent.clear();
+        rig.manager.setInfoNumber(c.number);
+        ASSERT_TRUE(startup.ParseFromString(rig.sent[2]));
+        EXPECT_EQ(startup.user_info_value(), c.expected);
+    }
+    config.connectTimeout.reset();
+    rig.sent.clear();
+    rig.manager.setConfig(config);
+    ASSERT_TRUE(startup.ParseFromString(rig.sent[2]));
+    EXPECT_FALSE(startup.has_connect_timeout());
+}
+
+TEST(QosManager, EngineRecordKeepsItsTypeAndFields)
+{
+    QosManagerRig rig;
+    QosLogMessage engine;
+    engine.set_type(9001);
+    engine.set_category(2);
+    engine.set_event(3);
+    engine.set_severity(4);
+    engine.set_value(5);
+    engine.set_flag(true);
+    engine.set_details("{\"a\":1}");
+    EXPECT_TRUE(rig.manager.log(engine));
+    ASSERT_EQ(rig.sent.size(), 1u);
+    EXPECT_EQ(rig.sent[0], engine.SerializeAsString());
+    rig.engineTakes = false;
+    EXPECT_FALSE(rig.manager.log(engine));
+}
+
+TEST(QosManager, QuitSendsDisableRestartAfterCrash)
+{
+    QosManagerRig rig;
+    // The signal is the application's own; invoked by name as the event loop's end would.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    ASSERT_EQ(rig.types(), std::vector<int> { 13 });
+    QosDisableRestartAfterCrash message;
+    ASSERT_TRUE(message.ParseFromString(rig.sent[0]));
+    EXPECT_TRUE(message.disable());
 }
 
 TEST(QosManager, FreeLogReachesTheLocatorsManagerAndIsDroppedWithoutOne)
 {
     // No locator: nothing happens.
-    core::qos::log(QosEventData(1, 1, 1, 1));
+    core::qos::log(LogMsgData(1, 1, 1, 1));
+    brevont::data::qos::log(QosLogMessage());
 
-    std::vector<std::string> sent;
-    brevont::data::qos::Manager manager([&sent](const std::string& bytes) {
-        sent.push_back(bytes);
-        return false; // an engine that is not loaded
-    });
-    EXPECT_FALSE(manager.log(QosEventData(1, 1, 1, 1)));
+    QosManagerRig rig;
+    rig.engineTakes = false;
+    EXPECT_FALSE(rig.manager.log(LogMsgData(1, 1, 1, 1)));
     core::Core::init();
     core::Core::Services services;
-    services.qosManager = &manager;
+    services.qosManager = &rig.manager;
     core::Core::instance()->publish(services);
-    core::qos::log(QosEventData(2, 3, 4, 5));
+    core::qos::log(LogMsgData(2, 3, 4, 5));
+    QosLogMessage engine = parseQosRecord(brevont::data::qos::makeQosLogMessage(LogMsgData(6, 1, 1, 1)));
+    engine.set_type(9001);
+    brevont::data::qos::log(engine);
     core::Core::destroy();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(parseQosRecord(sent[1]).category(), 2);
+    ASSERT_EQ(rig.sent.size(), 3u);
+    EXPECT_EQ(parseQosRecord(rig.sent[1]).category(), 2);
+    EXPECT_EQ(parseQosRecord(rig.sent[2]).category(), 6);
 }

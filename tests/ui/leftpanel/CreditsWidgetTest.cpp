@@ -198,7 +198,7 @@ TEST(CreditsWidgetPurchase, BuyNowOpensTheConfiguredPurchasePageInTheBrowser)
     EXPECT_FALSE(browser.opened[0].query().contains(QStringLiteral("[LK]"))) << "placeholders are filled";
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested[0][0].toInt(), 23);
-    EXPECT_EQ(events, QStringList { QStringLiteral("buyCreditsClicked(23)") });
+    EXPECT_EQ(events, QStringList { QStringLiteral("buyCreditsOpened(23)") });
 
     // A page of another scheme is not handed to the desktop.
     services.bootstrap(
