@@ -272,6 +272,7 @@ public:
         picture.fill(Qt::darkCyan);
         return { picture, false, false };
     }
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
 };
 
 class WebEngineOnDisplaySchemesTest : public sim::testing::SimFixture

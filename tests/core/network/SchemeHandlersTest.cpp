@@ -137,6 +137,7 @@ public:
         picture.fill(Qt::blue);
         return { picture, false, false };
     }
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
     QStringList asked;
 };
 

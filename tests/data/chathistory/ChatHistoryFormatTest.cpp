@@ -200,8 +200,9 @@ TEST(ChatHistoryFormat, AttributeColoursAgreeWithTheJsonParser)
             ? std::optional<QColor>(QColor(color.toString()))
             : std::nullopt;
         ASSERT_EQ(decoded.has_value(), expected.has_value());
-        if (decoded)
+        if (decoded) {
             EXPECT_EQ(decoded->name(), expected->name());
+        }
     }
 }
 
