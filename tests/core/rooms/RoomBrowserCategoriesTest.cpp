@@ -2,6 +2,7 @@
 // answers in the order the fake directory gives them, never inside the call.
 #include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
+#include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
