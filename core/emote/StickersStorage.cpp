@@ -117,6 +117,7 @@ StickersStorage::StickersStorage(StickerManager* stickerManager, MyUserInfo* myU
     : QObject(nullptr)
     , d(std::make_unique<StickersStoragePrivate>(this, settings, stickerManager, myUserInfo))
 {
+    qRegisterMetaType<QList<core::emote::StickerPack*>>("QList<core::emote::StickerPack*>");
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, d.get(), [this] { d->reload(); });
         connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->signedOut(); });

@@ -60,7 +60,8 @@ class StickerRuleVersions : public brevont::domain::manifests::VersionsRepositor
 {
 public:
     bool isReady() const override { return true; }
-    std::optional<QByteArray> content(brevont::domain::manifests::Type) const override { return QByteArray("1"); }
+    std::optional<QByteArray> content(brevont::domain::manifests::Type) const override { return version; }
+    QByteArray version = "1";
 };
 
 QByteArray stickerRulePng()
@@ -96,7 +97,7 @@ protected:
         setCatalogue(server.url("/manifests/stickers.json").toString());
         manager = std::make_unique<core::emote::StickerManager>(
             &router, &session, std::make_shared<StickerRuleDecoder>(), dir.filePath("cache"));
-        manager->setVersionsRepository(std::make_shared<StickerRuleVersions>());
+        manager->setVersionsRepository(versions);
         manager->setManifestFolder(dir.path());
     }
 
@@ -150,6 +151,7 @@ protected:
     std::map<std::string, int> requests;
     core::Router router { nullptr, nullptr, nullptr, nullptr };
     core::SessionState session { nullptr };
+    std::shared_ptr<StickerRuleVersions> versions = std::make_shared<StickerRuleVersions>();
     std::unique_ptr<core::emote::StickerManager> manager;
 };
 
@@ -204,6 +206,7 @@ TEST_F(StickerManagerTest, PacksOutsideTheCatalogueOrWithoutFilesAreNull)
 // the manifest again and again.
 TEST_F(StickerManagerTest, ACatalogueWithoutFilesEndsRequests)
 {
+    versions->version = "2";
     setCatalogue(server.url("/manifests/none.json").toString());
     EXPECT_EQ(stickerOf("one.png"), "");
     EXPECT_EQ(requestCount("/manifests/none.json"), 1);
@@ -218,6 +221,7 @@ TEST_F(StickerManagerTest, ReloadsOnlyForAnotherAddress)
     setCatalogue(url + "?x=1");
     setCatalogue(url.toUpper().replace("HTTP://", "http://"));
     EXPECT_TRUE(manager->isLoaded());
+    versions->version = "2"; // another document: the cached one is not current
     setCatalogue(server.url("/manifests/none.json").toString());
     EXPECT_FALSE(manager->isLoaded());
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);

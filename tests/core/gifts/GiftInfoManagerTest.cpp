@@ -81,7 +81,8 @@ class GiftTestVersions : public brevont::domain::manifests::VersionsRepository
 {
 public:
     bool isReady() const override { return true; }
-    std::optional<QByteArray> content(brevont::domain::manifests::Type) const override { return QByteArray("1"); }
+    std::optional<QByteArray> content(brevont::domain::manifests::Type) const override { return version; }
+    QByteArray version = "1";
 };
 
 QByteArray giftTestPng(int size)
@@ -134,7 +135,7 @@ protected:
         auto made = std::make_unique<core::gifts::InfoManager>(&router, &session,
             std::make_shared<GiftTestDecoder>(), nullptr, dir.filePath("icons"), dir.filePath("animations"));
         made->setManifestFolder(dir.path());
-        made->setVersionsRepository(std::make_shared<GiftTestVersions>());
+        made->setVersionsRepository(versions);
         made->setRetryInterval(20);
         return made;
     }
@@ -142,13 +143,17 @@ protected:
     void setManifestUrl(const QString& url)
     {
         router.setRuntimeOverride(QJsonObject { { "bootstrap",
-            QJsonObject { { "gift_icon_url", url }, { "assets_domain", server.url("/assets").toString() } } } });
+            QJsonObject { { "gift_icon_url", url }, { "assets_domain", server.url("/assets/").toString() } } } });
         router.bootstrapObserver()->setBootstrapped();
     }
 
+    // Asset paths also after a doubled slash, as icon addresses have them.
     void serve(const std::string& path, const QByteArray& body)
     {
-        server.server().Get(path, [this, path, body](const httplib::Request&, httplib::Response& res) {
+        std::string pattern = path;
+        if (pattern.rfind("/assets/", 0) == 0)
+            pattern = "/assets/+" + pattern.substr(8);
+        server.server().Get(pattern, [this, path, body](const httplib::Request&, httplib::Response& res) {
             std::lock_guard<std::mutex> lock(mutex);
             ++requests[path];
             res.set_content(body.toStdString(), "application/octet-stream");
@@ -209,6 +214,7 @@ protected:
     std::map<std::string, int> requests;
     core::Router router { nullptr, nullptr, nullptr, nullptr };
     core::SessionState session { nullptr };
+    std::shared_ptr<GiftTestVersions> versions = std::make_shared<GiftTestVersions>();
     std::unique_ptr<core::gifts::InfoManager> manager;
     QObject context;
 };
@@ -313,6 +319,7 @@ TEST_F(GiftInfoManagerTest, ReloadsOnlyForAnotherManifestAddress)
     setManifestUrl(url.toUpper().replace("HTTP://", "http://"));
     EXPECT_TRUE(manager->isLoaded());
 
+    versions->version = "2"; // another document: the cached one is not current
     setManifestUrl(server.url("/manifests/other.json").toString());
     EXPECT_FALSE(manager->isLoaded());
     EXPECT_FALSE(manager->hasAnimation(12)) << "records cleared at once";

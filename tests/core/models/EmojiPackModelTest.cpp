@@ -95,8 +95,11 @@ TEST_F(EmojiPackModelTest, PicksMakeTheRecentGroup)
     EXPECT_EQ(rows(model.index(1, 0)), QStringList { "recent_0" }) << "the unknown code leaves no gap";
     EXPECT_EQ(model.index(1, 0).data(core::models::CategoryTypeRole).toInt(), core::models::Recent);
 
-    const QModelIndex other = model.index(1, 0, model.index(rowOf("smile"), 0));
-    const QString second = other.data(core::models::EmojiTextRole).toString();
+    // The first emoji of another category.
+    QString second;
+    for (int row = rowOf("smile") + 1; row < model.rowCount() && second.isEmpty(); ++row)
+        second = model.index(0, 0, model.index(row, 0)).data(core::models::EmojiTextRole).toString();
+    ASSERT_FALSE(second.isEmpty());
     model.addRecentEmoji(second);
     model.addRecentEmoji(second);
     const QModelIndex recent = model.index(1, 0);
