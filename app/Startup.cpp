@@ -24,8 +24,10 @@
 #include "core/autoupdate/CreateUpdateChecker.h"
 #include "core/download/DownloadManager.h"
 #include "core/emote/StickerManager.h"
+#include "core/emote/StickersStorage.h"
 #include "core/events/Bus.h"
 #include "core/gifts/FlairManager.h"
+#include "core/gifts/InfoManager.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
@@ -117,6 +119,7 @@
 #include "platform/nativestore/NativeStore.h"
 #include "data/zez/VoiceOfGodInteractorImpl.h"
 #include "diduda/animation/LottieAnimation.h"
+#include "ui/gifts/AnimationDecoderImpl.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
 #include "data/im/UnreadConversationsImpl.h"
@@ -628,13 +631,11 @@ void addPictureServices(Composition& c, core::Core::Services& services)
         [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); });
     services.faviconRepository = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(
         [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); }, &ui::helpers::devicePixelRatio);
-    services.stickerManager
-        = std::make_shared<core::emote::StickerManager>([r = c.router.get()] { return r->assetsDomain(); },
-            [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); },
-            [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
-                auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
-                return animation->isValid() && animation->frameCount() > 0 ? animation : nullptr;
-            });
+    services.stickerManager = std::make_shared<core::emote::StickerManager>(
+        c.router.get(), c.sessionState.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>());
+    // After the manager: at each sign-in its catalogue start runs before the storage asks for packs.
+    services.stickersStorage = std::make_shared<core::emote::StickersStorage>(
+        services.stickerManager.get(), c.myUserInfo.get(), c.sessionState.get(), c.settings.get());
 }
 
 // For the locator: room and user pictures, over the directory, the contacts, the joined rooms and the
@@ -746,6 +747,8 @@ void addRoomServices(Composition& c, core::Core::Services& services)
             auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
             return animation->isValid() ? animation : nullptr;
         });
+    services.giftsListener->setInfoManager(std::make_unique<core::gifts::InfoManager>(
+        c.router.get(), c.sessionState.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>()));
     QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived, roomManager,
         &core::rooms::Manager::onGiftReceived);
     // Gift pictures asked by pages are the animations' first frames.

@@ -55,6 +55,7 @@ class VersionChangeChecker;
 } // namespace core::autologin
 namespace core::emote {
 class StickerManager;
+class StickersStorage;
 } // namespace core::emote
 namespace core::im {
 class Manager;
@@ -136,6 +137,7 @@ public:
         std::shared_ptr<gifts::FlairManager> flairManager;
         std::shared_ptr<gifts::Listener> giftsListener;
         std::shared_ptr<emote::StickerManager> stickerManager;
+        std::shared_ptr<emote::StickersStorage> stickersStorage;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
@@ -213,6 +215,7 @@ public:
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
     gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
     emote::StickerManager* stickerManager() const { return services_.stickerManager.get(); }
+    emote::StickersStorage* stickersStorage() const { return services_.stickersStorage.get(); }
     rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
     {
         return services_.roomSystemMessagesFilter.get();

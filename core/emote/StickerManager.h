@@ -1,55 +1,82 @@
 #pragma once
 
-#include "core/download/DownloadManager.h"
-
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
-namespace diduda::animation {
-class Animation;
-} // namespace diduda::animation
+namespace brevont::domain::manifests {
+class VersionsRepository;
+} // namespace brevont::domain::manifests
+
+namespace core::animation {
+class AnimationDecoder;
+} // namespace core::animation
 
 namespace duzi::base {
 template <typename T> class Reply;
 } // namespace duzi::base
 
+namespace core {
+class Router;
+class SessionState;
+} // namespace core
+
 namespace core::emote {
 
 class Sticker;
+class StickerPack;
+class StickerPackInfo;
 class StickerManagerPrivate;
 
-// Stickers of chat messages, played as Lottie animations. Each sticker is downloaded once per run
-// from the assets host ("stickers/p/{name}.json") and kept in memory; requests that arrive while it
-// downloads share that download. The sticker catalogue (packs, names, paths) is not read yet.
+// The sticker catalogue: every pack the service offers with the path of each sticker file.
+// Stickers and packs are built from the sticker image cache; missing files are fetched from the
+// assets domain, one sticker or one whole pack at a time. The catalogue loads at the first
+// sign-in (or the first request that needs it) and again when its address changes.
 class StickerManager : public QObject
 {
     Q_OBJECT
 
 public:
+    // The sticker packs manifest (core/emote/StickerManifest.h).
+    class Manifest;
+
     using StickerReply = duzi::base::Reply<Sticker*>;
-    // Turns downloaded data into an animation with frames; null when the data holds none.
-    using AnimationFactory = std::function<std::shared_ptr<diduda::animation::Animation>(const QByteArray&)>;
-    // Whether a URL points at one of the service's own hosts.
-    using HostCheck = std::function<bool(const QUrl&)>;
+    using PackReply = duzi::base::Reply<StickerPack*>;
 
-    // Larger files are refused before they are parsed.
-    static constexpr int kMaxStickerBytes = 2 * 1024 * 1024;
-
-    // `assetsDomain` is read at each request. `downloads` may be null (a manager of its own is made).
-    StickerManager(std::function<QUrl()> assetsDomain, HostCheck isServiceUrl, AnimationFactory factory,
-        std::unique_ptr<DownloadManager> downloads = nullptr);
+    // `cacheFolder` is the application's sticker cache unless given.
+    StickerManager(Router* router, SessionState* sessionState,
+        std::shared_ptr<core::animation::AnimationDecoder> decoder, const QString& cacheFolder = QString());
     ~StickerManager() override;
 
-    // A new reply without parent that completes on a later event-loop turn: with a sticker (a child of
-    // the reply, released with it) or without a value when the name is empty or not a sticker name,
-    // the download fails, or the data is no playable animation. A trailing ".png" of the name is
-    // ignored. Virtual for test doubles.
+    // The versions the manifest waits for (the locator's unless set) and the folder of its cache
+    // file, for tests.
+    void setVersionsRepository(std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions);
+    void setManifestFolder(const QString& folder);
+
+    // A new sticker from the image cache (the caller owns it), or null. Virtual for test doubles.
+    virtual Sticker* stickerByName(const QString& stickerName) const;
+    // Completes on a later event-loop turn: the sticker (a child of the reply), or no value for an
+    // empty or unknown name or a failed download. Waits for the catalogue. Virtual for test doubles.
     virtual StickerReply* requestSticker(const QString& stickerName);
+    // Completes on a later event-loop turn, with a value (the pack as a child of the reply, or null
+    // when none could be built); without a value only for an empty name. Virtual for test doubles.
+    virtual PackReply* requestStickerPack(const QString& packName);
+    QStringList stickerPacks() const;
+    QString packIdForSticker(const QString& stickerName) const;
+    bool isLoaded() const;
+
+signals:
+    // The record stays valid until the catalogue is rebuilt.
+    void stickerPackDownloadStarted(core::emote::StickerPackInfo* info);
+    void stickerPackDownloadFinished(const QString& packName);
+    // Valid during the signal only: receivers copy what they need.
+    void stickerDownloaded(core::emote::Sticker* sticker);
+    void packNamesReady();
 
 private:
+    friend class StickerManagerPrivate;
     std::unique_ptr<StickerManagerPrivate> d;
 };
 

@@ -1,11 +1,16 @@
 #include "core/gifts/Listener.h"
 #include "core/gifts/Listener_p.h"
 
+#include "core/Core.h"
+#include "core/session/MyUserInfo.h"
 #include "domain/ServerGateway.h"
 #include "duzi/base/Reply.h"
 
 #include <QDateTime>
 #include <QDebug>
+
+#include <limits>
+#include <utility>
 
 namespace core::gifts {
 
@@ -25,6 +30,7 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
     , gateway(std::move(gw))
 {
     using G = brevont::domain::ServerGateway;
+    connect(&iconTimer, &QTimer::timeout, this, [this] { sendIconRemovals(); });
     if (!gateway)
         return;
     connect(gateway.get(), &G::giftConfirmationReceived, this,
@@ -38,8 +44,8 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
             emitGift(gift);
         });
     connect(gateway.get(), &G::giftReceived, this,
-        [this](const brevont::domain::RoomId&, int giftId, const QString& giftName,
-            brevont::domain::UserId sender, const QString& senderName, const QString& text, int,
+        [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
+            brevont::domain::UserId sender, const QString& senderName, const QString& text, int duration,
             const std::optional<qint32>& credits, ServerMessageId messageId) {
             auto gift = QSharedPointer<UserToMeGift>::create();
             gift->giftId = giftId;
@@ -49,6 +55,7 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
             gift->messageText = text;
             gift->vgiftCredits = credits.value_or(-1);
             gift->messageId = giftMessageId(messageId);
+            scheduleIconRemoval(roomId.groupId(), giftId, duration);
             emitGift(gift);
         });
     connect(gateway.get(), &G::giftToRoomReceived, this,
@@ -85,8 +92,32 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
         });
 }
 
+void ListenerPrivate::scheduleIconRemoval(int groupId, int giftId, int durationSeconds)
+{
+    const core::MyUserInfo* me = core::Core::instance() ? core::Core::instance()->myUserInfo() : nullptr;
+    iconRemovals.append({ groupId, me ? me->uid() : 0, giftId });
+    // The duration comes from the server: in 64 bits, a negative one as none, a huge one as the
+    // longest wait a timer takes, instead of an overflow that never (or at once) fires.
+    const qint64 ms = qBound<qint64>(0, qint64(durationSeconds) * 1000, std::numeric_limits<int>::max());
+    iconTimer.stop();
+    iconTimer.setSingleShot(true);
+    iconTimer.setInterval(int(ms));
+    iconTimer.start();
+}
+
+void ListenerPrivate::sendIconRemovals()
+{
+    const QVector<IconRemoval> due = std::exchange(iconRemovals, {});
+    if (!gateway)
+        return;
+    for (const IconRemoval& removal : due)
+        gateway->removeVgiftIcon(removal.groupId, removal.userId, removal.giftId);
+}
+
 void ListenerPrivate::emitGift(const QSharedPointer<BaseGift>& gift)
 {
+    if (infoManager)
+        gift->hasAnimation = infoManager->hasAnimation(gift->giftId);
     // Until the gift catalogue is connected, a gift the server names counts as known.
     gift->knownGift = catalogue ? catalogue(gift->giftId) : !gift->giftName.isEmpty();
     if (!gift->knownGift)
@@ -126,7 +157,9 @@ void Listener::setAnimationSource(
 
 Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
 {
-    Q_UNUSED(sizeClass) // one animation serves every size: it is vector data
+    if (d->infoManager)
+        return d->infoManager->requestAnimation(giftId, sizeClass);
+    // Without the manager one animation serves every size: it is vector data.
     auto* reply = new AnimationReply;
     const auto kept = d->animations.constFind(giftId);
     if (kept != d->animations.constEnd()) {
@@ -164,16 +197,28 @@ Listener::AnimationReply* Listener::requestAnimation(int giftId, int sizeClass)
     return reply;
 }
 
-duzi::base::Reply<QByteArray>* Listener::requestAnimationBytes(int giftId)
+void Listener::setInfoManager(std::unique_ptr<InfoManager> manager)
 {
-    const QString base = d->assetsDomain ? d->assetsDomain().toString() : QString();
-    if (base.isEmpty() || !d->downloads || giftId <= 0) {
-        auto* reply = new duzi::base::Reply<QByteArray>;
-        reply->finishLater();
-        return reply;
-    }
-    // The download manager's reply is already the one asked for: new, without parent, finished later.
-    return d->downloads->download(QUrl(base + QStringLiteral("gifts/anim/%1.json").arg(giftId)), 1);
+    d->infoManager = std::move(manager);
+}
+
+InfoManager* Listener::infoManager() const
+{
+    return d->infoManager.get();
+}
+
+duzi::base::Reply<QByteArray>* Listener::requestAnimationData(int giftId)
+{
+    if (d->infoManager)
+        return d->infoManager->requestAnimationData(giftId);
+    auto* reply = new duzi::base::Reply<QByteArray>;
+    reply->finishLater();
+    return reply;
+}
+
+bool Listener::hasAnimation(int giftId) const
+{
+    return d->infoManager && d->infoManager->hasAnimation(giftId);
 }
 
 } // namespace core::gifts

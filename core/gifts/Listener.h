@@ -23,6 +23,7 @@ template <typename T> class Reply;
 
 namespace core::gifts {
 
+class InfoManager;
 class ListenerPrivate;
 
 // Turns the chat service's four gift events into one stream of gift records. This form only
@@ -48,11 +49,15 @@ public:
     // A new reply without parent that completes later, with the gift's animation for a picture-size
     // class (1-4), or without a value when there is no source, the download fails or the data is no
     // valid animation.
+    // With the gift information manager set, the gift's store icon from it instead (a value once
+    // its manifest is loaded: the default icon for what cannot be had).
     virtual AnimationReply* requestAnimation(int giftId, int sizeClass);
-    // A new reply without parent that completes later with the bytes of the gift's animation file
-    // as downloaded (one file per gift here), or without a value when there is no source or the
-    // download fails.
-    virtual duzi::base::Reply<QByteArray>* requestAnimationBytes(int giftId);
+    // The manager that answers for gifts from then on; the listener owns it.
+    void setInfoManager(std::unique_ptr<InfoManager> manager);
+    InfoManager* infoManager() const;
+    // One of the gift's animation files; no value without the manager or for a gift without one.
+    virtual duzi::base::Reply<QByteArray>* requestAnimationData(int giftId);
+    bool hasAnimation(int giftId) const;
 
 signals:
     void giftReceived(QSharedPointer<core::gifts::BaseGift> gift);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/download/DownloadManager.h"
+#include "core/gifts/InfoManager.h"
 #include "core/gifts/Listener.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 
 #include <functional>
@@ -27,6 +29,19 @@ public:
     // Animations are kept for the run: every gift row of a log shows the same few gifts.
     QHash<int, std::shared_ptr<diduda::animation::Animation>> animations;
     QHash<int, QVector<QPointer<Listener::AnimationReply>>> pendingAnimations;
+    std::unique_ptr<InfoManager> infoManager;
+    // Gift icons beside the own user expire together, when the newest gift's time is up.
+    QTimer iconTimer;
+    struct IconRemoval
+    {
+        int groupId;
+        int userId;
+        int giftId;
+    };
+    QVector<IconRemoval> iconRemovals;
+
+    void scheduleIconRemoval(int groupId, int giftId, int durationSeconds);
+    void sendIconRemovals();
 };
 
 } // namespace core::gifts

@@ -1,5 +1,7 @@
 #include "core/network/SchemeHandlers.h"
 
+#include "domain/PictureSize.h"
+
 #include "core/Core.h"
 #include "core/IZul.h"
 #include "core/achvs/Manager.h"
@@ -33,23 +35,6 @@ GiftFrameRenderer& giftFrameRenderer()
 {
     static GiftFrameRenderer renderer;
     return renderer;
-}
-
-// The square pixel size of a picture-size code; invalid for any other value.
-QSize giftFrameSize(int sizeCode)
-{
-    switch (sizeCode) {
-    case 1:
-        return { 81, 81 };
-    case 2:
-        return { 150, 150 };
-    case 3:
-        return { 220, 220 };
-    case 4:
-        return { 500, 500 };
-    default:
-        return {};
-    }
 }
 
 // A new reply for one request. Should the context go before the services answer, the reply
@@ -222,7 +207,7 @@ ResultReply* handleGiftImage(const QString& url, QObject* context)
     gifts::Listener* gifts = core ? core->giftsListener() : nullptr;
     if (!gifts)
         return failResult(reply);
-    const QSize size = giftFrameSize(info.size);
+    const QSize size = brevont::domain::pictureSizeToQSize(info.size);
     whenAnswered(gifts->requestAnimation(info.giftId, info.size), reply, context,
         [reply, context, size](const std::shared_ptr<diduda::animation::Animation>& animation) {
             const GiftFrameRenderer& render = giftFrameRenderer();
@@ -248,7 +233,7 @@ ResultReply* handleGiftAnimation(const QString& url, QObject* context)
     if (!gifts)
         return failResult(reply);
     // Typed as a picture whatever the file holds: the animation page plays it in a video element.
-    whenAnswered(gifts->requestAnimationBytes(giftId), reply, context, [reply, context](const QByteArray& bytes) {
+    whenAnswered(gifts->requestAnimationData(giftId), reply, context, [reply, context](const QByteArray& bytes) {
         answerWithBytes(reply, context, QByteArrayLiteral("image/png"), bytes);
     });
     return reply;

@@ -35,9 +35,13 @@ QByteArray SiteAssetService::giftCatalogue()
     for (const auto& gift : gifts) {
         const QString id = QString::number(gift.id);
         animations.insert(id, QStringLiteral("gifts/anim/%1.json").arg(id));
+        QJsonObject storeIcons { { QStringLiteral("guid"), QStringLiteral("g%1").arg(id) } };
+        for (const int side : { 81, 150, 220, 500 })
+            storeIcons.insert(QStringLiteral("%1x%1").arg(side), QStringLiteral("gifts/%1_%2.png").arg(id).arg(side));
         vgifts.insert(id,
             QJsonObject { { QStringLiteral("name"), QLatin1String(gift.name) },
-                { QStringLiteral("animation"), QString() }, { QStringLiteral("kv_animation"), id } });
+                { QStringLiteral("animation"), QString() }, { QStringLiteral("kv_animation"), id },
+                { QStringLiteral("store_icons"), storeIcons } });
     }
     return QJsonDocument(
         QJsonObject { { QStringLiteral("animations"), animations }, { QStringLiteral("vgifts"), vgifts },
@@ -107,6 +111,60 @@ QByteArray SiteAssetService::favicon(const QByteArray& host)
     return bytes;
 }
 
+QByteArray SiteAssetService::giftIcon(int giftId, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(siteAssetColor(QByteArray::number(giftId)));
+    painter.drawRoundedRect(QRectF(side * 0.1, side * 0.3, side * 0.8, side * 0.6), side * 0.08, side * 0.08);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(side * 0.45, side * 0.3, side * 0.1, side * 0.6));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray SiteAssetService::stickerCatalogue()
+{
+    // Packs of every shape the client reads: a pack with a Lottie and a picture sticker, tags of
+    // mixed types and a gift id; a pack whose title wraps; a pack with a missing file; a pack
+    // without stickers (dropped); an animated pack, and an overlay renaming "p".
+    return QByteArray(R"({"packs":{"p":{"name":"Pals","vgift_id":"701","tags":{"0":"cat","1":"wave","2":5},)"
+                      R"("stickers":{"hi":{"mobile_path":"stickers/p/hi.png"},)"
+                      R"("wave":{"client_path":"stickers/p/wave.json","mobile_path":"stickers/p/wave.png"},)"
+                      R"("broken":{"client_path":"stickers/p/broken.json","mobile_path":"stickers/p/broken.png"}}},)"
+                      R"("long":{"name":"A pack whose name is long enough to wrap onto two lines",)"
+                      R"("stickers":{"a":{"mobile_path":"stickers/long/a.png"}}},)"
+                      R"("gone":{"name":"Broken","stickers":{"ok":{"mobile_path":"stickers/gone/ok.png"},)"
+                      R"("lost":{"mobile_path":"stickers/gone/missing.png"}}},)"
+                      R"("nostickers":{"name":"Dropped"}},)"
+                      R"("lottie_packs":{"l":{"name":"Lively","stickers":{"jump":{"client_path":"stickers/l/jump.json",)"
+                      R"("mobile_path":"stickers/l/jump.png"}}},"p":{"name":"Pals 2"}}})");
+}
+
+QByteArray SiteAssetService::stickerPicture(const QByteArray& name)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(siteAssetColor(name));
+    painter.drawEllipse(QRectF(6, 6, 52, 52));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray SiteAssetService::giftAnimation(int giftId)
 {
     return stickerAnimation(QByteArray::number(giftId));
@@ -144,6 +202,12 @@ void SiteAssetService::installRoutes(httplib::Server& server)
     server.Get("/manifests/gifts.json", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(giftCatalogue().toStdString(), "application/json");
     });
+    // The client puts a slash before every icon path, so after an assets domain ending in one the
+    // path has two.
+    server.Get(R"(/assets/+gifts/(\d+)_(81|150|220|500)\.png)", [](const httplib::Request& req, httplib::Response& res) {
+        const int giftId = std::stoi(req.matches[1]);
+        res.set_content(giftIcon(giftId, std::stoi(req.matches[2])).toStdString(), "image/png");
+    });
     server.Get(R"(/assets/gifts/anim/(\d+)\.json)", [](const httplib::Request& req, httplib::Response& res) {
         const int giftId = std::stoi(req.matches[1]);
         if (giftId == 404) {
@@ -153,16 +217,28 @@ void SiteAssetService::installRoutes(httplib::Server& server)
         const QByteArray body = giftId == 500 ? QByteArray("{broken") : giftAnimation(giftId);
         res.set_content(body.toStdString(), "application/json");
     });
-    server.Get(R"(/assets/stickers/p/([A-Za-z0-9_-]+)\.json)",
+    server.Get("/manifests/stickers.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(stickerCatalogue().toStdString(), "application/json");
+    });
+    server.Get(R"(/assets/stickers/([a-z]+)/([A-Za-z0-9_-]+)\.json)",
         [](const httplib::Request& req, httplib::Response& res) {
-            const QByteArray name = QByteArray::fromStdString(req.matches[1]);
-            if (name != "wave" && name != "broken") {
+            const QByteArray name = QByteArray::fromStdString(req.matches[2]);
+            if (name != "wave" && name != "jump" && name != "broken") {
                 res.status = 404;
                 return;
             }
             const QByteArray body
                 = name == "broken" ? QByteArray("{\"v\":\"5.7.4\",\"layers\":[") : stickerAnimation(name);
             res.set_content(body.toStdString(), "application/json");
+        });
+    server.Get(R"(/assets/stickers/([a-z]+)/([A-Za-z0-9_-]+)\.png)",
+        [](const httplib::Request& req, httplib::Response& res) {
+            const QByteArray name = QByteArray::fromStdString(req.matches[2]);
+            if (name == "missing") {
+                res.status = 404;
+                return;
+            }
+            res.set_content(stickerPicture(name).toStdString(), "image/png");
         });
 }
 

@@ -17,7 +17,7 @@ class FakeStickerManager : public core::emote::StickerManager
 {
 public:
     FakeStickerManager()
-        : StickerManager({}, {}, {})
+        : StickerManager(nullptr, nullptr, nullptr)
     {
     }
 

@@ -13,6 +13,8 @@ class RecordingServerGateway : public brevont::domain::ServerGateway
 {
 public:
     QStringList calls;
+    // Group, user and gift id of every removeVgiftIcon, in order.
+    QVector<QVector<int>> removedVgiftIcons;
     int startupValue = 130;
 
     int startupDataValue() const override { return startupValue; }
@@ -424,7 +426,11 @@ public:
     {
         calls << QStringLiteral("sendVgiftToUserInRoom");
     }
-    void removeVgiftIcon(int, int, int) override { calls << QStringLiteral("removeVgiftIcon"); }
+    void removeVgiftIcon(int groupId, int userId, int giftId) override
+    {
+        calls << QStringLiteral("removeVgiftIcon");
+        removedVgiftIcons << QVector<int> { groupId, userId, giftId };
+    }
     void confirmWriteCacheData(const QString&) override { calls << QStringLiteral("confirmWriteCacheData"); }
     void confirmEraseCacheData(const QString&) override { calls << QStringLiteral("confirmEraseCacheData"); }
     void confirmReadCacheData(const QString&, const QString&) override

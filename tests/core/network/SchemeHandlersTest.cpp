@@ -98,7 +98,7 @@ public:
         return reply;
     }
 
-    duzi::base::Reply<QByteArray>* requestAnimationBytes(int giftId) override
+    duzi::base::Reply<QByteArray>* requestAnimationData(int giftId) override
     {
         auto* reply = new duzi::base::Reply<QByteArray>;
         if (giftId == 812)

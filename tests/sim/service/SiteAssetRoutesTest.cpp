@@ -4,6 +4,8 @@
 #include "tests/support/sim/SimFixture.h"
 
 #include "core/gifts/Listener.h"
+#include "core/gifts/Manifest.h"
+#include "domain/PictureSize.h"
 #include "data/image/FaviconRepositoryImpl.h"
 #include "diduda/animation/LottieAnimation.h"
 #include "duzi/base/Reply.h"
@@ -11,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -116,6 +119,33 @@ TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimatio
         EXPECT_EQ(file->status, 200);
         EXPECT_EQ(siteAssetAnimation(listener, id.toInt()), std::make_pair(true, true));
     }
+}
+
+// Every gift of the catalogue has store icons in the four sizes, served as pictures of that size
+// also at the address the client makes after an assets domain ending in a slash.
+TEST_F(SiteAssetRoutesTest, GiftStoreIconsComeInTheirSizesAfterADoubledSlash)
+{
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const auto answer = http.Get("/manifests/gifts.json");
+    ASSERT_TRUE(answer);
+    const QList<core::gifts::Info*> infos = core::gifts::parseGiftInfos(QByteArray::fromStdString(answer->body));
+    int gifts = 0;
+    for (const core::gifts::Info* info : infos) {
+        if (info->isAnimation())
+            continue;
+        ++gifts;
+        const QMap<int, QString> icons = info->storeIcons();
+        EXPECT_EQ(icons.keys(), QList<int>({ 1, 2, 3, 4 })) << info->id();
+        for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
+            const auto file = http.Get(("/assets//" + it.value()).toStdString());
+            ASSERT_TRUE(file);
+            ASSERT_EQ(file->status, 200) << it.value().toStdString();
+            const QImage picture = QImage::fromData(QByteArray::fromStdString(file->body));
+            EXPECT_EQ(picture.size(), brevont::domain::pictureSizeToQSize(it.key())) << it.value().toStdString();
+        }
+    }
+    EXPECT_EQ(gifts, 3);
+    qDeleteAll(infos);
 }
 
 } // namespace

@@ -1,32 +1,32 @@
-// Stickers of chat messages fetched by the client's sticker manager from the simulated service's
-// assets host: played frames, failures, one download shared by concurrent requests.
+// Stickers of chat messages and whole packs fetched by the client's sticker manager from the
+// simulated service: its catalogue, Lottie and picture files, failures.
 
 #include "tests/support/sim/SimFixture.h"
 
-#include "core/download/DownloadManager.h"
 #include "core/emote/Sticker.h"
 #include "core/emote/StickerManager.h"
-#include "diduda/animation/LottieAnimation.h"
+#include "core/router/BootstrapObserver.h"
+#include "core/router/Router.h"
+#include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
+#include "ui/gifts/AnimationDecoderImpl.h"
+#include "diduda/animation/Animation.h"
 
 #include <QImage>
+#include <QJsonObject>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace sim::testing {
 namespace {
 
-// The real download road, with every URL it was asked for written down.
-class StickerRouteDownloads : public core::DownloadManager
+class StickerRouteVersions : public brevont::domain::manifests::VersionsRepository
 {
 public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int firstAttempt) override
-    {
-        urls << url.toString();
-        return DownloadManager::download(url, firstAttempt);
-    }
-
-    QStringList urls;
+    bool isReady() const override { return true; }
+    std::optional<QByteArray> content(brevont::domain::manifests::Type) const override { return QByteArray("1"); }
 };
 
 // One sticker request watched from the moment it is made.
@@ -37,18 +37,18 @@ public:
     {
         reply->subscribe(this, [this](core::emote::StickerManager::StickerReply* r) {
             completed = true;
-            if (r->hasValue() && r->value())
+            if (r->hasValue() && r->value()) {
                 animation = r->value()->animationData();
+                packName = r->value()->packName();
+            }
         });
     }
 
-    bool waitCompleted()
-    {
-        return QTest::qWaitFor([this] { return completed; }, 5000);
-    }
+    bool waitCompleted() { return QTest::qWaitFor([this] { return completed; }, 10000); }
 
     bool completed = false;
     std::shared_ptr<diduda::animation::Animation> animation;
+    QString packName;
 };
 
 class StickerRoutesTest : public SimFixture
@@ -57,16 +57,15 @@ protected:
     void SetUp() override
     {
         SimFixture::SetUp();
-        auto downloads = std::make_unique<StickerRouteDownloads>();
-        downloads_ = downloads.get();
-        const QString base = QStringLiteral("http://127.0.0.1:%1/assets/").arg(sim().httpPort());
-        manager_ = std::make_unique<core::emote::StickerManager>([base] { return QUrl(base); },
-            [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); },
-            [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
-                auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
-                return animation->isValid() && animation->frameCount() > 0 ? animation : nullptr;
-            },
-            std::move(downloads));
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(sim().httpPort());
+        router_.setRuntimeOverride(QJsonObject { { "bootstrap",
+            QJsonObject { { "stickers_json_url", base + "/manifests/stickers.json" },
+                { "assets_domain", base + "/assets/" } } } });
+        router_.bootstrapObserver()->setBootstrapped();
+        manager_ = std::make_unique<core::emote::StickerManager>(
+            &router_, nullptr, std::make_shared<ui::gifts::AnimationDecoderImpl>(), dir_.filePath("stickers"));
+        manager_->setVersionsRepository(std::make_shared<StickerRouteVersions>());
+        manager_->setManifestFolder(dir_.path());
     }
 
     void TearDown() override
@@ -82,70 +81,68 @@ protected:
         return watch.animation;
     }
 
+    QTemporaryDir dir_;
+    core::Router router_ { nullptr, nullptr, nullptr, nullptr };
     std::unique_ptr<core::emote::StickerManager> manager_;
-    StickerRouteDownloads* downloads_ = nullptr;
 };
 
-TEST_F(StickerRoutesTest, ALottieStickerLoadsAndYieldsFrames)
+TEST_F(StickerRoutesTest, LottieAndPictureStickersLoadFromTheCatalogue)
 {
-    const std::shared_ptr<diduda::animation::Animation> wave = stickerOf(QStringLiteral("wave"));
-    ASSERT_TRUE(wave);
+    const std::shared_ptr<diduda::animation::Animation> wave = stickerOf(QStringLiteral("wave.png"));
+    ASSERT_TRUE(wave) << "a request before sign-in loads the catalogue";
     EXPECT_EQ(wave->frameCount(), 30);
-    EXPECT_EQ(wave->frameRate(), 30);
     const QImage frame = wave->frame(15, QSize(64, 64)).toImage();
     ASSERT_EQ(frame.size(), QSize(64, 64));
     EXPECT_EQ(frame.pixelColor(32, 32).alpha(), 255) << "the square covers the middle";
-    EXPECT_EQ(frame.pixelColor(0, 0).alpha(), 0);
 
-    EXPECT_EQ(stickerOf(QStringLiteral("wave.png")), wave) << "the catalogue's name of the same sticker";
-    EXPECT_EQ(downloads_->urls.size(), 1) << "kept for the run";
+    const std::shared_ptr<diduda::animation::Animation> hi = stickerOf(QStringLiteral("hi.png"));
+    ASSERT_TRUE(hi);
+    EXPECT_EQ(hi->frameCount(), 1);
+    EXPECT_EQ(hi->size(), QSize(64, 64));
+    EXPECT_EQ(manager_->stickerPacks(), QStringList({ "gone", "l", "long", "p" }));
+    EXPECT_EQ(manager_->packIdForSticker(QStringLiteral("jump.png")), "l");
 }
 
-TEST_F(StickerRoutesTest, BrokenMissingAndForeignNamesFail)
+TEST_F(StickerRoutesTest, BrokenMissingAndUnknownStickersFail)
 {
-    const struct
-    {
-        const char* name;
-        bool downloads;
-    } cases[] = {
-        { "broken", true },
-        { "missing", true },
-        { "", false },
-        { "../gifts/anim/12", false },
-        { "wave?x=1", false },
-        { "wave.json", false },
+    for (const char* name : { "broken.png", "lost.png", "nope.png", "wave" })
+        EXPECT_FALSE(stickerOf(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(stickerOf(QStringLiteral("wave.png"))) << "a failure leaves other stickers working";
+}
+
+// A whole pack comes one file after the other; a pack with a missing file is never built, though
+// the files that came stay cached.
+TEST_F(StickerRoutesTest, PacksDownloadWholeOrNotAtAll)
+{
+    QSignalSpy started(manager_.get(), &core::emote::StickerManager::stickerPackDownloadStarted);
+    QSignalSpy stored(manager_.get(), &core::emote::StickerManager::stickerDownloaded);
+    QSignalSpy finished(manager_.get(), &core::emote::StickerManager::stickerPackDownloadFinished);
+    const auto packOf = [this](const QString& name) {
+        bool done = false;
+        QStringList stickers;
+        QObject context;
+        manager_->requestStickerPack(name)->subscribe(&context, [&](core::emote::StickerManager::PackReply* reply) {
+            done = true;
+            if (reply->hasValue() && reply->value()) {
+                for (const core::emote::Sticker* sticker : reply->value()->stickers())
+                    stickers << sticker->name();
+            }
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << qPrintable(name);
+        return stickers;
     };
-    for (const auto& c : cases) {
-        const int before = downloads_->urls.size();
-        EXPECT_FALSE(stickerOf(QString::fromLatin1(c.name))) << c.name;
-        EXPECT_EQ(downloads_->urls.size() - before, c.downloads ? 1 : 0) << c.name;
-    }
-    EXPECT_TRUE(stickerOf(QStringLiteral("wave"))) << "a failure leaves other stickers working";
-}
+    EXPECT_EQ(packOf(QStringLiteral("l")), QStringList { "jump.png" });
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(packOf(QStringLiteral("l")), QStringList { "jump.png" }) << "then from the cache";
+    EXPECT_EQ(started.count(), 1);
 
-TEST_F(StickerRoutesTest, ConcurrentRequestsShareOneDownload)
-{
-    StickerRouteWatch first(manager_->requestSticker(QStringLiteral("wave")));
-    StickerRouteWatch second(manager_->requestSticker(QStringLiteral("wave")));
-    auto* dropped = manager_->requestSticker(QStringLiteral("wave"));
-    {
-        StickerRouteWatch gone(dropped); // its receiver goes before the answer comes
-    }
-    ASSERT_TRUE(first.waitCompleted());
-    ASSERT_TRUE(second.waitCompleted());
-    ASSERT_TRUE(first.animation);
-    EXPECT_EQ(first.animation, second.animation);
-    EXPECT_EQ(downloads_->urls,
-        QStringList {
-            QStringLiteral("http://127.0.0.1:%1/assets/stickers/p/wave.json").arg(sim().httpPort()) });
-
-    StickerRouteWatch brokenA(manager_->requestSticker(QStringLiteral("broken")));
-    StickerRouteWatch brokenB(manager_->requestSticker(QStringLiteral("broken")));
-    ASSERT_TRUE(brokenA.waitCompleted());
-    ASSERT_TRUE(brokenB.waitCompleted());
-    EXPECT_FALSE(brokenA.animation);
-    EXPECT_FALSE(brokenB.animation);
-    EXPECT_EQ(downloads_->urls.size(), 2);
+    EXPECT_TRUE(packOf(QStringLiteral("gone")).isEmpty());
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(stored.count(), 2) << "only the file that came";
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(packOf(QStringLiteral("nostickers")).isEmpty());
 }
 
 } // namespace

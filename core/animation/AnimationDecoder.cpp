@@ -1,0 +1,7 @@
+#include "core/animation/AnimationDecoder.h"
+
+namespace core::animation {
+
+AnimationDecoder::~AnimationDecoder() = default;
+
+} // namespace core::animation
