@@ -119,6 +119,9 @@ protected:
     void openAllRooms()
     {
         signInAsAlice();
+        // Her own information sets the room filters; a later change would rightly reload the page.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+        QTest::qWait(100);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QTest::mouseClick(window_->allRoomsTab(), Qt::LeftButton, {}, window_->allRoomsTab()->rect().center());
@@ -141,23 +144,25 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
     // The tree, the Lobby's ids, its first chunk of 25 and the General counts.
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/categories")), 2) << "the tree and the counts of 2250";
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/categories/2250")), 1);
-    EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/subcategory")), 1);
+    // A filter settling after sign-in may list the Lobby once more; its known rooms are not asked again.
+    EXPECT_GE(requests(QStringLiteral("GET /brevont/groups/active/subcategory")), 1);
     EXPECT_EQ(lookUpSizes(), (QVector<int> { 25 }));
     EXPECT_EQ(allRooms()->title(), QString(QChar(0x200E)) + QStringLiteral("LOBBY"));
     EXPECT_TRUE(allRooms()->categoriesView()->expandedCategory().isValid());
     const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
     EXPECT_LE(table()->liveRowCount(), table()->height() / rowHeight + 2) << "only the rows in view";
 
-    // Scrolling to the end fetches the rest: 60 rooms in chunks of 25, 25 and 10, then nothing.
-    for (int round = 0; round < 60 && lookUpSizes().size() < 3; ++round) {
+    // Scrolling to the end fetches the rest: the 37 Lobby rooms alice may see come as 25 and 12,
+    // then nothing more is asked.
+    for (int round = 0; round < 60 && lookUpSizes().size() < 2; ++round) {
         wheelDown(10);
         QTest::qWait(20);
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lookUpSizes().size() == 3; }, kWaitMs));
-    EXPECT_EQ(lookUpSizes(), (QVector<int> { 25, 25, 10 }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lookUpSizes().size() == 2; }, kWaitMs));
+    EXPECT_EQ(lookUpSizes(), (QVector<int> { 25, 12 }));
     wheelDown(30);
     QTest::qWait(100);
-    EXPECT_EQ(lookUpSizes().size(), 3);
+    EXPECT_EQ(lookUpSizes().size(), 2);
 
     // Back at the top, a click on the first tile joins that room.
     allRooms()->scrollToTop();

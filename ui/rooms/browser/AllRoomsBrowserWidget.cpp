@@ -383,7 +383,9 @@ FilterMenuWidget::FilterMenuWidget(QWidget* parent)
     content->addStretch();
     menuLayout()->addWidget(d->contentWidget);
     d->retranslate();
-    setMinimumWidth(helpers::dpiScaledX(236));
+    // The base's layout fixes the menu to its content's size, so the least width goes on the content.
+    const QMargins frame = menuLayout()->contentsMargins();
+    d->contentWidget->setMinimumWidth(helpers::dpiScaledX(236) - frame.left() - frame.right());
 }
 
 FilterMenuWidget::~FilterMenuWidget() = default;

@@ -207,6 +207,7 @@ TEST_F(AllRoomsBrowserControllerTest, SortMenuChoiceReloadsAndClosesTheMenu)
     controller->showSortMenu();
     QPointer<ui::rooms::FilterMenuWidget> menu = controller->filterMenu();
     ASSERT_TRUE(menu);
+    EXPECT_GE(menu->width(), 236);
     // The already checked criterion still reloads.
     emit menu->sortCriteriaChanged(brevont::domain::RoomSortCriteria::Relevance);
     QTRY_VERIFY(!menu);
