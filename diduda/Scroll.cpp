@@ -162,7 +162,8 @@ void Scroll::setHandleHidden(bool hidden)
 
 void Scroll::fadeIn(int milliseconds)
 {
-    if (d->colorAnimation.color() == d->handleColor)
+    // A fade the other way still running has not left its colour yet: it is turned round.
+    if (d->colorAnimation.color() == d->handleColor && !d->colorAnimation.isRunning())
         return;
     show();
     d->colorAnimation.animateTo(d->handleColor, milliseconds);
@@ -170,7 +171,7 @@ void Scroll::fadeIn(int milliseconds)
 
 void Scroll::fadeOut(int milliseconds)
 {
-    if (d->colorAnimation.color() == d->hiddenColor)
+    if (d->colorAnimation.color() == d->hiddenColor && !d->colorAnimation.isRunning())
         return;
     d->colorAnimation.animateTo(d->hiddenColor, milliseconds);
 }

@@ -294,7 +294,7 @@ void ManagerPrivate::onRoomInvitationReceived(const brevont::domain::RoomInvitat
     // The rating is the one number the invitation carries for the public entry; "A" (2) is adult.
     duzi::base::Reply<QSharedPointer<Message>>* reply = room.id.isPrivate()
         ? chatlog::messages::PrivateRoomInvite::create(
-            room.id, room.name, room.ownerNickname, room.publisherCount, room.memberCount, sender)
+            room.id, room.name, room.ownerNick, room.publisherCount, room.memberCount, sender)
         : chatlog::messages::PublicRoomInvite::create(
             room.id, room.name, room.rating, room.rating == 2, room.publisherCount, room.memberCount, sender);
     if (!reply)

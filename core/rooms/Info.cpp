@@ -88,7 +88,7 @@ int Info::achievement() const
 }
 bool Info::isOnline() const
 {
-    return d->record.isOnline;
+    return d->record.online;
 }
 bool Info::isPremium() const
 {
@@ -96,7 +96,7 @@ bool Info::isPremium() const
 }
 bool Info::isLocked() const
 {
-    return d->record.isLocked;
+    return d->record.locked;
 }
 std::vector<std::pair<QString, int>> Info::tags() const
 {
@@ -104,15 +104,15 @@ std::vector<std::pair<QString, int>> Info::tags() const
 }
 QString Info::ownerName() const
 {
-    return d->record.ownerNickname;
+    return d->record.ownerNick;
 }
 int Info::ownerUserId() const
 {
-    return d->record.ownerId.value_or(0);
+    return d->record.ownerUid.value_or(0);
 }
 bool Info::isFollowedByMe() const
 {
-    return d->record.isFollowedByMe;
+    return d->record.followedByMe;
 }
 bool Info::isAdministeredByMe() const
 {
@@ -221,9 +221,9 @@ void Info::setAchievement(int achievement)
 
 void Info::setOnline(bool online)
 {
-    if (d->record.isOnline == online)
+    if (d->record.online == online)
         return;
-    d->record.isOnline = online;
+    d->record.online = online;
     emit onlineChanged();
 }
 
@@ -234,7 +234,7 @@ void Info::setPremium(bool premium)
 
 void Info::setLocked(bool locked)
 {
-    d->record.isLocked = locked;
+    d->record.locked = locked;
     emit lockedChanged();
 }
 
@@ -244,16 +244,16 @@ void Info::setTags(const std::vector<std::pair<QString, int>>& tags)
 }
 void Info::setOwnerName(const QString& name)
 {
-    d->record.ownerNickname = name;
+    d->record.ownerNick = name;
 }
 void Info::setOwnerUserId(int userId)
 {
-    d->record.ownerId = userId;
+    d->record.ownerUid = userId;
 }
 
 void Info::setFollowedByMe(bool followed)
 {
-    d->record.isFollowedByMe = followed;
+    d->record.followedByMe = followed;
     emit followedByMeChanged();
 }
 

@@ -222,10 +222,10 @@ void RoomBrowser::applyDirectoryRecord(const brevont::domain::RoomInfoModel& rec
     info->setFollowerCount(record.followerCount);
     info->setLastActive(record.lastActive);
     info->setAchievement(record.achievementLevel);
-    info->setOnline(record.isOnline);
-    info->setLocked(record.isLocked);
-    info->setOwnerName(record.ownerNickname);
-    info->setOwnerUserId(record.ownerId.value_or(0));
+    info->setOnline(record.online);
+    info->setLocked(record.locked);
+    info->setOwnerName(record.ownerNick);
+    info->setOwnerUserId(record.ownerUid.value_or(0));
     info->setProfilePictureName(record.profilePictureName.value_or(QString()));
 }
 
@@ -244,7 +244,7 @@ void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
 
 duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)
 {
-    auto* result = new duzi::base::Reply<brevont::domain::RoomId>();
+    auto* result = d->newResult<brevont::domain::RoomId>();
     auto* core = Core::instance();
     auto* api = core ? core->privateRoomsApi() : nullptr;
     if (token.isEmpty() || !api) {
@@ -384,6 +384,19 @@ void RoomBrowser::setJoinToken(int privateId, const QString& token)
         d->joinTokens.insert(privateId, token);
 }
 
+RoomBrowserPrivate::~RoomBrowserPrivate()
+{
+    // Answers still waiting fail rather than vanish: their receivers hear on the next turn of the
+    // event loop, and each goes after its completion as any answer does.
+    const QObjectList waiting = children();
+    for (QObject* child : waiting) {
+        if (auto* result = dynamic_cast<duzi::base::BaseReply*>(child)) {
+            result->setParent(nullptr);
+            result->finishLater();
+        }
+    }
+}
+
 QString RoomBrowserPrivate::excludeRating() const
 {
     if (restrictedFilter->isEnabled())
@@ -418,7 +431,7 @@ void RoomBrowserPrivate::updateRoomCount(int categoryId, int subcategoryId, int 
 duzi::base::Reply<brevont::domain::RoomCategoryTree>* RoomBrowser::categories()
 {
     using Tree = brevont::domain::RoomCategoryTree;
-    auto* result = new duzi::base::Reply<Tree>();
+    auto* result = d->newResult<Tree>();
     if (!d->categoryCache.empty() || !d->directory) {
         result->setValue(Tree { d->categoryCache });
         result->finishLater();
@@ -447,7 +460,7 @@ duzi::base::Reply<brevont::domain::RoomCategoryTree>* RoomBrowser::categories()
 duzi::base::Reply<brevont::domain::RoomCategoryTree::Category>* RoomBrowser::category(int categoryId)
 {
     using Category = brevont::domain::RoomCategoryTree::Category;
-    auto* result = new duzi::base::Reply<Category>();
+    auto* result = d->newResult<Category>();
     categories()->subscribe(this, [this, result, categoryId](duzi::base::Reply<brevont::domain::RoomCategoryTree>* r) {
         // The cache, or the tree itself when the answer was not cached.
         const auto& tree = d->categoryCache.empty() ? r->value().categories : d->categoryCache;
@@ -468,7 +481,7 @@ duzi::base::Reply<brevont::domain::RoomCategoryTree::Category>* RoomBrowser::sub
     int categoryId, int subcategoryId)
 {
     using Category = brevont::domain::RoomCategoryTree::Category;
-    auto* result = new duzi::base::Reply<Category>();
+    auto* result = d->newResult<Category>();
     category(categoryId)->subscribe(this, [result, categoryId, subcategoryId](duzi::base::Reply<Category>* r) {
         const Category parent = r->value();
         const auto found = std::find_if(parent.subcategories.begin(), parent.subcategories.end(),
@@ -540,8 +553,8 @@ void RoomBrowser::onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::
                 info->setName(room.name);
             }
             info->setOnline(true);
-            info->setOwnerName(room.ownerNickname);
-            info->setOwnerUserId(room.ownerId.value_or(0));
+            info->setOwnerName(room.ownerNick);
+            info->setOwnerUserId(room.ownerUid.value_or(0));
         } else {
             info->setName(room.name);
             info->setRating(room.rating);

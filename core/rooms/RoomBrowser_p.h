@@ -2,6 +2,7 @@
 
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomListFilters.h"
+#include "duzi/base/Reply.h"
 
 #include <QHash>
 #include <QVector>
@@ -14,6 +15,16 @@ namespace core::rooms {
 class RoomBrowserPrivate : public QObject
 {
 public:
+    ~RoomBrowserPrivate() override;
+
+    // An answer that waits here until it completes; one still waiting when the browser goes fails.
+    template <typename T> duzi::base::Reply<T>* newResult()
+    {
+        auto* result = new duzi::base::Reply<T>();
+        result->setParent(this);
+        return result;
+    }
+
     RoomBrowser* q = nullptr;
     Router* router = nullptr;
     bool chunkSizeWarned = false;

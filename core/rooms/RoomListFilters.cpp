@@ -22,55 +22,75 @@ bool isAdultSubcategory(int categoryId, int subcategoryId)
 
 IFilter::~IFilter() = default;
 
+SwitchableFilter::SwitchableFilter(bool enabled, bool available)
+    : enabled_(enabled)
+    , available_(available)
+{
+}
+
+void SwitchableFilter::setState(bool enabled, bool available)
+{
+    if (enabled == enabled_ && available == available_)
+        return;
+    enabled_ = enabled;
+    available_ = available;
+    emit changed();
+}
+
+void SwitchableFilter::setEnabled(bool enabled)
+{
+    setState(enabled, available_);
+}
+
+bool SwitchableFilter::isEnabled() const
+{
+    return available_ ? enabled_ : true;
+}
+
+bool SwitchableFilter::isAvailable() const
+{
+    return available_;
+}
+
 class AdultFilterPrivate : public QObject
 {
 public:
-    AdultFilter* q = nullptr;
     MyUserInfo* myUserInfo = nullptr;
-    Router* router = nullptr;
-    bool enabled = true;
-    bool available = true;
-
-    bool inForce() const { return !available || enabled; }
-
-    void set(bool newEnabled, bool newAvailable)
-    {
-        if (newEnabled == enabled && newAvailable == available)
-            return;
-        enabled = newEnabled;
-        available = newAvailable;
-        emit q->changed();
-    }
 };
 
-AdultFilter::AdultFilter(SessionState* sessionState, MyUserInfo* myUserInfo, Router* router)
-    : d(std::make_unique<AdultFilterPrivate>())
+namespace {
+
+bool adultContentDisabled(Router* router)
 {
-    d->q = this;
+    return router && router->isAdultContentDisabled();
+}
+
+} // namespace
+
+AdultFilter::AdultFilter(SessionState* sessionState, MyUserInfo* myUserInfo, Router* router)
+    // Disabled by the installation: in force and out of the user's reach for good.
+    : SwitchableFilter(!adultContentDisabled(router), !adultContentDisabled(router))
+    , d(std::make_unique<AdultFilterPrivate>())
+{
     d->myUserInfo = myUserInfo;
-    d->router = router;
-    if (router && router->isAdultContentDisabled()) {
-        // Disabled by the installation: in force and out of the user's reach for good.
-        d->enabled = false;
-        d->available = false;
+    if (adultContentDisabled(router))
         return;
-    }
     if (myUserInfo) {
-        d->available = myUserInfo->adultRoomsAllowed();
+        setState(true, myUserInfo->adultRoomsAllowed());
         connect(myUserInfo, &MyUserInfo::adultRoomsAllowedChanged, d.get(),
-            [this] { d->set(d->enabled, d->myUserInfo->adultRoomsAllowed()); });
+            [this] { setState(switchedOn(), d->myUserInfo->adultRoomsAllowed()); });
     }
     if (sessionState)
-        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->set(true, true); });
+        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { setState(true, true); });
 }
 
 AdultFilter::~AdultFilter() = default;
 
 bool AdultFilter::accepts(int categoryId, int subcategoryId, const int& rating) const
 {
-    if (!d->inForce())
+    if (!isEnabled())
         return true;
-    if (categoryId == kAdultCategory && !d->available)
+    if (categoryId == kAdultCategory && !isAvailable())
         return false;
     if (isAdultSubcategory(categoryId, subcategoryId))
         return false;
@@ -79,63 +99,35 @@ bool AdultFilter::accepts(int categoryId, int subcategoryId, const int& rating) 
 
 bool AdultFilter::acceptsCategory(int categoryId) const
 {
-    return !(categoryId == kAdultCategory && !d->available);
+    return !(categoryId == kAdultCategory && !isAvailable());
 }
 
 bool AdultFilter::acceptsSubcategory(int categoryId, int subcategoryId) const
 {
-    if (!d->inForce())
+    if (!isEnabled())
         return true;
-    if (categoryId == kAdultCategory && !d->available)
+    if (categoryId == kAdultCategory && !isAvailable())
         return false;
     return !isAdultSubcategory(categoryId, subcategoryId);
-}
-
-void AdultFilter::setEnabled(bool enabled)
-{
-    d->set(enabled, d->available);
-}
-
-bool AdultFilter::isEnabled() const
-{
-    return d->available ? d->enabled : true;
-}
-
-bool AdultFilter::isAvailable() const
-{
-    return d->available;
 }
 
 class RestrictedFilterPrivate : public QObject
 {
 public:
-    RestrictedFilter* q = nullptr;
     MyUserInfo* myUserInfo = nullptr;
-    bool enabled = false;
-    bool available = true;
-
-    void set(bool newEnabled, bool newAvailable)
-    {
-        if (newEnabled == enabled && newAvailable == available)
-            return;
-        enabled = newEnabled;
-        available = newAvailable;
-        emit q->changed();
-    }
 };
 
 RestrictedFilter::RestrictedFilter(SessionState* sessionState, MyUserInfo* myUserInfo)
-    : d(std::make_unique<RestrictedFilterPrivate>())
+    : SwitchableFilter(false, myUserInfo ? myUserInfo->restrictedRoomsAllowed() : true)
+    , d(std::make_unique<RestrictedFilterPrivate>())
 {
-    d->q = this;
     d->myUserInfo = myUserInfo;
     if (myUserInfo) {
-        d->available = myUserInfo->restrictedRoomsAllowed();
         connect(myUserInfo, &MyUserInfo::restrictedRoomsAllowedChanged, d.get(),
-            [this] { d->set(d->enabled, d->myUserInfo->restrictedRoomsAllowed()); });
+            [this] { setState(switchedOn(), d->myUserInfo->restrictedRoomsAllowed()); });
     }
     if (sessionState)
-        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->set(false, true); });
+        connect(sessionState, &SessionState::loggedOut, d.get(), [this] { setState(false, true); });
 }
 
 RestrictedFilter::~RestrictedFilter() = default;
@@ -155,21 +147,6 @@ bool RestrictedFilter::acceptsCategory(int) const
 bool RestrictedFilter::acceptsSubcategory(int, int) const
 {
     return true;
-}
-
-void RestrictedFilter::setEnabled(bool enabled)
-{
-    d->set(enabled, d->available);
-}
-
-bool RestrictedFilter::isEnabled() const
-{
-    return d->available ? d->enabled : true;
-}
-
-bool RestrictedFilter::isAvailable() const
-{
-    return d->available;
 }
 
 } // namespace core::rooms

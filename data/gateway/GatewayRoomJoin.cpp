@@ -201,7 +201,7 @@ void BvlibGateway::Impl::onGroupAskToJoin(const Payload& payload)
     room.rating = int(toContentRating(text(m.rating())));
     room.memberCount = m.member_count();
     room.publisherCount = m.publisher_count();
-    room.isLocked = m.locked();
+    room.locked = m.locked();
     room.speakersRestricted = m.room_flag();
     room.achievementLevel = m.achievement_level();
     emit owner->roomInvitationReceived(invitation);
@@ -259,8 +259,8 @@ void BvlibGateway::Impl::onPrivateGroupAskToJoin(const Payload& payload)
     room.name = text(m.group_name());
     room.memberCount = m.member_count();
     room.publisherCount = m.publisher_count();
-    room.isLocked = m.locked();
-    room.ownerNickname = text(m.owner_nickname());
+    room.locked = m.locked();
+    room.ownerNick = text(m.owner_nickname());
     if (m.has_join_token())
         room.joinToken = text(m.join_token());
     emit owner->roomInvitationReceived(invitation);

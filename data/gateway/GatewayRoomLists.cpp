@@ -94,10 +94,10 @@ void BvlibGateway::Impl::onGroupFavoritesList(const Payload& payload)
     rooms.reserve(m.favorites_size());
     for (const GroupFavorite& favorite : m.favorites()) {
         domain::RoomInfoModel room;
-        room.isLocked = favorite.locked();
+        room.locked = favorite.locked();
         room.rating = int(toContentRating(text(favorite.rating())));
         room.name = text(favorite.group_name());
-        room.ownerNickname = text(favorite.owner_nickname());
+        room.ownerNick = text(favorite.owner_nickname());
         room.profilePictureName = text(favorite.image_name());
         room.notificationLevel = int(toRoomNotificationLevel(favorite.notification_level()));
         if (favorite.group_kind() == "FP") {
@@ -150,9 +150,9 @@ void BvlibGateway::Impl::onGetPrivateGroupRecentlyVisited(const Payload& payload
         room.name = text(visited.group_name());
         room.joinToken = text(visited.join_token());
         room.id = domain::RoomId::fromPrivateId(visited.private_id());
-        room.ownerNickname = text(visited.owner_nickname());
+        room.ownerNick = text(visited.owner_nickname());
         if (visited.has_owner_uid())
-            room.ownerId = visited.owner_uid();
+            room.ownerUid = visited.owner_uid();
         room.lastVisited = visitTime(visited.has_visited_at(), visited.visited_at());
         recentlyVisitedRooms.push_back(room);
     }
@@ -185,8 +185,8 @@ void BvlibGateway::Impl::onGroupsIAdminList(const Payload& payload)
             room.id = domain::RoomId::fromTableId(group.id());
         }
         if (kind == "OB" || kind == "OP") {
-            room.ownerId = myId;
-            room.ownerNickname = myNickname;
+            room.ownerUid = myId;
+            room.ownerNick = myNickname;
         }
         rooms.push_back(room);
     }

@@ -75,7 +75,7 @@ domain::RoomInfoModel RoomDirectoryGateway::roomInfoModelFromJson(
     domain::RoomInfoModel r;
     r.id = domain::RoomId::fromTableId(duzi::utils::jsonInt(room.value(QLatin1String("id"))));
     r.name = room.value(QLatin1String("group_name")).toString();
-    r.isLocked = room.value(QLatin1String("group_locked")).toString() != QLatin1String("N");
+    r.locked = room.value(QLatin1String("group_locked")).toString() != QLatin1String("N");
     r.category = duzi::utils::jsonInt(room.value(QLatin1String("category")));
     r.subcategory = duzi::utils::jsonInt(room.value(QLatin1String("subcategory")));
     r.rating = directoryRating(room.value(QLatin1String("rating")).toString());
@@ -84,8 +84,8 @@ domain::RoomInfoModel RoomDirectoryGateway::roomInfoModelFromJson(
     r.nameColor = colorOf ? colorOf(subColor) : QColor(Qt::black);
     r.achievementLevel = duzi::utils::jsonInt(room.value(QLatin1String("achievement_level")));
     r.followerCount = duzi::utils::jsonInt(room.value(QLatin1String("followers_count")));
-    r.ownerNickname = room.value(QLatin1String("owner_nick")).toString();
-    r.ownerId = duzi::utils::jsonInt(room.value(QLatin1String("owner_uid")));
+    r.ownerNick = room.value(QLatin1String("owner_nick")).toString();
+    r.ownerUid = duzi::utils::jsonInt(room.value(QLatin1String("owner_uid")));
     r.profilePictureName = room.value(QLatin1String("image_name")).toString();
     r.memberCount = duzi::utils::jsonInt(room.value(QLatin1String("visible_member_count")));
     r.publisherCount = duzi::utils::jsonInt(room.value(QLatin1String("pub_count")));
@@ -94,7 +94,7 @@ domain::RoomInfoModel RoomDirectoryGateway::roomInfoModelFromJson(
     if (lastActive.isValid())
         lastActive = QDateTime(lastActive.date(), lastActive.time(), Qt::UTC);
     r.lastActive = lastActive;
-    r.isOnline = room.value(QLatin1String("online")).toBool();
+    r.online = room.value(QLatin1String("online")).toBool();
     r.subscription = directorySubscription(room.value(QLatin1String("subscription")).toString());
     return r;
 }

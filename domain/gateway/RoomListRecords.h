@@ -46,15 +46,15 @@ struct RoomInfoModel
     bool hasMentions = false;
     QDateTime lastActive;
     int achievementLevel = 0;
-    std::optional<int> ownerId;
-    bool isOnline = false;
+    std::optional<int> ownerUid;
+    bool online = false;
     bool hasNameColor = false;
-    bool isLocked = false;
-    bool isFollowedByMe = false;
+    bool locked = false;
+    bool followedByMe = false;
     bool administered = false;
     bool speakersRestricted = false;
     std::vector<std::pair<QString, int>> tags;
-    QString ownerNickname;
+    QString ownerNick;
     std::optional<QString> profilePictureName;
     int rating = 0; // 0 "G", 1 "R", 2 "A"
     int subscription = 0;

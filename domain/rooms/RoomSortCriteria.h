@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 namespace brevont::domain {
 
 // The order of the directory's room lists as the user picks it; the same numbers as the gateway's
@@ -12,3 +14,5 @@ enum class RoomSortCriteria : int {
 };
 
 } // namespace brevont::domain
+
+Q_DECLARE_METATYPE(brevont::domain::RoomSortCriteria)

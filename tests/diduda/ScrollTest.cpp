@@ -249,6 +249,28 @@ TEST_F(ScrollFadeFixture, FadesKeepTheBarShownAndMoveTheHandleColour)
     EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(), QColor("#ff0000"));
 }
 
+TEST_F(ScrollFadeFixture, FadeOutRightAfterAFadeInEndsHidden)
+{
+    // A bar whose content fitted only after a first, too small, layout: both fades in one turn.
+    for (const bool wasShown : { false, true }) {
+        auto bar = makeVerticalBar();
+        bar->setRange(0, 100, 500);
+        bar->setHandleHidden(!wasShown);
+        if (wasShown) {
+            bar->fadeOut(200);
+            bar->fadeIn(200);
+        } else {
+            bar->fadeIn(200);
+            bar->fadeOut(200);
+        }
+        clock.advance(200);
+        EXPECT_EQ(ScrollPrivate::get(bar.get())->colorAnimation.color(),
+            wasShown ? QColor(161, 161, 161, 178) : QColor(Qt::transparent))
+            << (wasShown ? "fade out then in" : "fade in then out");
+        EXPECT_EQ(diduda::animation::registeredAnimatedCount(), 0);
+    }
+}
+
 TEST(Scroll, PaintsARoundedHandleInTheContentsRectangle)
 {
     auto bar = makeVerticalBar();

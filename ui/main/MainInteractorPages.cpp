@@ -9,7 +9,7 @@
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidgetController.h"
-#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController.h"
 
 // The page switches: the page that becomes current loads, the others unload while they are shown in
 // the main window.

@@ -14,7 +14,7 @@
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidgetController.h"
-#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/settings/SettingsWidgetController.h"

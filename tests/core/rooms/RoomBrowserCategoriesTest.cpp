@@ -15,6 +15,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -101,6 +102,33 @@ TEST_F(RoomBrowserCategoriesTest, TreeIsFetchedOnceThenAnsweredFromTheCache)
     const auto cached = browserOutcome(browser->categories());
     EXPECT_TRUE(directory->pendingTrees.isEmpty());
     EXPECT_EQ(idsOf(*cached), (std::vector<int> { 2, 3 }));
+}
+
+TEST_F(RoomBrowserCategoriesTest, AnswersStillWaitingFailWhenTheBrowserGoes)
+{
+    makeBrowser();
+    QObject receiver;
+    QStringList outcomes;
+    auto record = [&outcomes](const char* name) {
+        return [&outcomes, name](duzi::base::BaseReply* r) {
+            outcomes << QStringLiteral("%1:%2").arg(QLatin1String(name), r->hasValue() ? "value" : "failed");
+        };
+    };
+    QPointer<duzi::base::BaseReply> tree = browser->categories();
+    browser->categories()->subscribe(&receiver, record("tree"));
+    browser->category(2)->subscribe(&receiver, record("category"));
+    browser->subcategory(2, 21)->subscribe(&receiver, record("subcategory"));
+    browser.reset();
+    QTRY_COMPARE(outcomes.size(), 3);
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList { "category:failed", "subcategory:failed", "tree:failed" }));
+    // Nobody listened to the first one: it still goes.
+    QTRY_VERIFY(tree.isNull());
+    // The directory answering afterwards reaches no one.
+    while (!directory->pendingTrees.isEmpty())
+        directory->answerTree(0, makeDirectoryTree({ 2 }));
+    QTest::qWait(0);
+    EXPECT_EQ(outcomes.size(), 3);
 }
 
 TEST_F(RoomBrowserCategoriesTest, EmptyTreeIsNotCachedAndIsAskedAgain)
@@ -372,8 +400,8 @@ brevont::domain::RoomInfoModel visitedRoom(const RoomId& id, const QString& name
     brevont::domain::RoomInfoModel room;
     room.id = id;
     room.name = name;
-    room.ownerNickname = QStringLiteral("carol");
-    room.ownerId = 1003;
+    room.ownerNick = QStringLiteral("carol");
+    room.ownerUid = 1003;
     room.lastVisited = QDateTime::fromMSecsSinceEpoch(atMs, Qt::UTC);
     return room;
 }

@@ -23,7 +23,7 @@ RoomInfoModel directoryRecord(int table, const QString& name, int rating, bool l
     r.id = RoomId::fromTableId(table);
     r.name = name;
     r.rating = rating;
-    r.isLocked = locked;
+    r.locked = locked;
     r.memberCount = 12;
     r.publisherCount = 2;
     r.followerCount = 10;

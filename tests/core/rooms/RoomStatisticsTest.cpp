@@ -233,7 +233,7 @@ TEST_F(RoomStatisticsTest, RoomRecordCarriesTheRoomAndTheJoinSource)
     EXPECT_EQ(r.id.groupId(), 1005);
     EXPECT_EQ(r.name, QStringLiteral("Lounge"));
     EXPECT_EQ(r.memberCount, 12);
-    EXPECT_EQ(r.ownerId, std::optional<int>(99));
+    EXPECT_EQ(r.ownerUid, std::optional<int>(99));
     EXPECT_EQ(r.notificationLevel, 2);
     EXPECT_EQ(r.joinSource, 3);
     EXPECT_FALSE(r.joinToken.has_value());

@@ -424,10 +424,10 @@ std::vector<InboundRow> invitationRows()
                 EXPECT_EQ(d.room.rating, 2);
                 EXPECT_EQ(d.room.memberCount, 12);
                 EXPECT_EQ(d.room.publisherCount, 3);
-                EXPECT_TRUE(d.room.isLocked);
+                EXPECT_TRUE(d.room.locked);
                 EXPECT_TRUE(d.room.speakersRestricted);
                 EXPECT_EQ(d.room.achievementLevel, 6);
-                EXPECT_TRUE(d.room.ownerNickname.isEmpty());
+                EXPECT_TRUE(d.room.ownerNick.isEmpty());
                 EXPECT_FALSE(d.room.joinToken);
                 EXPECT_EQ(d.room.category, 0);
             } });
@@ -472,10 +472,10 @@ std::vector<InboundRow> invitationRows()
                 EXPECT_EQ(d.inviterId, 4242);
                 EXPECT_EQ(roomText(d.room.id).toStdString(), "g5005+transient");
                 EXPECT_EQ(d.room.name, "Secret");
-                EXPECT_EQ(d.room.ownerNickname, "owner");
+                EXPECT_EQ(d.room.ownerNick, "owner");
                 EXPECT_EQ(d.room.memberCount, 2);
                 EXPECT_EQ(d.room.publisherCount, 1);
-                EXPECT_TRUE(d.room.isLocked);
+                EXPECT_TRUE(d.room.locked);
                 EXPECT_EQ(d.room.joinToken, QStringLiteral("join-tok"));
                 EXPECT_EQ(d.room.rating, 0);
                 EXPECT_EQ(d.room.achievementLevel, 0);

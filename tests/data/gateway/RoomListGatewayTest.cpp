@@ -48,10 +48,10 @@ std::string roomIdText(const RoomId& id)
 std::string roomInfoText(const RoomInfoModel& r)
 {
     std::string out = roomIdText(r.id) + " name='" + r.name.toStdString()
-        + "' owner=" + numberOrNone(r.ownerId) + " nick='" + r.ownerNickname.toStdString()
+        + "' owner=" + numberOrNone(r.ownerUid) + " nick='" + r.ownerNick.toStdString()
         + "' pic=" + quotedOrNone(r.profilePictureName) + " rating=" + std::to_string(r.rating)
         + " level=" + std::to_string(r.notificationLevel) + " token=" + quotedOrNone(r.joinToken)
-        + (r.isLocked ? " locked" : "");
+        + (r.locked ? " locked" : "");
     if (r.lastVisited.isValid())
         out += " visited=" + std::to_string(r.lastVisited.toMSecsSinceEpoch());
     return out;
@@ -72,7 +72,7 @@ void expectUntouched(const RoomInfoModel& r)
     EXPECT_EQ(r.memberCount + r.publisherCount + r.followerCount + r.unreadCount + r.achievementLevel
             + r.category + r.subcategory + r.subscription,
         0);
-    EXPECT_FALSE(r.hasMentions || r.isOnline || r.isFollowedByMe || r.administered || r.hasNameColor
+    EXPECT_FALSE(r.hasMentions || r.online || r.followedByMe || r.administered || r.hasNameColor
         || r.speakersRestricted);
     EXPECT_TRUE(r.lastActive.isNull());
     EXPECT_TRUE(r.tags.empty());

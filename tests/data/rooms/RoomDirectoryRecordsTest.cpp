@@ -27,7 +27,7 @@ TEST(RoomDirectoryRecords, AFullRecordFillsEveryField)
         "date_last_activity":"2025-01-01T10:00:00+02:00","online":true,"subscription":"zuzuraro"})");
     EXPECT_EQ(r.id, brevont::domain::RoomId::fromTableId(5001));
     EXPECT_EQ(r.name, QStringLiteral("Lounge"));
-    EXPECT_FALSE(r.isLocked);
+    EXPECT_FALSE(r.locked);
     EXPECT_EQ(r.category, 1);
     EXPECT_EQ(r.subcategory, 11);
     EXPECT_EQ(r.rating, 2);
@@ -35,14 +35,14 @@ TEST(RoomDirectoryRecords, AFullRecordFillsEveryField)
     EXPECT_EQ(r.nameColor, QColor(255, 215, 0));
     EXPECT_EQ(r.achievementLevel, 2);
     EXPECT_EQ(r.followerCount, 10);
-    EXPECT_EQ(r.ownerNickname, QStringLiteral("carol"));
-    EXPECT_EQ(r.ownerId, std::optional<int>(1003));
+    EXPECT_EQ(r.ownerNick, QStringLiteral("carol"));
+    EXPECT_EQ(r.ownerUid, std::optional<int>(1003));
     EXPECT_EQ(r.profilePictureName, std::optional<QString>(QStringLiteral("lounge.png")));
     EXPECT_EQ(r.memberCount, 12);
     EXPECT_EQ(r.publisherCount, 2);
     // The clock value stays and the zone becomes UTC.
     EXPECT_EQ(r.lastActive, QDateTime(QDate(2025, 1, 1), QTime(10, 0), Qt::UTC));
-    EXPECT_TRUE(r.isOnline);
+    EXPECT_TRUE(r.online);
     EXPECT_EQ(r.subscription, 2);
 }
 
@@ -66,13 +66,13 @@ TEST(RoomDirectoryRecords, MissingAndMistypedKeysTakeTheirDefaults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         const auto r = directoryRecordFrom(c.json);
-        EXPECT_EQ(r.isLocked, c.locked);
+        EXPECT_EQ(r.locked, c.locked);
         EXPECT_EQ(r.rating, c.rating);
         EXPECT_EQ(r.memberCount, c.members);
         EXPECT_EQ(r.subscription, c.subscription);
         // Owner and picture name are always present; without a subscription colour the legend's
         // colour for the empty name (black here) and no name colour flag.
-        EXPECT_EQ(r.ownerId, std::optional<int>(0));
+        EXPECT_EQ(r.ownerUid, std::optional<int>(0));
         EXPECT_EQ(r.profilePictureName, std::optional<QString>(QString()));
         EXPECT_FALSE(r.hasNameColor);
         EXPECT_EQ(r.nameColor, QColor(Qt::black));

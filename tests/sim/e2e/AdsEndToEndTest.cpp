@@ -23,7 +23,7 @@
 #include "tests/support/XvfbRerun.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
-#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
 #include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>

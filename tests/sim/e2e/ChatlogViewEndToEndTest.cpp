@@ -481,7 +481,7 @@ TEST_F(ChatlogViewEndToEnd, InvitationsFromBobReachAlice)
     ASSERT_TRUE(asked.wait(kWaitMs));
     invitation = asked.at(0).at(0).value<brevont::domain::RoomInvitation>();
     EXPECT_EQ(invitation.inviterName, QStringLiteral("bob"));
-    EXPECT_EQ(invitation.room.ownerNickname, QStringLiteral("carol"));
+    EXPECT_EQ(invitation.room.ownerNick, QStringLiteral("carol"));
     EXPECT_EQ(invitation.room.name, QStringLiteral("carol's room"));
     EXPECT_TRUE(invitation.room.id.isPrivate());
     ASSERT_TRUE(invitation.room.joinToken.has_value());

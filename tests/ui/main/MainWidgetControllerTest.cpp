@@ -16,7 +16,7 @@
 #include "ui/pages/HomeWidget.h"
 #include "ui/pages/LeaderboardWidget.h"
 #include "ui/pages/RewardsWidget.h"
-#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
-#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController.h"
 
 #include <gtest/gtest.h>
 

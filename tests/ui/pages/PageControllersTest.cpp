@@ -12,8 +12,8 @@
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidget.h"
 #include "ui/pages/RewardsWidgetController.h"
-#include "ui/pages/RoomBrowserWidget.h"
-#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController.h"
 
 #include "duzi/display/DisplayScale.h"
 

@@ -9,7 +9,7 @@
 #include "ui/pages/HomeWidgetController.h"
 #include "ui/pages/LeaderboardWidgetController.h"
 #include "ui/pages/RewardsWidgetController.h"
-#include "ui/pages/RoomBrowserWidgetController.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController.h"
 #include "ui/update/UpdateNotificationController.h"
 #include "ui/update/UpdateNotificationWidget.h"
 #include "ui/widgets/DailyCheckinStreakWidget.h"

@@ -11,7 +11,7 @@
 #include "support/Shots.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
-#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -46,7 +46,7 @@ TileColumns& tileColumns()
     return columns;
 }
 
-QString generalText(const char* text)
+QString tileGeneralText(const char* text)
 {
     return QCoreApplication::translate("General", text);
 }
@@ -209,11 +209,11 @@ void RoomTilesPrivate::buildLayout()
 
 void RoomTilesPrivate::retranslate()
 {
-    moreButton->setToolTip(generalText("More options"));
-    lockIcon->setToolTip(generalText("This room is locked"));
-    adultBadge->setToolTip(generalText("There may be adult content or language in this room"));
+    moreButton->setToolTip(tileGeneralText("More options"));
+    lockIcon->setToolTip(tileGeneralText("This room is locked"));
+    adultBadge->setToolTip(tileGeneralText("There may be adult content or language in this room"));
     privateIcon->setToolTip(QCoreApplication::translate("RoomsBrowser", "Private Room"));
-    mentionBadge->setToolTip(generalText("There has been mention since you last joined this room"));
+    mentionBadge->setToolTip(tileGeneralText("There has been mention since you last joined this room"));
     updatePremiumTooltip();
     updateStatusTooltips();
     updateFollowerTooltips();
@@ -232,37 +232,37 @@ void RoomTilesPrivate::updatePremiumTooltip()
 {
     premiumContainer->setToolTip(premiumName.isEmpty()
             ? QString()
-            : generalText("The owner of this chat room has upgraded to %1 room.").arg(premiumName));
+            : tileGeneralText("The owner of this chat room has upgraded to %1 room.").arg(premiumName));
 }
 
 void RoomTilesPrivate::updateFollowerTooltips()
 {
     const QString tip = followerText->text().isEmpty()
         ? QString()
-        : generalText("%1 members follow this room").arg(followerText->text());
+        : tileGeneralText("%1 members follow this room").arg(followerText->text());
     followIcon->setToolTip(tip);
     followerText->setToolTip(tip);
 }
 
 void RoomTilesPrivate::updatePublisherTooltips()
 {
-    const QString tip = generalText("%1 live videos in this room").arg(videoText->text());
+    const QString tip = tileGeneralText("%1 live videos in this room").arg(videoText->text());
     videoIcon->setToolTip(tip);
     videoText->setToolTip(tip);
 }
 
 void RoomTilesPrivate::updateStatusTooltips()
 {
-    memberText->setToolTip(generalText("%1 Members chatting in this room").arg(memberText->text()));
+    memberText->setToolTip(tileGeneralText("%1 Members chatting in this room").arg(memberText->text()));
     switch (statusIcon->state().variant()) {
     case 0:
-        statusIcon->setToolTip(generalText("This room has active chatting"));
+        statusIcon->setToolTip(tileGeneralText("This room has active chatting"));
         break;
     case 1:
-        statusIcon->setToolTip(generalText("This room may be idle"));
+        statusIcon->setToolTip(tileGeneralText("This room may be idle"));
         break;
     case 2:
-        statusIcon->setToolTip(generalText("This room may be closed"));
+        statusIcon->setToolTip(tileGeneralText("This room may be closed"));
         break;
     default:
         statusIcon->setToolTip(QString());
@@ -272,7 +272,7 @@ void RoomTilesPrivate::updateStatusTooltips()
 
 void RoomTilesPrivate::updateUnreadCountTooltip()
 {
-    countBadge->setToolTip(generalText("There has been %1 messages since you last joined this room")
+    countBadge->setToolTip(tileGeneralText("There has been %1 messages since you last joined this room")
                                .arg(QString::number(countBadge->count())));
 }
 
@@ -307,9 +307,9 @@ void RoomTilesPrivate::updateActivityText()
     if (online) {
         const QString text = lastActive.isValid() ? timeAgoText(lastActive) : QString();
         activityText->setText(text);
-        activityText->setToolTip(text.isEmpty() ? QString() : generalText("Active %1").arg(text));
+        activityText->setToolTip(text.isEmpty() ? QString() : tileGeneralText("Active %1").arg(text));
     } else {
-        activityText->setText(generalText("Offline"));
+        activityText->setText(tileGeneralText("Offline"));
         activityText->setToolTip(QString());
     }
     alignColumn(ActivityColumn, activityText->text());

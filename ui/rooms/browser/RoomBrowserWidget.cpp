@@ -1,4 +1,4 @@
-#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"
@@ -14,6 +14,8 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/pages/PageTopBar.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/rooms/browser/AllRoomsBrowserController.h"
+#include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/style/Presets.h"
 
 #include <QCoreApplication>
@@ -138,6 +140,44 @@ public:
     QPointer<ads::ViewWidget> rightAd;
     diduda::Separator* rightAdSeparator = nullptr;
     ads::AdsNotifierComponent* adsNotifier = nullptr;
+    rooms::AllRoomsBrowserController* allRooms = nullptr;
+
+    // Featured gives up its web content whenever a section is chosen, the same one included.
+    void showPage(int section)
+    {
+        featured->closeWidget();
+        current = section;
+        featuredTab->setChecked(section == RoomBrowserWidget::Featured);
+        allRoomsTab->setChecked(section == RoomBrowserWidget::AllRooms);
+        myRoomsTab->setChecked(section == RoomBrowserWidget::MyRooms);
+        stack->setCurrentIndex(section);
+    }
+
+    // The section a search starts from decides the source it is reported with.
+    int searchSource() const
+    {
+        switch (current) {
+        case RoomBrowserWidget::Featured:
+            return 26;
+        case RoomBrowserWidget::AllRooms:
+            return 24;
+        case RoomBrowserWidget::MyRooms:
+            return 25;
+        default:
+            return 49;
+        }
+    }
+
+    void startSearch()
+    {
+        const QString text = search->text();
+        if (text.isEmpty())
+            return;
+        const int source = searchSource();
+        showPage(RoomBrowserWidget::AllRooms);
+        allRooms->search(text, source);
+        emit q->searchRequested(text);
+    }
 };
 
 namespace {
@@ -208,7 +248,8 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
         directoryDiscoverUrl, QStringLiteral("Featured rooms web view"), this);
     d->stack = new QStackedWidget(this);
     d->stack->addWidget(d->featured->containerWidget(d->stack));
-    d->stack->addWidget(new QWidget(d->stack));
+    d->allRooms = new rooms::AllRoomsBrowserController(this);
+    d->stack->addWidget(d->allRooms->createWidget(d->stack));
     d->stack->addWidget(new QWidget(d->stack));
 
     d->topAdLayout = new QHBoxLayout();
@@ -249,7 +290,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { selectSection(Featured); });
     connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(AllRooms); });
     connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(MyRooms); });
-    connect(d->search, &QLineEdit::returnPressed, this, [this] { emit searchRequested(d->search->text()); });
+    connect(d->search, &QLineEdit::returnPressed, this, [this] { d->startSearch(); });
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
     // Connected once: updateAds itself asks whether the user is shown ads, which is known only
@@ -271,15 +312,11 @@ void RoomBrowserWidget::selectSection(int section)
 {
     if (section != AllRooms && section != MyRooms)
         section = Featured;
-    // Featured is released on every change and loaded again when chosen.
-    d->featured->closeWidget();
-    d->current = section;
-    d->featuredTab->setChecked(section == Featured);
-    d->allRoomsTab->setChecked(section == AllRooms);
-    d->myRoomsTab->setChecked(section == MyRooms);
-    d->stack->setCurrentIndex(section);
+    d->showPage(section);
     if (section == Featured)
         d->featured->load();
+    else if (section == AllRooms)
+        d->allRooms->reload();
 }
 
 int RoomBrowserWidget::currentSection() const
@@ -302,7 +339,14 @@ void RoomBrowserWidget::closeFeaturedContent()
 void RoomBrowserWidget::searchFor(const QString& text)
 {
     d->search->setText(text);
-    emit searchRequested(text);
+    d->search->setFocus(Qt::OtherFocusReason);
+    d->search->end(false);
+    d->startSearch();
+}
+
+rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
+{
+    return d->allRooms;
 }
 
 void RoomBrowserWidget::clearSearch()

@@ -14,6 +14,10 @@ namespace ui::ads {
 class ViewWidget;
 } // namespace ui::ads
 
+namespace ui::rooms {
+class AllRoomsBrowserController;
+} // namespace ui::rooms
+
 namespace ui::widgets {
 
 class RoomBrowserWidgetPrivate;
@@ -31,20 +35,21 @@ public:
     explicit RoomBrowserWidget(QWidget* parent = nullptr);
     ~RoomBrowserWidget() override;
 
-    // Leaving Featured releases its web content; Featured is loaded afresh; an unknown value acts as
-    // Featured.
+    // Leaving Featured releases its web content; Featured is loaded afresh, All Rooms shows the
+    // language's default category afresh; an unknown value acts as Featured.
     void selectSection(int section);
     int currentSection() const;
     // Only while Featured is current: selects it again, which reloads it.
     void reloadFeatured();
     // Only while Featured is current: releases its web content.
     void closeFeaturedContent();
-    // Fills the search box and starts the search.
+    // Fills the search box and starts the search on All Rooms (an empty text starts none).
     void searchFor(const QString& text);
     void clearSearch();
     QString searchText() const;
 
     diduda::TabScrollerButton* allRoomsTab() const;
+    rooms::AllRoomsBrowserController* allRoomsController() const;
     QLineEdit* searchBox() const;
     // The advertisement shown above or beside the pages; null when none is.
     ads::ViewWidget* topAdView() const;
@@ -52,7 +57,7 @@ public:
 
 signals:
     void languageChanged();
-    // The search box asks for rooms matching the text (Enter, or searchFor).
+    // A search for rooms matching the text has started on All Rooms (Enter, or searchFor).
     void searchRequested(const QString& text);
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/pages/PageWidgetController.h"
-#include "ui/pages/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
 
 namespace ui {
 

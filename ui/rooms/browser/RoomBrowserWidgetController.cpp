@@ -1,5 +1,5 @@
-#include "ui/pages/RoomBrowserWidgetController.h"
-#include "ui/pages/RoomBrowserWidgetController_p.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController.h"
+#include "ui/rooms/browser/RoomBrowserWidgetController_p.h"
 
 #include "diduda/TabScrollerButton.h"
 #include "ui/helpers/Dpi.h"

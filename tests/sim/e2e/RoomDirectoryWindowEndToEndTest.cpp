@@ -1,0 +1,244 @@
+// The room directory's window against the simulated service, as a new user meets it: alice signs
+// in, opens All Rooms, sees the categories and the Lobby's tiles filling chunk by chunk as she
+// scrolls, enters a room with a click, and searches. The Shots suite saves each state's picture.
+
+#include "EndToEndFixture.h"
+
+#include "ClientRequests.pb.h"
+#include "core/Core.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "data/rooms/RoomDirectoryGateway.h"
+#include "diduda/TabScrollerButton.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/Shots.h"
+#include "ui/rooms/browser/AllRoomsBrowserController.h"
+#include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/CategoriesView.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomsTableView.h"
+#include "ui/rooms/browser/RoomsView.h"
+#include "ui/rooms/browser/RoomsViewError.h"
+#include "ui/rooms/tiles/RoomTiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+class RoomDirectoryWindowEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        testsupport::registerBundledFonts();
+        router_ = std::shared_ptr<core::Router>(serviceRouter());
+        ASSERT_FALSE(HasFailure());
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), e2etest::roomManagerServices(media_, me_.get()));
+        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, nullptr);
+        directory_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        auto browser = std::make_shared<core::rooms::RoomBrowser>(gateway_, state_.get(), me_.get(), router_.get());
+        browser->setDirectoryGateway(directory_);
+        core::Core::Services services = startCore(router_.get(), me_.get());
+        services.roomManager = rooms_;
+        services.roomBrowser = browser;
+        core::Core::instance()->publish(std::move(services));
+        window_ = std::make_unique<ui::widgets::RoomBrowserWidget>();
+        window_->resize(1000, 700);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        if (core::Core::instance())
+            core::Core::destroy();
+        rooms_.reset();
+        directory_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    ui::rooms::AllRoomsBrowserWidget* allRooms() const { return window_->allRoomsController()->widget(); }
+    ui::rooms::RoomsTableView* table() const { return allRooms()->roomsView()->table(); }
+
+    int requests(const QString& prefix)
+    {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    QVector<int> lookUpSizes()
+    {
+        QVector<int> sizes;
+        const QString prefix = QStringLiteral("GET /brevont/groups/v1/ids/");
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.name.startsWith(prefix))
+                sizes << r.name.mid(prefix.size()).split(QLatin1Char(',')).size();
+        }
+        return sizes;
+    }
+
+    ui::rooms::RoomTiles* tileOf(int table) const
+    {
+        for (auto* tile : this->table()->findChildren<ui::rooms::RoomTiles*>()) {
+            if (tile->isVisible() && tile->roomId().tableId() == table)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    void wheelDown(int notches)
+    {
+        for (int i = 0; i < notches; ++i) {
+            QWheelEvent event(QPointF(50, 50), table()->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(table(), &event);
+        }
+    }
+
+    // Signs alice in and opens All Rooms by its tab, as she would.
+    void openAllRooms()
+    {
+        signInAsAlice();
+        // Her own information sets the room filters; a later change would rightly reload the page.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+        QTest::qWait(100);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::mouseClick(window_->allRoomsTab(), Qt::LeftButton, {}, window_->allRoomsTab()->rect().center());
+        ASSERT_EQ(window_->currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return table()->liveRowCount() >= 5 && !allRooms()->roomsView()->isLoading(); },
+            kWaitMs));
+    }
+
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
+    std::unique_ptr<ui::widgets::RoomBrowserWidget> window_;
+};
+
+TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
+{
+    openAllRooms();
+    // The tree, the Lobby's ids, its first chunk of 25 and the General counts.
+    EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/categories")), 2) << "the tree and the counts of 2250";
+    EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/categories/2250")), 1);
+    // A filter settling after sign-in may list the Lobby once more; its known rooms are not asked again.
+    EXPECT_GE(requests(QStringLiteral("GET /brevont/groups/active/subcategory")), 1);
+    EXPECT_EQ(lookUpSizes(), (QVector<int> { 25 }));
+    EXPECT_EQ(allRooms()->title(), QString(QChar(0x200E)) + QStringLiteral("LOBBY"));
+    EXPECT_TRUE(allRooms()->categoriesView()->expandedCategory().isValid());
+    const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
+    EXPECT_LE(table()->liveRowCount(), table()->height() / rowHeight + 2) << "only the rows in view";
+
+    // Scrolling to the end fetches the rest: the 37 Lobby rooms alice may see come as 25 and 12,
+    // then nothing more is asked.
+    for (int round = 0; round < 60 && lookUpSizes().size() < 2; ++round) {
+        wheelDown(10);
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lookUpSizes().size() == 2; }, kWaitMs));
+    EXPECT_EQ(lookUpSizes(), (QVector<int> { 25, 12 }));
+    wheelDown(30);
+    QTest::qWait(100);
+    EXPECT_EQ(lookUpSizes().size(), 2);
+
+    // Back at the top, a click on the first tile joins that room.
+    allRooms()->scrollToTop();
+    ui::rooms::RoomTiles* first = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* tile : table()->findChildren<ui::rooms::RoomTiles*>()) {
+            if (tile->isVisible() && tile->y() == 0)
+                first = tile;
+        }
+        return first != nullptr;
+    }, kWaitMs));
+    const int joinedTable = first->roomId().tableId();
+    EXPECT_GT(joinedTable, 0);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, first->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+}
+
+TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNothingMatches)
+{
+    openAllRooms();
+    QTest::keyClicks(window_->searchBox(), QStringLiteral("quiet"));
+    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    ASSERT_TRUE(allRooms()->isSearchVisible());
+    EXPECT_FALSE(allRooms()->categoriesView()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) && tileOf(6912); }, kWaitMs));
+    EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 1);
+
+    window_->searchBox()->clear();
+    QTest::keyClicks(window_->searchBox(), QStringLiteral("zzzz no such room"));
+    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
+    EXPECT_EQ(allRooms()->errorView()->errorType(), 0);
+    EXPECT_EQ(allRooms()->errorView()->titleText(), QStringLiteral("Nothing to see here!"));
+
+    // An empty box starts nothing.
+    window_->searchBox()->clear();
+    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
+}
+
+class RoomDirectoryWindowShots : public RoomDirectoryWindowEndToEnd
+{
+};
+
+TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
+{
+    openAllRooms();
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_lobby"));
+
+    // The loading row under the loaded tiles while the next chunk waits at the service.
+    sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 3000"));
+    for (int round = 0; round < 40 && lookUpSizes().size() < 2; ++round)
+        wheelDown(5);
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_loading_row"));
+    sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 0"));
+
+    window_->allRoomsController()->showSortMenu();
+    QWidget* menu = window_->allRoomsController()->filterMenu();
+    ASSERT_NE(menu, nullptr);
+    QTest::qWait(200);
+    testsupport::saveShot(menu, QStringLiteral("sort_filter_menu"));
+    menu->close();
+
+    window_->searchFor(QStringLiteral("zzzz no such room"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_empty"));
+
+    window_->searchFor(QStringLiteral("quiet"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));
+}
+
+} // namespace

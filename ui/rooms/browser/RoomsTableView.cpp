@@ -1,0 +1,424 @@
+#include "ui/rooms/browser/RoomsTableView.h"
+
+#include "diduda/Scroll.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/widgets/BaseItemDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QSharedPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace ui::rooms {
+
+namespace {
+
+struct TableRowEntry
+{
+    QWidget* widget = nullptr;
+    QPersistentModelIndex index;
+};
+
+} // namespace
+
+class RoomsTableViewPrivate : public QObject
+{
+public:
+    explicit RoomsTableViewPrivate(RoomsTableView* q)
+        : q(q)
+    {
+    }
+
+    std::vector<QSharedPointer<TableRowEntry>> items;
+    std::vector<QRect> rects;
+    int bottomMargin = 17;
+    int offset = 0;
+    bool updatingScrollBar = false;
+    QAbstractItemModel* model = nullptr;
+    widgets::BaseItemDelegate* delegate = nullptr;
+    QWidget* viewport = nullptr;
+    diduda::Scroll* scrollBar = nullptr;
+    RoomsTableView* q;
+
+    int rowCount() const { return model ? model->rowCount() : 0; }
+
+    QStyleOptionViewItem viewOptions() const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(q);
+        option.font = q->font();
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        const int iconSize = q->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, q);
+        option.decorationSize = QSize(iconSize, iconSize);
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.decorationAlignment = Qt::AlignCenter;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.rect = QRect();
+        option.showDecorationSelected = q->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, q);
+        option.locale = q->locale();
+        option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        option.widget = viewport;
+        return option;
+    }
+
+    // Rows not laid out yet (inserted while hidden) count as not visible.
+    bool isRowVisible(int row) const
+    {
+        if (row < 0 || row >= static_cast<int>(rects.size()))
+            return false;
+        const QRect& r = rects[static_cast<size_t>(row)];
+        return r.top() < offset + viewport->height() && r.bottom() >= offset;
+    }
+
+    // The rows whose rectangles meet the visible area, found by halving: [first, last], empty when
+    // first > last. Rows are laid out top to bottom without gaps.
+    std::pair<int, int> visibleRows() const
+    {
+        const int count = static_cast<int>(rects.size());
+        const int top = offset;
+        const int bottom = offset + viewport->height();
+        auto firstBelowTop = std::partition_point(
+            rects.begin(), rects.end(), [top](const QRect& r) { return r.bottom() < top; });
+        auto firstPastBottom = std::partition_point(
+            firstBelowTop, rects.end(), [bottom](const QRect& r) { return r.top() < bottom; });
+        const int first = static_cast<int>(firstBelowTop - rects.begin());
+        const int last = std::min(count, static_cast<int>(firstPastBottom - rects.begin())) - 1;
+        return { first, last };
+    }
+
+    QSharedPointer<TableRowEntry> entryFor(const QModelIndex& index) const
+    {
+        for (const auto& entry : items) {
+            if (entry->index.isValid() && entry->index == index)
+                return entry;
+        }
+        return {};
+    }
+
+    void layoutRows() { layoutRowsFrom(0); }
+
+    // Rows before `first` keep their rectangles: appending a chunk measures the new rows only.
+    void layoutRowsFrom(int first)
+    {
+        first = std::min(first, static_cast<int>(rects.size()));
+        rects.resize(static_cast<size_t>(first));
+        const QStyleOptionViewItem option = viewOptions();
+        int y = rects.empty() ? 0 : rects.back().y() + rects.back().height();
+        for (int i = first; i < model->rowCount(); ++i) {
+            QSize size = delegate->sizeHint(option, model->index(i, 0));
+            size.setWidth(viewport->width());
+            rects.emplace_back(QPoint(0, y), size);
+            y += size.height();
+        }
+    }
+
+    void updateScrollBarVisibility()
+    {
+        if (scrollBar->maximum() > scrollBar->minimum()) {
+            scrollBar->fadeIn(200);
+        } else {
+            scrollBar->fadeOut(200);
+            offset = 0;
+        }
+    }
+
+    void updateScrollBar()
+    {
+        updatingScrollBar = true;
+        scrollBar->setGeometry(q->width() - scrollBar->width(), 0, scrollBar->width(), q->height());
+        const QRect& last = rects.back();
+        const int contentHeight = last.y() + last.height() + helpers::dpiScaledY(bottomMargin);
+        const int position = scrollBar->position();
+        scrollBar->setRange(0, viewport->height(), contentHeight);
+        scrollBar->setPosition(position);
+        updateScrollBarVisibility();
+        updatingScrollBar = false;
+    }
+
+    void relayout(int firstChangedRow = 0)
+    {
+        if (!model || model->rowCount() == 0)
+            return;
+        layoutRowsFrom(firstChangedRow);
+        if (!rects.empty())
+            updateScrollBar();
+        const auto snapshot = items;
+        for (const auto& entry : snapshot) {
+            if (!entry->index.isValid() || !isRowVisible(entry->index.row()))
+                closeItem(entry);
+        }
+        syncItemWidgets();
+    }
+
+    void relayoutIfVisible()
+    {
+        if (model && model->rowCount() > 0 && q->isVisible())
+            relayout();
+    }
+
+    // Live rows are all visible once released ones are gone, so only the visible range is looked at.
+    void syncItemWidgets()
+    {
+        const auto [first, last] = visibleRows();
+        for (int i = first; i <= last && i < model->rowCount(); ++i) {
+            const QModelIndex index = model->index(i, 0);
+            if (auto entry = entryFor(index))
+                placeItem(entry);
+            else
+                openItem(index);
+        }
+    }
+
+    void openItem(const QModelIndex& index)
+    {
+        QWidget* widget = delegate->createEditor(viewport, viewOptions(), index);
+        if (!widget)
+            return;
+        auto entry = QSharedPointer<TableRowEntry>::create();
+        entry->widget = widget;
+        entry->index = index;
+        items.push_back(entry);
+        placeItem(entry);
+        widget->show();
+    }
+
+    void placeItem(const QSharedPointer<TableRowEntry>& entry)
+    {
+        const int row = entry->index.row();
+        if (row < 0 || row >= static_cast<int>(rects.size()))
+            return;
+        QStyleOptionViewItem option = viewOptions();
+        option.rect = rects[static_cast<size_t>(row)].translated(0, -offset);
+        delegate->updateEditorGeometry(entry->widget, option, entry->index);
+    }
+
+    void closeItem(const QSharedPointer<TableRowEntry>& entry)
+    {
+        items.erase(std::remove(items.begin(), items.end(), entry), items.end());
+        delegate->destroyEditor(entry->widget, QModelIndex());
+    }
+
+    void closeAll()
+    {
+        const auto snapshot = items;
+        for (const auto& entry : snapshot)
+            closeItem(entry);
+    }
+
+    void reset()
+    {
+        if (!model || model->rowCount() == 0)
+            return;
+        closeAll();
+        offset = 0;
+        scrollBar->setPosition(0);
+        relayout();
+    }
+
+    void onScrollPositionChanged(int position)
+    {
+        viewport->scroll(0, offset - position);
+        offset = position;
+        if (updatingScrollBar || !model)
+            return;
+        // Rows outside the visible range can only hold a widget when it is live: those are released,
+        // then the visible range is placed or opened.
+        const int count = model->rowCount();
+        const auto snapshot = items;
+        for (const auto& entry : snapshot) {
+            if (!entry->index.isValid() || !isRowVisible(entry->index.row()))
+                closeItem(entry);
+        }
+        const auto [first, last] = visibleRows();
+        for (int i = first; i <= last && i < count; ++i) {
+            const QModelIndex index = model->index(i, 0);
+            if (auto entry = entryFor(index))
+                placeItem(entry);
+            else
+                openItem(index);
+        }
+        const bool lastRowVisible = count > 0 && last == count - 1;
+        if (lastRowVisible && model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+    }
+
+    void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+    {
+        const QStyleOptionViewItem option = viewOptions();
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            const QModelIndex index = model->index(row, 0, topLeft.parent());
+            if (!entryFor(index))
+                continue;
+            delegate->itemDataChanged(index, {});
+            const int height = delegate->sizeHint(option, index).height();
+            if (row < static_cast<int>(rects.size()) && height != rects[static_cast<size_t>(row)].height()) {
+                relayout();
+                return;
+            }
+        }
+    }
+
+    void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+    {
+        for (int row = first; row <= last; ++row) {
+            if (auto entry = entryFor(model->index(row, 0, parent)))
+                closeItem(entry);
+        }
+    }
+
+    QList<QMetaObject::Connection> modelConnections;
+};
+
+RoomsTableView::RoomsTableView(QWidget* parent)
+    : QWidget(parent)
+    , d(new RoomsTableViewPrivate(this))
+{
+    d->scrollBar = new diduda::Scroll(Qt::Vertical, this);
+    d->scrollBar->setFixedWidth(helpers::dpiScaledX(16));
+    d->scrollBar->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
+    d->scrollBar->setHandleHidden(true);
+    d->viewport = new QWidget(this);
+    d->viewport->setObjectName(QStringLiteral("RoomsTableView_Viewport"));
+    d->viewport->move(0, 0);
+    d->scrollBar->raise();
+    connect(d->scrollBar, &diduda::Scroll::positionChanged, d,
+        [this](int position) { d->onScrollPositionChanged(position); });
+}
+
+RoomsTableView::~RoomsTableView()
+{
+    for (const auto& connection : d->modelConnections)
+        disconnect(connection);
+    delete d;
+}
+
+void RoomsTableView::setItemDelegate(widgets::BaseItemDelegate* delegate)
+{
+    d->delegate = delegate;
+}
+
+void RoomsTableView::setModel(QAbstractItemModel* model)
+{
+    for (const auto& connection : d->modelConnections)
+        disconnect(connection);
+    d->modelConnections.clear();
+    // Widgets of an earlier model are never reused for the new one's rows.
+    if (d->model)
+        d->closeAll();
+    d->model = model;
+    if (!model)
+        return;
+    d->modelConnections << connect(model, &QAbstractItemModel::dataChanged, d,
+        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { d->onDataChanged(topLeft, bottomRight); });
+    d->modelConnections << connect(model, &QAbstractItemModel::modelReset, d, [this] {
+        d->reset();
+        d->relayoutIfVisible();
+    });
+    // Rows before the change keep their rectangles: a chunk appended at the end lays out its rows only.
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsInserted, d, [this](const QModelIndex&, int first) {
+        if (isVisible())
+            d->relayout(first);
+    });
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, d, [this](const QModelIndex&, int first) {
+        if (isVisible())
+            d->relayout(first);
+    });
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, d,
+        [this](const QModelIndex& parent, int first, int last) { d->onRowsAboutToBeRemoved(parent, first, last); });
+    d->relayoutIfVisible();
+}
+
+void RoomsTableView::scrollToRow(const QModelIndex& index)
+{
+    const int row = index.row();
+    if (row < 0 || row >= static_cast<int>(d->rects.size()))
+        return;
+    const QRect& rect = d->rects[static_cast<size_t>(row)];
+    if (d->offset >= rect.bottom())
+        d->scrollBar->setPosition(rect.top());
+}
+
+void RoomsTableView::setBottomMargin(int margin)
+{
+    d->bottomMargin = margin;
+}
+
+void RoomsTableView::setScrollPosition(int position)
+{
+    d->scrollBar->setPosition(position);
+}
+
+int RoomsTableView::scrollPosition() const
+{
+    return d->offset;
+}
+
+int RoomsTableView::liveRowCount() const
+{
+    return static_cast<int>(d->items.size());
+}
+
+void RoomsTableView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->reset();
+        d->relayoutIfVisible();
+    }
+}
+
+void RoomsTableView::enterEvent(QEvent* event)
+{
+    d->updateScrollBarVisibility();
+    QWidget::enterEvent(event);
+}
+
+void RoomsTableView::leaveEvent(QEvent* event)
+{
+    d->updateScrollBarVisibility();
+    QWidget::leaveEvent(event);
+}
+
+void RoomsTableView::resizeEvent(QResizeEvent* event)
+{
+    const int w = width() - helpers::dpiScaledX(16);
+    for (QRect& rect : d->rects)
+        rect.setWidth(w);
+    d->viewport->resize(w, height());
+    d->relayout();
+    QWidget::resizeEvent(event);
+}
+
+void RoomsTableView::showEvent(QShowEvent* event)
+{
+    d->relayout();
+    QWidget::showEvent(event);
+}
+
+void RoomsTableView::wheelEvent(QWheelEvent* event)
+{
+    const int delta = wheelScrollDelta(event, 1.0 / 3.0).y();
+    d->scrollBar->setPosition(std::max(0, d->offset - delta));
+    event->accept();
+}
+
+void RoomsTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    for (const auto& entry : d->items) {
+        if (entry->widget->geometry().contains(event->pos())) {
+            emit clicked(QModelIndex(entry->index));
+            break;
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace ui::rooms

@@ -1,0 +1,508 @@
+#include "ui/rooms/browser/RoomsTreeView.h"
+
+#include "diduda/Scroll.h"
+#include "duzi/display/DisplayScale.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/widgets/BaseItemDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace ui::rooms {
+
+namespace {
+
+struct TreeRowEntry
+{
+    QWidget* widget = nullptr;
+    QPersistentModelIndex index;
+};
+
+struct TreeSizeEntry
+{
+    QPersistentModelIndex index;
+    QSize size;
+};
+
+// Widgets live only inside this band around the viewport.
+constexpr int kTreeBand = 300;
+
+} // namespace
+
+class RoomsTreeViewPrivate : public QObject
+{
+public:
+    explicit RoomsTreeViewPrivate(RoomsTreeView* q)
+        : q(q)
+    {
+    }
+
+    std::vector<std::shared_ptr<TreeRowEntry>> items;
+    std::vector<QPersistentModelIndex> expandedIndexes;
+    std::vector<std::shared_ptr<TreeSizeEntry>> sizeCache;
+    int scrollAccumulator = 0;
+    int offset = 0;
+    bool updatingRange = false;
+    QPointer<QAbstractItemModel> model;
+    widgets::BaseItemDelegate* delegate = nullptr;
+    QPointer<QItemSelectionModel> selectionModel;
+    QWidget* viewport = nullptr;
+    int contentHeight = 0;
+    diduda::Scroll* scrollBar = nullptr;
+    QTimer* layoutTimer = nullptr;
+    RoomsTreeView* q;
+    QList<QMetaObject::Connection> modelConnections;
+    QMetaObject::Connection selectionConnection;
+
+    QStyleOptionViewItem itemOption() const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(q);
+        option.font = q->font();
+        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+        const int iconSize = q->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, q);
+        option.decorationSize = QSize(iconSize, iconSize);
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.decorationAlignment = Qt::AlignCenter;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.showDecorationSelected = q->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, q);
+        option.locale = q->locale();
+        option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        option.widget = q;
+        return option;
+    }
+
+    bool isExpanded(const QModelIndex& index) const
+    {
+        const QPersistentModelIndex persistent(index);
+        return std::find(expandedIndexes.begin(), expandedIndexes.end(), persistent) != expandedIndexes.end();
+    }
+
+    QSize itemSize(const QModelIndex& index)
+    {
+        std::shared_ptr<TreeSizeEntry> found;
+        for (const auto& entry : sizeCache) {
+            if (entry->index == index) {
+                found = entry;
+                break;
+            }
+        }
+        if (!found) {
+            found = std::make_shared<TreeSizeEntry>();
+            found->index = index;
+            sizeCache.push_back(found);
+        }
+        if (!found->size.isValid())
+            found->size = delegate->sizeHint(QStyleOptionViewItem(), index);
+        return found->size;
+    }
+
+    static bool sameRow(const QModelIndex& a, const QModelIndex& b)
+    {
+        return a.isValid() && a.parent() == b.parent() && a.row() == b.row();
+    }
+
+    int itemOffset(const QModelIndex& index)
+    {
+        int total = 0;
+        if (!model || model->rowCount() <= 0)
+            return 0;
+        for (int j = 0; j < model->rowCount(); ++j) {
+            const QModelIndex top = model->index(j, 0);
+            const int children = model->rowCount(top);
+            if (sameRow(index, top))
+                return total;
+            total += itemSize(top).height();
+            if (isExpanded(top) && children > 0) {
+                for (int i = 0; i < children; ++i) {
+                    const QModelIndex child = model->index(i, 0, top);
+                    if (sameRow(index, child))
+                        return total;
+                    total += itemSize(child).height();
+                }
+            }
+        }
+        return total;
+    }
+
+    void removeCachedSize(const QModelIndex& index)
+    {
+        for (auto it = sizeCache.begin(); it != sizeCache.end(); ++it) {
+            if ((*it)->index == index) {
+                sizeCache.erase(it);
+                return;
+            }
+        }
+    }
+
+    QRect itemRect(const QModelIndex& index)
+    {
+        return QRect(0, itemOffset(index) - offset, viewport->width(), itemSize(index).height());
+    }
+
+    bool inBand(const QRect& rect) const
+    {
+        return rect.y() > -kTreeBand && rect.y() < viewport->height() + kTreeBand;
+    }
+
+    bool isShownRow(const QModelIndex& index) const
+    {
+        return !index.parent().isValid() || isExpanded(index.parent());
+    }
+
+    void updateScrollBarVisibility()
+    {
+        if (scrollBar->maximum() > scrollBar->minimum()) {
+            scrollBar->fadeIn(200);
+        } else {
+            scrollBar->fadeOut(200);
+            offset = 0;
+        }
+    }
+
+    void updateScrollRange()
+    {
+        updatingRange = true;
+        if (model) {
+            viewport->setFixedHeight(q->height());
+            contentHeight = itemOffset(QModelIndex());
+        }
+        scrollBar->setGeometry(q->width() - scrollBar->width(), 0, scrollBar->width(), q->height());
+        scrollBar->setRange(0, viewport->height(), contentHeight + 19);
+        updateScrollBarVisibility();
+        updatingRange = false;
+    }
+
+    void updateItems()
+    {
+        if (!model)
+            return;
+        scrollAccumulator = 0;
+        layoutTimer->stop();
+        const auto snapshot = items;
+        for (const auto& entry : snapshot) {
+            const bool keep = entry->index.isValid() && isShownRow(entry->index) && inBand(itemRect(entry->index));
+            if (!keep)
+                releaseEntry(entry);
+        }
+        populate(QModelIndex());
+    }
+
+    void populate(const QModelIndex& parent)
+    {
+        for (int c = 0; c < model->rowCount(parent); ++c) {
+            const QModelIndex s = model->index(c, 0, parent);
+            if (auto entry = entryFor(s)) {
+                QStyleOptionViewItem option = itemOption();
+                option.rect = itemRect(entry->index);
+                delegate->updateEditorGeometry(entry->widget, option, entry->index);
+            } else if (isShownRow(s) && inBand(itemRect(s))) {
+                createItem(s);
+            }
+            if (isExpanded(s))
+                populate(s);
+        }
+    }
+
+    void createItem(const QModelIndex& index)
+    {
+        QStyleOptionViewItem option = itemOption();
+        option.rect = itemRect(index);
+        QWidget* widget = delegate->createEditor(viewport, option, index);
+        if (!widget)
+            return;
+        delegate->updateEditorGeometry(widget, option, index);
+        widget->show();
+        auto entry = std::make_shared<TreeRowEntry>();
+        entry->widget = widget;
+        entry->index = index;
+        items.push_back(entry);
+    }
+
+    std::shared_ptr<TreeRowEntry> entryFor(const QModelIndex& index) const
+    {
+        for (const auto& entry : items) {
+            if (entry->index.isValid() && entry->index == index)
+                return entry;
+        }
+        return {};
+    }
+
+    void releaseEntry(const std::shared_ptr<TreeRowEntry>& entry)
+    {
+        items.erase(std::remove(items.begin(), items.end(), entry), items.end());
+        delegate->destroyEditor(entry->widget, QModelIndex());
+    }
+
+    void clearItems()
+    {
+        sizeCache.clear();
+        const auto snapshot = items;
+        for (const auto& entry : snapshot)
+            releaseEntry(entry);
+        offset = 0;
+        scrollBar->setPosition(0);
+        updateScrollRange();
+    }
+
+    void refresh()
+    {
+        if (!model || model->rowCount() == 0)
+            return;
+        if (q->isVisible()) {
+            updateScrollRange();
+            updateItems();
+        }
+    }
+
+    void onScrollPositionChanged(int position)
+    {
+        const int delta = offset - position;
+        offset = position;
+        viewport->scroll(0, delta);
+        if (updatingRange)
+            return;
+        scrollAccumulator += delta;
+        if (std::abs(scrollAccumulator) > kTreeBand)
+            updateItems();
+        if (!layoutTimer->isActive())
+            layoutTimer->start();
+    }
+
+    void ensureVisible(const QModelIndex& index)
+    {
+        const QPoint corner = itemRect(index).topLeft();
+        if (viewport->rect().contains(corner))
+            return;
+        scrollBar->setPosition(std::max(0, offset + corner.y()));
+    }
+
+    void onDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+    {
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            const QModelIndex index = model->index(row, 0, topLeft.parent());
+            if (auto entry = entryFor(index)) {
+                QStyleOptionViewItem option = itemOption();
+                option.rect = itemRect(entry->index);
+                delegate->updateEditorGeometry(entry->widget, option, entry->index);
+                delegate->itemDataChanged(index, {});
+            }
+            removeCachedSize(index);
+        }
+        const int before = contentHeight;
+        updateScrollRange();
+        if (contentHeight != before)
+            updateItems();
+    }
+
+    void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+    {
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (auto entry = entryFor(index))
+                releaseEntry(entry);
+            removeCachedSize(index);
+        }
+    }
+};
+
+RoomsTreeView::RoomsTreeView(QWidget* parent)
+    : QWidget(parent)
+    , d(new RoomsTreeViewPrivate(this))
+{
+    d->layoutTimer = new QTimer(d);
+    d->layoutTimer->setSingleShot(true);
+    d->layoutTimer->setInterval(10);
+    connect(d->layoutTimer, &QTimer::timeout, d, [this] { d->updateItems(); });
+    d->scrollBar = new diduda::Scroll(Qt::Vertical, this);
+    d->scrollBar->setFixedWidth(helpers::dpiScaledX(16));
+    d->scrollBar->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
+    d->scrollBar->setHandleHidden(true);
+    d->viewport = new QWidget(this);
+    d->viewport->setAccessibleName(QStringLiteral("Viewport"));
+    d->viewport->setAccessibleDescription(QStringLiteral("Viewport"));
+    d->scrollBar->raise();
+    connect(d->scrollBar, &diduda::Scroll::positionChanged, d,
+        [this](int position) { d->onScrollPositionChanged(position); });
+}
+
+RoomsTreeView::~RoomsTreeView()
+{
+    for (const auto& connection : d->modelConnections)
+        disconnect(connection);
+    disconnect(d->selectionConnection);
+    delete d;
+}
+
+void RoomsTreeView::setItemDelegate(widgets::BaseItemDelegate* delegate)
+{
+    d->delegate = delegate;
+}
+
+void RoomsTreeView::setModel(QAbstractItemModel* model)
+{
+    if (d->model) {
+        for (const auto& connection : d->modelConnections)
+            disconnect(connection);
+        d->modelConnections.clear();
+        d->model = nullptr;
+        d->clearItems();
+    }
+    d->model = model;
+    d->modelConnections << connect(model, &QAbstractItemModel::dataChanged, d,
+        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { d->onDataChanged(topLeft, bottomRight); });
+    d->modelConnections << connect(model, &QAbstractItemModel::modelReset, d, [this] {
+        d->clearItems();
+        d->refresh();
+    });
+    auto onRowsChanged = [this] {
+        if (isVisible()) {
+            d->updateScrollRange();
+            d->updateItems();
+        }
+    };
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsInserted, d, onRowsChanged);
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, d, onRowsChanged);
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, d,
+        [this](const QModelIndex& parent, int first, int last) { d->onRowsAboutToBeRemoved(parent, first, last); });
+    auto* selection = new QItemSelectionModel(model, this);
+    connect(model, &QObject::destroyed, selection, &QObject::deleteLater);
+    setSelectionModel(selection);
+    d->refresh();
+}
+
+QItemSelectionModel* RoomsTreeView::selectionModel() const
+{
+    return d->selectionModel;
+}
+
+void RoomsTreeView::setSelectionModel(QItemSelectionModel* selectionModel)
+{
+    disconnect(d->selectionConnection);
+    d->selectionModel = selectionModel;
+    d->selectionConnection = connect(selectionModel, &QItemSelectionModel::selectionChanged, d,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            if (d->delegate)
+                d->delegate->updateSelection(selected, deselected);
+        });
+}
+
+void RoomsTreeView::expand(const QModelIndex& index)
+{
+    if (d->isExpanded(index))
+        return;
+    d->expandedIndexes.emplace_back(index);
+    d->updateScrollRange();
+    d->updateItems();
+    d->ensureVisible(index);
+}
+
+void RoomsTreeView::collapse(const QModelIndex& index)
+{
+    const QPersistentModelIndex persistent(index);
+    auto it = std::find(d->expandedIndexes.begin(), d->expandedIndexes.end(), persistent);
+    if (it == d->expandedIndexes.end())
+        return;
+    d->expandedIndexes.erase(it);
+    d->updateScrollRange();
+    d->updateItems();
+}
+
+bool RoomsTreeView::isExpanded(const QModelIndex& index) const
+{
+    return d->isExpanded(index);
+}
+
+void RoomsTreeView::scrollTo(const QModelIndex& index)
+{
+    d->ensureVisible(index);
+}
+
+void RoomsTreeView::scrollToTop()
+{
+    d->scrollBar->setPosition(0);
+}
+
+void RoomsTreeView::reset()
+{
+    d->clearItems();
+    d->refresh();
+}
+
+int RoomsTreeView::liveRowCount() const
+{
+    return static_cast<int>(d->items.size());
+}
+
+int RoomsTreeView::scrollPosition() const
+{
+    return d->offset;
+}
+
+void RoomsTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    for (const auto& entry : d->items) {
+        if (entry->widget->geometry().contains(event->pos())) {
+            emit clicked(QModelIndex(entry->index));
+            break;
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void RoomsTreeView::wheelEvent(QWheelEvent* event)
+{
+    const int step = wheelScrollDelta(event, 1.0 / 3.0).y();
+    d->scrollBar->setPosition(std::max(0, d->offset - step));
+    event->accept();
+}
+
+void RoomsTreeView::enterEvent(QEvent* event)
+{
+    d->updateScrollBarVisibility();
+    QWidget::enterEvent(event);
+}
+
+void RoomsTreeView::leaveEvent(QEvent* event)
+{
+    d->updateScrollBarVisibility();
+    QWidget::leaveEvent(event);
+}
+
+void RoomsTreeView::resizeEvent(QResizeEvent* event)
+{
+    d->viewport->resize(width() - helpers::dpiScaledX(16), height());
+    d->updateScrollRange();
+    d->updateItems();
+    QWidget::resizeEvent(event);
+}
+
+void RoomsTreeView::showEvent(QShowEvent* event)
+{
+    d->updateItems();
+    d->updateScrollRange();
+    QWidget::showEvent(event);
+}
+
+void RoomsTreeView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        d->clearItems();
+        if (d->model)
+            d->refresh();
+    }
+}
+
+} // namespace ui::rooms
