@@ -1,7 +1,5 @@
 #include "core/network/SchemeHandlers.h"
 
-#include "domain/PictureSize.h"
-
 #include "core/Core.h"
 #include "core/IZul.h"
 #include "core/achvs/Manager.h"
@@ -13,6 +11,7 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
+#include "domain/PictureSize.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"

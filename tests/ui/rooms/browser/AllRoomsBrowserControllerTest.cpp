@@ -47,6 +47,8 @@ public:
         pixmap.fill(Qt::darkCyan);
         return { pixmap, true, false };
     }
+    std::optional<QUrl> profilePictureUrl(const RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const RoomId&) override { return Qt::darkCyan; }
 };
 
 brevont::domain::RoomCategoryTree allRoomsTree()
