@@ -138,6 +138,17 @@ ResultReply* answerWithUserPicture(
     return answerWithPicture(reply, context, circularPixmap(pictures->profilePicture(userId, name, size).pixmap));
 }
 
+// The contact an address names; a missing one is logged.
+QSharedPointer<IZul> findNamedZul(int userId)
+{
+    Core* core = services();
+    managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
+    const QSharedPointer<IZul> zul = zuls ? zuls->findZul(userId) : nullptr;
+    if (!zul)
+        qWarning() << "Zul not found. uid: " << userId;
+    return zul;
+}
+
 } // namespace
 
 void setGiftFrameRenderer(GiftFrameRenderer renderer)
@@ -256,13 +267,9 @@ ResultReply* handleZulFlairPicture(const QString& url, QObject* context)
         qWarning() << "Url contains not valid zul id: " << url;
         return failResult(reply);
     }
-    Core* core = services();
-    managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
-    const QSharedPointer<IZul> zul = zuls ? zuls->findZul(info.userId) : nullptr;
-    if (!zul) {
-        qWarning() << "Zul not found. uid: " << info.userId;
+    const QSharedPointer<IZul> zul = findNamedZul(info.userId);
+    if (!zul)
         return failResult(reply);
-    }
     answerWithFlairIcon(requestFlairIcon(zul->flairIconName()), reply, context);
     return reply;
 }
@@ -299,13 +306,9 @@ ResultReply* handleZulProfilePicture(const QString& url, QObject* context)
         qWarning() << "Url contains not valid zul id: " << url;
         return failResult(reply);
     }
-    Core* core = services();
-    managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
-    const QSharedPointer<IZul> zul = zuls ? zuls->findZul(info.userId) : nullptr;
-    if (!zul) {
-        qWarning() << "Zul not found. uid: " << info.userId;
+    const QSharedPointer<IZul> zul = findNamedZul(info.userId);
+    if (!zul)
         return failResult(reply);
-    }
     return answerWithUserPicture(reply, context, zul->userId(), zul->nickname(), info.size);
 }
 

@@ -301,7 +301,7 @@ TEST_F(RoomVideoCore, OpeningAWebcamNeedsAPublisherNotYetViewedAndReportsItsSour
     EXPECT_TRUE(s->member(21)->isViewedNow());
     repository->startViewWebcam(room, 21, 0, 3); // already viewed
     EXPECT_EQ(sent("startVideoViewing"), 1);
-    EXPECT_EQ(reports.filter("roomVideoEvent"), QStringList { "roomVideoViewed(6101,from 2,21:u21)" });
+    EXPECT_EQ(reports.filter("roomVideoEvent"), QStringList { "roomVideoEvent(6101,src 0,2,{21=u21})" });
     const auto grid = repository->gridVideoBarModel(room);
     ASSERT_TRUE(grid->hasViewerOf(21));
     // The automatic source is never reported.
@@ -392,7 +392,7 @@ TEST_F(RoomVideoCore, NextVideoReportsOnlyWhenTheTileChanged)
     EXPECT_TRUE(reports.isEmpty()) << "no next user";
     next = 22;
     repository->showNextVideo(tile);
-    EXPECT_EQ(reports, QStringList { "roomVideoViewed(6101,from 6,22:u22)" });
+    EXPECT_EQ(reports, QStringList { "roomVideoEvent(6101,src 0,6,{22=u22})" });
     EXPECT_EQ(tile->viewer()->userId(), 22);
 }
 
