@@ -9,6 +9,7 @@
 #include "data/pictureinfo/UserProfilePictureInfoProvider.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
+#include "tests/support/MemoryPictureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +31,6 @@ using brevont::domain::UserId;
 namespace {
 
 // The memory level alone, with what was stored visible to the test.
-class MapPictureCache : public brevont::data::ProfilePictureCache
-{
-public:
-    void insert(const QString& key, const ProfilePictureCacheEntry& entry) override
-    {
-        entries.insert(key, entry);
-    }
-    void remove(const QString& key) override { entries.remove(key); }
-    bool contains(const QString& key) override { return entries.contains(key); }
-    std::optional<ProfilePictureCacheEntry> value(const QString& key) override
-    {
-        const auto it = entries.constFind(key);
-        return it == entries.constEnd() ? std::nullopt : std::optional<ProfilePictureCacheEntry>(*it);
-    }
-    QHash<QString, ProfilePictureCacheEntry> entries;
-};
-
 // Downloads answered by the test; unanswered ones go with the manager.
 class HeldPictureDownloads : public core::DownloadManager
 {
@@ -143,8 +127,8 @@ protected:
             QJsonObject { { "group_image_url_v2", "https://pics.test/group/size[SIZE]/[IMAGE_NAME]" },
                 { "private_group_image_url", "https://pics.test/private/size[SIZE]/[IMAGE_NAME]" } } } });
         auto provider = std::make_unique<NamedRooms>();
-        auto publicCache = std::make_unique<MapPictureCache>();
-        auto privateCache = std::make_unique<MapPictureCache>();
+        auto publicCache = std::make_unique<testsupport::MemoryPictureCache>();
+        auto privateCache = std::make_unique<testsupport::MemoryPictureCache>();
         auto manager = std::make_unique<HeldPictureDownloads>();
         names = provider.get();
         publicRooms = publicCache.get();
@@ -157,8 +141,8 @@ protected:
 
     std::shared_ptr<core::Router> router = std::make_shared<core::Router>(nullptr, nullptr, nullptr, nullptr);
     NamedRooms* names = nullptr;
-    MapPictureCache* publicRooms = nullptr;
-    MapPictureCache* privateRooms = nullptr;
+    testsupport::MemoryPictureCache* publicRooms = nullptr;
+    testsupport::MemoryPictureCache* privateRooms = nullptr;
     HeldPictureDownloads* downloads = nullptr;
     std::unique_ptr<RoomProfilePictureRepositoryImpl> repository;
 };
@@ -239,8 +223,8 @@ TEST_F(RoomPictures, KeysAndAddressesFollowTheRoomsKind)
         downloads->requested.clear();
         names->names.insert(c.room.toString(), c.name);
         repository->profilePicture(c.room, QSize(20, 20));
-        MapPictureCache* mine = c.inPrivate ? privateRooms : publicRooms;
-        MapPictureCache* other = c.inPrivate ? publicRooms : privateRooms;
+        testsupport::MemoryPictureCache* mine = c.inPrivate ? privateRooms : publicRooms;
+        testsupport::MemoryPictureCache* other = c.inPrivate ? publicRooms : privateRooms;
         EXPECT_TRUE(mine->contains(c.key)) << c.what;
         if (QLatin1String(c.key) != QLatin1String("12")) {
             EXPECT_FALSE(other->contains(c.key)) << c.what;
@@ -328,7 +312,7 @@ protected:
     {
         overrideDisplayMetrics(96, 96, 1.0);
         auto provider = std::make_unique<NamedUsers>();
-        auto cache = std::make_unique<MapPictureCache>();
+        auto cache = std::make_unique<testsupport::MemoryPictureCache>();
         auto manager = std::make_unique<HeldPictureDownloads>();
         names = provider.get();
         users = cache.get();
@@ -340,7 +324,7 @@ protected:
     ~UserPictures() override { resetDisplayMetrics(); }
 
     NamedUsers* names = nullptr;
-    MapPictureCache* users = nullptr;
+    testsupport::MemoryPictureCache* users = nullptr;
     HeldPictureDownloads* downloads = nullptr;
     std::unique_ptr<UserProfilePictureRepositoryImpl> repository;
 };

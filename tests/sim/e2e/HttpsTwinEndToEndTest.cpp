@@ -9,6 +9,7 @@
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
 #include "data/youtube/YoutubeGatewayImpl.h"
 #include "sim/core/SimService.h"
+#include "tests/support/MemoryPictureCache.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <QFile>
@@ -65,23 +66,6 @@ bool writeSelfSignedCertificate(const QString& certPath, const QString& keyPath)
     EVP_PKEY_free(key);
     return ok;
 }
-
-class TwinPictureCache : public brevont::data::ProfilePictureCache
-{
-public:
-    void insert(const QString& key, const brevont::data::ProfilePictureCacheEntry& entry) override
-    {
-        entries.insert(key, entry);
-    }
-    void remove(const QString& key) override { entries.remove(key); }
-    bool contains(const QString& key) override { return entries.contains(key); }
-    std::optional<brevont::data::ProfilePictureCacheEntry> value(const QString& key) override
-    {
-        const auto it = entries.constFind(key);
-        return it == entries.constEnd() ? std::nullopt : std::optional(*it);
-    }
-    QHash<QString, brevont::data::ProfilePictureCacheEntry> entries;
-};
 
 class TwinUserNames : public brevont::data::UserProfilePictureInfoProvider
 {
@@ -173,8 +157,8 @@ TEST_F(HttpsTwinEndToEnd, YoutubeListsAndThumbnailsRefuseTheCertificateAndSettle
 
 TEST_F(HttpsTwinEndToEnd, AProfilePictureBehindAnUntrustedCertificateIsAbortedOnce)
 {
-    auto cache = std::make_unique<TwinPictureCache>();
-    TwinPictureCache* stored = cache.get();
+    auto cache = std::make_unique<testsupport::MemoryPictureCache>();
+    testsupport::MemoryPictureCache* stored = cache.get();
     brevont::data::UserProfilePictureRepositoryImpl users(
         std::move(cache), std::make_unique<core::DownloadManager>(), std::make_unique<TwinUserNames>());
     users.setUrlTemplate(QUrl(base_ + "/pictures/user/size[SIZE]/[IMAGE_NAME]"));

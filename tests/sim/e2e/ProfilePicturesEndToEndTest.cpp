@@ -8,6 +8,7 @@
 #include "data/pictures/RoomProfilePictureRepositoryImpl.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/SimService.h"
+#include "tests/support/MemoryPictureCache.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <QHash>
@@ -22,23 +23,6 @@ using brevont::domain::RoomId;
 namespace {
 
 using sim::testing::SimFixture;
-
-class SimPictureCache : public brevont::data::ProfilePictureCache
-{
-public:
-    void insert(const QString& key, const brevont::data::ProfilePictureCacheEntry& entry) override
-    {
-        entries.insert(key, entry);
-    }
-    void remove(const QString& key) override { entries.remove(key); }
-    bool contains(const QString& key) override { return entries.contains(key); }
-    std::optional<brevont::data::ProfilePictureCacheEntry> value(const QString& key) override
-    {
-        const auto it = entries.constFind(key);
-        return it == entries.constEnd() ? std::nullopt : std::optional(*it);
-    }
-    QHash<QString, brevont::data::ProfilePictureCacheEntry> entries;
-};
 
 class SimRoomNames : public brevont::data::RoomProfilePictureInfoProvider
 {
@@ -64,13 +48,13 @@ TEST_F(ProfilePicturesEndToEnd, PicturesArriveAndBadAnswersAbortOnce)
         QJsonObject { { "group_image_url_v2", base + "/pictures/group/size[SIZE]/[IMAGE_NAME]" },
             { "private_group_image_url", base + "/pictures/private/size[SIZE]/[IMAGE_NAME]" } } } });
     auto names = std::make_unique<SimRoomNames>();
-    auto publicCache = std::make_unique<SimPictureCache>();
-    SimPictureCache* stored = publicCache.get();
+    auto publicCache = std::make_unique<testsupport::MemoryPictureCache>();
+    testsupport::MemoryPictureCache* stored = publicCache.get();
     const QHash<int, QString> rooms = { { 1, "lounge.png" }, { 2, "odd.png" }, { 3, "broken.png" },
         { 4, "corrupt.png" }, { 5, "huge.png" }, { 6, "x?lk=1#f" } };
     names->names = rooms;
     brevont::data::RoomProfilePictureRepositoryImpl repository(router, std::move(names),
-        std::move(publicCache), std::make_unique<SimPictureCache>(),
+        std::move(publicCache), std::make_unique<testsupport::MemoryPictureCache>(),
         std::make_unique<core::DownloadManager>());
     QSignalSpy changed(&repository, &brevont::data::RoomProfilePictureRepositoryImpl::profilePictureChanged);
     QSignalSpy aborted(
