@@ -6,6 +6,7 @@
 #include "domain/PictureSize.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
+#include "duzi/base/WaitingReplies.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -60,6 +61,8 @@ InfoManagerPrivate::InfoManagerPrivate(InfoManager* q, Router* router, std::shar
 
 InfoManagerPrivate::~InfoManagerPrivate()
 {
+    // Answers still waiting for the manifest would otherwise never finish, nor be freed.
+    duzi::base::failWaitingReplies(this);
     clearRecords();
 }
 
@@ -304,6 +307,7 @@ void InfoManager::setRetryInterval(int ms)
 InfoManager::AnimationReply* InfoManager::requestAnimation(int giftId, int pictureSize)
 {
     auto* reply = new AnimationReply();
+    reply->setParent(d.get()); // until it completes
     d->answerIcon(reply, giftId, pictureSize);
     return reply;
 }
@@ -311,6 +315,7 @@ InfoManager::AnimationReply* InfoManager::requestAnimation(int giftId, int pictu
 duzi::base::Reply<QByteArray>* InfoManager::requestAnimationData(int giftId)
 {
     auto* reply = new duzi::base::Reply<QByteArray>();
+    reply->setParent(d.get()); // until it completes
     d->answerAnimationData(reply, giftId);
     return reply;
 }

@@ -282,6 +282,11 @@ TEST_F(GiftInfoManagerTest, CachedIconsComeAtOnceUnscaled)
     const auto notCached = askIcon(12, 3);
     QTest::qWait(100);
     EXPECT_FALSE(notCached->done) << "the default icon was not cached: it waits for the manifest";
+
+    // A manager that goes fails what still waits instead of leaving it unanswered.
+    manager.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(notCached->done, 10000);
+    EXPECT_FALSE(notCached->animation);
 }
 
 TEST_F(GiftInfoManagerTest, AnimationFilesPickedAmongTheGiftsIds)
