@@ -57,6 +57,8 @@ public:
     int serviceTier = 0;
     bool dataReady = false;
     quint64 generation = 0;
+    // Signed in before the user's information brought the login key: the calls need it.
+    bool checkAwaitsLoginKey = false;
     std::shared_ptr<core::MyUserInfo> myUserInfo;
     std::shared_ptr<core::web::WebServices> webServices;
     QString folder;
@@ -149,11 +151,17 @@ GiftStoreRepositoryImpl::GiftStoreRepositoryImpl(std::shared_ptr<core::MyUserInf
     QDir().mkpath(d->folder);
     if (sessionState) {
         connect(sessionState.get(), &core::SessionState::loggedIn, d.get(), [this](bool afterReconnect) {
-            if (!afterReconnect)
-                d->check();
+            if (afterReconnect)
+                return;
+            if (d->myUserInfo && d->myUserInfo->loginKey().isEmpty()) {
+                d->checkAwaitsLoginKey = true;
+                return;
+            }
+            d->check();
         });
         connect(sessionState.get(), &core::SessionState::loggedOut, d.get(), [this] {
             d->dataReady = false;
+            d->checkAwaitsLoginKey = false;
             // A check still on its way belongs to the session that ended.
             ++d->generation;
         });
@@ -171,6 +179,15 @@ GiftStoreRepositoryImpl::GiftStoreRepositoryImpl(std::shared_ptr<core::MyUserInf
             d->serviceTier = me->serviceTier();
         });
         connect(me, &core::MyUserInfo::changed, d.get(), [this, me] {
+            if (d->checkAwaitsLoginKey) {
+                if (me->loginKey().isEmpty())
+                    return;
+                d->checkAwaitsLoginKey = false;
+                d->achievementValue = me->achievementValue();
+                d->serviceTier = me->serviceTier();
+                d->check();
+                return;
+            }
             if (me->achievementValue() == d->achievementValue && me->serviceTier() == d->serviceTier)
                 return;
             d->check();

@@ -5,6 +5,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/SiteAssetService.h"
 #include "sim/core/World.h"
 
 #include "ServerEvents.pb.h"
@@ -86,6 +87,17 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
         if (!fromOk || !giftOk || gift <= 0 || !d->world.user(from, &sender))
             return QStringLiteral("error: imgift FROM GIFTID [TEXT]");
         const QString text = words.mid(2).join(QLatin1Char(' '));
+        // The catalogue's name, as the service sends it; a gift it does not list keeps a made-up one.
+        QString name = QJsonDocument::fromJson(SiteAssetService::giftCatalogue())
+                           .object()
+                           .value(QStringLiteral("vgifts"))
+                           .toObject()
+                           .value(QString::number(gift))
+                           .toObject()
+                           .value(QStringLiteral("name"))
+                           .toString();
+        if (name.isEmpty())
+            name = QStringLiteral("Gift %1").arg(gift);
         const QString attributes = QString::fromUtf8(QJsonDocument(
             QJsonObject { { QStringLiteral("vgift_id"), gift },
                 { QStringLiteral("optional_text_msg"),
@@ -105,7 +117,7 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
             given.set_sender_uid(from);
             given.set_sender_nickname(sender.nickname.toStdString());
             given.set_message_text(text.toStdString());
-            given.set_vgift_name(QStringLiteral("Gift %1").arg(gift).toStdString());
+            given.set_vgift_name(name.toStdString());
             given.set_message_id(std::to_string(messageId));
             given.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
             for (int target : d->connectionsOf(s.uid))

@@ -668,7 +668,7 @@ void connectGiftRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersi
     });
     QObject::connect(row, &GiftMessageWidget::replyGiftStoreClicked, &d, [&d, index] {
         const int sender = index.data(senderIdRole).toInt();
-        const int gift = qvariant_cast<brevont::domain::Gift>(index.data(giftIdRole)).value();
+        const int gift = index.data(giftIdRole).toInt();
         std::optional<brevont::domain::UserId> user;
         std::optional<brevont::domain::RoomId> room;
         if (giftSubtype(index) == core::chatlog::messages::Gift::Subtype::ToRoom)
@@ -690,7 +690,7 @@ void fillGiftRow(
     if (wants(fontScaleRole))
         row->setFontScale(rowFontScale(index));
     if (wants(giftIdRole))
-        row->setGiftId(qvariant_cast<brevont::domain::Gift>(index.data(giftIdRole)).value());
+        row->setGiftId(index.data(giftIdRole).toInt());
     if (wants(messageTextRole))
         row->setText(index.data(messageTextRole).toString());
     if (wants(giftSubtypeRole))

@@ -46,6 +46,7 @@ protected:
                 = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object().value("method").toString();
             std::lock_guard<std::mutex> lock(mutex);
             methods << method;
+            loginKeys << QString::fromStdString(req.get_header_value("lk"));
             if (failing.contains(method)) {
                 res.status = 500;
                 return;
@@ -95,6 +96,7 @@ protected:
     LocalHttpServer server;
     std::mutex mutex;
     QStringList methods;
+    QStringList loginKeys;
     QHash<QString, QString> versions;
     QSet<QString> failing;
     QTemporaryDir dir;
@@ -159,21 +161,31 @@ TEST_F(GiftStoreFixture, WhatStartsACheck)
     cache(QStringLiteral("gift_categories.json"), QStringLiteral("7"));
     cache(QStringLiteral("gifts_data.json"), QStringLiteral("7"));
     QSignalSpy ready(store.get(), &GiftStoreRepositoryImpl::dataReady);
+    // The service signs in first and sends the user's information, with the login key, after.
     shell.signIn();
+    QTest::qWait(50);
+    EXPECT_TRUE(asked().isEmpty()) << "no call goes without the login key";
+    brevont::domain::MyUserInfoData info;
+    info.loginKey = QStringLiteral("key-1");
+    info.subscriptionLevel = 0;
+    info.achievement = 0;
+    emit gateway->myInfoChanged(info);
     ASSERT_TRUE(ready.wait(10000));
     EXPECT_TRUE(store->isDataReady());
+    EXPECT_EQ(asked().size(), 2);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(loginKeys, QStringList({ QStringLiteral("key-1"), QStringLiteral("key-1") }));
+    }
     // A reconnection neither resets nor checks.
     emit shell.state.loggedIn(true);
     QTest::qWait(50);
     EXPECT_EQ(asked().size(), 2);
     EXPECT_TRUE(store->isDataReady());
 
-    brevont::domain::MyUserInfoData info;
-    info.subscriptionLevel = 0;
-    info.achievement = 0;
     emit gateway->myInfoChanged(info);
     QTest::qWait(50);
-    EXPECT_EQ(asked().size(), 2) << "first user information: only remembered";
+    EXPECT_EQ(asked().size(), 2) << "the same user information again: nothing to check";
     info.subscriptionLevel = 3;
     emit gateway->myInfoChanged(info);
     ASSERT_TRUE(ready.wait(10000));

@@ -294,6 +294,7 @@ TEST_F(ImRoadsEndToEnd, CastsGiftsAndInvitationsLandInTheirConversations)
         rowsOf(world::bob, Message::Type::Gift).first());
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->giftId, brevont::domain::Gift(12));
+    EXPECT_EQ(gift->giftName, QStringLiteral("Rose"));
 
     control(QStringLiteral("invite"), QStringLiteral("public %1").arg(world::loungeTable));
     ASSERT_TRUE(QTest::qWaitFor(

@@ -334,7 +334,8 @@ TEST_F(ChatlogItemDelegateTest, AGiftReplyNamesTheRoomOrTheReceiverByItsKind)
     for (Subtype subtype : { Subtype::ToRoom, Subtype::ToUser }) {
         QStandardItem* item = delegateRow(Gift, 1);
         item->setData(7, senderIdRole);
-        item->setData(QVariant::fromValue(brevont::domain::Gift(12)), giftIdRole);
+        // The role holds a plain int, as the message visitor fills it.
+        item->setData(12, giftIdRole);
         item->setData(QVariant::fromValue(subtype), giftSubtypeRole);
         item->setData(QVariant::fromValue(brevont::domain::RoomId::fromGroupId(2001)), giftRoomIdRole);
         item->setData(9, recipientIdRole);
