@@ -3,6 +3,7 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "domain/settings/SettingsRepository.h"
@@ -38,6 +39,7 @@ void DailyCheckinStreakControllerPrivate::onLoggedIn()
 void DailyCheckinStreakControllerPrivate::onLoggedOut()
 {
     shown = false;
+    awaitingLoginKey = false;
     if (overlay)
         overlay->close();
 }
@@ -49,6 +51,12 @@ void DailyCheckinStreakControllerPrivate::requestCheckIn()
         || !locator->router() || !locator->router()->dailyCheckInEnabled()) {
         return;
     }
+    // The service names the user by the login key in the address: without it the request fails.
+    if (core::MyUserInfo* me = locator->myUserInfo(); me && me->loginKey().isEmpty()) {
+        awaitingLoginKey = true;
+        return;
+    }
+    awaitingLoginKey = false;
     duzi::base::Reply<bool>* reply = nullptr;
     if (request)
         reply = request();
@@ -92,6 +100,13 @@ DailyCheckinStreakController::DailyCheckinStreakController(QWidget* parentWidget
     if (core::SessionState* session = pages::pageSession()) {
         connect(session, &core::SessionState::loggedIn, d.get(), [this] { d->onLoggedIn(); });
         connect(session, &core::SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
+    }
+    core::Core* locator = core::Core::instance();
+    if (core::MyUserInfo* me = locator ? locator->myUserInfo() : nullptr) {
+        connect(me, &core::MyUserInfo::changed, d.get(), [this] {
+            if (d->awaitingLoginKey && !d->shown)
+                d->requestCheckIn();
+        });
     }
 }
 

@@ -22,6 +22,8 @@ public:
 
     bool routerReady = false;
     bool shown = false;
+    // Signed in before the user's information brought the login key, which the request carries.
+    bool awaitingLoginKey = false;
     QPointer<QWidget> parentWidget;
     QPointer<widgets::DailyCheckinStreakWidget> overlay;
     DailyCheckinStreakController* q;

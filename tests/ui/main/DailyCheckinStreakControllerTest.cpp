@@ -1,6 +1,10 @@
 #include "ui/main/DailyCheckinStreakController.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
 #include "support/FakePageViews.h"
+#include "support/RecordingServerGateway.h"
 #include "support/ShellServices.h"
+#include "tests/core/session/FakeSessionSettings.h"
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +22,7 @@ class DailyCheckin : public ::testing::Test
 protected:
     DailyCheckin()
     {
+        giveLoginKey();
         host_.resize(1000, 700);
         host_.show();
     }
@@ -38,6 +43,12 @@ protected:
             reply->finishLater();
             return reply;
         });
+    }
+    void giveLoginKey()
+    {
+        brevont::domain::MyUserInfoData info;
+        info.loginKey = QStringLiteral("key-1");
+        emit gateway_->myInfoChanged(info);
     }
     void configure(bool enabled)
     {
@@ -62,7 +73,10 @@ protected:
         return views.isEmpty() ? nullptr : views.last();
     }
 
-    testsupport::ShellServices services_;
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway_
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me_ { gateway_, std::make_shared<sessiontest::FakeSessionSettings>() };
+    testsupport::ShellServices services_ { [this](core::Core::Services& s) { s.myUserInfo = &me_; } };
     testsupport::FakePageViews views_;
     QWidget host_;
     std::unique_ptr<ui::DailyCheckinStreakController> controller_;
@@ -97,6 +111,23 @@ TEST_F(DailyCheckin, AsksOnceWhicheverComesFirst)
         EXPECT_EQ(requests_, 1);
         services_.signOut();
     }
+}
+
+// The service signs in first and sends the user's information, with the login key, after: the
+// request waits for the key rather than going without it.
+TEST_F(DailyCheckin, WaitsForTheLoginKey)
+{
+    me_.reset();
+    answer_ = false;
+    make();
+    configure(true);
+    services_.signIn();
+    settle();
+    EXPECT_EQ(requests_, 0);
+    giveLoginKey();
+    EXPECT_EQ(requests_, 1);
+    giveLoginKey();
+    EXPECT_EQ(requests_, 1) << "asked once";
 }
 
 TEST_F(DailyCheckin, OnlyALockedDayShowsTheCard)
