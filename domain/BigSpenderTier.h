@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMetaType>
 
 namespace brevont::domain {
@@ -22,6 +23,11 @@ public:
 private:
     int value_ = 0;
 };
+
+inline uint qHash(BigSpenderTier tier, uint seed = 0)
+{
+    return ::qHash(tier.value(), seed);
+}
 
 } // namespace brevont::domain
 
