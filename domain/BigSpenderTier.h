@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QMetaType>
 
 namespace brevont::domain {
@@ -23,11 +22,6 @@ public:
 private:
     int value_ = 0;
 };
-
-inline uint qHash(BigSpenderTier tier, uint seed = 0)
-{
-    return ::qHash(tier.value(), seed);
-}
 
 } // namespace brevont::domain
 

@@ -12,6 +12,12 @@ template <typename T> class Reply;
 
 namespace brevont::domain {
 
+// Tiers key the table: Qt's integer hash of the level.
+inline uint qHash(BigSpenderTier tier, uint seed = 0)
+{
+    return ::qHash(tier.value(), seed);
+}
+
 // Reads the big-spender manifest and the adornment pictures it names into one table per request.
 class BigSpenderAssetsGateway : public QObject
 {
