@@ -83,6 +83,7 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
+#include "data/gifts/BigSpenderAssetsGatewayImpl.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 #include "data/gifts/GiftStoreRepositoryImpl.h"
 #include "data/manifests/VersionsGatewayImpl.h"
@@ -208,6 +209,8 @@ struct Composition
     std::shared_ptr<brevont::data::LocalConfigFileDetector> localConfig;
     std::shared_ptr<brevont::data::UrlProcessorImpl> urlProcessor;
     std::shared_ptr<core::Router> router;
+    // Outlives the big-spender repository in the locator, which only points at it.
+    std::shared_ptr<brevont::data::BigSpenderAssetsGatewayImpl> bigSpenderGateway;
     std::shared_ptr<http_server::HttpServer> httpServer;
     std::shared_ptr<core::SettingsRepositorySessionSettings> sessionSettings;
     std::shared_ptr<brevont::data::ApplicationUsersRepositoryImpl> applicationUsers;
@@ -581,18 +584,17 @@ void addUserServices(Composition& c, core::Core::Services& services)
 {
     services.flairManager = std::make_shared<core::gifts::FlairManager>(c.router.get(), c.sessionState.get());
     {
-        // Crowns and name plates show at once at the next start, and while the service is away.
+        // Crowns show at once at the next start, and while the service is away.
         const QString caches
             = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
         auto crowns = std::make_shared<core::achvs::Manager>(c.router.get());
         crowns->setDiskCache(
             duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
         services.achievementsManager = crowns;
-        auto plates = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(
-            c.router.get(), c.sessionState.get());
-        plates->setDiskCache(
-            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("plates"), 1, 600000));
-        services.bigSpenderAssetsRepository = plates;
+        c.bigSpenderGateway
+            = std::make_shared<brevont::data::BigSpenderAssetsGatewayImpl>(c.sessionState.get(), c.router.get());
+        services.bigSpenderAssetsRepository
+            = brevont::data::BigSpenderAssetsRepositoryImpl::create(c.bigSpenderGateway.get(), c.router.get());
     }
     services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
         std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(c.sessionState.get(), c.router.get()));
@@ -613,7 +615,7 @@ void addConversationServices(Composition& c, core::Core::Services& services)
 {
     services.unreadConversations = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
     c.recentConversations = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-        c.gateway, c.sessionState.get(), c.myUserInfo.get());
+        c.gateway, c.sessionState, c.myUserInfo);
     services.zulManager = std::make_shared<core::managers::ZulManager>(c.myUserInfo.get(), c.sessionState.get(),
         c.gateway, c.recentConversations, services.unreadConversations, std::make_unique<core::UsersInfoCache>());
     services.liveManager = std::make_shared<core::live::Manager>(

@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the big-spender assets: as the manifest's answer body, and as the
-// table stored on disk (which another process or a broken disk may have written).
+// Feeds arbitrary bytes to the big-spender manifest: as its answer body, and as a stored item
+// record (the manifest's cache file, which another process or a broken disk may have written).
 
-#include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "data/manifests/ManifestItems.h"
+
+#include <QDataStream>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -11,17 +13,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using Repository = brevont::data::BigSpenderAssetsRepositoryImpl;
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
-    const QHash<int, brevont::domain::BigSpenderAssets> manifest = Repository::parseManifest(bytes);
-    // What is stored reads back as the same table.
-    const auto again = Repository::decodeTable(Repository::encodeTable(manifest));
-    if (!again || again->size() != manifest.size())
-        std::abort();
-    if (const auto table = Repository::decodeTable(bytes)) {
-        const auto reread = Repository::decodeTable(Repository::encodeTable(*table));
-        if (!reread || reread->size() != table->size())
+    const QList<core::web::manifests::Base::Item*> items = brevont::data::parseBigSpenderAssetsItems(bytes);
+    // What is written reads back as the same record.
+    for (const core::web::manifests::Base::Item* item : items) {
+        const auto* tier = static_cast<const brevont::data::BigSpenderAssetsItem*>(item);
+        QByteArray record;
+        {
+            QDataStream out(&record, QIODevice::WriteOnly);
+            tier->write(out);
+        }
+        QDataStream in(record);
+        brevont::data::BigSpenderAssetsItem again;
+        again.read(in);
+        if (again.tier != tier->tier || again.assets.backgroundColors != tier->assets.backgroundColors
+            || again.assets.friendlyName != tier->assets.friendlyName)
             std::abort();
     }
+    qDeleteAll(items);
+    QDataStream in(bytes);
+    brevont::data::BigSpenderAssetsItem stored;
+    stored.read(in);
     return 0;
 }

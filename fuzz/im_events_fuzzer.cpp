@@ -115,7 +115,7 @@ ImFuzzTarget& imFuzzTarget()
         t->gifts = std::make_unique<core::gifts::Listener>(t->gateway);
         t->casts = std::make_unique<core::MessageCastListener>(t->gateway, nullptr);
         t->recents = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            t->gateway, nullptr, t->myInfo.get());
+            t->gateway, nullptr, std::shared_ptr<core::MyUserInfo>(std::shared_ptr<core::MyUserInfo>(), t->myInfo.get()));
         core::im::ImManagerServices services;
         services.sessionServices = std::make_shared<core::im::ImSessionServices>();
         services.parseHistoryMessage

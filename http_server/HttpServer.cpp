@@ -393,7 +393,7 @@ void HttpServerPrivate::registerRoutes()
             qWarning() << "Web application endpoint left out:" << endpoint;
         }
     }
-    using Getter = QString (brevont::domain::GiftStoreRepository::*)() const;
+    using Getter = std::string (brevont::domain::GiftStoreRepository::*)() const;
     const std::pair<const char*, Getter> giftRoutes[] = {
         { "/categories_data.json", &brevont::domain::GiftStoreRepository::categoriesJson },
         { "/gifts_data.json", &brevont::domain::GiftStoreRepository::giftsJson },
@@ -404,8 +404,8 @@ void HttpServerPrivate::registerRoutes()
     for (const auto& [path, getter] : giftRoutes) {
         server.Get(path, [this, getter = getter](const Request& request, Response& response) {
             addCorsHeaders(request, response);
-            const QString text = giftStore_ ? (giftStore_.get()->*getter)() : QString();
-            response.set_content(utf8(text), giftContentType);
+            const std::string text = giftStore_ ? (giftStore_.get()->*getter)() : std::string();
+            response.set_content(text, giftContentType);
         });
     }
 }

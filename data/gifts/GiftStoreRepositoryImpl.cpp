@@ -25,20 +25,6 @@ const QString giftsFile = QStringLiteral("gifts_data.json");
 const QString giftsStatusFile = QStringLiteral("gifts_data_sel_sts.json");
 const QString giftsAssetsFile = QStringLiteral("gifts_assets_data.json");
 
-QString giftStoreText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-// "result"."version" as text; anything else (a number too) is the empty text.
-QString giftStoreVersionOf(const QJsonDocument& document)
-{
-    return document.object().value(QLatin1String("result")).toObject().value(QLatin1String("version")).toString();
-}
-
 } // namespace
 
 class GiftStoreRepositoryImplPrivate : public QObject
@@ -47,6 +33,10 @@ public:
     using Check = std::function<core::web::WebServices::JsonReply*()>;
 
     QString path(const QString& name) const { return QDir(folder).filePath(name); }
+    static QString readFileText(const QString& path);
+    // "result"."version" as text; anything else (a number too) is the empty text.
+    static QString versionOf(const QJsonDocument& document);
+    QString readCachedVersion(const QString& name) const;
     bool writeFile(const QString& name, const QJsonDocument& document) const;
     duzi::base::Reply<bool>* checkDocument(
         const Check& status, const Check& full, const QString& statusFile, const QString& fullFile);
@@ -63,6 +53,24 @@ public:
     std::shared_ptr<core::web::WebServices> webServices;
     QString folder;
 };
+
+QString GiftStoreRepositoryImplPrivate::readFileText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString GiftStoreRepositoryImplPrivate::versionOf(const QJsonDocument& document)
+{
+    return document.object().value(QLatin1String("result")).toObject().value(QLatin1String("version")).toString();
+}
+
+QString GiftStoreRepositoryImplPrivate::readCachedVersion(const QString& name) const
+{
+    return versionOf(QJsonDocument::fromJson(readFileText(path(name)).toUtf8()));
+}
 
 bool GiftStoreRepositoryImplPrivate::writeFile(const QString& name, const QJsonDocument& document) const
 {
@@ -90,8 +98,8 @@ duzi::base::Reply<bool>* GiftStoreRepositoryImplPrivate::checkDocument(
             return;
         }
         writeFile(statusFile, got->value());
-        const QString current = giftStoreVersionOf(got->value());
-        const QString cached = giftStoreVersionOf(QJsonDocument::fromJson(giftStoreText(path(fullFile)).toUtf8()));
+        const QString current = versionOf(got->value());
+        const QString cached = readCachedVersion(fullFile);
         if (current == cached) {
             answer->setValue(true);
             answer->finishLater();
@@ -209,29 +217,29 @@ bool GiftStoreRepositoryImpl::isDataReady() const
     return d->dataReady;
 }
 
-QString GiftStoreRepositoryImpl::categoriesSelStsJson() const
+std::string GiftStoreRepositoryImpl::categoriesSelStsJson() const
 {
-    return giftStoreText(d->path(categoriesStatusFile));
+    return GiftStoreRepositoryImplPrivate::readFileText(d->path(categoriesStatusFile)).toStdString();
 }
 
-QString GiftStoreRepositoryImpl::giftsSelStsJson() const
+std::string GiftStoreRepositoryImpl::giftsSelStsJson() const
 {
-    return giftStoreText(d->path(giftsStatusFile));
+    return GiftStoreRepositoryImplPrivate::readFileText(d->path(giftsStatusFile)).toStdString();
 }
 
-QString GiftStoreRepositoryImpl::categoriesJson() const
+std::string GiftStoreRepositoryImpl::categoriesJson() const
 {
-    return giftStoreText(d->path(categoriesFile));
+    return GiftStoreRepositoryImplPrivate::readFileText(d->path(categoriesFile)).toStdString();
 }
 
-QString GiftStoreRepositoryImpl::giftsJson() const
+std::string GiftStoreRepositoryImpl::giftsJson() const
 {
-    return giftStoreText(d->path(giftsFile));
+    return GiftStoreRepositoryImplPrivate::readFileText(d->path(giftsFile)).toStdString();
 }
 
-QString GiftStoreRepositoryImpl::giftsAssetsJson() const
+std::string GiftStoreRepositoryImpl::giftsAssetsJson() const
 {
-    return giftStoreText(d->path(giftsAssetsFile));
+    return GiftStoreRepositoryImplPrivate::readFileText(d->path(giftsAssetsFile)).toStdString();
 }
 
 } // namespace brevont::data

@@ -33,11 +33,11 @@ public:
     ~GiftStoreRepositoryImpl() override;
 
     bool isDataReady() const override;
-    QString categoriesSelStsJson() const override;
-    QString giftsSelStsJson() const override;
-    QString categoriesJson() const override;
-    QString giftsJson() const override;
-    QString giftsAssetsJson() const override;
+    std::string categoriesSelStsJson() const override;
+    std::string giftsSelStsJson() const override;
+    std::string categoriesJson() const override;
+    std::string giftsJson() const override;
+    std::string giftsAssetsJson() const override;
 
     // Runs a check now (what a fresh sign-in does).
     void checkCachedData();

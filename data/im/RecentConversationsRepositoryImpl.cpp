@@ -17,10 +17,10 @@ using brevont::domain::im::RecentConversation;
 
 RecentConversationsRepositoryImplPrivate::RecentConversationsRepositoryImplPrivate(
     RecentConversationsRepositoryImpl* q, std::shared_ptr<brevont::domain::ServerGateway> gateway,
-    core::MyUserInfo* myUserInfo)
+    std::shared_ptr<core::MyUserInfo> myUserInfo)
     : q(q)
     , gateway(std::move(gateway))
-    , myUserInfo(myUserInfo)
+    , myUserInfo(std::move(myUserInfo))
 {
 }
 
@@ -73,9 +73,9 @@ void RecentConversationsRepositoryImplPrivate::reset()
 }
 
 RecentConversationsRepositoryImpl::RecentConversationsRepositoryImpl(
-    std::shared_ptr<brevont::domain::ServerGateway> gateway, core::SessionState* sessionState,
-    core::MyUserInfo* myUserInfo)
-    : d(std::make_unique<RecentConversationsRepositoryImplPrivate>(this, std::move(gateway), myUserInfo))
+    std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<core::SessionState> sessionState,
+    std::shared_ptr<core::MyUserInfo> myUserInfo)
+    : d(std::make_unique<RecentConversationsRepositoryImplPrivate>(this, std::move(gateway), std::move(myUserInfo)))
 {
     if (d->gateway) {
         auto* gw = d->gateway.get();
@@ -87,9 +87,9 @@ RecentConversationsRepositoryImpl::RecentConversationsRepositoryImpl(
             &RecentConversationsRepositoryImplPrivate::onCleared);
     }
     if (sessionState) {
-        connect(sessionState, &core::SessionState::connectionLost, d.get(),
+        connect(sessionState.get(), &core::SessionState::connectionLost, d.get(),
             &RecentConversationsRepositoryImplPrivate::reset);
-        connect(sessionState, &core::SessionState::loggedOut, d.get(),
+        connect(sessionState.get(), &core::SessionState::loggedOut, d.get(),
             &RecentConversationsRepositoryImplPrivate::reset);
     }
 }

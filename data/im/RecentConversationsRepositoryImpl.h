@@ -23,8 +23,10 @@ class RecentConversationsRepositoryImpl : public brevont::domain::im::RecentConv
     Q_OBJECT
 
 public:
+    // The session state serves the connections made here and is not kept; the own user's
+    // information is kept for as long as the repository lives.
     RecentConversationsRepositoryImpl(std::shared_ptr<brevont::domain::ServerGateway> gateway,
-        core::SessionState* sessionState, core::MyUserInfo* myUserInfo);
+        std::shared_ptr<core::SessionState> sessionState, std::shared_ptr<core::MyUserInfo> myUserInfo);
     ~RecentConversationsRepositoryImpl() override;
 
     brevont::domain::im::RecentConversation conversation(brevont::domain::UserId userId) const override;

@@ -12,7 +12,7 @@ class RecentConversationsRepositoryImplPrivate : public QObject
 
 public:
     RecentConversationsRepositoryImplPrivate(RecentConversationsRepositoryImpl* q,
-        std::shared_ptr<brevont::domain::ServerGateway> gateway, core::MyUserInfo* myUserInfo);
+        std::shared_ptr<brevont::domain::ServerGateway> gateway, std::shared_ptr<core::MyUserInfo> myUserInfo);
 
     brevont::domain::UserId ownId() const;
 
@@ -23,7 +23,7 @@ public:
 
     RecentConversationsRepositoryImpl* q;
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
-    core::MyUserInfo* myUserInfo;
+    std::shared_ptr<core::MyUserInfo> myUserInfo;
     bool initialized = false;
     QMap<brevont::domain::UserId, brevont::domain::im::RecentConversation> conversations;
 };

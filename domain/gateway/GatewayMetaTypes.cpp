@@ -1,5 +1,6 @@
 #include "domain/gateway/GatewayMetaTypes.h"
 
+#include "domain/BigSpenderTier.h"
 #include "domain/ServerGateway.h"
 
 #include <QMetaObject>
@@ -27,6 +28,7 @@ void registerGatewayMetaTypes()
             "QVector<brevont::domain::im::RecentConversation>");
         registerAs<QVector<brevont::domain::rooms::RoomInfo>>("QVector<brevont::domain::rooms::RoomInfo>");
         registerAs<brevont::domain::Achievement>("brevont::domain::Achievement");
+        registerAs<brevont::domain::BigSpenderTier>("brevont::domain::BigSpenderTier");
         registerAs<brevont::domain::AdminMuteMicRequestData>("brevont::domain::AdminMuteMicRequestData");
         registerAs<brevont::domain::AudioConnectIpAndPortData>("brevont::domain::AudioConnectIpAndPortData");
         registerAs<brevont::domain::AudioReconnectIpAndPortData>(

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
+
 namespace brevont::domain {
 
 // The gift store documents kept in the local cache, as the texts the web application reads, and
@@ -17,12 +19,13 @@ public:
     ~GiftStoreRepository() override;
 
     virtual bool isDataReady() const = 0;
-    // Each is empty while its document is not cached.
-    virtual QString categoriesSelStsJson() const = 0;
-    virtual QString giftsSelStsJson() const = 0;
-    virtual QString categoriesJson() const = 0;
-    virtual QString giftsJson() const = 0;
-    virtual QString giftsAssetsJson() const = 0;
+    // Each is the document's UTF-8 text, line ends as written on this system; empty while it is not
+    // cached.
+    virtual std::string categoriesSelStsJson() const = 0;
+    virtual std::string giftsSelStsJson() const = 0;
+    virtual std::string categoriesJson() const = 0;
+    virtual std::string giftsJson() const = 0;
+    virtual std::string giftsAssetsJson() const = 0;
 
 signals:
     void dataReady();

@@ -143,6 +143,9 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
         m->set_member_text(flair.toStdString());
     if (u.bigSpenderTier != 0)
         m->set_big_spender_tier(u.bigSpenderTier);
+    // A member's picture name travels as its first icon.
+    if (!u.pictureName.isEmpty())
+        m->add_flair_icons()->set_icon_name(u.pictureName.toStdString());
     const QHash<int, bool> cameras = publishers.value(room.groupId);
     if (cameras.contains(uid)) {
         m->set_publishing(true);
@@ -513,6 +516,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
         info.add_flair_icons()->set_icon_name(user.flair.toStdString());
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
+    if (!user.pictureName.isEmpty())
+        info.set_profile_picture(user.pictureName.toStdString());
     info.set_adult_rooms_allowed(true);
     // Small room-invitation limits, so a client's limit path shows with a few contacts.
     info.set_invite_batch_limit(kInviteBatchLimit);
@@ -620,6 +625,8 @@ std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u
         e->set_display_name(u.statusMessage.toStdString());
     e->set_achievement_level(u.achievementLevel);
     e->set_big_spender_tier(u.bigSpenderTier);
+    if (!u.pictureName.isEmpty())
+        e->set_picture_name(u.pictureName.toStdString());
     const QString flair = flairs.value(u.uid, u.flair);
     if (!flair.isEmpty())
         e->add_flair_icons()->set_icon_name(flair.toStdString());
@@ -717,6 +724,8 @@ void ChatServerPrivate::onMultiUsers(int c, const CliGetMultiUsersGeneralInfo& r
         if (!u.nameColor.isEmpty())
             info->set_name_color(u.nameColor.toStdString());
         info->set_status_code(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+        if (!u.pictureName.isEmpty())
+            info->set_picture_name(u.pictureName.toStdString());
     }
     emitEvent(c, out, Svr_MultiUsersGeneralInfo);
 }

@@ -48,31 +48,49 @@ QByteArray CrownService::crownSvg(int level)
         .toUtf8();
 }
 
-QByteArray CrownService::adornmentsManifest(const QString& base)
+QByteArray CrownService::adornmentsManifest()
 {
-    const auto tier = [&base](int n, const QJsonObject& background, const QJsonObject& frame,
-                          const QString& name) {
-        return QJsonObject { { "kv_left_adornment_url",
-                                 base + QStringLiteral("/assets/bigspender/%1_left.svg").arg(n) },
-            { "kv_right_adornment_url", base + QStringLiteral("/assets/bigspender/%1_right.svg").arg(n) },
-            { "background_colors", background }, { "frame_colors", frame }, { "friendly_name", name } };
+    // Paths below the assets domain ("BASE/assets/"): one with a leading "/" (a doubled slash in
+    // the address), tier 2 with its right adornment only, tier 3 with none and no name, colour
+    // members out of name order, and "default" ending the walk (names are read sorted as texts).
+    const auto tier = [](const QString& left, const QString& right, const QJsonObject& background,
+                          const QJsonObject& frame, const QString& name) {
+        QJsonObject o { { "background_colors", background }, { "frame_colors", frame } };
+        if (!left.isEmpty())
+            o.insert(QStringLiteral("kv_left_adornment_url"), left);
+        if (!right.isEmpty())
+            o.insert(QStringLiteral("kv_right_adornment_url"), right);
+        if (!name.isEmpty())
+            o.insert(QStringLiteral("friendly_name"), name);
+        return o;
     };
     const QJsonObject adornments {
         { "1",
-            tier(1, QJsonObject { { "a", "#7F00FF" }, { "b", "#E100FF" }, { "c", "#FF6A00" } },
-                QJsonObject { { "a", "#FFD86F" }, { "b", "#FC6262" } }, QStringLiteral("Royalty")) },
+            tier(QStringLiteral("bigspender/1_left.svg"), QStringLiteral("/bigspender/1_right.svg"),
+                QJsonObject { { "c", "#FF6A00" }, { "a", "#7F00FF" }, { "b", "#E100FF" } },
+                QJsonObject { { "b", "#FC6262" }, { "a", "#FFD86F" } }, QStringLiteral("Royalty")) },
         { "2",
-            tier(2, QJsonObject { { "a", "#2D9CDB" } }, QJsonObject { { "a", "#FFFFFF" } },
-                QStringLiteral("Patron")) },
+            tier(QString(), QStringLiteral("bigspender/2_right.svg"), QJsonObject { { "a", "#2D9CDB" } },
+                QJsonObject { { "a", "#FFFFFF" } }, QStringLiteral("Patron")) },
+        { "3", QJsonObject {} },
+        { "10",
+            tier(QStringLiteral("bigspender/10_left.svg"), QStringLiteral("bigspender/10_right.svg"),
+                QJsonObject { { "a", "#0B3D2E" }, { "b", "#1B7F5A" } }, QJsonObject { { "a", "#C0C0C0" } },
+                QStringLiteral("Emerald")) },
+        { "default",
+            tier(QStringLiteral("bigspender/1_left.svg"), QString(), QJsonObject { { "a", "#000000" } },
+                QJsonObject {}, QStringLiteral("Never read")) },
     };
     return QJsonDocument(QJsonObject { { "adornments", adornments } }).toJson(QJsonDocument::Compact);
 }
 
 QByteArray CrownService::adornmentSvg(int tier, const QString& side)
 {
-    if ((tier != 1 && tier != 2) || (side != QLatin1String("left") && side != QLatin1String("right")))
+    if ((tier != 1 && tier != 2 && tier != 10) || (side != QLatin1String("left") && side != QLatin1String("right")))
         return QByteArray();
-    const QString colour = tier == 1 ? QStringLiteral("#FFD700") : QStringLiteral("#E0F7FF");
+    const QString colour = tier == 1 ? QStringLiteral("#FFD700")
+        : tier == 2                  ? QStringLiteral("#E0F7FF")
+                                     : QStringLiteral("#50C878");
     const QString path = side == QLatin1String("left")
         ? QStringLiteral("M7 0 L14 10 L7 20 L0 10 Z")
         : QStringLiteral("M7 1 L9 7 L14 8 L10 12 L11 19 L7 15 L3 19 L4 12 L0 8 L5 7 Z");
@@ -144,12 +162,10 @@ void CrownService::installRoutes(httplib::Server& server)
             }
             response.set_content(png.toStdString(), "image/png");
         });
-    server.Get("/f/files/adornments.json", [](const httplib::Request& request, httplib::Response& response) {
-        const QString base
-            = QStringLiteral("http://") + QString::fromStdString(request.get_header_value("Host"));
-        response.set_content(adornmentsManifest(base).toStdString(), "application/json");
+    server.Get("/f/files/adornments.json", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(adornmentsManifest().toStdString(), "application/json");
     });
-    server.Get(R"(/assets/bigspender/(\d+)_(left|right)\.svg)",
+    server.Get(R"(/assets/+bigspender/(\d+)_(left|right)\.svg)",
         [](const httplib::Request& request, httplib::Response& response) {
             const QByteArray svg = adornmentSvg(QString::fromStdString(request.matches[1]).toInt(),
                 QString::fromStdString(request.matches[2]));

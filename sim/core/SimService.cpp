@@ -96,6 +96,7 @@ bool SimService::start(const SimOptions& options, QString* error)
         return d->signUp->visitKvOtlPage(url, origin, status, body);
     });
     d->rest->addRoutes([this](httplib::Server& server) { d->oauth->installRoutes(server); });
+    d->rest->addRoutes([this](httplib::Server& server) { d->assetKnobs.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->analytics.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installQosRecordRoute(server, d->qos); });
@@ -343,6 +344,8 @@ QString SimService::control(const QString& verb, const QString& argument)
     int n = 0;
     if (verb == QLatin1String("ads"))
         return d->ads ? d->ads->setMode(argument) : QStringLiteral("error: not running");
+    if (verb == QLatin1String("assets"))
+        return d->assetKnobs.control(argument);
     if (verb == QLatin1String("analytics-status")) {
         bool ok = false;
         const int status = argument.trimmed().toInt(&ok);

@@ -8,6 +8,7 @@
 #include "sim/core/ChatImageService.h"
 #include "sim/core/PictureService.h"
 #include "sim/core/ChatServer.h"
+#include "sim/core/AssetKnobs.h"
 #include "sim/core/CrownService.h"
 #include "sim/core/HistoryService.h"
 #include "sim/core/MediaServer.h"
@@ -49,6 +50,7 @@ public:
     bool showKvOtlPage = false;
     std::unique_ptr<AdService> ads;
     CrownService crowns;
+    AssetKnobs assetKnobs;
     AnalyticsCollector analytics { recorder };
     QosRecords qos;
     ChatImageService chatImages;

@@ -40,7 +40,7 @@ QJsonObject userInfoRecord(const WorldUser& user)
         { QStringLiteral("status"), user.isBot ? 30 : 0 },
         { QStringLiteral("crown_level"), user.achievementLevel },
         { QStringLiteral("rgb"), legendCodeOf(user.nameColor) },
-        { QStringLiteral("primary_image"), user.nickname + QStringLiteral(".png") },
+        { QStringLiteral("primary_image"), user.pictureName },
         { QStringLiteral("profile_banned"), 0 }, { QStringLiteral("big_spender_level"), user.bigSpenderTier },
         { QStringLiteral("always_accept_messages_from"), user.isBot || user.alwaysAccept } };
     QJsonArray icons;

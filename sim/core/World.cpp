@@ -280,6 +280,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();
         u.credits = o.value(QLatin1String("credits")).toInt();
         u.flair = o.value(QLatin1String("flair")).toString();
+        u.pictureName = o.value(QLatin1String("picture")).toString();
         u.statusMessage = o.value(QLatin1String("status_message")).toString();
         u.buddies = intList(o.value(QLatin1String("buddies")));
         u.blocked = intList(o.value(QLatin1String("blocked")));

@@ -45,6 +45,8 @@ struct WorldUser
     int bigSpenderTier = 0;
     int credits = 0;
     QString flair;
+    // The profile picture's name under /pictures/user/ (world key "picture"); empty: none.
+    QString pictureName;
     QString statusMessage;
     QVector<int> buddies;
     QVector<int> blocked;

@@ -24,11 +24,11 @@ class CannedGiftStore final : public brevont::domain::GiftStoreRepository
 {
 public:
     bool isDataReady() const override { return true; }
-    QString categoriesJson() const override { return categories; }
-    QString giftsJson() const override { return {}; }
-    QString giftsAssetsJson() const override { return {}; }
-    QString giftsSelStsJson() const override { return {}; }
-    QString categoriesSelStsJson() const override { return {}; }
+    std::string categoriesJson() const override { return categories.toStdString(); }
+    std::string giftsJson() const override { return {}; }
+    std::string giftsAssetsJson() const override { return {}; }
+    std::string giftsSelStsJson() const override { return {}; }
+    std::string categoriesSelStsJson() const override { return {}; }
     QString categories;
 };
 

@@ -58,8 +58,8 @@ BigSpenderUsernameWidget::BigSpenderUsernameWidget(
             d->leftAdornmentUrl = assets->leftAdornmentUrl;
             d->rightAdornmentUrl = assets->rightAdornmentUrl;
             d->title = assets->friendlyName;
-            d->leadingBadgeSvg = assets->leftAdornment;
-            d->trailingBadgeSvg = assets->rightAdornment;
+            d->leadingBadgeSvg = assets->leftAdornmentImage;
+            d->trailingBadgeSvg = assets->rightAdornmentImage;
         }
     }
 

@@ -34,7 +34,7 @@ void UsernameWidgetPrivate::rebuildInnerWidget()
 {
     auto* layout = q->layout();
     brevont::domain::BigSpenderAssetsRepository* repository = bigSpenderRepository();
-    if (bigSpenderTier != brevont::domain::BigSpenderTier() && repository && repository->isReady()
+    if (bigSpenderTier != brevont::domain::BigSpenderTier() && repository && repository->isLoaded()
         && repository->assets(bigSpenderTier)) {
         innerWidget = new BigSpenderUsernameWidget(bigSpenderTier, textHeight, q);
         layout->addWidget(innerWidget);

@@ -1,147 +1,157 @@
-// The big-spender table: the adornments manifest read as its format says, the table ready once
-// every adornment picture has come (or failed), and kept on disk across runs.
+// The big-spender repository over a scripted gateway: lookups, picture addresses, reloads.
 
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
 
-#include "core/download/DownloadManager.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
+#include "domain/gifts/BigSpenderAssetsGateway.h"
 #include "duzi/base/Reply.h"
-#include "duzi/cache/DiskCache.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-
-#include <algorithm>
+#include <QTest>
 
 namespace {
 
 using brevont::data::BigSpenderAssetsRepositoryImpl;
+using brevont::domain::BigSpenderAssets;
+using brevont::domain::BigSpenderAssetsGateway;
+using brevont::domain::BigSpenderTier;
 
-class AdornmentDownloads : public core::DownloadManager
+// Answers each request with the reply the test finishes.
+class ScriptedPlatesGateway : public BigSpenderAssetsGateway
 {
 public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int) override
+    bool isReady() const override { return signedIn; }
+    AssetsReply* requestAssets() override
     {
-        auto* reply = new duzi::base::Reply<QByteArray>();
-        const auto it = answers.constFind(url.toString());
-        if (it != answers.constEnd())
-            reply->setValue(*it);
-        reply->finishLater();
+        auto* reply = new AssetsReply();
+        replies.append(reply);
         return reply;
     }
-    QHash<QString, QByteArray> answers;
+
+    // Finishes the latest request: with the table, or failed.
+    void answer(std::optional<AssetsTable> table)
+    {
+        ASSERT_FALSE(replies.isEmpty());
+        AssetsReply* reply = replies.takeLast();
+        ASSERT_TRUE(reply);
+        if (table)
+            reply->setValue(*table);
+        reply->finishLater();
+    }
+
+    bool signedIn = true;
+    QList<QPointer<AssetsReply>> replies;
 };
 
-TEST(BigSpenderManifestTest, ReadsTiersAsTheFormatSays)
+BigSpenderAssets platesRecord(const QString& left, const QString& right)
 {
-    const auto one = BigSpenderAssetsRepositoryImpl::parseManifest(
-        R"({"adornments":{"3":{"kv_left_adornment_url":"https://a.test/l.svg","friendly_name":"Duke"}}})");
-    ASSERT_EQ(one.size(), 1);
-    EXPECT_EQ(one.value(3).leftAdornmentUrl, QStringLiteral("https://a.test/l.svg"));
-    EXPECT_TRUE(one.value(3).rightAdornmentUrl.isEmpty());
-    EXPECT_TRUE(one.value(3).backgroundColors.isEmpty());
-    EXPECT_EQ(one.value(3).friendlyName, QStringLiteral("Duke"));
-
-    const auto ordered = BigSpenderAssetsRepositoryImpl::parseManifest(
-        R"({"adornments":{"2":{"background_colors":{"b":"#222222","a":"#111111"}}}})");
-    EXPECT_EQ(ordered.value(2).backgroundColors, QStringList({ "#111111", "#222222" }));
-    EXPECT_EQ(ordered.value(2).friendlyName, QStringLiteral("Royalty Badge"));
-
-    // Names are walked sorted as texts: "x" comes after "2" and "5" and ends the walk there.
-    const auto stopped
-        = BigSpenderAssetsRepositoryImpl::parseManifest(R"({"adornments":{"2":{},"x":{},"5":{},"z1":{}}})");
-    QList<int> tiers = stopped.keys();
-    std::sort(tiers.begin(), tiers.end());
-    EXPECT_EQ(tiers, QList<int>({ 2, 5 }));
-    EXPECT_TRUE(BigSpenderAssetsRepositoryImpl::parseManifest("not json").isEmpty());
+    BigSpenderAssets record;
+    record.leftAdornmentUrl = left;
+    record.rightAdornmentUrl = right;
+    record.backgroundColors = QStringList { "#112233" };
+    return record;
 }
 
-TEST(BigSpenderRepositoryTest, ReadyOnceThePicturesCame)
+class PlatesRepositoryTest : public ::testing::Test
 {
-    core::Router router(nullptr, nullptr, nullptr, nullptr);
-    router.setRuntimeOverride(QJsonObject { { "bootstrap",
-        QJsonObject { { "big_spenders_json_url", "https://svc.test/f/files/adornments.json" } } } });
-    router.bootstrapObserver()->setBootstrapped();
-    auto downloads = std::make_unique<AdornmentDownloads>();
-    downloads->answers.insert("https://svc.test/f/files/adornments.json",
-        R"({"adornments":{"1":{"kv_left_adornment_url":"https://svc.test/l.svg",)"
-        R"("kv_right_adornment_url":"https://svc.test/gone.svg","background_colors":{"a":"#7F00FF"}}}})");
-    downloads->answers.insert("https://svc.test/l.svg", "<svg>left</svg>");
-    BigSpenderAssetsRepositoryImpl repository(&router, nullptr, std::move(downloads));
-    QSignalSpy changed(&repository, &BigSpenderAssetsRepositoryImpl::changed);
-    EXPECT_FALSE(repository.isReady());
-    repository.reload();
-    for (int i = 0; i < 10 && changed.isEmpty(); ++i)
-        QCoreApplication::processEvents();
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_TRUE(repository.isReady());
-    const auto assets = repository.assets(brevont::domain::BigSpenderTier(1));
-    ASSERT_TRUE(assets.has_value());
-    EXPECT_EQ(assets->leftAdornment, QByteArray("<svg>left</svg>"));
-    EXPECT_TRUE(assets->rightAdornment.isEmpty()) << "a picture that did not come";
-    EXPECT_EQ(assets->backgroundColors, QStringList({ "#7F00FF" }));
-    EXPECT_FALSE(repository.assets(brevont::domain::BigSpenderTier(2)).has_value());
+protected:
+    void setDomain(const QString& domain)
+    {
+        router.setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "assets_domain", domain } } } });
+        router.bootstrapObserver()->setBootstrapped();
+    }
+
+    // Answers the repository's latest request and waits until the reply is gone.
+    void load(std::optional<BigSpenderAssetsGateway::AssetsTable> table)
+    {
+        QPointer<BigSpenderAssetsGateway::AssetsReply> reply = gateway.replies.value(gateway.replies.size() - 1);
+        gateway.answer(std::move(table));
+        QTRY_VERIFY_WITH_TIMEOUT(reply.isNull(), 10000);
+    }
+
+    core::Router router { nullptr, nullptr, nullptr, nullptr };
+    ScriptedPlatesGateway gateway;
+};
+
+TEST_F(PlatesRepositoryTest, LookupsBeforeTheFirstLoadAnswerNothing)
+{
+    setDomain(QStringLiteral("https://cdn.test/assets/"));
+    gateway.signedIn = false;
+    const auto repository = BigSpenderAssetsRepositoryImpl::create(&gateway, &router);
+    EXPECT_TRUE(gateway.replies.isEmpty()) << "waits for the gateway";
+    EXPECT_FALSE(repository->isLoaded());
+    EXPECT_FALSE(repository->assets(BigSpenderTier(1)).has_value());
+    EXPECT_FALSE(repository->leftAdornmentImageUrl(BigSpenderTier(1)).has_value());
+    EXPECT_FALSE(repository->rightAdornmentImageUrl(BigSpenderTier(1)).has_value());
+
+    // Reloads that wait together lead to one request.
+    emit gateway.changed();
+    emit gateway.changed();
+    gateway.signedIn = true;
+    emit gateway.ready();
+    EXPECT_EQ(gateway.replies.size(), 1);
+    QSignalSpy changed(repository.get(), &BigSpenderAssetsRepositoryImpl::changed);
+    load(BigSpenderAssetsGateway::AssetsTable { { BigSpenderTier(1), platesRecord("l.svg", "r.svg") } });
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(repository->isLoaded());
 }
 
-TEST(BigSpenderRepositoryTest, TheTableIsKeptAcrossRuns)
+TEST_F(PlatesRepositoryTest, AddressesAreTheDomainTextAndThePath)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    core::Router router(nullptr, nullptr, nullptr, nullptr);
-    router.setRuntimeOverride(QJsonObject { { "bootstrap",
-        QJsonObject { { "big_spenders_json_url", "https://svc.test/f/files/adornments.json" } } } });
-    router.bootstrapObserver()->setBootstrapped();
-    const QByteArray manifest = R"({"adornments":{"1":{"kv_left_adornment_url":"https://svc.test/l.svg",)"
-                                R"("friendly_name":"Duke","background_colors":{"a":"#7F00FF","b":"#00FF7F"},)"
-                                R"("frame_colors":{"a":"#FFFFFF"}}}})";
-    // One run: a repository with its own downloads over the shared folder.
-    const auto run = [&](QHash<QString, QByteArray> answers, bool load) {
-        auto downloads = std::make_unique<AdornmentDownloads>();
-        downloads->answers = std::move(answers);
-        auto repository
-            = std::make_unique<BigSpenderAssetsRepositoryImpl>(&router, nullptr, std::move(downloads));
-        repository->setDiskCache(duzi::cache::createDiskCache<QByteArray>(folder.path(), 1, 60000));
-        if (load) {
-            QSignalSpy changed(repository.get(), &BigSpenderAssetsRepositoryImpl::changed);
-            repository->reload();
-            for (int i = 0; i < 10 && changed.isEmpty(); ++i)
-                QCoreApplication::processEvents();
-        }
-        return repository;
+    setDomain(QStringLiteral("https://cdn.test/assets/"));
+    const auto repository = BigSpenderAssetsRepositoryImpl::create(&gateway, &router);
+    load(BigSpenderAssetsGateway::AssetsTable { { BigSpenderTier(0), platesRecord("z.svg", "z.svg") },
+        { BigSpenderTier(1), platesRecord("l.svg", "/r.svg") }, { BigSpenderTier(2), platesRecord("", "r2.svg") } });
+    const struct
+    {
+        int tier;
+        std::optional<QString> left;
+        std::optional<QString> right;
+    } rows[] = {
+        { 0, std::nullopt, std::nullopt }, // no tier, even with an entry
+        { 1, QStringLiteral("https://cdn.test/assets/l.svg"), QStringLiteral("https://cdn.test/assets//r.svg") },
+        { 2, std::nullopt, QStringLiteral("https://cdn.test/assets/r2.svg") },
+        { 7, std::nullopt, std::nullopt }, // not in the table
     };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tier);
+        EXPECT_EQ(repository->leftAdornmentImageUrl(BigSpenderTier(row.tier)), row.left);
+        EXPECT_EQ(repository->rightAdornmentImageUrl(BigSpenderTier(row.tier)), row.right);
+    }
+    EXPECT_TRUE(repository->assets(BigSpenderTier(0)).has_value());
 
-    auto first = run({ { "https://svc.test/f/files/adornments.json", manifest },
-                         { "https://svc.test/l.svg", "<svg>left</svg>" } },
-        false);
-    EXPECT_FALSE(first->isReady()) << "nothing stored yet";
-    first = run({ { "https://svc.test/f/files/adornments.json", manifest },
-                    { "https://svc.test/l.svg", "<svg>left</svg>" } },
-        true);
-    ASSERT_TRUE(first->isReady());
-    first.reset();
+    // A new domain counts at the next look-up, without a signal; without one there are no addresses.
+    QSignalSpy changed(repository.get(), &BigSpenderAssetsRepositoryImpl::changed);
+    setDomain(QStringLiteral("https://other.test/a"));
+    EXPECT_EQ(repository->leftAdornmentImageUrl(BigSpenderTier(1)), QStringLiteral("https://other.test/al.svg"));
+    setDomain(QString());
+    EXPECT_FALSE(repository->rightAdornmentImageUrl(BigSpenderTier(1)).has_value());
+    EXPECT_TRUE(repository->assets(BigSpenderTier(1)).has_value());
+    EXPECT_EQ(changed.count(), 0);
+}
 
-    auto offline = run({}, false);
-    ASSERT_TRUE(offline->isReady()) << "ready from the start with the stored table";
-    const auto stored = offline->assets(brevont::domain::BigSpenderTier(1));
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->leftAdornment, QByteArray("<svg>left</svg>"));
-    EXPECT_EQ(stored->backgroundColors, QStringList({ "#7F00FF", "#00FF7F" }));
-    EXPECT_EQ(stored->frameColors, QStringList({ "#FFFFFF" }));
-    EXPECT_EQ(stored->friendlyName, QStringLiteral("Duke"));
-    offline.reset();
+TEST_F(PlatesRepositoryTest, EveryGoodLoadSignalsAndAFailedOneKeepsTheTable)
+{
+    setDomain(QStringLiteral("https://cdn.test/"));
+    const auto repository = BigSpenderAssetsRepositoryImpl::create(&gateway, &router);
+    QSignalSpy changed(repository.get(), &BigSpenderAssetsRepositoryImpl::changed);
+    const BigSpenderAssetsGateway::AssetsTable table { { BigSpenderTier(3), platesRecord("l.svg", "r.svg") } };
+    load(table);
+    emit gateway.changed();
+    load(table);
+    EXPECT_EQ(changed.count(), 2) << "also when nothing changed";
 
-    const auto pictureLost = run({ { "https://svc.test/f/files/adornments.json", manifest } }, true);
-    EXPECT_EQ(
-        pictureLost->assets(brevont::domain::BigSpenderTier(1))->leftAdornment, QByteArray("<svg>left</svg>"))
-        << "a picture that does not come keeps the stored one of its address";
-
-    EXPECT_FALSE(BigSpenderAssetsRepositoryImpl::decodeTable("{}").has_value());
-    EXPECT_FALSE(BigSpenderAssetsRepositoryImpl::decodeTable(R"({"tiers":{"x":{}}})").has_value());
+    emit gateway.changed();
+    load(std::nullopt);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(repository->isLoaded());
+    ASSERT_TRUE(repository->assets(BigSpenderTier(3)).has_value());
+    EXPECT_EQ(repository->assets(BigSpenderTier(3))->leftAdornmentUrl, QStringLiteral("l.svg"));
 }
 
 } // namespace

@@ -81,8 +81,9 @@ protected:
         std::lock_guard<std::mutex> lock(mutex);
         return methods;
     }
-    // Runs one check to its end: whether it ended ready (a failed one says so in the log).
-    bool checkToTheEnd()
+    // Runs one check to its end: whether it ended ready (a failed one says so in the log, which
+    // goes to `logged` when asked for).
+    bool checkToTheEnd(QStringList* logged = nullptr)
     {
         testsupport::LogCapture log;
         QSignalSpy ready(store.get(), &GiftStoreRepositoryImpl::dataReady);
@@ -90,6 +91,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return !ready.isEmpty() || log.contains(QStringLiteral("Data failed")); },
             10000));
+        if (logged)
+            *logged = log.messages();
         return !ready.isEmpty();
     }
 
@@ -116,8 +119,8 @@ TEST_F(GiftStoreFixture, CurrentCopiesNeedOnlyTheStatusDocuments)
     EXPECT_TRUE(checkToTheEnd());
     EXPECT_TRUE(store->isDataReady());
     EXPECT_EQ(asked(), (QStringList { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGSelSts" }));
-    EXPECT_TRUE(store->categoriesSelStsJson().contains(QStringLiteral("getVGCatgSelSts")));
-    EXPECT_TRUE(store->giftsSelStsJson().contains(QStringLiteral("getVGSelSts")));
+    EXPECT_TRUE(QString::fromStdString(store->categoriesSelStsJson()).contains(QStringLiteral("getVGCatgSelSts")));
+    EXPECT_TRUE(QString::fromStdString(store->giftsSelStsJson()).contains(QStringLiteral("getVGSelSts")));
 }
 
 TEST_F(GiftStoreFixture, AnotherVersionFetchesTheFullList)
@@ -126,10 +129,20 @@ TEST_F(GiftStoreFixture, AnotherVersionFetchesTheFullList)
     cache(QStringLiteral("gifts_data.json"), QStringLiteral("6"));
     EXPECT_TRUE(checkToTheEnd());
     EXPECT_EQ(asked(), (QStringList { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGSelSts", "VGiftWS.getVGList" }));
-    const QJsonObject written = QJsonDocument::fromJson(store->giftsJson().toUtf8()).object();
+    const QJsonObject written = QJsonDocument::fromJson(QString::fromStdString(store->giftsJson()).toUtf8()).object();
     EXPECT_EQ(written.value("result").toObject().value("version").toString(), QStringLiteral("7"));
     // Indented, as the service's document was turned back into text.
-    EXPECT_TRUE(store->giftsJson().contains(QLatin1Char('\n')));
+    EXPECT_TRUE(QString::fromStdString(store->giftsJson()).contains(QLatin1Char('\n')));
+}
+
+TEST_F(GiftStoreFixture, AFirstStartFetchesBothLists)
+{
+    EXPECT_TRUE(checkToTheEnd());
+    EXPECT_EQ(asked(),
+        (QStringList { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList", "VGiftWS.getVGSelSts", "VGiftWS.getVGList" }));
+    EXPECT_TRUE(store->isDataReady());
+    EXPECT_TRUE(QString::fromStdString(store->categoriesJson()).contains(QStringLiteral("getVGCatgList")));
+    EXPECT_TRUE(QString::fromStdString(store->giftsJson()).contains(QStringLiteral("getVGList")));
 }
 
 TEST_F(GiftStoreFixture, AFailedStepEndsTheCheck)
@@ -138,21 +151,39 @@ TEST_F(GiftStoreFixture, AFailedStepEndsTheCheck)
     {
         const char* failing;
         QStringList asked;
+        const char* logged;
     } rows[] = {
-        { "VGiftWS.getVGCatgSelSts", { "VGiftWS.getVGCatgSelSts" } },
-        { "VGiftWS.getVGCatgList", { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList" } },
-        { "VGiftWS.getVGSelSts", { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList", "VGiftWS.getVGSelSts" } },
+        { "VGiftWS.getVGCatgSelSts", { "VGiftWS.getVGCatgSelSts" },
+            "GiftStoreRepositoryImpl checkCachedCategoriesData failed" },
+        { "VGiftWS.getVGCatgList", { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList" },
+            "GiftStoreRepositoryImpl checkCachedCategoriesData failed" },
+        { "VGiftWS.getVGSelSts", { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList", "VGiftWS.getVGSelSts" },
+            "GiftStoreRepositoryImpl checkCachedGiftsData failed" },
+        { "VGiftWS.getVGList",
+            { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList", "VGiftWS.getVGSelSts", "VGiftWS.getVGList" },
+            "GiftStoreRepositoryImpl checkCachedGiftsData failed" },
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.failing);
         QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        // An older gift list stays when its replacement does not come.
+        cache(QStringLiteral("gifts_data.json"), QStringLiteral("6"));
         {
             std::lock_guard<std::mutex> lock(mutex);
             methods.clear();
             failing = { QString::fromLatin1(row.failing) };
         }
-        EXPECT_FALSE(checkToTheEnd()) << row.failing;
+        QStringList logged;
+        EXPECT_FALSE(checkToTheEnd(&logged));
+        EXPECT_TRUE(logged.contains(QString::fromLatin1(row.logged))) << logged.join('\n').toStdString();
         EXPECT_FALSE(store->isDataReady());
-        EXPECT_EQ(asked(), row.asked) << row.failing;
+        EXPECT_EQ(asked(), row.asked);
+        if (QLatin1String(row.failing) == QLatin1String("VGiftWS.getVGList")) {
+            EXPECT_TRUE(QString::fromStdString(store->giftsSelStsJson()).contains(QStringLiteral("getVGSelSts")))
+                << "the status document is already the new one";
+            EXPECT_EQ(QString::fromStdString(store->giftsJson()), QStringLiteral(R"({"result":{"version":"6"}})"));
+        }
     }
 }
 
@@ -198,7 +229,7 @@ TEST_F(GiftStoreFixture, WhatStartsACheck)
     EXPECT_FALSE(store->isDataReady());
     // The assets document is read whether or not a check ended.
     cache(QStringLiteral("gifts_assets_data.json"), QStringLiteral("a1"));
-    EXPECT_TRUE(store->giftsAssetsJson().contains(QStringLiteral("a1")));
+    EXPECT_TRUE(QString::fromStdString(store->giftsAssetsJson()).contains(QStringLiteral("a1")));
 }
 
 // The local server reads the documents on its own threads while checks rewrite them: every read
@@ -210,7 +241,7 @@ TEST_F(GiftStoreFixture, ReadersNeverSeeAHalfWrittenDocument)
     std::atomic_int torn { 0 };
     std::thread reader([&] {
         while (reading) {
-            const QString text = store->giftsJson();
+            const QString text = QString::fromStdString(store->giftsJson());
             if (!text.isEmpty() && !QJsonDocument::fromJson(text.toUtf8()).isObject())
                 ++torn;
             ++reads;

@@ -2,6 +2,7 @@
 #include "core/session/SessionState.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "domain/session/MyUserInfoData.h"
+#include "tests/support/Borrowed.h"
 #include "tests/support/NullSessionSettings.h"
 #include "tests/support/RecordingServerGateway.h"
 
@@ -65,7 +66,9 @@ public:
         = std::make_shared<testsupport::RecordingServerGateway>();
     core::SessionState session { nullptr };
     core::MyUserInfo me { gateway, std::make_shared<testsupport::NullSessionSettings>() };
-    RecentConversationsRepositoryImpl repository { gateway, &session, &me };
+    RecentConversationsRepositoryImpl repository {
+        gateway, testsupport::borrowed(&session), testsupport::borrowed(&me)
+    };
     QStringList log;
 };
 
@@ -171,6 +174,22 @@ TEST(RecentConversationsPartner, IsTheOtherHalfOfTheConversationId)
     EXPECT_EQ(RecentConversationsRepositoryImpl::partnerOf(QStringLiteral("21474836487"), 7), 5);
     EXPECT_EQ(RecentConversationsRepositoryImpl::partnerOf(QStringLiteral("21474836487"), 9), 7);
     EXPECT_EQ(RecentConversationsRepositoryImpl::partnerOf(QStringLiteral("not a number"), 5), 0);
+}
+
+TEST(RecentConversationsOwnership, TheOwnUsersInformationLivesAsLongAsTheRepository)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    auto me = std::make_shared<core::MyUserInfo>(gateway, std::make_shared<testsupport::NullSessionSettings>());
+    const std::weak_ptr<core::MyUserInfo> watched = me;
+    auto session = std::make_shared<core::SessionState>(nullptr);
+    auto repository = std::make_unique<RecentConversationsRepositoryImpl>(gateway, session, std::move(me));
+    session.reset();
+    ASSERT_FALSE(watched.expired()) << "held by the repository alone";
+    // Deleting a conversation names it by the own id: the information is there to ask.
+    repository->deleteConversation(700);
+    EXPECT_EQ(gateway->calls, QStringList { "imDeleteConversation" });
+    repository.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST(ManifestItemsTest, BigSpenderTiers)
     EXPECT_TRUE(items[0]->assets.frameColors.isEmpty()) << "an array is no object of colours";
     EXPECT_EQ(items[0]->assets.friendlyName, QStringLiteral("Royalty Badge"));
     EXPECT_EQ(items[1]->assets.friendlyName, QString(""));
-    EXPECT_TRUE(items[0]->assets.leftAdornment.isEmpty());
+    EXPECT_TRUE(items[0]->assets.leftAdornmentImage.isEmpty());
 }
 
 // The tier record: URLs, colour lists, name and tier come back; picture bytes are not kept.
@@ -133,7 +133,7 @@ TEST(ManifestItemsTest, BigSpenderRecordRoundTrip)
     item.assets.backgroundColors = QStringList { "#111111", "#222222" };
     item.assets.frameColors = QStringList { "#333333" };
     item.assets.friendlyName = QStringLiteral("Duke");
-    item.assets.leftAdornment = "<svg/>";
+    item.assets.leftAdornmentImage = "<svg/>";
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     item.write(out);
@@ -148,7 +148,7 @@ TEST(ManifestItemsTest, BigSpenderRecordRoundTrip)
     EXPECT_EQ(read.assets.backgroundColors, item.assets.backgroundColors);
     EXPECT_EQ(read.assets.frameColors, item.assets.frameColors);
     EXPECT_EQ(read.assets.friendlyName, QStringLiteral("Duke"));
-    EXPECT_TRUE(read.assets.leftAdornment.isEmpty());
+    EXPECT_TRUE(read.assets.leftAdornmentImage.isEmpty());
 
     // A damaged count stops the read instead of making room for billions of texts.
     QByteArray damaged;

@@ -14,7 +14,10 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gifts/BigSpenderAssetsGatewayImpl.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "data/manifests/VersionsGatewayImpl.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "duzi/base/Reply.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -31,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -156,19 +160,74 @@ TEST_F(AdsEndToEnd, BobsFlairComesFromTheServicesManifest)
 
 TEST_F(AdsEndToEnd, BigSpenderTableComesWithItsPictures)
 {
-    brevont::data::BigSpenderAssetsRepositoryImpl table(router_.get(), state_.get());
-    QSignalSpy changed(&table, &brevont::data::BigSpenderAssetsRepositoryImpl::changed);
+    using brevont::domain::BigSpenderTier;
+    QTemporaryDir manifests;
+    ASSERT_TRUE(manifests.isValid());
+    brevont::data::BigSpenderAssetsGatewayImpl gateway(state_.get(), router_.get());
+    gateway.setManifestFolder(manifests.path());
+    gateway.setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+        std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(
+            state_.get(), router_.get(), manifests.filePath(QStringLiteral("versions")))));
+    const auto table = brevont::data::BigSpenderAssetsRepositoryImpl::create(&gateway, router_.get());
+    QSignalSpy changed(table.get(), &brevont::domain::BigSpenderAssetsRepository::changed);
     signInAsAlice();
     ASSERT_TRUE(changed.count() > 0 || changed.wait(kWaitMs));
-    ASSERT_TRUE(table.isReady());
-    const auto gradient = table.assets(brevont::domain::BigSpenderTier(1));
+    ASSERT_TRUE(table->isLoaded());
+
+    const auto gradient = table->assets(BigSpenderTier(1));
     ASSERT_TRUE(gradient.has_value());
-    EXPECT_GE(gradient->backgroundColors.size(), 2);
-    EXPECT_TRUE(gradient->leftAdornment.startsWith("<svg"));
-    EXPECT_TRUE(gradient->rightAdornment.startsWith("<svg"));
-    const auto flat = table.assets(brevont::domain::BigSpenderTier(2));
+    EXPECT_EQ(gradient->backgroundColors, QStringList({ "#7F00FF", "#E100FF", "#FF6A00" }));
+    EXPECT_EQ(gradient->frameColors, QStringList({ "#FFD86F", "#FC6262" }));
+    EXPECT_TRUE(gradient->leftAdornmentImage.startsWith("<svg"));
+    EXPECT_TRUE(gradient->rightAdornmentImage.startsWith("<svg")) << "fetched after a doubled slash";
+    const auto flat = table->assets(BigSpenderTier(2));
     ASSERT_TRUE(flat.has_value());
-    EXPECT_EQ(flat->backgroundColors.size(), 1);
+    EXPECT_TRUE(flat->leftAdornmentImage.isEmpty());
+    EXPECT_TRUE(flat->rightAdornmentImage.startsWith("<svg"));
+    const auto bare = table->assets(BigSpenderTier(3));
+    ASSERT_TRUE(bare.has_value());
+    EXPECT_EQ(bare->friendlyName, QStringLiteral("Royalty Badge"));
+    EXPECT_TRUE(table->assets(BigSpenderTier(10)).has_value());
+    EXPECT_FALSE(table->assets(BigSpenderTier(0)).has_value()) << "\"default\" ends the walk";
+
+    const QString assets = sim().baseUrl() + QStringLiteral("/assets/");
+    EXPECT_EQ(table->rightAdornmentImageUrl(BigSpenderTier(1)), assets + QStringLiteral("/bigspender/1_right.svg"));
+    EXPECT_EQ(table->leftAdornmentImageUrl(BigSpenderTier(1)), assets + QStringLiteral("bigspender/1_left.svg"));
+    EXPECT_EQ(table->leftAdornmentImageUrl(BigSpenderTier(2)), std::nullopt);
+
+    // Each picture once, a tier's left one before its right one.
+    const auto adornmentRequests = [this] {
+        QStringList targets;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.target.contains(QLatin1String("bigspender/")))
+                targets << r.target.section(QLatin1Char('/'), -1);
+        }
+        return targets;
+    };
+    const QStringList fetched = adornmentRequests();
+    EXPECT_EQ(fetched.size(), 5) << fetched.join(QLatin1Char(' ')).toStdString();
+    for (const char* tier : { "1", "10" }) {
+        const int left = fetched.indexOf(QStringLiteral("%1_left.svg").arg(QLatin1String(tier)));
+        const int right = fetched.indexOf(QStringLiteral("%1_right.svg").arg(QLatin1String(tier)));
+        EXPECT_GE(left, 0) << tier;
+        EXPECT_GT(right, left) << tier;
+    }
+
+    // A picture answered with an empty body fails the next load once, without a second try, and
+    // the table in use stays.
+    EXPECT_FALSE(sim()
+                     .control(QStringLiteral("assets"), QStringLiteral("bigspender/10_right.svg empty"))
+                     .startsWith(QStringLiteral("error:")));
+    std::optional<bool> succeeded;
+    QObject context;
+    gateway.requestAssets()->subscribe(&context,
+        [&succeeded](brevont::domain::BigSpenderAssetsGateway::AssetsReply* reply) { succeeded = reply->hasValue(); });
+    ASSERT_TRUE(QTest::qWaitFor([&succeeded] { return succeeded.has_value(); }, kWaitMs));
+    EXPECT_FALSE(*succeeded);
+    EXPECT_EQ(adornmentRequests().count(QStringLiteral("10_right.svg")), 2);
+    EXPECT_TRUE(table->isLoaded());
+    EXPECT_TRUE(table->assets(BigSpenderTier(10))->rightAdornmentImage.startsWith("<svg"));
+    sim().control(QStringLiteral("assets"), QStringLiteral("clear"));
 }
 
 // Seconds the run under Xvfb may take before the check is given up as too slow here.

@@ -29,6 +29,7 @@
 #include "domain/settings/ChatlogImageBlurPolicy.h"
 #include "testkit/EnginePump.h"
 #include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/Borrowed.h"
 #include "tests/support/WorldIds.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -77,7 +78,7 @@ protected:
         unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
         zuls_ = std::make_shared<core::managers::ZulManager>(myInfo_.get(), state_.get(), gateway_,
             std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-                gateway_, state_.get(), myInfo_.get()),
+                gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(myInfo_.get())),
             unread_, std::make_unique<core::UsersInfoCache>());
         core::Core::init();
         core::Core::Services services;

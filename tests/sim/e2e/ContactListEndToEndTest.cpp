@@ -34,6 +34,7 @@
 #include "domain/im/UnreadConversations.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/Borrowed.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/Shots.h"
@@ -115,7 +116,7 @@ protected:
         userInfo_
             = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
         recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            gateway_, state_.get(), me_.get());
+            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get()));
         zuls_ = std::make_shared<core::managers::ZulManager>(
             me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,

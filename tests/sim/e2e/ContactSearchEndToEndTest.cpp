@@ -10,6 +10,7 @@
 #include "core/session/MyUserInfo.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "domain/im/UnreadConversations.h"
+#include "tests/support/Borrowed.h"
 #include "tests/support/WorldIds.h"
 #include "ui/contact_list/ContactListGlobalSearch.h"
 
@@ -40,7 +41,7 @@ protected:
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         zuls_ = std::make_unique<core::managers::ZulManager>(me_.get(), state_.get(), gateway_,
             std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-                gateway_, state_.get(), me_.get()),
+                gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get())),
             std::make_shared<brevont::data::im::UnreadConversationsImpl>(),
             std::make_unique<core::UsersInfoCache>());
         signInAsAlice();

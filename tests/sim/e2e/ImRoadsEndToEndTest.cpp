@@ -38,6 +38,7 @@
 #include "domain/ServerGateway.h"
 #include "domain/gateway/ChatlogImage.h"
 #include "sim/core/World.h"
+#include "tests/support/Borrowed.h"
 #include "tests/support/WorldIds.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ protected:
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         users_ = std::make_unique<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
         recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            gateway_, state_.get(), myInfo_.get());
+            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(myInfo_.get()));
         zuls_ = std::make_unique<core::managers::ZulManager>(myInfo_.get(), state_.get(), gateway_, recents_,
             unread_, std::make_unique<core::UsersInfoCache>());
         zuls_->setUserInfoQuery(users_.get());

@@ -21,7 +21,10 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/gifts/BigSpenderAssetsGatewayImpl.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "data/manifests/VersionsGatewayImpl.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -44,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -82,8 +86,13 @@ protected:
         // As start-up wires them: crowns, flairs and name plates from the service's manifests.
         services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());
         services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
+        plates_ = std::make_unique<brevont::data::BigSpenderAssetsGatewayImpl>(state_.get(), router_.get());
+        plates_->setManifestFolder(manifests_.path());
+        plates_->setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(
+                state_.get(), router_.get(), manifests_.filePath(QStringLiteral("versions")))));
         services.bigSpenderAssetsRepository
-            = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router_.get(), state_.get());
+            = brevont::data::BigSpenderAssetsRepositoryImpl::create(plates_.get(), router_.get());
         services.messageCastListener = std::make_shared<core::MessageCastListener>(
             gateway_, std::make_shared<core::MessageRuleManager>(nullptr));
         core::Core::instance()->publish(std::move(services));
@@ -101,6 +110,7 @@ protected:
             overlay->reject();
         app_.reset();
         core::Core::destroy();
+        plates_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (ownsBus_)
@@ -131,6 +141,8 @@ protected:
     std::shared_ptr<testsupport::RecordingMediaGateway> media_
         = std::make_shared<testsupport::RecordingMediaGateway>();
     std::unique_ptr<core::Router> router_;
+    QTemporaryDir manifests_;
+    std::unique_ptr<brevont::data::BigSpenderAssetsGatewayImpl> plates_;
     std::unique_ptr<core::MyUserInfo> me_;
     std::shared_ptr<core::rooms::Manager> rooms_;
     std::unique_ptr<ui::Application> app_;

@@ -253,9 +253,9 @@ TEST_F(WebServicesEndToEnd, TheGiftStoreFollowsTheCatalogue)
     const auto versionOf = [](const QString& text) {
         return QJsonDocument::fromJson(text.toUtf8()).object().value("result").toObject().value("version").toString();
     };
-    EXPECT_EQ(versionOf(store.giftsJson()), QStringLiteral("7"));
-    EXPECT_TRUE(store.giftsJson().contains(QStringLiteral("Rose")));
-    EXPECT_TRUE(store.categoriesJson().contains(QStringLiteral("Love")));
+    EXPECT_EQ(versionOf(QString::fromStdString(store.giftsJson())), QStringLiteral("7"));
+    EXPECT_TRUE(QString::fromStdString(store.giftsJson()).contains(QStringLiteral("Rose")));
+    EXPECT_TRUE(QString::fromStdString(store.categoriesJson()).contains(QStringLiteral("Love")));
 
     ASSERT_TRUE(check());
     EXPECT_EQ(rpcCount() - before, 6) << "only the two status documents";
@@ -264,8 +264,8 @@ TEST_F(WebServicesEndToEnd, TheGiftStoreFollowsTheCatalogue)
         QStringLiteral("gift-catalogue at version 8"));
     ASSERT_TRUE(check());
     EXPECT_EQ(rpcCount() - before, 10);
-    EXPECT_EQ(versionOf(store.giftsJson()), QStringLiteral("8"));
-    EXPECT_EQ(versionOf(store.giftsSelStsJson()), QStringLiteral("8"));
+    EXPECT_EQ(versionOf(QString::fromStdString(store.giftsJson())), QStringLiteral("8"));
+    EXPECT_EQ(versionOf(QString::fromStdString(store.giftsSelStsJson())), QStringLiteral("8"));
 }
 
 TEST_F(WebServicesEndToEnd, AnOwnPrivateRoomsPictureIsSetAndRemoved)

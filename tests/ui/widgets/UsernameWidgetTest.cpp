@@ -34,7 +34,7 @@ using ui::widgets::UsernameWidget;
 class TableBigSpenderRepository : public brevont::domain::BigSpenderAssetsRepository
 {
 public:
-    bool isReady() const override { return ready; }
+    bool isLoaded() const override { return ready; }
     std::optional<BigSpenderAssets> assets(BigSpenderTier tier) const override
     {
         const auto it = table.constFind(tier.value());
@@ -42,6 +42,8 @@ public:
             return std::nullopt;
         return *it;
     }
+    std::optional<QString> leftAdornmentImageUrl(BigSpenderTier) const override { return std::nullopt; }
+    std::optional<QString> rightAdornmentImageUrl(BigSpenderTier) const override { return std::nullopt; }
 
     bool ready = false;
     QHash<int, BigSpenderAssets> table;
@@ -61,8 +63,8 @@ BigSpenderAssets gradientTierAssets()
     BigSpenderAssets assets;
     assets.backgroundColors = QStringList { "#7F00FF", "#E100FF", "#FF6A00" };
     assets.frameColors = QStringList { "#FFD86F", "#FC6262" };
-    assets.leftAdornment = usernameBadgeSvg("#FFD700");
-    assets.rightAdornment = usernameBadgeSvg("#00E0FF");
+    assets.leftAdornmentImage = usernameBadgeSvg("#FFD700");
+    assets.rightAdornmentImage = usernameBadgeSvg("#00E0FF");
     assets.friendlyName = QStringLiteral("Emperor");
     return assets;
 }

@@ -37,7 +37,9 @@ using ui::widgets::UsernameWidgetWatcher;
 class WatcherBigSpenderRepository : public brevont::domain::BigSpenderAssetsRepository
 {
 public:
-    bool isReady() const override { return true; }
+    bool isLoaded() const override { return true; }
+    std::optional<QString> leftAdornmentImageUrl(BigSpenderTier) const override { return std::nullopt; }
+    std::optional<QString> rightAdornmentImageUrl(BigSpenderTier) const override { return std::nullopt; }
     std::optional<BigSpenderAssets> assets(BigSpenderTier tier) const override
     {
         if (tier.value() != 3)
