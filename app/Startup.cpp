@@ -58,6 +58,7 @@
 #include "core/video/RoomVideoRepository.h"
 #include "core/video/VideoRestrictionsController.h"
 #include "core/video/VideoViewerManager.h"
+#include "core/web/WebEventsListener.h"
 #include "core/web/WebServices.h"
 #include "core/qos/QosUnitCollection.h"
 #include "ui/qos/ApplicationQosUnits.h"
@@ -145,6 +146,8 @@
 #include "data/pictures/RoomProfilePictureRepositoryImpl.h"
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
 #include "ui/main/LinkChecker.h"
+#include "ui/web/WebEngineLoader.h"
+#include "ui/web/WebEngineModule.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -601,6 +604,12 @@ void addUserServices(Composition& c, core::Core::Services& services)
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
     services.webServices = c.webServices;
+    services.webEventsListener = std::make_shared<core::web::WebEventsListener>(c.gateway);
+    // Asking for the pages maps the web engine: not before the first page is wanted.
+    services.pageFactory = []() -> core::web::PageFactory* {
+        ui::widgets::web::WebEngineModule* module = ui::widgets::web::webEngineModule();
+        return module ? module->pageFactory() : nullptr;
+    };
     services.urlChecker = std::make_shared<brevont::data::UrlCheckerImpl>(c.webServices, c.gateway);
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
         c.router.get(), c.sessionState.get(), c.gateway, c.webServices);

@@ -2,6 +2,7 @@
 
 #include "domain/auth/OpenAuthProvider.h"
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -104,6 +105,8 @@ class DeviceAccessNotifier;
 } // namespace core::media
 namespace core::web {
 class LocalServer;
+class PageFactory;
+class WebEventsListener;
 class WebServices;
 } // namespace core::web
 namespace duzi::emojione {
@@ -182,6 +185,10 @@ public:
         std::shared_ptr<MessageCastListener> messageCastListener;
         std::shared_ptr<brevont::domain::im::UnreadConversations> unreadConversations;
         std::shared_ptr<im::Manager> imManager;
+        std::shared_ptr<web::WebEventsListener> webEventsListener;
+        // The web engine module's page factory: the engine is mapped with the first web view, not
+        // at start-up, so this loads it on first call. Null where the engine cannot load.
+        std::function<web::PageFactory*()> pageFactory;
         // Owned by `main`, which outlives the locator.
         qos::QosLogger* qosManager = nullptr;
     };
@@ -309,6 +316,9 @@ public:
         return services_.callRepository;
     }
     qos::QosLogger* qosManager() const { return services_.qosManager; }
+    web::WebEventsListener* webEventsListener() const { return services_.webEventsListener.get(); }
+    // Loads the web engine module on first call; null without it (no display, no OpenGL).
+    web::PageFactory* pageFactory() const { return services_.pageFactory ? services_.pageFactory() : nullptr; }
 
 private:
     Core() = default;

@@ -1,4 +1,6 @@
 #include "core/Core.h"
+#include "core/web/WebEventsListener.h"
+#include "tests/support/RecordingServerGateway.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,32 @@ TEST(Core, EveryGetterReturnsWhatWasPublishedAndOnlySharedOnesAreKeptAlive)
     EXPECT_EQ(owner.use_count(), 3); // here, as developer and in the locator
     core::Core::destroy();
     EXPECT_EQ(owner.use_count(), 2);
+}
+
+TEST(Core, WebEventsListenerIsKeptAndPagesAreAskedForOnlyWhenWanted)
+{
+    core::Core::Services services;
+    auto listener = std::make_shared<core::web::WebEventsListener>(
+        std::make_shared<testsupport::RecordingServerGateway>());
+    services.webEventsListener = listener;
+    int asked = 0;
+    auto* factory = fakeService<core::web::PageFactory>(0xb0);
+    services.pageFactory = [&asked, factory] {
+        ++asked;
+        return factory;
+    };
+    core::Core::init();
+    core::Core* c = core::Core::instance();
+    EXPECT_EQ(c->pageFactory(), nullptr) << "before start-up fills it";
+    c->publish(services);
+    EXPECT_EQ(asked, 0) << "filling the locator maps no web engine";
+    EXPECT_EQ(c->webEventsListener(), listener.get());
+    EXPECT_EQ(c->pageFactory(), factory);
+    EXPECT_EQ(asked, 1);
+    services = {};
+    EXPECT_EQ(listener.use_count(), 2);
+    core::Core::destroy();
+    EXPECT_EQ(listener.use_count(), 1);
 }
 
 } // namespace

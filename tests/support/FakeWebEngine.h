@@ -59,6 +59,9 @@ public:
     {
         schemeHandlers = handlers;
     }
+    void setPageServices(const ui::widgets::web::PageServices& services) override { pageServices = services; }
+    // Pages are the engine's: the fake makes none.
+    core::web::PageFactory* pageFactory() override { return nullptr; }
 
     ui::widgets::web::WebViewBackend* createBackend(
         QWidget* parent, ui::widgets::web::WebViewBackendListener* listener) override
@@ -81,6 +84,7 @@ public:
 
     QVector<QPointer<QWidget>> backends;
     QVector<ui::widgets::web::UrlSchemeHandler> schemeHandlers;
+    ui::widgets::web::PageServices pageServices;
 };
 
 } // namespace testsupport

@@ -50,6 +50,9 @@ public:
     QByteArray homeGeometry;
     QByteArray leaderboardGeometry;
     bool dashboardOpened = false;
+    int qtWebEngineProfileCacheVersion() const override { return webProfileCacheVersion; }
+    void setQtWebEngineProfileCacheVersion(int version) override { webProfileCacheVersion = version; }
+    int webProfileCacheVersion = 0;
 };
 
 class ShellServices

@@ -12,6 +12,7 @@
 #include "tests/support/XvfbRerun.h"
 #include "tests/support/sim/SimFixture.h"
 #include "ui/web/WebEngineLoader.h"
+#include "ui/web/WebEngineModule.h"
 #include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 4, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 5, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -143,6 +144,19 @@ TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
     EXPECT_EQ(ui::widgets::web::webEngineModule(), module) << "the loaded module serves the second view";
     EXPECT_EQ(modules.size(), 1);
     EXPECT_EQ(mappedFilesContaining(ui::widgets::web::webEngineModuleFileName()), modules);
+}
+
+// The engine comes with one page factory, made with the first view at the latest.
+TEST(WebEngineOnDisplayTest, TheModuleHandsOutOnePageFactory)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    WebView view(nullptr, nullptr, 3, QStringLiteral("Factory view"));
+    ui::widgets::web::WebEngineModule* module = ui::widgets::web::webEngineModule();
+    ASSERT_NE(module, nullptr);
+    core::web::PageFactory* factory = module->pageFactory();
+    ASSERT_NE(factory, nullptr);
+    EXPECT_EQ(module->pageFactory(), factory) << "one factory";
 }
 
 class WebEngineOnDisplayPageTest : public sim::testing::SimFixture

@@ -2,8 +2,12 @@
 
 #include "ui/web/WebEngineModule.h"
 
+#include "core/Core.h"
 #include "core/network/SchemeHandlers.h"
 #include "core/network/Schemes.h"
+#include "core/qos/QosLogger.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/settings/SettingsRepository.h"
 #include "diduda/base/SharedOpenGl.h"
 
 #include <QCoreApplication>
@@ -29,6 +33,38 @@ LoaderState& loaderState()
     static LoaderState state;
     return state;
 }
+
+core::MyUserInfo* pagesOwnUser()
+{
+    core::Core* core = core::Core::instance();
+    return core ? core->myUserInfo() : nullptr;
+}
+
+brevont::domain::SettingsRepository* pagesApplicationSettings()
+{
+    core::Core* core = core::Core::instance();
+    return core ? core->applicationSettingsRepository() : nullptr;
+}
+
+} // namespace
+
+PageServices programPageServices()
+{
+    PageServices services;
+    services.isUserLoaded = [] { return pagesOwnUser() && pagesOwnUser()->isLoaded(); };
+    services.userId = [] { return pagesOwnUser() ? pagesOwnUser()->uid() : 0; };
+    services.userAgent = [] { return pagesOwnUser() ? pagesOwnUser()->userAgent() : QString(); };
+    services.profileCacheVersion
+        = [] { return pagesApplicationSettings() ? pagesApplicationSettings()->qtWebEngineProfileCacheVersion() : 0; };
+    services.setProfileCacheVersion = [](int version) {
+        if (pagesApplicationSettings())
+            pagesApplicationSettings()->setQtWebEngineProfileCacheVersion(version);
+    };
+    services.qosLog = [](const core::qos::QosEventData& record) { core::qos::log(record); };
+    return services;
+}
+
+namespace {
 
 WebEngineModule* loadModule()
 {
@@ -62,6 +98,7 @@ WebEngineModule* loadModule()
     module->setUrlSchemeHandlers({ { schemes::achievementsScheme(), &schemes::handler::handleAchievementUrl },
         { schemes::giftsScheme(), &schemes::handler::handleGiftIconUrl },
         { schemes::resourcesScheme(), &schemes::handler::handleResourceUrl } });
+    module->setPageServices(programPageServices());
     return module;
 }
 

@@ -5,12 +5,16 @@
 namespace ui::widgets::web {
 
 class WebEngineModule;
+struct PageServices;
 
 // File name of the engine module, looked for beside the executable.
 QString webEngineModuleFileName();
 // The engine module, loaded on the first call; null when it cannot be loaded (logged once).
 // Later calls return the same module.
 WebEngineModule* webEngineModule();
+// What the module's pages get of the program: functions over the locator's own user, application
+// settings and QoS log, read at each call (the module may load before the locator is filled).
+PageServices programPageServices();
 // Tests put a module of their own in place of the engine; null restores the loaded one.
 void overrideWebEngineModule(WebEngineModule* module);
 

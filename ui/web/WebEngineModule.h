@@ -5,6 +5,7 @@
 // the interfaces are plain abstract classes and the module calls back through a listener.
 
 #include "core/network/SchemeHandlers.h"
+#include "core/qos/QosEventData.h"
 
 #include <QColor>
 #include <QString>
@@ -12,8 +13,14 @@
 #include <QVector>
 #include <QtPlugin>
 
+#include <functional>
+
 class QObject;
 class QWidget;
+
+namespace core::web {
+class PageFactory;
+} // namespace core::web
 
 namespace ui::widgets::web {
 
@@ -52,6 +59,18 @@ struct UrlSchemeHandler
     core::network::schemes::handler::ResultReply* (*handle)(const QString& url, QObject* context) = nullptr;
 };
 
+// What the module's pages need of the program, as functions over its services: the own user,
+// the stored profile cache version and the QoS log.
+struct PageServices
+{
+    std::function<bool()> isUserLoaded;
+    std::function<int()> userId;
+    std::function<QString()> userAgent;
+    std::function<int()> profileCacheVersion;
+    std::function<void(int)> setProfileCacheVersion;
+    std::function<void(const core::qos::QosEventData&)> qosLog;
+};
+
 class WebEngineModule
 {
 public:
@@ -59,11 +78,15 @@ public:
     // Called once, right after loading and before any back end: registers the schemes with the
     // engine (in list order) and answers them on every profile the module makes.
     virtual void setUrlSchemeHandlers(const QVector<UrlSchemeHandler>& handlers) = 0;
+    // Called once, after the schemes: the module's page factory works over these.
+    virtual void setPageServices(const PageServices& services) = 0;
+    // The process-wide page factory (made on first call, gone with the application object).
+    virtual core::web::PageFactory* pageFactory() = 0;
     // The listener outlives the back end: the view deletes the back end before itself.
     virtual WebViewBackend* createBackend(QWidget* parent, WebViewBackendListener* listener) = 0;
 };
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/3"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/4"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

@@ -2,6 +2,7 @@
 // the engine, so the engine is mapped into the program with the first web view and not before.
 
 #include "ui/web/WebEngineModule.h"
+#include "ui/web/engine/Pages.h"
 #include "ui/web/engine/SchemesQt.h"
 
 #include <QCoreApplication>
@@ -234,11 +235,34 @@ public:
         core::network::schemes::registerWebUrlSchemes(kept);
     }
 
+    void setPageServices(const ui::widgets::web::PageServices& services) override
+    {
+        pageServices_ = services;
+        core::web::setPageQosLog(services.qosLog);
+    }
+
+    core::web::PageFactory* pageFactory() override
+    {
+        if (!factory_) {
+            const ui::widgets::web::PageServices& s = pageServices_;
+            factory_ = new core::web::PageFactory({ s.isUserLoaded, s.userId, s.userAgent, s.profileCacheVersion,
+                                                      s.setProfileCacheVersion, urlSchemeHandlers() },
+                QCoreApplication::instance());
+        }
+        return factory_;
+    }
+
     ui::widgets::web::WebViewBackend* createBackend(
         QWidget* parent, ui::widgets::web::WebViewBackendListener* listener) override
     {
+        // The factory comes with the engine: its first start clears stale stored web data.
+        pageFactory();
         return new EngineView(parent, listener);
     }
+
+private:
+    ui::widgets::web::PageServices pageServices_;
+    QPointer<core::web::PageFactory> factory_;
 };
 
 #include "QtWebEngineModule.moc"

@@ -1,0 +1,163 @@
+#pragma once
+
+// The program's web profiles and its page class. Part of the engine module only: what the pages
+// need of the program (the own user, one stored setting, QoS) comes in as functions.
+
+#include "core/qos/QosEventData.h"
+#include "ui/web/engine/SchemesQt.h"
+
+#include <QHash>
+#include <QObject>
+#include <QOperatingSystemVersion>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+#include <QWebEnginePage>
+
+#include <functional>
+#include <memory>
+
+class QWebEngineProfile;
+
+namespace core::web {
+
+// The program's side of the page factory. Unset functions count as "not loaded", 0 and empty.
+struct PageFactoryServices
+{
+    // The own-user information.
+    std::function<bool()> isUserLoaded;
+    std::function<int()> userId;
+    std::function<QString()> userAgent;
+    // The stored profile cache version.
+    std::function<int()> profileCacheVersion;
+    std::function<void(int)> setProfileCacheVersion;
+    // The program's own URL schemes, installed on every user's profile in this order.
+    QVector<network::schemes::SchemeQtHandler> schemes;
+};
+
+// Where pages send their QoS records (render process ends); nothing while unset.
+void setPageQosLog(std::function<void(const qos::QosEventData&)> log);
+
+// Application data directory + "/cookies/", and + "/cache/qtwebengine/"; both made when missing.
+QString cookiesPath();
+QString qtWebEngineCachePath();
+
+// The engine's agent text as the operating system `os` should read in it: the engine names every
+// Windows from 8 on "Windows NT 6.2".
+QString agentForOperatingSystem(QString agent, const QOperatingSystemVersion& os);
+
+class Page;
+class PagePrivate;
+class PageFactoryPrivate;
+
+// A window a page asked for: never shown, it only reports the links that would open in it.
+class HiddenPage : public QWebEnginePage
+{
+public:
+    HiddenPage(QWebEngineProfile* profile, Page* owner);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+
+private:
+    Page* owner_;
+};
+
+class Page : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    using WindowFactory = std::function<QWebEnginePage*(Page*)>;
+
+    Page(QWebEngineProfile* profile, WindowFactory windowFactory, QObject* parent);
+    ~Page() override;
+
+    // Runs now when loaded, otherwise with the next load that gets there, in the order given.
+    void runJavaScriptWhenLoaded(const QString& script);
+    // A mouse press or release over the view: link clicks count as the user's for 500 ms.
+    void setUserInteraction(bool interaction);
+    bool userInteraction() const;
+    void setAllowWindowsBeforeLoad(bool allow);
+    void setDelegateLinkClicks(bool delegate);
+    void setHistoryNavigationBlocked(bool blocked);
+
+signals:
+    void linkClicked(const QUrl& url);
+    void loadCompleted();
+    void loadFailed();
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType type) override;
+    void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
+    bool javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) override;
+    bool javaScriptPrompt(
+        const QUrl& securityOrigin, const QString& msg, const QString& defaultValue, QString* result) override;
+    void javaScriptConsoleMessage(
+        JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber, const QString& sourceID) override;
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    // After a render process ended and the reload that followed finished.
+    virtual void renderProcessRecovered();
+
+private:
+    friend class PagePrivate;
+    std::unique_ptr<PagePrivate> d;
+};
+
+class PageFactory : public QObject
+{
+public:
+    explicit PageFactory(PageFactoryServices services, QObject* parent = nullptr);
+    ~PageFactory() override;
+
+    // A page on the current user's profile (the "Default" one before the own user is known).
+    Page* createPage(QObject* parent);
+    // The own user's agent text when there is one, otherwise the engine's.
+    QString userAgent() const;
+
+private:
+    std::unique_ptr<PageFactoryPrivate> d;
+};
+
+class PagePrivate : public QObject
+{
+public:
+    PagePrivate(Page* owner, Page::WindowFactory windowFactory);
+    ~PagePrivate() override;
+
+    void flushPendingScripts();
+    void onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+
+    Page* owner;
+    QPointer<QWebEnginePage> windowPage;
+    bool loaded = false;
+    QStringList pendingScripts;
+    bool userInteraction = false;
+    bool allowWindowsBeforeLoad = false;
+    bool delegateLinkClicks = false;
+    bool historyNavigationBlocked = false;
+    QTimer interactionTimer;
+    Page::WindowFactory windowFactory;
+};
+
+class PageFactoryPrivate : public QObject
+{
+public:
+    PageFactoryPrivate(PageFactory* owner, PageFactoryServices services);
+
+    QWebEngineProfile* currentProfile();
+    QWebEngineProfile* defaultProfile();
+    QWebEngineProfile* createUserProfile(int id, const QString& userAgent);
+    QString userAgent() const;
+    static QString defaultUserAgent();
+    void purgeStaleProfiles();
+
+    PageFactory* owner;
+    const int profileCacheVersion = 1;
+    PageFactoryServices services;
+    QPointer<QWebEngineProfile> defaultProfile_;
+    QHash<int, QWebEngineProfile*> userProfiles;
+};
+
+} // namespace core::web
