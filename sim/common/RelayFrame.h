@@ -12,6 +12,8 @@
 // Control frames (channel 4) carry one ASCII line about the relay itself, never a message:
 //   "done <channel name> [argument]"  sent by a relay just before it closes in done,
 //                                      e.g. "done qos 1000", "done chat".
+//   "fps N"                            sent by the service to the video engines: the stand-in
+//                                      draws N pictures a second (1 to 60); the client never sees it.
 // No real message serializes to zero bytes (field 1, the type, is required), so an
 // empty payload is never a message in either direction; receivers skip it.
 //

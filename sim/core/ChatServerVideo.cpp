@@ -1,6 +1,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/VideoEndpoints.h"
 #include "sim/core/World.h"
 
 #include "ClientRequests.pb.h"
@@ -10,10 +11,6 @@ namespace sim {
 
 namespace {
 
-// The simulated video relay the publisher's engine would connect to.
-const char* const kVideoHost = "sim-video.invalid";
-// Where a publisher's stream goes after a "move".
-const int kMovedVideoPortOffset = 500;
 // What a client sends for its camera: mode 5 at 640 pixels.
 const int kPublishParam3 = 5;
 const int kPublishParam4 = 640;
@@ -57,8 +54,8 @@ void ChatServerPrivate::onStartVideoPublishing(int c, Session& s, const CliStart
     SvrVideoPublishStart start;
     start.set_group_id(groupId);
     start.set_uid(s.uid);
-    start.set_endpoint_host(kVideoHost);
-    start.set_endpoint_port(40000 + groupId);
+    start.set_endpoint_host(kSimVideoHost);
+    start.set_endpoint_port(kSimVideoPortBase + groupId);
     emitEvent(c, start, Svr_VideoPublishStart);
     // One camera per user: a start elsewhere ends the earlier one.
     for (auto it = publishers.begin(); it != publishers.end(); ++it) {
@@ -102,8 +99,8 @@ void ChatServerPrivate::onStartVideoViewing(int c, Session& s, const CliStartVid
     SvrVideoReceiveStart start;
     start.set_group_id(groupId);
     start.set_uid(r.uid());
-    start.set_endpoint_host(kVideoHost);
-    start.set_endpoint_port(40000 + groupId);
+    start.set_endpoint_host(kSimVideoHost);
+    start.set_endpoint_port(kSimVideoPortBase + groupId);
     start.set_viewing_mode(1);
     emitEvent(c, start, Svr_VideoReceiveStart);
     // The publisher hears of the view when he is signed in here too.
@@ -162,8 +159,8 @@ int ChatServer::movePublisher(int uid)
             continue;
         SvrVideoReceivePublisherMoved moved;
         moved.set_uid(uid);
-        moved.set_endpoint_host(kVideoHost);
-        moved.set_endpoint_port(40000 + it.key() + kMovedVideoPortOffset);
+        moved.set_endpoint_host(kSimVideoHost);
+        moved.set_endpoint_port(kSimVideoPortBase + it.key() + kSimMovedVideoPortOffset);
         for (int c : d->roomConnections(it.key())) {
             const auto viewer = d->sessions.find(c);
             if (viewer != d->sessions.end() && viewer->second.uid == uid)

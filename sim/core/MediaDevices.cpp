@@ -65,6 +65,8 @@ bool MediaServer::handleVideoCommand(int connection, const std::string& payload)
         return false;
     d->videoConnections.insert(connection);
     const int type = header.type();
+    if (d->handleStreamCommand(connection, type, payload))
+        return true;
     auto record = [&](const QString& name, const QString& summary) {
         d->recorder.record({ connection, static_cast<int>(RelayChannel::Video), type, name, summary });
     };

@@ -232,6 +232,8 @@ void MediaServer::connectionClosed(int connection)
 {
     d->engineConnections.remove(connection);
     d->videoConnections.remove(connection);
+    d->videoViewers.erase(connection);
+    d->blacklists.erase(connection);
     auto it = d->playbacks.find(connection);
     if (it == d->playbacks.end())
         return;

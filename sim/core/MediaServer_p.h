@@ -36,6 +36,8 @@ public:
     void sendLevels();
     // Device lists and selections; false for any other command.
     bool handleDeviceCommand(int connection, int type, const std::string& payload);
+    // Viewer and publisher commands of a video engine, checked; false for any other command.
+    bool handleStreamCommand(int connection, int type, const std::string& payload);
 
     World& world;
     Recorder& recorder;
@@ -54,6 +56,8 @@ public:
     QSet<int> videoConnections;
     // Camera names each video engine was told to hide (VideoInit).
     std::map<int, QStringList> blacklists;
+    // Publishers each video engine views (-1: the local camera).
+    std::map<int, QSet<int>> videoViewers;
 };
 
 } // namespace sim

@@ -238,6 +238,18 @@ int RelayServer::sendToChannel(int channel, const std::string& payload)
     return static_cast<int>(ids.size());
 }
 
+int RelayServer::sendControlLine(int channel, const std::string& line)
+{
+    std::vector<int> ids;
+    for (const auto& [id, conn] : d->connections) {
+        if (conn->channel == channel && conn->socket)
+            ids.push_back(id);
+    }
+    for (int id : ids)
+        d->sendFrame(id, RelayChannel::Control, line);
+    return static_cast<int>(ids.size());
+}
+
 int RelayServer::connectionCount() const
 {
     return static_cast<int>(d->connections.size());

@@ -45,6 +45,8 @@ public:
     int closeChannel(int channel);
     // Sends one message to every connection of one channel; how many got it.
     int sendToChannel(int channel, const std::string& payload);
+    // Sends one control line to every connection of one channel; how many got it.
+    int sendControlLine(int channel, const std::string& line);
     int connectionCount() const;
 
 private:

@@ -6,6 +6,9 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/MediaServer.h"
 #include "sim/core/World.h"
+#include "sim/common/RelayFrame.h"
+
+#include <string>
 
 namespace sim {
 
@@ -14,6 +17,7 @@ namespace {
 // The Lounge, where a camera word without a room acts.
 constexpr int kDefaultVideoTable = 5001;
 constexpr int kLargestStreamSide = 4096;
+constexpr int kFastestStream = 60;
 
 // A user named by number or nickname; 0 when nobody.
 int videoWordUser(const World& world, const QString& word)
@@ -83,6 +87,20 @@ QString SimService::videoControl(const QString& verb, const QString& argument)
         int told = 0;
         d->onRelayThread([&] { told = d->media ? d->media->resizeStream(uid, width, height) : 0; });
         return QStringLiteral("%1's stream at %2x%3 in %4 video engine(s)").arg(uid).arg(width).arg(height).arg(told);
+    }
+    if (verb == QLatin1String("fps")) {
+        bool numeric = false;
+        const int rate = words.value(0).toInt(&numeric);
+        if (words.size() != 1 || !numeric || rate < 1 || rate > kFastestStream)
+            return QStringLiteral("error: fps N, from 1 to 60");
+        // The rate is the stand-in engine's own: no event of the protocol carries it.
+        int told = 0;
+        d->onRelayThread([&] {
+            told = d->relay ? d->relay->sendControlLine(
+                                  static_cast<int>(RelayChannel::Video), "fps " + std::to_string(rate))
+                            : 0;
+        });
+        return QStringLiteral("streams at %1 pictures a second in %2 video engine(s)").arg(rate).arg(told);
     }
     return QString();
 }

@@ -147,6 +147,16 @@ diduda::StateColors adultSwitchColors()
     return table;
 }
 
+QColor primaryTextColor()
+{
+    return blackAlpha204();
+}
+
+QColor secondaryTextColor()
+{
+    return blackAlpha153();
+}
+
 QColor separatorColor()
 {
     return QColor("#E6E6E6");

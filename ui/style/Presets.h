@@ -41,5 +41,8 @@ QColor darkPanelColor();
 QColor alertRedColor();
 QColor accentBlueColor();
 QColor multiWindowAccentColor();
+// Contact-list section titles: the main line and the quieter one.
+QColor primaryTextColor();
+QColor secondaryTextColor();
 
 } // namespace ui::style

@@ -1,5 +1,7 @@
 #include "ui/widgets/GiftWidget.h"
+#include "ui/widgets/GiftWidget_p.h"
 
+#include "diduda/CustomToolTipPainter.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
 
@@ -7,46 +9,75 @@
 
 namespace ui::widgets {
 
-GiftWidget::GiftWidget(int type, QWidget* parent)
-    : QWidget(parent)
-    , side_(helpers::dpiScaledX(type == 2 ? 13 : 16))
+QSize GiftWidget::sizeOfType(int sizeType)
 {
-    setFixedSize(side_, side_);
+    switch (sizeType) {
+    case 1:
+        return QSize(12, 13);
+    case 2:
+        return QSize(13, 14);
+    case 3:
+        return QSize(14, 15);
+    default:
+        return QSize();
+    }
 }
+
+GiftWidget::GiftWidget(int sizeType, QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<GiftWidgetPrivate>(this, sizeType))
+{
+    const QSize size = sizeOfType(sizeType);
+    if (size.isValid())
+        setFixedSize(helpers::dpiScaledSize(size));
+    diduda::CustomToolTipPainter::install(this);
+}
+
+GiftWidget::~GiftWidget() = default;
 
 void GiftWidget::setGift(const brevont::domain::Gift& gift)
 {
-    if (gift == gift_)
+    if (gift == d->gift)
         return;
-    gift_ = gift;
-    picture_ = gift.value() == 0
-        ? QPixmap()
-        : cachedSvgPixmap(QStringLiteral(":/resources/images/common/gift_icon_as_achievement.svg"),
-            QSize(side_, side_), Qt::transparent);
+    d->gift = gift;
+    if (gift.value() == 0) {
+        // The size stays: rows keep their layout while the mark comes and goes.
+        d->picture = QPixmap();
+    } else {
+        const QSize size = sizeOfType(d->sizeType);
+        d->picture = cachedSvgPixmap(QStringLiteral(":/resources/images/common/gift_icon_as_achievement.svg"),
+            size.isValid() ? helpers::dpiScaledSize(size) : size, Qt::transparent);
+        const QSize shown = helpers::fromDevicePixels(d->picture.size());
+        const QMargins margins = contentsMargins();
+        setFixedSize(shown.width() + margins.left() + margins.right(), shown.height() + margins.top() + margins.bottom());
+    }
     update();
+    emit imageChanged();
 }
 
 brevont::domain::Gift GiftWidget::gift() const
 {
-    return gift_;
+    return d->gift;
 }
 
-bool GiftWidget::isEmpty() const
+bool GiftWidget::isImageNull() const
 {
-    return picture_.isNull();
+    return d->picture.isNull();
 }
 
-QSize GiftWidget::sizeHint() const
+void GiftWidget::mousePressEvent(QMouseEvent* event)
 {
-    return QSize(side_, side_);
+    emit clicked();
+    QWidget::mousePressEvent(event);
 }
 
-void GiftWidget::paintEvent(QPaintEvent*)
+void GiftWidget::paintEvent(QPaintEvent* event)
 {
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    if (!d->picture.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect(), d->picture);
+    }
+    QWidget::paintEvent(event);
 }
 
 } // namespace ui::widgets

@@ -4,30 +4,39 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace ui::widgets {
 
-// The icon of a gift a user received recently; nothing for no gift.
+class GiftWidgetPrivate;
+
+// Marks a user who carries a gift: one fixed gift picture for any non-zero value, nothing for 0.
 class GiftWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Type 2 is the member list's 13-pixel icon.
-    explicit GiftWidget(int type, QWidget* parent = nullptr);
+    // Size types 1, 2 and 3 are 12 x 13, 13 x 14 and 14 x 15 before scaling; others have no size.
+    explicit GiftWidget(int sizeType, QWidget* parent = nullptr);
+    ~GiftWidget() override;
 
     void setGift(const brevont::domain::Gift& gift);
     brevont::domain::Gift gift() const;
-    bool isEmpty() const;
+    bool isImageNull() const;
 
-    QSize sizeHint() const override;
+    // The unscaled size of a size type; invalid for an unknown type.
+    static QSize sizeOfType(int sizeType);
+
+signals:
+    void imageChanged();
+    void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int side_ = 0;
-    brevont::domain::Gift gift_;
-    QPixmap picture_;
+    std::unique_ptr<GiftWidgetPrivate> d;
 };
 
 } // namespace ui::widgets

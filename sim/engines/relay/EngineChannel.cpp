@@ -5,9 +5,10 @@
 
 namespace sim::engines {
 
-EngineChannel::EngineChannel(RelayChannel channel, ResponderFactory makeResponder)
+EngineChannel::EngineChannel(RelayChannel channel, ResponderFactory makeResponder, ControlLineFn onControlLine)
     : channel_(channel)
     , makeResponder_(std::move(makeResponder))
+    , onControlLine_(onControlLine)
 {
 }
 
@@ -26,6 +27,7 @@ bool EngineChannel::init(MessageCallback callback)
         return false;
     auto client = std::make_unique<RelayClient>(
         channel_, callback, makeResponder_ ? makeResponder_() : std::unique_ptr<OfflineResponder>());
+    client->setControlLineHandler(onControlLine_);
     if (!client->start(simEndpointFromEnvironment()))
         return false;
     client_ = std::move(client);

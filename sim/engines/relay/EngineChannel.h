@@ -18,7 +18,9 @@ class EngineChannel
 {
 public:
     // `makeResponder` gives each run (init to done) a fresh responder; empty: none.
-    explicit EngineChannel(RelayChannel channel, ResponderFactory makeResponder = {});
+    // `onControlLine` hears the service's control lines to this engine.
+    explicit EngineChannel(
+        RelayChannel channel, ResponderFactory makeResponder = {}, ControlLineFn onControlLine = nullptr);
     ~EngineChannel();
 
     bool init(MessageCallback callback);
@@ -29,6 +31,7 @@ public:
 private:
     RelayChannel channel_;
     ResponderFactory makeResponder_;
+    ControlLineFn onControlLine_;
     std::mutex mutex_;
     std::unique_ptr<RelayClient> client_;
 };

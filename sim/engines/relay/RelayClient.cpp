@@ -278,6 +278,11 @@ void RelayClientPrivate::dispatchFrames()
 {
     RelayFrame frame;
     while (decoder.next(frame)) {
+        if (frame.channel == RelayChannel::Control && !frame.payload.empty()) {
+            if (controlLine != nullptr && !isStopping())
+                controlLine(frame.payload);
+            continue;
+        }
         if (frame.channel != channel || frame.payload.empty())
             continue; // hellos, control lines and strays are not messages for this client
         if (isStopping())
@@ -421,6 +426,11 @@ RelayClient::~RelayClient()
         ::close(d->wakeRead);
     if (d->wakeWrite >= 0)
         ::close(d->wakeWrite);
+}
+
+void RelayClient::setControlLineHandler(ControlLineFn handler)
+{
+    d->controlLine = handler;
 }
 
 bool RelayClient::start(const SimEndpoint& endpoint)

@@ -15,6 +15,8 @@
 namespace sim::engines {
 
 using MessageCallback = void (*)(const unsigned char* data, int size);
+// A control line the service sent to the engine itself (never a message for the client).
+using ControlLineFn = void (*)(const std::string& line);
 
 class RelayClientPrivate;
 
@@ -26,6 +28,8 @@ public:
     RelayClient(const RelayClient&) = delete;
     RelayClient& operator=(const RelayClient&) = delete;
 
+    // Control lines go there from start on, on the I/O thread; call before start.
+    void setControlLineHandler(ControlLineFn handler);
     // Starts the I/O thread; returns false only when the thread or its wake-up pipe cannot be made.
     bool start(const SimEndpoint& endpoint);
     // Queues one message; never blocks on the network.

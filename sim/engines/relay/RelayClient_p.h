@@ -17,6 +17,7 @@ class RelayClientPrivate
 public:
     RelayChannel channel;
     MessageCallback callback;
+    ControlLineFn controlLine = nullptr;
     std::unique_ptr<OfflineResponder> responder;
     SimEndpoint endpoint;
 

@@ -20,6 +20,7 @@ uint8_t clampByte(double value)
 constexpr int kDefaultWidth = 320;
 constexpr int kDefaultHeight = 240;
 constexpr int kFramesPerSecond = 15;
+constexpr int kMaxFramesPerSecond = 60;
 constexpr int kMaxSide = 4096;
 
 } // namespace
@@ -88,10 +89,12 @@ std::string patternFrameEvent(int userId, uint32_t frameNumber, int width, int h
 class PatternViewerThread
 {
 public:
-    PatternViewerThread(int userId, FrameSink sink, const std::atomic<int>& localCamera)
+    PatternViewerThread(
+        int userId, FrameSink sink, const std::atomic<int>& localCamera, const std::atomic<int>& framesPerSecond)
         : userId_(userId)
         , sink_(sink)
         , localCamera_(localCamera)
+        , framesPerSecond_(framesPerSecond)
         , thread_([this] { run(); })
     {
     }
@@ -114,7 +117,6 @@ private:
     void run()
     {
         using Clock = std::chrono::steady_clock;
-        const auto period = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
         auto next = Clock::now();
         uint32_t frameNumber = 0;
         while (true) {
@@ -125,6 +127,8 @@ private:
             }
             const std::string event = patternFrameEvent(userId_, frameNumber++, width_, height_, localCamera_);
             sink_(reinterpret_cast<const unsigned char*>(event.data()), int(event.size()));
+            // A new rate counts from the next tick on.
+            const auto period = std::chrono::microseconds(1'000'000 / framesPerSecond_.load());
             next += period;
             const auto now = Clock::now();
             while (next < now) {
@@ -138,6 +142,7 @@ private:
     int userId_;
     FrameSink sink_;
     const std::atomic<int>& localCamera_;
+    const std::atomic<int>& framesPerSecond_;
     std::atomic<int> width_ { kDefaultWidth };
     std::atomic<int> height_ { kDefaultHeight };
     std::atomic<uint64_t> missedTicks_ { 0 };
@@ -149,6 +154,7 @@ private:
 
 VideoPatterns::VideoPatterns(FrameSink sink)
     : sink_(sink)
+    , framesPerSecond_(kFramesPerSecond)
 {
 }
 
@@ -210,6 +216,19 @@ void VideoPatterns::event(const unsigned char* data, int size)
         resize(m.user_id(), m.width(), m.height());
 }
 
+void VideoPatterns::control(const std::string& line)
+{
+    static const std::string kFps = "fps ";
+    if (line.compare(0, kFps.size(), kFps) != 0)
+        return;
+    const std::string number = line.substr(kFps.size());
+    if (number.empty() || number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos)
+        return;
+    const int rate = std::stoi(number);
+    if (rate >= 1 && rate <= kMaxFramesPerSecond)
+        framesPerSecond_ = rate;
+}
+
 void VideoPatterns::resize(int userId, int width, int height)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
@@ -225,7 +244,7 @@ void VideoPatterns::start(int userId)
     std::lock_guard<std::mutex> lock(mutex_);
     if (viewers_.count(userId))
         return;
-    viewers_[userId] = std::make_unique<PatternViewerThread>(userId, sink_, localCamera_);
+    viewers_[userId] = std::make_unique<PatternViewerThread>(userId, sink_, localCamera_, framesPerSecond_);
 }
 
 void VideoPatterns::stop(int userId)
@@ -245,6 +264,8 @@ void VideoPatterns::stop(int userId)
 
 void VideoPatterns::stopAll()
 {
+    // The next run of the engine starts at the usual rate.
+    framesPerSecond_ = kFramesPerSecond;
     std::map<int, std::unique_ptr<PatternViewerThread>> gone;
     {
         std::lock_guard<std::mutex> lock(mutex_);

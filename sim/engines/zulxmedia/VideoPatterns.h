@@ -2,7 +2,7 @@
 
 // Stand-in camera pictures for the video engine's viewers. Each viewer gets a thread that
 // delivers one VIEWER_NEXT_FRAME (4) event per tick, 320 x 240 at 15 frames a second unless the
-// client asks for another size. A frame shows, from top to bottom:
+// client asks for another size or the service's "fps N" line for another rate. A frame shows, from top to bottom:
 //   - a strip of 16 blocks, one eighth of the height: the frame number's 16 low bits, most
 //     significant first, white (Y 235) for 1 and black (Y 16) for 0;
 //   - a white bar, one sixteenth of the width, moving 4 pixels right per frame;
@@ -60,6 +60,8 @@ public:
     // One event of the service on its way to the client: an intended size change resizes that
     // viewer's pictures from the next frame on.
     void event(const unsigned char* data, int size);
+    // One control line of the service to the engine; "fps N" (1 to 60) sets every viewer's rate.
+    void control(const std::string& line);
     void stopAll();
 
 private:
@@ -71,6 +73,7 @@ private:
     std::mutex mutex_;
     std::map<int, std::unique_ptr<PatternViewerThread>> viewers_;
     std::atomic<int> localCamera_ { 0 };
+    std::atomic<int> framesPerSecond_;
 };
 
 } // namespace sim::engines

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 using sim::engines::EngineChannel;
 using sim::engines::MessageCallback;
@@ -18,13 +19,6 @@ EngineChannel& audioChannel()
 {
     static EngineChannel channel(
         sim::RelayChannel::Audio, [] { return std::make_unique<sim::engines::AudioOfflineResponder>(); });
-    return channel;
-}
-
-EngineChannel& videoChannel()
-{
-    static EngineChannel channel(
-        sim::RelayChannel::Video, [] { return std::make_unique<sim::engines::VideoOfflineResponder>(); });
     return channel;
 }
 
@@ -41,6 +35,19 @@ sim::engines::VideoPatterns& videoPatterns()
 {
     static sim::engines::VideoPatterns patterns(&deliverPatternFrame);
     return patterns;
+}
+
+void hearVideoControlLine(const std::string& line)
+{
+    videoPatterns().control(line);
+}
+
+EngineChannel& videoChannel()
+{
+    static EngineChannel channel(
+        sim::RelayChannel::Video, [] { return std::make_unique<sim::engines::VideoOfflineResponder>(); },
+        &hearVideoControlLine);
+    return channel;
 }
 
 // The service's video events pass the pattern generators on their way to the client.

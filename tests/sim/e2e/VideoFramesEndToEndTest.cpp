@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,40 @@ TEST_F(VideoFramesEndToEnd, FramesReachTheViewerInOrderAndStopWithIt)
     const SeenFrame carol = readViewerFrame(*viewers->viewer(world::carol));
     EXPECT_TRUE(carol.valid);
     EXPECT_FALSE(testsupport::nearColour(carol.fill, seen.back().fill)) << "each user has a colour";
+}
+
+TEST_F(VideoFramesEndToEnd, TheRateWordSetsHowOftenTheEngineDraws)
+{
+    using Clock = std::chrono::steady_clock;
+    QMutex lock;
+    std::vector<Clock::time_point> arrivals;
+    QObject::connect(
+        media.get(), &brevont::domain::MediaServerGateway::videoFrameReceived, media.get(),
+        [&](brevont::domain::UserId user, const brevont::domain::VideoRawFrame&) {
+            if (user != world::bob)
+                return;
+            QMutexLocker locked(&lock);
+            arrivals.push_back(Clock::now());
+        },
+        Qt::DirectConnection);
+    auto arrived = [&] {
+        QMutexLocker locked(&lock);
+        return arrivals.size();
+    };
+    ASSERT_NE(watchBob(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived() >= 2; }, kVideoWaitMs));
+
+    ASSERT_EQ(sim().control(QStringLiteral("fps"), QStringLiteral("2")),
+        QStringLiteral("streams at 2 pictures a second in 1 video engine(s)"));
+    // The tick already waited for may keep the old rate; later ones are 500 ms apart.
+    const size_t from = arrived() + 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived() >= from + 3; }, kVideoWaitMs));
+    {
+        QMutexLocker locked(&lock);
+        // Three periods: 1.5 s at the new rate, 0.2 s at the old one; late deliveries only shorten it.
+        EXPECT_GE(arrivals[from + 3 - 1] - arrivals[from - 1], std::chrono::milliseconds(750));
+    }
+    sim().control(QStringLiteral("fps"), QStringLiteral("15"));
 }
 
 struct OddSizeRow

@@ -64,6 +64,7 @@ bool RelayTestClient::next(ReceivedEvent* event, int timeoutMs)
             SvrMsg header;
             event->type = header.ParsePartialFromString(frame.payload) ? header.type() : 0;
             event->payload = std::move(frame.payload);
+            event->channel = frame.channel;
             return true;
         }
         const qint64 left = timeoutMs - timer.elapsed();

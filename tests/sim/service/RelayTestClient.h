@@ -19,6 +19,7 @@ struct ReceivedEvent
 {
     int type = 0;
     std::string payload;
+    RelayChannel channel = RelayChannel::Chat;
 };
 
 // Speaks the relay protocol straight over TCP, as an engine library would, without one.

@@ -164,7 +164,7 @@ void MemberContentWidgetPrivate::applyTexts()
                 ? rich(memberText("%1 has reached achievement level %2!").arg(name).arg(achievement))
                 : QString());
     if (giftWidget)
-        giftWidget->setToolTip(!giftWidget->isEmpty() && !displayName.isEmpty()
+        giftWidget->setToolTip(!giftWidget->isImageNull() && !displayName.isEmpty()
                 ? rich(memberText("%1 received Virtual Gift recently!").arg(name))
                 : QString());
     if (ignoredIcon && !displayName.isEmpty())

@@ -1,0 +1,270 @@
+// The private conversation's header: the action buttons packed to the right, the badge rule (a
+// gift hides the achievement), the docked and detached heights, the clicks that disabled user
+// information swallows, the buttons glued to the lower right corner, and its look in shots.
+
+#include "ui/im/ImWidgetButtonPanel.h"
+#include "ui/im/ImWidgetTopPanel.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/Avatar.h"
+#include "ui/widgets/GiftWidget.h"
+#include "ui/widgets/StatusMessageWidget.h"
+#include "ui/widgets/UsernameWidget.h"
+
+#include "support/FakeAchievementsManager.h"
+#include "support/Shots.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using ui::im::ImWidgetButtonPanel;
+using ui::im::ImWidgetTopPanel;
+
+diduda::IconedButton* imHeaderButton(QWidget& panel, const char* name)
+{
+    return panel.findChild<diduda::IconedButton*>(QString::fromLatin1(name));
+}
+
+struct ButtonRow
+{
+    const char* label;
+    bool addVisible;
+    bool callVisible;
+    // Right to left.
+    std::vector<const char*> shown;
+};
+
+class ImButtonPanelLayout : public ::testing::TestWithParam<ButtonRow>
+{
+};
+
+TEST_P(ImButtonPanelLayout, PacksTheVisibleButtonsToTheRight)
+{
+    ImWidgetButtonPanel panel;
+    panel.setAddZulButtonVisible(GetParam().addVisible);
+    panel.setCallButtonVisible(GetParam().callVisible);
+    const int button = ImWidgetButtonPanel::buttonSize().width();
+    const int spacing = ImWidgetButtonPanel::buttonSpacing();
+    const int count = int(GetParam().shown.size());
+    EXPECT_EQ(panel.width(), count * button + (count - 1) * spacing);
+    int right = panel.width();
+    for (const char* name : GetParam().shown) {
+        diduda::IconedButton* shown = imHeaderButton(panel, name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->geometry().right() + 1, right) << name;
+        right -= button + spacing;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ImButtonPanelLayout,
+    ::testing::Values(ButtonRow { "All", true, true, { "IM_MenuButton", "IM_GiftButton", "IM_AudioButton", "IM_AddZulButton" } },
+        ButtonRow { "NoAddNoCall", false, false, { "IM_MenuButton", "IM_GiftButton" } },
+        ButtonRow { "NoCall", true, false, { "IM_MenuButton", "IM_GiftButton", "IM_AddZulButton" } }),
+    [](const ::testing::TestParamInfo<ButtonRow>& info) { return std::string(info.param.label); });
+
+TEST(ImButtonPanel, DisablingLeavesTheCallButtonAndToolTipsNameThePeer)
+{
+    ImWidgetButtonPanel panel;
+    EXPECT_EQ(imHeaderButton(panel, "IM_AudioButton")->toolTip(), QStringLiteral("Call "));
+    panel.setDisplayName(QStringLiteral("<b>bob</b>"));
+    EXPECT_EQ(imHeaderButton(panel, "IM_AudioButton")->toolTip(), QStringLiteral("Call <b>bob</b>"));
+    EXPECT_EQ(imHeaderButton(panel, "IM_AddZulButton")->toolTip(), QStringLiteral("Add <b>bob</b> to your Zul list"));
+    EXPECT_EQ(imHeaderButton(panel, "IM_GiftButton")->toolTip(), QStringLiteral("Send <b>bob</b> a Virtual Gift"));
+    EXPECT_EQ(imHeaderButton(panel, "IM_MenuButton")->toolTip(), QStringLiteral("More options"));
+
+    panel.setButtonsEnabled(false);
+    EXPECT_FALSE(imHeaderButton(panel, "IM_AddZulButton")->isEnabled());
+    EXPECT_FALSE(imHeaderButton(panel, "IM_GiftButton")->isEnabled());
+    EXPECT_FALSE(imHeaderButton(panel, "IM_MenuButton")->isEnabled());
+    EXPECT_TRUE(imHeaderButton(panel, "IM_AudioButton")->isEnabled());
+    QSignalSpy calls(&panel, &ImWidgetButtonPanel::callButtonClicked);
+    QTest::mouseClick(imHeaderButton(panel, "IM_AudioButton"), Qt::LeftButton);
+    EXPECT_EQ(calls.count(), 1);
+}
+
+TEST(ImButtonPanel, TheMenuOpensBelowTheMenuButtonsRightEdge)
+{
+    ImWidgetButtonPanel panel;
+    panel.move(100, 50);
+    panel.show();
+    QSignalSpy menu(&panel, &ImWidgetButtonPanel::menuButtonClicked);
+    QTest::mouseClick(imHeaderButton(panel, "IM_MenuButton"), Qt::LeftButton);
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu.at(0).at(0).toPoint(), panel.mapToGlobal(QPoint(panel.width(), panel.height())));
+}
+
+class ImTopPanelTest : public ::testing::Test
+{
+protected:
+    ImTopPanelTest()
+        : manager_(std::make_shared<testsupport::ScriptedAchievementsManager>())
+        , core_(servicesWith(manager_))
+    {
+    }
+
+    static core::Core::Services servicesWith(const std::shared_ptr<core::achvs::Manager>& manager)
+    {
+        core::Core::Services services;
+        services.achievementsManager = manager;
+        return services;
+    }
+
+    template <typename T> T* part(ImWidgetTopPanel& panel, const char* name)
+    {
+        return panel.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    std::shared_ptr<testsupport::ScriptedAchievementsManager> manager_;
+    testsupport::PublishedCore core_;
+};
+
+TEST_F(ImTopPanelTest, AGiftHidesTheAchievementUntilItIsCleared)
+{
+    ImWidgetTopPanel panel;
+    auto* achievement = part<ui::widgets::AchievementWidget>(panel, "IM_AchievementLabel");
+    auto* gift = part<ui::widgets::GiftWidget>(panel, "IM_GiftLabel");
+    panel.setAchievement(3);
+    ASSERT_EQ(manager_->requests.size(), 1);
+    manager_->answer(0, testsupport::crownSvg(20, 15));
+    QTRY_VERIFY(!achievement->isEmpty());
+    EXPECT_FALSE(achievement->isHidden());
+    EXPECT_TRUE(gift->isHidden());
+
+    panel.setGift(brevont::domain::Gift(12));
+    EXPECT_FALSE(gift->isHidden());
+    EXPECT_TRUE(achievement->isHidden());
+
+    panel.setGift(brevont::domain::Gift(0));
+    EXPECT_TRUE(gift->isHidden());
+    EXPECT_FALSE(achievement->isHidden()) << "its picture had loaded";
+
+    panel.setAchievement(0);
+    EXPECT_TRUE(achievement->isHidden());
+}
+
+TEST_F(ImTopPanelTest, HeightFollowsTheWindowOnceAChange)
+{
+    ImWidgetTopPanel panel;
+    EXPECT_EQ(panel.height(), 53);
+    panel.setDetached(true);
+    EXPECT_EQ(panel.height(), 58);
+    EXPECT_EQ(panel.layout()->contentsMargins().top(), 7);
+    panel.setDetached(true);
+    EXPECT_EQ(panel.height(), 58);
+    panel.setDetached(false);
+    EXPECT_EQ(panel.height(), 53);
+    EXPECT_EQ(panel.layout()->contentsMargins().top(), 2);
+}
+
+TEST_F(ImTopPanelTest, ThePictureToolTipNamesThePartnerAndFollowsTheLanguage)
+{
+    ImWidgetTopPanel panel;
+    auto* picture = part<ui::widgets::Avatar>(panel, "IM_AvatarIcon");
+    EXPECT_EQ(picture->size(), QSize(47, 47));
+    EXPECT_TRUE(picture->toolTip().isEmpty());
+    panel.setDisplayName(QStringLiteral("bob"));
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("View bob's profile and pictures"));
+    picture->setToolTip(QString());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &change);
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("View bob's profile and pictures"));
+    panel.setDisplayName(QString());
+    EXPECT_TRUE(picture->toolTip().isEmpty());
+}
+
+TEST_F(ImTopPanelTest, DisabledUserInformationSwallowsTheClicks)
+{
+    ImWidgetTopPanel panel;
+    panel.resize(600, 53);
+    panel.show();
+    auto* name = part<ui::widgets::UsernameWidget>(panel, "IM_UsernameLabel");
+    auto* room = part<diduda::FlatButton>(panel, "IM_StatusRoomMessageLabel");
+    QSignalSpy nameClicks(&panel, &ImWidgetTopPanel::userDisplayNameClicked);
+    QSignalSpy statusClicks(&panel, &ImWidgetTopPanel::statusButtonClicked);
+    panel.setDisplayName(QStringLiteral("bob"));
+    emit name->clicked();
+    EXPECT_EQ(nameClicks.count(), 1);
+
+    panel.setUserInfoEnabled(false);
+    emit name->clicked();
+    EXPECT_EQ(nameClicks.count(), 1);
+    EXPECT_FALSE(room->isEnabled());
+    panel.setUserInfoEnabled(true);
+
+    panel.setStatusMessage(1, QStringLiteral("out for lunch"));
+    auto* message = part<ui::widgets::StatusMessageWidget>(panel, "IM_StatusMessageLabel");
+    QTest::mouseClick(message, Qt::LeftButton);
+    EXPECT_EQ(statusClicks.count(), 0) << "the status message raises nothing";
+
+    panel.setRoomStatus(QStringLiteral("The Lounge"));
+    QTest::mouseClick(room, Qt::LeftButton);
+    EXPECT_EQ(statusClicks.count(), 1);
+}
+
+TEST_F(ImTopPanelTest, TheButtonsStayInTheLowerRightCorner)
+{
+    ImWidgetTopPanel panel;
+    panel.show();
+    panel.setDetached(true);
+    const QWidget* buttons = panel.buttonPanel();
+    for (int width : { 480, 750, 1200 }) {
+        panel.resize(width, panel.height());
+        EXPECT_EQ(buttons->geometry().right() + 1, width - 10) << width;
+        EXPECT_EQ(buttons->geometry().bottom() + 1, 58 - 7) << width;
+    }
+    panel.setCallButtonVisible(false);
+    EXPECT_EQ(buttons->geometry().right() + 1, 1200 - 10) << "a narrower row stays right";
+}
+
+TEST_F(ImTopPanelTest, FillsWithTheAccentColour)
+{
+    ImWidgetTopPanel panel;
+    panel.resize(400, 53);
+    const QImage shot = panel.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(200, 1), QColor("#1795D2"));
+}
+
+class ImHeaderShots : public ImTopPanelTest
+{
+};
+
+TEST_F(ImHeaderShots, DockedWithStatusAndDetachedWithRoom)
+{
+    testsupport::registerBundledFonts();
+    QPixmap face(88, 88);
+    face.fill(QColor("#E8A87C"));
+    ImWidgetTopPanel docked;
+    docked.resize(700, 53);
+    docked.setDisplayName(QStringLiteral("bob"));
+    docked.setProfilePicture(face);
+    docked.setStatusMessage(1, QStringLiteral("Back at 5, see https://example.test/plan"));
+    docked.setGift(brevont::domain::Gift(4));
+    docked.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(&docked, QStringLiteral("im_header_docked")).isEmpty());
+
+    ImWidgetTopPanel detached;
+    detached.resize(750, 58);
+    detached.setDetached(true);
+    detached.setDisplayName(QStringLiteral("carol"));
+    detached.setProfilePicture(face);
+    detached.setRoomStatus(QStringLiteral("The Lounge"));
+    detached.setAddZulButtonVisible(false);
+    detached.setRoomButtonVariant(1);
+    detached.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(&detached, QStringLiteral("im_header_detached")).isEmpty());
+}
+
+} // namespace
