@@ -12,7 +12,7 @@ GdprConsent::GdprConsent(web::WebServices* webServices, QObject* parent)
 
 GdprConsent::~GdprConsent() = default;
 
-duzi::base::Reply<bool>* GdprConsent::query()
+duzi::base::Reply<bool>* GdprConsent::requestGdprApplies()
 {
     duzi::base::Reply<bool>* reply = nullptr;
     if (webServices_) {
@@ -29,7 +29,12 @@ duzi::base::Reply<bool>* GdprConsent::query()
     return reply;
 }
 
-void GdprConsent::send(int userId, bool ageAccepted, bool notificationsAccepted)
+void GdprConsent::clearGdprApplies()
+{
+    known_ = false;
+}
+
+void GdprConsent::sendGdprConsent(int userId, bool ageAccepted, bool notificationsAccepted)
 {
     if (known_) {
         if (applies_ && webServices_)
@@ -38,7 +43,7 @@ void GdprConsent::send(int userId, bool ageAccepted, bool notificationsAccepted)
     }
     // A context of its own per consent: two consents before the first answer both send.
     auto* waiter = new QObject(this);
-    query()->subscribe(waiter, [this, waiter, userId, ageAccepted, notificationsAccepted](auto* answer) {
+    requestGdprApplies()->subscribe(waiter, [this, waiter, userId, ageAccepted, notificationsAccepted](auto* answer) {
         if (answer->hasValue() && answer->value() && webServices_)
             webServices_->sendGdprConsent(userId, ageAccepted, notificationsAccepted);
         waiter->deleteLater();

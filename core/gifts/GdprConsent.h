@@ -22,10 +22,12 @@ public:
     ~GdprConsent() override;
 
     // Asks the service; the answer is stored when the reply is ready (false after a failure).
-    duzi::base::Reply<bool>* query();
+    duzi::base::Reply<bool>* requestGdprApplies();
+    // Forgets the answer: the next consent asks again.
+    void clearGdprApplies();
     // Sends at once when the consent is known to apply, never when it is known not to, and
     // otherwise after asking, only if the answer says it applies.
-    void send(int userId, bool ageAccepted, bool notificationsAccepted);
+    void sendGdprConsent(int userId, bool ageAccepted, bool notificationsAccepted);
 
     bool applies() const { return applies_; }
     bool known() const { return known_; }

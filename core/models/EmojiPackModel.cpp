@@ -141,7 +141,7 @@ EmojiPackModel::EmojiPackModel(duzi::emojione::EmojiStorage* catalogue,
 
 EmojiPackModel::~EmojiPackModel() = default;
 
-void EmojiPackModel::reset(const QSize& emojiSize)
+void EmojiPackModel::setIconSize(const QSize& emojiSize)
 {
     beginResetModel();
     TwoLevelTreeModel::clear();
@@ -163,6 +163,8 @@ void EmojiPackModel::reset(const QSize& emojiSize)
         }
     }
     insertItems({ new EmojiShopDataItem }, 0);
+    // The user's recent group is one of the groups: a first build after sign-in shows it at once.
+    d->rebuildRecent();
 }
 
 void EmojiPackModel::clear()
@@ -174,7 +176,7 @@ void EmojiPackModel::clear()
     d->recentTitle = nullptr;
 }
 
-void EmojiPackModel::addRecentEmoji(const QString& text)
+void EmojiPackModel::addRecent(const QString& text)
 {
     if (d->settings)
         recordRecentUse(*d->settings, RecentList::Emoji, text);

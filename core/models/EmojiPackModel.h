@@ -36,12 +36,11 @@ public:
         EmojiRenderer renderer, QObject* parent = nullptr);
     ~EmojiPackModel() override;
 
-    // Rebuilds the tree with pictures of `emojiSize`; the recent group comes back at the next
-    // recent rebuild.
-    void reset(const QSize& emojiSize);
+    // Rebuilds every group, the recent one included, with pictures of `emojiSize`.
+    void setIconSize(const QSize& emojiSize);
     void clear();
     // Counts one pick of the emoji's characters and rebuilds the recent group.
-    void addRecentEmoji(const QString& text);
+    void addRecent(const QString& text);
     // The user's recent emoji the catalogue knows, in display order.
     QList<duzi::emojione::Emoji*> recentEmojiList() const;
 

@@ -46,7 +46,7 @@ void AuthPageLoginControllerPrivate::startNicknameSignUp(bool fromNotRegisteredP
 
 void AuthPageLoginControllerPrivate::askConsentAndShowNicknamePage()
 {
-    duzi::base::Reply<bool>* answer = gdprConsent->query();
+    duzi::base::Reply<bool>* answer = gdprConsent->requestGdprApplies();
     answer->subscribe(this, [this](duzi::base::Reply<bool>* reply) {
         if (!nicknamePage)
             return;
@@ -195,7 +195,7 @@ void AuthPageLoginControllerPrivate::onRegistrationFailed(
 void AuthPageLoginControllerPrivate::onRegistrationSucceeded(brevont::domain::UserId userId)
 {
     if (nicknamePage)
-        gdprConsent->send(userId, nicknamePage->isAgeAccepted(), nicknamePage->isNotificationsAccepted());
+        gdprConsent->sendGdprConsent(userId, nicknamePage->isAgeAccepted(), nicknamePage->isNotificationsAccepted());
 }
 
 void AuthPageLoginControllerPrivate::openTerms()

@@ -74,11 +74,11 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
     d->codeInput = new SixDigitCodeWidget(this);
     d->codeInput->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     d->codeInput->setCellSize(dpiScaledSize(QSize(44, 36)));
-    d->codeInput->setFont(helpers::authInputFont());
+    d->codeInput->setFont(helpers::authFieldFont());
     d->codeInput->setBorderVisible(false);
     d->codeInput->setBackgroundColors(diduda::StateColors(QColor(QStringLiteral("#DDF3FF"))));
     d->codeInput->setFocusedBackgroundColors(diduda::StateColors(Qt::white));
-    d->codeInput->setTextColors(helpers::authInputTextColors());
+    d->codeInput->setTextColors(helpers::authFieldTextColors());
     connect(d->codeInput, &SixDigitCodeWidget::textChanged, this, &AuthPageOtpConfirmation::hideError);
     connect(d->codeInput, &SixDigitCodeWidget::codeEntered, this, &AuthPageOtpConfirmation::codeAccepted);
 

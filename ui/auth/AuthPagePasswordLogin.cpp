@@ -56,17 +56,17 @@ void AuthPagePasswordLoginPrivate::build()
     nicknameBox->setMinimumSize(dpiScaledSize(QSize(302, 36)));
     nicknameBox->setMaximumSize(dpiScaledSize(QSize(456, 36)));
     nicknameBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    nicknameBox->setFont(helpers::authInputFont());
+    nicknameBox->setFont(helpers::authFieldFont());
     nicknameBox->setItemPadding(dpiScaledY(9));
     nicknameBox->setEditable(true);
-    nicknameBox->setEditFont(helpers::authInputFont());
+    nicknameBox->setEditFont(helpers::authFieldFont());
     nicknameBox->setPlaceholderText(QCoreApplication::translate("Authentication", "Nickname"));
-    nicknameBox->setBorderColors(helpers::authInputBorderColors(), helpers::authInputFocusedBorderColors());
+    nicknameBox->setBorderColors(helpers::authFieldBorderColors(), helpers::authFieldFocusedBorderColors());
     nicknameBox->setBackgroundColors(
-        helpers::authInputBackgroundColors(), helpers::authInputFocusedBackgroundColors());
-    nicknameBox->setTextColors(helpers::authInputTextColors());
-    nicknameBox->setEditTextColors(helpers::authInputTextColors());
-    nicknameBox->setPlaceholderColors(helpers::authPlaceholderColors());
+        helpers::authFieldBackgroundColors(), helpers::authFieldFocusedBackgroundColors());
+    nicknameBox->setTextColors(helpers::authFieldTextColors());
+    nicknameBox->setEditTextColors(helpers::authFieldTextColors());
+    nicknameBox->setPlaceholderColors(helpers::authFieldPlaceholderColors());
     nicknameBox->setEditContentsMargins(QMargins(dpiScaledX(10), 0, 0, 0));
     nicknameBox->setEditAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nicknameBox->setEditFixedWidth(dpiScaledX(218));
@@ -84,17 +84,17 @@ void AuthPagePasswordLoginPrivate::build()
     passwordEdit->setMinimumSize(dpiScaledSize(QSize(302, 36)));
     passwordEdit->setMaximumSize(dpiScaledSize(QSize(456, 36)));
     passwordEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    passwordEdit->setFont(helpers::authInputFont());
+    passwordEdit->setFont(helpers::authFieldFont());
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setPlaceholderText(QCoreApplication::translate("Authentication", "Password"));
     passwordEdit->setBorderRadius(dpiScaledX(3));
     passwordEdit->setContentsMargins(dpiScaledX(5), 0, 0, 0);
-    passwordEdit->setBorderColors(helpers::authInputBorderColors());
-    passwordEdit->setFocusedBorderColors(helpers::authInputFocusedBorderColors());
-    passwordEdit->setBackgroundColors(helpers::authInputBackgroundColors());
-    passwordEdit->setFocusedBackgroundColors(helpers::authInputFocusedBackgroundColors());
-    passwordEdit->setTextColors(helpers::authInputTextColors());
-    passwordEdit->setPlaceholderColors(helpers::authPlaceholderColors());
+    passwordEdit->setBorderColors(helpers::authFieldBorderColors());
+    passwordEdit->setFocusedBorderColors(helpers::authFieldFocusedBorderColors());
+    passwordEdit->setBackgroundColors(helpers::authFieldBackgroundColors());
+    passwordEdit->setFocusedBackgroundColors(helpers::authFieldFocusedBackgroundColors());
+    passwordEdit->setTextColors(helpers::authFieldTextColors());
+    passwordEdit->setPlaceholderColors(helpers::authFieldPlaceholderColors());
     passwordEdit->setAccessibleName(QStringLiteral("Password Field"));
     passwordEdit->setAccessibleDescription(QStringLiteral("Password Field"));
     QPalette palette = passwordEdit->palette();
@@ -287,9 +287,9 @@ void AuthPagePasswordLoginPrivate::closeErrorPopup()
 void AuthPagePasswordLoginPrivate::setInputBorders(bool error)
 {
     const diduda::StateColors border
-        = error ? helpers::authErrorBorderColors() : helpers::authInputBorderColors();
+        = error ? helpers::authFieldErrorBorderColors() : helpers::authFieldBorderColors();
     const diduda::StateColors focused
-        = error ? helpers::authErrorFocusedBorderColors() : helpers::authInputFocusedBorderColors();
+        = error ? helpers::authFieldErrorFocusedBorderColors() : helpers::authFieldFocusedBorderColors();
     nicknameBox->setBorderColors(border, focused);
     passwordEdit->setBorderColors(border);
     passwordEdit->setFocusedBorderColors(focused);

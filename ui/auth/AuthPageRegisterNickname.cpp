@@ -138,14 +138,14 @@ AuthPageRegisterNickname::AuthPageRegisterNickname(QWidget* parent)
     d->nicknameBox = new diduda::ComboBox(this);
     d->nicknameBox->setObjectName(QStringLiteral("NicknameSignUp_NicknameBox"));
     d->nicknameBox->setFixedSize(dpiScaledX(302), dpiScaledY(36));
-    d->nicknameBox->setEditFont(helpers::authInputFont());
-    d->nicknameBox->setFont(helpers::authInputFont());
+    d->nicknameBox->setEditFont(helpers::authFieldFont());
+    d->nicknameBox->setFont(helpers::authFieldFont());
     d->nicknameBox->setItemPadding(dpiScaledY(9));
     d->nicknameBox->setEditable(true);
     d->nicknameBox->setBackgroundColors(
-        helpers::authInputBackgroundColors(), helpers::authInputFocusedBackgroundColors());
-    d->nicknameBox->setEditTextColors(helpers::authInputTextColors());
-    d->nicknameBox->setPlaceholderColors(helpers::authPlaceholderColors());
+        helpers::authFieldBackgroundColors(), helpers::authFieldFocusedBackgroundColors());
+    d->nicknameBox->setEditTextColors(helpers::authFieldTextColors());
+    d->nicknameBox->setPlaceholderColors(helpers::authFieldPlaceholderColors());
     d->nicknameBox->setEditContentsMargins(dpiScaledMargins(QMargins(10, 0, 0, 0)));
     d->nicknameBox->setEditAlignment(Qt::AlignLeft);
     d->nicknameBox->setEditFixedWidth(dpiScaledX(218));
@@ -399,10 +399,10 @@ void AuthPageRegisterNicknamePrivate::applyBorderColors()
 {
     if (errorFlag)
         nicknameBox->setBorderColors(
-            helpers::authErrorBorderColors(), helpers::authErrorFocusedBorderColors());
+            helpers::authFieldErrorBorderColors(), helpers::authFieldErrorFocusedBorderColors());
     else
         nicknameBox->setBorderColors(
-            helpers::authInputBorderColors(), helpers::authInputFocusedBorderColors());
+            helpers::authFieldBorderColors(), helpers::authFieldFocusedBorderColors());
 }
 
 void AuthPageRegisterNicknamePrivate::linkActivated(const QString& link)

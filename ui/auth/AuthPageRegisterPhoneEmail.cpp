@@ -127,9 +127,9 @@ AuthPageRegisterPhoneEmail::AuthPageRegisterPhoneEmail(QWidget* parent)
     });
 
     d->phoneEdit = new PhoneEdit(this);
-    d->phoneEdit->setTextColors(helpers::authInputTextColors());
-    d->phoneEdit->setPlaceholderColors(helpers::authPlaceholderColors());
-    d->phoneEdit->setFont(helpers::authInputFont());
+    d->phoneEdit->setTextColors(helpers::authFieldTextColors());
+    d->phoneEdit->setPlaceholderColors(helpers::authFieldPlaceholderColors());
+    d->phoneEdit->setFont(helpers::authFieldFont());
     connect(
         d->phoneEdit, &PhoneEdit::phoneChanged, d.get(), &AuthPageRegisterPhoneEmailPrivate::applyPhoneRule);
     connect(d->phoneEdit, &PhoneEdit::returnPressed, d.get(), [this] {

@@ -76,10 +76,10 @@ AuthSecretWidget::AuthSecretWidget(QWidget* parent)
     // Printable ASCII only, 1 to 27 characters: what the service stores as an answer.
     d->answer->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(^[ -~]{1,27}$)")), d->answer));
-    d->answer->setBackgroundColors(auth::helpers::authInputBackgroundColors());
-    d->answer->setFocusedBackgroundColors(auth::helpers::authInputFocusedBackgroundColors());
-    d->answer->setTextColors(auth::helpers::authInputTextColors());
-    d->answer->setPlaceholderColors(auth::helpers::authPlaceholderColors());
+    d->answer->setBackgroundColors(auth::helpers::authFieldBackgroundColors());
+    d->answer->setFocusedBackgroundColors(auth::helpers::authFieldFocusedBackgroundColors());
+    d->answer->setTextColors(auth::helpers::authFieldTextColors());
+    d->answer->setPlaceholderColors(auth::helpers::authFieldPlaceholderColors());
     d->restoreBorderColors();
 
     d->supportLink = new diduda::FlatButton(this);
@@ -164,8 +164,8 @@ void AuthSecretWidget::showIncorrectAnswer()
     d->errorBubble->setRadius(dpiScaledXF(4));
     // Beside the field: the question above it stays readable.
     d->errorBubble->showBeside(QRect(d->answer->mapTo(this, QPoint()), d->answer->size()));
-    d->answer->setBorderColors(auth::helpers::authErrorBorderColors());
-    d->answer->setFocusedBorderColors(auth::helpers::authErrorFocusedBorderColors());
+    d->answer->setBorderColors(auth::helpers::authFieldErrorBorderColors());
+    d->answer->setFocusedBorderColors(auth::helpers::authFieldErrorFocusedBorderColors());
     d->answer->setFocus();
 }
 
@@ -202,8 +202,8 @@ void AuthSecretWidgetPrivate::checkText()
 
 void AuthSecretWidgetPrivate::restoreBorderColors()
 {
-    answer->setBorderColors(auth::helpers::authInputBorderColors());
-    answer->setFocusedBorderColors(auth::helpers::authInputFocusedBorderColors());
+    answer->setBorderColors(auth::helpers::authFieldBorderColors());
+    answer->setFocusedBorderColors(auth::helpers::authFieldFocusedBorderColors());
 }
 
 void AuthSecretWidgetPrivate::closeErrorBubble()

@@ -21,20 +21,20 @@ EmailEditPrivate::EmailEditPrivate(EmailEdit* q)
     , q(q)
 {
     lineEdit = new diduda::LineEdit(q);
-    lineEdit->setFont(helpers::authInputFont());
+    lineEdit->setFont(helpers::authFieldFont());
     lineEdit->setBorderVisible(true);
     lineEdit->setBackgroundColors(diduda::StateColors(Qt::white));
     lineEdit->setFocusedBackgroundColors(diduda::StateColors(Qt::white));
-    lineEdit->setTextColors(helpers::authInputTextColors());
-    lineEdit->setPlaceholderColors(helpers::authPlaceholderColors());
+    lineEdit->setTextColors(helpers::authFieldTextColors());
+    lineEdit->setPlaceholderColors(helpers::authFieldPlaceholderColors());
     lineEdit->setBorderRadius(dpiScaledX(3));
     lineEdit->setFixedWidth(dpiScaledX(302));
     lineEdit->setFixedHeight(dpiScaledY(36));
     lineEdit->setContentsMargins(dpiScaledX(12), 0, dpiScaledX(6), 0);
     lineEdit->setAccessibleName(QStringLiteral("Email Address (Text Box)"));
     lineEdit->setAccessibleDescription(QStringLiteral("Email Address (Text Box)"));
-    lineEdit->setBorderColors(helpers::authInputBorderColors());
-    lineEdit->setFocusedBorderColors(helpers::authInputFocusedBorderColors());
+    lineEdit->setBorderColors(helpers::authFieldBorderColors());
+    lineEdit->setFocusedBorderColors(helpers::authFieldFocusedBorderColors());
 
     validMark = new ui::widgets::SvgImage(QStringLiteral(":/resources/images/common/auth_input_valid.svg"),
         dpiScaledSize(QSize(10, 8)), lineEdit);
@@ -77,9 +77,9 @@ void EmailEdit::clear()
 
 void EmailEdit::setError(bool error)
 {
-    d->lineEdit->setBorderColors(error ? helpers::authErrorBorderColors() : helpers::authInputBorderColors());
+    d->lineEdit->setBorderColors(error ? helpers::authFieldErrorBorderColors() : helpers::authFieldBorderColors());
     d->lineEdit->setFocusedBorderColors(
-        error ? helpers::authErrorFocusedBorderColors() : helpers::authInputFocusedBorderColors());
+        error ? helpers::authFieldErrorFocusedBorderColors() : helpers::authFieldFocusedBorderColors());
 }
 
 void EmailEdit::setValidMarkVisible(bool visible)

@@ -153,7 +153,7 @@ void ErrorPopupWidgetPrivate::paintEvent(QPaintEvent*)
     painter.setClipPath(band);
     shadow.paint(&painter, shadowArea);
 
-    const QColor fill = helpers::errorBubbleColor();
+    const QColor fill = helpers::authErrorPopupColor();
     painter.setClipRect(body);
     painter.setPen(fill);
     painter.setBrush(fill);

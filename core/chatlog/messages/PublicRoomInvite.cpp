@@ -9,6 +9,28 @@
 
 namespace core::chatlog::messages {
 
+namespace {
+
+using InviteReply = duzi::base::Reply<QSharedPointer<Message>>;
+
+// Releases the prepared invitation once its room is known; a failed or empty lookup leaves it
+// to the timeout, which finishes the reply without a value.
+void onInviteRoomInfoReady(InviteReply* reply, const QSharedPointer<Message>& message, QTimer* timer,
+    const core::rooms::RoomBrowser::InfosReply* answer)
+{
+    if (!answer->hasValue())
+        return;
+    const auto infos = answer->value();
+    if (infos.isEmpty())
+        return;
+    // The timer may already have posted the completion; the value still goes with it, once.
+    timer->stop();
+    reply->setValue(message);
+    reply->finishLater();
+}
+
+} // namespace
+
 PublicRoomInvite::PublicRoomInvite()
     : Message(Message::Type::PublicRoomInvite)
 {
@@ -23,7 +45,6 @@ duzi::base::Reply<QSharedPointer<Message>>* PublicRoomInvite::create(const brevo
     const QString& roomName, int invitationValue, bool adult, int publisherCount, int memberCount,
     std::shared_ptr<ChatlogUserInfo> senderInfo, std::chrono::milliseconds timeout)
 {
-    using InviteReply = duzi::base::Reply<QSharedPointer<Message>>;
     auto* reply = new InviteReply();
     auto entry = QSharedPointer<PublicRoomInvite>::create();
     entry->roomId = roomId;
@@ -44,13 +65,8 @@ duzi::base::Reply<QSharedPointer<Message>>* PublicRoomInvite::create(const brevo
     if (services && services->roomBrowser()) {
         auto* infos = services->roomBrowser()->roomInfos(QVector<brevont::domain::RoomId> { roomId });
         if (infos) {
-            infos->subscribe(reply, [reply, timer, entry](auto* answer) {
-                if (!answer->hasValue() || answer->value().isEmpty())
-                    return;
-                // The timer may already have posted the completion; the value still goes with it.
-                timer->stop();
-                reply->setValue(entry);
-                reply->finishLater();
+            infos->subscribe(reply, [reply, timer, message = QSharedPointer<Message>(entry)](auto* answer) {
+                onInviteRoomInfoReady(reply, message, timer, answer);
             });
         }
     }

@@ -304,6 +304,24 @@ TEST_F(RoomInvitations, PublicInvitationNeedsTheRoomWithinTheTimeout)
     }
 }
 
+TEST_F(RoomInvitations, AnyNonEmptyAnswerReleasesTheInvitationAndAGoneReplyHearsNothing)
+{
+    using std::chrono::milliseconds;
+    const auto room = brevont::domain::RoomId::fromTableId(5001);
+    watch(PublicRoomInvite::create(room, "Lounge", 3, false, 1, 2, senderRecord(7), milliseconds(5000)));
+    services.roomBrowser->answer(3);
+    ASSERT_TRUE(chatlogtest::spinUntil([this] { return completions == 1; }));
+    EXPECT_TRUE(delivered) << "several rooms: the same message";
+
+    // The consumer dropped the invitation before the room was known.
+    auto* gone = PublicRoomInvite::create(room, "Lounge", 3, false, 1, 2, senderRecord(7), milliseconds(5000));
+    watch(gone);
+    delete gone;
+    services.roomBrowser->answer(1);
+    chatlogtest::spinFor(50);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(RoomInvitations, ValueAndTimeoutInOneTurnCompleteOnce)
 {
     // The room's answer and the timer come due in the same turn of the event loop.

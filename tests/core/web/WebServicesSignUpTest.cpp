@@ -199,8 +199,8 @@ TEST_F(WebServicesSignUp, TheConsentIsSentOnlyWhereItApplies)
         answer(200, row.availability);
         core::gifts::GdprConsent consent(web.get());
         // Two consents before any answer: each asks, each sends once where it applies.
-        consent.send(42, true, false);
-        consent.send(42, true, false);
+        consent.sendGdprConsent(42, true, false);
+        consent.sendGdprConsent(42, true, false);
         waitForRequests(2 + row.consents);
         // The service saw the questions before the client read its answers.
         waitUntil([&consent] { return consent.known(); });
@@ -209,7 +209,7 @@ TEST_F(WebServicesSignUp, TheConsentIsSentOnlyWhereItApplies)
         waitUntil([&consent] { return consent.findChildren<QObject*>().isEmpty(); });
         ASSERT_TRUE(consent.findChildren<QObject*>().isEmpty());
         // Known now: the next one is decided without asking.
-        consent.send(42, true, false);
+        consent.sendGdprConsent(42, true, false);
         waitForRequests(row.consents ? 5 : 2);
         const auto seen = seenPaths();
         EXPECT_EQ(std::count(seen.begin(), seen.end(), "/ws/mobile/UserWS.isGDPRAvail"), 2);
@@ -222,9 +222,17 @@ TEST_F(WebServicesSignUp, AFailedConsentStepCountsAsNotApplying)
 {
     answer(500, "{}");
     core::gifts::GdprConsent consent(web.get());
-    wait(consent.query());
+    wait(consent.requestGdprApplies());
     EXPECT_TRUE(consent.known());
     EXPECT_FALSE(consent.applies());
+
+    // Forgotten: the next consent asks again, and sends where it now applies.
+    consent.clearGdprApplies();
+    EXPECT_FALSE(consent.known());
+    answer(200, R"({"result":{"retCode":0,"retMsg":"true"}})");
+    consent.sendGdprConsent(42, true, true);
+    waitUntil([&consent] { return consent.known(); });
+    EXPECT_TRUE(consent.applies());
 }
 
 } // namespace webservicessignuptest

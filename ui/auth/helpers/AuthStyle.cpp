@@ -21,47 +21,47 @@ QColor black(int alpha)
 
 } // namespace
 
-QFont authInputFont()
+QFont authFieldFont()
 {
     return robotoNormalFontPx(ui::helpers::dpiScaledY(15));
 }
 
-diduda::StateColors authInputBackgroundColors()
+diduda::StateColors authFieldBackgroundColors()
 {
     return { QColor("#DDF3FF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") };
 }
 
-diduda::StateColors authInputBorderColors()
+diduda::StateColors authFieldBorderColors()
 {
     return { QColor("#DDF3FF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") };
 }
 
-diduda::StateColors authInputFocusedBackgroundColors()
+diduda::StateColors authFieldFocusedBackgroundColors()
 {
     return { QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") };
 }
 
-diduda::StateColors authInputFocusedBorderColors()
+diduda::StateColors authFieldFocusedBorderColors()
 {
     return { QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") };
 }
 
-diduda::StateColors authInputTextColors()
+diduda::StateColors authFieldTextColors()
 {
     return { black(204), black(204), black(204), black(76) };
 }
 
-diduda::StateColors authPlaceholderColors()
+diduda::StateColors authFieldPlaceholderColors()
 {
     return { black(140), black(140), black(140), black(76) };
 }
 
-diduda::StateColors authErrorBorderColors()
+diduda::StateColors authFieldErrorBorderColors()
 {
     return { QColor("#F47A7D"), QColor("#EE464A"), QColor("#EE464A"), QColor("#F47A7D") };
 }
 
-diduda::StateColors authErrorFocusedBorderColors()
+diduda::StateColors authFieldErrorFocusedBorderColors()
 {
     return { QColor("#EE464A"), QColor("#EE464A"), QColor("#EE464A"), QColor("#F47A7D") };
 }
@@ -91,7 +91,7 @@ diduda::StateColors authOutlineButtonTextColors()
     return { QColor("#ffffff"), QColor("#2b9dd5"), QColor("#2b9dd5"), QColor("#53A1C3") };
 }
 
-QColor errorBubbleColor()
+QColor authErrorPopupColor()
 {
     return QColor("#FBF1AC");
 }

@@ -11,16 +11,16 @@ class QFont;
 namespace ui::auth::helpers {
 
 // Roboto at 15 px, scaled.
-QFont authInputFont();
+QFont authFieldFont();
 
-diduda::StateColors authInputBackgroundColors();
-diduda::StateColors authInputBorderColors();
-diduda::StateColors authInputFocusedBackgroundColors();
-diduda::StateColors authInputFocusedBorderColors();
-diduda::StateColors authInputTextColors();
-diduda::StateColors authPlaceholderColors();
-diduda::StateColors authErrorBorderColors();
-diduda::StateColors authErrorFocusedBorderColors();
+diduda::StateColors authFieldBackgroundColors();
+diduda::StateColors authFieldBorderColors();
+diduda::StateColors authFieldFocusedBackgroundColors();
+diduda::StateColors authFieldFocusedBorderColors();
+diduda::StateColors authFieldTextColors();
+diduda::StateColors authFieldPlaceholderColors();
+diduda::StateColors authFieldErrorBorderColors();
+diduda::StateColors authFieldErrorFocusedBorderColors();
 diduda::StateColors authPrimaryButtonBackgroundColors();
 diduda::StateColors authPrimaryButtonTextColors();
 diduda::StateColors authOutlineButtonBackgroundColors();
@@ -28,6 +28,6 @@ diduda::StateColors authOutlineButtonBorderColors();
 diduda::StateColors authOutlineButtonTextColors();
 
 // The fill of the error bubble.
-QColor errorBubbleColor();
+QColor authErrorPopupColor();
 
 } // namespace ui::auth::helpers
