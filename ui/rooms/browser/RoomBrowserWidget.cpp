@@ -16,6 +16,7 @@
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/style/Presets.h"
 
 #include <QCoreApplication>
@@ -141,6 +142,7 @@ public:
     diduda::Separator* rightAdSeparator = nullptr;
     ads::AdsNotifierComponent* adsNotifier = nullptr;
     rooms::AllRoomsBrowserController* allRooms = nullptr;
+    rooms::MyRoomsBrowserController* myRooms = nullptr;
 
     // Featured gives up its web content whenever a section is chosen, the same one included.
     void showPage(int section)
@@ -250,7 +252,8 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->featured->containerWidget(d->stack));
     d->allRooms = new rooms::AllRoomsBrowserController(this);
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
-    d->stack->addWidget(new QWidget(d->stack));
+    d->myRooms = new rooms::MyRoomsBrowserController(this);
+    d->stack->addWidget(d->myRooms->widget(d->stack));
 
     d->topAdLayout = new QHBoxLayout();
     d->topAdLayout->setContentsMargins(0, 0, 0, 0);
@@ -317,6 +320,8 @@ void RoomBrowserWidget::selectSection(int section)
         d->featured->load();
     else if (section == AllRooms)
         d->allRooms->reload();
+    else
+        d->myRooms->reload();
 }
 
 int RoomBrowserWidget::currentSection() const
@@ -347,6 +352,11 @@ void RoomBrowserWidget::searchFor(const QString& text)
 rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
 {
     return d->allRooms;
+}
+
+rooms::MyRoomsBrowserController* RoomBrowserWidget::myRoomsController() const
+{
+    return d->myRooms;
 }
 
 void RoomBrowserWidget::clearSearch()

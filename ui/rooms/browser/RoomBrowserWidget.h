@@ -16,6 +16,7 @@ class ViewWidget;
 
 namespace ui::rooms {
 class AllRoomsBrowserController;
+class MyRoomsBrowserController;
 } // namespace ui::rooms
 
 namespace ui::widgets {
@@ -50,6 +51,7 @@ public:
 
     diduda::TabScrollerButton* allRoomsTab() const;
     rooms::AllRoomsBrowserController* allRoomsController() const;
+    rooms::MyRoomsBrowserController* myRoomsController() const;
     QLineEdit* searchBox() const;
     // The advertisement shown above or beside the pages; null when none is.
     ads::ViewWidget* topAdView() const;
