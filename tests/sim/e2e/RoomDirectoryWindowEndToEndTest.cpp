@@ -230,12 +230,12 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
     testsupport::saveShot(menu, QStringLiteral("sort_filter_menu"));
     menu->close();
 
-    window_->searchFor(QStringLiteral("zzzz no such room"));
+    window_->searchRooms(QStringLiteral("zzzz no such room"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_empty"));
 
-    window_->searchFor(QStringLiteral("quiet"));
+    window_->searchRooms(QStringLiteral("quiet"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));

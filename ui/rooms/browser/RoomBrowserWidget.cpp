@@ -1,12 +1,21 @@
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 
 #include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/CopyQuickJoinRoomCodeEvent.h"
+#include "core/rooms/IInfo.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "diduda/Separator.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
+#include "diduda/menu/Menu.h"
+#include "diduda/menu/TextAction.h"
+#include "domain/gateway/PrivateRoomRecords.h"
 #include "duzi/display/Fonts.h"
 #include "ui/ads/AdsNotifierComponent.h"
 #include "ui/ads/Manager.h"
@@ -17,9 +26,17 @@
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
+#include "ui/rooms/browser/PrivateRoomOwnerAction.h"
+#include "ui/zez/MessageBoxes.h"
+#include "ui/zez/ZezInfoMessage.h"
 #include "ui/style/Presets.h"
 
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,7 +48,7 @@
 
 namespace ui::widgets {
 
-class RoomBrowserWidgetPrivate
+class RoomBrowserWidgetPrivate : public QObject
 {
 public:
     explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
@@ -130,6 +147,7 @@ public:
     diduda::TabScrollerButton* allRoomsTab = nullptr;
     diduda::TabScrollerButton* myRoomsTab = nullptr;
     QLineEdit* search = nullptr;
+    QCheckBox* joinInvisible = nullptr;
     web::PageWebViewController* featured = nullptr;
     QStackedWidget* stack = nullptr;
     int current = RoomBrowserWidget::Featured;
@@ -143,6 +161,161 @@ public:
     ads::AdsNotifierComponent* adsNotifier = nullptr;
     rooms::AllRoomsBrowserController* allRooms = nullptr;
     rooms::MyRoomsBrowserController* myRooms = nullptr;
+    QPointer<diduda::menu::Menu> contextMenu;
+    // The rows of the menu's last showing that the menu does not own; they go with the next one.
+    QPointer<QObject> contextMenuEntries;
+
+    static core::rooms::RoomBrowser* roomBrowser()
+    {
+        core::Core* locator = core::Core::instance();
+        return locator ? locator->roomBrowser() : nullptr;
+    }
+
+    void updateJoinInvisible(bool value)
+    {
+        core::Core* locator = core::Core::instance();
+        joinInvisible->setVisible(locator && locator->myUserInfo() && locator->myUserInfo()->isServiceStaff());
+        joinInvisible->setChecked(value);
+    }
+
+    static int myUid()
+    {
+        core::Core* locator = core::Core::instance();
+        return locator && locator->myUserInfo() ? locator->myUserInfo()->uid() : 0;
+    }
+
+    diduda::menu::TextAction* createNotificationLevelAction(const QString& text, QObject* parent)
+    {
+        // The check mark needs the menu's icon column.
+        auto* action = new diduda::menu::TextAction(text, ui::helpers::dpiScaledX(14), parent);
+        action->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(10, 5, 10, 5)));
+        action->setCheckable(true);
+        return action;
+    }
+
+    void showContextMenu(const core::rooms::Id& roomId)
+    {
+        core::rooms::RoomBrowser* browser = roomBrowser();
+        // A request while the menu runs (a bus event, say) would clear it under its own loop.
+        if (!browser || (contextMenu && contextMenu->menu()->isVisible()))
+            return;
+        QPointer<RoomBrowserWidgetPrivate> alive(this);
+        if (!contextMenu)
+            contextMenu = new diduda::menu::Menu(q);
+        contextMenu->clear();
+        delete contextMenuEntries.data();
+        contextMenuEntries = new QObject(this);
+        QObject* entries = contextMenuEntries;
+
+        QAction* copyCode
+            = contextMenu->addTextAction(QCoreApplication::translate("General", "Copy Room Quick Join Code"));
+        QObject::connect(copyCode, &QAction::triggered, this,
+            [roomId] { core::events::Bus::send(new core::events::CopyQuickJoinRoomCodeEvent(roomId)); });
+        const bool followed = browser->isFollowedFavorite(roomId);
+        if (followed) {
+            QAction* unfollow
+                = contextMenu->addTextAction(QCoreApplication::translate("ContactList", "Unfollow Chat Room"));
+            QObject::connect(unfollow, &QAction::triggered, this, [roomId] {
+                if (auto* browser = roomBrowser())
+                    browser->removeFavorite(roomId);
+            });
+        } else {
+            QAction* follow
+                = contextMenu->addTextAction(QCoreApplication::translate("ContactList", "Follow Chat Room"));
+            QObject::connect(follow, &QAction::triggered, this, [roomId] {
+                if (auto* browser = roomBrowser())
+                    browser->addFavorite(roomId);
+            });
+        }
+        const QSharedPointer<core::rooms::IInfo> info = roomId.isPrivate() ? browser->roomInfo(roomId) : nullptr;
+        if (info && info->ownerUserId() == myUid() && myUid() != 0) {
+            QAction* remove = contextMenu->addTextAction(QCoreApplication::translate("RoomsBrowser", "Delete this room"));
+            QObject::connect(remove, &QAction::triggered, this, [this, roomId] { deleteRoom(roomId); });
+        }
+        auto* muted = createNotificationLevelAction(QCoreApplication::translate("General", "None (muted)"), entries);
+        auto* mentions = createNotificationLevelAction(QCoreApplication::translate("General", "All Mentions"), entries);
+        auto* group = new QActionGroup(entries);
+        group->setExclusive(true);
+        group->addAction(muted);
+        group->addAction(mentions);
+        QObject::connect(muted, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 0); });
+        QObject::connect(mentions, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 1); });
+        if (followed) {
+            const int level = browser->notificationLevel(roomId);
+            muted->setChecked(level == 0);
+            mentions->setChecked(level == 1);
+        }
+        contextMenu->addSeparator();
+        contextMenu->addSeparatorTitle(QCoreApplication::translate("General", "Room Notifications"));
+        contextMenu->addAction(muted);
+        contextMenu->addAction(mentions);
+        core::Core* locator = core::Core::instance();
+        if (locator && locator->myUserInfo() && locator->myUserInfo()->isServiceStaff()) {
+            contextMenu->addSeparator();
+            QAction* copyGid = contextMenu->addTextAction(QStringLiteral("Copy GID"));
+            QObject::connect(copyGid, &QAction::triggered, this, [roomId] {
+                if (roomId.hasGroupId())
+                    QGuiApplication::clipboard()->setText(QString::number(roomId.groupId()), QClipboard::Clipboard);
+            });
+        }
+        if (roomId.isPrivate()) {
+            const QSharedPointer<core::rooms::IInfo> owner = browser->roomInfo(roomId);
+            contextMenu->addSeparator();
+            contextMenu->addAction(new rooms::PrivateRoomOwnerAction(owner ? owner->ownerName() : QString(), entries));
+        }
+        contextMenu->exec(QCursor::pos());
+        if (alive)
+            emit q->contextMenuClosed();
+    }
+
+    void setNotificationLevel(const core::rooms::Id& roomId, int level)
+    {
+        core::rooms::RoomBrowser* browser = roomBrowser();
+        if (!browser)
+            return;
+        if (browser->isFollowedFavorite(roomId)) {
+            browser->setNotificationLevel(roomId, level);
+            return;
+        }
+        zez::confirmFollowRoom(q)->subscribe(this, [roomId](duzi::base::Reply<bool>* reply) {
+            if (reply->hasValue() && reply->value()) {
+                if (auto* browser = roomBrowser())
+                    browser->addFavorite(roomId);
+            }
+        });
+    }
+
+    void showDeleteFailure(const std::optional<QString>& error)
+    {
+        auto* message = new zez::ZezInfoMessage();
+        message->setTitle(QCoreApplication::translate("RoomsBrowser", "Failed to delete private room"));
+        message->setText(error && !error->isEmpty() ? *error
+                                                    : QCoreApplication::translate("RoomsBrowser", "Unknown error"));
+        message->showOver(q);
+    }
+
+    void deleteRoom(const core::rooms::Id& roomId)
+    {
+        zez::confirmDeleteRoom(q)->subscribe(this, [this, roomId](duzi::base::Reply<bool>* reply) {
+            if (!reply->hasValue() || !reply->value())
+                return;
+            core::Core* locator = core::Core::instance();
+            core::rooms::RoomBrowser* browser = roomBrowser();
+            const QString token = browser && roomId.hasPrivateId() ? browser->joinToken(roomId.privateId()) : QString();
+            // Without the room's token there is nothing the service could delete.
+            if (token.isEmpty() || !locator || !locator->privateRoomsApi()) {
+                qWarning("Room browser: no join token to delete private room %d", roomId.privateId());
+                showDeleteFailure(std::nullopt);
+                return;
+            }
+            auto* deleting = locator->privateRoomsApi()->deleteRoom(token);
+            QObject::connect(deleting, &duzi::base::BaseReply::ready, this, [this, deleting] {
+                if (deleting->hasValue() && deleting->value().success)
+                    return;
+                showDeleteFailure(deleting->hasValue() ? deleting->value().errorMessage : std::nullopt);
+            });
+        });
+    }
 
     // Featured gives up its web content whenever a section is chosen, the same one included.
     void showPage(int section)
@@ -243,8 +416,20 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));
     headerLayout->setSpacing(ui::helpers::dpiScaledX(10));
+    d->joinInvisible = new QCheckBox(QStringLiteral("Join invisible"), d->header);
+    d->joinInvisible->setObjectName(QStringLiteral("RoomsBrowser_JoinInvisible"));
+    QPalette invisiblePalette = d->joinInvisible->palette();
+    invisiblePalette.setColor(QPalette::WindowText, QColor(QStringLiteral("#c0e2f3")));
+    d->joinInvisible->setPalette(invisiblePalette);
+
+    auto* controls = new QHBoxLayout();
+    controls->setSpacing(ui::helpers::dpiScaledX(11));
+    controls->setSizeConstraint(QLayout::SetMaximumSize);
+    controls->addWidget(d->joinInvisible);
+    controls->addWidget(d->search);
     headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
-    headerLayout->addWidget(d->search, 0, Qt::AlignBottom);
+    headerLayout->addLayout(controls);
+    headerLayout->setAlignment(controls, Qt::AlignBottom);
 
     d->featured = new web::PageWebViewController(
         directoryDiscoverUrl, QStringLiteral("Featured rooms web view"), this);
@@ -254,6 +439,15 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
     d->myRooms = new rooms::MyRoomsBrowserController(this);
     d->stack->addWidget(d->myRooms->widget(d->stack));
+    // Queued: the menu's own loop must not run inside the press of a tile it may outlive.
+    connect(d->allRooms, &rooms::AllRoomsBrowserController::contextMenuRequested, d.get(),
+        [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
+    connect(d->myRooms, &rooms::MyRoomsBrowserController::contextMenuRequested, d.get(),
+        [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
+    if (core::rooms::RoomBrowser* browser = RoomBrowserWidgetPrivate::roomBrowser()) {
+        connect(browser, &core::rooms::RoomBrowser::roomUpdateNotificationLevelError, d.get(),
+            [this](const std::optional<QString>& error) { zez::showRoomNotificationLevelError(error, window()); });
+    }
 
     d->topAdLayout = new QHBoxLayout();
     d->topAdLayout->setContentsMargins(0, 0, 0, 0);
@@ -290,9 +484,9 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
 
     d->retranslate();
     d->featuredTab->setChecked(true);
-    connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { selectSection(Featured); });
-    connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(AllRooms); });
-    connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(MyRooms); });
+    connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { showTab(Featured); });
+    connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(AllRooms); });
+    connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(MyRooms); });
     connect(d->search, &QLineEdit::returnPressed, this, [this] { d->startSearch(); });
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
@@ -306,12 +500,29 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
         }
         if (core::MyUserInfo* me = locator->myUserInfo())
             connect(me, &core::MyUserInfo::loaded, this, [this] { d->updateAds(); });
+        // Staff only; the box mirrors the room manager's flag, and only a click changes it.
+        if (core::rooms::Manager* manager = locator->roomManager()) {
+            connect(d->joinInvisible, &QAbstractButton::clicked, manager, &core::rooms::Manager::setJoinAsInvisible);
+            connect(manager, &core::rooms::Manager::joinAsInvisibleChanged, this, [this](bool value) {
+                d->updateJoinInvisible(value);
+            });
+            d->updateJoinInvisible(manager->joinAsInvisible());
+        } else {
+            d->updateJoinInvisible(false);
+        }
+    } else {
+        d->updateJoinInvisible(false);
     }
+}
+
+QCheckBox* RoomBrowserWidget::joinInvisibleBox() const
+{
+    return d->joinInvisible;
 }
 
 RoomBrowserWidget::~RoomBrowserWidget() = default;
 
-void RoomBrowserWidget::selectSection(int section)
+void RoomBrowserWidget::showTab(int section)
 {
     if (section != AllRooms && section != MyRooms)
         section = Featured;
@@ -332,7 +543,7 @@ int RoomBrowserWidget::currentSection() const
 void RoomBrowserWidget::reloadFeatured()
 {
     if (d->current == Featured)
-        selectSection(Featured);
+        showTab(Featured);
 }
 
 void RoomBrowserWidget::closeFeaturedContent()
@@ -341,7 +552,7 @@ void RoomBrowserWidget::closeFeaturedContent()
         d->featured->closeWidget();
 }
 
-void RoomBrowserWidget::searchFor(const QString& text)
+void RoomBrowserWidget::searchRooms(const QString& text)
 {
     d->search->setText(text);
     d->search->setFocus(Qt::OtherFocusReason);
@@ -357,6 +568,11 @@ rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
 rooms::MyRoomsBrowserController* RoomBrowserWidget::myRoomsController() const
 {
     return d->myRooms;
+}
+
+void RoomBrowserWidget::showContextMenu(const core::rooms::Id& roomId)
+{
+    d->showContextMenu(roomId);
 }
 
 void RoomBrowserWidget::clearSearch()
