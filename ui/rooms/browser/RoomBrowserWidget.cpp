@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/CopyQuickJoinRoomCodeEvent.h"
+#include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -18,6 +19,7 @@
 #include "domain/gateway/PrivateRoomRecords.h"
 #include "duzi/display/Fonts.h"
 #include "ui/ads/AdsNotifierComponent.h"
+#include "ui/controls/CheckBox18Plus.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/helpers/Dpi.h"
@@ -40,6 +42,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -148,6 +151,7 @@ public:
     diduda::TabScrollerButton* myRoomsTab = nullptr;
     QLineEdit* search = nullptr;
     QCheckBox* joinInvisible = nullptr;
+    controls::CheckBox18Plus* adultSwitch = nullptr;
     web::PageWebViewController* featured = nullptr;
     QStackedWidget* stack = nullptr;
     int current = RoomBrowserWidget::Featured;
@@ -169,6 +173,65 @@ public:
     {
         core::Core* locator = core::Core::instance();
         return locator ? locator->roomBrowser() : nullptr;
+    }
+
+    static core::rooms::IFilter* adultFilter()
+    {
+        core::rooms::RoomBrowser* browser = roomBrowser();
+        return browser ? browser->adultFilter() : nullptr;
+    }
+
+    // Checked while adult rooms are shown; offered only to users allowed them.
+    void updateAdultSwitch()
+    {
+        core::rooms::IFilter* filter = adultFilter();
+        core::Core* locator = core::Core::instance();
+        adultSwitch->setChecked(filter && !filter->isEnabled());
+        const bool allowed = locator && locator->myUserInfo() && locator->myUserInfo()->adultRoomsAllowed();
+        const bool disabled = locator && locator->router() && locator->router()->isAdultContentDisabled();
+        adultSwitch->setVisible(filter && allowed && !disabled);
+        adultSwitch->setToolTip(adultSwitch->isChecked()
+                ? QCoreApplication::translate("General", "18+ Rooms are currently shown.\nClick to hide all 18+ Rooms")
+                : QCoreApplication::translate("General", "18+ rooms are currently hidden.\nClick to show 18+ rooms"));
+    }
+
+    // The switch follows every answer, a dismissed box included: the button flipped itself already.
+    duzi::base::Reply<bool>* showAdultContentWarning()
+    {
+        auto* reply = zez::showAdultContentWarning(q);
+        QObject::connect(reply, &duzi::base::BaseReply::ready, this, [this, reply] {
+            if (reply->hasValue()) {
+                if (core::rooms::IFilter* filter = adultFilter())
+                    filter->setEnabled(!reply->value());
+            }
+            updateAdultSwitch();
+        });
+        return reply;
+    }
+
+    void onAdultSwitchClicked()
+    {
+        core::rooms::IFilter* filter = adultFilter();
+        if (!filter)
+            return;
+        if (filter->isEnabled())
+            showAdultContentWarning();
+        else
+            filter->setEnabled(true);
+    }
+
+    void onAllowAdultContentRequested(int categoryId, int subcategoryId)
+    {
+        core::rooms::IFilter* filter = adultFilter();
+        if (!filter || !filter->isEnabled()) {
+            allRooms->showCategory(categoryId, subcategoryId);
+            return;
+        }
+        auto* reply = showAdultContentWarning();
+        QObject::connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, categoryId, subcategoryId] {
+            if (reply->hasValue() && reply->value())
+                allRooms->showCategory(categoryId, subcategoryId);
+        });
     }
 
     void updateJoinInvisible(bool value)
@@ -427,6 +490,10 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     controls->setSizeConstraint(QLayout::SetMaximumSize);
     controls->addWidget(d->joinInvisible);
     controls->addWidget(d->search);
+    d->adultSwitch = new controls::CheckBox18Plus(d->header);
+    controls->addWidget(d->adultSwitch);
+    d->updateAdultSwitch();
+    connect(d->adultSwitch, &diduda::BaseButton::clicked, d.get(), [this] { d->onAdultSwitchClicked(); });
     headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
     headerLayout->addLayout(controls);
     headerLayout->setAlignment(controls, Qt::AlignBottom);
@@ -439,12 +506,16 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
     d->myRooms = new rooms::MyRoomsBrowserController(this);
     d->stack->addWidget(d->myRooms->widget(d->stack));
+    connect(d->allRooms, &rooms::AllRoomsBrowserController::allowAdultContentRequested, d.get(),
+        [this](int categoryId, int subcategoryId) { d->onAllowAdultContentRequested(categoryId, subcategoryId); });
     // Queued: the menu's own loop must not run inside the press of a tile it may outlive.
     connect(d->allRooms, &rooms::AllRoomsBrowserController::contextMenuRequested, d.get(),
         [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
     connect(d->myRooms, &rooms::MyRoomsBrowserController::contextMenuRequested, d.get(),
         [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
     if (core::rooms::RoomBrowser* browser = RoomBrowserWidgetPrivate::roomBrowser()) {
+        if (browser->adultFilter())
+            connect(browser->adultFilter(), &core::rooms::IFilter::changed, d.get(), [this] { d->updateAdultSwitch(); });
         connect(browser, &core::rooms::RoomBrowser::roomUpdateNotificationLevelError, d.get(),
             [this](const std::optional<QString>& error) { zez::showRoomNotificationLevelError(error, window()); });
     }
@@ -498,8 +569,10 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
             connect(session, &core::SessionState::loggedIn, this, [this] { d->updateAds(); });
             connect(session, &core::SessionState::loggedOut, this, [this] { d->removeAds(); });
         }
-        if (core::MyUserInfo* me = locator->myUserInfo())
+        if (core::MyUserInfo* me = locator->myUserInfo()) {
             connect(me, &core::MyUserInfo::loaded, this, [this] { d->updateAds(); });
+            connect(me, &core::MyUserInfo::adultRoomsAllowedChanged, d.get(), [this] { d->updateAdultSwitch(); });
+        }
         // Staff only; the box mirrors the room manager's flag, and only a click changes it.
         if (core::rooms::Manager* manager = locator->roomManager()) {
             connect(d->joinInvisible, &QAbstractButton::clicked, manager, &core::rooms::Manager::setJoinAsInvisible);
@@ -518,6 +591,11 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
 QCheckBox* RoomBrowserWidget::joinInvisibleBox() const
 {
     return d->joinInvisible;
+}
+
+diduda::BaseButton* RoomBrowserWidget::adultSwitch() const
+{
+    return d->adultSwitch;
 }
 
 RoomBrowserWidget::~RoomBrowserWidget() = default;

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLineEdit;
 
 namespace diduda {
+class BaseButton;
 class TabScrollerButton;
 } // namespace diduda
 
@@ -59,6 +60,7 @@ public:
     void showContextMenu(const core::rooms::Id& roomId);
     QLineEdit* searchBox() const;
     QCheckBox* joinInvisibleBox() const;
+    diduda::BaseButton* adultSwitch() const;
     // The advertisement shown above or beside the pages; null when none is.
     ads::ViewWidget* topAdView() const;
     ads::ViewWidget* rightAdView() const;

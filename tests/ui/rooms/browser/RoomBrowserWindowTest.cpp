@@ -1,9 +1,11 @@
-// The directory's room context menu: its rows per room and user kind, read while the menu runs,
-// and what a chosen row sends.
+// The directory window: its room context menu (rows per room and user kind, read while the menu
+// runs, and what a chosen row sends), the staff's join-invisible box and the 18+ switch.
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 
+#include "core/rooms/IFilter.h"
 #include "core/rooms/RoomBrowser.h"
+#include "diduda/BaseButton.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/menu/Menu.h"
 #include "domain/gateway/RoomListRecords.h"
@@ -12,6 +14,8 @@
 #include "support/NullSessionSettings.h"
 #include "support/ShellServices.h"
 #include "support/TestRoomsManager.h"
+#include "ui/zez/ConfirmationMessageBox.h"
+#include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,16 +48,16 @@ RoomInfoModel menuRoom(RoomId id, const QString& name, int owner, const QString&
     return room;
 }
 
-class RoomContextMenuTest : public ::testing::Test
+class RoomBrowserWindowTest : public ::testing::Test
 {
 protected:
     // The own user and the room browser hear the shell's gateway, which exists once the services'
     // members are made, before they publish.
-    RoomContextMenuTest()
+    RoomBrowserWindowTest()
         : services([this](core::Core::Services& s) {
             me = std::make_unique<core::MyUserInfo>(
                 services.gateway, std::make_shared<testsupport::NullSessionSettings>());
-            browser = std::make_shared<core::rooms::RoomBrowser>(services.gateway);
+            browser = std::make_shared<core::rooms::RoomBrowser>(services.gateway, nullptr, me.get());
             s.myUserInfo = me.get();
             s.roomBrowser = browser;
             s.roomManager = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](auto*) {});
@@ -67,11 +71,12 @@ protected:
         widget = std::make_unique<RoomBrowserWidget>();
     }
 
-    ~RoomContextMenuTest() override { widget.reset(); }
+    ~RoomBrowserWindowTest() override { widget.reset(); }
 
-    void setUser(int adminLevel)
+    void setUser(int adminLevel, bool adultAllowed = false)
     {
         brevont::domain::MyUserInfoData data;
+        data.adultRoomsAllowed = adultAllowed;
         data.uid = kMenuUid;
         data.nickname = QStringLiteral("alice");
         data.adminLevel = adminLevel;
@@ -124,7 +129,7 @@ protected:
     std::unique_ptr<RoomBrowserWidget> widget;
 };
 
-TEST_F(RoomContextMenuTest, RowsFollowTheRoomAndTheUser)
+TEST_F(RoomBrowserWindowTest, RowsFollowTheRoomAndTheUser)
 {
     const QStringList notifications { "-", "Room Notifications", "None (muted)", "All Mentions" };
     struct Case
@@ -156,7 +161,7 @@ TEST_F(RoomContextMenuTest, RowsFollowTheRoomAndTheUser)
     }
 }
 
-TEST_F(RoomContextMenuTest, LevelOfAFollowedRoomIsCheckedAndSentAtOnce)
+TEST_F(RoomBrowserWindowTest, LevelOfAFollowedRoomIsCheckedAndSentAtOnce)
 {
     brevont::domain::RoomUpdateNotificationLevelData level;
     level.tableId = 5002;
@@ -171,7 +176,7 @@ TEST_F(RoomContextMenuTest, LevelOfAFollowedRoomIsCheckedAndSentAtOnce)
     EXPECT_EQ(services.gateway->calls.count("groupUpdateNotificationLevel"), 1);
 }
 
-TEST_F(RoomContextMenuTest, FollowRowFollowsAndStaleEntriesGoWithTheNextShowing)
+TEST_F(RoomBrowserWindowTest, FollowRowFollowsAndStaleEntriesGoWithTheNextShowing)
 {
     QPointer<QAction> owner;
     rowsWhileRunning(RoomId::fromPrivateId(700002), [&](diduda::menu::Menu* menu) {
@@ -190,7 +195,7 @@ TEST_F(RoomContextMenuTest, FollowRowFollowsAndStaleEntriesGoWithTheNextShowing)
 }
 
 // The box is the staff's only; everybody's box still follows the manager, and a click sets it.
-TEST_F(RoomContextMenuTest, JoinInvisibleIsForStaffAndMirrorsTheManager)
+TEST_F(RoomBrowserWindowTest, JoinInvisibleIsForStaffAndMirrorsTheManager)
 {
     QCheckBox* box = widget->joinInvisibleBox();
     ASSERT_TRUE(box);
@@ -208,6 +213,49 @@ TEST_F(RoomContextMenuTest, JoinInvisibleIsForStaffAndMirrorsTheManager)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     EXPECT_TRUE(rooms.manager->joinAsInvisible());
     EXPECT_TRUE(box->isChecked());
+}
+
+ui::zez::ConfirmationMessageBox* openConfirmation()
+{
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+        if (auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(w); box && !box->isFinished())
+            return box;
+    }
+    return nullptr;
+}
+
+// Shown adult rooms hide at a click; hidden ones show only after the warning says so.
+TEST_F(RoomBrowserWindowTest, AdultSwitchAsksBeforeShowingAndFollowsEveryAnswer)
+{
+    diduda::BaseButton* adult = widget->adultSwitch();
+    ASSERT_TRUE(adult);
+    EXPECT_TRUE(adult->isHidden()) << "not allowed adult rooms";
+    setUser(0, true);
+    EXPECT_FALSE(adult->isHidden());
+    EXPECT_FALSE(adult->isChecked());
+    widget->resize(1000, 700);
+    widget->show();
+    core::rooms::IFilter* filter = browser->adultFilter();
+
+    QTest::mouseClick(adult, Qt::LeftButton);
+    ui::zez::ConfirmationMessageBox* box = openConfirmation();
+    ASSERT_TRUE(box);
+    box->reject();
+    QTRY_VERIFY_WITH_TIMEOUT(!openConfirmation(), 5000);
+    EXPECT_TRUE(filter->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!adult->isChecked(), 5000);
+
+    QTest::mouseClick(adult, Qt::LeftButton);
+    box = openConfirmation();
+    ASSERT_TRUE(box);
+    box->accept();
+    QTRY_VERIFY_WITH_TIMEOUT(!filter->isEnabled(), 5000);
+    EXPECT_TRUE(adult->isChecked());
+
+    QTest::mouseClick(adult, Qt::LeftButton);
+    EXPECT_FALSE(openConfirmation()) << "hiding asks nothing";
+    EXPECT_TRUE(filter->isEnabled());
+    EXPECT_FALSE(adult->isChecked());
 }
 
 } // namespace
