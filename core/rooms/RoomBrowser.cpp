@@ -55,6 +55,7 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
             // Nothing of this account, least of all its private rooms' join tokens, reaches the next.
             d->known.clear();
             d->favorites.clear();
+            d->administered.clear();
             d->joinTokens.clear();
             if (d->joinTokenRepository)
                 d->joinTokenRepository->clear();
@@ -101,6 +102,7 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
         });
     connect(d->gateway.get(), &brevont::domain::ServerGateway::recentlyVisitedRoomsReceived, d.get(),
         [this](const QVector<brevont::domain::RoomInfoModel>& rooms) { onRecentlyVisitedRoomsReceived(rooms); });
+    connectOwnRoomLists();
     connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
         [this](const QVector<brevont::domain::RoomInfoModel>& rooms) {
             d->favorites.clear();

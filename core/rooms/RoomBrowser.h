@@ -114,6 +114,9 @@ public:
     QVector<QSharedPointer<IInfo>> recentlyVisitedRooms() const;
     // Asks the service to forget the visits and forgets them here.
     void clearRecentlyVisited();
+    // The followed rooms in the service's order, and the rooms the user owns or administers.
+    QVector<QSharedPointer<IInfo>> favoriteRooms();
+    QVector<QSharedPointer<IInfo>> administeredRooms() const;
 
     IFilter* adultFilter() const;
     IFilter* restrictedFilter() const;
@@ -129,6 +132,8 @@ signals:
     void favoritesChanged();
     // The recently visited rooms may have changed.
     void recentlyVisitedChanged();
+    // The administered rooms may have changed.
+    void administeredChanged();
     // The service refused a change of a followed room's notification level.
     void roomUpdateNotificationLevelError(const std::optional<QString>& errorMessage);
 
@@ -138,6 +143,9 @@ private:
     // The room's one information object, made empty (and not asked of the directory) when unknown.
     QSharedPointer<Info> sharedRoomInfoWithoutRequest(const brevont::domain::RoomId& roomId);
     void onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& rooms);
+    void connectOwnRoomLists();
+    // The room's info from a list of the chat service, which names private rooms by token too.
+    QSharedPointer<Info> applyListedRoom(const brevont::domain::RoomInfoModel& room);
 
     // Stores what the directory service said of a public room in the room's one information object.
     void applyDirectoryRecord(const brevont::domain::RoomInfoModel& record);

@@ -50,6 +50,8 @@ public:
     std::shared_ptr<brevont::domain::RoomJoinTokenRepository> joinTokenRepository;
     // The followed rooms as the service last listed them.
     QVector<brevont::domain::RoomId> favorites;
+    // The rooms the user owns or administers, as the service last listed them.
+    QVector<brevont::domain::RoomId> administered;
 };
 
 } // namespace core::rooms

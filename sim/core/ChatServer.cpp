@@ -588,9 +588,17 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
         SvrGroupIAdmin* entry = admin.add_groups();
         entry->set_id(room.tableId);
         entry->set_group_name(room.name.toStdString());
-        entry->set_admin_kind(room.ownerUid == user.uid ? "owner" : "admin");
+        // The protocol's kinds: "OB" an own public room, "B" one the user administers.
+        entry->set_admin_kind(room.ownerUid == user.uid ? "OB" : "B");
         if (!room.imageName.isEmpty())
             entry->set_image_name(room.imageName.toStdString());
+    }
+    for (const PrivateRoom& room : world.privateRooms().ownedBy(user.uid)) {
+        SvrGroupIAdmin* entry = admin.add_groups();
+        entry->set_id(room.privateId);
+        entry->set_group_name(room.name.toStdString());
+        entry->set_admin_kind("OP");
+        entry->set_join_token(room.joinToken.toStdString());
     }
     emitEvent(c, admin, Svr_GroupsIAdminList);
 

@@ -94,6 +94,17 @@ bool PrivateRooms::byGroupId(int groupId, PrivateRoom* out) const
     return false;
 }
 
+QVector<PrivateRoom> PrivateRooms::ownedBy(int ownerUid) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    QVector<PrivateRoom> owned;
+    for (const PrivateRoom& room : rooms_) {
+        if (room.ownerUid == ownerUid)
+            owned.append(room);
+    }
+    return owned;
+}
+
 bool PrivateRooms::replace(const PrivateRoom& room)
 {
     std::lock_guard<std::mutex> lock(mutex_);

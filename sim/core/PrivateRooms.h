@@ -32,6 +32,8 @@ public:
     bool byToken(const QString& joinToken, PrivateRoom* out) const;
     bool byPrivateId(int privateId, PrivateRoom* out) const;
     bool byGroupId(int groupId, PrivateRoom* out) const;
+    // The user's own rooms in the order they were made.
+    QVector<PrivateRoom> ownedBy(int ownerUid) const;
     // Replaces the stored room of the same private id; false when there is none.
     bool replace(const PrivateRoom& room);
     bool remove(int privateId);

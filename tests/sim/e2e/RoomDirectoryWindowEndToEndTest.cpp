@@ -14,24 +14,33 @@
 #include "core/session/SessionState.h"
 #include "data/rooms/RoomDirectoryGateway.h"
 #include "diduda/TabScrollerButton.h"
+#include "diduda/menu/Menu.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/rooms/browser/CategoriesView.h"
+#include "ui/rooms/browser/ClosableListWidget.h"
+#include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 #include "ui/rooms/browser/RoomsTableView.h"
 #include "ui/rooms/browser/RoomsView.h"
 #include "ui/rooms/browser/RoomsViewError.h"
+#include "ui/rooms/models/ModelItem.h"
+#include "ui/rooms/models/MyRoomsModel.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -130,6 +139,52 @@ protected:
             kWaitMs));
     }
 
+    // Signs alice in and opens My Rooms by its tab.
+    void openMyRooms()
+    {
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+        QTest::qWait(100);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        auto* tab = window_->findChild<QWidget*>(QStringLiteral("RoomsBrowser_FollowedTab"));
+        ASSERT_NE(tab, nullptr);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->rect().center());
+        ASSERT_EQ(window_->currentSection(), ui::widgets::RoomBrowserWidget::MyRooms);
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return !window_->myRoomsController()->roomsView()->isLoading() && myRoomsRows().contains("Lounge");
+        }, kWaitMs));
+    }
+
+    QStringList myRoomsRows() const
+    {
+        namespace roles = ui::rooms::models;
+        QStringList out;
+        auto* model = window_->myRoomsController()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            const int type = index.data(roles::TypeRole).toInt();
+            out << (type == roles::ModelItem::Room ? index.data(roles::TitleRole).toString()
+                                                   : QStringLiteral("#%1").arg(type));
+        }
+        return out;
+    }
+
+    // Runs the room's context menu; `inside` acts while it is open.
+    void whileMenuRuns(int table, const std::function<void(diduda::menu::Menu*)>& inside)
+    {
+        QTimer::singleShot(100, window_.get(), [this, inside] {
+            auto* menu = window_->findChild<diduda::menu::Menu*>();
+            if (menu)
+                inside(menu);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            else if (menu)
+                menu->menu()->close();
+        });
+        window_->showContextMenu(brevont::domain::RoomId::fromTableId(table));
+    }
+
     std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
     std::shared_ptr<core::Router> router_;
     std::unique_ptr<core::MyUserInfo> me_;
@@ -205,9 +260,47 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
 }
 
+// My Rooms lists the rooms alice owns and administers as the service sends them at sign-in, and
+// a room followed from the context menu joins the followed group while the tab is shown.
+TEST_F(RoomDirectoryWindowEndToEnd, MyRoomsGroupsTheUsersRoomsAndFollowsFromTheMenu)
+{
+    openMyRooms();
+    const QStringList rows = myRoomsRows();
+    EXPECT_EQ(rows.mid(0, 5), (QStringList { "#2", "Alice's Place", "#3", "Lounge", "#4" })) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains("#5"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return window_->findChildren<ui::rooms::ClosableListWidget*>().size() == 4; }, kWaitMs));
+
+    whileMenuRuns(5002, [](diduda::menu::Menu* menu) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == QLatin1String("Follow Chat Room"))
+                action->trigger();
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myRoomsRows().contains("Music Corner"); }, kWaitMs));
+    EXPECT_EQ(sim().recorder().requestCount(Cli_GroupFavoriteAdd), 1);
+    const QStringList followed = myRoomsRows();
+    EXPECT_EQ(followed.indexOf("Music Corner"), followed.indexOf("#4") + 1);
+}
+
 class RoomDirectoryWindowShots : public RoomDirectoryWindowEndToEnd
 {
 };
+
+TEST_F(RoomDirectoryWindowShots, MyRoomsAndTheContextMenu)
+{
+    openMyRooms();
+    window_->myRoomsController()->model()->setGroupMinimized(ui::rooms::Administered, true);
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("my_rooms"));
+    whileMenuRuns(5003, [](diduda::menu::Menu* menu) {
+        QTest::qWait(200);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            testsupport::saveShot(popup, QStringLiteral("room_context_menu"));
+        else
+            testsupport::saveShot(menu->menu(), QStringLiteral("room_context_menu"));
+    });
+}
 
 TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
 {
@@ -230,12 +323,12 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
     testsupport::saveShot(menu, QStringLiteral("sort_filter_menu"));
     menu->close();
 
-    window_->searchFor(QStringLiteral("zzzz no such room"));
+    window_->searchRooms(QStringLiteral("zzzz no such room"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_empty"));
 
-    window_->searchFor(QStringLiteral("quiet"));
+    window_->searchRooms(QStringLiteral("quiet"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));

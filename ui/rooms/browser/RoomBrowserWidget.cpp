@@ -1,14 +1,25 @@
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 
 #include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/CopyQuickJoinRoomCodeEvent.h"
+#include "core/rooms/IFilter.h"
+#include "core/rooms/IInfo.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "diduda/Separator.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
+#include "diduda/menu/Menu.h"
+#include "diduda/menu/TextAction.h"
+#include "domain/gateway/PrivateRoomRecords.h"
 #include "duzi/display/Fonts.h"
 #include "ui/ads/AdsNotifierComponent.h"
+#include "ui/controls/CheckBox18Plus.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/helpers/Dpi.h"
@@ -16,12 +27,22 @@
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/MyRoomsBrowserController.h"
+#include "ui/rooms/browser/PrivateRoomOwnerAction.h"
+#include "ui/zez/MessageBoxes.h"
+#include "ui/zez/ZezInfoMessage.h"
 #include "ui/style/Presets.h"
 
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -30,7 +51,7 @@
 
 namespace ui::widgets {
 
-class RoomBrowserWidgetPrivate
+class RoomBrowserWidgetPrivate : public QObject
 {
 public:
     explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
@@ -129,6 +150,8 @@ public:
     diduda::TabScrollerButton* allRoomsTab = nullptr;
     diduda::TabScrollerButton* myRoomsTab = nullptr;
     QLineEdit* search = nullptr;
+    QCheckBox* joinInvisible = nullptr;
+    controls::CheckBox18Plus* adultSwitch = nullptr;
     web::PageWebViewController* featured = nullptr;
     QStackedWidget* stack = nullptr;
     int current = RoomBrowserWidget::Featured;
@@ -141,6 +164,221 @@ public:
     diduda::Separator* rightAdSeparator = nullptr;
     ads::AdsNotifierComponent* adsNotifier = nullptr;
     rooms::AllRoomsBrowserController* allRooms = nullptr;
+    rooms::MyRoomsBrowserController* myRooms = nullptr;
+    QPointer<diduda::menu::Menu> contextMenu;
+    // The rows of the menu's last showing that the menu does not own; they go with the next one.
+    QPointer<QObject> contextMenuEntries;
+
+    static core::rooms::RoomBrowser* roomBrowser()
+    {
+        core::Core* locator = core::Core::instance();
+        return locator ? locator->roomBrowser() : nullptr;
+    }
+
+    static core::rooms::IFilter* adultFilter()
+    {
+        core::rooms::RoomBrowser* browser = roomBrowser();
+        return browser ? browser->adultFilter() : nullptr;
+    }
+
+    // Checked while adult rooms are shown; offered only to users allowed them.
+    void updateAdultSwitch()
+    {
+        core::rooms::IFilter* filter = adultFilter();
+        core::Core* locator = core::Core::instance();
+        adultSwitch->setChecked(filter && !filter->isEnabled());
+        const bool allowed = locator && locator->myUserInfo() && locator->myUserInfo()->adultRoomsAllowed();
+        const bool disabled = locator && locator->router() && locator->router()->isAdultContentDisabled();
+        adultSwitch->setVisible(filter && allowed && !disabled);
+        adultSwitch->setToolTip(adultSwitch->isChecked()
+                ? QCoreApplication::translate("General", "18+ Rooms are currently shown.\nClick to hide all 18+ Rooms")
+                : QCoreApplication::translate("General", "18+ rooms are currently hidden.\nClick to show 18+ rooms"));
+    }
+
+    // The switch follows every answer, a dismissed box included: the button flipped itself already.
+    duzi::base::Reply<bool>* showAdultContentWarning()
+    {
+        auto* reply = zez::showAdultContentWarning(q);
+        QObject::connect(reply, &duzi::base::BaseReply::ready, this, [this, reply] {
+            if (reply->hasValue()) {
+                if (core::rooms::IFilter* filter = adultFilter())
+                    filter->setEnabled(!reply->value());
+            }
+            updateAdultSwitch();
+        });
+        return reply;
+    }
+
+    void onAdultSwitchClicked()
+    {
+        core::rooms::IFilter* filter = adultFilter();
+        if (!filter)
+            return;
+        if (filter->isEnabled())
+            showAdultContentWarning();
+        else
+            filter->setEnabled(true);
+    }
+
+    void onAllowAdultContentRequested(int categoryId, int subcategoryId)
+    {
+        core::rooms::IFilter* filter = adultFilter();
+        if (!filter || !filter->isEnabled()) {
+            allRooms->showCategory(categoryId, subcategoryId);
+            return;
+        }
+        auto* reply = showAdultContentWarning();
+        QObject::connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, categoryId, subcategoryId] {
+            if (reply->hasValue() && reply->value())
+                allRooms->showCategory(categoryId, subcategoryId);
+        });
+    }
+
+    void updateJoinInvisible(bool value)
+    {
+        core::Core* locator = core::Core::instance();
+        joinInvisible->setVisible(locator && locator->myUserInfo() && locator->myUserInfo()->isServiceStaff());
+        joinInvisible->setChecked(value);
+    }
+
+    static int myUid()
+    {
+        core::Core* locator = core::Core::instance();
+        return locator && locator->myUserInfo() ? locator->myUserInfo()->uid() : 0;
+    }
+
+    diduda::menu::TextAction* createNotificationLevelAction(const QString& text, QObject* parent)
+    {
+        // The check mark needs the menu's icon column.
+        auto* action = new diduda::menu::TextAction(text, ui::helpers::dpiScaledX(14), parent);
+        action->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(10, 5, 10, 5)));
+        action->setCheckable(true);
+        return action;
+    }
+
+    void showContextMenu(const core::rooms::Id& roomId)
+    {
+        core::rooms::RoomBrowser* browser = roomBrowser();
+        // A request while the menu runs (a bus event, say) would clear it under its own loop.
+        if (!browser || (contextMenu && contextMenu->menu()->isVisible()))
+            return;
+        QPointer<RoomBrowserWidgetPrivate> alive(this);
+        if (!contextMenu)
+            contextMenu = new diduda::menu::Menu(q);
+        contextMenu->clear();
+        delete contextMenuEntries.data();
+        contextMenuEntries = new QObject(this);
+        QObject* entries = contextMenuEntries;
+
+        QAction* copyCode
+            = contextMenu->addTextAction(QCoreApplication::translate("General", "Copy Room Quick Join Code"));
+        QObject::connect(copyCode, &QAction::triggered, this,
+            [roomId] { core::events::Bus::send(new core::events::CopyQuickJoinRoomCodeEvent(roomId)); });
+        const bool followed = browser->isFollowedFavorite(roomId);
+        if (followed) {
+            QAction* unfollow
+                = contextMenu->addTextAction(QCoreApplication::translate("ContactList", "Unfollow Chat Room"));
+            QObject::connect(unfollow, &QAction::triggered, this, [roomId] {
+                if (auto* browser = roomBrowser())
+                    browser->removeFavorite(roomId);
+            });
+        } else {
+            QAction* follow
+                = contextMenu->addTextAction(QCoreApplication::translate("ContactList", "Follow Chat Room"));
+            QObject::connect(follow, &QAction::triggered, this, [roomId] {
+                if (auto* browser = roomBrowser())
+                    browser->addFavorite(roomId);
+            });
+        }
+        const QSharedPointer<core::rooms::IInfo> info = roomId.isPrivate() ? browser->roomInfo(roomId) : nullptr;
+        if (info && info->ownerUserId() == myUid() && myUid() != 0) {
+            QAction* remove = contextMenu->addTextAction(QCoreApplication::translate("RoomsBrowser", "Delete this room"));
+            QObject::connect(remove, &QAction::triggered, this, [this, roomId] { deleteRoom(roomId); });
+        }
+        auto* muted = createNotificationLevelAction(QCoreApplication::translate("General", "None (muted)"), entries);
+        auto* mentions = createNotificationLevelAction(QCoreApplication::translate("General", "All Mentions"), entries);
+        auto* group = new QActionGroup(entries);
+        group->setExclusive(true);
+        group->addAction(muted);
+        group->addAction(mentions);
+        QObject::connect(muted, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 0); });
+        QObject::connect(mentions, &QAction::triggered, this, [this, roomId] { setNotificationLevel(roomId, 1); });
+        if (followed) {
+            const int level = browser->notificationLevel(roomId);
+            muted->setChecked(level == 0);
+            mentions->setChecked(level == 1);
+        }
+        contextMenu->addSeparator();
+        contextMenu->addSeparatorTitle(QCoreApplication::translate("General", "Room Notifications"));
+        contextMenu->addAction(muted);
+        contextMenu->addAction(mentions);
+        core::Core* locator = core::Core::instance();
+        if (locator && locator->myUserInfo() && locator->myUserInfo()->isServiceStaff()) {
+            contextMenu->addSeparator();
+            QAction* copyGid = contextMenu->addTextAction(QStringLiteral("Copy GID"));
+            QObject::connect(copyGid, &QAction::triggered, this, [roomId] {
+                if (roomId.hasGroupId())
+                    QGuiApplication::clipboard()->setText(QString::number(roomId.groupId()), QClipboard::Clipboard);
+            });
+        }
+        if (roomId.isPrivate()) {
+            const QSharedPointer<core::rooms::IInfo> owner = browser->roomInfo(roomId);
+            contextMenu->addSeparator();
+            contextMenu->addAction(new rooms::PrivateRoomOwnerAction(owner ? owner->ownerName() : QString(), entries));
+        }
+        contextMenu->exec(QCursor::pos());
+        if (alive)
+            emit q->contextMenuClosed();
+    }
+
+    void setNotificationLevel(const core::rooms::Id& roomId, int level)
+    {
+        core::rooms::RoomBrowser* browser = roomBrowser();
+        if (!browser)
+            return;
+        if (browser->isFollowedFavorite(roomId)) {
+            browser->setNotificationLevel(roomId, level);
+            return;
+        }
+        zez::confirmFollowRoom(q)->subscribe(this, [roomId](duzi::base::Reply<bool>* reply) {
+            if (reply->hasValue() && reply->value()) {
+                if (auto* browser = roomBrowser())
+                    browser->addFavorite(roomId);
+            }
+        });
+    }
+
+    void showDeleteFailure(const std::optional<QString>& error)
+    {
+        auto* message = new zez::ZezInfoMessage();
+        message->setTitle(QCoreApplication::translate("RoomsBrowser", "Failed to delete private room"));
+        message->setText(error && !error->isEmpty() ? *error
+                                                    : QCoreApplication::translate("RoomsBrowser", "Unknown error"));
+        message->showOver(q);
+    }
+
+    void deleteRoom(const core::rooms::Id& roomId)
+    {
+        zez::confirmDeleteRoom(q)->subscribe(this, [this, roomId](duzi::base::Reply<bool>* reply) {
+            if (!reply->hasValue() || !reply->value())
+                return;
+            core::Core* locator = core::Core::instance();
+            core::rooms::RoomBrowser* browser = roomBrowser();
+            const QString token = browser && roomId.hasPrivateId() ? browser->joinToken(roomId.privateId()) : QString();
+            // Without the room's token there is nothing the service could delete.
+            if (token.isEmpty() || !locator || !locator->privateRoomsApi()) {
+                qWarning("Room browser: no join token to delete private room %d", roomId.privateId());
+                showDeleteFailure(std::nullopt);
+                return;
+            }
+            auto* deleting = locator->privateRoomsApi()->deleteRoom(token);
+            QObject::connect(deleting, &duzi::base::BaseReply::ready, this, [this, deleting] {
+                if (deleting->hasValue() && deleting->value().success)
+                    return;
+                showDeleteFailure(deleting->hasValue() ? deleting->value().errorMessage : std::nullopt);
+            });
+        });
+    }
 
     // Featured gives up its web content whenever a section is chosen, the same one included.
     void showPage(int section)
@@ -241,8 +479,24 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));
     headerLayout->setSpacing(ui::helpers::dpiScaledX(10));
+    d->joinInvisible = new QCheckBox(QStringLiteral("Join invisible"), d->header);
+    d->joinInvisible->setObjectName(QStringLiteral("RoomsBrowser_JoinInvisible"));
+    QPalette invisiblePalette = d->joinInvisible->palette();
+    invisiblePalette.setColor(QPalette::WindowText, QColor(QStringLiteral("#c0e2f3")));
+    d->joinInvisible->setPalette(invisiblePalette);
+
+    auto* controls = new QHBoxLayout();
+    controls->setSpacing(ui::helpers::dpiScaledX(11));
+    controls->setSizeConstraint(QLayout::SetMaximumSize);
+    controls->addWidget(d->joinInvisible);
+    controls->addWidget(d->search);
+    d->adultSwitch = new controls::CheckBox18Plus(d->header);
+    controls->addWidget(d->adultSwitch);
+    d->updateAdultSwitch();
+    connect(d->adultSwitch, &diduda::BaseButton::clicked, d.get(), [this] { d->onAdultSwitchClicked(); });
     headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
-    headerLayout->addWidget(d->search, 0, Qt::AlignBottom);
+    headerLayout->addLayout(controls);
+    headerLayout->setAlignment(controls, Qt::AlignBottom);
 
     d->featured = new web::PageWebViewController(
         directoryDiscoverUrl, QStringLiteral("Featured rooms web view"), this);
@@ -250,7 +504,21 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->featured->containerWidget(d->stack));
     d->allRooms = new rooms::AllRoomsBrowserController(this);
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
-    d->stack->addWidget(new QWidget(d->stack));
+    d->myRooms = new rooms::MyRoomsBrowserController(this);
+    d->stack->addWidget(d->myRooms->widget(d->stack));
+    connect(d->allRooms, &rooms::AllRoomsBrowserController::allowAdultContentRequested, d.get(),
+        [this](int categoryId, int subcategoryId) { d->onAllowAdultContentRequested(categoryId, subcategoryId); });
+    // Queued: the menu's own loop must not run inside the press of a tile it may outlive.
+    connect(d->allRooms, &rooms::AllRoomsBrowserController::contextMenuRequested, d.get(),
+        [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
+    connect(d->myRooms, &rooms::MyRoomsBrowserController::contextMenuRequested, d.get(),
+        [this](const core::rooms::Id& roomId) { d->showContextMenu(roomId); }, Qt::QueuedConnection);
+    if (core::rooms::RoomBrowser* browser = RoomBrowserWidgetPrivate::roomBrowser()) {
+        if (browser->adultFilter())
+            connect(browser->adultFilter(), &core::rooms::IFilter::changed, d.get(), [this] { d->updateAdultSwitch(); });
+        connect(browser, &core::rooms::RoomBrowser::roomUpdateNotificationLevelError, d.get(),
+            [this](const std::optional<QString>& error) { zez::showRoomNotificationLevelError(error, window()); });
+    }
 
     d->topAdLayout = new QHBoxLayout();
     d->topAdLayout->setContentsMargins(0, 0, 0, 0);
@@ -287,9 +555,9 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
 
     d->retranslate();
     d->featuredTab->setChecked(true);
-    connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { selectSection(Featured); });
-    connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(AllRooms); });
-    connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { selectSection(MyRooms); });
+    connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { showTab(Featured); });
+    connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(AllRooms); });
+    connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(MyRooms); });
     connect(d->search, &QLineEdit::returnPressed, this, [this] { d->startSearch(); });
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
@@ -301,14 +569,38 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
             connect(session, &core::SessionState::loggedIn, this, [this] { d->updateAds(); });
             connect(session, &core::SessionState::loggedOut, this, [this] { d->removeAds(); });
         }
-        if (core::MyUserInfo* me = locator->myUserInfo())
+        if (core::MyUserInfo* me = locator->myUserInfo()) {
             connect(me, &core::MyUserInfo::loaded, this, [this] { d->updateAds(); });
+            connect(me, &core::MyUserInfo::adultRoomsAllowedChanged, d.get(), [this] { d->updateAdultSwitch(); });
+        }
+        // Staff only; the box mirrors the room manager's flag, and only a click changes it.
+        if (core::rooms::Manager* manager = locator->roomManager()) {
+            connect(d->joinInvisible, &QAbstractButton::clicked, manager, &core::rooms::Manager::setJoinAsInvisible);
+            connect(manager, &core::rooms::Manager::joinAsInvisibleChanged, this, [this](bool value) {
+                d->updateJoinInvisible(value);
+            });
+            d->updateJoinInvisible(manager->joinAsInvisible());
+        } else {
+            d->updateJoinInvisible(false);
+        }
+    } else {
+        d->updateJoinInvisible(false);
     }
+}
+
+QCheckBox* RoomBrowserWidget::joinInvisibleBox() const
+{
+    return d->joinInvisible;
+}
+
+diduda::BaseButton* RoomBrowserWidget::adultSwitch() const
+{
+    return d->adultSwitch;
 }
 
 RoomBrowserWidget::~RoomBrowserWidget() = default;
 
-void RoomBrowserWidget::selectSection(int section)
+void RoomBrowserWidget::showTab(int section)
 {
     if (section != AllRooms && section != MyRooms)
         section = Featured;
@@ -317,6 +609,8 @@ void RoomBrowserWidget::selectSection(int section)
         d->featured->load();
     else if (section == AllRooms)
         d->allRooms->reload();
+    else
+        d->myRooms->reload();
 }
 
 int RoomBrowserWidget::currentSection() const
@@ -327,7 +621,7 @@ int RoomBrowserWidget::currentSection() const
 void RoomBrowserWidget::reloadFeatured()
 {
     if (d->current == Featured)
-        selectSection(Featured);
+        showTab(Featured);
 }
 
 void RoomBrowserWidget::closeFeaturedContent()
@@ -336,7 +630,7 @@ void RoomBrowserWidget::closeFeaturedContent()
         d->featured->closeWidget();
 }
 
-void RoomBrowserWidget::searchFor(const QString& text)
+void RoomBrowserWidget::searchRooms(const QString& text)
 {
     d->search->setText(text);
     d->search->setFocus(Qt::OtherFocusReason);
@@ -347,6 +641,16 @@ void RoomBrowserWidget::searchFor(const QString& text)
 rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
 {
     return d->allRooms;
+}
+
+rooms::MyRoomsBrowserController* RoomBrowserWidget::myRoomsController() const
+{
+    return d->myRooms;
+}
+
+void RoomBrowserWidget::showContextMenu(const core::rooms::Id& roomId)
+{
+    d->showContextMenu(roomId);
 }
 
 void RoomBrowserWidget::clearSearch()

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/rooms/Id.h"
+
 #include <QWidget>
 
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
 
 namespace diduda {
+class BaseButton;
 class TabScrollerButton;
 } // namespace diduda
 
@@ -16,6 +20,7 @@ class ViewWidget;
 
 namespace ui::rooms {
 class AllRoomsBrowserController;
+class MyRoomsBrowserController;
 } // namespace ui::rooms
 
 namespace ui::widgets {
@@ -37,27 +42,34 @@ public:
 
     // Leaving Featured releases its web content; Featured is loaded afresh, All Rooms shows the
     // language's default category afresh; an unknown value acts as Featured.
-    void selectSection(int section);
+    void showTab(int section);
     int currentSection() const;
     // Only while Featured is current: selects it again, which reloads it.
     void reloadFeatured();
     // Only while Featured is current: releases its web content.
     void closeFeaturedContent();
     // Fills the search box and starts the search on All Rooms (an empty text starts none).
-    void searchFor(const QString& text);
+    void searchRooms(const QString& text);
     void clearSearch();
     QString searchText() const;
 
     diduda::TabScrollerButton* allRoomsTab() const;
     rooms::AllRoomsBrowserController* allRoomsController() const;
+    rooms::MyRoomsBrowserController* myRoomsController() const;
+    // The room's context menu at the mouse; returns when it closes.
+    void showContextMenu(const core::rooms::Id& roomId);
     QLineEdit* searchBox() const;
+    QCheckBox* joinInvisibleBox() const;
+    diduda::BaseButton* adultSwitch() const;
     // The advertisement shown above or beside the pages; null when none is.
     ads::ViewWidget* topAdView() const;
     ads::ViewWidget* rightAdView() const;
 
 signals:
     void languageChanged();
-    // A search for rooms matching the text has started on All Rooms (Enter, or searchFor).
+    // After every showing of the room context menu.
+    void contextMenuClosed();
+    // A search for rooms matching the text has started on All Rooms (Enter, or searchRooms).
     void searchRequested(const QString& text);
 
 protected:

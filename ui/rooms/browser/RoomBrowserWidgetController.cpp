@@ -74,25 +74,25 @@ void RoomBrowserWidgetController::deactivate()
 void RoomBrowserWidgetController::search(const QString& text)
 {
     if (d->page)
-        d->page->searchFor(text);
+        d->page->searchRooms(text);
 }
 
 void RoomBrowserWidgetController::showFeatured()
 {
     if (d->page)
-        d->page->selectSection(widgets::RoomBrowserWidget::Featured);
+        d->page->showTab(widgets::RoomBrowserWidget::Featured);
 }
 
 void RoomBrowserWidgetController::showAllRooms()
 {
     if (d->page)
-        d->page->selectSection(widgets::RoomBrowserWidget::AllRooms);
+        d->page->showTab(widgets::RoomBrowserWidget::AllRooms);
 }
 
 void RoomBrowserWidgetController::showMyRooms()
 {
     if (d->page)
-        d->page->selectSection(widgets::RoomBrowserWidget::MyRooms);
+        d->page->showTab(widgets::RoomBrowserWidget::MyRooms);
 }
 
 CoachPopupAnchor RoomBrowserWidgetController::allRoomsTabAnchor() const

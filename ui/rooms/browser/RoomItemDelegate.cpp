@@ -1,5 +1,6 @@
 #include "ui/rooms/browser/RoomItemDelegate.h"
 
+#include "ui/rooms/browser/ClosableListWidget.h"
 #include "ui/rooms/browser/RoomTilesLoading.h"
 #include "ui/rooms/models/ModelItem.h"
 #include "ui/rooms/tiles/RoomTiles.h"
@@ -43,6 +44,40 @@ void fillRoomTiles(RoomTiles* tile, const QModelIndex& index)
     tile->setFollowedByMe(index.data(IsFollowedByMeRole).toBool());
 }
 
+MyRoomsGroupType groupTypeForKind(int kind)
+{
+    switch (kind) {
+    case ModelItem::AdministeredHeader:
+        return Administered;
+    case ModelItem::FollowedHeader:
+        return Followed;
+    case ModelItem::RecentlyVisitedHeader:
+        return RecentlyVisited;
+    default:
+        return Owned;
+    }
+}
+
+bool isGroupHeaderKind(int kind)
+{
+    return kind >= ModelItem::OwnedHeader && kind <= ModelItem::RecentlyVisitedHeader;
+}
+
+void fillGroupHeader(ClosableListWidget* header, int kind, const QModelIndex& index)
+{
+    using namespace models;
+    if (kind == ModelItem::OwnedHeader)
+        header->setCreateButtonsVisible(
+            index.data(NoOwnPublicRoomRole).toBool(), index.data(IsOwnedGroupRole).toBool());
+    else
+        header->setCreateButtonsVisible(false, false);
+    header->setClearAllVisible(index.data(CanClearAllRole).toBool());
+    header->setFilterVisible(index.data(HasFilterRole).toBool());
+    header->setEmptyItemVisible(index.data(ShowEmptyItemRole).toBool());
+    header->setFilterState(index.data(FilterStateRole).toInt());
+    header->setMinimized(index.data(IsMinimizedRole).toBool());
+}
+
 } // namespace
 
 RoomItemDelegate::RoomItemDelegate(QObject* parent)
@@ -59,6 +94,11 @@ QWidget* RoomItemDelegate::createItemWidget(const QModelIndex& index, QWidget* p
         return new RoomTiles(parent);
     case ModelItem::LoadingIndicator:
         return new RoomTilesLoading(parent);
+    case ModelItem::OwnedHeader:
+    case ModelItem::AdministeredHeader:
+    case ModelItem::FollowedHeader:
+    case ModelItem::RecentlyVisitedHeader:
+        return new ClosableListWidget(groupTypeForKind(itemWidgetKind(index)), parent);
     default:
         return nullptr;
     }
@@ -66,12 +106,24 @@ QWidget* RoomItemDelegate::createItemWidget(const QModelIndex& index, QWidget* p
 
 void RoomItemDelegate::connectItemWidget(QWidget* widget, const QModelIndex& index) const
 {
-    if (itemWidgetKind(index) != ModelItem::Room)
+    const int kind = itemWidgetKind(index);
+    if (kind != ModelItem::Room && !isGroupHeaderKind(kind))
         return;
+    auto* self = const_cast<RoomItemDelegate*>(this);
     if (auto* tile = qobject_cast<RoomTiles*>(widget)) {
-        auto* self = const_cast<RoomItemDelegate*>(this);
         connect(tile, &RoomTiles::contextMenuRequested, self, &RoomItemDelegate::contextMenuRequested);
         connect(tile, &RoomTiles::clicked, self, &RoomItemDelegate::roomClicked);
+    } else if (auto* header = qobject_cast<ClosableListWidget*>(widget)) {
+        connect(header, &ClosableListWidget::minimizeClosableListClicked, self,
+            &RoomItemDelegate::minimizeClosableListClicked);
+        connect(header, &ClosableListWidget::maximizeClosableListClicked, self,
+            &RoomItemDelegate::maximizeClosableListClicked);
+        connect(header, &ClosableListWidget::filterStateChanged, self, &RoomItemDelegate::filterStateChanged);
+        connect(header, &ClosableListWidget::clearAllClicked, self, &RoomItemDelegate::clearAllClicked);
+        connect(header, &ClosableListWidget::createPublicRoomClicked, self,
+            &RoomItemDelegate::createPublicRoomClicked);
+        connect(header, &ClosableListWidget::createPrivateRoomClicked, self,
+            &RoomItemDelegate::createPrivateRoomClicked);
     }
 }
 
@@ -83,10 +135,14 @@ void RoomItemDelegate::disconnectItemWidget(QWidget* widget) const
 
 void RoomItemDelegate::updateItemWidget(QWidget* widget, const QModelIndex& index, const QVector<int>&) const
 {
-    if (itemWidgetKind(index) != ModelItem::Room || !index.isValid())
-        return;
-    if (auto* tile = qobject_cast<RoomTiles*>(widget))
-        fillRoomTiles(tile, index);
+    const int kind = itemWidgetKind(index);
+    if (kind == ModelItem::Room) {
+        if (auto* tile = qobject_cast<RoomTiles*>(widget); tile && index.isValid())
+            fillRoomTiles(tile, index);
+    } else if (isGroupHeaderKind(kind)) {
+        if (auto* header = qobject_cast<ClosableListWidget*>(widget))
+            fillGroupHeader(header, kind, index);
+    }
 }
 
 void RoomItemDelegate::setItemWidgetSelected(QWidget*, const QModelIndex&, bool) const
@@ -95,8 +151,11 @@ void RoomItemDelegate::setItemWidgetSelected(QWidget*, const QModelIndex&, bool)
 
 QSize RoomItemDelegate::itemSizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    if (itemWidgetKind(index) == ModelItem::LoadingIndicator)
+    const int kind = itemWidgetKind(index);
+    if (kind == ModelItem::LoadingIndicator)
         return RoomTilesLoading::tileSize();
+    if (isGroupHeaderKind(kind))
+        return ClosableListWidget::preferredSize(groupTypeForKind(kind), index.data(models::ShowEmptyItemRole).toBool());
     return RoomTiles::defaultSize();
 }
 

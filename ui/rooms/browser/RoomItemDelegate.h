@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
+#include "ui/rooms/models/MyRoomsTypes.h"
 #include "ui/widgets/BaseItemDelegate.h"
 
 #include <memory>
@@ -9,8 +10,8 @@ namespace ui::rooms {
 
 class RoomItemDelegatePrivate;
 
-// Makes and fills the row widgets of a room list: a room tile per room row and the loading row at
-// the end of a list; the tiles' clicks and menu requests are forwarded as its own signals.
+// Makes and fills the row widgets of a room list: a room tile per room row, the loading row at
+// the end of a list and the my-rooms group headers; the tiles' clicks and menu requests are forwarded as its own signals.
 class RoomItemDelegate : public widgets::BaseItemDelegate
 {
     Q_OBJECT
@@ -22,6 +23,12 @@ public:
 signals:
     void contextMenuRequested(core::rooms::Id roomId);
     void roomClicked(core::rooms::Id roomId);
+    void maximizeClosableListClicked(ui::rooms::MyRoomsGroupType type);
+    void minimizeClosableListClicked(ui::rooms::MyRoomsGroupType type);
+    void filterStateChanged(ui::rooms::MyRoomsGroupType type, ui::rooms::FilterState state);
+    void createPublicRoomClicked();
+    void createPrivateRoomClicked();
+    void clearAllClicked(ui::rooms::MyRoomsGroupType type);
 
 protected:
     QWidget* createItemWidget(const QModelIndex& index, QWidget* parent) const override;

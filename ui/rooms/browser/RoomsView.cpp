@@ -34,6 +34,14 @@ RoomsView::RoomsView(QWidget* parent)
     d->table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(d->delegate, &RoomItemDelegate::roomClicked, this, &RoomsView::roomClicked);
     connect(d->delegate, &RoomItemDelegate::contextMenuRequested, this, &RoomsView::contextMenuRequested);
+    connect(d->delegate, &RoomItemDelegate::maximizeClosableListClicked, this,
+        &RoomsView::maximizeClosableListClicked);
+    connect(d->delegate, &RoomItemDelegate::minimizeClosableListClicked, this,
+        &RoomsView::minimizeClosableListClicked);
+    connect(d->delegate, &RoomItemDelegate::filterStateChanged, this, &RoomsView::filterStateChanged);
+    connect(d->delegate, &RoomItemDelegate::createPublicRoomClicked, this, &RoomsView::createPublicRoomClicked);
+    connect(d->delegate, &RoomItemDelegate::createPrivateRoomClicked, this, &RoomsView::createPrivateRoomClicked);
+    connect(d->delegate, &RoomItemDelegate::clearAllClicked, this, &RoomsView::clearAllClicked);
     QPalette palette = d->table->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     d->table->setPalette(palette);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
+#include "ui/rooms/models/MyRoomsTypes.h"
 
 #include <QModelIndex>
 #include <QWidget>
@@ -36,6 +37,15 @@ public:
 signals:
     void roomClicked(core::rooms::Id roomId);
     void contextMenuRequested(core::rooms::Id roomId);
+    // Declared for listeners; never emitted.
+    void scrollBarVisibleChanged(bool visible);
+    void clearRecentsClicked();
+    void maximizeClosableListClicked(ui::rooms::MyRoomsGroupType type);
+    void minimizeClosableListClicked(ui::rooms::MyRoomsGroupType type);
+    void filterStateChanged(ui::rooms::MyRoomsGroupType type, ui::rooms::FilterState state);
+    void createPublicRoomClicked();
+    void createPrivateRoomClicked();
+    void clearAllClicked(ui::rooms::MyRoomsGroupType type);
 
 private:
     std::unique_ptr<RoomsViewPrivate> d;

@@ -62,7 +62,7 @@ void HowToPage::setTitle(const QString& title)
     title_->setText(title);
 }
 
-void HowToPage::setText(const QString& text)
+void HowToPage::setDescription(const QString& text)
 {
     text_->setText(text);
 }
@@ -89,15 +89,16 @@ HowToPaginator::HowToPaginator(QWidget* parent)
 {
 }
 
-void HowToPaginator::setCurrentPage(int page)
+void HowToPaginator::setCurrentIndex(int page)
 {
-    if (page == current_)
+    // Only the four dots there are.
+    if (page == current_ || page < 0 || page > 3)
         return;
     current_ = page;
     update();
 }
 
-int HowToPaginator::currentPage() const
+int HowToPaginator::currentIndex() const
 {
     return current_;
 }

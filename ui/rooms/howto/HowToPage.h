@@ -22,7 +22,7 @@ public:
 
     void setMovieFileName(const QString& fileName);
     void setTitle(const QString& title);
-    void setText(const QString& text);
+    void setDescription(const QString& text);
     QMovie* movie() const;
 
 protected:
@@ -44,8 +44,9 @@ class HowToPaginator : public QWidget
 public:
     explicit HowToPaginator(QWidget* parent = nullptr);
 
-    void setCurrentPage(int page);
-    int currentPage() const;
+    // An index outside the dots is ignored.
+    void setCurrentIndex(int page);
+    int currentIndex() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

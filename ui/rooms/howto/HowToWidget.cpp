@@ -89,7 +89,7 @@ void HowToWidgetPrivate::updateControls(int index)
     nextButton->setVisible(index != pageCount() - 1);
     footerStack->setCurrentWidget(
         index == pageCount() - 1 ? static_cast<QWidget*>(getStartedButton) : paginatorHolder);
-    paginator->setCurrentPage(index);
+    paginator->setCurrentIndex(index);
 }
 
 void HowToWidgetPrivate::showPreviousPage()
@@ -114,7 +114,7 @@ void HowToWidgetPrivate::retranslate()
     for (const HowToPageTexts& texts : howToPages) {
         auto* howTo = static_cast<HowToPage*>(*page++);
         howTo->setTitle(QCoreApplication::translate("General", texts.title));
-        howTo->setText(QCoreApplication::translate("General", texts.text));
+        howTo->setDescription(QCoreApplication::translate("General", texts.text));
     }
     getStartedButton->setText(QCoreApplication::translate("General", "Get Started"));
 }

@@ -31,6 +31,14 @@ enum RoomItemRole {
     IsPrivateRole,
     IsOnlineRole,
     IsFollowedByMeRole,
+    // The my-rooms model's own roles.
+    NoOwnPublicRoomRole,
+    IsOwnedGroupRole,
+    HasFilterRole,
+    CanClearAllRole,
+    ShowEmptyItemRole,
+    FilterStateRole,
+    IsMinimizedRole,
 };
 
 // One row of a room list: a room, or the placeholder shown while a chunk loads.
@@ -42,6 +50,10 @@ public:
     enum Type {
         Room = 0,
         LoadingIndicator = 1,
+        OwnedHeader = 2,
+        AdministeredHeader = 3,
+        FollowedHeader = 4,
+        RecentlyVisitedHeader = 5,
     };
 
     ModelItem(int type, QSharedPointer<core::rooms::IInfo> info, QString text = QString());

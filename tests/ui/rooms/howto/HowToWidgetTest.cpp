@@ -184,3 +184,24 @@ TEST(HowToWidgetShots, FirstAndLastPage)
 }
 
 } // namespace
+
+namespace {
+
+// The dots move only for another index among the four; the same or an outside one repaints nothing.
+TEST(HowToPaginator, MovesOnlyToAnotherOfItsDots)
+{
+    ui::rooms::HowToPaginator paginator;
+    paginator.resize(120, 10);
+    paginator.show();
+    const QImage start = paginator.grab().toImage();
+    for (int index : { 0, -1, 4, 9 }) {
+        paginator.setCurrentIndex(index);
+        EXPECT_EQ(paginator.currentIndex(), 0) << index;
+    }
+    EXPECT_EQ(paginator.grab().toImage(), start);
+    paginator.setCurrentIndex(2);
+    EXPECT_EQ(paginator.currentIndex(), 2);
+    EXPECT_NE(paginator.grab().toImage(), start);
+}
+
+} // namespace
