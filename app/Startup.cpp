@@ -62,6 +62,8 @@
 #include "core/qos/QosUnitCollection.h"
 #include "ui/qos/ApplicationQosUnits.h"
 #include "data/analytics/AnalyticsImpl.h"
+#include "data/analytics/AppsFlyer.h"
+#include "data/analytics/AppsFlyerApi.h"
 #include "data/analytics/BigQuerry.h"
 #include "data/analytics/BigQuerryApi.h"
 #include "data/analytics/LoginAnalyticsController.h"
@@ -228,6 +230,7 @@ struct Composition
     std::unique_ptr<core::ClientCapabilitiesSender> capabilities;
     std::unique_ptr<brevont::data::UrlProcessorController> urlProcessorController;
     std::shared_ptr<core::autologin::VersionChangeChecker> versionChangeChecker;
+    std::shared_ptr<brevont::data::AppsFlyerApi> attribution;
     std::unique_ptr<duzi::emojione::EmojiStorage> emojiStorage;
     std::shared_ptr<brevont::data::DeveloperRepository> developer;
     std::shared_ptr<brevont::data::PhoneValidationRepositoryOptions> phoneValidation;
@@ -486,6 +489,8 @@ void composeWebClients(Composition& c)
     c.networkAccessManager = std::make_shared<QNetworkAccessManager>();
     c.networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     c.webServices->setNetworkAccessManager(c.networkAccessManager);
+    c.attribution = std::make_shared<brevont::data::AppsFlyerApi>(c.myUserInfo, c.router, c.settings, c.gateway);
+    c.attribution->setNetworkAccessManager(c.networkAccessManager);
     c.roomDirectory
         = std::make_shared<brevont::data::RoomDirectoryGateway>(c.router, c.gateway, c.webServices);
     c.roomDirectory->setNetworkAccessManager(c.networkAccessManager);
@@ -570,7 +575,8 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     services.phoneValidationRepository = c.phoneValidation;
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
-        [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); });
+        [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); }, c.attribution,
+        [router = c.router.get()] { return router->afDeeplinksEnabled(); });
     services.emojiFileManager = c.emojiStorage.get();
     services.developerRepository = c.developer;
     services.clientCapabilitiesSender = c.capabilities.get();
@@ -689,6 +695,8 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
     QObject::connect(c.router.get(), &core::Router::changed, bigQueryApi.get(),
         [api = bigQueryApi.get(), r = c.router.get()] { api->setUrl(r->bigQueryApiUrl()); });
     auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
+    // The attribution back end hears every operation before the collector's.
+    analytics->addBackend(std::make_shared<brevont::data::analytics::AppsFlyer>(c.attribution, c.myUserInfo));
     analytics->addBackend(std::make_shared<brevont::data::analytics::BigQuerry>(
         bigQueryApi, c.myUserInfo, c.settings->advc(), c.settings->refc()));
     services.analytics = analytics;
@@ -949,12 +957,15 @@ void scheduleUpdateChecks(Composition& c)
 void renewNetworkAccessWithEachConfiguration(Composition& c)
 {
     QObject::connect(c.router.get(), &core::Router::initialized, &c.app,
-        [web = c.webServices.get(), directory = c.roomDirectory.get()] {
+        [web = c.webServices.get(), directory = c.roomDirectory.get(), attribution = c.attribution.get()] {
             auto manager = std::make_shared<QNetworkAccessManager>();
             manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
             core::DownloadManager::setSharedNetworkAccessManager(manager);
             web->setNetworkAccessManager(manager);
             directory->setNetworkAccessManager(manager);
+            attribution->setNetworkAccessManager(manager);
+            // Sent once per process, after the first configuration.
+            attribution->sendLaunchEvent();
         });
 }
 

@@ -4,6 +4,7 @@
 
 #include "sim/core/AdService.h"
 #include "sim/core/AnalyticsCollector.h"
+#include "sim/core/AttributionService.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatImageService.h"
 #include "sim/core/PictureService.h"
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<AdService> ads;
     CrownService crowns;
     AnalyticsCollector analytics { recorder };
+    std::unique_ptr<AttributionService> attribution;
     QosRecords qos;
     ChatImageService chatImages;
     PictureService profilePictures;
