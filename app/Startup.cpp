@@ -52,6 +52,7 @@
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
+#include "core/sysinfo/OpenGlProbe.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/DeviceManager.h"
 #include "core/video/RoomVideoController.h"
@@ -67,6 +68,7 @@
 #include "data/analytics/BigQuerry.h"
 #include "data/analytics/BigQuerryApi.h"
 #include "data/analytics/LoginAnalyticsController.h"
+#include "data/qos/DataQosUnits.h"
 #include "data/qos/EngineLogSenders.h"
 #include "data/qos/LogMessageProxy.h"
 #include "data/qos/Manager.h"
@@ -231,6 +233,7 @@ struct Composition
     std::unique_ptr<brevont::data::UrlProcessorController> urlProcessorController;
     std::shared_ptr<core::autologin::VersionChangeChecker> versionChangeChecker;
     std::shared_ptr<brevont::data::AppsFlyerApi> attribution;
+    std::shared_ptr<brevont::big_query_api::BigQuerryApi> bigQueryApi;
     std::unique_ptr<duzi::emojione::EmojiStorage> emojiStorage;
     std::shared_ptr<brevont::data::DeveloperRepository> developer;
     std::shared_ptr<brevont::data::PhoneValidationRepositoryOptions> phoneValidation;
@@ -690,6 +693,7 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
     // The product's analytics collector, at the configured address; the attribution codes are read
     // once, here.
     auto bigQueryApi = std::make_shared<brevont::big_query_api::BigQuerryApi>();
+    c.bigQueryApi = bigQueryApi;
     bigQueryApi->setNetworkAccessManager(c.networkAccessManager);
     bigQueryApi->setUrl(c.router->bigQueryApiUrl());
     QObject::connect(c.router.get(), &core::Router::changed, bigQueryApi.get(),
@@ -834,7 +838,12 @@ void publishServices(Composition& c)
     c.loginAnalytics = std::make_unique<brevont::data::LoginAnalyticsController>(
         providers, c.firebaseSession, otp, analytics, c.qosManager.get(), c.sessionController.get());
     brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
-    // The first network state, then why the program started; later network changes follow.
+    // An installation or an update, then the first network state, then why the program started;
+    // later network changes follow. The first ones still carry the direct launch source.
+    if (c.versionChangeChecker->isFirstRunAfterInstall())
+        analytics->appInstalled();
+    else if (c.versionChangeChecker->isFirstRunAfterUpdate())
+        analytics->appUpgraded();
     c.networkState = std::make_unique<handoff::NetworkStateReporter>(
         [analytics] { analytics->networkConnected(); }, [analytics] { analytics->networkDisconnected(); }, &c.app);
     const bool byLink = c.options->url().has_value() && !c.options->url()->isEmpty();
@@ -979,18 +988,25 @@ void composeShell(Composition& c)
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &c.app, &QCoreApplication::aboutToQuit, c.shell.get(), [controller = c.sessionController.get()] {
-            if (controller->isLoggedIn())
-                controller->logout();
+            if (!controller->isLoggedIn())
+                return;
+            if (const auto analytics = core::Core::instance()->analytics())
+                analytics->userLoggedOut();
+            controller->logout();
         });
     // A second start of the program brings the current window back on top.
     c.handOff->setBringToFront([app = c.shell.get()] { app->showCurrentWindow(); });
     // The application's QoS reports, in their fixed order, just before the event loop.
     c.qosUnits->addUnit(std::make_unique<ui::qos::WindowModeUnit>(c.sessionState.get(), c.settings.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::SystemInfoUnit>(
+        c.sessionState.get(), [] { return core::runOpenGlProbe(); }));
     c.qosUnits->addUnit(std::make_unique<ui::qos::WebServicesUnit>(c.webServices.get()));
+    c.qosUnits->addUnit(std::make_unique<brevont::data::qos::NegativeUserIdUnit>());
     c.qosUnits->addUnit(std::make_unique<ui::qos::SessionControllerUnit>(c.sessionController.get(), c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::RoomJoinFailureUnit>(c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::AppearanceSettingsUnit>(c.sessionState.get(), c.settings.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::WordHighlighterUnit>(c.sessionState.get(), c.settings.get()));
+    c.qosUnits->addUnit(std::make_unique<brevont::data::qos::BigQueryUnit>(c.bigQueryApi.get()));
 }
 
 // The shell first, while every service it uses still exists, then the ways in from outside; the
