@@ -388,6 +388,10 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->relay ? d->relay->sendToChannel(relayChannel, payload) : 0; });
         return QStringLiteral("QoS record sent to %1 %2 connection(s)").arg(n).arg(channel);
     }
+    if (verb == QLatin1String("buddy-negative")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushNegativeBuddy() : 0; });
+        return QStringLiteral("buddy list with uid -1 sent to %1 session(s)").arg(n);
+    }
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
         return QStringLiteral("dialog sent to %1 session(s)").arg(n);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using core::qos::LogMsgData;
@@ -77,7 +79,7 @@ TEST(NegativeUserIdUnit, BuddyEntriesAndOpenRequestsOfUidMinusOne)
         BuddyListProbe probe;
         QSignalSpy spy(unit.get(), &core::qos::IQosUnit::message);
 
-        const auto deliver = [&probe](std::initializer_list<int> uids) {
+        const auto deliver = [&probe](const std::vector<int>& uids) {
             SvrBuddyList list;
             list.set_type(Svr_BuddyList);
             for (int uid : uids) {
@@ -93,7 +95,7 @@ TEST(NegativeUserIdUnit, BuddyEntriesAndOpenRequestsOfUidMinusOne)
         };
         struct Case
         {
-            std::initializer_list<int> uids;
+            std::vector<int> uids;
             int records;
         };
         const Case cases[] = { { { 1001, 1002 }, 0 }, { { -1, 1001, -1 }, 2 }, { {}, 0 } };
