@@ -24,7 +24,7 @@ ProbeOutcome awaitProbe(duzi::base::Reply<QString>* reply)
         if (r->hasValue())
             outcome.text = r->value();
     });
-    QTest::qWaitFor([&] { return outcome.completed; }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.completed; }, 20000));
     return outcome;
 }
 

@@ -181,8 +181,9 @@ TEST_F(AppsFlyerApiTest, LaunchEventFollowsTheAcceptedCount)
         ASSERT_TRUE(server.waitForPosts(seen + 1));
         const AttributionPost post = server.posts().at(seen);
         EXPECT_EQ(post.path, "/v1.0/c2s/" + std::string(c.expectedKind) + "/app/nativepc/app.test");
-        if (c.countAfter != c.countBefore)
+        if (c.countAfter != c.countBefore) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return settings->count == c.countAfter; }, 10000));
+        }
         // A later turn: a rejected launch must not have counted, nor a second one gone out.
         QTest::qWait(50);
         EXPECT_EQ(settings->count, c.countAfter);
@@ -251,7 +252,7 @@ std::optional<QUrl> awaitedAttributionLink(duzi::base::Reply<QUrl>* reply)
         if (r->hasValue())
             got = r->value();
     });
-    QTest::qWaitFor([&] { return done; }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
     return got;
 }
 

@@ -76,7 +76,7 @@ protected:
             if (r->hasValue())
                 got = r->value();
         });
-        QTest::qWaitFor([&] { return done; }, kWaitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
         return got;
     }
 
