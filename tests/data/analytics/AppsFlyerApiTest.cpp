@@ -276,8 +276,8 @@ TEST_F(AppsFlyerApiTest, ShareableLinkFallsBackStepByStep)
     };
     const QUrl deepLink(QStringLiteral("brevont://invitation/?invitecode=A+B"));
     signIn(1001, QStringLiteral("alice"));
-    emit gateway->imChatHistoryTokenReceived(QStringLiteral("hist&tok"));
     auto api = makeApi();
+    emit gateway->imChatHistoryTokenReceived(QStringLiteral("hist&tok"));
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
         const size_t before = server.posts().size();

@@ -18,17 +18,28 @@ namespace {
 
 using core::qos::LogMsgData;
 
-LogMsgData recordAt(const QSignalSpy& spy, int i)
+// Every record a unit emits, in order.
+struct DataUnitRecords
 {
-    return spy.at(i).at(0).value<LogMsgData>();
+    explicit DataUnitRecords(core::qos::IQosUnit* unit)
+    {
+        QObject::connect(unit, &core::qos::IQosUnit::message, [this](const LogMsgData& r) { records.push_back(r); });
+    }
+    int size() const { return int(records.size()); }
+    void clear() { records.clear(); }
+    std::vector<LogMsgData> records;
+};
+
+LogMsgData recordAt(const DataUnitRecords& spy, int i)
+{
+    return spy.records.at(size_t(i));
 }
 
 TEST(BigQueryUnit, UploaderErrorsWithoutTheirQuery)
 {
-    qRegisterMetaType<LogMsgData>();
     brevont::big_query_api::BigQuerryApi uploader;
     brevont::data::qos::BigQueryUnit unit(&uploader);
-    QSignalSpy spy(&unit, &core::qos::IQosUnit::message);
+    DataUnitRecords spy(&unit);
     const QUrl url(QStringLiteral("https://bq.example.test/v2/core?key=SECRET#f"));
 
     emit uploader.qosHttpError(url, 503, 0);
@@ -69,7 +80,6 @@ public:
 
 TEST(NegativeUserIdUnit, BuddyEntriesAndOpenRequestsOfUidMinusOne)
 {
-    qRegisterMetaType<LogMsgData>();
     testkit::EnginePump chat;
     const bool ownBus = !core::events::Bus::isInitialized();
     if (ownBus)
@@ -77,7 +87,7 @@ TEST(NegativeUserIdUnit, BuddyEntriesAndOpenRequestsOfUidMinusOne)
     {
         auto unit = std::make_unique<brevont::data::qos::NegativeUserIdUnit>();
         BuddyListProbe probe;
-        QSignalSpy spy(unit.get(), &core::qos::IQosUnit::message);
+        DataUnitRecords spy(unit.get());
 
         const auto deliver = [&probe](const std::vector<int>& uids) {
             SvrBuddyList list;

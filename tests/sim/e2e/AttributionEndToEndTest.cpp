@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -94,12 +95,15 @@ TEST_F(AttributionEndToEnd, FirstOpenThenSessionOnlyOnceAccepted)
     QTest::qWait(100);
     EXPECT_EQ(count_->count, 0); // refused: the next start tries "first_open" again
 
+    // Each later start is a client of its own, alive until its answer is in.
     sim().control(QStringLiteral("attribution-status"), QStringLiteral("202"));
-    newApi()->sendLaunchEvent();
+    const auto second = newApi();
+    second->sendLaunchEvent();
     ASSERT_EQ(requestsWhen(2).value(1).kind, QStringLiteral("first_open"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return count_->count == 1; }, kWaitMs));
 
-    newApi()->sendLaunchEvent();
+    const auto third = newApi();
+    third->sendLaunchEvent();
     const sim::AttributionRequest session = requestsWhen(3).value(2);
     EXPECT_EQ(session.kind, QStringLiteral("session"));
     EXPECT_EQ(session.status, 202);
@@ -111,8 +115,11 @@ TEST_F(AttributionEndToEnd, FirstOpenThenSessionOnlyOnceAccepted)
 TEST_F(AttributionEndToEnd, RegistrationAndAnInvitationLinkOfTheSignedInUser)
 {
     brevont::data::analytics::AppsFlyer backEnd(api_, me_);
+    QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+    // The wrapping service takes the chat-history token the sign-in hands out.
+    ASSERT_TRUE(token.count() > 0 || token.wait(kWaitMs));
     backEnd.registrationCompleted(me_->uid(), me_->nickname(), brevont::domain::LoginType::Email);
     const QJsonObject registration = QJsonDocument::fromJson(requestsWhen(1).value(0).body).object();
     EXPECT_EQ(registration.value(QStringLiteral("event_name")).toString(), QStringLiteral("af_complete_registration"));
