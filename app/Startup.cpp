@@ -52,6 +52,7 @@
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
 #include "core/session/VersionChangeChecker.h"
+#include "core/sysinfo/OpenGlProbe.h"
 #include "core/sysinfo/SystemInfoCollector.h"
 #include "core/video/DeviceManager.h"
 #include "core/video/RoomVideoController.h"
@@ -63,9 +64,12 @@
 #include "core/qos/QosUnitCollection.h"
 #include "ui/qos/ApplicationQosUnits.h"
 #include "data/analytics/AnalyticsImpl.h"
+#include "data/analytics/AppsFlyer.h"
+#include "data/analytics/AppsFlyerApi.h"
 #include "data/analytics/BigQuerry.h"
 #include "data/analytics/BigQuerryApi.h"
 #include "data/analytics/LoginAnalyticsController.h"
+#include "data/qos/DataQosUnits.h"
 #include "data/qos/EngineLogSenders.h"
 #include "data/qos/LogMessageProxy.h"
 #include "data/qos/Manager.h"
@@ -234,6 +238,8 @@ struct Composition
     std::unique_ptr<core::ClientCapabilitiesSender> capabilities;
     std::unique_ptr<brevont::data::UrlProcessorController> urlProcessorController;
     std::shared_ptr<core::autologin::VersionChangeChecker> versionChangeChecker;
+    std::shared_ptr<brevont::data::AppsFlyerApi> attribution;
+    std::shared_ptr<brevont::big_query_api::BigQuerryApi> bigQueryApi;
     std::unique_ptr<duzi::emojione::EmojiStorage> emojiStorage;
     std::shared_ptr<brevont::data::DeveloperRepository> developer;
     std::shared_ptr<brevont::data::PhoneValidationRepositoryOptions> phoneValidation;
@@ -492,6 +498,8 @@ void composeWebClients(Composition& c)
     c.networkAccessManager = std::make_shared<QNetworkAccessManager>();
     c.networkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     c.webServices->setNetworkAccessManager(c.networkAccessManager);
+    c.attribution = std::make_shared<brevont::data::AppsFlyerApi>(c.myUserInfo, c.router, c.settings, c.gateway);
+    c.attribution->setNetworkAccessManager(c.networkAccessManager);
     c.roomDirectory
         = std::make_shared<brevont::data::RoomDirectoryGateway>(c.router, c.gateway, c.webServices);
     c.roomDirectory->setNetworkAccessManager(c.networkAccessManager);
@@ -576,7 +584,8 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     services.phoneValidationRepository = c.phoneValidation;
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
-        [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); });
+        [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); }, c.attribution,
+        [router = c.router.get()] { return router->afDeeplinksEnabled(); });
     services.emojiFileManager = c.emojiStorage.get();
     services.developerRepository = c.developer;
     services.clientCapabilitiesSender = c.capabilities.get();
@@ -695,11 +704,14 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
     // The product's analytics collector, at the configured address; the attribution codes are read
     // once, here.
     auto bigQueryApi = std::make_shared<brevont::big_query_api::BigQuerryApi>();
+    c.bigQueryApi = bigQueryApi;
     bigQueryApi->setNetworkAccessManager(c.networkAccessManager);
     bigQueryApi->setUrl(c.router->bigQueryApiUrl());
     QObject::connect(c.router.get(), &core::Router::changed, bigQueryApi.get(),
         [api = bigQueryApi.get(), r = c.router.get()] { api->setUrl(r->bigQueryApiUrl()); });
     auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
+    // The attribution back end hears every operation before the collector's.
+    analytics->addBackend(std::make_shared<brevont::data::analytics::AppsFlyer>(c.attribution, c.myUserInfo));
     analytics->addBackend(std::make_shared<brevont::data::analytics::BigQuerry>(
         bigQueryApi, c.myUserInfo, c.settings->advc(), c.settings->refc()));
     services.analytics = analytics;
@@ -837,7 +849,12 @@ void publishServices(Composition& c)
     c.loginAnalytics = std::make_unique<brevont::data::LoginAnalyticsController>(
         providers, c.firebaseSession, otp, analytics, c.qosManager.get(), c.sessionController.get());
     brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
-    // The first network state, then why the program started; later network changes follow.
+    // An installation or an update, then the first network state, then why the program started;
+    // later network changes follow. The first ones still carry the direct launch source.
+    if (c.versionChangeChecker->isFirstRunAfterInstall())
+        analytics->appInstalled();
+    else if (c.versionChangeChecker->isFirstRunAfterUpdate())
+        analytics->appUpgraded();
     c.networkState = std::make_unique<handoff::NetworkStateReporter>(
         [analytics] { analytics->networkConnected(); }, [analytics] { analytics->networkDisconnected(); }, &c.app);
     const bool byLink = c.options->url().has_value() && !c.options->url()->isEmpty();
@@ -960,12 +977,15 @@ void scheduleUpdateChecks(Composition& c)
 void renewNetworkAccessWithEachConfiguration(Composition& c)
 {
     QObject::connect(c.router.get(), &core::Router::initialized, &c.app,
-        [web = c.webServices.get(), directory = c.roomDirectory.get()] {
+        [web = c.webServices.get(), directory = c.roomDirectory.get(), attribution = c.attribution.get()] {
             auto manager = std::make_shared<QNetworkAccessManager>();
             manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
             core::DownloadManager::setSharedNetworkAccessManager(manager);
             web->setNetworkAccessManager(manager);
             directory->setNetworkAccessManager(manager);
+            attribution->setNetworkAccessManager(manager);
+            // Sent once per process, after the first configuration.
+            attribution->sendLaunchEvent();
         });
 }
 
@@ -979,18 +999,25 @@ void composeShell(Composition& c)
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
         &c.app, &QCoreApplication::aboutToQuit, c.shell.get(), [controller = c.sessionController.get()] {
-            if (controller->isLoggedIn())
-                controller->logout();
+            if (!controller->isLoggedIn())
+                return;
+            if (const auto analytics = core::Core::instance()->analytics())
+                analytics->userLoggedOut();
+            controller->logout();
         });
     // A second start of the program brings the current window back on top.
     c.handOff->setBringToFront([app = c.shell.get()] { app->showCurrentWindow(); });
     // The application's QoS reports, in their fixed order, just before the event loop.
     c.qosUnits->addUnit(std::make_unique<ui::qos::WindowModeUnit>(c.sessionState.get(), c.settings.get()));
+    c.qosUnits->addUnit(std::make_unique<ui::qos::SystemInfoUnit>(
+        c.sessionState.get(), [] { return core::runOpenGlProbe(); }));
     c.qosUnits->addUnit(std::make_unique<ui::qos::WebServicesUnit>(c.webServices.get()));
+    c.qosUnits->addUnit(std::make_unique<brevont::data::qos::NegativeUserIdUnit>());
     c.qosUnits->addUnit(std::make_unique<ui::qos::SessionControllerUnit>(c.sessionController.get(), c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::RoomJoinFailureUnit>(c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::AppearanceSettingsUnit>(c.sessionState.get(), c.settings.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::WordHighlighterUnit>(c.sessionState.get(), c.settings.get()));
+    c.qosUnits->addUnit(std::make_unique<brevont::data::qos::BigQueryUnit>(c.bigQueryApi.get()));
 }
 
 // The shell first, while every service it uses still exists, then the ways in from outside; the

@@ -1,6 +1,7 @@
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl_p.h"
 
+#include "data/analytics/AppsFlyerApi.h"
 #include "duzi/base/Reply.h"
 
 #include <QUrlQuery>
@@ -30,12 +31,27 @@ duzi::base::Reply<QUrl>* finishedLinkReply(const QUrl& link)
 
 } // namespace
 
-DeepLinkUtilsImpl::DeepLinkUtilsImpl(
-    std::function<QString(int)> joinToken, std::function<QString()> inviteCode)
+duzi::base::Reply<QUrl>* DeepLinkUtilsImplPrivate::shorten(const QUrl& link)
+{
+    // An empty link names nothing worth a request.
+    if (link.isEmpty() || !attribution || !shorteningEnabled || !shorteningEnabled())
+        return finishedLinkReply(link);
+    auto* reply = new duzi::base::Reply<QUrl>;
+    attribution->createShortLink(link)->subscribe(this, [reply, link](duzi::base::Reply<QUrl>* shortLink) {
+        reply->setValue(shortLink->hasValue() ? shortLink->value() : link);
+        reply->finishLater();
+    });
+    return reply;
+}
+
+DeepLinkUtilsImpl::DeepLinkUtilsImpl(std::function<QString(int)> joinToken, std::function<QString()> inviteCode,
+    std::shared_ptr<AppsFlyerApi> attribution, std::function<bool()> shorteningEnabled)
     : d(std::make_unique<DeepLinkUtilsImplPrivate>())
 {
     d->joinToken = std::move(joinToken);
     d->inviteCode = std::move(inviteCode);
+    d->attribution = std::move(attribution);
+    d->shorteningEnabled = std::move(shorteningEnabled);
 }
 
 DeepLinkUtilsImpl::~DeepLinkUtilsImpl() = default;
@@ -116,13 +132,13 @@ duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::roomLink(const domain::RoomId& room)
         if (!token.isEmpty())
             link = deepLinkWithPath(QStringLiteral("join_private"), token);
     }
-    return finishedLinkReply(link);
+    return d->shorten(link);
 }
 
 duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::invitationLink()
 {
     const QString code = d->inviteCode ? d->inviteCode() : QString();
-    return finishedLinkReply(QUrl(
+    return d->shorten(QUrl(
         QStringLiteral("%1://invitation/?invitecode=%2").arg(kDeepLinkScheme, code), QUrl::TolerantMode));
 }
 

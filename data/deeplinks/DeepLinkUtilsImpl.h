@@ -9,15 +9,18 @@
 
 namespace brevont::data {
 
+class AppsFlyerApi;
 class DeepLinkUtilsImplPrivate;
 
-// The deep links of the "brevont" scheme. Links are handed out in their long form.
+// The deep links of the "brevont" scheme. Room and invitation links are handed out in their
+// shareable form through the attribution service while `shorteningEnabled` says so, else long.
 class DeepLinkUtilsImpl : public domain::DeepLinkUtils, public QObject
 {
 public:
     // `joinToken` gives the stored join token of a private room id (empty when none);
-    // `inviteCode` the signed-in user's invitation code.
-    DeepLinkUtilsImpl(std::function<QString(int privateId)> joinToken, std::function<QString()> inviteCode);
+    // `inviteCode` the signed-in user's invitation code; `shorteningEnabled` is read at every link.
+    DeepLinkUtilsImpl(std::function<QString(int privateId)> joinToken, std::function<QString()> inviteCode,
+        std::shared_ptr<AppsFlyerApi> attribution = nullptr, std::function<bool()> shorteningEnabled = {});
     ~DeepLinkUtilsImpl() override;
 
     bool isDeepLink(const QUrl& url) const override;

@@ -1530,6 +1530,22 @@ int ChatServer::pushInfoDialog(const QString& text)
     return n;
 }
 
+int ChatServer::pushNegativeBuddy()
+{
+    int n = 0;
+    for (const auto& [connection, s] : d->sessions) {
+        if (!s.signedIn)
+            continue;
+        SvrBuddyList list;
+        SvrBuddy* entry = list.add_buddies();
+        entry->set_uid(-1);
+        entry->set_nickname("nobody");
+        d->emitEvent(connection, list, Svr_BuddyList);
+        ++n;
+    }
+    return n;
+}
+
 int ChatServer::pushNotice(const QString& title, const QString& text)
 {
     int n = 0;

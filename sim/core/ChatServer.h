@@ -89,6 +89,8 @@ public:
     // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
     // in the browser).
     int pushInfoDialog(const QString& text);
+    // A buddy list with one entry of user id -1 (a broken list) to every signed-in session.
+    int pushNegativeBuddy();
     // Sign-ins (also the engine's repeated one after a drop) wait from now on ...
     void holdSignIns();
     // ... until they are handled, or each answered as a failed sign-in (none waiting: the next

@@ -1,5 +1,6 @@
 #include "sim/core/ClientConfig.h"
 
+#include "sim/core/AttributionService.h"
 #include "sim/core/AuthKitService.h"
 
 #include <QDir>
@@ -171,6 +172,11 @@ QJsonObject clientConfiguration(const QString& base, const QString& logFile, boo
     client.insert(QStringLiteral("youtube_thumbnail_host"), base);
     client.insert(QStringLiteral("attribution_events_host"), base);
     client.insert(QStringLiteral("attribution_onelink_api_host"), base);
+    client.insert(QStringLiteral("attribution_onelink_domain"), base + QStringLiteral("/onelink"));
+    client.insert(QStringLiteral("attribution_app_id"), AttributionFixture::appId());
+    client.insert(QStringLiteral("attribution_dev_key"), AttributionFixture::devKey());
+    client.insert(QStringLiteral("attribution_onelink_template_id"), AttributionFixture::templateId());
+    client.insert(QStringLiteral("attribution_shortlink_token"), AttributionFixture::shortLinkToken());
     return QJsonObject { { QStringLiteral("bootstrap"), bootstrapDocument(base, showKvOtlPage) },
         { QStringLiteral("client"), client } };
 }

@@ -99,6 +99,12 @@ bool SimService::start(const SimOptions& options, QString* error)
     d->rest->addRoutes([this](httplib::Server& server) { d->assetKnobs.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->crowns.installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { d->analytics.installRoutes(server); });
+    d->attribution = std::make_unique<AttributionService>(d->recorder, [this] { return baseUrl(); },
+        [this](const QString& token) {
+            HistoryTokenOwner owner;
+            return !token.isEmpty() && d->world.historyTokenOwner(token, &owner);
+        });
+    d->rest->addRoutes([this](httplib::Server& server) { d->attribution->installRoutes(server); });
     d->rest->addRoutes([this](httplib::Server& server) { installQosRecordRoute(server, d->qos); });
     d->rest->addRoutes(
         [this](httplib::Server& server) { d->chatImages.installRoutes(server, d->world, d->recorder); });
@@ -245,6 +251,11 @@ QVector<QByteArray> SimService::analyticsEvents() const
     return d->analytics.events();
 }
 
+QVector<AttributionRequest> SimService::attributionRequests() const
+{
+    return d->attribution ? d->attribution->requests() : QVector<AttributionRequest>();
+}
+
 World& SimService::world()
 {
     return d->world;
@@ -352,6 +363,18 @@ QString SimService::control(const QString& verb, const QString& argument)
         return ok && d->analytics.setStatus(status) ? QStringLiteral("analytics collector answers %1").arg(status)
                                                     : QStringLiteral("error: analytics-status CODE");
     }
+    if (verb == QLatin1String("attribution-status")) {
+        bool ok = false;
+        const int status = argument.trimmed().toInt(&ok);
+        return ok && d->attribution->setEventStatus(status)
+            ? QStringLiteral("attribution events answered with %1").arg(status)
+            : QStringLiteral("error: attribution-status CODE");
+    }
+    if (verb == QLatin1String("attribution-shortlink")) {
+        return d->attribution->setShortLinkMode(argument.trimmed())
+            ? QStringLiteral("short links: %1").arg(argument.trimmed())
+            : QStringLiteral("error: attribution-shortlink ok|junk|fail");
+    }
     if (verb == QLatin1String("qoslog")) {
         // An engine's own QoS record (type 9001) on one channel; "truncated" cuts it after the
         // first two fields.
@@ -367,6 +390,10 @@ QString SimService::control(const QString& verb, const QString& argument)
         const std::string payload = engineQosLogRecord(channel, truncated);
         d->onRelayThread([&] { n = d->relay ? d->relay->sendToChannel(relayChannel, payload) : 0; });
         return QStringLiteral("QoS record sent to %1 %2 connection(s)").arg(n).arg(channel);
+    }
+    if (verb == QLatin1String("buddy-negative")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushNegativeBuddy() : 0; });
+        return QStringLiteral("buddy list with uid -1 sent to %1 session(s)").arg(n);
     }
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });

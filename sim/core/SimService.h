@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/core/AttributionService.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -64,6 +66,8 @@ public:
     QosRecords& qosRecords();
     // The analytics events the collector took, as posted.
     QVector<QByteArray> analyticsEvents() const;
+    // The attribution service's and the link wrapper's requests, in arrival order.
+    QVector<AttributionRequest> attributionRequests() const;
     // The identity provider behind the client's sign-in kit.
     AuthKitService& authKit();
     // One-time codes: the code waiting for an address, the next request refused, codes expired.

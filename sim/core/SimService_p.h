@@ -4,6 +4,7 @@
 
 #include "sim/core/AdService.h"
 #include "sim/core/AnalyticsCollector.h"
+#include "sim/core/AttributionService.h"
 #include "sim/core/AuthKitService.h"
 #include "sim/core/ChatImageService.h"
 #include "sim/core/PictureService.h"
@@ -52,6 +53,7 @@ public:
     CrownService crowns;
     AssetKnobs assetKnobs;
     AnalyticsCollector analytics { recorder };
+    std::unique_ptr<AttributionService> attribution;
     QosRecords qos;
     ChatImageService chatImages;
     PictureService profilePictures;

@@ -7,6 +7,7 @@
 #include "domain/settings/SettingsRepository.h"
 
 #include <QSslError>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace ui::qos {
@@ -142,6 +143,36 @@ SessionControllerUnit::SessionControllerUnit(core::SessionController* controller
                 emit message(r);
             });
     }
+}
+
+SystemInfoUnit::SystemInfoUnit(core::SessionState* session, std::function<duzi::base::Reply<QString>*()> probe)
+{
+    if (!session || !probe)
+        return;
+    // Reconnects and later sign-ins start nothing: one record per run.
+    connect(session, &core::SessionState::loggedIn, this, [this, probe] {
+        if (started_)
+            return;
+        started_ = true;
+        probe()->subscribe(this, [this](duzi::base::Reply<QString>* answer) {
+            const QString text = answer->hasValue() ? answer->value() : QString();
+            const QString version = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+            const QString description = text.section(QLatin1Char('\n'), 1).trimmed();
+            const QString undefined = QStringLiteral("undefined");
+            const QString cpu = QSysInfo::currentCpuArchitecture();
+            LogMsgData r = usageRecord(QStringLiteral("system_info"));
+            r.details[0] = version.isEmpty() ? undefined : version;
+            r.details[1] = description.isEmpty() ? undefined : description;
+            // The only web view back end of this client.
+            r.details[2] = QStringLiteral("QtWebEngine");
+            r.details[3] = cpu;
+            r.details[4] = cpu == QLatin1String("x86_64") ? QStringLiteral("64bit")
+                : cpu == QLatin1String("i386")             ? QStringLiteral("32bit")
+                                                           : cpu;
+            r.details[5] = QStringLiteral("%1 %2").arg(QSysInfo::productType(), QSysInfo::productVersion());
+            emit message(r);
+        });
+    });
 }
 
 WebServicesUnit::WebServicesUnit(core::web::WebServices* services)

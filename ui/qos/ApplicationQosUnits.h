@@ -2,6 +2,9 @@
 
 #include "core/qos/IQosUnit.h"
 
+#include "duzi/base/Reply.h"
+
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
@@ -41,6 +44,17 @@ class WordHighlighterUnit : public core::qos::IQosUnit
 {
 public:
     WordHighlighterUnit(core::SessionState* session, brevont::domain::SettingsRepository* settings);
+};
+
+// At the first sign-in of the run: the machine's OpenGL, as the probe program found it, and the
+// processor and system. `probe` starts the probe; its answer is "VERSION\nDESCRIPTION".
+class SystemInfoUnit : public core::qos::IQosUnit
+{
+public:
+    SystemInfoUnit(core::SessionState* session, std::function<duzi::base::Reply<QString>*()> probe);
+
+private:
+    bool started_ = false;
 };
 
 // Every room the server would not let us into.

@@ -12,6 +12,8 @@
 #include "core/achvs/Manager.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
 #include "core/gifts/FlairManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -20,6 +22,9 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
+#include "data/deeplinks/DeepLinkHandlerImpl.h"
+#include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gifts/BigSpenderAssetsGatewayImpl.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
@@ -46,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +89,11 @@ protected:
         core::Core::Services services = startCore(router_.get(), me_.get());
         services.applicationSettingsRepository = &shellSettings_;
         services.roomManager = rooms_;
+        // Conversations open for users the contact manager knows or can look up.
+        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(state_.get(), gateway_);
+        services.userInfoQuery = userInfo_;
+        services.zulManager
+            = std::make_shared<core::managers::ZulManager>(me_.get(), state_.get(), gateway_, userInfo_.get());
         // As start-up wires them: crowns, flairs and name plates from the service's manifests.
         services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());
         services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
@@ -145,6 +156,7 @@ protected:
     std::unique_ptr<brevont::data::BigSpenderAssetsGatewayImpl> plates_;
     std::unique_ptr<core::MyUserInfo> me_;
     std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
     std::shared_ptr<ui::MainViewStateController> states_;
@@ -190,6 +202,40 @@ TEST_F(MainWindowEndToEnd, ViewsRoomsAndTheReconnectOverlay)
     controller_->logout();
     ASSERT_TRUE(loggedOut.wait(kWaitMs));
     EXPECT_TRUE(states_->historyTypes().isEmpty());
+}
+
+// The program's own links as the system or a second start hands them in: one handed in before
+// sign-in waits until two seconds after it; then each word reaches the window.
+TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
+{
+    brevont::data::DeepLinkExecutorImpl links(
+        std::make_unique<brevont::data::DeepLinkHandlerImpl>(state_.get(), me_.get(), router_.get()),
+        std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr),
+        std::make_shared<brevont::data::DeepLinkUtilsImpl>([](int) { return QString(); }, [] { return QString(); }));
+    links.execute(QUrl(QStringLiteral("brevont://group/5001")));
+    signInAsAlice();
+    QElapsedTimer sinceSignIn;
+    sinceSignIn.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    // Own information comes after the sign-in, so the delay cannot have started before it.
+    EXPECT_GE(sinceSignIn.elapsed(), 1900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
+
+    links.execute(QUrl(QStringLiteral("brevont://uid/1002")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return states_->isCurrentIm(world::bob); }, kWaitMs))
+        << "the conversation with bob is the view";
+
+    // The contact list is in the window: a settings view over it is closed.
+    core::events::Bus::send(new core::events::OpenSettings(0));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return states_->currentState() == ui::helpers::MainViewState::Settings; }, kWaitMs));
+    links.execute(QUrl(QStringLiteral("brevont://zullist")));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return states_->currentState() != ui::helpers::MainViewState::Settings; }, kWaitMs));
+    EXPECT_TRUE(app_->mainWindow()->isVisible());
 }
 
 int shownCoachCards()

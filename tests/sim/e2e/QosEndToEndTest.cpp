@@ -9,6 +9,8 @@
 #include "core/session/SessionState.h"
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "data/deeplinks/DeepLinkHandlerImpl.h"
+#include "core/qos/QosUnitCollection.h"
+#include "data/qos/DataQosUnits.h"
 #include "data/qos/EngineLogSenders.h"
 #include "data/qos/LogMessageProxy.h"
 #include "data/qos/Manager.h"
@@ -178,6 +180,20 @@ TEST_F(QosEndToEnd, ChatEngineRecordsAreForwarded)
     ASSERT_NE(partial, records.end());
     EXPECT_EQ(partial->type, 9001);
     EXPECT_EQ(partial->fields.value("category").toInt(), 3);
+}
+
+// A buddy list the service sends with a user id of -1 reaches the service again as one record.
+TEST_F(QosEndToEnd, NegativeBuddyIsReportedOnce)
+{
+    core::qos::QosUnitCollection units(manager_.get());
+    units.addUnit(std::make_unique<brevont::data::qos::NegativeUserIdUnit>());
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+    EXPECT_TRUE(sim().control(QStringLiteral("buddy-negative"), QString()).startsWith(QStringLiteral("buddy list")));
+    const auto records = qosRecordsWhen([](const auto& r) { return hasLogText(r, "negative_uid_in_buddy_list"); });
+    const auto reports = std::count_if(records.begin(), records.end(),
+        [](const sim::QosRecord& r) { return r.fields.value("text").toString() == "negative_uid_in_buddy_list"; });
+    EXPECT_EQ(reports, 1);
 }
 
 } // namespace

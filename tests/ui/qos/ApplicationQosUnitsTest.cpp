@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 #include <QSslError>
+#include <QSysInfo>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -179,4 +181,53 @@ TEST(ApplicationQosUnits, WebServiceErrorsLeaveWithoutSecrets)
     EXPECT_EQ(r.records[2].detailNumbers[0], int(QSslError::CertificateExpired));
     EXPECT_EQ(r.records[4].detailNumbers[0], int(QSslError::SelfSignedCertificate));
     EXPECT_FALSE(r.records[3].details[1].isEmpty());
+}
+
+// One probe per run, however often the user signs in; what the probe said, or "undefined".
+TEST(ApplicationQosUnits, SystemInfoOncePerRun)
+{
+    struct Case
+    {
+        const char* name;
+        bool answers;
+        QString text;
+        QString details0;
+        QString details1;
+    };
+    const Case cases[] = {
+        { "both lines", true, "4.6\nMesa / llvmpipe / 4.6 Mesa", "4.6", "Mesa / llvmpipe / 4.6 Mesa" },
+        { "empty", true, "", "undefined", "undefined" },
+        { "no answer", false, "", "undefined", "undefined" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ShellServices shell;
+        int probes = 0;
+        ui::qos::SystemInfoUnit unit(&shell.state, [&] {
+            ++probes;
+            auto* reply = new duzi::base::Reply<QString>;
+            if (c.answers)
+                reply->setValue(c.text);
+            reply->finishLater();
+            return reply;
+        });
+        UnitRecords r(unit);
+        emit shell.controller.loggedIn(true, "alice"); // whatever the argument, the first counts
+        shell.signOut();
+        shell.signIn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !r.records.empty(); }, 10000));
+        QTest::qWait(20);
+        EXPECT_EQ(probes, 1);
+        ASSERT_EQ(r.records.size(), 1u);
+        const LogMsgData& s = r.records[0];
+        EXPECT_EQ(std::make_tuple(s.component, s.category, s.event, s.level), std::make_tuple(4, 11, 0, 16));
+        EXPECT_EQ(s.summary, "system_info");
+        EXPECT_EQ(s.details[0], c.details0);
+        EXPECT_EQ(s.details[1], c.details1);
+        EXPECT_EQ(s.details[2], "QtWebEngine");
+        EXPECT_EQ(s.details[3], QSysInfo::currentCpuArchitecture());
+        if (QSysInfo::currentCpuArchitecture() == "x86_64")
+            EXPECT_EQ(s.details[4], "64bit");
+        EXPECT_FALSE(s.details[5].isEmpty());
+    }
 }

@@ -1,0 +1,131 @@
+// The real program against the simulated service: what its start-up reports (the attribution
+// launch, the installation), and a link given to a second start that reaches the first one.
+
+#include "sim/core/QosRecords.h"
+#include "tests/support/sim/SimFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
+
+#ifdef BREVONT_EXECUTABLE
+
+namespace {
+
+class ProgramHandOff : public sim::testing::SimFixture
+{
+protected:
+    static constexpr int kWaitMs = 30000;
+
+    void SetUp() override
+    {
+        SimFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(home_.isValid());
+        for (const char* sub : { "config", "data", "cache", "runtime" })
+            QDir().mkpath(home_.filePath(sub));
+        QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void TearDown() override
+    {
+        for (auto& p : programs_) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(15000);
+            }
+        }
+        SimFixture::TearDown();
+    }
+
+    // The service's configuration and engine address come from the fixture's environment.
+    QProcess* start(const QStringList& args)
+    {
+        auto p = std::make_unique<QProcess>();
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("XDG_DATA_HOME", home_.filePath("data"));
+        env.insert("XDG_CACHE_HOME", home_.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("BREVONT_TRACER");
+        env.remove("BREVONT_SIM_BROWSER");
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QStringLiteral(BREVONT_EXECUTABLE), args);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        programs_.push_back(std::move(p));
+        return programs_.back().get();
+    }
+
+    QString log() const
+    {
+        QFile f(QDir(tempPath()).filePath("client.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    bool unknownLinkReported(const QString& link)
+    {
+        for (const sim::QosRecord& r : sim().qosRecords().all()) {
+            if (r.fields.value("text").toString() == "unknown_deeplink"
+                && r.fields.value("detailsObject").toObject().value("details_str_1").toString() == link)
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir home_;
+    std::vector<std::unique_ptr<QProcess>> programs_;
+};
+
+TEST_F(ProgramHandOff, SecondStartHandsItsLinkToTheRunningProgram)
+{
+    QProcess* first = start({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log().contains("[Startup] ready"); }, kWaitMs)) << log().toStdString();
+
+    // The first start of an installation: the attribution service hears "first_open", signed as it
+    // checks, and the collector hears the installation.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto requests = sim().attributionRequests();
+            return std::any_of(requests.begin(), requests.end(), [](const sim::AttributionRequest& r) {
+                return r.kind == QLatin1String("first_open") && r.status == 202;
+            });
+        },
+        kWaitMs))
+        << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto events = sim().analyticsEvents();
+            return std::any_of(events.begin(), events.end(), [](const QByteArray& e) {
+                return QJsonDocument::fromJson(e).object().value("Action").toString() == QLatin1String("install");
+            });
+        },
+        kWaitMs));
+
+    QProcess* second = start({ "-url=brevont://bogus_handed_over" });
+    ASSERT_TRUE(second->waitForFinished(kWaitMs));
+    EXPECT_EQ(second->exitCode(), 0) << second->readAll().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unknownLinkReported("brevont://bogus_handed_over"); }, kWaitMs))
+        << "the first program ran the handed-over link";
+
+    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    ASSERT_TRUE(first->waitForFinished(kWaitMs));
+    EXPECT_EQ(first->exitCode(), 0);
+}
+
+} // namespace
+
+#endif
