@@ -109,6 +109,11 @@ TEST_F(ContactsCoreEndToEnd, ContactsCarryRoomCrownAndFlairFromTheService)
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::bob); }, kWaitMs));
     const auto bob = zuls_->findZul(world::bob);
+    // The world's picture names: the contact's and the own one.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bob->profilePictureName() == std::optional<QString>("bob.png"); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return myInfo_->profilePictureName() == std::optional<QString>("alice.png"); }, kWaitMs));
 
     EXPECT_TRUE(sim().control(QStringLiteral("room"), QStringLiteral("bob 5002")).startsWith("bob is in"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bob->roomName() == QStringLiteral("Music Corner"); }, kWaitMs));
