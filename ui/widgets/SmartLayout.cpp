@@ -29,7 +29,7 @@ public:
     }
 
     QVector<QLayoutItem*> items;
-    QVector<QPair<QPointer<QWidget>, bool>> giveWay;
+    QVector<QPair<QPointer<QWidget>, int>> giveWay;
     QSet<QWidget*> givenWay;
     QRect rect;
     bool pending = false;
@@ -57,9 +57,17 @@ void SmartLayout::insertWidget(int index, QWidget* widget, Qt::Alignment alignme
 
 void SmartLayout::setItems(const QVector<QPair<QWidget*, bool>>& items)
 {
-    d->giveWay.clear();
+    QVector<QPair<QWidget*, int>> modes;
     for (const auto& [widget, hideable] : items)
-        d->giveWay.append({ widget, hideable });
+        modes.append({ widget, hideable ? Hidden : Narrowed });
+    setItemModes(modes);
+}
+
+void SmartLayout::setItemModes(const QVector<QPair<QWidget*, int>>& items)
+{
+    d->giveWay.clear();
+    for (const auto& [widget, mode] : items)
+        d->giveWay.append({ widget, mode });
     if (d->pending)
         return;
     d->pending = true;
@@ -154,16 +162,16 @@ void SmartLayout::setGeometry(const QRect& rect)
     QSet<QWidget*> hidden;
     int excess = natural - area.width();
     const int narrowest = helpers::dpiScaledX(33);
-    for (const auto& [widget, hideable] : d->giveWay) {
+    for (const auto& [widget, mode] : d->giveWay) {
         if (excess <= 0)
             break;
         if (!widget || !widths.contains(widget))
             continue;
         const int hint = widths.value(widget);
-        if (hideable) {
+        if (mode == Hidden) {
             hidden.insert(widget);
             excess -= hint + gap;
-        } else {
+        } else if (mode == Narrowed) {
             const int narrowed = std::min(hint, std::max(narrowest, hint - excess));
             excess -= hint - narrowed;
             widths.insert(widget, narrowed);

@@ -11,8 +11,9 @@ namespace ui::widgets {
 class SmartLayoutPrivate;
 
 // One line of parts laid out from the left, right-aligned parts packed against the right edge.
-// When the line is too narrow, the listed parts give way in list order: a hideable part is
-// hidden, any other is narrowed (not below 33 scaled pixels) until the line fits.
+// When the line is too narrow, the listed parts give way in list order: a part of mode 1 is
+// hidden, one of mode 0 narrowed (not below 33 scaled pixels) until the line fits; a part of any
+// other mode is listed but left as it is.
 class SmartLayout : public QLayout
 {
     Q_OBJECT
@@ -22,8 +23,11 @@ public:
     ~SmartLayout() override;
 
     void insertWidget(int index, QWidget* widget, Qt::Alignment alignment = Qt::Alignment());
-    // Parts in give-way order, each with whether it may be hidden (else narrowed).
+    enum ItemMode : int { Narrowed = 0, Hidden = 1 };
+    // Parts in give-way order, each with whether it may be hidden (mode 1, else mode 0).
     void setItems(const QVector<QPair<QWidget*, bool>>& items);
+    // Parts in give-way order, each with its mode.
+    void setItemModes(const QVector<QPair<QWidget*, int>>& items);
     // Lays out at once rather than on the next turn of the event loop.
     void relayout();
     // Whether the layout hid the part for lack of room.
