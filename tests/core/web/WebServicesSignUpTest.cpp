@@ -235,4 +235,14 @@ TEST_F(WebServicesSignUp, AFailedConsentStepCountsAsNotApplying)
     EXPECT_TRUE(consent.applies());
 }
 
+// The service's own accounts and impossible ids are not asked about; repeats and order stay.
+TEST_F(WebServicesSignUp, UserInformationAsksOnlyForOrdinaryUsers)
+{
+    answer(200, R"({"result":{"retCode":0,"list":[]}})");
+    wait(web->getMultiUserInfoByUids({ 5, 1, 28, -3, 7, 5 }));
+    waitForRequests(1);
+    ASSERT_EQ(seenPaths().size(), 1u);
+    EXPECT_EQ(seenPaths().front(), "/ws/mobile/UserWS.getMultiUserInfoByUids/5,7,5");
+}
+
 } // namespace webservicessignuptest

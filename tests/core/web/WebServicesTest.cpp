@@ -84,6 +84,7 @@ protected:
         target = request.target;
         method = request.method;
         contentType = request.get_header_value("Content-Type");
+        body = request.body;
         partFileName.clear();
         partContent.clear();
         partContentType.clear();
@@ -118,6 +119,7 @@ protected:
     std::string target;
     std::string method;
     std::string contentType;
+    std::string body;
     std::string partFileName;
     std::string partContent;
     std::string partContentType;
@@ -195,6 +197,22 @@ TEST_F(WebServicesTest, ReportsKeepTheConfiguredQueryAndAnswerWithTheBody)
     EXPECT_EQ(partFileName, "shot.png");
     EXPECT_EQ(partContent, "PNGDATA");
     EXPECT_EQ(partContentType, "multipart/form-data");
+}
+
+// The form's fields travel in the address; the body stays empty, and the answer is read whatever
+// its status.
+TEST_F(WebServicesTest, FormPostsSendAnEmptyBody)
+{
+    answer(400, "refused");
+    const QUrl url = server.url(QStringLiteral("/report/group?code=a%2Bb&state=x"));
+    const auto answered = webServicesAwait(web.postForm(url));
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_EQ(*answered, QByteArray("refused"));
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(method, "POST");
+    EXPECT_EQ(target, "/report/group?code=a%2Bb&state=x");
+    EXPECT_EQ(body, "");
+    EXPECT_EQ(contentType, "application/x-www-form-urlencoded");
 }
 
 TEST_F(WebServicesTest, DailyCheckInAsksWhetherTheDayIsStillLocked)

@@ -4,6 +4,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "core/router/Router.h"
+#include "core/web/WebServices.h"
 #include "data/picturecache/ProfilePictureCache.h"
 #include "data/pictureinfo/UserProfilePictureInfoProvider.h"
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
@@ -13,12 +14,14 @@
 #include "tests/support/sim/SimFixture.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslCertificate>
+#include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,6 +173,44 @@ TEST_F(HttpsTwinEndToEnd, AProfilePictureBehindAnUntrustedCertificateIsAbortedOn
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_TRUE(stored->entries.value("1002").isDefault);
     EXPECT_FALSE(users.profilePicture(1002, "bob", QSize(40, 40)).isLoading) << "not fetched again";
+}
+
+// A refused certificate is reported without the request's credentials; a marker sent while quitting
+// waits for the refusal, not for the time limit.
+TEST_F(HttpsTwinEndToEnd, WebServicesReportRefusedCertificatesWithoutCredentials)
+{
+    core::Router router(nullptr, nullptr, nullptr, nullptr);
+    router.setRuntimeOverride(QJsonObject { { "bootstrap",
+        QJsonObject { { "room_history_url", base_ + "/base/?old=1" } } } });
+    core::web::WebServices web(nullptr, &router, nullptr);
+    web.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+    qRegisterMetaType<QList<QSslError>>();
+    QSignalSpy refused(&web, &core::web::WebServices::qosSslErrors);
+
+    bool done = false;
+    bool hadValue = true;
+    QObject context;
+    web.getRoomHistory(QStringLiteral("SECRET-TOKEN"), true)
+        ->subscribe(&context, [&](core::web::WebServices::JsonReply* r) {
+            done = true;
+            hadValue = r->hasValue();
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kTwinWaitMs));
+    EXPECT_FALSE(hadValue);
+    ASSERT_EQ(refused.size(), 1);
+    const QUrl reported = refused.first().value(0).toUrl();
+    EXPECT_EQ(reported.path(), QStringLiteral("/_brevont/client/v2/room/history"));
+    EXPECT_EQ(reported.query(), QStringLiteral("blocklist=1"));
+    EXPECT_FALSE(reported.toString().contains(QLatin1String("SECRET"))) << reported.toString().toStdString();
+    EXPECT_FALSE(refused.first().value(1).value<QList<QSslError>>().isEmpty());
+
+    web.setAsync(false);
+    QElapsedTimer timer;
+    timer.start();
+    web.sendRoomMarkerEnd(QStringLiteral("SECRET-TOKEN"));
+    EXPECT_LT(timer.elapsed(), 4500) << "returned on the refusal";
+    ASSERT_EQ(refused.size(), 2) << "refused before the call returned";
+    EXPECT_FALSE(refused.last().value(0).toUrl().toString().contains(QLatin1String("SECRET")));
 }
 
 } // namespace
