@@ -157,7 +157,8 @@ RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::R
     const auto answer = [this, roomIds, reply](bool asked) {
         QVector<QSharedPointer<IInfo>> infos;
         for (const brevont::domain::RoomId& id : roomIds) {
-            if (QSharedPointer<IInfo> info = roomInfo(id))
+            // A room the directory did not describe is not answered from the lists' few fields.
+            if (QSharedPointer<IInfo> info = roomInfo(id); info && !d->listedOnly.contains(id))
                 infos.append(info);
         }
         if (!infos.isEmpty() || !asked)
