@@ -56,6 +56,7 @@ RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway
             d->known.clear();
             d->favorites.clear();
             d->administered.clear();
+            d->listedOnly.clear();
             d->joinTokens.clear();
             if (d->joinTokenRepository)
                 d->joinTokenRepository->clear();
@@ -144,7 +145,8 @@ RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::R
     std::vector<brevont::domain::RoomId> unknown;
     bool anyKnown = false;
     for (const brevont::domain::RoomId& id : roomIds) {
-        if (roomInfo(id))
+        // A room known only from the chat service's short lists is still described by the directory.
+        if (roomInfo(id) && !d->listedOnly.contains(id))
             anyKnown = true;
         // The directory service describes public rooms only, by their table id.
         // A table id of 0 names no room: several such ids would share one record.
@@ -155,7 +157,8 @@ RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::R
     const auto answer = [this, roomIds, reply](bool asked) {
         QVector<QSharedPointer<IInfo>> infos;
         for (const brevont::domain::RoomId& id : roomIds) {
-            if (QSharedPointer<IInfo> info = roomInfo(id))
+            // A room the directory did not describe is not answered from the lists' few fields.
+            if (QSharedPointer<IInfo> info = roomInfo(id); info && !d->listedOnly.contains(id))
                 infos.append(info);
         }
         if (!infos.isEmpty() || !asked)
@@ -207,6 +210,7 @@ void RoomBrowser::applyDirectoryRecord(const brevont::domain::RoomInfoModel& rec
 {
     if (!record.id.hasTableId())
         return;
+    d->listedOnly.removeAll(record.id);
     QSharedPointer<Info> info = roomInfo(record.id).dynamicCast<Info>();
     if (!info) {
         info = QSharedPointer<Info>::create(record.id);

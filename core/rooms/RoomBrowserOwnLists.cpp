@@ -50,6 +50,8 @@ QSharedPointer<Info> RoomBrowser::applyListedRoom(const brevont::domain::RoomInf
     if (!info) {
         info = QSharedPointer<Info>::create(room.id);
         addRoomInfo(info);
+        if (!room.id.isPrivate())
+            d->listedOnly.append(room.id);
     }
     // The lists carry a few fields only; what they leave out stays as the directory said.
     if (!room.name.isEmpty())

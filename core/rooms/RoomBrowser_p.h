@@ -52,6 +52,8 @@ public:
     QVector<brevont::domain::RoomId> favorites;
     // The rooms the user owns or administers, as the service last listed them.
     QVector<brevont::domain::RoomId> administered;
+    // Public rooms made from those lists and not yet described by the directory.
+    QVector<brevont::domain::RoomId> listedOnly;
 };
 
 } // namespace core::rooms

@@ -4,6 +4,7 @@
 #include "core/rooms/RoomBrowser.h"
 #include "domain/rooms/RoomDirectoryGateway.h"
 #include "tests/core/rooms/FakeRoomDirectoryGateway.h"
+#include "tests/support/RecordingServerGateway.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +133,43 @@ TEST(RoomBrowserDirectory, ASharedInformationOfAnUnknownRoomIsFilledByTheDirecto
     const QSharedPointer<core::rooms::Info> hidden = browser.sharedRoomInfo(RoomId::fromPrivateId(4));
     EXPECT_EQ(browser.sharedRoomInfo(RoomId::fromPrivateId(4)), hidden);
     EXPECT_EQ(directory->asked.size(), 1);
+}
+
+// The chat service's own lists name a room and its owner only: the directory still describes it
+// once, into the same object, and the lists' rooms come back in their order.
+TEST(RoomBrowserDirectory, RoomsOfTheUsersListsAreDescribedOnceByTheDirectory)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    auto directory = std::make_shared<ScriptedRoomDirectory>();
+    directory->rooms.insert(5003, directoryRecord(5003, QStringLiteral("Alice's Place"), 2, true));
+    core::rooms::RoomBrowser browser(gateway);
+    browser.setDirectoryGateway(directory);
+    QSignalSpy administered(&browser, &core::rooms::RoomBrowser::administeredChanged);
+    RoomInfoModel own;
+    own.id = RoomId::fromTableId(5003);
+    own.name = QStringLiteral("Alice's Place");
+    own.ownerUid = 1001;
+    RoomInfoModel secret;
+    secret.id = RoomId::fromPrivateId(700001);
+    secret.name = QStringLiteral("Secret");
+    secret.joinToken = QStringLiteral("tok");
+    emit gateway->administeredRoomsReceived({ own, secret });
+    EXPECT_EQ(administered.count(), 1);
+    const auto rooms = browser.administeredRooms();
+    ASSERT_EQ(rooms.size(), 2);
+    EXPECT_EQ(rooms.at(0)->ownerUserId(), 1001);
+    EXPECT_TRUE(rooms.at(0)->isAdministeredByMe());
+    EXPECT_EQ(browser.joinToken(700001), QStringLiteral("tok"));
+
+    EXPECT_EQ(answeredNames(browser, { own.id, secret.id }), QStringList({ "Alice's Place", "Secret" }));
+    EXPECT_EQ(directory->asked, QStringList({ "5003" }));
+    EXPECT_EQ(browser.roomInfo(own.id), rooms.at(0));
+    EXPECT_EQ(rooms.at(0)->rating(), 2);
+    answeredNames(browser, { own.id });
+    EXPECT_EQ(directory->asked.size(), 1);
+
+    // A new list without the room takes the mark away.
+    emit gateway->administeredRoomsReceived({ secret });
+    EXPECT_FALSE(rooms.at(0)->isAdministeredByMe());
+    EXPECT_EQ(browser.administeredRooms().size(), 1);
 }

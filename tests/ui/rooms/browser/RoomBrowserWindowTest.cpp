@@ -7,7 +7,9 @@
 #include "core/rooms/RoomBrowser.h"
 #include "diduda/BaseButton.h"
 #include "core/session/MyUserInfo.h"
+#include "diduda/PlainText.h"
 #include "diduda/menu/Menu.h"
+#include "diduda/menu/SeparatorTitleAction.h"
 #include "domain/gateway/RoomListRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "support/FakePageViews.h"
@@ -92,8 +94,14 @@ protected:
             if (!menu)
                 return;
             for (QAction* action : menu->menu()->actions()) {
+                auto* title = qobject_cast<diduda::menu::SeparatorTitleAction*>(action);
+                auto* titleText = title && title->defaultWidget()
+                    ? title->defaultWidget()->findChild<diduda::PlainText*>()
+                    : nullptr;
                 if (qobject_cast<ui::rooms::PrivateRoomOwnerAction*>(action))
                     rows << QStringLiteral("owner");
+                else if (titleText)
+                    rows << titleText->text();
                 else if (action->text().isEmpty())
                     rows << QStringLiteral("-");
                 else
@@ -132,6 +140,8 @@ protected:
 TEST_F(RoomBrowserWindowTest, RowsFollowTheRoomAndTheUser)
 {
     const QStringList notifications { "-", "Room Notifications", "None (muted)", "All Mentions" };
+    // A followed room's level (0 until the service says otherwise) is checked.
+    const QStringList followedNotifications { "-", "Room Notifications", "None (muted) *", "All Mentions" };
     struct Case
     {
         const char* what;
@@ -143,9 +153,9 @@ TEST_F(RoomBrowserWindowTest, RowsFollowTheRoomAndTheUser)
         { "public, not followed", RoomId::fromTableId(5001), 0,
             QStringList { "Copy Room Quick Join Code", "Follow Chat Room" } + notifications },
         { "public, followed", RoomId::fromTableId(5002), 0,
-            QStringList { "Copy Room Quick Join Code", "Unfollow Chat Room" } + notifications },
+            QStringList { "Copy Room Quick Join Code", "Unfollow Chat Room" } + followedNotifications },
         { "foreign private", RoomId::fromPrivateId(700002), 0,
-            QStringList { "Copy Room Quick Join Code", "Unfollow Chat Room" } + notifications
+            QStringList { "Copy Room Quick Join Code", "Unfollow Chat Room" } + followedNotifications
                 + QStringList { "-", "owner" } },
         { "own private", RoomId::fromPrivateId(700001), 0,
             QStringList { "Copy Room Quick Join Code", "Follow Chat Room", "Delete this room" } + notifications
