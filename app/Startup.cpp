@@ -598,6 +598,7 @@ void addUserServices(Composition& c, core::Core::Services& services)
         std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(c.sessionState.get(), c.router.get()));
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
+    services.roomBrowser->setPrivateRoomsApi(services.privateRoomsApi.get());
     services.webServices = c.webServices;
     services.urlChecker = std::make_shared<brevont::data::UrlCheckerImpl>(c.webServices, c.gateway);
     services.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(
@@ -741,6 +742,8 @@ void addRoomServices(Composition& c, core::Core::Services& services)
         services.analytics);
     services.roomVideoRepository = c.roomVideo->repository();
     auto* roomManager = services.roomManager.get();
+    if (services.roomBrowser)
+        services.roomBrowser->setRoomManager(roomManager);
     services.giftsListener = std::make_shared<core::gifts::Listener>(c.gateway);
     services.giftsListener->setAnimationSource([r = c.router.get()] { return r->assetsDomain(); },
         [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
