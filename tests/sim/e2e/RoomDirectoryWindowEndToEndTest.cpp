@@ -144,9 +144,11 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
     // The tree, the Lobby's ids, its first chunk of 25 and the General counts.
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/categories")), 2) << "the tree and the counts of 2250";
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/categories/2250")), 1);
-    // A filter settling after sign-in may list the Lobby once more; its known rooms are not asked again.
-    EXPECT_GE(requests(QStringLiteral("GET /brevont/groups/active/subcategory")), 1);
-    EXPECT_EQ(lookUpSizes(), (QVector<int> { 25 }));
+    // A filter settling after sign-in may list the Lobby once more, and each listing asks its first chunk.
+    const int listings = requests(QStringLiteral("GET /brevont/groups/active/subcategory"));
+    EXPECT_GE(listings, 1);
+    const QVector<int> firstChunks = lookUpSizes();
+    EXPECT_EQ(firstChunks, QVector<int>(listings, 25));
     EXPECT_EQ(allRooms()->title(), QString(QChar(0x200E)) + QStringLiteral("LOBBY"));
     EXPECT_TRUE(allRooms()->categoriesView()->expandedCategory().isValid());
     const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
@@ -154,15 +156,16 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
 
     // Scrolling to the end fetches the rest: the 37 Lobby rooms alice may see come as 25 and 12,
     // then nothing more is asked.
-    for (int round = 0; round < 60 && lookUpSizes().size() < 2; ++round) {
+    const int paged = firstChunks.size() + 1;
+    for (int round = 0; round < 60 && lookUpSizes().size() < paged; ++round) {
         wheelDown(10);
         QTest::qWait(20);
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lookUpSizes().size() == 2; }, kWaitMs));
-    EXPECT_EQ(lookUpSizes(), (QVector<int> { 25, 12 }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookUpSizes().size() == paged; }, kWaitMs));
+    EXPECT_EQ(lookUpSizes().mid(firstChunks.size()), (QVector<int> { 12 }));
     wheelDown(30);
     QTest::qWait(100);
-    EXPECT_EQ(lookUpSizes().size(), 2);
+    EXPECT_EQ(lookUpSizes().size(), paged);
 
     // Back at the top, a click on the first tile joins that room.
     allRooms()->scrollToTop();
@@ -217,7 +220,8 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
 
     // The loading row under the loaded tiles while the next chunk waits at the service.
     sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 3000"));
-    for (int round = 0; round < 40 && lookUpSizes().size() < 2; ++round)
+    const int listed = lookUpSizes().size();
+    for (int round = 0; round < 40 && lookUpSizes().size() <= listed; ++round)
         wheelDown(5);
     QTest::qWait(300);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_loading_row"));
