@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QListView>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 
@@ -159,6 +160,9 @@ Baseline measureBaseline()
     QStringListModel source(names);
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&source);
+    // As a search box matches: "room number" keeps all 20,000 names, so the notches below scroll
+    // a full list (a case-sensitive filter left it empty and the notch measured nothing).
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     QListView view;
     view.setUniformItemSizes(true);
     view.resize(1000, 600);
@@ -180,14 +184,17 @@ Baseline measureBaseline()
     }
     PaintCounter counter;
     view.viewport()->installEventFilter(&counter);
-    const int firstRow = view.indexAt(QPoint(5, 5)).row();
+    // Per item: the scroll bar counts rows.
+    const int firstRow = view.verticalScrollBar()->value();
+    std::printf("baseline list: %d rows, scroll range 0-%d, first row in view %d\n", proxy.rowCount(),
+        view.verticalScrollBar()->maximum(), view.indexAt(QPoint(5, 5)).row());
     for (int i = 0; i < 21; ++i) {
         timer.restart();
         widgetbench::wheel(view.viewport(), -120);
         view.viewport()->repaint();
         notches.push_back(timer.nsecsElapsed() / 1e6);
     }
-    b.rowsPerNotch = double(view.indexAt(QPoint(5, 5)).row() - firstRow) / 21;
+    b.rowsPerNotch = double(view.verticalScrollBar()->value() - firstRow) / 21;
     b.paintsPerNotch = double(counter.paints) / 21;
     view.viewport()->removeEventFilter(&counter);
     b.keystrokeMs = median(keys);
