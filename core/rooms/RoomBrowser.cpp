@@ -301,16 +301,19 @@ RoomBrowser::InfosReply* RoomBrowserPrivate::queryInfos(const QVector<brevont::d
         }
     }
     QVector<RoomBrowser::InfosReply*> partials;
+    // Whether any service answered: when every request failed the answer fails too, so that a
+    // list does not take rooms it could not ask about for rooms that are gone.
+    auto heard = std::make_shared<bool>(false);
     if (directory && !publicIds.empty()) {
         const size_t size = size_t(chunkSize());
         for (size_t start = 0; start < publicIds.size(); start += size) {
             const auto from = publicIds.begin() + std::ptrdiff_t(start);
             const auto to = publicIds.begin() + std::ptrdiff_t(std::min(publicIds.size(), start + size));
-            partials.append(queryRoomsByIds(std::vector<brevont::domain::RoomId>(from, to)));
+            partials.append(queryRoomsByIds(std::vector<brevont::domain::RoomId>(from, to), heard));
         }
     }
     if (!tokens.empty())
-        partials.append(queryRoomsByTokens(tokens));
+        partials.append(queryRoomsByTokens(tokens, heard));
     auto* result = new RoomBrowser::InfosReply();
     if (partials.isEmpty()) {
         result->finishLater();
@@ -321,10 +324,10 @@ RoomBrowser::InfosReply* RoomBrowserPrivate::queryInfos(const QVector<brevont::d
     // The helper goes once it has called back; the partial answers complete on later turns.
     auto aggregate = std::make_shared<QObject*>(nullptr);
     *aggregate = new core::AggregateHelper<Infos>(partials,
-        [self, asked, ids, result, aggregate](std::optional<QVector<Infos>> answers) {
+        [self, asked, ids, result, aggregate, heard](std::optional<QVector<Infos>> answers) {
             (*aggregate)->deleteLater();
             // Asked before a sign-out: the old account's rooms are not handed out.
-            if (!self || asked != self->generation || !answers) {
+            if (!self || asked != self->generation || !answers || !*heard) {
                 result->finishLater();
                 return;
             }
@@ -344,7 +347,8 @@ RoomBrowser::InfosReply* RoomBrowserPrivate::queryInfos(const QVector<brevont::d
     return result;
 }
 
-RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByIds(const std::vector<brevont::domain::RoomId>& ids)
+RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByIds(
+    const std::vector<brevont::domain::RoomId>& ids, const std::shared_ptr<bool>& heard)
 {
     auto* answer = new RoomBrowser::InfosReply();
     std::vector<brevont::domain::RoomId> asked;
@@ -355,12 +359,14 @@ RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByIds(const std::vector<b
     const quint64 askedIn = generation;
     QPointer<RoomBrowserPrivate> self(this);
     directory->roomsByIds(asked)->subscribe(
-        answer, [self, askedIn, asked, answer](duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
+        answer,
+        [self, askedIn, asked, answer, heard](duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
             // A failed answer says nothing of the rooms: what was known stays as it was.
             if (!self || askedIn != self->generation || !r->hasValue()) {
                 answer->finishLater();
                 return;
             }
+            *heard = true;
             const std::vector<brevont::domain::RoomInfoModel>& records = r->value();
             std::vector<brevont::domain::RoomId> unanswered;
             for (const brevont::domain::RoomId& id : asked) {
@@ -433,15 +439,17 @@ RoomBrowserPrivate::Infos RoomBrowserPrivate::updateInfosFromDirectory(
     return list;
 }
 
-RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByTokens(const std::vector<QString>& tokens)
+RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByTokens(
+    const std::vector<QString>& tokens, const std::shared_ptr<bool>& heard)
 {
     auto* answer = new RoomBrowser::InfosReply();
     QStringList list;
     for (const QString& token : tokens)
         list.append(token);
     requestPrivateRoomInfos(list)->subscribe(
-        answer, [answer](duzi::base::Reply<QVector<QSharedPointer<Info>>>* r) {
+        answer, [answer, heard](duzi::base::Reply<QVector<QSharedPointer<Info>>>* r) {
             if (r->hasValue()) {
+                *heard = true;
                 Infos infos;
                 for (const QSharedPointer<Info>& info : r->value())
                     infos.append(info);

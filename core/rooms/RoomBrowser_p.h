@@ -76,8 +76,10 @@ public:
     void reindex();
     duzi::base::Reply<bool>* requestInfo(const brevont::domain::RoomId& id);
     RoomBrowser::InfosReply* queryInfos(const QVector<brevont::domain::RoomId>& ids);
-    RoomBrowser::InfosReply* queryRoomsByIds(const std::vector<brevont::domain::RoomId>& ids);
-    RoomBrowser::InfosReply* queryRoomsByTokens(const std::vector<QString>& tokens);
+    // `heard` becomes true when the service answered (a failed request leaves it as it was).
+    RoomBrowser::InfosReply* queryRoomsByIds(
+        const std::vector<brevont::domain::RoomId>& ids, const std::shared_ptr<bool>& heard);
+    RoomBrowser::InfosReply* queryRoomsByTokens(const std::vector<QString>& tokens, const std::shared_ptr<bool>& heard);
     duzi::base::Reply<QVector<QSharedPointer<Info>>>* requestPrivateRoomInfos(const QStringList& tokens);
     Infos updateInfosFromDirectory(const std::vector<brevont::domain::RoomInfoModel>& records);
     void refreshPrivateRoomMemberCount(const brevont::domain::RoomId& id);

@@ -106,12 +106,16 @@ TEST(RoomBrowserDirectory, AFailedDirectoryAnswerKeepsWhatIsKnown)
     // Nothing that can be asked: no answer at all.
     EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList({ "no value" }));
     EXPECT_EQ(answeredNames(browser, {}), QStringList({ "no value" }));
-    // Asked and failed: an empty answer, and the known room is not taken for closed.
+    // Asked and failed: no answer, and the known room is not taken for closed.
     browser.setDirectoryGateway(directory);
-    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001), RoomId::fromTableId(7) }), QStringList());
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001), RoomId::fromTableId(7) }),
+        QStringList({ "no value" }));
     EXPECT_EQ(directory->asked, QStringList({ "5001,7" }));
     EXPECT_TRUE(known->isOnline());
     EXPECT_EQ(known->memberCount(), 9);
+    // Answered, but without the one room asked: an empty answer.
+    directory->fails = false;
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList());
 }
 
 TEST(RoomBrowserDirectory, ASharedInformationOfAnUnknownRoomIsFilledByTheDirectory)
