@@ -612,6 +612,7 @@ void addUserServices(Composition& c, core::Core::Services& services)
         std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(c.sessionState.get(), c.router.get()));
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
     services.privateRoomsApi = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(c.gateway);
+    services.roomBrowser->setPrivateRoomsApi(services.privateRoomsApi.get());
     services.webServices = c.webServices;
     services.webEventsListener = std::make_shared<core::web::WebEventsListener>(c.gateway);
     // Asking for the pages maps the web engine: not before the first page is wanted.
@@ -764,6 +765,8 @@ void addRoomServices(Composition& c, core::Core::Services& services)
         services.analytics);
     services.roomVideoRepository = c.roomVideo->repository();
     auto* roomManager = services.roomManager.get();
+    if (services.roomBrowser)
+        services.roomBrowser->setRoomManager(roomManager);
     services.giftsListener = std::make_shared<core::gifts::Listener>(c.gateway);
     services.giftsListener->setAnimationSource([r = c.router.get()] { return r->assetsDomain(); },
         [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {

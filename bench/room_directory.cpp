@@ -21,13 +21,16 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QListView>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -129,6 +132,24 @@ struct Baseline
     double fillMs = 0;
     double keystrokeMs = 0;
     double notchMs = 0;
+    // What the notches did: rows scrolled and paints of the viewport, so a notch that moved or
+    // painted nothing is not taken for a fast one.
+    double rowsPerNotch = 0;
+    double paintsPerNotch = 0;
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
 };
 
 Baseline measureBaseline()
@@ -139,6 +160,9 @@ Baseline measureBaseline()
     QStringListModel source(names);
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&source);
+    // As a search box matches: "room number" keeps all 20,000 names, so the notches below scroll
+    // a full list (a case-sensitive filter left it empty and the notch measured nothing).
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     QListView view;
     view.setUniformItemSizes(true);
     view.resize(1000, 600);
@@ -158,12 +182,21 @@ Baseline measureBaseline()
         view.viewport()->repaint();
         keys.push_back(timer.nsecsElapsed() / 1e6);
     }
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    // Per item: the scroll bar counts rows.
+    const int firstRow = view.verticalScrollBar()->value();
+    std::printf("baseline list: %d rows, scroll range 0-%d, first row in view %d\n", proxy.rowCount(),
+        view.verticalScrollBar()->maximum(), view.indexAt(QPoint(5, 5)).row());
     for (int i = 0; i < 21; ++i) {
         timer.restart();
         widgetbench::wheel(view.viewport(), -120);
         view.viewport()->repaint();
         notches.push_back(timer.nsecsElapsed() / 1e6);
     }
+    b.rowsPerNotch = double(view.verticalScrollBar()->value() - firstRow) / 21;
+    b.paintsPerNotch = double(counter.paints) / 21;
+    view.viewport()->removeEventFilter(&counter);
     b.keystrokeMs = median(keys);
     b.notchMs = median(notches);
     return b;
@@ -220,7 +253,18 @@ public:
         return timer.nsecsElapsed() / 1e6;
     }
 
+    // One notch until painted: the table it scrolls, as the baseline repaints its list only.
     double notch()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        widgetbench::wheel(table(), -120);
+        table()->repaint();
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    // The same notch with the whole page repainted (categories column and header too).
+    double notchWithPage()
     {
         QElapsedTimer timer;
         timer.start();
@@ -245,8 +289,8 @@ int run()
 {
     const Baseline base = measureBaseline();
     std::printf("baseline QListView + QSortFilterProxyModel, %d names: fill %.2f ms, keystroke %.2f ms, "
-                "wheel notch %.2f ms\n",
-        kRooms, base.fillMs, base.keystrokeMs, base.notchMs);
+                "wheel notch %.3f ms (%.1f rows and %.1f paints a notch)\n",
+        kRooms, base.fillMs, base.keystrokeMs, base.notchMs, base.rowsPerNotch, base.paintsPerNotch);
 
     DirectoryPage p;
     const long rssBefore = residentKiB();
@@ -275,8 +319,13 @@ int run()
     const long rssAfter = residentKiB();
     p.table()->setScrollPosition(p.table()->scrollPosition() - 200000);
     widgetbench::settle();
+    const int endBefore = p.table()->scrollPosition();
     for (int i = 0; i < 21; ++i)
         notchesAtEnd.push_back(p.notch());
+    const double pixelsPerNotch = double(endBefore - p.table()->scrollPosition()) / 21;
+    std::vector<double> pageNotches;
+    for (int i = 0; i < 21; ++i)
+        pageNotches.push_back(p.notchWithPage());
     const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
     const int visible = p.table()->height() / rowHeight + 1;
     const int live = p.table()->liveRowCount();
@@ -309,6 +358,8 @@ int run()
         10 * base.keystrokeMs, "ms", "10 x baseline keystroke");
     std::printf("  per chunk: %.3f ms at 1,000 loaded, %.3f ms at 20,000\n", chunk1000, chunkEnd);
     met &= widgetbench::report("per-chunk time at 20,000 / at 1,000", chunkEnd / chunk1000, 2.0, "x");
+    std::printf("  wheel notch at 20,000 moved %.1f px; with the whole page repainted %.3f ms\n",
+        std::abs(pixelsPerNotch), median(pageNotches));
     met &= widgetbench::report("wheel notch at 20,000 (ms)", notchEnd, 4 * base.notchMs, "ms", "4 x baseline notch");
     met &= widgetbench::report("wheel notch at 20,000 / at 1,000", notchEnd / notch1000, 1.3, "x");
     met &= widgetbench::report("live row widgets over visible rows", live, visible + 2, "rows");

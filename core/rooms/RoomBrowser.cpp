@@ -14,6 +14,9 @@
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "domain/gateway/PrivateRoomRecords.h"
 
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 
 #include <QDebug>
@@ -30,246 +33,525 @@ constexpr int kDefaultDirectoryChunkSize = 25;
 
 } // namespace
 
-RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway, SessionState* sessionState,
-    MyUserInfo* myUserInfo, Router* router)
+RoomBrowser::RoomBrowser(SessionState* sessionState, MyUserInfo* myUserInfo, Manager* roomManager, Router* router,
+    unlisted::PrivateRoomsApi* privateRoomsApi,
+    std::shared_ptr<brevont::domain::RoomJoinTokenRepository> joinTokenRepository,
+    std::shared_ptr<brevont::domain::ServerGateway> serverGateway,
+    std::shared_ptr<brevont::domain::RoomDirectoryGateway> roomDirectoryGateway)
     : d(std::make_unique<RoomBrowserPrivate>())
 {
     d->q = this;
-    d->router = router;
     d->adultFilter = std::make_unique<AdultFilter>(sessionState, myUserInfo, router);
     d->restrictedFilter = std::make_unique<RestrictedFilter>(sessionState, myUserInfo);
-    d->gateway = std::move(gateway);
-    if (sessionState) {
-        connect(sessionState, &SessionState::connectionLost, d.get(), [this] {
-            d->dropCategoryCache();
-            // Kept for the next session, which sends the lists again.
-            for (const QSharedPointer<IInfo>& info : qAsConst(d->known)) {
-                if (auto* writable = dynamic_cast<Info*>(info.data())) {
-                    writable->setLastJoinedTimestamp(QDateTime());
-                    writable->setFollowedByMe(false);
-                }
-            }
-        });
-        connect(sessionState, &SessionState::loggedOut, d.get(), [this] {
-            d->dropCategoryCache();
-            // Nothing of this account, least of all its private rooms' join tokens, reaches the next.
-            d->known.clear();
-            d->favorites.clear();
-            d->administered.clear();
-            d->listedOnly.clear();
-            d->joinTokens.clear();
-            if (d->joinTokenRepository)
-                d->joinTokenRepository->clear();
-        });
-        // The service sends the recently visited rooms when asked, after every sign-in.
-        connect(sessionState, &SessionState::loggedIn, d.get(), [this] {
-            if (d->gateway)
-                d->gateway->getRoomsRecentlyVisited();
-        });
-    }
-    if (!d->gateway)
-        return;
-    connect(d->gateway.get(), &brevont::domain::ServerGateway::roomMentionRecieved, this,
-        [this](const std::optional<brevont::domain::RoomId>& roomId, const std::optional<QString>&,
-            brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
-            brevont::domain::ServerMessageId messageId) {
-            // A mention names the room it came from; without that there is nothing to open.
-            if (!roomId || roomId->isEmpty())
-                return;
-            QSharedPointer<IInfo> info = roomInfo(*roomId);
-            if (!info)
-                info = QSharedPointer<Info>::create(*roomId);
-            emit roomMentionRecieved(info, senderId, senderNickName, text, messageId);
-        });
-    connect(d->gateway.get(), &brevont::domain::ServerGateway::roomUpdateNotificationLevelDataRecieved, d.get(),
-        [this](const brevont::domain::RoomUpdateNotificationLevelData& data) {
-            if (data.errorMessage || !data.level) {
-                emit roomUpdateNotificationLevelError(data.errorMessage);
-                return;
-            }
-            brevont::domain::RoomId roomId;
-            if (data.joinToken) {
-                // A confirmation by a token the browser does not hold names no room it knows.
-                const int privateId = d->joinTokens.key(*data.joinToken, 0);
-                if (privateId == 0 || data.joinToken->isEmpty())
-                    return;
-                roomId = brevont::domain::RoomId::fromPrivateId(privateId);
-            } else if (data.tableId) {
-                roomId = brevont::domain::RoomId::fromTableId(*data.tableId);
-            } else {
-                return;
-            }
-            sharedRoomInfoWithoutRequest(roomId)->setNotificationLevel(static_cast<int>(*data.level));
-        });
-    connect(d->gateway.get(), &brevont::domain::ServerGateway::recentlyVisitedRoomsReceived, d.get(),
-        [this](const QVector<brevont::domain::RoomInfoModel>& rooms) { onRecentlyVisitedRoomsReceived(rooms); });
-    connectOwnRoomLists();
-    connect(d->gateway.get(), &brevont::domain::ServerGateway::followedRoomsReceived, this,
-        [this](const QVector<brevont::domain::RoomInfoModel>& rooms) {
-            d->favorites.clear();
-            for (const brevont::domain::RoomInfoModel& room : rooms) {
-                d->favorites.append(room.id);
-                if (room.id.hasPrivateId() && room.joinToken && !room.joinToken->isEmpty())
-                    setJoinToken(room.id.privateId(), *room.joinToken);
-            }
-            emit favoritesChanged();
-        });
+    d->sessionState = sessionState;
+    d->myUserInfo = myUserInfo;
+    d->roomManager = roomManager;
+    d->router = router;
+    d->privateRoomsApi = privateRoomsApi;
+    d->joinTokenRepository = std::move(joinTokenRepository);
+    d->gateway = std::move(serverGateway);
+    d->directory = std::move(roomDirectoryGateway);
+    d->connectSessionState();
+    d->connectMyUserInfo();
+    d->connectRoomManager();
+    d->connectGateway();
+    d->connectPrivateRoomsApi();
+}
+
+RoomBrowser::RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway, SessionState* sessionState,
+    MyUserInfo* myUserInfo, Router* router)
+    : RoomBrowser(sessionState, myUserInfo, nullptr, router, nullptr, nullptr, std::move(gateway), nullptr)
+{
 }
 
 RoomBrowser::~RoomBrowser() = default;
 
+void RoomBrowser::setRoomManager(Manager* roomManager)
+{
+    if (d->roomManager == roomManager)
+        return;
+    if (d->roomManager)
+        d->roomManager->disconnect(d.get());
+    d->roomManager = roomManager;
+    d->connectRoomManager();
+}
+
+void RoomBrowser::setPrivateRoomsApi(unlisted::PrivateRoomsApi* privateRoomsApi)
+{
+    if (d->privateRoomsApi == privateRoomsApi)
+        return;
+    if (d->privateRoomsApi)
+        d->privateRoomsApi->disconnect(d.get());
+    d->privateRoomsApi = privateRoomsApi;
+    d->connectPrivateRoomsApi();
+}
+
+void RoomBrowserPrivate::connectSessionState()
+{
+    if (!sessionState)
+        return;
+    connect(sessionState, &SessionState::connectionLost, this, &RoomBrowserPrivate::onConnectionLost);
+    connect(sessionState, &SessionState::loggedOut, this, &RoomBrowserPrivate::onLoggedOut);
+    connect(sessionState, &SessionState::loggedIn, this, &RoomBrowserPrivate::onLoggedIn);
+}
+
+void RoomBrowserPrivate::connectMyUserInfo()
+{
+    if (!myUserInfo)
+        return;
+    connect(myUserInfo, &MyUserInfo::loaded, this, [this] {
+        if (!myUserInfo->myRoomId().isEmpty())
+            onMyRoomCreated();
+    });
+    connect(myUserInfo, &MyUserInfo::myRoomCreated, this, &RoomBrowserPrivate::onMyRoomCreated);
+    connect(myUserInfo, &MyUserInfo::myRoomDeleted, this, &RoomBrowserPrivate::removeRoom);
+}
+
+void RoomBrowserPrivate::connectRoomManager()
+{
+    if (roomManager)
+        connect(roomManager.data(), &Manager::roomJoined, this, &RoomBrowserPrivate::onRoomJoined);
+}
+
+void RoomBrowserPrivate::connectGateway()
+{
+    if (!gateway)
+        return;
+    using brevont::domain::ServerGateway;
+    auto* g = gateway.get();
+    connect(g, &ServerGateway::administeredRoomsReceived, this, &RoomBrowserPrivate::onAdministeredRoomsReceived);
+    connect(g, &ServerGateway::followedRoomGoesOnline, this, &RoomBrowserPrivate::onFollowedRoomGoesOnline);
+    connect(g, &ServerGateway::followedRoomsReceived, this, &RoomBrowserPrivate::onFollowedRoomsReceived);
+    connect(g, &ServerGateway::recentlyVisitedRoomsReceived, this,
+        &RoomBrowserPrivate::onRecentlyVisitedRoomsReceived);
+    connect(g, &ServerGateway::roomInvitationReceived, this, &RoomBrowserPrivate::onRoomInvitationReceived);
+    connect(g, &ServerGateway::roomUnreadCountChanged, this, &RoomBrowserPrivate::onRoomUnreadCountChanged);
+    connect(g, &ServerGateway::roomLastActiveChanged, this, &RoomBrowserPrivate::onRoomLastActiveChanged);
+    connect(g, &ServerGateway::roomMentionRecieved, this, &RoomBrowserPrivate::onRoomMentionReceived);
+    connect(g, &ServerGateway::roomUpdateNotificationLevelDataRecieved, this,
+        &RoomBrowserPrivate::onNotificationLevelUpdated);
+}
+
+void RoomBrowserPrivate::connectPrivateRoomsApi()
+{
+    if (!privateRoomsApi)
+        return;
+    auto* api = privateRoomsApi.data();
+    connect(api, &unlisted::PrivateRoomsApi::roomCreated, this, &RoomBrowserPrivate::onPrivateRoomCreated);
+    connect(api, &unlisted::PrivateRoomsApi::roomDeleted, this, &RoomBrowserPrivate::onPrivateRoomDeleted);
+    connect(api, &unlisted::PrivateRoomsApi::roomRenamed, this, &RoomBrowserPrivate::onPrivateRoomRenamed);
+    connect(api, &unlisted::PrivateRoomsApi::roomTokenRegenerated, this,
+        &RoomBrowserPrivate::onRoomTokenRegenerated);
+}
+
+Manager* RoomBrowserPrivate::manager() const
+{
+    if (roomManager)
+        return roomManager.data();
+    auto* core = Core::instance();
+    return core ? core->roomManager() : nullptr;
+}
+
+unlisted::PrivateRoomsApi* RoomBrowserPrivate::privateRooms() const
+{
+    if (privateRoomsApi)
+        return privateRoomsApi.data();
+    auto* core = Core::instance();
+    return core ? core->privateRoomsApi() : nullptr;
+}
+
+QSharedPointer<Session> RoomBrowserPrivate::sessionOf(const brevont::domain::RoomId& id) const
+{
+    Manager* rooms = manager();
+    return rooms ? rooms->findSession(id) : QSharedPointer<Session>();
+}
+
+QSharedPointer<IInfo> RoomBrowserPrivate::find(const brevont::domain::RoomId& id) const
+{
+    if (id.hasGroupId()) {
+        // Group ids join an info only at a join, after it was indexed.
+        for (const QSharedPointer<IInfo>& info : infos) {
+            if (info->id() == id)
+                return info;
+        }
+        return {};
+    }
+    // The first info met that shares a table or a private id, as a walk from the front would find.
+    IInfo* best = nullptr;
+    if (id.hasTableId())
+        best = byTableId.value(id.tableId(), nullptr);
+    if (id.hasPrivateId()) {
+        IInfo* other = byPrivateId.value(id.privateId(), nullptr);
+        if (other && (!best || position.value(other) < position.value(best)))
+            best = other;
+    }
+    return best ? infos.at(position.value(best)) : QSharedPointer<IInfo>();
+}
+
+void RoomBrowserPrivate::appendInfo(const QSharedPointer<IInfo>& info)
+{
+    position.insert(info.data(), infos.size());
+    infos.append(info);
+    const brevont::domain::RoomId id = info->id();
+    if (id.hasTableId() && !byTableId.contains(id.tableId()))
+        byTableId.insert(id.tableId(), info.data());
+    if (id.hasPrivateId() && !byPrivateId.contains(id.privateId()))
+        byPrivateId.insert(id.privateId(), info.data());
+}
+
+void RoomBrowserPrivate::reindex()
+{
+    const Infos all = std::move(infos);
+    infos.clear();
+    position.clear();
+    byTableId.clear();
+    byPrivateId.clear();
+    for (const QSharedPointer<IInfo>& info : all)
+        appendInfo(info);
+}
+
+QSharedPointer<Info> RoomBrowserPrivate::findOrCreateInfo(const brevont::domain::RoomId& id, bool* created)
+{
+    if (QSharedPointer<IInfo> known = find(id)) {
+        if (created)
+            *created = false;
+        if (QSharedPointer<Info> writable = known.dynamicCast<Info>())
+            return writable;
+        // Someone else's implementation was handed in: a writable one takes its place.
+        auto replacement = QSharedPointer<Info>::create(known->id());
+        infos[position.value(known.data())] = replacement;
+        reindex();
+        return replacement;
+    }
+    auto info = QSharedPointer<Info>::create(id);
+    appendInfo(info);
+    connect(info.data(), &IInfo::profilePictureNameChanged, this, [this, weak = info.toWeakRef()] {
+        if (QSharedPointer<Info> changed = weak.toStrongRef())
+            emit q->roomProfilePictureNameChanged(changed->id(), changed->profilePictureName().value_or(QString()));
+    });
+    if (created)
+        *created = true;
+    return info;
+}
+
 QSharedPointer<IInfo> RoomBrowser::roomInfo(const brevont::domain::RoomId& roomId)
 {
-    for (const QSharedPointer<IInfo>& info : qAsConst(d->known)) {
-        if (info->id() == roomId)
-            return info;
-    }
-    return {};
+    bool created = false;
+    QSharedPointer<Info> info = d->findOrCreateInfo(roomId, &created);
+    if (created && !roomId.isTransientPrivate())
+        d->requestInfo(roomId);
+    return info;
 }
 
 QSharedPointer<Info> RoomBrowser::sharedRoomInfo(const brevont::domain::RoomId& roomId)
 {
-    if (QSharedPointer<Info> known = roomInfo(roomId).dynamicCast<Info>())
-        return known;
-    // Asked while the room is still unknown, so that the directory service is asked; its answer
-    // fills the object kept below.
-    roomInfos({ roomId });
-    auto info = QSharedPointer<Info>::create(roomId);
-    addRoomInfo(info);
-    return info;
+    QSharedPointer<IInfo> info = roomInfo(roomId);
+    if (QSharedPointer<Info> writable = info.dynamicCast<Info>())
+        return writable;
+    return d->findOrCreateInfo(roomId);
 }
 
 RoomBrowser::InfosReply* RoomBrowser::roomInfos(const QVector<brevont::domain::RoomId>& roomIds)
 {
-    auto* reply = new InfosReply();
-    std::vector<brevont::domain::RoomId> unknown;
-    bool anyKnown = false;
-    for (const brevont::domain::RoomId& id : roomIds) {
-        // A room known only from the chat service's short lists is still described by the directory.
-        if (roomInfo(id) && !d->listedOnly.contains(id))
-            anyKnown = true;
-        // The directory service describes public rooms only, by their table id.
-        // A table id of 0 names no room: several such ids would share one record.
-        else if (id.hasTableId() && id.tableId() != 0 && !id.isPrivate()
-            && std::find(unknown.begin(), unknown.end(), id) == unknown.end())
-            unknown.push_back(id);
-    }
-    const auto answer = [this, roomIds, reply](bool asked) {
-        QVector<QSharedPointer<IInfo>> infos;
-        for (const brevont::domain::RoomId& id : roomIds) {
-            // A room the directory did not describe is not answered from the lists' few fields.
-            if (QSharedPointer<IInfo> info = roomInfo(id); info && !d->listedOnly.contains(id))
-                infos.append(info);
-        }
-        if (!infos.isEmpty() || !asked)
-            reply->setValue(infos);
-        reply->finishLater();
-    };
-    if (unknown.empty() || !d->directory) {
-        answer(false);
-        return reply;
-    }
-    // One directory request per chunk of the configured size; a size below 1 would never advance.
-    int chunkSize = d->router ? d->router->roomsBrowserPaginatorChunkSize() : kDefaultDirectoryChunkSize;
-    if (chunkSize < 1) {
-        if (!d->chunkSizeWarned)
-            qWarning() << "Room browser chunk size" << chunkSize << "is below 1; asking" << kDefaultDirectoryChunkSize
-                       << "rooms a request";
-        d->chunkSizeWarned = true;
-        chunkSize = kDefaultDirectoryChunkSize;
-    }
-    using Records = std::vector<brevont::domain::RoomInfoModel>;
-    QVector<duzi::base::Reply<Records>*> chunks;
-    for (size_t start = 0; start < unknown.size(); start += size_t(chunkSize)) {
-        const auto end = unknown.begin() + std::min(unknown.size(), start + size_t(chunkSize));
-        chunks.append(d->directory->roomsByIds(std::vector<brevont::domain::RoomId>(unknown.begin() + start, end)));
-    }
-    const quint64 generation = d->generation;
-    QPointer<RoomBrowser> self(this);
-    // The helper goes once it has called back; the chunks complete on later turns, never before.
-    auto aggregate = std::make_shared<QObject*>(nullptr);
-    *aggregate = new core::AggregateHelper<Records>(chunks,
-        [this, self, answer, anyKnown, reply, generation, aggregate](std::optional<QVector<Records>> answers) {
-            (*aggregate)->deleteLater();
-            // Asked before a sign-out: the old account's rooms are not brought back.
-            if (!self || generation != d->generation) {
-                reply->finishLater();
-                return;
-            }
-            // A failed chunk adds nothing and leaves what was known untouched.
-            for (const Records& records : answers.value_or(QVector<Records>())) {
-                for (const brevont::domain::RoomInfoModel& record : records)
-                    applyDirectoryRecord(record);
-            }
-            answer(!anyKnown);
-        });
-    return reply;
+    return d->queryInfos(roomIds);
 }
 
-void RoomBrowser::applyDirectoryRecord(const brevont::domain::RoomInfoModel& record)
+duzi::base::Reply<bool>* RoomBrowserPrivate::requestInfo(const brevont::domain::RoomId& id)
 {
-    if (!record.id.hasTableId())
-        return;
-    d->listedOnly.removeAll(record.id);
-    QSharedPointer<Info> info = roomInfo(record.id).dynamicCast<Info>();
-    if (!info) {
-        info = QSharedPointer<Info>::create(record.id);
-        d->known.append(info);
+    auto* result = new duzi::base::Reply<bool>();
+    queryInfos({ id })->subscribe(result, [result](RoomBrowser::InfosReply* r) {
+        result->setValue(r->hasValue());
+        result->finishLater();
+    });
+    return result;
+}
+
+int RoomBrowserPrivate::chunkSize()
+{
+    // A size below 1 would never advance through the list.
+    int size = router ? router->roomsBrowserPaginatorChunkSize() : kDefaultDirectoryChunkSize;
+    if (size < 1) {
+        if (!chunkSizeWarned)
+            qWarning() << "Room browser chunk size" << size << "is below 1; asking" << kDefaultDirectoryChunkSize
+                       << "rooms a request";
+        chunkSizeWarned = true;
+        size = kDefaultDirectoryChunkSize;
     }
-    info->setName(record.name);
-    info->setNameColor(record.nameColor);
-    info->setPremium(record.hasNameColor);
-    info->setRating(record.rating);
-    info->setPayType(record.subscription);
-    info->setCategoryId(record.category);
-    info->setSubcategoryId(record.subcategory);
-    info->setMemberCount(record.memberCount);
-    info->setPublisherCount(record.publisherCount);
-    info->setFollowerCount(record.followerCount);
-    info->setLastActive(record.lastActive);
-    info->setAchievement(record.achievementLevel);
-    info->setOnline(record.online);
-    info->setLocked(record.locked);
-    info->setOwnerName(record.ownerNick);
-    info->setOwnerUserId(record.ownerUid.value_or(0));
-    info->setProfilePictureName(record.profilePictureName.value_or(QString()));
+    return size;
+}
+
+RoomBrowser::InfosReply* RoomBrowserPrivate::queryInfos(const QVector<brevont::domain::RoomId>& ids)
+{
+    std::vector<brevont::domain::RoomId> publicIds;
+    std::vector<QString> tokens;
+    for (const brevont::domain::RoomId& id : ids) {
+        // A table id of 0 names no room: several such ids would share one record.
+        if (id.hasTableId() && id.tableId() != 0) {
+            publicIds.push_back(id);
+        } else if (!id.isPrivate() || id.isTransientPrivate() || !id.hasPrivateId()) {
+            qWarning() << "We cannot query backend for ID:" << id;
+        } else {
+            const QString token = tokenFor(id.privateId());
+            if (!token.isEmpty()) {
+                tokens.push_back(token);
+            } else {
+                qWarning() << "We cannot find join token for private room ID:" << id;
+                qWarning() << "We cannot query backend for ID:" << id;
+            }
+        }
+    }
+    QVector<RoomBrowser::InfosReply*> partials;
+    // Whether any service answered: when every request failed the answer fails too, so that a
+    // list does not take rooms it could not ask about for rooms that are gone.
+    auto heard = std::make_shared<bool>(false);
+    if (directory && !publicIds.empty()) {
+        const size_t size = size_t(chunkSize());
+        for (size_t start = 0; start < publicIds.size(); start += size) {
+            const auto from = publicIds.begin() + std::ptrdiff_t(start);
+            const auto to = publicIds.begin() + std::ptrdiff_t(std::min(publicIds.size(), start + size));
+            partials.append(queryRoomsByIds(std::vector<brevont::domain::RoomId>(from, to), heard));
+        }
+    }
+    if (!tokens.empty())
+        partials.append(queryRoomsByTokens(tokens, heard));
+    auto* result = new RoomBrowser::InfosReply();
+    if (partials.isEmpty()) {
+        result->finishLater();
+        return result;
+    }
+    const quint64 asked = generation;
+    QPointer<RoomBrowserPrivate> self(this);
+    // The helper goes once it has called back; the partial answers complete on later turns.
+    auto aggregate = std::make_shared<QObject*>(nullptr);
+    *aggregate = new core::AggregateHelper<Infos>(partials,
+        [self, asked, ids, result, aggregate, heard](std::optional<QVector<Infos>> answers) {
+            (*aggregate)->deleteLater();
+            // Asked before a sign-out: the old account's rooms are not handed out.
+            if (!self || asked != self->generation || !answers || !*heard) {
+                result->finishLater();
+                return;
+            }
+            Infos all;
+            for (const Infos& part : *answers)
+                all += part;
+            Infos answer;
+            for (const brevont::domain::RoomId& id : ids) {
+                const auto found = std::find_if(
+                    all.cbegin(), all.cend(), [&id](const QSharedPointer<IInfo>& info) { return info->id() == id; });
+                if (found != all.cend())
+                    answer.append(*found);
+            }
+            result->setValue(answer);
+            result->finishLater();
+        });
+    return result;
+}
+
+RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByIds(
+    const std::vector<brevont::domain::RoomId>& ids, const std::shared_ptr<bool>& heard)
+{
+    auto* answer = new RoomBrowser::InfosReply();
+    std::vector<brevont::domain::RoomId> asked;
+    for (const brevont::domain::RoomId& id : ids) {
+        if (id.hasTableId())
+            asked.push_back(id);
+    }
+    const quint64 askedIn = generation;
+    QPointer<RoomBrowserPrivate> self(this);
+    directory->roomsByIds(asked)->subscribe(
+        answer,
+        [self, askedIn, asked, answer, heard](duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
+            // A failed answer says nothing of the rooms: what was known stays as it was.
+            if (!self || askedIn != self->generation || !r->hasValue()) {
+                answer->finishLater();
+                return;
+            }
+            *heard = true;
+            const std::vector<brevont::domain::RoomInfoModel>& records = r->value();
+            std::vector<brevont::domain::RoomId> unanswered;
+            for (const brevont::domain::RoomId& id : asked) {
+                const bool returned = std::any_of(records.begin(), records.end(),
+                    [&id](const brevont::domain::RoomInfoModel& record) { return record.id == id; });
+                if (!returned)
+                    unanswered.push_back(id);
+            }
+            Infos list = self->updateInfosFromDirectory(records);
+            // Rooms the directory no longer lists: offline and empty, unless the user is in them.
+            Infos missing;
+            for (const brevont::domain::RoomId& id : unanswered) {
+                QSharedPointer<IInfo> info = self->find(id);
+                if (info && !missing.contains(info))
+                    missing.append(info);
+            }
+            std::sort(missing.begin(), missing.end(), [&self](const auto& a, const auto& b) {
+                return self->position.value(a.data()) < self->position.value(b.data());
+            });
+            for (const QSharedPointer<IInfo>& info : qAsConst(missing)) {
+                auto* writable = dynamic_cast<Info*>(info.data());
+                if (!writable)
+                    continue;
+                const bool joined = !self->sessionOf(info->id()).isNull();
+                writable->setOnline(joined);
+                if (!joined) {
+                    writable->setMemberCount(0);
+                    writable->setPublisherCount(0);
+                }
+                list.append(info);
+            }
+            if (!list.isEmpty())
+                answer->setValue(list);
+            answer->finishLater();
+        });
+    return answer;
+}
+
+RoomBrowserPrivate::Infos RoomBrowserPrivate::updateInfosFromDirectory(
+    const std::vector<brevont::domain::RoomInfoModel>& records)
+{
+    Infos list;
+    for (const brevont::domain::RoomInfoModel& record : records) {
+        QSharedPointer<Info> info = findOrCreateInfo(record.id);
+        const bool joined = !sessionOf(record.id).isNull();
+        info->setName(record.name);
+        info->setRating(record.rating);
+        info->setLocked(record.locked);
+        info->setCategoryId(record.category);
+        info->setSubcategoryId(record.subcategory);
+        info->setOnline(record.online);
+        info->setPremium(record.hasNameColor);
+        info->setPayType(record.subscription);
+        info->setNameColor(record.nameColor);
+        info->setAchievement(record.achievementLevel);
+        info->setFollowerCount(record.followerCount);
+        info->setOwnerName(record.ownerNick);
+        info->setOwnerUserId(record.ownerUid.value_or(0));
+        info->setTags(record.tags);
+        info->setLastActive(record.lastActive);
+        if (record.profilePictureName)
+            info->setProfilePictureName(*record.profilePictureName);
+        // A joined room keeps its session's live counts.
+        if (!joined) {
+            info->setMemberCount(record.memberCount);
+            info->setPublisherCount(record.publisherCount);
+        }
+        list.append(info);
+    }
+    return list;
+}
+
+RoomBrowser::InfosReply* RoomBrowserPrivate::queryRoomsByTokens(
+    const std::vector<QString>& tokens, const std::shared_ptr<bool>& heard)
+{
+    auto* answer = new RoomBrowser::InfosReply();
+    QStringList list;
+    for (const QString& token : tokens)
+        list.append(token);
+    requestPrivateRoomInfos(list)->subscribe(
+        answer, [answer, heard](duzi::base::Reply<QVector<QSharedPointer<Info>>>* r) {
+            if (r->hasValue()) {
+                *heard = true;
+                Infos infos;
+                for (const QSharedPointer<Info>& info : r->value())
+                    infos.append(info);
+                answer->setValue(infos);
+            }
+            answer->finishLater();
+        });
+    return answer;
+}
+
+duzi::base::Reply<QVector<QSharedPointer<Info>>>* RoomBrowserPrivate::requestPrivateRoomInfos(
+    const QStringList& tokens)
+{
+    auto* answer = new duzi::base::Reply<QVector<QSharedPointer<Info>>>();
+    unlisted::PrivateRoomsApi* api = privateRooms();
+    if (!api) {
+        answer->finishLater();
+        return answer;
+    }
+    const quint64 asked = generation;
+    QPointer<RoomBrowserPrivate> self(this);
+    api->roomInfoList(tokens)->subscribe(
+        answer, [self, asked, answer](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+            // After a sign-out the old account's private rooms and tokens are not kept.
+            if (!self || asked != self->generation || !r->hasValue()) {
+                answer->finishLater();
+                return;
+            }
+            QVector<QSharedPointer<Info>> infos;
+            for (const brevont::domain::rooms::RoomInfo& record : r->value()) {
+                if (!record.ownerId && record.name.isEmpty())
+                    continue;
+                if (record.privateId <= 0)
+                    continue;
+                self->storeToken(record.privateId, record.joinToken);
+                QSharedPointer<Info> info
+                    = self->findOrCreateInfo(brevont::domain::RoomId::fromPrivateId(record.privateId));
+                info->setName(record.name);
+                info->setOnline(true);
+                info->setMemberCount(record.memberCount.value_or(0));
+                info->setPublisherCount(record.publisherCount.value_or(0));
+                info->setOwnerName(record.ownerNickname.value_or(QString()));
+                info->setOwnerUserId(record.ownerId.value_or(0));
+                info->setLocked(record.isLocked);
+                if (record.profilePictureName)
+                    info->setProfilePictureName(*record.profilePictureName);
+                infos.append(info);
+            }
+            if (!infos.isEmpty())
+                answer->setValue(infos);
+            answer->finishLater();
+        });
+    return answer;
+}
+
+void RoomBrowserPrivate::refreshPrivateRoomMemberCount(const brevont::domain::RoomId& id)
+{
+    unlisted::PrivateRoomsApi* api = privateRooms();
+    const QString token = id.hasPrivateId() ? tokenFor(id.privateId()) : QString();
+    // Asking with an empty token names no room; the service would only refuse it.
+    if (!api || token.isEmpty()) {
+        qWarning() << "We cannot find join token for private room ID:" << id;
+        return;
+    }
+    const quint64 asked = generation;
+    QPointer<RoomBrowserPrivate> self(this);
+    api->roomInfoList({ token })->subscribe(
+        this, [self, asked, id](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
+            if (!self || asked != self->generation || !r->hasValue() || r->value().isEmpty())
+                return;
+            self->findOrCreateInfo(id)->setMemberCount(r->value().constFirst().memberCount.value_or(0));
+        });
 }
 
 void RoomBrowser::addRoomInfo(const QSharedPointer<IInfo>& info)
 {
     if (!info)
         return;
-    for (QSharedPointer<IInfo>& known : d->known) {
-        if (known->id() == info->id()) {
-            known = info;
-            return;
-        }
+    if (QSharedPointer<IInfo> known = d->find(info->id())) {
+        d->infos[d->position.value(known.data())] = info;
+        d->reindex();
+        return;
     }
-    d->known.append(info);
+    d->appendInfo(info);
 }
 
 duzi::base::Reply<brevont::domain::RoomId>* RoomBrowser::resolveJoinToken(const QString& token)
 {
     auto* result = d->newResult<brevont::domain::RoomId>();
-    auto* core = Core::instance();
-    auto* api = core ? core->privateRoomsApi() : nullptr;
-    if (token.isEmpty() || !api) {
+    if (token.isEmpty()) {
         result->finishLater();
         return result;
     }
-    auto* infos = api->roomInfoList({ token });
-    QPointer<RoomBrowser> self(this);
-    infos->subscribe(
-        result, [self, result, token](duzi::base::Reply<QVector<brevont::domain::rooms::RoomInfo>>* r) {
-            for (const auto& info : r->value()) {
-                if (info.joinToken == token && info.privateId > 0) {
-                    // Later requests about the room go by this token.
-                    if (self)
-                        self->setJoinToken(info.privateId, token);
-                    result->setValue(brevont::domain::RoomId::fromPrivateId(info.privateId));
-                    break;
-                }
-            }
+    if (const int privateId = d->privateIdFor(token); privateId > 0) {
+        result->setValue(brevont::domain::RoomId::fromPrivateId(privateId));
+        result->finishLater();
+        return result;
+    }
+    d->requestPrivateRoomInfos({ token })->subscribe(
+        result, [result](duzi::base::Reply<QVector<QSharedPointer<Info>>>* r) {
+            if (r->hasValue() && !r->value().isEmpty())
+                result->setValue(r->value().constFirst()->id());
             result->finishLater();
         });
     return result;
@@ -288,8 +570,8 @@ bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId,
         return false;
     const auto value = static_cast<RoomNotificationLevel>(level);
     if (roomId.isPrivate()) {
-        const QString token = joinToken(roomId.privateId());
-        if (!roomId.hasPrivateId() || token.isEmpty())
+        const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
+        if (token.isEmpty())
             return false;
         d->gateway->groupUpdateNotificationLevelByJoinToken(token, value);
         return true;
@@ -303,16 +585,13 @@ bool RoomBrowser::updateNotificationLevel(const brevont::domain::RoomId& roomId,
 
 int RoomBrowser::notificationLevel(const brevont::domain::RoomId& roomId) const
 {
-    for (const QSharedPointer<IInfo>& info : d->known) {
-        if (info->id() == roomId)
-            return info->notificationLevel();
-    }
-    return 0;
+    const QSharedPointer<IInfo> info = d->find(roomId);
+    return info ? info->notificationLevel() : 0;
 }
 
 void RoomBrowser::setNotificationLevel(const brevont::domain::RoomId& roomId, int level)
 {
-    if (!roomInfo(roomId)) {
+    if (!d->find(roomId)) {
         qWarning() << "No room information to set the notification level of" << roomId;
         return;
     }
@@ -320,13 +599,25 @@ void RoomBrowser::setNotificationLevel(const brevont::domain::RoomId& roomId, in
         qWarning() << "The notification level of" << roomId << "could not be sent";
 }
 
-QSharedPointer<Info> RoomBrowser::sharedRoomInfoWithoutRequest(const brevont::domain::RoomId& roomId)
+void RoomBrowserPrivate::onNotificationLevelUpdated(const brevont::domain::RoomUpdateNotificationLevelData& data)
 {
-    if (QSharedPointer<Info> known = roomInfo(roomId).dynamicCast<Info>())
-        return known;
-    auto info = QSharedPointer<Info>::create(roomId);
-    addRoomInfo(info);
-    return info;
+    if (data.errorMessage || !data.level) {
+        emit q->roomUpdateNotificationLevelError(data.errorMessage);
+        return;
+    }
+    brevont::domain::RoomId roomId;
+    if (data.joinToken) {
+        // A confirmation by a token the browser does not hold names no room it knows.
+        const int privateId = data.joinToken->isEmpty() ? 0 : privateIdFor(*data.joinToken);
+        if (privateId <= 0)
+            return;
+        roomId = brevont::domain::RoomId::fromPrivateId(privateId);
+    } else if (data.tableId) {
+        roomId = brevont::domain::RoomId::fromTableId(*data.tableId);
+    } else {
+        return;
+    }
+    findOrCreateInfo(roomId)->setNotificationLevel(static_cast<int>(*data.level));
 }
 
 bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
@@ -335,8 +626,10 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
         return false;
     if (roomId.isPrivate()) {
         const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
-        if (token.isEmpty())
+        if (token.isEmpty()) {
+            qWarning() << "We cannot find join token for private room ID:" << roomId;
             return false;
+        }
         d->gateway->groupFavoriteAddByJoinToken(token);
         return true;
     }
@@ -350,44 +643,70 @@ bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
         return false;
     if (roomId.isPrivate()) {
         const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
-        if (token.isEmpty())
+        if (token.isEmpty()) {
+            qWarning() << "We cannot find join token for private room ID:" << roomId;
             return false;
+        }
         d->gateway->groupFavoriteRemoveByJoinToken(token);
-        return true;
+    } else {
+        d->gateway->groupFavoriteRemove(roomId);
     }
-    d->gateway->groupFavoriteRemove(roomId);
+    // The server sends no list after an unfollow that the user should wait for.
+    QSharedPointer<Info> info = d->find(roomId).dynamicCast<Info>();
+    if (!info)
+        return true;
+    info->setFollowedByMe(false);
+    info->setNotificationLevel(0);
+    emit favoritesChanged();
     return true;
 }
 
 bool RoomBrowser::isFavorite(const brevont::domain::RoomId& roomId) const
 {
-    return d->favorites.contains(roomId);
+    const QSharedPointer<IInfo> info = d->find(roomId);
+    return info && info->isFollowedByMe();
 }
 
 bool RoomBrowser::isFollowedFavorite(const brevont::domain::RoomId& roomId)
 {
-    if (!isFavorite(roomId))
-        return false;
-    const QSharedPointer<IInfo> info = roomInfo(roomId);
-    return info && info->isFollowedByMe();
+    return isFavorite(roomId);
 }
 
 QString RoomBrowser::joinToken(int privateId) const
 {
-    if (d->joinTokenRepository)
-        return d->joinTokenRepository->tokenFor(privateId).value_or(QString());
-    return d->joinTokens.value(privateId);
+    return d->tokenFor(privateId);
 }
 
 void RoomBrowser::setJoinToken(int privateId, const QString& token)
 {
+    d->storeToken(privateId, token);
+}
+
+QString RoomBrowserPrivate::tokenFor(int privateId) const
+{
+    if (joinTokenRepository)
+        return joinTokenRepository->tokenFor(privateId).value_or(QString());
+    return joinTokens.value(privateId);
+}
+
+int RoomBrowserPrivate::privateIdFor(const QString& token) const
+{
+    if (token.isEmpty())
+        return 0;
+    if (joinTokenRepository)
+        return joinTokenRepository->privateIdFor(token).value_or(0);
+    return joinTokens.key(token, 0);
+}
+
+void RoomBrowserPrivate::storeToken(int privateId, const QString& token)
+{
     // An empty token replaces the old one, so the old one no longer names the room.
-    if (d->joinTokenRepository)
-        d->joinTokenRepository->setToken(privateId, token);
+    if (joinTokenRepository)
+        joinTokenRepository->setToken(privateId, token);
     else if (token.isEmpty())
-        d->joinTokens.remove(privateId);
+        joinTokens.remove(privateId);
     else
-        d->joinTokens.insert(privateId, token);
+        joinTokens.insert(privateId, token);
 }
 
 RoomBrowserPrivate::~RoomBrowserPrivate()
@@ -539,59 +858,6 @@ RoomBrowser::RoomIdsReply* RoomBrowser::subcategoryRooms(
     }
     return d->directory->subcategoryRooms(
         categoryId, subcategoryId, sortOrder, d->excludeRating(), !hideEmptyRooms);
-}
-
-void RoomBrowser::onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& rooms)
-{
-    for (const brevont::domain::RoomInfoModel& room : rooms) {
-        if (room.id.isEmpty() && !room.id.isTransientPrivate())
-            continue;
-        QSharedPointer<Info> info = roomInfo(room.id).dynamicCast<Info>();
-        const bool created = !info;
-        if (created) {
-            info = QSharedPointer<Info>::create(room.id);
-            addRoomInfo(info);
-        }
-        if (room.id.isPrivate()) {
-            if (created) {
-                if (room.id.hasPrivateId() && room.joinToken && !room.joinToken->isEmpty())
-                    setJoinToken(room.id.privateId(), *room.joinToken);
-                info->setName(room.name);
-            }
-            info->setOnline(true);
-            info->setOwnerName(room.ownerNick);
-            info->setOwnerUserId(room.ownerUid.value_or(0));
-        } else {
-            info->setName(room.name);
-            info->setRating(room.rating);
-        }
-        info->setLastJoinedTimestamp(room.lastVisited);
-    }
-    emit recentlyVisitedChanged();
-}
-
-QVector<QSharedPointer<IInfo>> RoomBrowser::recentlyVisitedRooms() const
-{
-    QVector<QSharedPointer<IInfo>> visited;
-    for (const QSharedPointer<IInfo>& info : d->known) {
-        if (info->lastJoinedTimestamp().isValid())
-            visited.append(info);
-    }
-    std::stable_sort(visited.begin(), visited.end(), [](const auto& a, const auto& b) {
-        return a->lastJoinedTimestamp() > b->lastJoinedTimestamp();
-    });
-    return visited;
-}
-
-void RoomBrowser::clearRecentlyVisited()
-{
-    if (d->gateway)
-        d->gateway->clearGroupsRecentlyVisited();
-    for (const QSharedPointer<IInfo>& info : qAsConst(d->known)) {
-        if (auto* writable = dynamic_cast<Info*>(info.data()))
-            writable->setLastJoinedTimestamp(QDateTime());
-    }
-    emit recentlyVisitedChanged();
 }
 
 IFilter* RoomBrowser::adultFilter() const

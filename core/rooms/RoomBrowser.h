@@ -32,7 +32,12 @@ namespace core::rooms {
 class IFilter;
 class IInfo;
 class Info;
+class Manager;
 class RoomBrowserPrivate;
+
+namespace unlisted {
+class PrivateRoomsApi;
+}
 
 // The room directory's knowledge of rooms: the rooms it was told about, and those the directory
 // service described when asked.
@@ -45,23 +50,32 @@ public:
 
     using RoomIdsReply = duzi::base::Reply<std::vector<brevont::domain::RoomId>>;
 
-    // Without a gateway nothing is sent to the service. Without the session services the filters keep
-    // their defaults and nothing is dropped at sign-out.
+    // Every service may be missing: without a gateway nothing is sent, without the session services
+    // the filters keep their defaults and nothing is dropped at sign-out, without the room manager
+    // or the private-rooms service the locator's are asked when one is needed.
+    RoomBrowser(SessionState* sessionState, MyUserInfo* myUserInfo, Manager* roomManager, Router* router,
+        unlisted::PrivateRoomsApi* privateRoomsApi,
+        std::shared_ptr<brevont::domain::RoomJoinTokenRepository> joinTokenRepository,
+        std::shared_ptr<brevont::domain::ServerGateway> serverGateway,
+        std::shared_ptr<brevont::domain::RoomDirectoryGateway> roomDirectoryGateway);
     explicit RoomBrowser(std::shared_ptr<brevont::domain::ServerGateway> gateway = nullptr,
         SessionState* sessionState = nullptr, MyUserInfo* myUserInfo = nullptr, Router* router = nullptr);
     ~RoomBrowser() override;
 
-    // The room's information; null while the directory does not know the room.
+    // The room's one information object, never null: a new room gets an empty one at once, which
+    // the directory (or the private-rooms service, by the stored join token) fills later.
     virtual QSharedPointer<IInfo> roomInfo(const brevont::domain::RoomId& roomId);
-    // The room's one information object, shared with whoever asks: the known one, or else a new
-    // empty one that is kept and that the directory service fills when it can describe the room.
+    // The same object as roomInfo, writable.
     QSharedPointer<Info> sharedRoomInfo(const brevont::domain::RoomId& roomId);
-    // The rooms of the list in its order: known ones, and public ones the directory service describes
-    // when asked (one request for all of them). Completes on a later turn of the event loop; without
-    // a value when the service could not describe any unknown room and none was known.
+    // The rooms of the list in its order, every one asked again: public rooms of the directory in
+    // chunks of the configured size, private rooms by their stored join tokens in one request.
+    // Completes on a later turn of the event loop; without a value when nothing could be asked.
     virtual InfosReply* roomInfos(const QVector<brevont::domain::RoomId>& roomIds);
-    // Without one, only known rooms are answered.
+    // Without one, public rooms are not asked.
     void setDirectoryGateway(std::shared_ptr<brevont::domain::RoomDirectoryGateway> directory);
+    // For a composition that makes these after the browser; each is connected once.
+    void setRoomManager(Manager* roomManager);
+    void setPrivateRoomsApi(unlisted::PrivateRoomsApi* privateRoomsApi);
 
     void addRoomInfo(const QSharedPointer<IInfo>& info);
 
@@ -84,10 +98,16 @@ public:
     bool addFavorite(const brevont::domain::RoomId& roomId);
     // Unfollows the room, the same way.
     bool removeFavorite(const brevont::domain::RoomId& roomId);
-    // Whether the service's last list of followed rooms holds the room.
+    // Whether the room's information says it is followed (as isFollowedFavorite).
     bool isFavorite(const brevont::domain::RoomId& roomId) const;
-    // Whether the room is followed: in the service's list, and its information says so.
+    // Whether the room's information says it is followed; false for a room never met.
     bool isFollowedFavorite(const brevont::domain::RoomId& roomId);
+    // The followed rooms, in the order the browser first met them.
+    QVector<QSharedPointer<IInfo>> favoriteRooms() const;
+    int favoriteCount() const;
+    // The rooms the user administers, in the order the browser first met them.
+    QVector<QSharedPointer<IInfo>> administeredRooms() const;
+    bool isAdministered(const brevont::domain::RoomId& roomId) const;
     // The join token of a private room, as the directory learnt it; empty when unknown.
     QString joinToken(int privateId) const;
     void setJoinToken(int privateId, const QString& token);
@@ -114,41 +134,32 @@ public:
     QVector<QSharedPointer<IInfo>> recentlyVisitedRooms() const;
     // Asks the service to forget the visits and forgets them here.
     void clearRecentlyVisited();
-    // The followed rooms in the service's order, and the rooms the user owns or administers.
-    QVector<QSharedPointer<IInfo>> favoriteRooms();
-    QVector<QSharedPointer<IInfo>> administeredRooms() const;
 
     IFilter* adultFilter() const;
     IFilter* restrictedFilter() const;
 
 signals:
-    // The cached room count of a subcategory changed.
-    void roomCountChanged(int categoryId, int subcategoryId, int count);
-    // A mention of the user in a room; the directory's info of the room, or one holding only its id.
-    void roomMentionRecieved(const QSharedPointer<core::rooms::IInfo>& roomInfo,
-        brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
-        brevont::domain::ServerMessageId messageId);
-    // The service sent its list of followed rooms again.
+    // The administered rooms may have changed.
+    void administeredChanged();
+    // The followed rooms may have changed.
     void favoritesChanged();
     // The recently visited rooms may have changed.
     void recentlyVisitedChanged();
-    // The administered rooms may have changed.
-    void administeredChanged();
+    // A followed room went online.
+    void favoriteRoomOpened(const QSharedPointer<core::rooms::IInfo>& roomInfo);
+    // A mention of the user in a room, its text with the mention tags read.
+    void roomMentionRecieved(const QSharedPointer<core::rooms::IInfo>& roomInfo,
+        brevont::domain::UserId senderId, const QString& senderNickName, const QString& text,
+        brevont::domain::ServerMessageId messageId);
+    // The cached room count of a subcategory changed.
+    void roomCountChanged(int categoryId, int subcategoryId, int count);
     // The service refused a change of a followed room's notification level.
     void roomUpdateNotificationLevelError(const std::optional<QString>& errorMessage);
+    // A room's picture name changed.
+    void roomProfilePictureNameChanged(const brevont::domain::RoomId& roomId, const QString& profilePictureName);
 
 private:
     friend class RoomBrowserPrivate;
-
-    // The room's one information object, made empty (and not asked of the directory) when unknown.
-    QSharedPointer<Info> sharedRoomInfoWithoutRequest(const brevont::domain::RoomId& roomId);
-    void onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& rooms);
-    void connectOwnRoomLists();
-    // The room's info from a list of the chat service, which names private rooms by token too.
-    QSharedPointer<Info> applyListedRoom(const brevont::domain::RoomInfoModel& room);
-
-    // Stores what the directory service said of a public room in the room's one information object.
-    void applyDirectoryRecord(const brevont::domain::RoomInfoModel& record);
 
     std::unique_ptr<RoomBrowserPrivate> d;
 };

@@ -1409,6 +1409,62 @@ QString ChatServer::pushMention(const QString& argument)
     return QStringLiteral("mention sent to %1 session(s)").arg(heard);
 }
 
+QString ChatServer::pushUnreadCount(const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser user;
+    WorldRoom room;
+    bool numeric[2] = {};
+    const int tableId = words.value(1).toInt(&numeric[0]);
+    const int count = words.value(2).toInt(&numeric[1]);
+    const QString mark = words.value(3);
+    if (words.size() < 3 || words.size() > 4 || !numeric[0] || !numeric[1] || count < 0
+        || !d->world.userByNickname(words.value(0), &user) || !d->world.roomByTable(tableId, &room)
+        || (!mark.isEmpty() && mark != QLatin1String("mention") && mark != QLatin1String("adminmention")))
+        return QStringLiteral("error: unread NICK TABLE N [mention|adminmention]");
+    SvrRoomUnreadCountChanged e;
+    RoomUnreadCount* unread = e.add_unread_counts();
+    unread->mutable_room_id()->set_id(room.tableId);
+    unread->set_unread_count(count);
+    if (mark == QLatin1String("mention"))
+        unread->set_has_mentions("present");
+    if (mark == QLatin1String("adminmention"))
+        unread->set_has_admin_mentions("present");
+    e.set_change_kind(SvrRoomUnreadCountChanged::Activity);
+    int heard = 0;
+    for (const auto& [c, session] : d->sessions) {
+        if (!session.signedIn || session.uid != user.uid)
+            continue;
+        d->emitEvent(c, e, Svr_RoomUnreadCountChanged);
+        ++heard;
+    }
+    return QStringLiteral("unread count sent to %1 session(s)").arg(heard);
+}
+
+QString ChatServer::pushFollowedRoomOpened(const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser user;
+    WorldRoom room;
+    bool numeric = false;
+    const int tableId = words.value(1).toInt(&numeric);
+    if (words.size() != 2 || !numeric || !d->world.userByNickname(words.value(0), &user)
+        || !d->world.roomByTable(tableId, &room))
+        return QStringLiteral("error: open NICK TABLE");
+    SvrGroupOpenedNotifyFollower e;
+    e.set_group_id(room.groupId);
+    e.set_table_id(room.tableId);
+    e.set_group_name(room.name.toStdString());
+    int heard = 0;
+    for (const auto& [c, session] : d->sessions) {
+        if (!session.signedIn || session.uid != user.uid)
+            continue;
+        d->emitEvent(c, e, Svr_GroupOpenedNotifyFollower);
+        ++heard;
+    }
+    return QStringLiteral("room %1 opened for %2 session(s)").arg(room.tableId).arg(heard);
+}
+
 bool ChatServer::reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text)
 {
     if (!d->world.reviseRoomLine(groupId, messageId, action, text))

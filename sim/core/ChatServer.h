@@ -73,6 +73,10 @@ public:
     // "TABLE NICK TEXT": NICK says TEXT in that room, and every user TEXT names as "@nickname" hears
     // of the mention on each signed-in session; how many sessions heard of it.
     QString pushMention(const QString& argument);
+    // "NICK TABLE N [mention|adminmention]": the user's unread count of a room they are not in;
+    // "NICK TABLE": a room the user follows goes live. What the sessions heard, or an error.
+    QString pushUnreadCount(const QString& argument);
+    QString pushFollowedRoomOpened(const QString& argument);
     // Changes a stored line ("edit" with its new text, "delete", "adminDelete") and relays the
     // change to the room's members; false when there is no such line.
     bool reviseLine(int groupId, qint64 messageId, const QString& action, const QString& text);

@@ -527,6 +527,15 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("unread") || verb == QLatin1String("open")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = verb == QLatin1String("unread") ? d->chat->pushUnreadCount(argument)
+                                                         : d->chat->pushFollowedRoomOpened(argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("status")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

@@ -385,8 +385,8 @@ TEST_F(RoomBrowserCategoriesTest, RoomRecordsArrivingAfterASignOutAreDropped)
     directory->rooms.insert(5001, record);
     auto* reply = browser->roomInfos({ RoomId::fromTableId(5001) });
     emit sessionState.loggedOut(QString());
-    browserOutcome(reply);
-    EXPECT_FALSE(browser->roomInfo(RoomId::fromTableId(5001))) << "the old account's room came back";
+    EXPECT_FALSE(browserOutcome(reply).has_value());
+    EXPECT_TRUE(browser->roomInfo(RoomId::fromTableId(5001))->name().isEmpty()) << "the old account's room came back";
 }
 
 } // namespace
@@ -461,9 +461,11 @@ TEST(RoomBrowserSession, SignOutForgetsTheAccountsRoomsAndTokensConnectionLossOn
     EXPECT_EQ(browser.joinToken(78), QStringLiteral("token-78"));
 
     emit sessionState.loggedOut(QString());
-    EXPECT_FALSE(browser.roomInfo(RoomId::fromTableId(5001)));
+    EXPECT_TRUE(browser.favoriteRooms().isEmpty());
     EXPECT_TRUE(browser.joinToken(78).isEmpty());
-    EXPECT_NE(browser.sharedRoomInfo(RoomId::fromTableId(5001)), lounge);
+    const QSharedPointer<core::rooms::IInfo> after = browser.roomInfo(RoomId::fromTableId(5001));
+    EXPECT_NE(after, lounge);
+    EXPECT_EQ(browser.sharedRoomInfo(RoomId::fromTableId(5001)), after);
 }
 
 } // namespace

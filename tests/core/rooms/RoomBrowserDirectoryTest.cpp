@@ -54,7 +54,7 @@ QStringList answeredNames(core::rooms::RoomBrowser& browser, const QVector<RoomI
 
 } // namespace
 
-TEST(RoomBrowserDirectory, UnknownPublicRoomsAreAskedOnceAndKeptAsTheirOneInformation)
+TEST(RoomBrowserDirectory, EveryCallAsksAgainAndKeepsOneInformationPerRoom)
 {
     auto directory = std::make_shared<ScriptedRoomDirectory>();
     directory->rooms.insert(5001, directoryRecord(5001, QStringLiteral("Lounge"), 0, false));
@@ -63,15 +63,19 @@ TEST(RoomBrowserDirectory, UnknownPublicRoomsAreAskedOnceAndKeptAsTheirOneInform
     browser.setDirectoryGateway(directory);
     auto known = QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(7));
     known->setName(QStringLiteral("Known"));
+    known->setOnline(true);
+    known->setMemberCount(9);
     browser.addRoomInfo(known);
 
-    // Known rooms need no request; private ones and duplicates are never asked of the directory;
-    // a room the directory does not list is left out.
+    // Every public room is asked, known or not; a private room without a token is not; a known
+    // room the directory no longer lists is answered offline and empty; an unknown one is left out.
     EXPECT_EQ(answeredNames(browser,
                   { RoomId::fromTableId(5003), RoomId::fromTableId(7), RoomId::fromPrivateId(4),
                       RoomId::fromTableId(5001), RoomId::fromTableId(5003), RoomId::fromTableId(9999) }),
         QStringList({ "Adults", "Known", "Lounge", "Adults" }));
-    EXPECT_EQ(directory->asked, QStringList({ "5003,5001,9999" }));
+    EXPECT_EQ(directory->asked, QStringList({ "5003,7,5001,5003,9999" }));
+    EXPECT_FALSE(known->isOnline());
+    EXPECT_EQ(known->memberCount(), 0);
 
     const QSharedPointer<core::rooms::IInfo> adults = browser.roomInfo(RoomId::fromTableId(5003));
     ASSERT_TRUE(adults);
@@ -83,10 +87,10 @@ TEST(RoomBrowserDirectory, UnknownPublicRoomsAreAskedOnceAndKeptAsTheirOneInform
     EXPECT_EQ(adults->achievement(), 3);
     EXPECT_EQ(adults->profilePictureName(), std::optional<QString>(QStringLiteral("5003.png")));
 
-    // Asked again: answered from what the directory said, the same object, no new request.
+    // Asked again: a new request, the same object.
     EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5003) }), QStringList({ "Adults" }));
     EXPECT_EQ(browser.roomInfo(RoomId::fromTableId(5003)), adults);
-    EXPECT_EQ(directory->asked.size(), 1);
+    EXPECT_EQ(directory->asked.size(), 2);
 }
 
 TEST(RoomBrowserDirectory, AFailedDirectoryAnswerKeepsWhatIsKnown)
@@ -96,16 +100,23 @@ TEST(RoomBrowserDirectory, AFailedDirectoryAnswerKeepsWhatIsKnown)
     core::rooms::RoomBrowser browser;
     auto known = QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(7));
     known->setName(QStringLiteral("Known"));
+    known->setOnline(true);
+    known->setMemberCount(9);
     browser.addRoomInfo(known);
 
-    // Without a directory only known rooms answer, and nothing is asked.
-    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList());
-    browser.setDirectoryGateway(directory);
+    // Nothing that can be asked: no answer at all.
     EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList({ "no value" }));
+    EXPECT_EQ(answeredNames(browser, {}), QStringList({ "no value" }));
+    // Asked and failed: no answer, and the known room is not taken for closed.
+    browser.setDirectoryGateway(directory);
     EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001), RoomId::fromTableId(7) }),
-        QStringList({ "Known" }));
-    EXPECT_EQ(directory->asked, QStringList({ "5001", "5001" }));
-    EXPECT_FALSE(browser.roomInfo(RoomId::fromTableId(5001)));
+        QStringList({ "no value" }));
+    EXPECT_EQ(directory->asked, QStringList({ "5001,7" }));
+    EXPECT_TRUE(known->isOnline());
+    EXPECT_EQ(known->memberCount(), 9);
+    // Answered, but without the one room asked: an empty answer.
+    directory->fails = false;
+    EXPECT_EQ(answeredNames(browser, { RoomId::fromTableId(5001) }), QStringList());
 }
 
 TEST(RoomBrowserDirectory, ASharedInformationOfAnUnknownRoomIsFilledByTheDirectory)

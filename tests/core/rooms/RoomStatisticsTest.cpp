@@ -13,6 +13,7 @@
 #include "domain/gateway/RoomAdminRecords.h"
 
 #include "support/FakeYoutubePlayer.h"
+#include "tests/core/rooms/FakeRoomDirectoryGateway.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingMediaGateway.h"
@@ -73,6 +74,13 @@ protected:
         services.session.analytics = analytics;
         services.analytics = analytics;
         services.roomBrowser = &browser;
+        // The directory knows room 6 only.
+        auto directory = std::make_shared<FakeRoomDirectoryGateway>();
+        brevont::domain::RoomInfoModel six;
+        six.id = RoomId::fromTableId(6);
+        six.name = QStringLiteral("Six");
+        directory->rooms.insert(6, six);
+        browser.setDirectoryGateway(directory);
         services.callRepository = calls;
         manager = std::make_unique<Manager>(
             &sessionState, gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);

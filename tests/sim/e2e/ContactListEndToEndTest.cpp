@@ -340,8 +340,9 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
         QApplication::sendEvent(icon, &enter);
         return list()->window()->findChild<ui::contact_list::RoomBroadcastStatusPopup*>();
     };
-    // While the directory lists no room the card keeps its spinner.
-    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids on"));
+    // While the directory fails the card keeps its spinner (a room it leaves out but the user
+    // knows is shown, offline).
+    sim().control(QStringLiteral("dir-fail"), QStringLiteral("ids 1000"));
     auto* popup = card(QStringLiteral("carol"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->content()->mapToGlobal(QPoint(0, 0)), anchor - QPoint(popup->content()->width() / 2, 0));
@@ -349,7 +350,7 @@ TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)
     EXPECT_EQ(popup->content()->currentPage(), 0);
     popup->closePopup();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids off"));
+    sim().control(QStringLiteral("dir-fail"), QStringLiteral("ids 0"));
     popup = card(QStringLiteral("carol"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->roomId(), brevont::domain::RoomId::fromTableId(5003));

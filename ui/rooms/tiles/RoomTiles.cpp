@@ -528,10 +528,12 @@ QSize RoomTiles::defaultSize()
 
 void RoomTiles::paintTileBackground(QWidget* widget, bool highlighted)
 {
-    diduda::base::DropShadow shadow;
-    shadow.setSize(dpiScaledX(3));
-    shadow.setColor(QColor(0, 0, 0, 20));
-    shadow.setCornerRadius(dpiScaledY(9));
+    // One shadow for every tile, blurred again only when the scale changes: a list scrolled a
+    // notch repaints a screenful of tiles.
+    static auto* shadow = new diduda::base::DropShadow();
+    shadow->setSize(dpiScaledX(3));
+    shadow->setColor(QColor(0, 0, 0, 20));
+    shadow->setCornerRadius(dpiScaledY(9));
 
     QPainter painter(widget);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -558,7 +560,7 @@ void RoomTiles::paintTileBackground(QWidget* widget, bool highlighted)
     band.addRoundedRect(whole, rx, ry);
     band.addRoundedRect(card, rx, ry);
     painter.setClipPath(band);
-    shadow.paint(&painter, shadow.outerRect(card));
+    shadow->paint(&painter, shadow->outerRect(card));
 }
 
 void RoomTiles::mouseMoveEvent(QMouseEvent* event)

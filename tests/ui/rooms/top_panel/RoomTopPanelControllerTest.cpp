@@ -239,17 +239,20 @@ TEST_F(RoomTopPanelControllerTest, ButtonsActOnTheRoomAndReportTheirClicks)
     EXPECT_EQ(menu.count(), 1);
     EXPECT_EQ(webcam.count(), 1);
 
-    // Following goes to the service; the button follows its answer.
+    // Following goes to the service; the button follows its list. A list without the room never
+    // unfollows it; the user's unfollow does, at once.
     gateway->calls.clear();
     emit c.widget()->roomFollowButtonClicked(true);
-    emit c.widget()->roomFollowButtonClicked(false);
     EXPECT_TRUE(gateway->calls.contains(QStringLiteral("groupFavoriteAdd")));
-    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("groupFavoriteRemove")));
+    EXPECT_FALSE(s->info()->isFollowedByMe());
     brevont::domain::RoomInfoModel followed;
     followed.id = RoomId::fromTableId(7);
     emit gateway->followedRoomsReceived({ followed });
     EXPECT_TRUE(s->info()->isFollowedByMe());
     emit gateway->followedRoomsReceived({});
+    EXPECT_TRUE(s->info()->isFollowedByMe());
+    emit c.widget()->roomFollowButtonClicked(false);
+    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("groupFavoriteRemove")));
     EXPECT_FALSE(s->info()->isFollowedByMe());
 }
 
