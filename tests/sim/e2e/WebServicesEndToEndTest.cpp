@@ -383,7 +383,13 @@ TEST_F(WebServicesEndToEnd, TheVersionsRepositoryFollowsTheService)
         QSignalSpy restartedChanged(restarted.get(), &VersionsRepository::changed);
         ASSERT_TRUE(restartedChanged.wait(kWaitMs));
         EXPECT_EQ(restarted->content(VirtualGifts), std::optional<QByteArray>("1"));
-        EXPECT_EQ(lastRequest(QStringLiteral("GET /manifests/versions.json")).summary, QStringLiteral("status 503"));
+        // The client's own repository may ask again after the failed answer: look for the failure.
+        QStringList answers;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.name == QLatin1String("GET /manifests/versions.json"))
+                answers << r.summary;
+        }
+        EXPECT_TRUE(answers.contains(QStringLiteral("status 503"))) << answers.join(QLatin1Char(',')).toStdString();
     }
 }
 
