@@ -127,6 +127,8 @@
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
 #include "platform/idle/XssIdleTimeSource.h"
@@ -524,6 +526,8 @@ void composeClientTools(Composition& c)
     c.versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
         c.sessionSettings.get(), QCoreApplication::applicationVersion());
     c.emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
+    // Chat text draws its emoji from this catalogue, by "emote" address or as embedded pictures.
+    duzi::parser::createParserFactory(c.emojiStorage.get(), duzi::parser::emojiImageHtml);
     c.developer = std::make_shared<brevont::data::DeveloperRepository>(c.router.get(), c.myUserInfo.get(),
         c.sessionState.get(), c.settings, c.localConfig, c.websocketLogger, c.protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
@@ -1030,6 +1034,7 @@ void releaseServices(Composition& c)
     c.httpServer.reset();
     ui::setDeveloperPanelSwitch({});
     c.developer.reset();
+    duzi::parser::destroyParserFactory();
     c.emojiStorage.reset();
     c.versionChangeChecker.reset();
     c.capabilities.reset();
