@@ -583,15 +583,13 @@ void addSessionServices(Composition& c, core::Core::Services& services)
 // For the locator: flairs, crowns and name plates, and the look-ups of other users.
 void addUserServices(Composition& c, core::Core::Services& services)
 {
+    // Flairs and crowns load their manifests at the first sign-in and keep their pictures on disk.
     services.flairManager = std::make_shared<core::gifts::FlairManager>(c.router.get(), c.sessionState.get());
+    services.achievementsManager = std::make_shared<core::achvs::Manager>(c.router.get(), c.sessionState.get());
     {
-        // Crowns and name plates show at once at the next start, and while the service is away.
+        // Name plates show at once at the next start, and while the service is away.
         const QString caches
             = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
-        auto crowns = std::make_shared<core::achvs::Manager>(c.router.get());
-        crowns->setDiskCache(
-            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
-        services.achievementsManager = crowns;
         auto plates = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(
             c.router.get(), c.sessionState.get());
         plates->setDiskCache(

@@ -22,6 +22,8 @@
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
+#include "data/manifests/VersionsGatewayImpl.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -80,8 +82,10 @@ protected:
         services.applicationSettingsRepository = &shellSettings_;
         services.roomManager = rooms_;
         // As start-up wires them: crowns, flairs and name plates from the service's manifests.
-        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());
+        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get(), state_.get());
         services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
+        services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
         services.bigSpenderAssetsRepository
             = std::make_shared<brevont::data::BigSpenderAssetsRepositoryImpl>(router_.get(), state_.get());
         services.messageCastListener = std::make_shared<core::MessageCastListener>(
