@@ -133,6 +133,8 @@
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
 #include "platform/idle/XssIdleTimeSource.h"
@@ -538,6 +540,8 @@ void composeClientTools(Composition& c)
     c.versionChangeChecker = std::make_shared<core::autologin::VersionChangeChecker>(
         c.sessionSettings.get(), QCoreApplication::applicationVersion());
     c.emojiStorage = std::make_unique<duzi::emojione::EmojiStorage>();
+    // Chat text draws its emoji from this catalogue, by "emote" address or as embedded pictures.
+    duzi::parser::createParserFactory(c.emojiStorage.get(), duzi::parser::emojiImageHtml);
     c.developer = std::make_shared<brevont::data::DeveloperRepository>(c.router.get(), c.myUserInfo.get(),
         c.sessionState.get(), c.settings, c.localConfig, c.websocketLogger, c.protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
@@ -594,20 +598,14 @@ void addSessionServices(Composition& c, core::Core::Services& services)
 // For the locator: flairs, crowns and name plates, and the look-ups of other users.
 void addUserServices(Composition& c, core::Core::Services& services)
 {
+    // Flairs and crowns load their manifests at the first sign-in and keep their pictures on disk.
     services.flairManager = std::make_shared<core::gifts::FlairManager>(c.router.get(), c.sessionState.get());
-    {
-        // Crowns show at once at the next start, and while the service is away.
-        const QString caches
-            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/");
-        auto crowns = std::make_shared<core::achvs::Manager>(c.router.get());
-        crowns->setDiskCache(
-            duzi::cache::createDiskCache<QByteArray>(caches + QStringLiteral("crowns"), 1, 600000));
-        services.achievementsManager = crowns;
-        c.bigSpenderGateway
-            = std::make_shared<brevont::data::BigSpenderAssetsGatewayImpl>(c.sessionState.get(), c.router.get());
-        services.bigSpenderAssetsRepository
-            = brevont::data::BigSpenderAssetsRepositoryImpl::create(c.bigSpenderGateway.get(), c.router.get());
-    }
+    services.achievementsManager = std::make_shared<core::achvs::Manager>(c.router.get(), c.sessionState.get());
+    // Name plates: the manifest at the first sign-in, then its pictures.
+    c.bigSpenderGateway
+        = std::make_shared<brevont::data::BigSpenderAssetsGatewayImpl>(c.sessionState.get(), c.router.get());
+    services.bigSpenderAssetsRepository
+        = brevont::data::BigSpenderAssetsRepositoryImpl::create(c.bigSpenderGateway.get(), c.router.get());
     services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
         std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(c.sessionState.get(), c.router.get()));
     services.roomSystemMessagesFilter = std::make_shared<core::rooms::SystemMessagesFilter>(c.settings.get());
@@ -1071,6 +1069,7 @@ void releaseServices(Composition& c)
     c.httpServer.reset();
     ui::setDeveloperPanelSwitch({});
     c.developer.reset();
+    duzi::parser::destroyParserFactory();
     c.emojiStorage.reset();
     c.versionChangeChecker.reset();
     c.capabilities.reset();

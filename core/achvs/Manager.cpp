@@ -2,13 +2,13 @@
 
 #include "core/achvs/Manager_p.h"
 #include "core/router/Router.h"
+#include "core/session/SessionState.h"
+#include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
-#include "duzi/cache/ICache.h"
 
 #include <QDebug>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QUrl>
+#include <QSvgRenderer>
+#include <QTimer>
 
 #include <utility>
 
@@ -16,191 +16,217 @@ namespace core::achvs {
 
 namespace {
 
-// Only pictures go into the crown cache; an error page or a truncated file does not.
-bool looksLikeSvg(const QByteArray& bytes)
+constexpr int crownDownloadAttempts = 3;
+
+QString crownUrlWithoutQuery(const QUrl& url)
 {
-    return bytes.contains("<svg") && bytes.contains("</svg>");
+    return url.adjusted(QUrl::RemoveQuery).toString();
 }
 
-// Kept while used at least once a month.
-constexpr quint64 storedIconLifetimeSeconds = 30ull * 24 * 3600;
-
-QString storedIconKey(int level)
+bool isValidSvg(const QByteArray& bytes)
 {
-    return QStringLiteral("crown-%1").arg(level);
+    return !bytes.isEmpty() && QSvgRenderer(bytes).isValid();
 }
 
 } // namespace
 
-ManagerPrivate::ManagerPrivate(Router* router, std::unique_ptr<DownloadManager> downloads)
-    : router(router)
+ManagerPrivate::ManagerPrivate(Manager* q, Router* router, SessionState* sessionState,
+    std::unique_ptr<DownloadManager> downloads, const QString& cacheFolder)
+    : q(q)
+    , iconCache(cacheFolder)
     , downloads(downloads ? std::move(downloads) : std::make_unique<DownloadManager>())
+    , router(router)
 {
+    if (sessionState)
+        connect(sessionState, &SessionState::loggedIn, this, [this] { start(); });
+}
+
+ManagerPrivate::~ManagerPrivate()
+{
+    // Nobody will answer them any more: they end without bytes rather than never.
+    for (const Pending& p : qAsConst(pending)) {
+        if (p.reply)
+            p.reply->finishLater();
+    }
+    for (const QPointer<IconReply>& reply : qAsConst(retrying)) {
+        if (reply)
+            reply->finishLater();
+    }
+}
+
+void ManagerPrivate::start()
+{
+    if (started || !router)
+        return;
+    started = true;
+    manifestUrl = router->achievementsJsonUrl();
+    ready = false;
+    loadManifest();
+    connect(router, &Router::changed, this, [this] { checkUrl(); });
+}
+
+void ManagerPrivate::checkUrl()
+{
+    const QUrl url = router->achievementsJsonUrl();
+    if (crownUrlWithoutQuery(url).compare(crownUrlWithoutQuery(manifestUrl), Qt::CaseInsensitive) == 0)
+        return;
+    manifestUrl = url;
+    manifest.reset();
+    ready = false;
+    // The levels stay: the new manifest replaces them level by level.
+    loadManifest();
 }
 
 void ManagerPrivate::loadManifest()
 {
-    if (manifestState != ManifestState::NotLoaded || !router)
-        return;
-    const QUrl url = router->achievementsJsonUrl();
-    if (url.isEmpty()) {
-        finishWaiting(-1, QByteArray());
-        return;
+    const int generation = ++loadGeneration;
+    core::web::manifests::Base::ItemsReply* reply = nullptr;
+    if (manifestSource) {
+        reply = manifestSource(manifestUrl);
+    } else {
+        manifest = manifestFolder.isEmpty()
+            ? std::make_unique<Manifest>(manifestUrl)
+            : std::make_unique<Manifest>(manifestFolder + QStringLiteral("/achievements"), manifestUrl);
+        if (versions)
+            manifest->setVersionsRepository(versions);
+        reply = manifest->requestItems();
     }
-    manifestState = ManifestState::Loading;
-    downloads->download(url, 1)->subscribe(
-        this, [this](duzi::base::Reply<QByteArray>* reply) { onManifest(reply); });
-}
-
-void ManagerPrivate::onManifest(duzi::base::Reply<QByteArray>* reply)
-{
-    if (!reply->hasValue()) {
-        qDebug() << "Achievements manifest download failed";
-        // The next request tries again; meanwhile the icons of the last run still show.
-        manifestState = ManifestState::NotLoaded;
-        const QVector<Pending> pending = std::exchange(waiting, {});
-        for (const Pending& p : pending) {
-            if (!p.reply)
-                continue;
-            if (const std::optional<QByteArray> stored = storedIcon(p.level, nullptr))
-                p.reply->setValue(*stored);
-            p.reply->finishLater();
+    if (!reply)
+        return;
+    connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, generation] {
+        if (generation != loadGeneration) {
+            if (reply->hasValue())
+                qDeleteAll(reply->value());
+            return;
         }
-        return;
-    }
-    const QJsonObject crowns
-        = QJsonDocument::fromJson(reply->value()).object().value(QLatin1String("crowns")).toObject();
-    iconPaths.clear();
-    for (auto it = crowns.constBegin(); it != crowns.constEnd(); ++it) {
-        bool isNumber = false;
-        const int level = it.key().toInt(&isNumber);
-        const QString path = it.value().toObject().value(QLatin1String("kv")).toString();
-        if (isNumber && !path.isEmpty())
-            iconPaths.insert(level, path);
-    }
-    manifestState = ManifestState::Loaded;
-    const QVector<Pending> pending = std::exchange(waiting, {});
-    for (const Pending& p : pending) {
-        if (p.reply)
-            answer(p.level, p.reply);
-    }
-}
-
-void ManagerPrivate::answer(int level, duzi::base::Reply<QByteArray>* reply)
-{
-    const auto cached = icons.constFind(level);
-    if (cached != icons.constEnd()) {
-        reply->setValue(*cached);
-        reply->finishLater();
-        return;
-    }
-    if (!iconPaths.contains(level)) {
-        reply->finishLater();
-        return;
-    }
-    const QString path = iconPaths.value(level);
-    if (const std::optional<QByteArray> stored = storedIcon(level, &path)) {
-        icons.insert(level, *stored);
-        reply->setValue(*stored);
-        reply->finishLater();
-        return;
-    }
-    waiting.append({ level, reply });
-    fetchIcon(level);
-}
-
-void ManagerPrivate::fetchIcon(int level)
-{
-    if (iconsLoading.value(level))
-        return;
-    iconsLoading.insert(level, true);
-    const QString path = iconPaths.value(level);
-    const QUrl url(router->assetsDomain().toString() + path);
-    downloads->download(url, 1)->subscribe(this, [this, level, path](duzi::base::Reply<QByteArray>* reply) {
-        iconsLoading.remove(level);
-        const QByteArray bytes = reply->hasValue() ? reply->value() : QByteArray();
-        if (looksLikeSvg(bytes)) {
-            icons.insert(level, bytes);
-            storeIcon(level, path, bytes);
-        } else {
-            qDebug() << "Achievement icon of level" << level << "unavailable";
-        }
-        finishWaiting(level, icons.value(level));
+        takeRecords(reply);
     });
 }
 
-// Finishes the waiting requests of one level (-1: all of them) with the bytes, none when empty.
-void ManagerPrivate::finishWaiting(int level, const QByteArray& bytes)
+void ManagerPrivate::takeRecords(core::web::manifests::Base::ItemsReply* reply)
 {
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        if (level != -1 && it->level != level) {
+    // A failed load changes nothing: the manifest tries again by itself.
+    if (!reply->hasValue())
+        return;
+    for (core::web::manifests::Base::Item* item : reply->value()) {
+        const auto* info = static_cast<const AchievementInfo*>(item);
+        if (!info->iconPath().isEmpty())
+            icons[info->level()] = info->iconPath();
+        item->deleteLater();
+    }
+    ready = true;
+}
+
+void ManagerPrivate::answer(const QPointer<IconReply>& reply, int level)
+{
+    retrying.removeAll(reply);
+    if (!reply)
+        return;
+    if (level == 0 || !router) {
+        reply->finishLater();
+        return;
+    }
+    if (!ready) {
+        retrying.append(reply);
+        QTimer::singleShot(retryMs, this, [this, reply, level] { answer(reply, level); });
+        return;
+    }
+    const auto known = icons.find(level);
+    if (known == icons.end()) {
+        reply->finishLater();
+        return;
+    }
+    const QString path = known->second;
+    if (iconCache.contains(level, path)) {
+        const QByteArray cached = iconCache.value(level, path);
+        if (isValidSvg(cached)) {
+            reply->setValue(cached);
+            reply->finishLater();
+            return;
+        }
+    }
+    const QString address = router->assetsDomain().toString() + path;
+    pending.append({ level, address, reply });
+    if (inFlight.contains(address))
+        return;
+    inFlight.insert(address);
+    downloads->download(QUrl(address), crownDownloadAttempts)
+        ->subscribe(this, [this, address, level, path](duzi::base::Reply<QByteArray>* download) {
+            downloaded(address, level, path, download);
+        });
+}
+
+void ManagerPrivate::downloaded(
+    const QString& address, int level, const QString& path, duzi::base::Reply<QByteArray>* download)
+{
+    inFlight.remove(address);
+    const bool ok = download->hasValue();
+    const QByteArray bytes = ok ? download->value() : QByteArray();
+    if (ok)
+        iconCache.insert(level, path, bytes);
+    else
+        qDebug() << "Achievement icon of level" << level << "unavailable";
+    // Every level whose icon is this file is answered, not only the level that asked first.
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->address != address) {
             ++it;
             continue;
         }
+        if (it->level != level && ok)
+            iconCache.insert(it->level, path, bytes);
         if (it->reply) {
-            if (!bytes.isEmpty())
+            if (ok)
                 it->reply->setValue(bytes);
             it->reply->finishLater();
         }
-        it = waiting.erase(it);
+        it = pending.erase(it);
     }
 }
 
-std::optional<QByteArray> ManagerPrivate::storedIcon(int level, const QString* path) const
-{
-    if (!disk)
-        return std::nullopt;
-    const std::optional<QByteArray> entry = disk->value(storedIconKey(level));
-    if (!entry)
-        return std::nullopt;
-    const int newline = entry->indexOf('\n');
-    if (newline < 0)
-        return std::nullopt;
-    if (path && QString::fromUtf8(entry->left(newline)) != *path)
-        return std::nullopt;
-    const QByteArray bytes = entry->mid(newline + 1);
-    if (!looksLikeSvg(bytes))
-        return std::nullopt;
-    return bytes;
-}
-
-void ManagerPrivate::storeIcon(int level, const QString& path, const QByteArray& bytes)
-{
-    if (disk)
-        disk->insert(storedIconKey(level), path.toUtf8() + '\n' + bytes, storedIconLifetimeSeconds);
-}
-
-Manager::Manager(Router* router, std::unique_ptr<DownloadManager> downloads, QObject* parent)
+Manager::Manager(Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads,
+    const QString& cacheFolder, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<ManagerPrivate>(router, std::move(downloads)))
+    , d(std::make_unique<ManagerPrivate>(this, router, sessionState, std::move(downloads), cacheFolder))
 {
 }
 
-Manager::~Manager()
+Manager::~Manager() = default;
+
+void Manager::setManifestFolder(const QString& folder)
 {
-    // Waiting requests end without bytes rather than never.
-    d->finishWaiting(-1, QByteArray());
+    d->manifestFolder = folder;
 }
 
-void Manager::setDiskCache(QSharedPointer<duzi::cache::ICache<QByteArray>> cache)
+void Manager::setVersionsRepository(std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions)
 {
-    d->disk = std::move(cache);
+    d->versions = std::move(versions);
+}
+
+void Manager::setManifestSource(ManifestSource source)
+{
+    d->manifestSource = std::move(source);
+}
+
+void Manager::setRetryInterval(int ms)
+{
+    d->retryMs = ms;
 }
 
 duzi::base::Reply<QByteArray>* Manager::requestIcon(int level)
 {
     auto* reply = new duzi::base::Reply<QByteArray>();
-    if (level == 0 || !d->router) {
-        reply->finishLater();
-        return reply;
-    }
-    if (d->manifestState == ManagerPrivate::ManifestState::Loaded) {
-        d->answer(level, reply);
-        return reply;
-    }
-    d->waiting.append({ level, reply });
-    d->loadManifest();
+    d->answer(reply, level);
     return reply;
+}
+
+std::optional<QString> Manager::iconUrl(int level) const
+{
+    if (!d->ready || !d->router)
+        return std::nullopt;
+    const auto known = d->icons.find(level);
+    if (known == d->icons.end())
+        return std::nullopt;
+    return d->router->assetsDomain().toString() + known->second;
 }
 
 } // namespace core::achvs

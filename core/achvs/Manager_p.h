@@ -1,28 +1,19 @@
 #pragma once
 
+#include "core/achvs/Manager.h"
+#include "core/achvs/Manifest.h"
+#include "core/cache/AchievementImageCache.h"
 #include "core/download/DownloadManager.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSharedPointer>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
+#include <map>
 #include <memory>
-#include <optional>
-
-namespace duzi::base {
-template <typename T> class Reply;
-} // namespace duzi::base
-
-namespace duzi::cache {
-template <typename T> class ICache;
-} // namespace duzi::cache
-
-namespace core {
-class Router;
-} // namespace core
 
 namespace core::achvs {
 
@@ -31,35 +22,46 @@ class ManagerPrivate : public QObject
     Q_OBJECT
 
 public:
-    enum class ManifestState { NotLoaded, Loading, Loaded };
+    using IconReply = duzi::base::Reply<QByteArray>;
 
     struct Pending
     {
         int level = 0;
-        QPointer<duzi::base::Reply<QByteArray>> reply;
+        QString address;
+        QPointer<IconReply> reply;
     };
 
-    ManagerPrivate(Router* router, std::unique_ptr<DownloadManager> downloads);
+    ManagerPrivate(Manager* q, Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads,
+        const QString& cacheFolder);
+    ~ManagerPrivate() override;
 
+    void start();
+    void checkUrl();
     void loadManifest();
-    void onManifest(duzi::base::Reply<QByteArray>* reply);
-    void answer(int level, duzi::base::Reply<QByteArray>* reply);
-    void fetchIcon(int level);
-    void finishWaiting(int level, const QByteArray& bytes);
-    // The stored icon of a level; with a path, only when it was stored for that path.
-    std::optional<QByteArray> storedIcon(int level, const QString* path) const;
-    void storeIcon(int level, const QString& path, const QByteArray& bytes);
+    void takeRecords(core::web::manifests::Base::ItemsReply* reply);
+    void answer(const QPointer<IconReply>& reply, int level);
+    void downloaded(const QString& address, int level, const QString& path, duzi::base::Reply<QByteArray>* download);
 
-    Router* router = nullptr;
+    Manager* q;
+    core::cache::AchievementImageCache iconCache;
     std::unique_ptr<DownloadManager> downloads;
-    ManifestState manifestState = ManifestState::NotLoaded;
-    // Level → icon path, only levels with a path.
-    QHash<int, QString> iconPaths;
-    QHash<int, QByteArray> icons;
-    // Requests waiting for the manifest or for their icon's download.
-    QVector<Pending> waiting;
-    QHash<int, bool> iconsLoading;
-    QSharedPointer<duzi::cache::ICache<QByteArray>> disk;
+    Router* router;
+    std::unique_ptr<Manifest> manifest;
+    // Level → icon path, never empty.
+    std::map<int, QString> icons;
+    bool ready = false;
+    QUrl manifestUrl;
+    QVector<Pending> pending;
+    QSet<QString> inFlight;
+    bool started = false;
+
+    // Answers of a replaced manifest are dropped.
+    int loadGeneration = 0;
+    QVector<QPointer<IconReply>> retrying;
+    int retryMs = 500;
+    QString manifestFolder;
+    std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions;
+    Manager::ManifestSource manifestSource;
 };
 
 } // namespace core::achvs

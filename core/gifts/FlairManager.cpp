@@ -2,137 +2,221 @@
 
 #include "core/gifts/FlairManager_p.h"
 #include "core/router/Router.h"
+#include "core/session/SessionState.h"
+#include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPixmap>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
 
 namespace core::gifts {
 
-FlairManagerPrivate::FlairManagerPrivate(
-    FlairManager* q, Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads)
-    : q(q)
-    , router(router)
-    , sessionState(sessionState)
-    , downloads(downloads ? std::move(downloads) : std::make_unique<DownloadManager>())
+namespace {
+
+constexpr int flairDownloadAttempts = 3;
+
+QString flairUrlWithoutQuery(const QUrl& url)
 {
+    return url.adjusted(QUrl::RemoveQuery).toString();
 }
 
-QString FlairManagerPrivate::keyOf(const QString& name, int size)
+} // namespace
+
+FlairManagerPrivate::FlairManagerPrivate(FlairManager* q, Router* router, SessionState* sessionState,
+    std::unique_ptr<DownloadManager> downloads, const QString& cacheFolder)
+    : q(q)
+    , router(router)
+    , iconCache(cacheFolder)
+    , downloads(downloads ? std::move(downloads) : std::make_unique<DownloadManager>())
 {
-    return name + QLatin1Char('/') + QString::number(size);
+    if (sessionState)
+        connect(sessionState, &SessionState::loggedIn, this, [this] { start(); });
+}
+
+FlairManagerPrivate::~FlairManagerPrivate()
+{
+    // Nobody will answer them any more: they end without a picture rather than never.
+    for (const Pending& p : qAsConst(pending)) {
+        if (p.reply)
+            p.reply->finishLater();
+    }
+    for (const QPointer<IconReply>& reply : qAsConst(retrying)) {
+        if (reply)
+            reply->finishLater();
+    }
+}
+
+QString FlairManagerPrivate::sizeKey(int size)
+{
+    switch (size) {
+    case 32:
+        return QStringLiteral("kv_icon_32");
+    case 64:
+        return QStringLiteral("kv_icon_64");
+    default:
+        return QStringLiteral("kv_icon_20");
+    }
+}
+
+void FlairManagerPrivate::start()
+{
+    if (started || !router)
+        return;
+    started = true;
+    manifestUrl = router->flairIconUrl();
+    ready = false;
+    loadManifest();
+    connect(router, &Router::changed, this, [this] { checkUrl(); });
+}
+
+void FlairManagerPrivate::checkUrl()
+{
+    const QUrl url = router->flairIconUrl();
+    if (flairUrlWithoutQuery(url).compare(flairUrlWithoutQuery(manifestUrl), Qt::CaseInsensitive) == 0)
+        return;
+    manifestUrl = url;
+    manifest.reset();
+    ready = false;
+    icons.clear();
+    loadManifest();
 }
 
 void FlairManagerPrivate::loadManifest()
 {
-    if (manifestState != ManifestState::NotLoaded)
-        return;
-    const QUrl url = router ? router->flairIconUrl() : QUrl();
-    if (url.isEmpty()) {
-        finishWaiting(QString(), QPixmap());
-        return;
+    const int generation = ++loadGeneration;
+    core::web::manifests::Base::ItemsReply* reply = nullptr;
+    if (manifestSource) {
+        reply = manifestSource(manifestUrl);
+    } else {
+        manifest = manifestFolder.isEmpty()
+            ? std::make_unique<FlairManifest>(manifestUrl)
+            : std::make_unique<FlairManifest>(manifestFolder + QStringLiteral("/flairs"), manifestUrl);
+        if (versions)
+            manifest->setVersionsRepository(versions);
+        reply = manifest->requestItems();
     }
-    manifestState = ManifestState::Loading;
-    downloads->download(url, 1)->subscribe(
-        this, [this](duzi::base::Reply<QByteArray>* reply) { onManifest(reply); });
-}
-
-void FlairManagerPrivate::onManifest(duzi::base::Reply<QByteArray>* reply)
-{
-    if (!reply->hasValue()) {
-        qDebug() << "Flair manifest download failed";
-        // The next request tries again.
-        manifestState = ManifestState::NotLoaded;
-        finishWaiting(QString(), QPixmap());
+    if (!reply)
         return;
-    }
-    const QJsonObject icons
-        = QJsonDocument::fromJson(reply->value()).object().value(QLatin1String("icons")).toObject();
-    paths.clear();
-    for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
-        const QJsonObject sizes = it.value().toObject();
-        for (int size : { 20, 32, 64 }) {
-            const QString path = sizes.value(QStringLiteral("kv_icon_%1").arg(size)).toString();
-            if (!path.isEmpty())
-                paths.insert(keyOf(it.key(), size), path);
+    connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, generation] {
+        if (generation != loadGeneration) {
+            if (reply->hasValue())
+                qDeleteAll(reply->value());
+            return;
         }
-    }
-    manifestState = ManifestState::Loaded;
-    const QVector<Waiting> pending = std::exchange(waiting, {});
-    for (const Waiting& w : pending) {
-        if (w.reply)
-            answer(w.key, w.reply);
-    }
-}
-
-void FlairManagerPrivate::answer(const QString& key, duzi::base::Reply<QPixmap>* reply)
-{
-    const auto known = pictures.constFind(key);
-    if (known != pictures.constEnd()) {
-        reply->setValue(*known);
-        reply->finishLater();
-        return;
-    }
-    if (!paths.contains(key)) {
-        reply->finishLater();
-        return;
-    }
-    waiting.append({ key, reply });
-    fetch(key);
-}
-
-void FlairManagerPrivate::fetch(const QString& key)
-{
-    if (loading.value(key))
-        return;
-    loading.insert(key, true);
-    const QUrl url(router->assetsDomain().toString() + paths.value(key));
-    downloads->download(url, 1)->subscribe(this, [this, key](duzi::base::Reply<QByteArray>* reply) {
-        loading.remove(key);
-        QPixmap picture;
-        if (!reply->hasValue() || !picture.loadFromData(reply->value()))
-            qDebug() << "Flair picture" << key << "unavailable";
-        else
-            pictures.insert(key, picture);
-        finishWaiting(key, picture);
+        takeRecords(reply);
     });
 }
 
-// Finishes the waiting requests of one key (an empty key: all of them), without a value when the
-// picture is null.
-void FlairManagerPrivate::finishWaiting(const QString& key, const QPixmap& pixmap)
+void FlairManagerPrivate::takeRecords(core::web::manifests::Base::ItemsReply* reply)
 {
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        if (!key.isEmpty() && it->key != key) {
+    // A failed load changes nothing: the manifest tries again by itself.
+    if (!reply->hasValue())
+        return;
+    for (core::web::manifests::Base::Item* item : reply->value()) {
+        const auto* info = static_cast<const FlairInfo*>(item);
+        icons[info->name()] = info->icons();
+        item->deleteLater();
+    }
+    ready = true;
+}
+
+void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString& flairName, int size)
+{
+    retrying.removeAll(reply);
+    if (!reply)
+        return;
+    if (flairName.isEmpty() || !router) {
+        reply->finishLater();
+        return;
+    }
+    if (iconCache.contains(flairName, size)) {
+        const QPixmap cached = iconCache.pixmap(flairName, size);
+        if (!cached.isNull()) {
+            reply->setValue(cached);
+            reply->finishLater();
+            return;
+        }
+    }
+    if (!ready) {
+        retrying.append(reply);
+        QTimer::singleShot(retryMs, this, [this, reply, flairName, size] { answer(reply, flairName, size); });
+        return;
+    }
+    const auto flair = icons.find(flairName);
+    const QString path = flair == icons.end() ? QString() : flair->second.value(sizeKey(size));
+    if (path.isEmpty()) {
+        reply->finishLater();
+        return;
+    }
+    const QString address = router->assetsDomain().toString() + path;
+    pending.append({ flairName, size, address, reply });
+    if (inFlight.contains(address))
+        return;
+    inFlight.insert(address);
+    downloads->download(QUrl(address), flairDownloadAttempts)
+        ->subscribe(this, [this, address](duzi::base::Reply<QByteArray>* download) { downloaded(address, download); });
+}
+
+void FlairManagerPrivate::downloaded(const QString& address, duzi::base::Reply<QByteArray>* download)
+{
+    inFlight.remove(address);
+    QPixmap picture;
+    const bool ok = download->hasValue();
+    if (ok && !picture.loadFromData(download->value()))
+        qDebug() << "Flair picture at" << address << "is no picture";
+    // Requests of every name and size whose file this was are answered, not only the first
+    // pair's: two sizes or flairs may share one file.
+    QSet<QString> stored;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->address != address) {
             ++it;
             continue;
         }
+        const QString key = core::cache::FlairImageCache::keyOf(it->flairName, it->size);
+        if (ok && !picture.isNull() && !stored.contains(key)) {
+            iconCache.insert(it->flairName, it->size, picture);
+            stored.insert(key);
+        }
         if (it->reply) {
-            if (!pixmap.isNull())
-                it->reply->setValue(pixmap);
+            if (ok)
+                it->reply->setValue(picture);
             it->reply->finishLater();
         }
-        it = waiting.erase(it);
+        it = pending.erase(it);
     }
 }
 
-FlairManager::FlairManager(
-    Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads)
+FlairManager::FlairManager(Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads,
+    const QString& cacheFolder)
     : QObject(nullptr)
-    , d(std::make_unique<FlairManagerPrivate>(this, router, sessionState, std::move(downloads)))
+    , d(std::make_unique<FlairManagerPrivate>(this, router, sessionState, std::move(downloads), cacheFolder))
 {
 }
 
-FlairManager::~FlairManager()
+FlairManager::~FlairManager() = default;
+
+void FlairManager::setManifestFolder(const QString& folder)
 {
-    // Waiting requests end without a picture rather than never.
-    d->finishWaiting(QString(), QPixmap());
+    d->manifestFolder = folder;
+}
+
+void FlairManager::setVersionsRepository(std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions)
+{
+    d->versions = std::move(versions);
+}
+
+void FlairManager::setManifestSource(ManifestSource source)
+{
+    d->manifestSource = std::move(source);
+}
+
+void FlairManager::setRetryInterval(int ms)
+{
+    d->retryMs = ms;
 }
 
 int FlairManager::iconSizeFor(const QSize& logicalSize)
@@ -156,18 +240,21 @@ int FlairManager::iconSizeFor(const QSize& logicalSize, double devicePixelRatio)
 duzi::base::Reply<QPixmap>* FlairManager::requestIcon(const QString& flairName, int size)
 {
     auto* reply = new duzi::base::Reply<QPixmap>();
-    if (flairName.isEmpty() || !d->router) {
-        reply->finishLater();
-        return reply;
-    }
-    const QString key = FlairManagerPrivate::keyOf(flairName, size);
-    if (d->manifestState == FlairManagerPrivate::ManifestState::Loaded) {
-        d->answer(key, reply);
-        return reply;
-    }
-    d->waiting.append({ key, reply });
-    d->loadManifest();
+    d->answer(reply, flairName, size);
     return reply;
+}
+
+std::optional<QString> FlairManager::iconUrl(const QString& flairName) const
+{
+    if (flairName.isEmpty() || !d->ready || !d->router)
+        return std::nullopt;
+    const auto flair = d->icons.find(flairName);
+    if (flair == d->icons.end())
+        return std::nullopt;
+    const QString path = flair->second.value(QStringLiteral("kv_icon_64"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return d->router->assetsDomain().toString() + path;
 }
 
 } // namespace core::gifts

@@ -1,62 +1,71 @@
 #pragma once
 
+#include "core/cache/FlairImageCache.h"
 #include "core/download/DownloadManager.h"
+#include "core/gifts/FlairManager.h"
+#include "core/gifts/FlairManifest.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
+#include <map>
 #include <memory>
 
-namespace duzi::base {
-template <typename T> class Reply;
-} // namespace duzi::base
-
-namespace core {
-class Router;
-class SessionState;
-} // namespace core
-
 namespace core::gifts {
-
-class FlairManager;
 
 class FlairManagerPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class ManifestState { NotLoaded, Loading, Loaded };
+    using IconReply = duzi::base::Reply<QPixmap>;
 
-    struct Waiting
+    struct Pending
     {
-        QString key;
-        QPointer<duzi::base::Reply<QPixmap>> reply;
+        QString flairName;
+        int size = 0;
+        QString address;
+        QPointer<IconReply> reply;
     };
 
     FlairManagerPrivate(FlairManager* q, Router* router, SessionState* sessionState,
-        std::unique_ptr<DownloadManager> downloads);
+        std::unique_ptr<DownloadManager> downloads, const QString& cacheFolder);
+    ~FlairManagerPrivate() override;
 
-    static QString keyOf(const QString& name, int size);
+    static QString sizeKey(int size);
+    void start();
+    void checkUrl();
     void loadManifest();
-    void onManifest(duzi::base::Reply<QByteArray>* reply);
-    void answer(const QString& key, duzi::base::Reply<QPixmap>* reply);
-    void fetch(const QString& key);
-    void finishWaiting(const QString& key, const QPixmap& pixmap);
+    void takeRecords(core::web::manifests::Base::ItemsReply* reply);
+    void answer(const QPointer<IconReply>& reply, const QString& flairName, int size);
+    void downloaded(const QString& address, duzi::base::Reply<QByteArray>* download);
 
     FlairManager* q;
     Router* router;
-    SessionState* sessionState;
+    core::cache::FlairImageCache iconCache;
     std::unique_ptr<DownloadManager> downloads;
-    ManifestState manifestState = ManifestState::NotLoaded;
-    // "name/size" → the picture's path under the assets domain.
-    QHash<QString, QString> paths;
-    QHash<QString, QPixmap> pictures;
-    QHash<QString, bool> loading;
-    QVector<Waiting> waiting;
+    std::unique_ptr<FlairManifest> manifest;
+    // Flair name → size key → path under the assets domain.
+    std::map<QString, QMap<QString, QString>> icons;
+    QUrl manifestUrl;
+    bool ready = false;
+    QVector<Pending> pending;
+    QSet<QString> inFlight;
+    bool started = false;
+
+    // Answers of a replaced manifest are dropped.
+    int loadGeneration = 0;
+    QVector<QPointer<IconReply>> retrying;
+    int retryMs = 500;
+    QString manifestFolder;
+    std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions;
+    FlairManager::ManifestSource manifestSource;
 };
 
 } // namespace core::gifts

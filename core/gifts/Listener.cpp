@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/ServerGateway.h"
+#include "domain/analytics/Analytics.h"
 #include "duzi/base/Reply.h"
 
 #include <QDateTime>
@@ -57,6 +58,7 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
             gift->messageId = giftMessageId(messageId);
             scheduleIconRemoval(roomId.groupId(), giftId, duration);
             emitGift(gift);
+            reportGiftToMe(*gift);
         });
     connect(gateway.get(), &G::giftToRoomReceived, this,
         [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
@@ -103,6 +105,17 @@ void ListenerPrivate::scheduleIconRemoval(int groupId, int giftId, int durationS
     iconTimer.setSingleShot(true);
     iconTimer.setInterval(int(ms));
     iconTimer.start();
+}
+
+void ListenerPrivate::reportGiftToMe(const UserToMeGift& gift)
+{
+    core::Core* core = core::Core::instance();
+    const auto analytics = core ? core->analytics() : nullptr;
+    if (!analytics)
+        return;
+    const core::MyUserInfo* me = core->myUserInfo();
+    analytics->giftReceived(me ? me->uid() : 0, me ? me->nickname() : QString(), QString::number(gift.giftId),
+        gift.giftName, gift.senderUserId, gift.senderUsername);
 }
 
 void ListenerPrivate::sendIconRemovals()

@@ -41,6 +41,8 @@ public:
     QVector<IconRemoval> iconRemovals;
 
     void scheduleIconRemoval(int groupId, int giftId, int durationSeconds);
+    // Analytics of a gift to the own user, after its receivers had it.
+    void reportGiftToMe(const UserToMeGift& gift);
     void sendIconRemovals();
 };
 

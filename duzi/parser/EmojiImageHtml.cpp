@@ -2,6 +2,8 @@
 
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiImageCache.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/ParserFactory.h"
 
 #include <QSize>
 
@@ -48,6 +50,36 @@ QString emojiImageHtml(duzi::emojione::Emoji* emoji, const QSize& size, bool inl
         return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" >")
             .arg(src, QString::number(size.width()), QString::number(size.height()));
     return QStringLiteral("<img src=\"%1\">").arg(src);
+}
+
+QString asciiEmoticonsToEmoji(const QString& text, const duzi::emojione::EmojiStorage* catalogue)
+{
+    if (!catalogue) {
+        const ParserFactory* factory = parserFactory();
+        catalogue = factory ? factory->catalogue() : nullptr;
+    }
+    if (!catalogue)
+        return text;
+    QString result = text;
+    QStringList emoticons = catalogue->allAsciiAliases();
+    // UTF-16 order: "':)" comes before ":)" and wins over it.
+    std::sort(emoticons.begin(), emoticons.end());
+    for (const QString& emoticon : qAsConst(emoticons)) {
+        if (emoticon.isEmpty() || !text.contains(emoticon, Qt::CaseSensitive))
+            continue;
+        const duzi::emojione::Emoji* emoji = catalogue->emojiByAsciiAlias(emoticon);
+        if (!emoji)
+            continue;
+        const int at = result.indexOf(emoticon, 0, Qt::CaseSensitive);
+        if (at < 0)
+            continue;
+        const int after = at + emoticon.size();
+        if ((at > 0 && result.at(at - 1) != QLatin1Char(' '))
+            || (after < result.size() && result.at(after) != QLatin1Char(' ')))
+            continue;
+        result.replace(emoticon, emoji->text(), Qt::CaseSensitive);
+    }
+    return result;
 }
 
 } // namespace duzi::parser

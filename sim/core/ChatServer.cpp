@@ -385,6 +385,12 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onUpdateLiveNotification(c, s, static_cast<const CliUpdateLiveNotification&>(m));
     case Cli_UpdateMasterLiveNotificationsSwitch:
         return onUpdateMasterLiveSwitch(c, s, static_cast<const CliUpdateMasterLiveNotificationsSwitch&>(m));
+    case Cli_RemoveVgiftIcon: {
+        // Named in the record, whose time tests compare with the gift's duration.
+        const auto& r = static_cast<const CliRemoveVgiftIcon&>(m);
+        record(c, type, QStringLiteral("gift %1 uid %2 group %3").arg(r.gift_id()).arg(r.uid()).arg(r.group_id()));
+        return;
+    }
     case Cli_GetPrivateRoomsRecentlyVisited: {
         // No private rooms yet: an empty list, so the client's merge completes.
         record(c, type, QString());
@@ -518,6 +524,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
         info.set_big_spender_tier(user.bigSpenderTier);
     if (!user.pictureName.isEmpty())
         info.set_profile_picture(user.pictureName.toStdString());
+    if (stickerPacks.contains(user.uid))
+        info.set_sticker_pack_ids(stickerPacks.value(user.uid).join(QLatin1Char(',')).toStdString());
     info.set_adult_rooms_allowed(true);
     // Small room-invitation limits, so a client's limit path shows with a few contacts.
     info.set_invite_batch_limit(kInviteBatchLimit);

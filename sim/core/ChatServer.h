@@ -2,6 +2,7 @@
 
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -165,6 +166,13 @@ public:
     // The private-conversation words: `admin-delete IMID ID`, `urlmeta IMID ID [URL]`,
     // `report IMID ID`, `token [UID]`, `token-fail [TEXT]` and `refuse-clear [TEXT]`. The answer line.
     QString pushImControl(const QString& verb, const QString& argument);
+    // The gift words: `gift FROM TO GIFTID [seconds=S] [credits=N] [group=G] [TEXT]` (the gift to
+    // TO, its confirmation to FROM, and with a group the room's notice), `gift FROM room GIFTID
+    // group=G [TEXT]` (a gift to the room), `grant-pack USER PACK` and `revoke-pack USER PACK`
+    // (the user's own sticker packs). The answer line.
+    QString pushGiftControl(const QString& verb, const QString& argument);
+    // The sticker packs granted to the user this run, in granting order.
+    QStringList stickerPacksOf(int uid) const;
     // Sends `uid`'s clients their list entry of the conversation with `other` (201).
     void pushConversation(int uid, int other);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table

@@ -155,6 +155,8 @@ public:
     QHash<int, QMap<int, int>> consoleAdminRoles;
     QHash<int, QVector<QPair<int, QString>>> consoleBounced;
     QHash<int, bool> consoleSuperAdminsManage;
+    // Per user: sticker packs granted this run, told at each sign-in.
+    QHash<int, QStringList> stickerPacks;
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

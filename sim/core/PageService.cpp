@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QStringList>
+#include <QUrl>
 
 #include <mutex>
 #include <string>
@@ -33,6 +34,35 @@ std::string genericPage(const std::string& name)
         + "</h1><p>A page of the simulated service.</p></body></html>";
 }
 
+std::string escapedPageText(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped().toStdString();
+}
+
+// The gift store's stand-in: its query items in the order they came, for tests to read.
+std::string storePage(const std::string& name, const std::string& target)
+{
+    const std::string::size_type mark = target.find('?');
+    const QStringList items = mark == std::string::npos
+        ? QStringList()
+        : QString::fromStdString(target.substr(mark + 1)).split(QLatin1Char('&'), Qt::SkipEmptyParts);
+    std::string list;
+    for (const QString& item : items) {
+        const QString key = QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 0, 0).toUtf8());
+        const QString value = QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 1).toUtf8().replace('+', ' '));
+        list += "<li class=\"query-item\" data-key=\"" + escapedPageText(key.toStdString()) + "\">"
+            + escapedPageText(key.toStdString()) + " = " + escapedPageText(value.toStdString()) + "</li>";
+    }
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name
+        + "</title></head><body style=\"font-family:sans-serif;margin:24px;color:#333\"><h1>" + name
+        + "</h1><p>The gift store of the simulated service.</p><ol id=\"query\">" + list + "</ol></body></html>";
+}
+
+bool isStorePage(const std::string& name)
+{
+    return name == "vgifts" || name == "get_sticker_self" || name == "received_vgift_info";
+}
+
 } // namespace
 
 PageService::PageService()
@@ -45,7 +75,8 @@ PageService::~PageService() = default;
 void PageService::installRoutes(httplib::Server& server)
 {
     server.Get(R"(/pages/([A-Za-z0-9_]+))", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(genericPage(req.matches[1].str()), "text/html; charset=utf-8");
+        const std::string name = req.matches[1].str();
+        res.set_content(isStorePage(name) ? storePage(name, req.target) : genericPage(name), "text/html; charset=utf-8");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {

@@ -566,6 +566,14 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("gift") || verb == QLatin1String("grant-pack") || verb == QLatin1String("revoke-pack")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushGiftControl(verb, argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("history-status") || verb == QLatin1String("history-body")) {
         // history-status CODE: every history page answers CODE (200 restores them);
         // history-body html|json: pages come as an HTML page with status 200, or as JSON again.

@@ -164,6 +164,9 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
     }
     const QJsonValue params = call.value(QStringLiteral("params"));
     if (method.startsWith(QLatin1String("VGiftWS."))) {
+        // A fault set for this one method ("fail-next VGiftWS.getVGSelSts 500").
+        if (fault(method, response))
+            return;
         if (params.toArray() != QJsonArray { 43 })
             violation(ViolationKind::BadRestRequest, QStringLiteral("%1 without the params [43]").arg(method));
         int catalogueVersion = 7;
@@ -564,11 +567,12 @@ QString WebServiceRoutes::control(const QString& verb, const QString& argument)
         }
         return QStringLiteral("error: bump KIND, KIND one of crowns, stickers, icons, vgifts, bigspenders, gift-catalogue");
     }
-    bool known = false;
+    // One gift-catalogue method may fail on its own, the other calls of the RPC route answering.
+    bool known = route.startsWith(QLatin1String("VGiftWS.")) && route.size() > 8;
     for (const char* name : routeNames)
         known = known || route == QLatin1String(name);
     if (!known)
-        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, versions, linkcheck, marker")
+        return QStringLiteral("error: %1 ROUTE ..., ROUTE one of rpc, upload, room-picture, validate, versions, linkcheck, marker, VGiftWS.METHOD")
             .arg(verb);
     RouteFault f;
     bool numeric = false;

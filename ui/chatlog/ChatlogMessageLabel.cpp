@@ -4,6 +4,8 @@
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MessageDocument.h"
 
+#include "duzi/parser/EmojiImageHtml.h"
+
 #include <QFocusEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -133,7 +135,8 @@ QMimeData* ChatlogMessageLabel::createMimeDataFromSelection() const
     if (text.isEmpty())
         return nullptr;
     auto* data = new QMimeData;
-    data->setText(text);
+    // Emoticons the sender typed come out as the emoji the row showed.
+    data->setText(duzi::parser::asciiEmoticonsToEmoji(text));
     return data;
 }
 

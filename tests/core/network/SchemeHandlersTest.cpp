@@ -13,12 +13,14 @@
 #include "core/router/Router.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
 #include "diduda/animation/Animation.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/base/Reply.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/LogCapture.h"
+#include "support/ManifestSources.h"
 #include "support/TestRoomsManager.h"
 #include "tests/core/session/FakeServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -30,6 +32,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -171,7 +174,11 @@ protected:
         for (int side : { 20, 32, 64 })
             downloads->answers.insert(
                 QStringLiteral("https://svc.test/assets/flairs/gold_%1.png").arg(side), handlerTestPng(side, Qt::yellow));
-        flairs = std::make_shared<core::gifts::FlairManager>(&router, nullptr, std::move(downloads));
+        HandlerFlairDownloads* flairDownloads = downloads.get();
+        flairs = std::make_shared<core::gifts::FlairManager>(&router, &session, std::move(downloads), flairCache.path());
+        flairs->setManifestSource(testsupport::flairManifestFrom(flairDownloads));
+        flairs->setRetryInterval(0);
+        emit session.loggedIn(false);
 
         setOwnUser(QStringLiteral("gold"));
         zuls = std::make_shared<core::managers::ZulManager>(gateway, nullptr);
@@ -255,6 +262,8 @@ protected:
     HandlerOutcome resource(const QString& url) { return await(handler::handleResourceUrl(url, &context)); }
 
     core::Router router { nullptr, nullptr, nullptr, nullptr };
+    core::SessionState session { nullptr };
+    QTemporaryDir flairCache;
     std::shared_ptr<sessiontest::FakeServerGateway> gateway = std::make_shared<sessiontest::FakeServerGateway>();
     core::MyUserInfo myUserInfo { gateway, std::make_shared<sessiontest::FakeSessionSettings>() };
     std::shared_ptr<testsupport::ScriptedAchievementsManager> achievements

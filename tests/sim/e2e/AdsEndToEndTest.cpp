@@ -58,6 +58,9 @@ protected:
         services.myUserInfo = myInfo_.get();
         services.router = router_.get();
         services.sessionState = state_.get();
+        // The manifests wait for the versions the service publishes after the sign-in.
+        services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
         core::Core::instance()->publish(services);
         ui::ads::Manager::init(state_.get(), router_.get());
         view_
@@ -125,7 +128,8 @@ TEST_F(AdsEndToEnd, BobWithoutAdsAsksForNone)
 
 TEST_F(AdsEndToEnd, CrownsComeFromTheServicesManifest)
 {
-    core::achvs::Manager crowns(router_.get());
+    core::achvs::Manager crowns(router_.get(), state_.get());
+    signInAsAlice();
     QByteArray bytes;
     bool done = false;
     QObject context;
@@ -140,10 +144,11 @@ TEST_F(AdsEndToEnd, CrownsComeFromTheServicesManifest)
 
 TEST_F(AdsEndToEnd, BobsFlairComesFromTheServicesManifest)
 {
+    // Made before the sign-in, as at start-up: the manifest loads at the first one.
+    core::gifts::FlairManager flairs(router_.get(), state_.get());
     signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
     EXPECT_EQ(myInfo_->flairIconName(), QStringLiteral("gold"));
-    core::gifts::FlairManager flairs(router_.get(), state_.get());
     for (int size : { 20, 32, 64 }) {
         QPixmap picture;
         bool done = false;
@@ -254,6 +259,9 @@ protected:
         services.myUserInfo = me_.get();
         services.router = router_.get();
         services.sessionState = state_.get();
+        // The manifests wait for the versions the service publishes after the sign-in.
+        services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
         core::Core::instance()->publish(services);
         ui::ads::Manager::init(state_.get(), router_.get());
         directory_ = std::make_unique<ui::widgets::RoomBrowserWidget>();

@@ -95,13 +95,15 @@ protected:
         services.zulManager
             = std::make_shared<core::managers::ZulManager>(me_.get(), state_.get(), gateway_, userInfo_.get());
         // As start-up wires them: crowns, flairs and name plates from the service's manifests.
-        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get());
+        services.achievementsManager = std::make_shared<core::achvs::Manager>(router_.get(), state_.get());
         services.flairManager = std::make_shared<core::gifts::FlairManager>(router_.get(), state_.get());
         plates_ = std::make_unique<brevont::data::BigSpenderAssetsGatewayImpl>(state_.get(), router_.get());
         plates_->setManifestFolder(manifests_.path());
         plates_->setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
             std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(
                 state_.get(), router_.get(), manifests_.filePath(QStringLiteral("versions")))));
+        services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
         services.bigSpenderAssetsRepository
             = brevont::data::BigSpenderAssetsRepositoryImpl::create(plates_.get(), router_.get());
         services.messageCastListener = std::make_shared<core::MessageCastListener>(

@@ -9,6 +9,8 @@
 #include "diduda/FlatButton.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,30 @@ TEST_F(MessageDocumentTest, EmojiBecomePicturesOfTheLineHeightAndAreCopiedBack)
     EXPECT_EQ(image.width(), 20);
     EXPECT_TRUE(image.name().startsWith("emoji-"));
     EXPECT_EQ(documentPlainText(document.get(), 1, 3), grinning + grinning);
+}
+
+TEST_F(MessageDocumentTest, LabelCopiesTypedEmoticonsAsTheirEmoji)
+{
+    duzi::emojione::EmojiStorage storage(QStringLiteral(":/test/myuser/emoji/"));
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_NE(storage.emojiByAsciiAlias(":D"), nullptr) << "fixture not loaded";
+    duzi::parser::createParserFactory(&storage, duzi::parser::emojiImageHtml);
+    const struct
+    {
+        QString text;
+        QString copied;
+    } rows[] = {
+        { "see :D now", "see " + grinning + " now" },
+        { "a:D", "a:D" },
+    };
+    for (const auto& row : rows) {
+        ChatlogMessageLabel label;
+        label.document()->setPlainText(row.text);
+        label.selectAll();
+        label.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), row.copied) << row.text.toStdString();
+    }
+    duzi::parser::destroyParserFactory();
 }
 
 TEST_F(MessageDocumentTest, LabelCopiesBySelectionPositionAndKeepsTheListScrolling)

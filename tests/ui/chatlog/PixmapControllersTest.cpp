@@ -7,7 +7,9 @@
 #include "core/gifts/FlairManager.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
+#include "core/session/SessionState.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/ManifestSources.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 
 #include <QBuffer>
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using ui::chatlog::AchievementPixmapController;
@@ -100,7 +103,14 @@ protected:
             "https://svc.test/assets/flairs/gold_32.png", pixmapControllersPng({ 32, 32 }));
         downloads_->answers.insert(
             "https://svc.test/assets/flairs/wide_20.png", pixmapControllersPng({ 40, 10 }));
-        return std::make_shared<core::gifts::FlairManager>(&router_, nullptr, std::move(downloads));
+        auto flairs = std::make_shared<core::gifts::FlairManager>(
+            &router_, &session_, std::move(downloads), flairCache_.path());
+        flairs->setManifestSource(testsupport::flairManifestFrom(downloads_));
+        flairs->setRetryInterval(0);
+        emit session_.loggedIn(false);
+        // The manifest is read before the first request.
+        pixmapControllersDeliver();
+        return flairs;
     }
 
     core::Core::Services services()
@@ -112,6 +122,8 @@ protected:
     }
 
     core::Router router_ { nullptr, nullptr, nullptr, nullptr };
+    core::SessionState session_ { nullptr };
+    QTemporaryDir flairCache_;
     PixmapControllersDownloads* downloads_ = nullptr;
     std::shared_ptr<PixmapControllersAchievements> achievements_;
     std::shared_ptr<core::gifts::FlairManager> flairs_;

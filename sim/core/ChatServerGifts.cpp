@@ -1,0 +1,149 @@
+// Control words of virtual gifts and sticker packs: a gift from one user to another (privately or
+// inside a room), a gift to a room, and sticker packs granted to or taken from a user.
+
+#include "sim/core/ChatServer.h"
+#include "sim/core/ChatServer_p.h"
+
+#include "sim/core/World.h"
+
+#include "ServerEvents.pb.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QStringList>
+
+namespace sim {
+
+namespace {
+
+// A user named by nickname or by uid.
+bool giftWordUser(const World& world, const QString& word, WorldUser* out)
+{
+    bool numeric = false;
+    const int uid = word.toInt(&numeric);
+    return numeric ? world.user(uid, out) : world.userByNickname(word, out);
+}
+
+const char* const giftWordUsage = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [TEXT]";
+
+} // namespace
+
+QStringList ChatServer::stickerPacksOf(int uid) const
+{
+    return d->stickerPacks.value(uid);
+}
+
+QString ChatServer::pushGiftControl(const QString& verb, const QString& argument)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (verb == QLatin1String("grant-pack") || verb == QLatin1String("revoke-pack")) {
+        // grant-pack USER PACK / revoke-pack USER PACK: the user's own-information update names
+        // the packs owned now.
+        WorldUser user;
+        if (words.size() != 2 || !giftWordUser(d->world, words.at(0), &user))
+            return QStringLiteral("error: %1 USER PACK").arg(verb);
+        QStringList& packs = d->stickerPacks[user.uid];
+        const QString pack = words.at(1);
+        if (verb == QLatin1String("grant-pack") && !packs.contains(pack))
+            packs.append(pack);
+        if (verb == QLatin1String("revoke-pack"))
+            packs.removeAll(pack);
+        SvrMyInfoUpdate update;
+        update.set_is_update(true);
+        update.set_sticker_pack_ids(packs.join(QLatin1Char(',')).toStdString());
+        const QVector<int> connections = d->connectionsOf(user.uid);
+        for (int own : connections)
+            d->emitEvent(own, update, Svr_MyInfoUpdate);
+        return QStringLiteral("%1 owns [%2]; told %3 session(s)")
+            .arg(user.nickname, packs.join(QLatin1Char(',')))
+            .arg(connections.size());
+    }
+
+    // gift FROM TO GIFTID ...: 49 to TO, 85 to FROM (and 45 to the room with group=G);
+    // gift FROM room GIFTID group=G ...: 29 to the room.
+    WorldUser sender;
+    bool giftOk = false;
+    const int giftId = words.value(2).toInt(&giftOk);
+    if (words.size() < 3 || !giftOk || giftId <= 0 || !giftWordUser(d->world, words.at(0), &sender))
+        return QString::fromLatin1(giftWordUsage);
+    int seconds = 60;
+    std::optional<int> credits;
+    int groupId = 0;
+    QStringList text;
+    for (const QString& word : words.mid(3)) {
+        const QString key = word.section(QLatin1Char('='), 0, 0);
+        bool numeric = false;
+        const int value = word.section(QLatin1Char('='), 1).toInt(&numeric);
+        const bool option = word.contains(QLatin1Char('=')) && text.isEmpty();
+        if (option && key == QLatin1String("seconds") && numeric)
+            seconds = value;
+        else if (option && key == QLatin1String("credits") && numeric)
+            credits = value;
+        else if (option && key == QLatin1String("group") && numeric)
+            groupId = value;
+        else if (option)
+            return QString::fromLatin1(giftWordUsage);
+        else
+            text << word;
+    }
+    const QString message = text.join(QLatin1Char(' '));
+    const QString giftName = QStringLiteral("Gift %1").arg(giftId);
+    const std::string timestamp = std::to_string(QDateTime::currentMSecsSinceEpoch());
+
+    if (words.at(1) == QLatin1String("room")) {
+        if (!giftToRoom(groupId, sender.uid, giftId, giftName, message))
+            return QStringLiteral("error: no room with group id %1").arg(groupId);
+        return QStringLiteral("gift %1 from %2 given to room %3").arg(giftId).arg(sender.nickname).arg(groupId);
+    }
+
+    WorldUser receiver;
+    if (!giftWordUser(d->world, words.at(1), &receiver) || receiver.uid == sender.uid)
+        return QString::fromLatin1(giftWordUsage);
+    if (groupId != 0 && !giftToMember(groupId, sender.uid, receiver.uid, giftId, giftName))
+        return QStringLiteral("error: no room with group id %1").arg(groupId);
+
+    const QString attributes = QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("vgift_id"), giftId },
+                                                                    { QStringLiteral("optional_text_msg"), message } })
+                                                     .toJson(QJsonDocument::Compact));
+    const qint64 messageId = d->world.addImEvent(sender.uid, receiver.uid,
+        QJsonObject { { QStringLiteral("event"),
+            QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
+                { QStringLiteral("attributes"), attributes } } } });
+    SvrSendVgift given;
+    given.set_group_id(groupId);
+    given.set_vgift_id(giftId);
+    given.set_duration(seconds);
+    given.set_sender_uid(sender.uid);
+    given.set_sender_nickname(sender.nickname.toStdString());
+    given.set_message_text(message.toStdString());
+    given.set_vgift_name(giftName.toStdString());
+    if (credits)
+        given.set_vgift_credits(*credits);
+    given.set_message_id(std::to_string(messageId));
+    given.set_timestamp(timestamp);
+    const QVector<int> receivers = d->connectionsOf(receiver.uid);
+    for (int target : receivers)
+        d->emitEvent(target, given, Svr_SendVgift);
+
+    SvrSendVgiftConfirmation confirmed;
+    confirmed.set_receiver_uid(receiver.uid);
+    confirmed.set_group_id(groupId);
+    confirmed.set_vgift_id(giftId);
+    if (credits)
+        confirmed.set_vgift_credits(*credits);
+    confirmed.set_message_id(std::to_string(messageId));
+    confirmed.set_timestamp(timestamp);
+    const QVector<int> senders = d->connectionsOf(sender.uid);
+    for (int target : senders)
+        d->emitEvent(target, confirmed, Svr_SendVgiftConfirmation);
+    return QStringLiteral("gift %1 from %2 to %3 for %4 s; told %5 and %6 session(s)")
+        .arg(giftId)
+        .arg(sender.nickname, receiver.nickname)
+        .arg(seconds)
+        .arg(receivers.size())
+        .arg(senders.size());
+}
+
+} // namespace sim

@@ -1,0 +1,71 @@
+// Copied chat text gives typed emoticons back as emoji, but only where the emoticon stands alone;
+// and emoji pictures of rich text name the emoji or carry it as a PNG.
+
+#include "duzi/emojione/Emoji.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString smiling = QString::fromUtf8("\xF0\x9F\x99\x82"); // U+1F642
+const QString sweat = QString::fromUtf8("\xF0\x9F\x98\x85"); // U+1F605
+
+class EmoticonsToEmojiTest : public ::testing::Test
+{
+protected:
+    duzi::emojione::EmojiStorage catalogue { QStringLiteral(":/test/parser/emoticons/") };
+};
+
+TEST_F(EmoticonsToEmojiTest, AnEmoticonIsReplacedWhenItsFirstOccurrenceStandsAlone)
+{
+    ASSERT_NE(catalogue.emojiByAsciiAlias(QStringLiteral(":)")), nullptr) << "fixture not loaded";
+    const struct
+    {
+        QString text;
+        QString expected;
+    } rows[] = {
+        { ":)", smiling },
+        { "hello :) world", "hello " + smiling + " world" },
+        { "a:)", "a:)" },
+        { ":)b", ":)b" },
+        { ":) and later x:)", smiling + " and later x" + smiling },
+        { "x:) then :)", "x:) then :)" },
+        { "':)", sweat },
+        { "':) :)", sweat + " " + smiling },
+        { "no emoticons here", "no emoticons here" },
+        { "", "" },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected) << row.text.toStdString();
+}
+
+TEST_F(EmoticonsToEmojiTest, TheParserFactorysCatalogueServesWhenNoneIsGiven)
+{
+    EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(QStringLiteral("ok :)")), QStringLiteral("ok :)"));
+    duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml);
+    EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(QStringLiteral("ok :)")), "ok " + smiling);
+    duzi::parser::destroyParserFactory();
+}
+
+TEST_F(EmoticonsToEmojiTest, EmojiImageHtmlNamesTheEmojiOrEmbedsItsPng)
+{
+    duzi::emojione::Emoji* emoji = catalogue.emojiByAsciiAlias(QStringLiteral(":)"));
+    ASSERT_NE(emoji, nullptr);
+    EXPECT_EQ(duzi::parser::emojiImageHtml(emoji, QSize(20, 20), false),
+        "<img src=\"emote://emoji?codepoint=1f642\" width=\"20\" height=\"20\" >");
+    const QString embedded = duzi::parser::emojiImageHtml(emoji, QSize(20, 20), true);
+    const QRegularExpressionMatch match
+        = QRegularExpression("^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
+              .match(embedded);
+    ASSERT_TRUE(match.hasMatch()) << embedded.toStdString();
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG"));
+    EXPECT_FALSE(picture.isNull());
+}
+
+} // namespace
