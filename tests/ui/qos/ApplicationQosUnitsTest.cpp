@@ -226,8 +226,9 @@ TEST(ApplicationQosUnits, SystemInfoOncePerRun)
         EXPECT_EQ(s.details[1], c.details1);
         EXPECT_EQ(s.details[2], "QtWebEngine");
         EXPECT_EQ(s.details[3], QSysInfo::currentCpuArchitecture());
-        if (QSysInfo::currentCpuArchitecture() == "x86_64")
+        if (QSysInfo::currentCpuArchitecture() == "x86_64") {
             EXPECT_EQ(s.details[4], "64bit");
+        }
         EXPECT_FALSE(s.details[5].isEmpty());
     }
 }
