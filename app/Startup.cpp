@@ -839,6 +839,7 @@ void publishServices(Composition& c)
     addImServices(c, services);
     addProfilePictureServices(c, services);
     services.qosManager = c.qosManager.get();
+    services.qosUnitCollection = c.qosUnits.get();
     const auto analytics = services.analytics;
     const auto otp = services.otpValidationRepository;
     core::Core::instance()->publish(std::move(services));

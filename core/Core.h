@@ -72,6 +72,7 @@ class RoomBrowser;
 } // namespace core::rooms
 namespace core::qos {
 class QosLogger;
+class QosUnitCollection;
 } // namespace core::qos
 namespace core::autoupdate {
 class Checker;
@@ -191,6 +192,8 @@ public:
         std::function<web::PageFactory*()> pageFactory;
         // Owned by `main`, which outlives the locator.
         qos::QosLogger* qosManager = nullptr;
+        // Owned by `main` as well: the report units a window adds while it is open.
+        qos::QosUnitCollection* qosUnitCollection = nullptr;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -316,6 +319,7 @@ public:
         return services_.callRepository;
     }
     qos::QosLogger* qosManager() const { return services_.qosManager; }
+    qos::QosUnitCollection* qosUnitCollection() const { return services_.qosUnitCollection; }
     web::WebEventsListener* webEventsListener() const { return services_.webEventsListener.get(); }
     // Loads the web engine module on first call; null without it (no display, no OpenGL).
     web::PageFactory* pageFactory() const { return services_.pageFactory ? services_.pageFactory() : nullptr; }
