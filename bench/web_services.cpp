@@ -230,6 +230,10 @@ public:
 
 int main(int argc, char** argv)
 {
+    // As the program does first thing (pinLocalTimeZone): without TZ, glibc reads the zone file's
+    // status on every local-time conversion the history records make.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     benchmark::RegisterBenchmark("history_block_to_records", historyToRecords)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("baseline_history_block_fromJson", historyBareParse)->Unit(benchmark::kMicrosecond);
