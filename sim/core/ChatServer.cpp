@@ -509,6 +509,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
     info.set_credits(user.credits);
+    if (stickerPacks.contains(user.uid))
+        info.set_sticker_pack_ids(stickerPacks.value(user.uid).join(QLatin1Char(',')).toStdString());
     if (!user.flair.isEmpty())
         info.add_flair_icons()->set_icon_name(user.flair.toStdString());
     if (user.bigSpenderTier != 0)
@@ -1648,6 +1650,27 @@ QString ChatServer::pushMyInfo(const QString& argument)
         }
     }
     return QStringLiteral("own information sent to %1 session(s)").arg(connections.size());
+}
+
+QString ChatServer::changeStickerPack(const QString& argument, bool grant)
+{
+    const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    WorldUser user;
+    if (words.size() != 2 || !d->world.userByNickname(words.first(), &user) || words.at(1).contains(QLatin1Char(',')))
+        return QStringLiteral("error: %1 USER PACK").arg(grant ? "grant-pack" : "revoke-pack");
+    QStringList& packs = d->stickerPacks[user.uid];
+    packs.removeAll(words.at(1));
+    if (grant)
+        packs.append(words.at(1));
+    SvrMyInfoUpdate update;
+    update.set_is_update(true);
+    update.set_sticker_pack_ids(packs.join(QLatin1Char(',')).toStdString());
+    const QVector<int> connections = d->connectionsOf(user.uid);
+    for (int own : connections)
+        d->emitEvent(own, update, Svr_MyInfoUpdate);
+    return QStringLiteral("packs of %1: %2 (sent to %3 session(s))")
+        .arg(user.nickname, packs.isEmpty() ? QStringLiteral("none") : packs.join(QLatin1Char(',')))
+        .arg(connections.size());
 }
 
 void ChatServer::holdSignIns()

@@ -131,6 +131,9 @@ public:
     // bigspender, achievement, broadcast 0/1; status online|away|dnd|busy|invisible as a mode
     // change). Answers the control's result text.
     QString pushMyInfo(const QString& argument);
+    // "USER PACK": the pack joins (or leaves) the user's owned sticker packs, sent to the user's
+    // sessions as an own-information update; kept for later sign-ins of this run.
+    QString changeStickerPack(const QString& argument, bool grant);
     // A YouTube control record for a room (by group id), as if admin `uid` had sent it; false
     // when there is no such room. An empty video id stops the room's video.
     bool pushYouTubeControl(int groupId, int uid, const QString& videoId, const QString& title,

@@ -128,6 +128,8 @@ public:
     QHash<int, QVector<QPair<int, qint64>>> visited;
     // Per user: the status message last set this run (the broadcast markers leave it as it is).
     QHash<int, QString> statusMessages;
+    // Sticker packs granted by hand (control words grant-pack, revoke-pack), by user id.
+    QHash<int, QStringList> stickerPacks;
     // Per group: the members whose microphone right an admin has taken.
     QHash<int, QSet<int>> restrictedMembers;
     // Per room (group id): who publishes a camera, with the h264 flag; rooms whose cameras are

@@ -433,6 +433,14 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
         return QStringLiteral("buttons sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("grant-pack") || verb == QLatin1String("revoke-pack")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->changeStickerPack(argument, verb == QLatin1String("grant-pack"));
+        });
+        return result;
+    }
     if (verb == QLatin1String("myinfo")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

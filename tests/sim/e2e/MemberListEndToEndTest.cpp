@@ -6,6 +6,7 @@
 #include "tests/sim/e2e/EndToEndFixture.h"
 
 #include "core/rooms/IMember.h"
+#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
