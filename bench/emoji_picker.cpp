@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -91,10 +93,19 @@ struct ScrollFigures
 };
 
 // The picker's grid: every step scrolls 24 px down, lets the delayed layout run and paints.
-ScrollFigures pickerGridStep(testsupport::PickerServices& services, ui::widgets::EmojiStickerPicker& picker)
+// The emoji page's grid: the one shown.
+ui::widgets::ImageGroupView* shownPickerGrid(ui::widgets::EmojiStickerPicker& picker)
 {
-    (void)services;
-    auto* grid = picker.findChild<ui::widgets::ImageGroupView*>();
+    for (auto* grid : picker.findChildren<ui::widgets::ImageGroupView*>()) {
+        if (grid->isVisible())
+            return grid;
+    }
+    return nullptr;
+}
+
+ScrollFigures pickerGridStep(ui::widgets::EmojiStickerPicker& picker)
+{
+    auto* grid = shownPickerGrid(picker);
     auto* delegate = qobject_cast<ui::widgets::BaseItemDelegate*>(grid->itemDelegate());
     QScrollBar* bar = grid->verticalScrollBar();
     bar->setValue(0);
@@ -184,11 +195,11 @@ int printPickerFigures()
     picker.setFixedSize(342, 400);
     picker.show();
     widgetbench::settle();
-    auto* grid = picker.findChild<ui::widgets::ImageGroupView*>();
+    auto* grid = shownPickerGrid(picker);
     std::vector<double> gridSteps, listSteps;
     ScrollFigures figures;
     for (int run = 0; run < 5; ++run) {
-        figures = pickerGridStep(services, picker);
+        figures = pickerGridStep(picker);
         gridSteps.push_back(figures.stepUs);
         listSteps.push_back(iconListStep(grid->model(), grid->size()));
     }
