@@ -25,6 +25,8 @@
 #include "core/download/DownloadManager.h"
 #include "core/emote/StickerManager.h"
 #include "core/emote/StickersStorage.h"
+#include "core/models/EmojiPackModel.h"
+#include "core/models/StickerPackModel.h"
 #include "core/events/Bus.h"
 #include "core/gifts/FlairManager.h"
 #include "core/gifts/InfoManager.h"
@@ -132,6 +134,7 @@
 #include "domain/im/UnreadConversations.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
+#include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/ParserFactory.h"
@@ -591,6 +594,9 @@ void addSessionServices(Composition& c, core::Core::Services& services)
         [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); }, c.attribution,
         [router = c.router.get()] { return router->afDeeplinksEnabled(); });
     services.emojiFileManager = c.emojiStorage.get();
+    // Filled by the picker at its first build, at its icon size.
+    services.emojiPackModel = std::make_shared<core::models::EmojiPackModel>(c.emojiStorage.get(), c.settings.get(),
+        [](const duzi::emojione::Emoji& emoji, const QSize& size) { return emoji.pixmap(size); });
     services.developerRepository = c.developer;
     services.clientCapabilitiesSender = c.capabilities.get();
 }
@@ -655,6 +661,8 @@ void addPictureServices(Composition& c, core::Core::Services& services)
     // After the manager: at each sign-in its catalogue start runs before the storage asks for packs.
     services.stickersStorage = std::make_shared<core::emote::StickersStorage>(
         services.stickerManager.get(), c.myUserInfo.get(), c.sessionState.get(), c.settings.get());
+    services.stickerPackModel = std::make_shared<core::models::StickerPackModel>(
+        services.stickersStorage.get(), services.stickerManager.get(), c.settings.get());
 }
 
 // For the locator: room and user pictures, over the directory, the contacts, the joined rooms and the

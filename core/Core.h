@@ -110,6 +110,10 @@ class PageFactory;
 class WebEventsListener;
 class WebServices;
 } // namespace core::web
+namespace core::models {
+class EmojiPackModel;
+class StickerPackModel;
+} // namespace core::models
 namespace duzi::emojione {
 class EmojiStorage;
 } // namespace duzi::emojione
@@ -142,6 +146,9 @@ public:
         std::shared_ptr<gifts::Listener> giftsListener;
         std::shared_ptr<emote::StickerManager> stickerManager;
         std::shared_ptr<emote::StickersStorage> stickersStorage;
+        // The picker's page models, one each for the whole program.
+        std::shared_ptr<models::EmojiPackModel> emojiPackModel;
+        std::shared_ptr<models::StickerPackModel> stickerPackModel;
         std::shared_ptr<rooms::SystemMessagesFilter> roomSystemMessagesFilter;
         std::shared_ptr<rooms::unlisted::PrivateRoomsApi> privateRoomsApi;
         std::shared_ptr<brevont::domain::MediaServerGateway> mediaGateway;
@@ -226,6 +233,8 @@ public:
     gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
     emote::StickerManager* stickerManager() const { return services_.stickerManager.get(); }
     emote::StickersStorage* stickersStorage() const { return services_.stickersStorage.get(); }
+    models::EmojiPackModel* emojiPackModel() const { return services_.emojiPackModel.get(); }
+    models::StickerPackModel* stickerPackModel() const { return services_.stickerPackModel.get(); }
     rooms::SystemMessagesFilter* roomSystemMessagesFilter() const
     {
         return services_.roomSystemMessagesFilter.get();

@@ -17,6 +17,7 @@
 #include "ui/main/MainWidgetController.h"
 #include "ui/style/SkinManager.h"
 #include "ui/widgets/AboutWidget.h"
+#include "ui/widgets/EmojiPopup.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/LayeredWidgetKV.h"
 #include "ui/zez/MessageBoxes.h"
@@ -194,6 +195,7 @@ Application::Application(ApplicationOptions options)
     d->initLanguage(options.systemLanguage);
 
     d->skinManager = new style::SkinManager(this, settings());
+    widgets::EmojiPopup::setSharedFactory([this] { return emojiPopup(); });
     ads::Manager::init(sessionState(), router());
 
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
@@ -257,6 +259,8 @@ Application::~Application()
     d->trayMenu = nullptr;
     delete d->voiceOfGod;
     d->voiceOfGod = nullptr;
+    widgets::EmojiPopup::setSharedFactory({});
+    d->emojiPopup.reset();
     theApplication = nullptr;
     zez::LayeredWidgetKV::setSources(nullptr, nullptr);
     helpers::setApplicationShell(nullptr);
@@ -295,7 +299,9 @@ style::SkinManager* Application::skinManager() const
 
 widgets::EmojiPopup* Application::emojiPopup() const
 {
-    return nullptr;
+    if (!d->emojiPopup)
+        d->emojiPopup = std::make_unique<widgets::EmojiPopup>(nullptr);
+    return d->emojiPopup.get();
 }
 
 AuthWindowController* Application::authWindowController() const

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "ui/Application.h"
+#include "ui/widgets/EmojiPopup.h"
 
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 class QTranslator;
 
@@ -38,6 +41,8 @@ public:
     QObject* trayIcon = nullptr;
     QObject* trayMenu = nullptr;
     zez::VoiceOfGod* voiceOfGod = nullptr;
+    // Made at the first request (its picker renders every emoji), then kept for the program.
+    std::unique_ptr<widgets::EmojiPopup> emojiPopup;
     std::function<void(bool)> visibilityListener;
     std::function<void()> quit;
     // The one open exit question; further requests raise it instead of asking again.

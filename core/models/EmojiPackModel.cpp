@@ -110,6 +110,9 @@ void EmojiPackModelPrivate::addEmojis(const QString& group, const QList<duzi::em
 
 void EmojiPackModelPrivate::rebuildRecent()
 {
+    // Before the first build there is no page: a recent group alone would pass for a built one.
+    if (!emojiSize.isValid())
+        return;
     QList<duzi::emojione::Emoji*> found = model->recentEmojiList();
     if (recentTitle) {
         titles.remove(recentGroupName);
@@ -174,6 +177,8 @@ void EmojiPackModel::clear()
     endResetModel();
     d->titles.clear();
     d->recentTitle = nullptr;
+    // Empty until the next build.
+    d->emojiSize = QSize();
 }
 
 void EmojiPackModel::addRecent(const QString& text)

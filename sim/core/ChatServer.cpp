@@ -518,14 +518,14 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
     info.set_credits(user.credits);
+    if (stickerPacks.contains(user.uid))
+        info.set_sticker_pack_ids(stickerPacks.value(user.uid).join(QLatin1Char(',')).toStdString());
     if (!user.flair.isEmpty())
         info.add_flair_icons()->set_icon_name(user.flair.toStdString());
     if (user.bigSpenderTier != 0)
         info.set_big_spender_tier(user.bigSpenderTier);
     if (!user.pictureName.isEmpty())
         info.set_profile_picture(user.pictureName.toStdString());
-    if (stickerPacks.contains(user.uid))
-        info.set_sticker_pack_ids(stickerPacks.value(user.uid).join(QLatin1Char(',')).toStdString());
     info.set_adult_rooms_allowed(true);
     // Small room-invitation limits, so a client's limit path shows with a few contacts.
     info.set_invite_batch_limit(kInviteBatchLimit);

@@ -1,6 +1,10 @@
 #include "ui/widgets/PixmapWidget.h"
 
+#include "diduda/CustomToolTipPainter.h"
+#include "ui/helpers/Dpi.h"
+
 #include <QPainter>
+#include <QStyle>
 
 namespace ui::widgets {
 
@@ -13,7 +17,8 @@ PixmapWidget::PixmapWidget(const QPixmap& pixmap, QWidget* parent)
     : QWidget(parent)
     , pixmap_(pixmap)
 {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    diduda::CustomToolTipPainter::install(this);
 }
 
 void PixmapWidget::setPixmap(const QPixmap& pixmap)
@@ -23,21 +28,30 @@ void PixmapWidget::setPixmap(const QPixmap& pixmap)
     update();
 }
 
-QSize PixmapWidget::sizeHint() const
+void PixmapWidget::setAlignment(Qt::Alignment alignment)
 {
-    const QMargins m = contentsMargins();
-    const QSize margins(m.left() + m.right(), m.top() + m.bottom());
-    if (pixmap_.isNull())
-        return margins;
-    return pixmap_.size() / pixmap_.devicePixelRatioF() + margins;
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    update();
 }
 
-void PixmapWidget::paintEvent(QPaintEvent* /*event*/)
+QSize PixmapWidget::sizeHint() const
 {
     if (pixmap_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(contentsRect().topLeft(), pixmap_);
+        return QWidget::sizeHint();
+    const QMargins m = contentsMargins();
+    return helpers::fromDevicePixels(pixmap_.size()) + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void PixmapWidget::paintEvent(QPaintEvent* event)
+{
+    if (!pixmap_.isNull()) {
+        QPainter painter(this);
+        const QSize logical = helpers::fromDevicePixels(pixmap_.size());
+        painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment_, logical, contentsRect()), pixmap_);
+    }
+    QWidget::paintEvent(event);
 }
 
 } // namespace ui::widgets

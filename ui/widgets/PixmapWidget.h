@@ -5,7 +5,8 @@
 
 namespace ui::widgets {
 
-// Paints one picture at its logical size at the top left of its contents; sized to the picture.
+// Paints one picture at its logical size inside its contents, placed by its alignment (top left
+// by default); its size hint is the picture plus the contents margins.
 class PixmapWidget : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     QPixmap pixmap() const { return pixmap_; }
     void setPixmap(const QPixmap& pixmap);
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
 
     QSize sizeHint() const override;
 
@@ -24,6 +27,7 @@ protected:
 
 private:
     QPixmap pixmap_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
 };
 
 } // namespace ui::widgets

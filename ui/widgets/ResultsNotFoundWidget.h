@@ -8,21 +8,26 @@ namespace ui::widgets {
 
 class ResultsNotFoundWidgetPrivate;
 
-// The "no results" picture with the words "No results found for" and the searched text.
+// The placeholder of a search without results: a picture, the "no results" line and the searched
+// text; the picker's kinds add a "BROWSE ALL" button that asks to clear the search.
 class ResultsNotFoundWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum Mode { Plain = 0 };
+    enum Kind { Plain = 0, EmojiSearch = 1, StickerSearch = 2 };
 
-    explicit ResultsNotFoundWidget(int mode = Plain, QWidget* parent = nullptr);
+    explicit ResultsNotFoundWidget(int kind = Plain, QWidget* parent = nullptr);
     ~ResultsNotFoundWidget() override;
 
     void setSearchText(const QString& text);
+    // The text as given.
     QString searchText() const;
-    // The whole sentence as shown.
+    // The two lines as shown, joined by a space.
     QString text() const;
+
+signals:
+    void browseAllRequested();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -57,6 +57,13 @@ TEST_F(EmojiPackModelTest, NothingUntilReset)
 {
     emit settings.currentUserSpecified();
     EXPECT_EQ(model.rowCount(), 0);
+    // A signed-in user's picks wait for the first build instead of making a page of their own.
+    model.setIconSize(QSize(26, 26));
+    const QString grin = model.index(0, 0, model.index(rowOf("smile"), 0)).data(core::models::EmojiTextRole).toString();
+    model.clear();
+    settings.emojis = { { grin, 2, 5 } };
+    emit settings.currentUserSpecified();
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 TEST_F(EmojiPackModelTest, ResetBuildsShopAndCategories)

@@ -1,96 +1,89 @@
 #include "ui/rooms/edit_box/EmojiStickerPopupController.h"
 
-#include "duzi/emojione/Emoji.h"
-#include "duzi/emojione/EmojiStorage.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/edit_box/EmojiStickerPopupController_p.h"
+#include "ui/widgets/EmojiPopup.h"
 
-#include <QGridLayout>
-#include <QToolButton>
+#include <QWidget>
 
 namespace ui {
 
-using namespace ui::helpers;
-
-namespace {
-
-constexpr int kPickerColumns = 8;
-constexpr int kPickerEmojiShown = 48;
-constexpr int kPickerCell = 32;
-constexpr int kPickerEmojiSize = 24;
-
-} // namespace
-
-EmojiStickerPopupController::EmojiStickerPopupController(QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<EmojiStickerPopupControllerPrivate>())
+void EmojiStickerPopupControllerPrivate::attach()
 {
+    widgets::EmojiPopup* p = popup;
+    showing << connect(p, &widgets::EmojiPopup::emojiClicked, this, [this](const duzi::emojione::Emoji* emoji) {
+        q->hidePopup();
+        emit q->emojiClicked(emoji);
+    });
+    showing << connect(p, &widgets::EmojiPopup::stickerClicked, this,
+        [this](const QString& packName, const QString& stickerName) {
+            q->hidePopup();
+            if (!packName.isEmpty() && !stickerName.isEmpty())
+                emit q->sendingSticker(packName, stickerName);
+        });
+    showing << connect(p, &diduda::Popup::visibleChanged, this, &EmojiStickerPopupControllerPrivate::onVisibleChanged);
+    showing << connect(p, &widgets::EmojiPopup::storeButtonClicked, q, &EmojiStickerPopupController::storeButtonClicked);
+}
+
+void EmojiStickerPopupControllerPrivate::detach()
+{
+    for (const QMetaObject::Connection& connection : qAsConst(showing))
+        disconnect(connection);
+    showing.clear();
+}
+
+void EmojiStickerPopupControllerPrivate::onVisibleChanged(bool visible)
+{
+    shown = visible;
+    if (!visible)
+        detach();
+    emit q->emojiIconStateUpdated(shown ? 1 : 0);
+}
+
+EmojiStickerPopupController::EmojiStickerPopupController(QObject* parent, widgets::EmojiPopup* popup)
+    : QObject(parent)
+    , d(std::make_unique<EmojiStickerPopupControllerPrivate>(this))
+{
+    d->popup = popup;
 }
 
 EmojiStickerPopupController::~EmojiStickerPopupController()
 {
-    hidePopup();
-}
-
-void EmojiStickerPopupController::setEmojiStorage(const duzi::emojione::EmojiStorage* storage)
-{
-    d->storage = storage;
+    if (d->shown)
+        hidePopup();
+    d->detach();
 }
 
 void EmojiStickerPopupController::showPopup(QWidget* anchor)
 {
-    if (d->popup) {
+    // The shared pop-up is taken at the first showing: building it renders every emoji.
+    if (!d->popup)
+        d->popup = widgets::EmojiPopup::shared();
+    if (!d->popup || !anchor)
+        return;
+    if (d->shown) {
         hidePopup();
         return;
     }
-    const duzi::emojione::EmojiStorage* catalogue = d->storage;
-    if (!anchor || !catalogue || catalogue->tabCount() == 0)
-        return;
-    QWidget* window = anchor->window();
-    auto* popup = new QWidget(window);
-    popup->setObjectName(QStringLiteral("EmojiStickerPopup"));
-    popup->setAttribute(Qt::WA_StyledBackground);
-    popup->setStyleSheet(QStringLiteral("#EmojiStickerPopup { background: white; border: 1px solid "
-                                        "rgba(0, 0, 0, 40); border-radius: 6px; }"));
-    auto* grid = new QGridLayout(popup);
-    grid->setContentsMargins(dpiScaledMargins(QMargins(8, 8, 8, 8)));
-    grid->setSpacing(0);
-    const QList<duzi::emojione::Emoji*> emoji = catalogue->emojisOfTab(0);
-    for (int i = 0; i < emoji.size() && i < kPickerEmojiShown; ++i) {
-        const duzi::emojione::Emoji* e = emoji.at(i);
-        auto* button = new QToolButton(popup);
-        button->setAutoRaise(true);
-        button->setFixedSize(dpiScaledSize(QSize(kPickerCell, kPickerCell)));
-        button->setIconSize(dpiScaledSize(QSize(kPickerEmojiSize, kPickerEmojiSize)));
-        button->setIcon(e->pixmap(dpiScaledSize(QSize(kPickerEmojiSize, kPickerEmojiSize))));
-        button->setAccessibleName(e->name());
-        button->setToolTip(e->name());
-        connect(button, &QToolButton::clicked, this, [this, e] { emit emojiClicked(e); });
-        grid->addWidget(button, i / kPickerColumns, i % kPickerColumns);
+    d->detach();
+    d->attach();
+    d->popup->showAbove(anchor->mapToGlobal(helpers::dpiScaledPoint(QPoint(9, 2))));
+    if (!d->shown) {
+        // The frame reports its showing; without it the state still follows.
+        d->shown = true;
+        emit emojiIconStateUpdated(1);
     }
-    popup->resize(popup->sizeHint());
-    QPoint topLeft = anchor->mapTo(window, QPoint(0, -popup->height() - dpiScaledY(4)));
-    topLeft.setY(std::max(0, topLeft.y()));
-    popup->move(topLeft);
-    popup->show();
-    popup->raise();
-    d->popup = popup;
-    emit emojiIconStateUpdated(1);
 }
 
 void EmojiStickerPopupController::hidePopup()
 {
-    if (!d->popup)
-        return;
-    d->popup->close();
-    d->popup->deleteLater();
-    d->popup = nullptr;
-    emit emojiIconStateUpdated(0);
+    if (d->popup)
+        d->popup->hide();
 }
 
-QWidget* EmojiStickerPopupController::popup() const
+widgets::EmojiPopup* EmojiStickerPopupController::popup() const
 {
-    return d->popup;
+    return d->shown ? d->popup.data() : nullptr;
 }
 
 } // namespace ui

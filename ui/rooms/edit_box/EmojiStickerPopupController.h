@@ -8,35 +8,34 @@
 
 class QWidget;
 
-namespace duzi::emojione {
-class EmojiStorage;
-} // namespace duzi::emojione
+namespace ui::widgets {
+class EmojiPopup;
+} // namespace ui::widgets
 
 namespace ui {
 
 class EmojiStickerPopupControllerPrivate;
 
-// The picker opened by an edit box's emoji button. For now it offers the emoji of the catalogue's
-// first tab; stickers reach the room through sendingSticker once the sticker packs come.
+// Lends the program's emoji and sticker pop-up to one editor: shows it above the editor and
+// passes on what is picked while it is open for this editor.
 class EmojiStickerPopupController : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EmojiStickerPopupController(QObject* parent = nullptr);
+    // The pop-up is the program's shared one unless given (not owned).
+    explicit EmojiStickerPopupController(QObject* parent = nullptr, widgets::EmojiPopup* popup = nullptr);
     ~EmojiStickerPopupController() override;
 
-    // The catalogue to offer; without one the picker does not open. Not owned.
-    void setEmojiStorage(const duzi::emojione::EmojiStorage* storage);
-    // Opens the picker above the widget; a second call while it is open closes it.
+    // Opens the pop-up above the widget; a second call while it is open for this editor closes it.
     void showPopup(QWidget* anchor);
     void hidePopup();
-    // The picker while it is open, else null.
-    QWidget* popup() const;
+    // The pop-up while it is open for this editor, else null.
+    widgets::EmojiPopup* popup() const;
 
 signals:
     void sendingSticker(const QString& packName, const QString& stickerName);
-    // 1 while the picker is open, 0 otherwise: the emoji button's variant.
+    // 1 while the pop-up is open for this editor, 0 otherwise: the emoji button's variant.
     void emojiIconStateUpdated(int state);
     void emojiClicked(const duzi::emojione::Emoji* emoji);
     void storeButtonClicked();

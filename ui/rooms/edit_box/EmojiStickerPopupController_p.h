@@ -1,19 +1,35 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
+#include <QVector>
 
-namespace duzi::emojione {
-class EmojiStorage;
-} // namespace duzi::emojione
+namespace ui::widgets {
+class EmojiPopup;
+} // namespace ui::widgets
 
 namespace ui {
 
-class EmojiStickerPopupControllerPrivate
+class EmojiStickerPopupController;
+
+class EmojiStickerPopupControllerPrivate : public QObject
 {
 public:
-    const duzi::emojione::EmojiStorage* storage = nullptr;
-    QPointer<QWidget> popup;
+    explicit EmojiStickerPopupControllerPrivate(EmojiStickerPopupController* q)
+        : q(q)
+    {
+    }
+
+    void attach();
+    void detach();
+    void onVisibleChanged(bool visible);
+
+    EmojiStickerPopupController* q;
+    QPointer<widgets::EmojiPopup> popup;
+    bool shown = false;
+    // Made for one showing only, so another editor can borrow the pop-up.
+    QVector<QMetaObject::Connection> showing;
 };
 
 } // namespace ui

@@ -57,7 +57,6 @@ RoomEditMessageWidgetControllerPrivate::~RoomEditMessageWidgetControllerPrivate(
 void RoomEditMessageWidgetControllerPrivate::buildWidget()
 {
     pickerController = new ui::EmojiStickerPopupController(this);
-    pickerController->setEmojiStorage(environment.emojiStorage);
     auto* w = new RoomEditMessageWidget(nullptr);
     w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     widget = w;

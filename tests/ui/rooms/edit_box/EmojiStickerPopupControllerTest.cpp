@@ -1,47 +1,110 @@
-// The emoji picker of the edit box: opened and closed by the button, its state for the button's
-// look, and the emoji it hands out.
+// The editors' loan of the shared emoji pop-up: shown above the editor and closed again by the
+// button, picks passed on only while the pop-up is open for this editor.
 
 #include "ui/rooms/edit_box/EmojiStickerPopupController.h"
 
-#include "duzi/emojione/EmojiStorage.h"
+#include "tests/support/PickerServices.h"
+#include "ui/widgets/EmojiPopup.h"
+#include "ui/widgets/EmojiStickerPicker.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
-TEST(EmojiStickerPopupControllerTest, OpensClosesAndHandsOutEmoji)
+constexpr int kPopupWaitMs = 5000;
+
+class EmojiStickerPopupControllerTest : public ::testing::Test
 {
-    duzi::emojione::EmojiStorage storage(QStringLiteral(":/test/myuser/emoji/"));
-    ASSERT_GT(storage.tabCount(), 0) << "fixture not loaded";
+protected:
+    EmojiStickerPopupControllerTest()
+    {
+        window.resize(400, 300);
+        anchor = new QWidget(&window);
+        anchor->setGeometry(10, 250, 40, 40);
+        window.show();
+    }
+
+    testsupport::PickerServices services { QStringLiteral(":/test/myuser/emoji/") };
     QWidget window;
-    window.resize(400, 300);
-    auto* anchor = new QWidget(&window);
-    anchor->setGeometry(10, 250, 40, 40);
-    window.show();
-    ui::EmojiStickerPopupController picker;
-    picker.setEmojiStorage(&storage);
-    QSignalSpy states(&picker, &ui::EmojiStickerPopupController::emojiIconStateUpdated);
-    QVector<const duzi::emojione::Emoji*> chosen;
-    QObject::connect(&picker, &ui::EmojiStickerPopupController::emojiClicked,
-        [&](const duzi::emojione::Emoji* e) { chosen << e; });
+    QWidget* anchor = nullptr;
+    ui::widgets::EmojiPopup popup;
+};
 
-    picker.showPopup(anchor);
-    ASSERT_NE(picker.popup(), nullptr);
-    EXPECT_EQ(states.count(), 1);
+TEST_F(EmojiStickerPopupControllerTest, OpensAboveTheEditorAndClosesOnTheSecondClick)
+{
+    ui::EmojiStickerPopupController controller(nullptr, &popup);
+    QSignalSpy states(&controller, &ui::EmojiStickerPopupController::emojiIconStateUpdated);
+    controller.showPopup(anchor);
+    ASSERT_EQ(controller.popup(), &popup);
+    EXPECT_TRUE(popup.isVisible());
     EXPECT_EQ(states.last().at(0).toInt(), 1);
-    auto* first = picker.popup()->findChild<QToolButton*>();
-    ASSERT_NE(first, nullptr);
-    QTest::mouseClick(first, Qt::LeftButton);
-    ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0), storage.emojisOfTab(0).value(0));
+    const QPoint bottom = anchor->mapToGlobal(QPoint(9, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (popup.picker()->mapToGlobal(QPoint(0, popup.picker()->height()))) == (bottom); }, kPopupWaitMs)) << "popup.picker()->mapToGlobal(QPoint(0, popup.picker()->height()))";
 
-    picker.showPopup(anchor); // the button again closes it
-    EXPECT_EQ(picker.popup(), nullptr);
+    controller.showPopup(anchor);
+    EXPECT_EQ(controller.popup(), nullptr);
+    EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(states.last().at(0).toInt(), 0);
+}
+
+TEST_F(EmojiStickerPopupControllerTest, PicksCloseThePopUpAndGoOnlyToTheEditorThatOpenedIt)
+{
+    ui::EmojiStickerPopupController first(nullptr, &popup);
+    ui::EmojiStickerPopupController second(nullptr, &popup);
+    QVector<const duzi::emojione::Emoji*> firstEmoji;
+    QObject::connect(&first, &ui::EmojiStickerPopupController::emojiClicked,
+        [&](const duzi::emojione::Emoji* emoji) { firstEmoji << emoji; });
+    QSignalSpy firstStickers(&first, &ui::EmojiStickerPopupController::sendingSticker);
+    QSignalSpy secondStickers(&second, &ui::EmojiStickerPopupController::sendingSticker);
+
+    first.showPopup(anchor);
+    const duzi::emojione::Emoji* grin = services.catalogue->emojisOfTab(0).value(0);
+    ASSERT_TRUE(grin);
+    emit popup.picker()->emojiClicked(grin);
+    EXPECT_EQ(firstEmoji, QVector<const duzi::emojione::Emoji*> { grin });
+    EXPECT_FALSE(popup.isVisible());
+
+    // Now the second editor has it: the first hears nothing.
+    second.showPopup(anchor);
+    emit popup.picker()->stickerClicked(QStringLiteral("pals"), QStringLiteral("pals-0.png"));
+    EXPECT_EQ(firstStickers.count(), 0);
+    ASSERT_EQ(secondStickers.count(), 1);
+    EXPECT_EQ(secondStickers.at(0), (QList<QVariant> { QStringLiteral("pals"), QStringLiteral("pals-0.png") }));
+    EXPECT_EQ(firstEmoji.size(), 1);
+}
+
+TEST_F(EmojiStickerPopupControllerTest, AStickerWithoutPackClosesAndSendsNothing)
+{
+    ui::EmojiStickerPopupController controller(nullptr, &popup);
+    QSignalSpy stickers(&controller, &ui::EmojiStickerPopupController::sendingSticker);
+    QSignalSpy store(&controller, &ui::EmojiStickerPopupController::storeButtonClicked);
+    const struct {
+        QString pack;
+        QString sticker;
+    } cases[] = { { "", "pals-0.png" }, { "pals", "" } };
+    for (const auto& c : cases) {
+        controller.showPopup(anchor);
+        emit popup.picker()->stickerClicked(c.pack, c.sticker);
+        EXPECT_FALSE(popup.isVisible());
+    }
+    EXPECT_EQ(stickers.count(), 0);
+    controller.showPopup(anchor);
+    emit popup.picker()->storeButtonClicked();
+    EXPECT_EQ(store.count(), 1);
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(EmojiStickerPopupControllerTest, WithoutASharedPopUpNothingOpens)
+{
+    ui::widgets::EmojiPopup::setSharedFactory({});
+    ui::EmojiStickerPopupController controller;
+    QSignalSpy states(&controller, &ui::EmojiStickerPopupController::emojiIconStateUpdated);
+    controller.showPopup(anchor);
+    EXPECT_EQ(controller.popup(), nullptr);
+    EXPECT_EQ(states.count(), 0);
 }
 
 } // namespace
