@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
