@@ -34,6 +34,11 @@ void MessageEditingPanelPrivate::applyFonts()
     const int px = kEditPanelFontPx[qBound(0, level, int(std::size(kEditPanelFontPx)) - 1)];
     title->setFont(robotoMediumFontPx(helpers::dpiScaledY(px - 1)));
     quote->setFont(robotoNormalFontPx(helpers::dpiScaledY(px)));
+    fitHeight();
+}
+
+void MessageEditingPanelPrivate::fitHeight()
+{
     q->setFixedHeight(helpers::dpiScaledY(12) + title->sizeHint().height() + quote->sizeHint().height());
 }
 
@@ -52,6 +57,8 @@ void MessageEditingPanelPrivate::renderText()
     }
     // The label caches its painting; setting its colour again marks that cache stale.
     quote->setTextColor(quote->textColor());
+    // Chat lines are taller than the label's own font: the strip follows what it shows.
+    fitHeight();
 }
 
 void MessageEditingPanelPrivate::retranslate()
@@ -89,6 +96,7 @@ MessageEditingPanel::MessageEditingPanel(QWidget* parent)
     connect(d->cancel, &QToolButton::clicked, this, &MessageEditingPanel::cancelButtonClicked);
     d->retranslate();
     d->applyFonts();
+    d->renderText();
 }
 
 MessageEditingPanel::~MessageEditingPanel() = default;

@@ -23,6 +23,7 @@ public:
 
     void applyFonts();
     void renderText();
+    void fitHeight();
     void retranslate();
 
     MessageEditingPanel* q;

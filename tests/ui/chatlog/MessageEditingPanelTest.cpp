@@ -7,14 +7,18 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "support/Shots.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +109,26 @@ TEST_F(MessageEditingPanelTest, AFontLevelChangeRedrawsTheTextAtTheNewSize)
     EXPECT_EQ(document->revision(), revision);
 }
 
+TEST_F(MessageEditingPanelTest, TheStripIsTallEnoughForWhatItShows)
+{
+    ui::widgets::MessageEditingPanel panel;
+    QTextDocument* document = editingPanelDocument(panel);
+    ASSERT_NE(document, nullptr);
+    auto* title = panel.findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    const auto fits = [&] {
+        return panel.height() >= 12 + title->sizeHint().height() + qCeil(document->size().height());
+    };
+    EXPECT_TRUE(fits());
+    for (int level : { 0, 6 }) {
+        panel.setFontSizeLevel(level);
+        panel.setText(QStringLiteral("one line"), {});
+        EXPECT_TRUE(fits()) << level;
+        panel.setText(QStringLiteral("first\nsecond"), {});
+        EXPECT_TRUE(fits()) << level;
+    }
+}
+
 TEST_F(MessageEditingPanelTest, TheCloseButtonCancels)
 {
     ui::widgets::MessageEditingPanel panel;
@@ -113,6 +137,28 @@ TEST_F(MessageEditingPanelTest, TheCloseButtonCancels)
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_EQ(cancelled.count(), 1);
+}
+
+class MessageEditingPanelShots : public MessageEditingPanelTest
+{
+};
+
+TEST_F(MessageEditingPanelShots, MentionLinkAndEmojiAtTwoLevels)
+{
+    testsupport::registerBundledFonts();
+    const QString text
+        = QStringLiteral("@amy see www.example.test now ") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    brevont::domain::ExtractedMention amy { 0, 4, {} };
+    for (int level : { 2, 6 }) {
+        ui::widgets::MessageEditingPanel panel;
+        panel.resize(600, panel.height());
+        panel.setFontSizeLevel(level);
+        panel.setText(text, { amy });
+        panel.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(
+            testsupport::saveShot(&panel, QStringLiteral("editing_panel_level%1").arg(level)).isEmpty());
+    }
 }
 
 } // namespace
