@@ -520,6 +520,16 @@ void BaseChatlogWidgetController::saveMessageImage(ClientMessageId messageId)
         d->imageViewer->saveImage(image->thumbnailUrl, image->imageUrl, image->uuid, d->container);
 }
 
+void BaseChatlogWidgetController::openMessageImage(ClientMessageId messageId)
+{
+    const MessagePtr entry = d->message(messageId);
+    if (!entry || entry->type != Message::Type::Image)
+        return;
+    const auto& image = static_cast<const messages::Image&>(*entry).image;
+    if (image)
+        d->imageViewer->open(image->thumbnailUrl, image->imageUrl, image->uuid, d->container);
+}
+
 void BaseChatlogWidgetController::setAutoLoadEnabled(bool enabled)
 {
     d->autoLoadEnabled = enabled;
@@ -532,6 +542,7 @@ bool BaseChatlogWidgetController::isAutoLoadEnabled() const
 
 void BaseChatlogWidgetController::setScrolledToBottom(bool scrolledToBottom)
 {
+    d->scrolledToBottom = scrolledToBottom;
     d->newMessagesButtonSuppressed = scrolledToBottom;
     if (scrolledToBottom) {
         d->newMessagesButton->setVisible(false);
@@ -542,7 +553,12 @@ void BaseChatlogWidgetController::setScrolledToBottom(bool scrolledToBottom)
     d->newMessagesButton->setVisible(count > 0);
 }
 
-void BaseChatlogWidgetController::setHighlightWords(bool highlight)
+bool BaseChatlogWidgetController::isScrolledToBottom() const
+{
+    return d->scrolledToBottom;
+}
+
+void BaseChatlogWidgetController::setStickerKeywordsHighlighted(bool highlight)
 {
     d->model->setHighlightWords(highlight);
 }

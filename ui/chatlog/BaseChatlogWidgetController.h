@@ -47,11 +47,15 @@ public:
     // The room window's name for senderName.
     QString messageSenderNickname(brevont::domain::ClientMessageId messageId) const;
     void saveMessageImage(brevont::domain::ClientMessageId messageId);
+    // Shows an image message's picture in the viewer; nothing for other ids.
+    void openMessageImage(brevont::domain::ClientMessageId messageId);
 
     void setAutoLoadEnabled(bool enabled);
     bool isAutoLoadEnabled() const;
     void setScrolledToBottom(bool scrolledToBottom);
-    void setHighlightWords(bool highlight);
+    bool isScrolledToBottom() const;
+    // Marks sticker keywords in text rows; on for every new controller.
+    void setStickerKeywordsHighlighted(bool highlight);
 
     ChatlogView* view() const;
     ChatlogModel* model() const;

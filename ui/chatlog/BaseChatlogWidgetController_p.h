@@ -61,6 +61,7 @@ public:
     std::unique_ptr<MessageToTextConverter> converter;
     QShortcut* copyShortcut = nullptr;
     bool newMessagesButtonSuppressed = false;
+    bool scrolledToBottom = false;
     std::shared_ptr<core::chatlog::CommonChatlog> chatlog;
     QVector<QMetaObject::Connection> chatlogConnections;
     bool autoLoadEnabled = true;

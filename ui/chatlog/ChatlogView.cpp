@@ -613,6 +613,11 @@ ChatlogView::ChatlogView(QWidget* parent)
 
 ChatlogView::~ChatlogView() = default;
 
+ui::widgets::BaseItemDelegate* ChatlogView::itemDelegate() const
+{
+    return d->delegate;
+}
+
 void ChatlogView::setItemDelegate(ui::widgets::BaseItemDelegate* delegate)
 {
     QObject::disconnect(d->delegateConnection);

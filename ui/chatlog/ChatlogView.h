@@ -35,6 +35,7 @@ public:
     ~ChatlogView() override;
 
     void setItemDelegate(ui::widgets::BaseItemDelegate* delegate);
+    ui::widgets::BaseItemDelegate* itemDelegate() const;
     void setModel(QAbstractItemModel* model);
     QAbstractItemModel* model() const;
     QItemSelectionModel* selectionModel() const;

@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>

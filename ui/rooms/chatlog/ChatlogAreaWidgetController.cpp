@@ -17,7 +17,7 @@
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidgetController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
-#include "ui/widgets/MessageEditingPanel.h"
+#include "ui/chatlog/MessageEditingPanel.h"
 
 #include <QCoreApplication>
 
@@ -234,7 +234,7 @@ void ChatlogAreaWidgetController::startMessageEditing(brevont::domain::ClientMes
     const auto& text = static_cast<const core::chatlog::messages::Text&>(*message);
     if (!d->panel)
         d->createPanel();
-    d->panel->setQuotedMessage(text.text, text.mentions);
+    d->panel->setText(text.text, text.mentions);
     d->panel->show();
     d->edit->startMessageEditing();
     d->edit->setText(text.text);

@@ -13,7 +13,7 @@
 #include "ui/rooms/edit_box/RoomEditMessageWidgetController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
 #include "ui/rooms/tooltips/InfoTooltipWidget.h"
-#include "ui/widgets/MessageEditingPanel.h"
+#include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/widgets/WhisperMenuWidget.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 

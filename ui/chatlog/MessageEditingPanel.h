@@ -11,8 +11,8 @@ namespace ui::widgets {
 
 class MessageEditingPanelPrivate;
 
-// The "Edit message" strip over an edit box: the message being edited, its mentions marked, and a
-// button that gives the edit up.
+// The "Edit message" strip over an edit box: the message being edited, drawn as the chat log draws
+// it, and a button that gives the edit up. Shared by room and private-message windows.
 class MessageEditingPanel : public QWidget
 {
     Q_OBJECT
@@ -21,7 +21,8 @@ public:
     explicit MessageEditingPanel(QWidget* parent = nullptr);
     ~MessageEditingPanel() override;
 
-    void setQuotedMessage(const QString& text, const QVector<brevont::domain::ExtractedMention>& mentions);
+    // The edited message with its marked ranges (mentions); none from private conversations.
+    void setText(const QString& text, const QVector<brevont::domain::ExtractedMention>& ranges);
     void clearText();
     QString quotedText() const;
     void setFontSizeLevel(int level);

@@ -1,8 +1,11 @@
-#include "ui/widgets/MessageEditingPanel.h"
-#include "ui/widgets/MessageEditingPanel_p.h"
+#include "ui/chatlog/MessageEditingPanel.h"
+#include "ui/chatlog/MessageEditingPanel_p.h"
 
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
+#include "ui/chatlog/ChatFont.h"
+#include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/chatlog/MessageDocument.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -31,7 +34,31 @@ void MessageEditingPanelPrivate::applyFonts()
     const int px = kEditPanelFontPx[qBound(0, level, int(std::size(kEditPanelFontPx)) - 1)];
     title->setFont(robotoMediumFontPx(helpers::dpiScaledY(px - 1)));
     quote->setFont(robotoNormalFontPx(helpers::dpiScaledY(px)));
+    fitHeight();
+}
+
+void MessageEditingPanelPrivate::fitHeight()
+{
     q->setFixedHeight(helpers::dpiScaledY(12) + title->sizeHint().height() + quote->sizeHint().height());
+}
+
+void MessageEditingPanelPrivate::renderText()
+{
+    // Written straight into the label's document, so links, mentions and emoji look as in the
+    // chat log; the label empties its document whenever its font changes, hence the re-render.
+    QTextDocument* document = quote->document();
+    const auto scale = static_cast<ui::chatlog::FontScale>(qBound(0, level, 6));
+    ui::chatlog::resetDocument(document, scale);
+    if (!plainQuote.isEmpty()) {
+        ui::chatlog::fillMessageDocument(
+            document, plainQuote, ui::chatlog::MessageText, ui::chatlog::colors::dark90(), scale);
+        ui::chatlog::highlightDocumentRanges(document, ranges);
+        ui::chatlog::insertEmojiImages(document);
+    }
+    // The label caches its painting; setting its colour again marks that cache stale.
+    quote->setTextColor(quote->textColor());
+    // Chat lines are taller than the label's own font: the strip follows what it shows.
+    fitHeight();
 }
 
 void MessageEditingPanelPrivate::retranslate()
@@ -69,33 +96,23 @@ MessageEditingPanel::MessageEditingPanel(QWidget* parent)
     connect(d->cancel, &QToolButton::clicked, this, &MessageEditingPanel::cancelButtonClicked);
     d->retranslate();
     d->applyFonts();
+    d->renderText();
 }
 
 MessageEditingPanel::~MessageEditingPanel() = default;
 
-void MessageEditingPanel::setQuotedMessage(
-    const QString& text, const QVector<brevont::domain::ExtractedMention>& mentions)
+void MessageEditingPanel::setText(
+    const QString& text, const QVector<brevont::domain::ExtractedMention>& ranges)
 {
     d->plainQuote = text;
-    // Rich text only from escaped parts: the mentions are marked, the rest stays as typed.
-    QString html;
-    int at = 0;
-    for (const auto& m : mentions) {
-        const int start = qBound(at, m.start, text.size());
-        const int end = qBound(start, m.end, text.size());
-        html += text.mid(at, start - at).toHtmlEscaped();
-        html += QStringLiteral("<span style=\"color:#1795D2\">")
-            + text.mid(start, end - start).toHtmlEscaped() + QStringLiteral("</span>");
-        at = end;
-    }
-    html += text.mid(at).toHtmlEscaped();
-    d->quote->setTextFormat(Qt::RichText);
-    d->quote->setText(html);
+    d->ranges = ranges;
+    d->renderText();
 }
 
 void MessageEditingPanel::clearText()
 {
     d->plainQuote.clear();
+    d->ranges.clear();
     d->quote->clear();
 }
 
@@ -106,8 +123,11 @@ QString MessageEditingPanel::quotedText() const
 
 void MessageEditingPanel::setFontSizeLevel(int level)
 {
+    if (level == d->level)
+        return;
     d->level = level;
     d->applyFonts();
+    d->renderText();
 }
 
 int MessageEditingPanel::fontSizeLevel() const

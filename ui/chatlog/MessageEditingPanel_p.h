@@ -1,6 +1,9 @@
 #pragma once
 
+#include "domain/chatlog/Mention.h"
+
 #include <QObject>
+#include <QVector>
 
 class QLabel;
 class QToolButton;
@@ -19,6 +22,8 @@ public:
     explicit MessageEditingPanelPrivate(MessageEditingPanel* q);
 
     void applyFonts();
+    void renderText();
+    void fitHeight();
     void retranslate();
 
     MessageEditingPanel* q;
@@ -26,6 +31,7 @@ public:
     diduda::PlainText* quote = nullptr;
     QToolButton* cancel = nullptr;
     QString plainQuote;
+    QVector<brevont::domain::ExtractedMention> ranges;
     int level = 2;
 };
 

@@ -1,0 +1,164 @@
+// The editing strip draws the edited message as the chat log does: anchors for links, marked
+// ranges, emoji pictures, markup kept as typed, and it keeps the text across font level changes.
+
+#include "ui/chatlog/MessageEditingPanel.h"
+
+#include "core/Core.h"
+#include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "support/Shots.h"
+#include "ui/chatlog/ChatlogMetrics.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+#include <gtest/gtest.h>
+
+namespace {
+
+QTextDocument* editingPanelDocument(ui::widgets::MessageEditingPanel& panel)
+{
+    // The quoted message is the label without a text of its own: it is drawn into its document.
+    for (auto* label : panel.findChildren<diduda::PlainText*>())
+        if (label->text().isEmpty())
+            return label->document();
+    return nullptr;
+}
+
+QTextCharFormat editingPanelFormatAt(QTextDocument* document, int position)
+{
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    return cursor.charFormat();
+}
+
+class MessageEditingPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        overrideDisplayMetrics(96, 96, 1.0);
+        core::Core::init();
+        core::Core::Services services;
+        services.emojiFileManager = &emoji;
+        core::Core::instance()->publish(services);
+    }
+    void TearDown() override
+    {
+        core::Core::destroy();
+        resetDisplayMetrics();
+    }
+
+    duzi::emojione::EmojiStorage emoji { QStringLiteral(":/test/myuser/emoji/") };
+};
+
+TEST_F(MessageEditingPanelTest, TheEditedTextIsDrawnLikeAChatMessage)
+{
+    ui::widgets::MessageEditingPanel panel;
+    QTextDocument* document = editingPanelDocument(panel);
+    ASSERT_NE(document, nullptr);
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_NE(emoji.emojiByText(grinning), nullptr) << "fixture not loaded";
+
+    brevont::domain::ExtractedMention amy { 0, 4, {} };
+    panel.setText(QStringLiteral("@amy <b>see</b> www.a.com ") + grinning, { amy });
+    EXPECT_EQ(panel.quotedText(), QStringLiteral("@amy <b>see</b> www.a.com ") + grinning);
+    // Markup stays as typed, the emoji became one picture.
+    EXPECT_EQ(document->toPlainText(),
+        QStringLiteral("@amy <b>see</b> www.a.com ") + QString(QChar::ObjectReplacementCharacter));
+    EXPECT_EQ(editingPanelFormatAt(document, 2).foreground().color(), ui::chatlog::colors::blue1895D2());
+    EXPECT_EQ(editingPanelFormatAt(document, 8).foreground().color(), ui::chatlog::colors::dark90());
+    const QTextCharFormat link = editingPanelFormatAt(document, 20);
+    EXPECT_TRUE(link.isAnchor());
+    EXPECT_TRUE(link.anchorHref().contains(QStringLiteral("www.a.com")));
+    EXPECT_TRUE(editingPanelFormatAt(document, document->characterCount() - 1).isImageFormat());
+
+    // Without ranges nothing is marked.
+    panel.setText(QStringLiteral("@amy hi"), {});
+    EXPECT_EQ(editingPanelFormatAt(document, 2).foreground().color(), ui::chatlog::colors::dark90());
+
+    panel.clearText();
+    EXPECT_TRUE(document->toPlainText().isEmpty());
+    EXPECT_TRUE(panel.quotedText().isEmpty());
+}
+
+TEST_F(MessageEditingPanelTest, AFontLevelChangeRedrawsTheTextAtTheNewSize)
+{
+    ui::widgets::MessageEditingPanel panel;
+    QTextDocument* document = editingPanelDocument(panel);
+    ASSERT_NE(document, nullptr);
+    panel.setText(QStringLiteral("hello"), {});
+    const QFont before = editingPanelFormatAt(document, 2).font();
+
+    panel.setFontSizeLevel(6);
+    EXPECT_EQ(panel.fontSizeLevel(), 6);
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("hello"));
+    EXPECT_GT(
+        QFontMetricsF(editingPanelFormatAt(document, 2).font()).height(), QFontMetricsF(before).height());
+
+    // The same level again leaves the document as it is.
+    const int revision = document->revision();
+    panel.setFontSizeLevel(6);
+    EXPECT_EQ(document->revision(), revision);
+}
+
+TEST_F(MessageEditingPanelTest, TheStripIsTallEnoughForWhatItShows)
+{
+    ui::widgets::MessageEditingPanel panel;
+    QTextDocument* document = editingPanelDocument(panel);
+    ASSERT_NE(document, nullptr);
+    auto* title = panel.findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    const auto fits = [&] {
+        return panel.height() >= 12 + title->sizeHint().height() + qCeil(document->size().height());
+    };
+    EXPECT_TRUE(fits());
+    for (int level : { 0, 6 }) {
+        panel.setFontSizeLevel(level);
+        panel.setText(QStringLiteral("one line"), {});
+        EXPECT_TRUE(fits()) << level;
+        panel.setText(QStringLiteral("first\nsecond"), {});
+        EXPECT_TRUE(fits()) << level;
+    }
+}
+
+TEST_F(MessageEditingPanelTest, TheCloseButtonCancels)
+{
+    ui::widgets::MessageEditingPanel panel;
+    QSignalSpy cancelled(&panel, &ui::widgets::MessageEditingPanel::cancelButtonClicked);
+    auto* close = panel.findChild<QToolButton*>(QStringLiteral("MessageEditingPanel_CancelButton"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_EQ(cancelled.count(), 1);
+}
+
+class MessageEditingPanelShots : public MessageEditingPanelTest
+{
+};
+
+TEST_F(MessageEditingPanelShots, MentionLinkAndEmojiAtTwoLevels)
+{
+    testsupport::registerBundledFonts();
+    const QString text
+        = QStringLiteral("@amy see www.example.test now ") + QString::fromUtf8("\xF0\x9F\x98\x80");
+    brevont::domain::ExtractedMention amy { 0, 4, {} };
+    for (int level : { 2, 6 }) {
+        ui::widgets::MessageEditingPanel panel;
+        panel.resize(600, panel.height());
+        panel.setFontSizeLevel(level);
+        panel.setText(text, { amy });
+        panel.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(
+            testsupport::saveShot(&panel, QStringLiteral("editing_panel_level%1").arg(level)).isEmpty());
+    }
+}
+
+} // namespace
