@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
