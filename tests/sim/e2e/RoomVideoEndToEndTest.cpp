@@ -4,6 +4,7 @@
 
 #include "EndToEndFixture.h"
 
+#include "core/rooms/Info.h"
 #include "core/Core.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
