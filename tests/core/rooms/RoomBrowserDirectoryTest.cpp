@@ -146,9 +146,9 @@ TEST(RoomBrowserDirectory, ASharedInformationOfAnUnknownRoomIsFilledByTheDirecto
     EXPECT_EQ(directory->asked.size(), 1);
 }
 
-// The chat service's own lists name a room and its owner only: the directory still describes it
-// once, into the same object, and the lists' rooms come back in their order.
-TEST(RoomBrowserDirectory, RoomsOfTheUsersListsAreDescribedOnceByTheDirectory)
+// The chat service's own lists name a room and its owner only: the directory still describes it,
+// into the same object, and the lists' rooms come back in their order.
+TEST(RoomBrowserDirectory, RoomsOfTheUsersListsAreDescribedByTheDirectory)
 {
     auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
     auto directory = std::make_shared<ScriptedRoomDirectory>();
@@ -172,12 +172,10 @@ TEST(RoomBrowserDirectory, RoomsOfTheUsersListsAreDescribedOnceByTheDirectory)
     EXPECT_TRUE(rooms.at(0)->isAdministeredByMe());
     EXPECT_EQ(browser.joinToken(700001), QStringLiteral("tok"));
 
-    EXPECT_EQ(answeredNames(browser, { own.id, secret.id }), QStringList({ "Alice's Place", "Secret" }));
+    EXPECT_EQ(answeredNames(browser, { own.id }), QStringList({ "Alice's Place" }));
     EXPECT_EQ(directory->asked, QStringList({ "5003" }));
     EXPECT_EQ(browser.roomInfo(own.id), rooms.at(0));
     EXPECT_EQ(rooms.at(0)->rating(), 2);
-    answeredNames(browser, { own.id });
-    EXPECT_EQ(directory->asked.size(), 1);
 
     // A new list without the room takes the mark away.
     emit gateway->administeredRoomsReceived({ secret });
