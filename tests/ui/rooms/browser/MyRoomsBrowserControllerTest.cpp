@@ -177,7 +177,8 @@ TEST_F(MyRoomsBrowserControllerTest, ChangesFollowOnlyWhileTheTabIsShown)
     EXPECT_EQ(directory->asked.size(), asked);
     emit rooms.gateway->followedRoomsReceived({ listedRoom(RoomId::fromTableId(5004), "Newer", 1003) });
     QTRY_VERIFY_WITH_TIMEOUT(rows().contains("Newer"), 5000);
-    EXPECT_EQ(rows().count("Carol's"), 1);
+    // A followed list adds favourites and never removes one: Carol's stays administered and followed.
+    EXPECT_EQ(rows().count("Carol's"), 2);
 }
 
 TEST_F(MyRoomsBrowserControllerTest, OnlyVisitedRoomsAskBeforeClearing)
