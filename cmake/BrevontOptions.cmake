@@ -36,6 +36,8 @@ endif()
 set(BREVONT_PCH_HEADERS
   <QObject> <QString> <QByteArray> <QVector> <QList> <QHash> <QMap> <QVariant>
   <QPointer> <QTimer> <QDebug> <QDateTime> <memory> <functional> <vector> <string>)
+# Test programs add GoogleTest and the QTRY_* waits that fail a GoogleTest test.
+set(BREVONT_TEST_PCH_HEADERS <gtest/gtest.h> ${CMAKE_SOURCE_DIR}/tests/support/QtTryChecks.h)
 
 # Debug builds carry line tables only (-g1): backtraces and sanitizer reports keep file and line,
 # and compiles and links write far less. Stepping through locals in a

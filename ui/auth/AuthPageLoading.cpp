@@ -170,6 +170,11 @@ void AuthPageLoadingPrivate::afterFadeOut()
 {
     content->hide();
     sliderHost->show();
+    // The panel's field asked for the focus while still hidden, which Qt does not carry over.
+    if (QWidget* shown = slider->widget()) {
+        if (QWidget* field = shown->focusWidget())
+            field->setFocus();
+    }
     slideOut.stop();
     const QRect host = sliderHost->geometry();
     const QRect hostRect = sliderHost->rect();

@@ -270,7 +270,9 @@ TEST_F(GiftInfoManagerTest, CachedIconsComeAtOnceUnscaled)
     const auto bad = askIcon(12, 3);
     QTRY_VERIFY_WITH_TIMEOUT(first->done && bad->done, 10000);
 
-    manager = makeManager(); // a new run: nothing loaded, same caches
+    // A new run: the old one ends first (its caches write their index then), nothing loaded.
+    manager.reset();
+    manager = makeManager();
     const auto cached = askIcon(12, 1);
     QTRY_VERIFY_WITH_TIMEOUT(cached->done, 10000);
     ASSERT_TRUE(cached->animation);
