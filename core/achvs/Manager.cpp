@@ -2,6 +2,7 @@
 
 #include "core/achvs/Manager_p.h"
 #include "core/router/Router.h"
+#include "core/web/manifests/NewestItems.h"
 #include "core/session/SessionState.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
@@ -79,28 +80,9 @@ void ManagerPrivate::checkUrl()
 
 void ManagerPrivate::loadManifest()
 {
-    const int generation = ++loadGeneration;
-    core::web::manifests::Base::ItemsReply* reply = nullptr;
-    if (manifestSource) {
-        reply = manifestSource(manifestUrl);
-    } else {
-        manifest = manifestFolder.isEmpty()
-            ? std::make_unique<Manifest>(manifestUrl)
-            : std::make_unique<Manifest>(manifestFolder + QStringLiteral("/achievements"), manifestUrl);
-        if (versions)
-            manifest->setVersionsRepository(versions);
-        reply = manifest->requestItems();
-    }
-    if (!reply)
-        return;
-    connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, generation] {
-        if (generation != loadGeneration) {
-            if (reply->hasValue())
-                qDeleteAll(reply->value());
-            return;
-        }
-        takeRecords(reply);
-    });
+    core::web::manifests::requestNewestItems(this, loadGeneration, manifest, manifestSource, manifestFolder,
+        QStringLiteral("achievements"), manifestUrl, versions,
+        [this](core::web::manifests::Base::ItemsReply* reply) { takeRecords(reply); });
 }
 
 void ManagerPrivate::takeRecords(core::web::manifests::Base::ItemsReply* reply)

@@ -2,6 +2,7 @@
 
 #include "core/gifts/FlairManager_p.h"
 #include "core/router/Router.h"
+#include "core/web/manifests/NewestItems.h"
 #include "core/session/SessionState.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
@@ -87,28 +88,9 @@ void FlairManagerPrivate::checkUrl()
 
 void FlairManagerPrivate::loadManifest()
 {
-    const int generation = ++loadGeneration;
-    core::web::manifests::Base::ItemsReply* reply = nullptr;
-    if (manifestSource) {
-        reply = manifestSource(manifestUrl);
-    } else {
-        manifest = manifestFolder.isEmpty()
-            ? std::make_unique<FlairManifest>(manifestUrl)
-            : std::make_unique<FlairManifest>(manifestFolder + QStringLiteral("/flairs"), manifestUrl);
-        if (versions)
-            manifest->setVersionsRepository(versions);
-        reply = manifest->requestItems();
-    }
-    if (!reply)
-        return;
-    connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, generation] {
-        if (generation != loadGeneration) {
-            if (reply->hasValue())
-                qDeleteAll(reply->value());
-            return;
-        }
-        takeRecords(reply);
-    });
+    core::web::manifests::requestNewestItems(this, loadGeneration, manifest, manifestSource, manifestFolder,
+        QStringLiteral("flairs"), manifestUrl, versions,
+        [this](core::web::manifests::Base::ItemsReply* reply) { takeRecords(reply); });
 }
 
 void FlairManagerPrivate::takeRecords(core::web::manifests::Base::ItemsReply* reply)
