@@ -22,7 +22,7 @@
 #include "tests/support/PickerServices.h"
 #include "tests/support/WorldIds.h"
 #include "ui/gifts/AnimationDecoderImpl.h"
-#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/compose/EmojiStickerPopupController.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidgetController.h"
 #include "ui/widgets/EmojiPopup.h"

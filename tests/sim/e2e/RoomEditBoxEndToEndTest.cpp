@@ -15,7 +15,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/support/WorldIds.h"
 #include "ui/controls/EmojiTextEdit.h"
-#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/compose/EmojiStickerPopupController.h"
 #include "ui/rooms/edit_box/MentionEditorController.h"
 #include "ui/rooms/edit_box/MentionSuggestionListController.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"

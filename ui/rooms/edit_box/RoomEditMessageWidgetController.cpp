@@ -8,7 +8,7 @@
 #include "core/router/Router.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/chatlog/ColorDocumentRange.h"
-#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/compose/EmojiStickerPopupController.h"
 #include "ui/rooms/edit_box/MentionEditorController.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidgetController_p.h"

@@ -5,7 +5,7 @@
 
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "ui/controls/EmojiTextEdit.h"
-#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/compose/EmojiStickerPopupController.h"
 #include "ui/rooms/edit_box/MentionEditorController.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 

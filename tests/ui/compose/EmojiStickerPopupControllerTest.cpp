@@ -1,7 +1,7 @@
 // The editors' loan of the shared emoji pop-up: shown above the editor and closed again by the
 // button, picks passed on only while the pop-up is open for this editor.
 
-#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/compose/EmojiStickerPopupController.h"
 
 #include "tests/support/PickerServices.h"
 #include "ui/widgets/EmojiPopup.h"

@@ -1,7 +1,7 @@
-#include "ui/rooms/edit_box/EmojiStickerPopupController.h"
+#include "ui/compose/EmojiStickerPopupController.h"
 
 #include "ui/helpers/Dpi.h"
-#include "ui/rooms/edit_box/EmojiStickerPopupController_p.h"
+#include "ui/compose/EmojiStickerPopupController_p.h"
 #include "ui/widgets/EmojiPopup.h"
 
 #include <QWidget>
