@@ -429,6 +429,10 @@ void Session::setSuspended(bool suspended)
         d->resetJoin();
         d->audioSession->shutdown();
     }
+    // The history token belongs to the lost join: read marks sent with it meanwhile would be
+    // refused, so nothing is sent until the next join brings its own.
+    if (suspended && d->chatHistoryGateway && d->services.setChatHistoryToken)
+        d->services.setChatHistoryToken(*d->chatHistoryGateway, QString());
     if (suspended)
         d->youTubeManager->stopPlayer(true);
     else

@@ -73,6 +73,18 @@ TEST_F(RoomSessionChatlog, JoinAnswersOpenTheHistoryOrWarnOnce)
     }
 }
 
+TEST_F(RoomSessionChatlog, ALostConnectionDropsTheHistoryTokenUntilTheNextJoin)
+{
+    auto s = joinedSession(QStringLiteral("h1"));
+    s->setSuspended(true);
+    EXPECT_EQ(log.filter(QStringLiteral("setChatHistoryToken")),
+        QStringList { QStringLiteral("setChatHistoryToken()") });
+    s->setSuspended(false);
+    s->join();
+    s->onJoined(chatJoinAnswer(QStringLiteral("h2")));
+    EXPECT_EQ(log.filter(QStringLiteral("setChatHistoryToken")).last(), QStringLiteral("setChatHistoryToken(h2)"));
+}
+
 TEST_F(RoomSessionChatlog, NoHistoryTokenInAnyLogLine)
 {
     testsupport::LogCapture capture(QStringLiteral("*.debug=true"));
