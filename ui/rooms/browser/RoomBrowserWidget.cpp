@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/CopyQuickJoinRoomCodeEvent.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/events/RoomBrowserContextMenuRequested.h"
 #include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Manager.h"
@@ -27,8 +29,11 @@
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/ZezInfoMessage.h"
 #include "ui/style/Presets.h"
@@ -51,16 +56,20 @@
 
 namespace ui::widgets {
 
-class RoomBrowserWidgetPrivate : public QObject
+class RoomBrowserWidgetPrivate : public QObject, public menu_events::IListener
 {
 public:
     explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
         : q(q)
     {
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::subscribe(this);
     }
 
     ~RoomBrowserWidgetPrivate()
     {
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::unsubscribe(this);
         ads::Manager* manager = nullptr;
         try {
             manager = ads::Manager::instance();
@@ -165,6 +174,7 @@ public:
     ads::AdsNotifierComponent* adsNotifier = nullptr;
     rooms::AllRoomsBrowserController* allRooms = nullptr;
     rooms::MyRoomsBrowserController* myRooms = nullptr;
+    rooms::CreatePrivateRoomWidgetController* createPrivateRoom = nullptr;
     QPointer<diduda::menu::Menu> contextMenu;
     // The rows of the menu's last showing that the menu does not own; they go with the next one.
     QPointer<QObject> contextMenuEntries;
@@ -400,9 +410,112 @@ public:
         case RoomBrowserWidget::AllRooms:
             return 24;
         case RoomBrowserWidget::MyRooms:
+        case RoomBrowserWidget::CreatePrivateRoom:
             return 25;
         default:
             return 49;
+        }
+    }
+
+    void showTabClearingSearch(int section)
+    {
+        search->clear();
+        q->showTab(section);
+    }
+
+    void showMyRoomsReloaded()
+    {
+        showPage(RoomBrowserWidget::MyRooms);
+        myRooms->reload();
+    }
+
+    // While the page exists, a later request only brings it back.
+    void showCreatePrivateRoomWizard()
+    {
+        if (stack->count() <= RoomBrowserWidget::CreatePrivateRoom) {
+            QWidget* page = createPrivateRoom->widget(q);
+            stack->addWidget(page);
+            QObject::connect(createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::finished, page,
+                [this, page] {
+                    showMyRoomsReloaded();
+                    page->close();
+                    stack->removeWidget(page);
+                    page->deleteLater();
+                });
+        }
+        showPage(RoomBrowserWidget::CreatePrivateRoom);
+    }
+
+    void joinCreatedPrivateRoom(int privateId)
+    {
+        core::Core* locator = core::Core::instance();
+        if (!locator || !locator->roomManager())
+            return;
+        const core::rooms::Id roomId = core::rooms::Id::fromPrivateId(privateId);
+        const auto* settings = locator->applicationSettingsRepository();
+        if (settings && settings->privateRoomsAlwaysShowVideoPreview())
+            locator->roomManager()->joinRoomDeferred(roomId, RoomBrowserWidget::kJoinSourceCreatedRoom);
+        else
+            locator->roomManager()->joinRoom(roomId, RoomBrowserWidget::kJoinSourceCreatedRoom);
+    }
+
+    void customEvent(QEvent* event) override
+    {
+        switch (int(event->type())) {
+        case core::events::CreateRoomRequested::kType:
+            showMyRoomsReloaded();
+            if (static_cast<core::events::CreateRoomRequested*>(event)->openCreateDialog() == 1)
+                showCreatePrivateRoomWizard();
+            break;
+        case core::events::RoomBrowserContextMenuRequested::kType:
+            // Queued for the same reason as the views' requests: the menu's loop must not run
+            // inside the sender's delivery.
+            QMetaObject::invokeMethod(this,
+                [this, roomId = static_cast<core::events::RoomBrowserContextMenuRequested*>(event)->roomId()] {
+                    showContextMenu(roomId);
+                },
+                Qt::QueuedConnection);
+            break;
+        case core::events::types::ShowDiscover:
+            showTabClearingSearch(RoomBrowserWidget::Featured);
+            break;
+        case core::events::types::ShowAllRooms:
+            showTabClearingSearch(RoomBrowserWidget::AllRooms);
+            break;
+        case core::events::ShowAllRoomsSubcategory::kType:
+            if (auto* show = dynamic_cast<core::events::ShowAllRoomsSubcategory*>(event)) {
+                allRooms->loadCategories(show->categoryId(), show->subcategoryId());
+                search->clear();
+                showPage(RoomBrowserWidget::AllRooms);
+            }
+            break;
+        case core::events::types::ShowMyRooms:
+            showTabClearingSearch(RoomBrowserWidget::MyRooms);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Not accepted: the window controllers above hear the same commands.
+    void onMenuEvent(menu_events::MenuEvent* event) override
+    {
+        switch (event->type()) {
+        case menu_events::FeaturedRooms:
+            showTabClearingSearch(RoomBrowserWidget::Featured);
+            break;
+        case menu_events::AllRooms:
+            showTabClearingSearch(RoomBrowserWidget::AllRooms);
+            break;
+        case menu_events::MyRooms:
+            showTabClearingSearch(RoomBrowserWidget::MyRooms);
+            break;
+        case menu_events::CreatePrivateRoom:
+            showMyRoomsReloaded();
+            showCreatePrivateRoomWizard();
+            break;
+        default:
+            break;
         }
     }
 
@@ -506,6 +619,11 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
     d->myRooms = new rooms::MyRoomsBrowserController(this);
     d->stack->addWidget(d->myRooms->widget(d->stack));
+    d->createPrivateRoom = new rooms::CreatePrivateRoomWidgetController(d.get());
+    connect(d->myRooms, &rooms::MyRoomsBrowserController::createPrivateRoomWizardRequested, d.get(),
+        [this] { d->showCreatePrivateRoomWizard(); });
+    connect(d->createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::roomCreated, d.get(),
+        [this](int privateId) { d->joinCreatedPrivateRoom(privateId); });
     connect(d->allRooms, &rooms::AllRoomsBrowserController::allowAdultContentRequested, d.get(),
         [this](int categoryId, int subcategoryId) { d->onAllowAdultContentRequested(categoryId, subcategoryId); });
     // Queued: the menu's own loop must not run inside the press of a tile it may outlive.
@@ -646,6 +764,11 @@ rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
 rooms::MyRoomsBrowserController* RoomBrowserWidget::myRoomsController() const
 {
     return d->myRooms;
+}
+
+rooms::CreatePrivateRoomWidgetController* RoomBrowserWidget::createPrivateRoomController() const
+{
+    return d->createPrivateRoom;
 }
 
 void RoomBrowserWidget::showContextMenu(const core::rooms::Id& roomId)

@@ -20,6 +20,7 @@ class ViewWidget;
 
 namespace ui::rooms {
 class AllRoomsBrowserController;
+class CreatePrivateRoomWidgetController;
 class MyRoomsBrowserController;
 } // namespace ui::rooms
 
@@ -35,7 +36,10 @@ class RoomBrowserWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum Section { Featured = 0, AllRooms = 1, MyRooms = 2 };
+    // The creation page is no tab: it exists while the private-room wizard runs.
+    enum Section { Featured = 0, AllRooms = 1, MyRooms = 2, CreatePrivateRoom = 3 };
+    // The join source of a private room the wizard has just created.
+    static constexpr int kJoinSourceCreatedRoom = 36;
 
     explicit RoomBrowserWidget(QWidget* parent = nullptr);
     ~RoomBrowserWidget() override;
@@ -56,6 +60,7 @@ public:
     diduda::TabScrollerButton* allRoomsTab() const;
     rooms::AllRoomsBrowserController* allRoomsController() const;
     rooms::MyRoomsBrowserController* myRoomsController() const;
+    rooms::CreatePrivateRoomWidgetController* createPrivateRoomController() const;
     // The room's context menu at the mouse; returns when it closes.
     void showContextMenu(const core::rooms::Id& roomId);
     QLineEdit* searchBox() const;
