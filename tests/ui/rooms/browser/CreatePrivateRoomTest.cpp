@@ -22,6 +22,7 @@
 #include "duzi/base/Reply.h"
 #include "support/NullSessionSettings.h"
 #include "support/ShellServices.h"
+#include "support/Shots.h"
 #include "support/TestRoomsManager.h"
 #include "ui/menu_events/Listener.h"
 #include "ui/menu_events/MenuEvent.h"
@@ -641,6 +642,40 @@ TEST_F(CreatePrivateRoomTest, BusEventsAndMenuCommandsPickTheTabAndClearTheSearc
         }
     }
     core::events::Bus::teardown();
+}
+
+class CreatePrivateRoomShots : public CreatePrivateRoomTest
+{
+};
+
+// The page as first shown, with a refused name, asking for a password, with a picture, busy.
+TEST_F(CreatePrivateRoomShots, PageStates)
+{
+    testsupport::registerBundledFonts();
+    window.resize(1000, 640);
+    CreatePrivateRoomWidget* form = openForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    testsupport::saveShot(&window, QStringLiteral("create_private_room_initial"));
+    typeName(form, QStringLiteral("Lounge"));
+    ScriptedCreationServices::answerName(script.validations.back(), false, QStringLiteral("This room name is already taken."));
+    QTRY_VERIFY(!form->fields()->roomNameErrorLabel()->text().isEmpty());
+    testsupport::saveShot(&window, QStringLiteral("create_private_room_name_error"));
+    typeName(form, QStringLiteral("Kims Den"));
+    ScriptedCreationServices::answerName(script.validations.back(), true);
+    QTRY_VERIFY(form->createButton()->isEnabled());
+    form->fields()->requirePasswordCheckBox()->click();
+    QTest::qWait(20);
+    testsupport::saveShot(&window, QStringLiteral("create_private_room_password_error"));
+    QTest::keyClicks(form->fields()->passwordEdit(), QStringLiteral("pw12"));
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(QColor(QStringLiteral("#e08040")));
+    form->setPicture(QPixmap::fromImage(picture));
+    QTest::qWait(20);
+    testsupport::saveShot(&window, QStringLiteral("create_private_room_picture"));
+    form->setBusy(true);
+    QTest::qWait(20);
+    testsupport::saveShot(&window, QStringLiteral("create_private_room_busy"));
 }
 
 } // namespace
