@@ -263,23 +263,23 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
 TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNothingMatches)
 {
     openAllRooms();
-    QTest::keyClicks(window_->searchBox(), QStringLiteral("quiet"));
-    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("quiet"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(allRooms()->isSearchVisible());
     EXPECT_FALSE(allRooms()->categoriesView()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) && tileOf(6912); }, kWaitMs));
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 1);
 
     window_->searchBox()->clear();
-    QTest::keyClicks(window_->searchBox(), QStringLiteral("zzzz no such room"));
-    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("zzzz no such room"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
     EXPECT_EQ(allRooms()->errorView()->errorType(), 0);
     EXPECT_EQ(allRooms()->errorView()->titleText(), QStringLiteral("Nothing to see here!"));
 
     // An empty box starts nothing.
     window_->searchBox()->clear();
-    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
 }

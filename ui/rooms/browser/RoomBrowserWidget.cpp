@@ -13,6 +13,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/EditEventListener.h"
 #include "diduda/Separator.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
@@ -32,6 +33,7 @@
 #include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
+#include "ui/widgets/SearchEditWidget.h"
 #include "ui/menu_events/Listener.h"
 #include "ui/menu_events/MenuEvent.h"
 #include "ui/zez/MessageBoxes.h"
@@ -56,7 +58,7 @@
 
 namespace ui::widgets {
 
-class RoomBrowserWidgetPrivate : public QObject, public menu_events::IListener
+class RoomBrowserWidgetPrivate : public QObject, public menu_events::IListener, public diduda::EditEventListener
 {
 public:
     explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
@@ -150,7 +152,8 @@ public:
         featuredTab->setText(QCoreApplication::translate("General", "Featured"));
         allRoomsTab->setText(QCoreApplication::translate("General", "All Rooms"));
         myRoomsTab->setText(QCoreApplication::translate("General", "My Rooms"));
-        search->setPlaceholderText(QCoreApplication::translate("General", "Search Rooms"));
+        search->setPlaceholderText(QCoreApplication::translate("General", "Search Room"));
+        search->setToolTip(QCoreApplication::translate("General", "Search for chat rooms using keywords"));
     }
 
     pages::PageTopBar* header = nullptr;
@@ -158,7 +161,7 @@ public:
     diduda::TabScrollerButton* featuredTab = nullptr;
     diduda::TabScrollerButton* allRoomsTab = nullptr;
     diduda::TabScrollerButton* myRoomsTab = nullptr;
-    QLineEdit* search = nullptr;
+    SearchEditWidget* search = nullptr;
     QCheckBox* joinInvisible = nullptr;
     controls::CheckBox18Plus* adultSwitch = nullptr;
     web::PageWebViewController* featured = nullptr;
@@ -497,6 +500,32 @@ public:
         }
     }
 
+    // Only while the box itself has the focus: while its line edit has it, the line edit is the one
+    // listener that acts. Delete leaves the clipboard alone.
+    void onEditCommand(const diduda::EditCommand& command) override
+    {
+        if (!search->hasFocus())
+            return;
+        QLineEdit* edit = search->lineEdit();
+        switch (command) {
+        case diduda::EditCommand::Copy:
+            edit->copy();
+            break;
+        case diduda::EditCommand::Paste:
+            edit->paste();
+            break;
+        case diduda::EditCommand::Cut:
+            edit->cut();
+            break;
+        case diduda::EditCommand::Delete:
+            edit->del();
+            break;
+        case diduda::EditCommand::SelectAll:
+            edit->selectAll();
+            break;
+        }
+    }
+
     // Not accepted: the window controllers above hear the same commands.
     void onMenuEvent(menu_events::MenuEvent* event) override
     {
@@ -581,13 +610,17 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->allRoomsTab = makeDirectoryTab(d->tabScroller, AllRooms, "RoomsBrowser_AllRoomsTab");
     d->myRoomsTab = makeDirectoryTab(d->tabScroller, MyRooms, "RoomsBrowser_FollowedTab");
     connect(d->header, &pages::PageTopBar::colorChanged, d->tabScroller, &diduda::TabScroller::setFadeColor);
-    d->search = new QLineEdit(d->header);
+    d->search = new SearchEditWidget(d->header);
     d->search->setObjectName(QStringLiteral("RoomsBrowser_SearchEdit"));
-    d->search->setFixedSize(ui::helpers::dpiScaledSize(QSize(220, 30)));
-    d->search->setMaxLength(50);
-    d->search->setFont(robotoNormalFontPt(10));
-    d->search->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 0; border-radius: 4px; padding: 0 8px; background: #ffffff; color: #333333; }"));
+    d->search->setAttribute(Qt::WA_MacShowFocusRect, false);
+    d->search->setFont(robotoNormalFontPt(8));
+    d->search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    d->search->setMinimumHeight(ui::helpers::dpiScaledY(28));
+    d->search->setFixedWidth(ui::helpers::dpiScaledX(234));
+    d->search->setEditContentsMargins(ui::helpers::dpiScaledMargins(QMargins(10, 2, 0, 0)));
+    d->search->setMaxLength(core::Router::roomSearchMaxLength());
+    d->search->setEditAccessibleName(QStringLiteral("Search Room"));
+    d->search->setSearchButtonAccessibleName(QStringLiteral("Start Search"));
 
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));
@@ -676,7 +709,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { showTab(Featured); });
     connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(AllRooms); });
     connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(MyRooms); });
-    connect(d->search, &QLineEdit::returnPressed, this, [this] { d->startSearch(); });
+    connect(d->search, &SearchEditWidget::searchStarted, this, [this] { d->startSearch(); });
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
     // Connected once: updateAds itself asks whether the user is shown ads, which is known only
@@ -751,9 +784,8 @@ void RoomBrowserWidget::closeFeaturedContent()
 void RoomBrowserWidget::searchRooms(const QString& text)
 {
     d->search->setText(text);
-    d->search->setFocus(Qt::OtherFocusReason);
-    d->search->end(false);
     d->startSearch();
+    d->search->focusAtEnd(Qt::OtherFocusReason);
 }
 
 rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
@@ -791,7 +823,7 @@ diduda::TabScrollerButton* RoomBrowserWidget::allRoomsTab() const
     return d->allRoomsTab;
 }
 
-QLineEdit* RoomBrowserWidget::searchBox() const
+SearchEditWidget* RoomBrowserWidget::searchBox() const
 {
     return d->search;
 }

@@ -27,6 +27,7 @@ class MyRoomsBrowserController;
 namespace ui::widgets {
 
 class RoomBrowserWidgetPrivate;
+class SearchEditWidget;
 
 // The room directory page: a coloured header with the tabs "Featured", "All Rooms" and "My Rooms"
 // and the room search box over the sections' pages. The Featured section is a web page, loaded
@@ -63,7 +64,7 @@ public:
     rooms::CreatePrivateRoomWidgetController* createPrivateRoomController() const;
     // The room's context menu at the mouse; returns when it closes.
     void showContextMenu(const core::rooms::Id& roomId);
-    QLineEdit* searchBox() const;
+    SearchEditWidget* searchBox() const;
     QCheckBox* joinInvisibleBox() const;
     diduda::BaseButton* adultSwitch() const;
     // The advertisement shown above or beside the pages; null when none is.

@@ -27,10 +27,14 @@
 #include "ui/menu_events/Listener.h"
 #include "ui/menu_events/MenuEvent.h"
 #include "ui/widgets/OpenFileDialog.h"
+#include "ui/widgets/SearchEditWidget.h"
+#include "diduda/EditEventListener.h"
 #include "ui/zez/LayeredBackground.h"
 #include "ui/zez/ZezInfoMessage.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -642,6 +646,40 @@ TEST_F(CreatePrivateRoomTest, BusEventsAndMenuCommandsPickTheTabAndClearTheSearc
         }
     }
     core::events::Bus::teardown();
+}
+
+TEST_F(CreatePrivateRoomTest, TheSearchBoxStartsSearchesAndOneListenerHandlesEachEditCommand)
+{
+    ui::widgets::RoomBrowserWidget widget;
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    ui::widgets::SearchEditWidget* box = widget.searchBox();
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Search Room"));
+    EXPECT_EQ(box->lineEdit()->maxLength(), 50);
+
+    QSignalSpy searches(&widget, &ui::widgets::RoomBrowserWidget::searchRequested);
+    box->setText(QStringLiteral("lounge"));
+    QTest::mouseClick(box->searchButton(), Qt::LeftButton);
+    ASSERT_EQ(searches.count(), 1);
+    EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("lounge"));
+    EXPECT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
+
+    // The box itself focused: the browser acts; delete keeps what the user had copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    diduda::EditEventListener::broadcast(diduda::EditCommand::SelectAll);
+    diduda::EditEventListener::broadcast(diduda::EditCommand::Delete);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
+    diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("keep me"));
+    // The line edit focused: it alone pastes, once.
+    box->focusAtEnd(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 2000));
+    diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("keep mekeep me"));
 }
 
 class CreatePrivateRoomShots : public CreatePrivateRoomTest
