@@ -12,6 +12,11 @@
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/utils/DeferredCall.h"
+#include "core/utils/EventSpy.h"
+#include "domain/analytics/Analytics.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 #include "core/session/SessionState.h"
 #include "diduda/EditEventListener.h"
 #include "diduda/Separator.h"
@@ -48,6 +53,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -157,6 +163,8 @@ public:
     }
 
     pages::PageTopBar* header = nullptr;
+    QLabel* icon = nullptr;
+    brevont::utils::DeferredCall* pageReports = nullptr;
     diduda::TabScroller* tabScroller = nullptr;
     diduda::TabScrollerButton* featuredTab = nullptr;
     diduda::TabScrollerButton* allRoomsTab = nullptr;
@@ -500,6 +508,39 @@ public:
         }
     }
 
+    // Only the page shown last within a second is reported, once the second has passed.
+    void watchPageShown(QWidget* page, int section)
+    {
+        auto* spy = new brevont::utils::EventSpy(page, QEvent::Show, this);
+        QObject::connect(spy, &brevont::utils::EventSpy::received, this,
+            [this, section] { pageReports->call([section] { reportPage(section); }); });
+    }
+
+    static void reportPage(int section)
+    {
+        core::Core* locator = core::Core::instance();
+        const std::shared_ptr<brevont::domain::analytics::Analytics> analytics
+            = locator ? locator->analytics() : nullptr;
+        if (!analytics)
+            return;
+        switch (section) {
+        case RoomBrowserWidget::Featured: {
+            const auto* settings = locator->applicationSettingsRepository();
+            const QString variant = settings ? settings->dcvr() : QString();
+            analytics->discoverTabOpened(variant.isEmpty() ? QStringLiteral("Default") : variant);
+            break;
+        }
+        case RoomBrowserWidget::AllRooms:
+            analytics->allRoomsTabOpened();
+            break;
+        case RoomBrowserWidget::MyRooms:
+            analytics->myRoomsTabOpened();
+            break;
+        default:
+            break;
+        }
+    }
+
     // Only while the box itself has the focus: while its line edit has it, the line edit is the one
     // listener that acts. Delete leaves the clipboard alone.
     void onEditCommand(const diduda::EditCommand& command) override
@@ -599,6 +640,12 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("RoomBrowserWidget"));
     d->header = new pages::PageTopBar(this);
+    d->icon = new QLabel(d->header);
+    d->icon->setFixedSize(ui::helpers::dpiScaledSize(QSize(26, 26)));
+    d->icon->setObjectName(QStringLiteral("RoomBrowser_BrevontIcon"));
+    d->icon->setPixmap(cachedSvgPixmap(
+        QStringLiteral(":/resources/images/common/discover-top-icon.svg"), d->icon->size(), Qt::transparent));
+    d->pageReports = new brevont::utils::DeferredCall(1000, d.get());
     d->tabScroller = new diduda::TabScroller(d->header->color(), d->header);
     d->tabScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     d->tabScroller->setMinimumHeight(ui::helpers::dpiScaledY(40));
@@ -640,6 +687,8 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     controls->addWidget(d->adultSwitch);
     d->updateAdultSwitch();
     connect(d->adultSwitch, &diduda::BaseButton::clicked, d.get(), [this] { d->onAdultSwitchClicked(); });
+    headerLayout->addWidget(d->icon, 0, Qt::AlignBottom);
+    headerLayout->addSpacing(ui::helpers::dpiScaledX(3));
     headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
     headerLayout->addLayout(controls);
     headerLayout->setAlignment(controls, Qt::AlignBottom);
@@ -652,6 +701,8 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
     d->myRooms = new rooms::MyRoomsBrowserController(this);
     d->stack->addWidget(d->myRooms->widget(d->stack));
+    for (int section = Featured; section <= MyRooms; ++section)
+        d->watchPageShown(d->stack->widget(section), section);
     d->createPrivateRoom = new rooms::CreatePrivateRoomWidgetController(d.get());
     connect(d->myRooms, &rooms::MyRoomsBrowserController::createPrivateRoomWizardRequested, d.get(),
         [this] { d->showCreatePrivateRoomWizard(); });

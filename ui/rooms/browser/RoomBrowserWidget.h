@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
+#include "ui/widgets/SearchEditWidget.h"
 
 #include <QWidget>
 
@@ -27,7 +28,6 @@ class MyRoomsBrowserController;
 namespace ui::widgets {
 
 class RoomBrowserWidgetPrivate;
-class SearchEditWidget;
 
 // The room directory page: a coloured header with the tabs "Featured", "All Rooms" and "My Rooms"
 // and the room search box over the sections' pages. The Featured section is a web page, loaded

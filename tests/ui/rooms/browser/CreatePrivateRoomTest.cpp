@@ -21,6 +21,7 @@
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/base/Reply.h"
 #include "support/NullSessionSettings.h"
+#include "support/RecordingAnalytics.h"
 #include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
@@ -162,6 +163,7 @@ protected:
             s.myUserInfo = me.get();
             s.roomBrowser = browser;
             s.roomManager = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](auto*) {});
+            s.analytics = analytics;
         })
     {
         brevont::domain::MyUserInfoData data;
@@ -199,10 +201,14 @@ protected:
         return form;
     }
 
-    testsupport::ShellServices shell;
+    // Made before the shell, whose set-up fills them in.
     testsupport::TestRoomsManager rooms;
     std::unique_ptr<core::MyUserInfo> me;
     std::shared_ptr<core::rooms::RoomBrowser> browser;
+    QStringList analyticsLog;
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics
+        = std::make_shared<testsupport::RecordingAnalytics>(&analyticsLog);
+    testsupport::ShellServices shell;
     ScriptedCreationServices script;
     QWidget window;
     std::unique_ptr<CreatePrivateRoomWidgetController> controller;
@@ -680,6 +686,33 @@ TEST_F(CreatePrivateRoomTest, TheSearchBoxStartsSearchesAndOneListenerHandlesEac
     ASSERT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 2000));
     diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
     EXPECT_EQ(box->text(), QStringLiteral("keep mekeep me"));
+}
+
+TEST_F(CreatePrivateRoomTest, OnlyThePageShownLastWithinASecondIsReported)
+{
+    const auto reports = [this] { return analyticsLog.filter(QStringLiteral("TabOpened")); };
+    ui::widgets::RoomBrowserWidget widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    analyticsLog.clear();
+    widget.showTab(ui::widgets::RoomBrowserWidget::AllRooms);
+    widget.showTab(ui::widgets::RoomBrowserWidget::MyRooms);
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
+    analyticsLog.clear();
+    widget.showTab(ui::widgets::RoomBrowserWidget::Featured);
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    EXPECT_EQ(reports(), (QStringList { "discoverTabOpened(Default)" }));
+    // The creation page has no report of its own.
+    analyticsLog.clear();
+    widget.createPrivateRoomController()->setServices(script.services());
+    ui::menu_events::MenuEvent command(ui::menu_events::CreatePrivateRoom);
+    ui::menu_events::deliver(command, false);
+    EXPECT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::CreatePrivateRoom);
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    QTest::qWait(1200);
+    EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
 }
 
 class CreatePrivateRoomShots : public CreatePrivateRoomTest
