@@ -19,6 +19,8 @@
 #include "diduda/menu/Menu.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
+#include "ui/zez/MessageBoxes.h"
+#include "ui/zez/LayeredWidget.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/rooms/browser/CategoriesView.h"
@@ -143,10 +145,13 @@ protected:
         }
     }
 
-    // Signs alice in and opens All Rooms by its tab, as she would.
-    void openAllRooms()
+    // Signs alice (or another user) in and opens All Rooms by its tab, as she would.
+    void openAllRooms(const QString& nickname = QString(), const QString& password = QString())
     {
-        signInAsAlice();
+        if (nickname.isEmpty())
+            signInAsAlice();
+        else
+            signIn(nickname, password);
         // Her own information sets the room filters; a later change would rightly reload the page.
         ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
         QTest::qWait(100);
@@ -411,6 +416,49 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));
+}
+
+// Staff see "Join invisible" and the room numbers in the titles.
+TEST_F(RoomDirectoryWindowShots, AllRoomsForStaff)
+{
+    openAllRooms(QStringLiteral("sam"), QStringLiteral("sam-staff"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isServiceStaff(); }, kWaitMs));
+    EXPECT_FALSE(window_->joinInvisibleBox()->isHidden());
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_staff"));
+}
+
+// A user shown ads: a banner above the pages in a small window, a skyscraper beside them in a
+// wider one.
+TEST_F(RoomDirectoryWindowShots, AdsBySize)
+{
+    window_->resize(1000, 800);
+    openAllRooms();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->topAdView() != nullptr; }, kWaitMs));
+    QTest::qWait(500);
+    testsupport::saveShot(window_.get(), QStringLiteral("ads_banner_1000x800"));
+    window_->resize(1200, 800);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->rightAdView() != nullptr; }, kWaitMs));
+    QTest::qWait(500);
+    testsupport::saveShot(window_.get(), QStringLiteral("ads_skyscraper_1200x800"));
+}
+
+// The adult-content warning and the notification-level refusal over the browser.
+TEST_F(RoomDirectoryWindowShots, WarningAndRefusalBoxes)
+{
+    openAllRooms();
+    auto* warning = ui::zez::showAdultContentWarning(window_.get());
+    Q_UNUSED(warning);
+    QTest::qWait(400);
+    testsupport::saveShot(window_.get(), QStringLiteral("adult_content_warning"));
+    for (auto* layered : window_->findChildren<ui::zez::LayeredWidget*>())
+        layered->close();
+    QTest::qWait(200);
+    ui::zez::showRoomNotificationLevelError(QStringLiteral("Notifications cannot be changed for this room."), window_.get());
+    QTest::qWait(400);
+    testsupport::saveShot(window_.get(), QStringLiteral("notification_level_error"));
+    for (auto* layered : window_->findChildren<ui::zez::LayeredWidget*>())
+        layered->close();
 }
 
 } // namespace
