@@ -527,6 +527,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     if (!user.pictureName.isEmpty())
         info.set_profile_picture(user.pictureName.toStdString());
     info.set_adult_rooms_allowed(true);
+    if (RoomRole_IsValid(user.role) && user.role != 0)
+        info.set_role(static_cast<RoomRole>(user.role));
     // Small room-invitation limits, so a client's limit path shows with a few contacts.
     info.set_invite_batch_limit(kInviteBatchLimit);
     info.set_invite_window_seconds(kInviteWindowSeconds);

@@ -141,6 +141,12 @@ QString PrivateRooms::newJoinToken()
     return QUuid::createUuid().toString(QUuid::Id128);
 }
 
+bool privateRoomNameHasBadWord(const QString& name)
+{
+    return name.contains(QLatin1String("badword"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("rude"), Qt::CaseInsensitive);
+}
+
 bool isPrivateRoomRequest(int type)
 {
     switch (type) {
@@ -170,9 +176,19 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
         SvrCreatePrivateGroupOut e;
         e.set_request_id(r.request_id());
         const QString name = QString::fromStdString(r.name()).trimmed();
+        const QString lockword = QString::fromStdString(r.lockword());
+        bool owned = false;
+        for (const PrivateRoom& mine : rooms.ownedBy(uid))
+            owned = owned || mine.name.compare(name, Qt::CaseInsensitive) == 0;
         if (name.isEmpty()) {
             e.set_result_code(2100);
             e.set_error_text("The room needs a name.");
+        } else if (r.has_lockword() && lockword.size() < 4) {
+            e.set_result_code(5010);
+            e.set_error_text("The password must have at least 4 characters.");
+        } else if (owned || privateRoomNameHasBadWord(name)) {
+            e.set_result_code(2100);
+            e.set_error_text(owned ? "You already have a room with this name." : "This room name is not allowed.");
         } else {
             room = rooms.create(uid, name, QString::fromStdString(r.lockword()));
             e.set_result_code(0);

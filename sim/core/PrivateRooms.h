@@ -48,6 +48,9 @@ private:
     int lastPrivateId_ = 4000;
 };
 
+// The fixture's bad words ("badword", "rude"), anywhere in the name, in any case.
+bool privateRoomNameHasBadWord(const QString& name);
+
 // True for the chat requests answered by answerPrivateRoomRequest.
 bool isPrivateRoomRequest(int type);
 

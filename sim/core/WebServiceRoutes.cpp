@@ -213,11 +213,18 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         bool taken = name.isEmpty();
         for (const WorldRoom& room : world.rooms())
             taken = taken || room.name.compare(name, Qt::CaseInsensitive) == 0;
+        // The user's own private rooms keep their names apart.
+        for (const PrivateRoom& room : world.privateRooms().ownedBy(uid))
+            taken = taken || room.name.compare(name, Qt::CaseInsensitive) == 0;
+        const bool rude = privateRoomNameHasBadWord(name);
+        const QString message = rude ? QStringLiteral("This room name is not allowed.")
+                                     : QStringLiteral("This room name is already taken.");
         answerWebServiceJson(response, 200,
-            taken ? QJsonObject { { QStringLiteral("result"),
-                        QJsonObject { { QStringLiteral("retCode"), 1 },
-                            { QStringLiteral("retMsg"), QStringLiteral("This room name is already taken.") } } } }
-                  : QJsonObject { { QStringLiteral("result"), QJsonObject { { QStringLiteral("retCode"), 0 } } } });
+            taken || rude ? QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
+                                { QStringLiteral("result"),
+                                    QJsonObject { { QStringLiteral("retCode"), 1 }, { QStringLiteral("retMsg"), message } } } }
+                          : QJsonObject { { QStringLiteral("status"), QStringLiteral("OK") },
+                                { QStringLiteral("result"), QJsonObject { { QStringLiteral("retCode"), 0 } } } });
         return;
     }
     violation(ViolationKind::BadRestRequest, QStringLiteral("unknown RPC %1").arg(method));

@@ -286,6 +286,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.blocked = intList(o.value(QLatin1String("blocked")));
         u.ownRoomTableId = o.value(QLatin1String("own_room")).toInt();
         u.alwaysAccept = o.value(QLatin1String("always_accept")).toBool();
+        u.role = o.value(QLatin1String("role")).toInt();
         u.twoStepPhone = o.value(QLatin1String("two_step_phone")).toString();
         u.secretQuestion = o.value(QLatin1String("secret_question")).toString();
         if (!readHash(o.value(QLatin1String("secret_answer")), &u.secretAnswer, error, u.nickname))

@@ -60,6 +60,8 @@ struct WorldUser
     BotBehaviour bot;
     // Takes messages from anybody: conversations with this user start accepted.
     bool alwaysAccept = false;
+    // The account's role over the whole service (3 and 4 are the service's staff).
+    int role = 0;
     // One of the service's own accounts (consoles, the team's casts, the system account): may hold
     // an id the protocol reserves, and is not found by the contact search.
     bool serviceAccount = false;

@@ -9,18 +9,25 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/web/WebServices.h"
 #include "core/session/SessionState.h"
 #include "data/rooms/RoomDirectoryGateway.h"
 #include "diduda/TabScrollerButton.h"
 #include "diduda/menu/Menu.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
+#include "ui/zez/MessageBoxes.h"
+#include "ui/zez/LayeredWidget.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
 #include "ui/rooms/browser/CategoriesView.h"
+#include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
 #include "ui/rooms/browser/ClosableListWidget.h"
+#include "ui/rooms/browser/CreatePrivateRoomWidget.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 #include "ui/rooms/browser/RoomsTableView.h"
@@ -29,11 +36,16 @@
 #include "ui/rooms/models/ModelItem.h"
 #include "ui/rooms/models/MyRoomsModel.h"
 #include "ui/rooms/tiles/RoomTiles.h"
+#include "ui/widgets/OpenFileDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -63,9 +75,15 @@ protected:
         directory_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         auto browser = std::make_shared<core::rooms::RoomBrowser>(gateway_, state_.get(), me_.get(), router_.get());
         browser->setDirectoryGateway(directory_);
+        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        privateRooms_ = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway_);
+        browser->setPrivateRoomsApi(privateRooms_.get());
         core::Core::Services services = startCore(router_.get(), me_.get());
         services.roomManager = rooms_;
         services.roomBrowser = browser;
+        services.webServices = web_;
+        services.privateRoomsApi = privateRooms_;
         core::Core::instance()->publish(std::move(services));
         window_ = std::make_unique<ui::widgets::RoomBrowserWidget>();
         window_->resize(1000, 700);
@@ -74,9 +92,12 @@ protected:
     void TearDown() override
     {
         window_.reset();
+        ui::widgets::setOpenFileNameAsker({});
         if (core::Core::instance())
             core::Core::destroy();
         rooms_.reset();
+        web_.reset();
+        privateRooms_.reset();
         directory_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         me_.reset();
@@ -124,10 +145,13 @@ protected:
         }
     }
 
-    // Signs alice in and opens All Rooms by its tab, as she would.
-    void openAllRooms()
+    // Signs alice (or another user) in and opens All Rooms by its tab, as she would.
+    void openAllRooms(const QString& nickname = QString(), const QString& password = QString())
     {
-        signInAsAlice();
+        if (nickname.isEmpty())
+            signInAsAlice();
+        else
+            signIn(nickname, password);
         // Her own information sets the room filters; a later change would rightly reload the page.
         ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
         QTest::qWait(100);
@@ -190,6 +214,8 @@ protected:
     std::unique_ptr<core::MyUserInfo> me_;
     std::shared_ptr<core::rooms::Manager> rooms_;
     std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<core::rooms::unlisted::PrivateRoomsApi> privateRooms_;
     std::unique_ptr<ui::widgets::RoomBrowserWidget> window_;
 };
 
@@ -242,23 +268,23 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
 TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNothingMatches)
 {
     openAllRooms();
-    QTest::keyClicks(window_->searchBox(), QStringLiteral("quiet"));
-    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("quiet"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(allRooms()->isSearchVisible());
     EXPECT_FALSE(allRooms()->categoriesView()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) && tileOf(6912); }, kWaitMs));
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 1);
 
     window_->searchBox()->clear();
-    QTest::keyClicks(window_->searchBox(), QStringLiteral("zzzz no such room"));
-    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("zzzz no such room"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
     EXPECT_EQ(allRooms()->errorView()->errorType(), 0);
     EXPECT_EQ(allRooms()->errorView()->titleText(), QStringLiteral("Nothing to see here!"));
 
     // An empty box starts nothing.
     window_->searchBox()->clear();
-    QTest::keyClick(window_->searchBox(), Qt::Key_Return);
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
 }
@@ -284,6 +310,60 @@ TEST_F(RoomDirectoryWindowEndToEnd, MyRoomsGroupsTheUsersRoomsAndFollowsFromTheM
     EXPECT_EQ(sim().recorder().requestCount(Cli_GroupFavoriteAdd), 1);
     const QStringList followed = myRoomsRows();
     EXPECT_EQ(followed.indexOf("Music Corner"), followed.indexOf("#4") + 1);
+}
+
+TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndListsIt)
+{
+    openMyRooms();
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const QString picture = pictures.filePath(QStringLiteral("room.png"));
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(QColor(QStringLiteral("#e08040")));
+    ASSERT_TRUE(image.save(picture));
+    ui::widgets::setOpenFileNameAsker(
+        [picture](QWidget*, const QString&, const QString&, const QString&, duzi::base::Reply<QString>* reply) {
+            reply->setValue(picture);
+            reply->finishLater();
+        });
+
+    auto* create = window_->findChild<QWidget*>(QStringLiteral("Create Private Room"));
+    if (!create) {
+        for (auto* button : window_->findChildren<diduda::BaseButton*>()) {
+            if (button->accessibleName() == QLatin1String("Create Private Room") && button->isVisible())
+                create = button;
+        }
+    }
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+    ASSERT_EQ(window_->currentSection(), ui::widgets::RoomBrowserWidget::CreatePrivateRoom);
+    auto* form = window_->findChild<ui::rooms::CreatePrivateRoomWidget*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->fields()->roomNameEdit()->text(), QStringLiteral("alices Private Room"));
+
+    // A name of one of the public rooms is refused; a free one is accepted.
+    form->fields()->roomNameEdit()->selectAll();
+    QTest::keyClicks(form->fields()->roomNameEdit(), QStringLiteral("Lounge"));
+    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->fields()->roomNameErrorLabel()->text().isEmpty(); }, kWaitMs));
+    EXPECT_FALSE(form->createButton()->isEnabled());
+    form->fields()->roomNameEdit()->selectAll();
+    QTest::keyClicks(form->fields()->roomNameEdit(), QStringLiteral("Alice Room"));
+    ASSERT_TRUE(QTest::qWaitFor([form] { return form->createButton()->isEnabled(); }, kWaitMs));
+
+    QTest::mouseClick(form->avatar(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->avatar()->isEmpty(); }, kWaitMs));
+    EXPECT_EQ(form->pictureCaption()->text(), QStringLiteral("Change photo"));
+
+    QTest::mouseClick(form->createButton(), Qt::LeftButton, {}, form->createButton()->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->currentSection() == ui::widgets::RoomBrowserWidget::MyRooms; },
+        kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myRoomsRows().contains(QStringLiteral("Alice Room")); }, kWaitMs))
+        << myRoomsRows().join('|').toStdString();
+    EXPECT_EQ(sim().recorder().requestCount(Cli_CreatePrivateGroup), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_JoinPrivateGroup) >= 1; }, kWaitMs));
+    EXPECT_EQ(requests(QStringLiteral("POST /client/client/")), 1);
+    EXPECT_GE(requests(QStringLiteral("POST /ws/mobile/")), 3);
+    EXPECT_EQ(window_->findChild<QStackedWidget*>()->count(), 3);
 }
 
 class RoomDirectoryWindowShots : public RoomDirectoryWindowEndToEnd
@@ -336,6 +416,49 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));
+}
+
+// Staff see "Join invisible" and the room numbers in the titles.
+TEST_F(RoomDirectoryWindowShots, AllRoomsForStaff)
+{
+    openAllRooms(QStringLiteral("sam"), QStringLiteral("sam-staff"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isServiceStaff(); }, kWaitMs));
+    EXPECT_FALSE(window_->joinInvisibleBox()->isHidden());
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_staff"));
+}
+
+// A user shown ads: a banner above the pages in a small window, a skyscraper beside them in a
+// wider one.
+TEST_F(RoomDirectoryWindowShots, AdsBySize)
+{
+    window_->resize(1000, 800);
+    openAllRooms();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->topAdView() != nullptr; }, kWaitMs));
+    QTest::qWait(500);
+    testsupport::saveShot(window_.get(), QStringLiteral("ads_banner_1000x800"));
+    window_->resize(1200, 800);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->rightAdView() != nullptr; }, kWaitMs));
+    QTest::qWait(500);
+    testsupport::saveShot(window_.get(), QStringLiteral("ads_skyscraper_1200x800"));
+}
+
+// The adult-content warning and the notification-level refusal over the browser.
+TEST_F(RoomDirectoryWindowShots, WarningAndRefusalBoxes)
+{
+    openAllRooms();
+    auto* warning = ui::zez::showAdultContentWarning(window_.get());
+    Q_UNUSED(warning);
+    QTest::qWait(400);
+    testsupport::saveShot(window_.get(), QStringLiteral("adult_content_warning"));
+    for (auto* layered : window_->findChildren<ui::zez::LayeredWidget*>())
+        layered->close();
+    QTest::qWait(200);
+    ui::zez::showRoomNotificationLevelError(QStringLiteral("Notifications cannot be changed for this room."), window_.get());
+    QTest::qWait(400);
+    testsupport::saveShot(window_.get(), QStringLiteral("notification_level_error"));
+    for (auto* layered : window_->findChildren<ui::zez::LayeredWidget*>())
+        layered->close();
 }
 
 } // namespace

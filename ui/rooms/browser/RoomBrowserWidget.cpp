@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/CopyQuickJoinRoomCodeEvent.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/events/RoomBrowserContextMenuRequested.h"
 #include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/Manager.h"
@@ -10,7 +12,13 @@
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/utils/DeferredCall.h"
+#include "core/utils/EventSpy.h"
+#include "domain/analytics/Analytics.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 #include "core/session/SessionState.h"
+#include "diduda/EditEventListener.h"
 #include "diduda/Separator.h"
 #include "diduda/TabScroller.h"
 #include "diduda/TabScrollerButton.h"
@@ -27,8 +35,12 @@
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
+#include "ui/widgets/SearchEditWidget.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/zez/ZezInfoMessage.h"
 #include "ui/style/Presets.h"
@@ -41,6 +53,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -51,16 +64,20 @@
 
 namespace ui::widgets {
 
-class RoomBrowserWidgetPrivate : public QObject
+class RoomBrowserWidgetPrivate : public QObject, public menu_events::IListener, public diduda::EditEventListener
 {
 public:
     explicit RoomBrowserWidgetPrivate(RoomBrowserWidget* q)
         : q(q)
     {
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::subscribe(this);
     }
 
     ~RoomBrowserWidgetPrivate()
     {
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::unsubscribe(this);
         ads::Manager* manager = nullptr;
         try {
             manager = ads::Manager::instance();
@@ -141,15 +158,18 @@ public:
         featuredTab->setText(QCoreApplication::translate("General", "Featured"));
         allRoomsTab->setText(QCoreApplication::translate("General", "All Rooms"));
         myRoomsTab->setText(QCoreApplication::translate("General", "My Rooms"));
-        search->setPlaceholderText(QCoreApplication::translate("General", "Search Rooms"));
+        search->setPlaceholderText(QCoreApplication::translate("General", "Search Room"));
+        search->setToolTip(QCoreApplication::translate("General", "Search for chat rooms using keywords"));
     }
 
     pages::PageTopBar* header = nullptr;
+    QLabel* icon = nullptr;
+    brevont::utils::DeferredCall* pageReports = nullptr;
     diduda::TabScroller* tabScroller = nullptr;
     diduda::TabScrollerButton* featuredTab = nullptr;
     diduda::TabScrollerButton* allRoomsTab = nullptr;
     diduda::TabScrollerButton* myRoomsTab = nullptr;
-    QLineEdit* search = nullptr;
+    SearchEditWidget* search = nullptr;
     QCheckBox* joinInvisible = nullptr;
     controls::CheckBox18Plus* adultSwitch = nullptr;
     web::PageWebViewController* featured = nullptr;
@@ -165,6 +185,7 @@ public:
     ads::AdsNotifierComponent* adsNotifier = nullptr;
     rooms::AllRoomsBrowserController* allRooms = nullptr;
     rooms::MyRoomsBrowserController* myRooms = nullptr;
+    rooms::CreatePrivateRoomWidgetController* createPrivateRoom = nullptr;
     QPointer<diduda::menu::Menu> contextMenu;
     // The rows of the menu's last showing that the menu does not own; they go with the next one.
     QPointer<QObject> contextMenuEntries;
@@ -400,9 +421,171 @@ public:
         case RoomBrowserWidget::AllRooms:
             return 24;
         case RoomBrowserWidget::MyRooms:
+        case RoomBrowserWidget::CreatePrivateRoom:
             return 25;
         default:
             return 49;
+        }
+    }
+
+    void showTabClearingSearch(int section)
+    {
+        search->clear();
+        q->showTab(section);
+    }
+
+    void showMyRoomsReloaded()
+    {
+        showPage(RoomBrowserWidget::MyRooms);
+        myRooms->reload();
+    }
+
+    // While the page exists, a later request only brings it back.
+    void showCreatePrivateRoomWizard()
+    {
+        if (stack->count() <= RoomBrowserWidget::CreatePrivateRoom) {
+            QWidget* page = createPrivateRoom->widget(q);
+            stack->addWidget(page);
+            QObject::connect(createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::finished, page,
+                [this, page] {
+                    showMyRoomsReloaded();
+                    page->close();
+                    stack->removeWidget(page);
+                    page->deleteLater();
+                });
+        }
+        showPage(RoomBrowserWidget::CreatePrivateRoom);
+    }
+
+    void joinCreatedPrivateRoom(int privateId)
+    {
+        core::Core* locator = core::Core::instance();
+        if (!locator || !locator->roomManager())
+            return;
+        const core::rooms::Id roomId = core::rooms::Id::fromPrivateId(privateId);
+        const auto* settings = locator->applicationSettingsRepository();
+        if (settings && settings->privateRoomsAlwaysShowVideoPreview())
+            locator->roomManager()->joinRoomDeferred(roomId, RoomBrowserWidget::kJoinSourceCreatedRoom);
+        else
+            locator->roomManager()->joinRoom(roomId, RoomBrowserWidget::kJoinSourceCreatedRoom);
+    }
+
+    void customEvent(QEvent* event) override
+    {
+        switch (int(event->type())) {
+        case core::events::CreateRoomRequested::kType:
+            showMyRoomsReloaded();
+            if (static_cast<core::events::CreateRoomRequested*>(event)->openCreateDialog() == 1)
+                showCreatePrivateRoomWizard();
+            break;
+        case core::events::RoomBrowserContextMenuRequested::kType:
+            // Queued for the same reason as the views' requests: the menu's loop must not run
+            // inside the sender's delivery.
+            QMetaObject::invokeMethod(this,
+                [this, roomId = static_cast<core::events::RoomBrowserContextMenuRequested*>(event)->roomId()] {
+                    showContextMenu(roomId);
+                },
+                Qt::QueuedConnection);
+            break;
+        case core::events::types::ShowDiscover:
+            showTabClearingSearch(RoomBrowserWidget::Featured);
+            break;
+        case core::events::types::ShowAllRooms:
+            showTabClearingSearch(RoomBrowserWidget::AllRooms);
+            break;
+        case core::events::ShowAllRoomsSubcategory::kType:
+            if (auto* show = dynamic_cast<core::events::ShowAllRoomsSubcategory*>(event)) {
+                allRooms->loadCategories(show->categoryId(), show->subcategoryId());
+                search->clear();
+                showPage(RoomBrowserWidget::AllRooms);
+            }
+            break;
+        case core::events::types::ShowMyRooms:
+            showTabClearingSearch(RoomBrowserWidget::MyRooms);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Only the page shown last within a second is reported, once the second has passed.
+    void watchPageShown(QWidget* page, int section)
+    {
+        auto* spy = new brevont::utils::EventSpy(page, QEvent::Show, this);
+        QObject::connect(spy, &brevont::utils::EventSpy::received, this,
+            [this, section] { pageReports->call([section] { reportPage(section); }); });
+    }
+
+    static void reportPage(int section)
+    {
+        core::Core* locator = core::Core::instance();
+        const std::shared_ptr<brevont::domain::analytics::Analytics> analytics
+            = locator ? locator->analytics() : nullptr;
+        if (!analytics)
+            return;
+        switch (section) {
+        case RoomBrowserWidget::Featured: {
+            const auto* settings = locator->applicationSettingsRepository();
+            const QString variant = settings ? settings->dcvr() : QString();
+            analytics->discoverTabOpened(variant.isEmpty() ? QStringLiteral("Default") : variant);
+            break;
+        }
+        case RoomBrowserWidget::AllRooms:
+            analytics->allRoomsTabOpened();
+            break;
+        case RoomBrowserWidget::MyRooms:
+            analytics->myRoomsTabOpened();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Only while the box itself has the focus: while its line edit has it, the line edit is the one
+    // listener that acts. Delete leaves the clipboard alone.
+    void onEditCommand(const diduda::EditCommand& command) override
+    {
+        if (!search->hasFocus())
+            return;
+        QLineEdit* edit = search->lineEdit();
+        switch (command) {
+        case diduda::EditCommand::Copy:
+            edit->copy();
+            break;
+        case diduda::EditCommand::Paste:
+            edit->paste();
+            break;
+        case diduda::EditCommand::Cut:
+            edit->cut();
+            break;
+        case diduda::EditCommand::Delete:
+            edit->del();
+            break;
+        case diduda::EditCommand::SelectAll:
+            edit->selectAll();
+            break;
+        }
+    }
+
+    // Not accepted: the window controllers above hear the same commands.
+    void onMenuEvent(menu_events::MenuEvent* event) override
+    {
+        switch (event->type()) {
+        case menu_events::FeaturedRooms:
+            showTabClearingSearch(RoomBrowserWidget::Featured);
+            break;
+        case menu_events::AllRooms:
+            showTabClearingSearch(RoomBrowserWidget::AllRooms);
+            break;
+        case menu_events::MyRooms:
+            showTabClearingSearch(RoomBrowserWidget::MyRooms);
+            break;
+        case menu_events::CreatePrivateRoom:
+            showMyRoomsReloaded();
+            showCreatePrivateRoomWizard();
+            break;
+        default:
+            break;
         }
     }
 
@@ -457,6 +640,12 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("RoomBrowserWidget"));
     d->header = new pages::PageTopBar(this);
+    d->icon = new QLabel(d->header);
+    d->icon->setFixedSize(ui::helpers::dpiScaledSize(QSize(26, 26)));
+    d->icon->setObjectName(QStringLiteral("RoomBrowser_BrevontIcon"));
+    d->icon->setPixmap(cachedSvgPixmap(
+        QStringLiteral(":/resources/images/common/discover-top-icon.svg"), d->icon->size(), Qt::transparent));
+    d->pageReports = new brevont::utils::DeferredCall(1000, d.get());
     d->tabScroller = new diduda::TabScroller(d->header->color(), d->header);
     d->tabScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     d->tabScroller->setMinimumHeight(ui::helpers::dpiScaledY(40));
@@ -468,13 +657,17 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->allRoomsTab = makeDirectoryTab(d->tabScroller, AllRooms, "RoomsBrowser_AllRoomsTab");
     d->myRoomsTab = makeDirectoryTab(d->tabScroller, MyRooms, "RoomsBrowser_FollowedTab");
     connect(d->header, &pages::PageTopBar::colorChanged, d->tabScroller, &diduda::TabScroller::setFadeColor);
-    d->search = new QLineEdit(d->header);
+    d->search = new SearchEditWidget(d->header);
     d->search->setObjectName(QStringLiteral("RoomsBrowser_SearchEdit"));
-    d->search->setFixedSize(ui::helpers::dpiScaledSize(QSize(220, 30)));
-    d->search->setMaxLength(50);
-    d->search->setFont(robotoNormalFontPt(10));
-    d->search->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 0; border-radius: 4px; padding: 0 8px; background: #ffffff; color: #333333; }"));
+    d->search->setAttribute(Qt::WA_MacShowFocusRect, false);
+    d->search->setFont(robotoNormalFontPt(8));
+    d->search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    d->search->setMinimumHeight(ui::helpers::dpiScaledY(28));
+    d->search->setFixedWidth(ui::helpers::dpiScaledX(234));
+    d->search->setEditContentsMargins(ui::helpers::dpiScaledMargins(QMargins(10, 2, 0, 0)));
+    d->search->setMaxLength(core::Router::roomSearchMaxLength());
+    d->search->setEditAccessibleName(QStringLiteral("Search Room"));
+    d->search->setSearchButtonAccessibleName(QStringLiteral("Start Search"));
 
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));
@@ -494,6 +687,8 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     controls->addWidget(d->adultSwitch);
     d->updateAdultSwitch();
     connect(d->adultSwitch, &diduda::BaseButton::clicked, d.get(), [this] { d->onAdultSwitchClicked(); });
+    headerLayout->addWidget(d->icon, 0, Qt::AlignBottom);
+    headerLayout->addSpacing(ui::helpers::dpiScaledX(3));
     headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
     headerLayout->addLayout(controls);
     headerLayout->setAlignment(controls, Qt::AlignBottom);
@@ -506,6 +701,13 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->stack->addWidget(d->allRooms->createWidget(d->stack));
     d->myRooms = new rooms::MyRoomsBrowserController(this);
     d->stack->addWidget(d->myRooms->widget(d->stack));
+    for (int section = Featured; section <= MyRooms; ++section)
+        d->watchPageShown(d->stack->widget(section), section);
+    d->createPrivateRoom = new rooms::CreatePrivateRoomWidgetController(d.get());
+    connect(d->myRooms, &rooms::MyRoomsBrowserController::createPrivateRoomWizardRequested, d.get(),
+        [this] { d->showCreatePrivateRoomWizard(); });
+    connect(d->createPrivateRoom, &rooms::CreatePrivateRoomWidgetController::roomCreated, d.get(),
+        [this](int privateId) { d->joinCreatedPrivateRoom(privateId); });
     connect(d->allRooms, &rooms::AllRoomsBrowserController::allowAdultContentRequested, d.get(),
         [this](int categoryId, int subcategoryId) { d->onAllowAdultContentRequested(categoryId, subcategoryId); });
     // Queued: the menu's own loop must not run inside the press of a tile it may outlive.
@@ -558,7 +760,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->featuredTab, &diduda::BaseButton::clicked, this, [this] { showTab(Featured); });
     connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(AllRooms); });
     connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(MyRooms); });
-    connect(d->search, &QLineEdit::returnPressed, this, [this] { d->startSearch(); });
+    connect(d->search, &SearchEditWidget::searchStarted, this, [this] { d->startSearch(); });
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
     // Connected once: updateAds itself asks whether the user is shown ads, which is known only
@@ -633,9 +835,8 @@ void RoomBrowserWidget::closeFeaturedContent()
 void RoomBrowserWidget::searchRooms(const QString& text)
 {
     d->search->setText(text);
-    d->search->setFocus(Qt::OtherFocusReason);
-    d->search->end(false);
     d->startSearch();
+    d->search->focusAtEnd(Qt::OtherFocusReason);
 }
 
 rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
@@ -646,6 +847,11 @@ rooms::AllRoomsBrowserController* RoomBrowserWidget::allRoomsController() const
 rooms::MyRoomsBrowserController* RoomBrowserWidget::myRoomsController() const
 {
     return d->myRooms;
+}
+
+rooms::CreatePrivateRoomWidgetController* RoomBrowserWidget::createPrivateRoomController() const
+{
+    return d->createPrivateRoom;
 }
 
 void RoomBrowserWidget::showContextMenu(const core::rooms::Id& roomId)
@@ -668,7 +874,7 @@ diduda::TabScrollerButton* RoomBrowserWidget::allRoomsTab() const
     return d->allRoomsTab;
 }
 
-QLineEdit* RoomBrowserWidget::searchBox() const
+SearchEditWidget* RoomBrowserWidget::searchBox() const
 {
     return d->search;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rooms/Id.h"
+#include "ui/widgets/SearchEditWidget.h"
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class ViewWidget;
 
 namespace ui::rooms {
 class AllRoomsBrowserController;
+class CreatePrivateRoomWidgetController;
 class MyRoomsBrowserController;
 } // namespace ui::rooms
 
@@ -35,7 +37,10 @@ class RoomBrowserWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum Section { Featured = 0, AllRooms = 1, MyRooms = 2 };
+    // The creation page is no tab: it exists while the private-room wizard runs.
+    enum Section { Featured = 0, AllRooms = 1, MyRooms = 2, CreatePrivateRoom = 3 };
+    // The join source of a private room the wizard has just created.
+    static constexpr int kJoinSourceCreatedRoom = 36;
 
     explicit RoomBrowserWidget(QWidget* parent = nullptr);
     ~RoomBrowserWidget() override;
@@ -56,9 +61,10 @@ public:
     diduda::TabScrollerButton* allRoomsTab() const;
     rooms::AllRoomsBrowserController* allRoomsController() const;
     rooms::MyRoomsBrowserController* myRoomsController() const;
+    rooms::CreatePrivateRoomWidgetController* createPrivateRoomController() const;
     // The room's context menu at the mouse; returns when it closes.
     void showContextMenu(const core::rooms::Id& roomId);
-    QLineEdit* searchBox() const;
+    SearchEditWidget* searchBox() const;
     QCheckBox* joinInvisibleBox() const;
     diduda::BaseButton* adultSwitch() const;
     // The advertisement shown above or beside the pages; null when none is.

@@ -131,6 +131,7 @@ void RoomsModelPrivate::clear()
     if (!items.isEmpty()) {
         q->beginRemoveRows(QModelIndex(), 0, items.size() - 1);
         items.clear();
+        rowsOfInfo.clear();
         q->endRemoveRows();
     }
     if (paginator) {
@@ -204,6 +205,11 @@ void RoomsModelPrivate::removeLastItem()
         return;
     const int row = items.size() - 1;
     q->beginRemoveRows(QModelIndex(), row, row);
+    if (const auto info = items.last()->info()) {
+        auto rows = rowsOfInfo.find(info.data());
+        if (rows != rowsOfInfo.end() && rows->removeAll(row) > 0 && rows->isEmpty())
+            rowsOfInfo.erase(rows);
+    }
     items.removeLast();
     q->endRemoveRows();
 }
@@ -233,15 +239,42 @@ void RoomsModelPrivate::appendInfos(const QVector<QSharedPointer<core::rooms::II
 
 void RoomsModelPrivate::appendItem(const QSharedPointer<core::rooms::IInfo>& info)
 {
-    auto item = QSharedPointer<ModelItem>::create(ModelItem::Room, info);
-    const brevont::domain::RoomId id = info->id();
-    const auto changed = [this, id] { onInfoChanged(id); };
+    rowsOfInfo[info.data()].append(items.size());
+    items.append(QSharedPointer<ModelItem>::create(ModelItem::Room, info));
+    watch(info.data());
+}
+
+// Once per room information for the model's life, not per listed row: a new list then drops its
+// rows without undoing any connection, and a change finds its rows through the hash.
+void RoomsModelPrivate::watch(core::rooms::IInfo* info)
+{
+    if (watched.contains(info))
+        return;
+    watched.insert(info);
+    const auto changed = [this, info] { onInfoChanged(info); };
     using I = core::rooms::IInfo;
     for (auto signal : { &I::nameChanged, &I::memberCountChanged, &I::publisherCountChanged, &I::followerCountChanged,
              &I::achievementChanged, &I::lastActiveChanged, &I::unreadCountChanged, &I::hasMentionsChanged,
              &I::onlineChanged, &I::followedByMeChanged, &I::lockedChanged })
-        QObject::connect(info.data(), signal, item.data(), changed);
-    items.append(item);
+        QObject::connect(info, signal, this, changed);
+    // The address may come back for another room.
+    QObject::connect(info, &QObject::destroyed, this, [this, info] {
+        watched.remove(info);
+        rowsOfInfo.remove(info);
+    });
+}
+
+// Every row of the room: the directory may list a room twice.
+void RoomsModelPrivate::onInfoChanged(core::rooms::IInfo* info)
+{
+    const auto rows = rowsOfInfo.constFind(info);
+    if (rows == rowsOfInfo.constEnd())
+        return;
+    for (int row : *rows) {
+        const QModelIndex index = q->index(row, 0);
+        if (index.isValid())
+            emit q->dataChanged(index, index, {});
+    }
 }
 
 void RoomsModelPrivate::onInfoChanged(const brevont::domain::RoomId& roomId)
@@ -253,7 +286,6 @@ void RoomsModelPrivate::onInfoChanged(const brevont::domain::RoomId& roomId)
         const QModelIndex index = q->index(row, 0);
         if (index.isValid())
             emit q->dataChanged(index, index, {});
-        return;
     }
 }
 

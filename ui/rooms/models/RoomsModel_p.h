@@ -4,7 +4,9 @@
 #include "ui/rooms/models/Paginator.h"
 #include "ui/rooms/models/RoomsModel.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 
 #include <optional>
@@ -26,6 +28,8 @@ public:
     void removeLastItem();
     void appendInfos(const QVector<QSharedPointer<core::rooms::IInfo>>& infos);
     void appendItem(const QSharedPointer<core::rooms::IInfo>& info);
+    void watch(core::rooms::IInfo* info);
+    void onInfoChanged(core::rooms::IInfo* info);
     void onInfoChanged(const brevont::domain::RoomId& roomId);
 
     QPointer<Paginator> paginator;
@@ -35,6 +39,9 @@ public:
     brevont::domain::RoomSortCriteria sortCriteria = brevont::domain::RoomSortCriteria::Relevance;
     bool filterEmptyRooms = false;
     QVector<QSharedPointer<ModelItem>> items;
+    // The rows of each listed room's information; rows only ever go at the end or all at once.
+    QHash<core::rooms::IInfo*, QVector<int>> rowsOfInfo;
+    QSet<core::rooms::IInfo*> watched;
     core::rooms::RoomBrowser* roomBrowser = nullptr;
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> pictures;
     RoomsModel* q = nullptr;

@@ -239,6 +239,37 @@ TEST_F(RoomsModelTest, RowRolesAndRowChanges)
     EXPECT_EQ(row.data(roles::TitleRole).toString(), QStringLiteral("TID: 7001 GID: unknown Room 1"));
 }
 
+TEST_F(RoomsModelTest, AChangeReachesEveryRowOfItsRoomInTheCurrentListOnly)
+{
+    auto twice = browser->sharedRoomInfo(RoomId::fromTableId(7002));
+    auto gone = browser->sharedRoomInfo(RoomId::fromTableId(7004));
+    model->loadCategory(1, 1);
+    directory->answerList(0, tables({ 7002, 7004, 7002 }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && model->rowCount() == 2; }, 5000));
+    model->fetchMore(QModelIndex());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && model->rowCount() == 3; }, 5000));
+
+    // (room, new member count) -> rows told, in the first list and then in a list without 7004
+    // where 7002 sits at row 1.
+    QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+    const auto rowsTold = [&](const QSharedPointer<core::rooms::Info>& info, int count) {
+        changes.clear();
+        info->setMemberCount(count);
+        QList<int> rows;
+        for (const auto& change : changes)
+            rows << change.at(0).toModelIndex().row();
+        return rows;
+    };
+    EXPECT_EQ(rowsTold(twice, 50), (QList<int> { 0, 2 }));
+    EXPECT_EQ(rowsTold(gone, 51), (QList<int> { 1 }));
+
+    model->search(QStringLiteral("room"), RoomsModel::kUnreportedSearchSource);
+    directory->answerList(0, tables({ 7001, 7002 }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && model->rowCount() == 2; }, 5000));
+    EXPECT_EQ(rowsTold(twice, 60), (QList<int> { 1 }));
+    EXPECT_TRUE(rowsTold(gone, 61).isEmpty());
+}
+
 TEST(RoomsPaginator, ChunkBoundsAndSizesBelowOne)
 {
     struct Case
