@@ -3,11 +3,10 @@
 
 #include "ui/video/GLViewerWidget.h"
 
-#include "core/video/FrameLayout.h"
-#include "core/video/IFrameProvider.h"
 #include "core/video/YuvFrame.h"
 #include "support/XvfbRerun.h"
 #include "support/YuvColourReference.h"
+#include "support/YuvFrames.h"
 #include "ui/video/ViewerWidget.h"
 
 #include <gtest/gtest.h>
@@ -22,51 +21,8 @@ namespace {
 
 using ui::video::GLViewerWidget;
 
-struct PlaneColour
-{
-    int y;
-    int u;
-    int v;
-};
-
-// A frame whose left half has one colour and right half another (split at an even column, so
-// the chroma planes split with it).
-core::video::YuvFrame splitFrame(QSize size, PlaneColour left, PlaneColour right)
-{
-    const auto layout = core::video::FrameLayout::of(size);
-    if (!layout)
-        return {};
-    std::vector<uint8_t> bytes(size_t(layout->totalBytes()));
-    const int split = (size.width() / 4) * 2;
-    for (int plane = 0; plane < 3; ++plane) {
-        const QSize planeSize = layout->planeSize(plane);
-        const int planeSplit = plane == 0 ? split : split / 2;
-        uint8_t* base = bytes.data() + layout->planeOffset(plane);
-        for (int row = 0; row < planeSize.height(); ++row) {
-            for (int column = 0; column < planeSize.width(); ++column) {
-                const PlaneColour& c = column < planeSplit ? left : right;
-                base[row * planeSize.width() + column] = uint8_t(plane == 0 ? c.y : plane == 1 ? c.u : c.v);
-            }
-        }
-    }
-    return core::video::YuvFrame(std::move(bytes), size);
-}
-
-// Hands out one frame and counts the locks, which must be paired.
-class HeldFrameProvider : public core::video::IFrameProvider
-{
-public:
-    const core::video::YuvFrame* lockFrame() override
-    {
-        ++locks;
-        return &frame;
-    }
-    void unlockFrame() override { ++unlocks; }
-
-    core::video::YuvFrame frame;
-    int locks = 0;
-    int unlocks = 0;
-};
+using testsupport::HeldFrameProvider;
+using testsupport::PlaneColour;
 
 constexpr PlaneColour glRed { 81, 90, 240 };
 constexpr PlaneColour glGreen { 145, 54, 34 };
@@ -124,7 +80,7 @@ TEST(GLViewerWidget, UnderXvfb)
 TEST_F(GLViewerOnDisplay, ShowsTheEnginesColoursAndReportsEachFrame)
 {
     QSignalSpy presented(viewer, &GLViewerWidget::framePresented);
-    const QImage image = present(splitFrame(QSize(320, 240), glRed, glGreen));
+    const QImage image = present(testsupport::splitYuvFrame(QSize(320, 240), glRed, glGreen));
     ASSERT_EQ(image.size(), QSize(320, 240));
     const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
     const QColor green = testsupport::colourOfYuv(glGreen.y, glGreen.u, glGreen.v);
@@ -144,7 +100,7 @@ TEST_F(GLViewerOnDisplay, DrawsOddAndUnalignedSizesWhole)
         window->resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(viewer->size(), size, 5000);
         QSignalSpy presented(viewer, &GLViewerWidget::framePresented);
-        const QImage image = present(splitFrame(size, glRed, glGreen));
+        const QImage image = present(testsupport::splitYuvFrame(size, glRed, glGreen));
         const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
         const QColor green = testsupport::colourOfYuv(glGreen.y, glGreen.u, glGreen.v);
         // Rows read with the wrong stride drift sideways: the bottom rows show it most.
@@ -162,7 +118,7 @@ TEST_F(GLViewerOnDisplay, LetterboxesAndKeepsThePictureWhenBlurred)
 {
     window->resize(400, 150);
     QTRY_COMPARE_WITH_TIMEOUT(viewer->size(), QSize(400, 150), 5000);
-    const core::video::YuvFrame frame = splitFrame(QSize(320, 240), glRed, glRed);
+    const core::video::YuvFrame frame = testsupport::splitYuvFrame(QSize(320, 240), glRed, glRed);
     const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
     // 4:3 in 8:3: the picture is 200 wide in the middle, black bars left and right.
     for (bool blurred : { false, true }) {
@@ -179,7 +135,7 @@ TEST_F(GLViewerOnDisplay, LetterboxesAndKeepsThePictureWhenBlurred)
 
 TEST_F(GLViewerOnDisplay, BlurSpreadsAnEdge)
 {
-    const core::video::YuvFrame frame = splitFrame(QSize(320, 240), glRed, glGreen);
+    const core::video::YuvFrame frame = testsupport::splitYuvFrame(QSize(320, 240), glRed, glGreen);
     viewer->setBlurred(false);
     const QImage sharp = present(frame);
     viewer->setBlurred(true);
@@ -216,9 +172,9 @@ TEST_F(GLViewerOnDisplay, FollowsAResolutionSwitch)
 {
     const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
     QSignalSpy presented(viewer, &GLViewerWidget::framePresented);
-    near(present(splitFrame(QSize(320, 240), glRed, glRed)), QPoint(160, 10), red);
+    near(present(testsupport::splitYuvFrame(QSize(320, 240), glRed, glRed)), QPoint(160, 10), red);
     // 16:9 in 4:3: bars above and below, none left from the 4:3 picture.
-    const QImage wide = present(splitFrame(QSize(640, 360), glRed, glRed));
+    const QImage wide = present(testsupport::splitYuvFrame(QSize(640, 360), glRed, glRed));
     near(wide, QPoint(160, 10), Qt::black);
     near(wide, QPoint(160, 120), red);
     ASSERT_GE(presented.count(), 2);
@@ -228,7 +184,7 @@ TEST_F(GLViewerOnDisplay, FollowsAResolutionSwitch)
 TEST_F(GLViewerOnDisplay, KeepsPresentingInAnotherWindow)
 {
     const QColor red = testsupport::colourOfYuv(glRed.y, glRed.u, glRed.v);
-    near(present(splitFrame(QSize(320, 240), glRed, glRed)), QPoint(160, 120), red);
+    near(present(testsupport::splitYuvFrame(QSize(320, 240), glRed, glRed)), QPoint(160, 120), red);
     QWidget other;
     auto* layout = new QVBoxLayout(&other);
     layout->setContentsMargins(0, 0, 0, 0);
