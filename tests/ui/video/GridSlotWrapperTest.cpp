@@ -306,7 +306,7 @@ TEST(GridSlotDragPixmap, ClipsThePictureToRoundedCornersAtReducedOpacity)
     EXPECT_NEAR(middle.alpha(), qRound(0.77 * 255), 2);
     EXPECT_GT(middle.red(), 200);
     // The blue border shows just inside the edge.
-    const QColor edge = image.pixelColor(42, 2);
+    const QColor edge = image.pixelColor(42, 1);
     EXPECT_GT(edge.blue(), edge.red());
 }
 

@@ -160,6 +160,7 @@ TEST_F(VideoViewerWidgetTest, AsksForItsWidthInStepsOfTwentyOncePlaying)
 {
     VideoViewerWidget widget;
     widget.resize(179, 100);
+    widget.show();
     const auto viewer = started(viewerBob);
     widget.setViewer(viewer);
     widget.resize(250, 100);
@@ -250,7 +251,7 @@ TEST(StreamOverlays, ReconnectingVeilsTheTile)
     under.fill(Qt::white);
     {
         QPainter painter(&under);
-        overlay.render(&painter);
+        overlay.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     const QColor corner = under.toImage().pixelColor(2, 2);
     EXPECT_NEAR(corner.red(), 255 - 150, 3);
@@ -266,6 +267,7 @@ TEST_F(VideoViewerWidgetTest, ThePreviewKeepsItsViewerUntilCleared)
     preview.setViewer(nullptr);
     EXPECT_EQ(preview.viewer(), own) << "an empty pointer changes nothing";
     preview.resize(240, 180);
+    preview.show();
     EXPECT_EQ(preview.viewerWidget()->size(), QSize(240, 180));
     preview.clearViewer();
     EXPECT_FALSE(preview.hasViewer());
@@ -283,7 +285,7 @@ TEST(ViewerGradient, DarkensOnlyTheEdges)
     under.fill(Qt::white);
     {
         QPainter painter(&under);
-        gradient->render(&painter);
+        gradient->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     const QImage image = under.toImage();
     EXPECT_NEAR(image.pixelColor(150, 0).red(), 255 - 191, 4);
