@@ -1,29 +1,53 @@
 #include "ui/video/PreviewBroadcasterViewerWidget.h"
 
 #include "core/video/Viewer.h"
+#include "ui/video/ViewerWidget.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <QResizeEvent>
 
 namespace ui::video {
 
 PreviewBroadcasterViewerWidget::PreviewBroadcasterViewerWidget(QWidget* parent)
     : QWidget(parent)
+    , viewerWidget_(new ViewerWidget(this))
 {
+    viewerWidget_->setBackgroundColor(QColor(QStringLiteral("#f8f8f8")));
 }
 
-PreviewBroadcasterViewerWidget::~PreviewBroadcasterViewerWidget() = default;
+PreviewBroadcasterViewerWidget::~PreviewBroadcasterViewerWidget()
+{
+    QObject::disconnect(frames_);
+}
 
 void PreviewBroadcasterViewerWidget::setViewer(const std::shared_ptr<core::video::Viewer>& viewer)
 {
-    viewer_ = viewer;
-    update();
+    if (viewer) {
+        // One viewer's frames at a time drive the surface.
+        QObject::disconnect(frames_);
+        viewer_ = viewer;
+        viewerWidget_->setFrameProvider(viewer.get());
+        frames_ = connect(viewer.get(), &core::video::Viewer::nextFrame, this, [this] {
+            if (viewer_)
+                viewerWidget_->updateFrame();
+        });
+    }
+    viewerWidget_->updateFrame();
 }
 
 void PreviewBroadcasterViewerWidget::clearViewer()
 {
-    viewer_.reset();
-    update();
+    if (viewer_) {
+        QObject::disconnect(frames_);
+        viewerWidget_->setFrameProvider(nullptr);
+        viewer_.reset();
+        repaint();
+    }
+    viewerWidget_->updateFrame();
+}
+
+bool PreviewBroadcasterViewerWidget::hasViewer() const
+{
+    return viewer_ != nullptr;
 }
 
 std::shared_ptr<core::video::Viewer> PreviewBroadcasterViewerWidget::viewer() const
@@ -31,27 +55,15 @@ std::shared_ptr<core::video::Viewer> PreviewBroadcasterViewerWidget::viewer() co
     return viewer_;
 }
 
-void PreviewBroadcasterViewerWidget::paintEvent(QPaintEvent*)
+ViewerWidget* PreviewBroadcasterViewerWidget::viewerWidget() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(QStringLiteral("#282828")));
-    if (!viewer_)
-        return;
-    // A camera glyph in the middle while the stream starts.
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre = QRectF(rect()).center();
-    const qreal unit = qMin(width(), height()) / 10.0;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(QStringLiteral("#727272")));
-    painter.drawRoundedRect(
-        QRectF(centre.x() - 2 * unit, centre.y() - 1.3 * unit, 3 * unit, 2.6 * unit), unit / 3, unit / 3);
-    QPainterPath lens;
-    lens.moveTo(centre.x() + 1.2 * unit, centre.y() - 0.5 * unit);
-    lens.lineTo(centre.x() + 2.2 * unit, centre.y() - 1.1 * unit);
-    lens.lineTo(centre.x() + 2.2 * unit, centre.y() + 1.1 * unit);
-    lens.lineTo(centre.x() + 1.2 * unit, centre.y() + 0.5 * unit);
-    lens.closeSubpath();
-    painter.drawPath(lens);
+    return viewerWidget_;
+}
+
+void PreviewBroadcasterViewerWidget::resizeEvent(QResizeEvent* event)
+{
+    viewerWidget_->resize(size());
+    QWidget::resizeEvent(event);
 }
 
 } // namespace ui::video

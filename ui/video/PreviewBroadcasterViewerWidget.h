@@ -10,8 +10,9 @@ class Viewer;
 
 namespace ui::video {
 
-// Shows the own camera's preview. Until frames reach the client this form paints the dark camera
-// placeholder while a viewer is bound.
+class ViewerWidget;
+
+// Shows the own camera's preview (pre-join screen, video settings) through the frame surface.
 class PreviewBroadcasterViewerWidget : public QWidget
 {
     Q_OBJECT
@@ -20,15 +21,20 @@ public:
     explicit PreviewBroadcasterViewerWidget(QWidget* parent = nullptr);
     ~PreviewBroadcasterViewerWidget() override;
 
+    // An empty pointer leaves the current binding in place.
     void setViewer(const std::shared_ptr<core::video::Viewer>& viewer);
     void clearViewer();
+    bool hasViewer() const;
     std::shared_ptr<core::video::Viewer> viewer() const;
+    ViewerWidget* viewerWidget() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::shared_ptr<core::video::Viewer> viewer_;
+    ViewerWidget* viewerWidget_ = nullptr;
+    QMetaObject::Connection frames_;
 };
 
 } // namespace ui::video

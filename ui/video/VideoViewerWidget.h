@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -10,31 +11,49 @@ class Viewer;
 
 namespace ui::video {
 
-// Shows a member's camera stream with its status. Until frames reach the client this form paints
-// the background and the waiting status of a bound viewer.
+class VideoViewerWidgetPrivate;
+class ViewerWidget;
+
+// Shows a member's camera stream in a tile: the frames through the OpenGL surface, "Loading
+// Video" until the first frame, "Reconnecting" while the stream reconnects, the blur the viewer
+// asks for, the size the tile wants from the sender, and for staff a technical read-out.
 class VideoViewerWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum State {
+        Empty = 0,
+        Playing = 1,
+        Loading = 2,
+        Reconnecting = 3,
+    };
+
     explicit VideoViewerWidget(QWidget* parent = nullptr);
     ~VideoViewerWidget() override;
 
+    // Never empty: a caller without a viewer calls clearViewer.
     void setViewer(const std::shared_ptr<core::video::Viewer>& viewer);
     void clearViewer();
     std::shared_ptr<core::video::Viewer> viewer() const;
+    State state() const;
     void setBackgroundColor(const QColor& color);
-    void setIndicatorColor(const QColor& color);
-    void setStatusTextColor(const QColor& color);
+    void setLoadingTextColor(const QColor& color);
+    void setLoadingSpinnerColor(const QColor& color);
+    // The widget with its overlays as it looks now: the picture dragged with the mouse.
+    QPixmap grabFrame();
+    ViewerWidget* viewerWidget() const;
+
+signals:
+    void stateChanged();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    std::shared_ptr<core::video::Viewer> viewer_;
-    QColor background_ = Qt::black;
-    QColor indicator_ = Qt::gray;
-    QColor statusText_ = Qt::gray;
+    friend class VideoViewerWidgetPrivate;
+    std::unique_ptr<VideoViewerWidgetPrivate> d;
 };
 
 } // namespace ui::video

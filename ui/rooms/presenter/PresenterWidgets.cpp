@@ -211,8 +211,8 @@ PresenterVideoWidget::PresenterVideoWidget(OverlayFactory overlayFactory, QWidge
     setAutoFillBackground(true);
     d->videoViewer = new video::VideoViewerWidget(this);
     d->videoViewer->setBackgroundColor(QColor(QStringLiteral("#282828")));
-    d->videoViewer->setStatusTextColor(QColor(QStringLiteral("#727272")));
-    d->videoViewer->setIndicatorColor(QColor(QStringLiteral("#727272")));
+    d->videoViewer->setLoadingTextColor(QColor(QStringLiteral("#727272")));
+    d->videoViewer->setLoadingSpinnerColor(QColor(QStringLiteral("#727272")));
     d->videoViewer->hide();
 }
 

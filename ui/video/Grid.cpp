@@ -1,0 +1,332 @@
+#include "ui/video/Grid.h"
+
+#include "ui/video/CellGroup.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace ui::video {
+
+class CellPrivate
+{
+public:
+    int row = 0;
+    int column = 0;
+    bool outside = true;
+    IGrid* grid = nullptr;
+    CellGroup* group = nullptr;
+};
+
+Cell::Cell(int row, int column, IGrid* grid)
+    : d(std::make_unique<CellPrivate>())
+{
+    d->row = row;
+    d->column = column;
+    d->grid = grid;
+}
+
+Cell::~Cell() = default;
+
+int Cell::row() const
+{
+    return d->row;
+}
+
+int Cell::column() const
+{
+    return d->column;
+}
+
+CellIndex Cell::index() const
+{
+    return { d->row, d->column };
+}
+
+CellGroup* Cell::group() const
+{
+    return d->group;
+}
+
+void Cell::setGroup(CellGroup* group)
+{
+    d->group = group;
+}
+
+bool Cell::isOutside() const
+{
+    return d->outside;
+}
+
+void Cell::setOutside(bool outside)
+{
+    d->outside = outside;
+}
+
+bool Cell::isFree() const
+{
+    return !d->group && !d->outside;
+}
+
+bool Cell::hasGroup() const
+{
+    return d->group != nullptr;
+}
+
+namespace {
+
+struct CellNeighbourStep
+{
+    Cell::NeighbourFlag flag;
+    int rows;
+    int columns;
+};
+
+constexpr CellNeighbourStep cellNeighbourSteps[] = {
+    { Cell::TopLeft, -1, -1 },
+    { Cell::Top, -1, 0 },
+    { Cell::TopRight, -1, 1 },
+    { Cell::Left, 0, -1 },
+    { Cell::Right, 0, 1 },
+    { Cell::BottomLeft, 1, -1 },
+    { Cell::Bottom, 1, 0 },
+    { Cell::BottomRight, 1, 1 },
+};
+
+} // namespace
+
+Cell* Cell::neighbour(int flag) const
+{
+    for (const CellNeighbourStep& step : cellNeighbourSteps) {
+        if (step.flag == flag)
+            return d->grid->cellAt(d->row + step.rows, d->column + step.columns);
+    }
+    return nullptr;
+}
+
+int Cell::freeNeighbours() const
+{
+    int mask = 0;
+    for (const CellNeighbourStep& step : cellNeighbourSteps) {
+        const Cell* cell = neighbour(step.flag);
+        if (cell && cell->isFree())
+            mask |= step.flag;
+    }
+    return mask;
+}
+
+bool Cell::hasFreeNeighbours(int mask) const
+{
+    const int free = freeNeighbours();
+    if (mask == 0)
+        return free == 0;
+    return (free & mask) == mask;
+}
+
+class GridPrivate
+{
+public:
+    int rowCount = 1;
+    int columnCount = 1;
+    QVector<QVector<QSharedPointer<Cell>>> table;
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    // The groups a step of setSize still has to handle; a relocation may take one out.
+    QVector<QPointer<CellGroup>> pending;
+
+    bool isVisible(const Cell* cell) const
+    {
+        return cell->row() < rowCount && cell->column() < columnCount;
+    }
+};
+
+Grid::Grid(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<GridPrivate>())
+{
+    d->table.resize(MaxGridSide);
+    for (int r = 0; r < MaxGridSide; ++r) {
+        d->table[r].reserve(MaxGridSide);
+        for (int c = 0; c < MaxGridSide; ++c) {
+            auto cell = QSharedPointer<Cell>::create(r, c, this);
+            cell->setOutside(r >= d->rowCount || c >= d->columnCount);
+            d->table[r].append(cell);
+        }
+    }
+}
+
+Grid::~Grid() = default;
+
+Cell* Grid::cellAt(int row, int column) const
+{
+    if (row < 0 || column < 0 || row >= MaxGridSide || column >= MaxGridSide)
+        return nullptr;
+    return d->table[row][column].data();
+}
+
+Cell* Grid::cellAt(const CellIndex& index) const
+{
+    return cellAt(index.first, index.second);
+}
+
+OccupancyMatrix Grid::cells() const
+{
+    OccupancyMatrix matrix(d->rowCount, std::vector<int>(d->columnCount, 0));
+    for (int r = 0; r < d->rowCount; ++r) {
+        for (int c = 0; c < d->columnCount; ++c)
+            matrix[r][c] = d->table[r][c]->isFree() ? 0 : 1;
+    }
+    return matrix;
+}
+
+int Grid::rowCount() const
+{
+    return d->rowCount;
+}
+
+int Grid::columnCount() const
+{
+    return d->columnCount;
+}
+
+namespace {
+
+// Groups owning a visible cell, each once, in the order a row-by-row scan meets them, newest
+// first (a stable sort keeps that order among groups made in the same millisecond).
+QVector<CellGroup*> newestVisibleGroups(const Grid& grid, bool multiCellOnly)
+{
+    QVector<CellGroup*> groups;
+    QHash<CellGroup*, int> visibleCells;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            CellGroup* group = grid.cellAt(r, c)->group();
+            if (!group || group->isRemoved())
+                continue;
+            if (visibleCells[group]++ == 0)
+                groups.append(group);
+        }
+    }
+    if (multiCellOnly) {
+        groups.erase(std::remove_if(groups.begin(), groups.end(),
+                         [&](CellGroup* group) { return !group->isMultiCell() || visibleCells[group] < 2; }),
+            groups.end());
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+        [](const CellGroup* a, const CellGroup* b) { return a->isNewerThan(b); });
+    return groups;
+}
+
+bool isGridPlace(const CellIndex& index)
+{
+    return index.first >= 0 && index.second >= 0;
+}
+
+} // namespace
+
+void Grid::setSize(int rows, int columns)
+{
+    rows = std::max(rows, 1);
+    columns = std::max(columns, 1);
+    const int oldRows = d->rowCount;
+    const int oldColumns = d->columnCount;
+    d->rowCount = rows;
+    d->columnCount = columns;
+
+    // A one-cell group that cannot move: a free cell, else room made by shrinking the newest
+    // multi-cell group, else by removing the newest group when it is newer than this one.
+    const auto relocate = [this](CellGroup* group) -> CellIndex {
+        CellIndex place = findFreeSquare(1);
+        if (isGridPlace(place))
+            return place;
+        const QVector<CellGroup*> multi = newestVisibleGroups(*this, true);
+        if (!multi.isEmpty()) {
+            CellGroup* taken = multi.first();
+            d->pending.removeAll(taken);
+            while (taken->isMultiCell()) {
+                taken->shrink();
+                place = findFreeSquare(1);
+                if (isGridPlace(place))
+                    return place;
+            }
+        }
+        const QVector<CellGroup*> all = newestVisibleGroups(*this, false);
+        if (!all.isEmpty() && all.first()->isNewerThan(group)) {
+            // remove() marks it, so a sweep that still lists it passes it by.
+            all.first()->remove();
+            return findFreeSquare(1);
+        }
+        return { -1, -1 };
+    };
+
+    const auto sweep = [&](bool byColumn, int from, int to, int across, MoveDirection direction) {
+        for (int line = from; line >= to; --line) {
+            d->pending.clear();
+            for (int i = 0; i < across; ++i) {
+                Cell* cell = byColumn ? cellAt(i, line) : cellAt(line, i);
+                CellGroup* group = cell ? cell->group() : nullptr;
+                if (group && !d->pending.contains(group))
+                    d->pending.append(group);
+            }
+            while (!d->pending.isEmpty()) {
+                QPointer<CellGroup> group = d->pending.takeFirst();
+                if (!group || group->isRemoved())
+                    continue;
+                if (group->canMove(direction)) {
+                    group->move(direction);
+                } else if (group->isMultiCell()) {
+                    group->shrink();
+                } else {
+                    const CellIndex place = relocate(group);
+                    if (isGridPlace(place))
+                        group->moveTo(place.first, place.second);
+                    else
+                        group->remove();
+                }
+            }
+        }
+        d->pending.clear();
+    };
+
+    if (columns < oldColumns)
+        sweep(true, oldColumns - 1, columns, oldRows, MoveDirection::Left);
+    if (rows < oldRows)
+        sweep(false, oldRows - 1, rows, oldColumns, MoveDirection::Up);
+
+    for (int r = 0; r < MaxGridSide; ++r) {
+        for (int c = 0; c < MaxGridSide; ++c)
+            d->table[r][c]->setOutside(r >= rows || c >= columns);
+    }
+}
+
+CellGroup* Grid::createGroup(const CellIndexRect& rect)
+{
+    return new CellGroup(cellAt(rect.row, rect.column),
+        cellAt(rect.row + rect.size - 1, rect.column + rect.size - 1), false, this, d->clock());
+}
+
+CellGroup* Grid::createPinnedGroup(const CellIndexRect& rect)
+{
+    return new CellGroup(cellAt(rect.row, rect.column),
+        cellAt(rect.row + rect.size - 1, rect.column + rect.size - 1), true, this, d->clock());
+}
+
+CellIndex Grid::findFreeSquare(int size) const
+{
+    return GridPacking::findFreeSquare(size, cells());
+}
+
+CellIndex Grid::findFreeSquareFromRight(int size) const
+{
+    return GridPacking::findFreeSquareFromRight(size, cells());
+}
+
+QVector<CellIndexRect> Grid::tilePositions(int count, int largestSize) const
+{
+    return GridPacking::tilePositions(cells(), count, largestSize);
+}
+
+void Grid::setClock(std::function<QDateTime()> clock)
+{
+    d->clock = std::move(clock);
+}
+
+} // namespace ui::video
