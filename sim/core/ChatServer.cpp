@@ -379,6 +379,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onBlock(c, s, type, static_cast<const CliAdminBlockUID&>(m).target_uid(), true);
     case Cli_RemoveBlock:
         return onBlock(c, s, type, static_cast<const CliRemoveBlock&>(m).target_uid(), false);
+    case Cli_PrivacyChange:
+        return onPrivacyChange(c, s, static_cast<const CliPrivacyChange&>(m));
     case Cli_GetLiveNotifications:
         return onGetLiveNotifications(c, s);
     case Cli_UpdateLiveNotification:
@@ -513,7 +515,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_login_key(user.loginKey.toStdString());
     if (ServiceTier_IsValid(user.serviceTier))
         info.set_service_tier(static_cast<ServiceTier>(user.serviceTier));
-    info.set_privacy_level("A");
+    info.set_privacy_level(privacyLetters.value(user.uid, QStringLiteral("A")).toStdString());
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);

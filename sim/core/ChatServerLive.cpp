@@ -23,6 +23,20 @@ void ChatServerPrivate::onBlock(int c, const Session& s, int type, int targetUid
     emitEvent(c, out, Svr_BlockUIDStatus);
 }
 
+void ChatServerPrivate::onPrivacyChange(int c, const Session& s, const CliPrivacyChange& r)
+{
+    const QString letter = QString::fromStdString(r.privacy());
+    record(c, Cli_PrivacyChange, QStringLiteral("privacy %1").arg(letter));
+    // Only the four levels the client knows; anything else is refused by silence.
+    if (letter != QLatin1String("A") && letter != QLatin1String("B") && letter != QLatin1String("T")
+        && letter != QLatin1String("P"))
+        return;
+    privacyLetters.insert(s.uid, letter);
+    SvrPrivacyChange out;
+    out.set_privacy_level(letter.toStdString());
+    emitEvent(c, out, Svr_PrivacyChange);
+}
+
 void ChatServerPrivate::onGetLiveNotifications(int c, const Session& s)
 {
     record(c, Cli_GetLiveNotifications, QString());

@@ -375,6 +375,8 @@ public:
         QSet<int> disabled;
     };
     QHash<int, LiveSettings> liveSettings;
+    // Each user's privacy letter ("A", "B", "T", "P") once changed; "A" before.
+    QHash<int, QString> privacyLetters;
     // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
     QHash<int, int> presence;
     // Users whose privacy refuses messages from anyone but their own contacts (`privacy` control).
@@ -409,6 +411,7 @@ public:
     QHash<int, int> roomTables;
     // Blocking: the world's block list changes and the service confirms with the new status.
     void onBlock(int c, const Session& s, int type, int targetUid, bool block);
+    void onPrivacyChange(int c, const Session& s, const CliPrivacyChange& r);
     void onGetLiveNotifications(int c, const Session& s);
     void onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r);
     void onUpdateMasterLiveSwitch(int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r);

@@ -188,8 +188,8 @@ void MainInteractor::openSettings(int page, bool selectPage, bool withoutAnimati
 {
     if (d->settings) {
         if (selectPage)
-            d->settings->selectPage(page);
-        d->settings->show();
+            d->settings->selectCategory(static_cast<settings::SettingsCategory>(page));
+        d->settings->showSettings();
     }
     d->deselectRoomsInRoomView();
     if (d->mainViewState)
@@ -201,7 +201,7 @@ void MainInteractor::closeSettings()
     if (d->mainViewState && d->mainViewState->currentState() == helpers::MainViewState::Settings)
         d->mainViewState->goBack();
     if (d->settings)
-        d->settings->close();
+        d->settings->hideSettings();
 }
 
 duzi::base::Reply<bool>* MainInteractor::openIm(brevont::domain::UserId userId, std::optional<int> windowMode)

@@ -162,7 +162,7 @@ void MainWidgetControllerPrivate::onLoggedIn(bool afterReconnect)
 void MainWidgetControllerPrivate::onLoggedOut()
 {
     mainViewStateController->reset();
-    settingsWidgetController->resetAfterLogout();
+    settingsWidgetController->hideSettingsAndReset();
 }
 
 void MainWidgetControllerPrivate::onMultiWindowModeChanged()

@@ -2,31 +2,25 @@
 #include "ui/settings/SettingsWidgetController_p.h"
 
 #include "core/Core.h"
+#include "core/session/SessionController.h"
 #include "core/utils/EventSpy.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
-#include "ui/widgets/CaptionedPage.h"
+#include "ui/settings/CaptionedPageController.h"
+#include "ui/settings/ChatRoomPageController.h"
+#include "ui/settings/MessagingPageController.h"
+#include "ui/settings/PageController.h"
+#include "ui/settings/PrivacyPageController.h"
+#include "ui/settings/SettingsSidePanel.h"
+#include "ui/settings/SettingsWidget.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace ui::settings {
 
 namespace {
 
-const char* const kCategoryNames[] = {
-    QT_TRANSLATE_NOOP("General", "General"),
-    QT_TRANSLATE_NOOP("General", "Privacy"),
-    QT_TRANSLATE_NOOP("General", "Messaging"),
-    QT_TRANSLATE_NOOP("General", "Chat Room"),
-    QT_TRANSLATE_NOOP("General", "Video & Audio"),
-    QT_TRANSLATE_NOOP("General", "Sound & Notifications"),
-    QT_TRANSLATE_NOOP("General", "Appearance"),
-};
-constexpr int kCategoryCount = 7;
-constexpr int kAppearance = 6;
 const char* const kSettingsWindowTitle = QT_TRANSLATE_NOOP("General", "Brevont Settings");
 
 brevont::domain::SettingsRepository* settingsRepository()
@@ -37,20 +31,73 @@ brevont::domain::SettingsRepository* settingsRepository()
 
 } // namespace
 
+PageControllerFactory defaultPageControllerFactory(std::shared_ptr<core::rooms::RoomMicHotkey> hotkey)
+{
+    return [hotkey](SettingsCategory category) -> std::shared_ptr<PageController> {
+        switch (category) {
+        case SettingsCategory::Privacy:
+            return std::make_shared<PrivacyPageController>();
+        case SettingsCategory::Messaging:
+            return std::make_shared<MessagingPageController>();
+        case SettingsCategory::ChatRoom:
+            return std::make_shared<ChatRoomPageController>();
+        case SettingsCategory::Appearance:
+            return std::make_shared<AppearancePageController>();
+        default:
+            return std::make_shared<CaptionedPageController>(category);
+        }
+    };
+}
+
+void SettingsWidgetControllerPrivate::createPages(SettingsCategory category)
+{
+    QMap<SettingsCategory, std::shared_ptr<PageController>> made;
+    for (int i = 0; i < kSettingsCategoryCount; ++i) {
+        const auto key = static_cast<SettingsCategory>(i);
+        made.insert(key, factory(key));
+    }
+    // Leaving multi-window mode on the Appearance page shows the settings again where they now are.
+    if (auto* appearance = dynamic_cast<QObject*>(made.value(SettingsCategory::Appearance).get())) {
+        if (appearance->metaObject()->indexOfSignal("multiWindowModeChanged()") >= 0)
+            QObject::connect(appearance, SIGNAL(multiWindowModeChanged()), q, SLOT(onWindowModeChangedOnPage()));
+    }
+    pages = made;
+    QVector<QPair<SettingsCategory, QWidget*>> collected;
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+        collected.append({ it.key(), it.value() ? it.value()->page() : nullptr });
+    sidePanel->setCurrentCategory(category);
+    if (settingsWidget) {
+        settingsWidget->addPages(collected);
+        settingsWidget->setCurrentPage(category);
+    }
+}
+
+PageController* SettingsWidgetControllerPrivate::currentPageController() const
+{
+    return pages.value(currentCategory).get();
+}
+
 void SettingsWidgetControllerPrivate::applyWindowMode()
 {
     auto* settings = settingsRepository();
     if (!settings)
         return;
     const bool multiWindowMode = settings->multiWindowMode();
-    // Without the main window's settings view there is no way back from the pages.
-    if (backButton)
-        backButton->setVisible(!multiWindowMode);
-    // Both do nothing when the body is already where the mode puts it.
-    if (multiWindowMode)
-        attachDetach->detach();
-    else
-        attachDetach->attach();
+    sidePanel->setBackButtonVisible(!multiWindowMode);
+    if (multiWindowMode) {
+        attachDetachController->detach();
+        return;
+    }
+    QWidget* window = detachedWindow();
+    if (!window)
+        return;
+    // The change may come from a click inside that very window: it goes once the click is over.
+    window->hide();
+    QTimer::singleShot(0, this, [this] {
+        auto* store = settingsRepository();
+        if (store && !store->multiWindowMode())
+            attachDetachController->attach();
+    });
 }
 
 void SettingsWidgetControllerPrivate::setUpDetachedWindow()
@@ -65,122 +112,121 @@ void SettingsWidgetControllerPrivate::setUpDetachedWindow()
     window.placement = diduda::WindowGeometryController::Cascade;
     window.save = [settings](const QByteArray& bytes) { settings->setSettingsWidgetGeometry(bytes); };
     window.savedGeometry = settings->settingsWidgetGeometry();
-    // Closing the window only hides the settings; the main window is not told.
-    pages::setUpDetachedPageWindow(detachedWindow(), window, body, [this] { shown = false; });
+    // Closing the window hides the settings for the page only; the main window is not told.
+    pages::setUpDetachedPageWindow(detachedWindow(), window, settingsWidget, [this] {
+        if (!shown)
+            return;
+        shown = false;
+        if (PageController* page = currentPageController())
+            page->close();
+    });
 }
 
 QWidget* SettingsWidgetControllerPrivate::detachedWindow() const
 {
-    return attachDetach->isDetached() ? attachDetach->container() : nullptr;
+    return attachDetachController->isDetached() ? attachDetachController->container() : nullptr;
 }
 
-SettingsWidgetController::SettingsWidgetController(std::shared_ptr<core::rooms::RoomMicHotkey> hotkey)
-    : d(std::make_unique<SettingsWidgetControllerPrivate>())
+SettingsWidgetController::SettingsWidgetController(
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey, PageControllerFactory factory)
+    : d(std::make_unique<SettingsWidgetControllerPrivate>(this))
 {
-    d->hotkey = std::move(hotkey);
-    d->body = new QWidget();
-    d->body->setObjectName(QStringLiteral("SettingsWidget"));
-    auto* side = new QVBoxLayout();
-    auto* back = new QPushButton(QCoreApplication::translate("General", "Back"), d->body);
-    back->setObjectName(QStringLiteral("SettingsWidget_BackButton"));
-    d->backButton = back;
-    side->addWidget(back);
-    d->categories = new QButtonGroup(d->body);
-    d->pages = new QStackedWidget(d->body);
-    for (int i = 0; i < kCategoryCount; ++i) {
-        const QString name = QCoreApplication::translate("General", kCategoryNames[i]);
-        // "Video & Audio": a button would take the "&" for a shortcut mark.
-        auto* button = new QPushButton(QString(name).replace(QLatin1Char('&'), QLatin1String("&&")), d->body);
-        button->setCheckable(true);
-        button->setObjectName(QStringLiteral("SettingsWidget_Category%1").arg(i));
-        d->categories->addButton(button, i);
-        side->addWidget(button);
-        auto* page = new widgets::CaptionedPage(QStringLiteral("SettingsWidget_Page%1").arg(i), name);
-        if (i == kAppearance) {
-            d->multiWindow = new QCheckBox(QCoreApplication::translate("General", "Multi-window mode"), page);
-            d->multiWindow->setObjectName(QStringLiteral("SettingsWidget_MultiWindowSwitch"));
-            static_cast<QVBoxLayout*>(page->layout())->addWidget(d->multiWindow, 0, Qt::AlignHCenter);
-        }
-        d->pages->addWidget(page);
-    }
-    side->addStretch();
-    auto* layout = new QHBoxLayout(d->body);
-    layout->addLayout(side);
-    layout->addWidget(d->pages, 1);
+    d->factory = factory ? std::move(factory) : defaultPageControllerFactory(std::move(hotkey));
 
-    connect(back, &QPushButton::clicked, this, &SettingsWidgetController::closeSettingsRequested);
-    connect(d->categories, QOverload<int>::of(&QButtonGroup::idClicked), this,
-        [this](int id) { selectPage(id); });
-    d->attachDetach
-        = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(d->body.data(), d.get());
-    connect(d->attachDetach, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
-        [this] { d->setUpDetachedWindow(); });
-    auto* languageSpy = new brevont::utils::EventSpy(d->body, QEvent::LanguageChange, d->body);
-    connect(languageSpy, &brevont::utils::EventSpy::received, d.get(),
-        [this] { pages::retitleDetachedPageWindow(d->detachedWindow(), kSettingsWindowTitle); });
-    connect(d->multiWindow, &QCheckBox::toggled, this, [this](bool on) {
-        auto* settings = settingsRepository();
-        if (!settings || settings->multiWindowMode() == on)
-            return;
-        settings->setMultiWindowMode(on);
-        // Shown again wherever the new mode has just put them.
-        emit openSettingsRequested(false);
+    d->sidePanel = new SettingsSidePanel();
+    connect(d->sidePanel, &SettingsSidePanel::backButtonClicked, this,
+        &SettingsWidgetController::closeSettingsRequested);
+    connect(d->sidePanel, &SettingsSidePanel::categoryButtonClicked, this,
+        [this](SettingsCategory category) { selectCategory(category); });
+    connect(d->sidePanel, &SettingsSidePanel::logOutButtonClicked, this, [] {
+        auto* core = core::Core::instance();
+        if (core && core->sessionController())
+            core->sessionController()->logout();
     });
+
+    d->settingsWidget = new SettingsWidget(d->sidePanel);
+    d->settingsWidget->setObjectName(QStringLiteral("SettingsWidget"));
+    connect(d->settingsWidget, &SettingsWidget::languageChanged, d.get(),
+        [this] { pages::retitleDetachedPageWindow(d->detachedWindow(), kSettingsWindowTitle); });
+    // Activation changes before the pages exist find no page to tell.
+    auto* activation = new brevont::utils::EventSpy(d->settingsWidget, QEvent::WindowActivate, d->settingsWidget);
+    connect(activation, &brevont::utils::EventSpy::received, d.get(), [this] {
+        if (PageController* page = d->currentPageController())
+            page->activate();
+    });
+    auto* deactivation
+        = new brevont::utils::EventSpy(d->settingsWidget, QEvent::WindowDeactivate, d->settingsWidget);
+    connect(deactivation, &brevont::utils::EventSpy::received, d.get(), [this] {
+        if (PageController* page = d->currentPageController())
+            page->deactivate();
+    });
+
+    d->attachDetachController = new diduda::AttachDetachController<diduda::DefaultWindowContainer, void>(
+        d->settingsWidget.data(), d.get());
+    connect(d->attachDetachController, &diduda::BaseAttachDetachController::detachedContainerCreated, d.get(),
+        [this] { d->setUpDetachedWindow(); });
+
     if (auto* settings = settingsRepository()) {
-        auto sync = [this, settings] {
-            if (!d->multiWindow)
-                return;
-            const QSignalBlocker blocker(d->multiWindow);
-            d->multiWindow->setChecked(settings->hasCurrentUser() && settings->multiWindowMode());
-        };
-        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, this, sync);
-        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, this, sync);
-        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
-            [this] { d->applyWindowMode(); });
         connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
             [this] { d->applyWindowMode(); });
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->applyWindowMode(); });
     }
-    selectPage(0);
 }
 
-// The attach/detach controller, a child of the private part, deletes the body with its holder or
-// its window.
+// Members go first: the factory (with the hotkey), then the page controllers with their pages;
+// the attach/detach controller, a child of the private part, then deletes the body.
 SettingsWidgetController::~SettingsWidgetController() = default;
 
 QWidget* SettingsWidgetController::widget() const
 {
-    return d->attachDetach->widget();
+    return d->attachDetachController->widget();
 }
 
-void SettingsWidgetController::selectPage(int page)
+void SettingsWidgetController::selectCategory(SettingsCategory category)
 {
-    if (page < 0 || page >= kCategoryCount)
+    if (static_cast<int>(category) < 0 || static_cast<int>(category) >= kSettingsCategoryCount)
         return;
-    d->current = page;
-    if (d->pages)
-        d->pages->setCurrentIndex(page);
-    if (d->categories)
-        d->categories->button(page)->setChecked(true);
+    if (d->pages.isEmpty())
+        d->createPages(category);
+    const SettingsCategory previous = d->currentCategory;
+    d->currentCategory = category;
+    if (d->shown) {
+        if (PageController* page = d->pages.value(previous).get())
+            page->close();
+        if (PageController* page = d->currentPageController())
+            page->reload();
+    }
+    d->sidePanel->setCurrentCategory(category);
+    if (d->settingsWidget)
+        d->settingsWidget->setCurrentPage(category);
 }
 
-int SettingsWidgetController::currentPage() const
+SettingsCategory SettingsWidgetController::currentCategory() const
 {
-    return d->current;
+    return d->currentCategory;
 }
 
-void SettingsWidgetController::show()
+void SettingsWidgetController::showSettings()
 {
-    d->shown = true;
-    // Also when shown already: the window may be behind others.
+    if (d->pages.isEmpty())
+        d->createPages(d->currentCategory);
+    if (!d->shown) {
+        d->shown = true;
+        if (PageController* page = d->currentPageController())
+            page->reload();
+    }
     if (QWidget* window = d->detachedWindow())
         pages::bringDetachedPageWindowToFront(window);
 }
 
-void SettingsWidgetController::close()
+void SettingsWidgetController::hideSettings()
 {
     if (!d->shown)
         return;
     d->shown = false;
+    if (PageController* page = d->currentPageController())
+        page->close();
     if (QWidget* window = d->detachedWindow())
         window->close();
 }
@@ -190,11 +236,16 @@ bool SettingsWidgetController::isShown() const
     return d->shown;
 }
 
-void SettingsWidgetController::resetAfterLogout()
+void SettingsWidgetController::hideSettingsAndReset()
 {
-    if (d->shown)
-        close();
-    selectPage(0);
+    hideSettings();
+    if (d->currentCategory != SettingsCategory::General)
+        selectCategory(SettingsCategory::General);
+}
+
+void SettingsWidgetController::onWindowModeChangedOnPage()
+{
+    emit openSettingsRequested(false);
 }
 
 } // namespace ui::settings

@@ -2,40 +2,44 @@
 
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
+#include "ui/settings/SettingsCategory.h"
+#include "ui/settings/SettingsWidgetController.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
-#include <QStackedWidget>
-#include <QWidget>
 
 #include <memory>
 
-namespace core::rooms {
-class RoomMicHotkey;
-} // namespace core::rooms
-
 namespace ui::settings {
+
+class PageController;
+class SettingsSidePanel;
+class SettingsWidget;
 
 class SettingsWidgetControllerPrivate : public QObject
 {
 public:
+    explicit SettingsWidgetControllerPrivate(SettingsWidgetController* q)
+        : q(q)
+    {
+    }
+
+    void createPages(SettingsCategory category);
+    PageController* currentPageController() const;
     // Puts the body into the main window, or into a window of its own in multi-window mode.
     void applyWindowMode();
     void setUpDetachedWindow();
     QWidget* detachedWindow() const;
 
-    QPointer<QWidget> body;
-    // Children of the body; null once the main window deleted it.
-    QPointer<QStackedWidget> pages;
-    QPointer<QButtonGroup> categories;
-    QPointer<QCheckBox> multiWindow;
-    QPointer<QWidget> backButton;
-    diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetach = nullptr;
-    int current = 0;
+    SettingsWidgetController* q;
+    QPointer<SettingsWidget> settingsWidget;
+    diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetachController = nullptr;
+    SettingsSidePanel* sidePanel = nullptr;
+    SettingsCategory currentCategory = SettingsCategory::General;
+    QMap<SettingsCategory, std::shared_ptr<PageController>> pages;
     bool shown = false;
-    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
+    PageControllerFactory factory;
 };
 
 } // namespace ui::settings

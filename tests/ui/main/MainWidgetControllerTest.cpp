@@ -7,6 +7,7 @@
 #include "core/events/CopyQuickJoinRoomCodeEvent.h"
 #include "core/events/MainWindowEvents.h"
 #include "core/rooms/Session.h"
+#include "diduda/FlatButton.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
@@ -34,6 +35,10 @@
 #include <functional>
 
 namespace {
+
+const char* const kSettingsCategoryButtons[] = { "Settings_General_Category", "Settings_Privacy_Category",
+    "Settings_Messaging_Category", "Settings_ChatRoom_Category", "Settings_VideoAudio_Category",
+    "Settings_SoundNotification_Category", "Settings_Appearance_Category" };
 
 using brevont::domain::RoomId;
 
@@ -75,11 +80,14 @@ protected:
         const auto args = changes->last();
         return { args.at(0).value<ui::helpers::MainViewState>(), args.at(1).toBool() };
     }
+    diduda::FlatButton* settingsButton(const char* name) const
+    {
+        return controller->mainWidget()->findChild<diduda::FlatButton*>(QString::fromLatin1(name));
+    }
     int settingsCategory() const
     {
         for (int i = 0; i < 7; ++i) {
-            if (button(QStringLiteral("SettingsWidget_Category%1").arg(i).toLatin1().constData())
-                    ->isChecked())
+            if (settingsButton(kSettingsCategoryButtons[i])->isChecked())
                 return i;
         }
         return -1;
@@ -97,11 +105,12 @@ TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
     send(new core::events::OpenSettings(0));
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Settings);
     // "Video & Audio" reads as written: no category takes a shortcut from its "&".
+    const char* const texts[] = { "General", "Privacy", "Messaging", "Chat Room", "Video & Audio",
+        "Sound & Notifications", "Appearance" };
     for (int i = 0; i < 7; ++i) {
-        QAbstractButton* category
-            = button(QStringLiteral("SettingsWidget_Category%1").arg(i).toLatin1().constData());
+        diduda::FlatButton* category = settingsButton(kSettingsCategoryButtons[i]);
         ASSERT_TRUE(category);
-        EXPECT_TRUE(category->shortcut().isEmpty()) << category->text().toStdString();
+        EXPECT_EQ(category->text(), QLatin1String(texts[i]));
     }
 
     QPointer<QWidget> widget = controller->mainWidget();
@@ -129,7 +138,7 @@ TEST_F(MainWidgetControllerTest, PlacesThePagesOfTheControllersInTheirOrder)
         || pages->widget(5)->findChild<ui::widgets::RewardsWidget*>());
     auto* main = static_cast<ui::MainWidget*>(controller->mainWidget());
     EXPECT_EQ(main->currentOuterPage(), main->contentContainer());
-    ASSERT_NE(button("SettingsWidget_BackButton"), nullptr) << "the settings pages are the outer second page";
+    ASSERT_NE(settingsButton("Settings_CategoryBackButton"), nullptr) << "the settings pages are the outer second page";
     EXPECT_NE(main->contentContainer()->findChild<QWidget*>(QStringLiteral("ContactList")), nullptr)
         << "the contact list sits in the left panel";
 }

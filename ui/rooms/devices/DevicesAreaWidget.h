@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/FancySwitcher.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -66,7 +68,6 @@ private:
     std::unique_ptr<NoDevicesFoundPlaceholderPrivate> d;
 };
 
-// A sliding on/off switch for a check box (diduda::CheckBox::setIndicator).
-diduda::StateIndicator* createFancySwitcher();
+using controls::createFancySwitcher;
 
 } // namespace ui::rooms

@@ -1,4 +1,4 @@
-#include "ui/rooms/devices/DevicesAreaWidget.h"
+#include "ui/controls/FancySwitcher.h"
 
 #include "diduda/StateIndicator.h"
 #include "diduda/animation/Color.h"
@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-namespace ui::rooms {
+namespace ui::controls {
 
 namespace {
 
@@ -94,4 +94,4 @@ diduda::StateIndicator* createFancySwitcher()
     return new FancySwitcher();
 }
 
-} // namespace ui::rooms
+} // namespace ui::controls

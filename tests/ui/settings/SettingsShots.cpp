@@ -1,0 +1,37 @@
+// The settings body at 1300 × 800 (side panel, centred block) on the Messaging page, and the side
+// panel without its back button as in multi-window mode.
+
+#include "tests/support/Shots.h"
+#include "tests/ui/settings/SettingsFixture.h"
+#include "ui/settings/SettingsWidgetController.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+TEST(SettingsShots, MessagingPageInTheBody)
+{
+    testsupport::registerBundledFonts();
+    settingsuitest::RealSettingsStore settings;
+    settings.store->setChatlogBlurPolicy(1);
+    ui::settings::SettingsWidgetController controller(nullptr);
+    controller.selectCategory(ui::settings::SettingsCategory::Messaging);
+    QWidget* host = controller.widget();
+    host->resize(1300, 800);
+    host->show();
+    controller.showSettings();
+    QApplication::processEvents();
+    QWidget* panel = host->findChild<QWidget*>(QStringLiteral("settingsSidePanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(94, 0, 236, 800));
+    EXPECT_FALSE(testsupport::saveShot(host, QStringLiteral("settings-messaging")).isEmpty());
+
+    settings.store->setMultiWindowMode(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(panel, QStringLiteral("side-panel-without-back")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include "ui/settings/SettingsPageKit.h"
+
+#include "core/utils/EventSpy.h"
+#include "diduda/CheckBox.h"
+#include "diduda/ComboBox.h"
+#include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
+#include "diduda/ScrollArea.h"
+#include "diduda/animation/Color.h"
+#include "duzi/display/Fonts.h"
+#include "ui/helpers/Dpi.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace ui::settings {
+
+namespace {
+
+// A side-panel button: its background jumps to the state's colour, so a checked button stays dark
+// while hovered and returns to light at once when unchecked.
+class CategoryButton : public diduda::FlatButton
+{
+public:
+    explicit CategoryButton(QWidget* parent)
+        : diduda::FlatButton(parent)
+        , background(new diduda::animation::Color(QColor(), this))
+        , colors(categoryButtonBackgroundColors())
+    {
+        setFixedSize(helpers::dpiScaledSize(QSize(204, 38)));
+        setCursor(Qt::PointingHandCursor);
+        setCheckable(true);
+        setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setContentsMargins(helpers::dpiScaledMargins(QMargins(11, 0, 11, 0)));
+        setFont(robotoNormalFontPx(helpers::dpiScaledY(16)));
+        setBorderVisible(false);
+        radius = helpers::dpiScaledXF(4);
+        setBorderRadius(radius);
+        setTextColors(diduda::StateColors(categoryButtonTextColor()));
+        setBackgroundColors(colors);
+        setAnimationDuration(0);
+        connect(this, &diduda::BaseButton::toggled, this, &diduda::BaseButton::setVariant);
+        background->setColor(colors.color(diduda::ButtonState()));
+        connect(background, &diduda::animation::Color::changed, this, qOverload<>(&QWidget::update));
+    }
+
+    void updateState(const diduda::ButtonState& state) override
+    {
+        background->animateTo(colors.color(state), 0);
+        diduda::FlatButton::updateState(state);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(background->color());
+        const int r = static_cast<int>(radius);
+        painter.drawRoundedRect(rect().marginsRemoved(QMargins(0, 1, 0, 1)), r, r);
+    }
+
+private:
+    diduda::animation::Color* background;
+    diduda::StateColors colors;
+    qreal radius = 4;
+};
+
+diduda::PlainText* makeSettingsText(QWidget* parent, const QFont& font, const QColor& color)
+{
+    auto* text = new diduda::PlainText(parent);
+    text->setFont(font);
+    text->setTextColor(color);
+    return text;
+}
+
+} // namespace
+
+QColor accentBlue()
+{
+    return QColor(24, 149, 210);
+}
+
+diduda::StateColors fieldBorderColors()
+{
+    const QColor normal(26, 29, 31, 89);
+    return diduda::StateColors(normal, normal, normal, QColor(26, 29, 31, 38));
+}
+
+diduda::StateColors fieldFocusedBorderColors()
+{
+    const QColor normal(24, 149, 210);
+    return diduda::StateColors(normal, normal, normal, QColor(26, 29, 31, 38));
+}
+
+diduda::StateColors fieldTextColors()
+{
+    const QColor normal(26, 29, 31);
+    return diduda::StateColors(normal, normal, normal, QColor(26, 29, 31, 51));
+}
+
+diduda::StateColors fieldPlaceholderColors()
+{
+    const QColor normal(26, 29, 31, 127);
+    return diduda::StateColors(normal, normal, normal, QColor(26, 29, 31, 51));
+}
+
+QColor categoryButtonTextColor()
+{
+    return QColor(26, 29, 31);
+}
+
+diduda::StateColors categoryButtonBackgroundColors()
+{
+    diduda::StateColors colors;
+    colors.setColors(0, QColor(243, 245, 246), QColor(231, 233, 233), QColor(231, 233, 233), QColor(243, 245, 246));
+    const QColor checked(207, 208, 209);
+    colors.setColors(1, checked, checked, checked, checked);
+    return colors;
+}
+
+diduda::StateColors whiteColors()
+{
+    return diduda::StateColors(Qt::white);
+}
+
+QColor separatorLineColor()
+{
+    return QColor(26, 29, 31, 38);
+}
+
+QColor lightSeparatorLineColor()
+{
+    return QColor(26, 29, 31, 17);
+}
+
+QColor logOutTextColor()
+{
+    return QColor(235, 87, 87);
+}
+
+QColor pageBackgroundColor()
+{
+    return Qt::white;
+}
+
+QColor descriptionTextColor()
+{
+    return QColor(26, 29, 31, 165);
+}
+
+QColor sidePanelBackgroundColor()
+{
+    return QColor(243, 245, 246);
+}
+
+QColor faintTextColor()
+{
+    return QColor(26, 29, 31, 63);
+}
+
+QColor sectionLabelColor()
+{
+    return QColor(26, 29, 31, 165);
+}
+
+QColor titleTextColor()
+{
+    return QColor(26, 29, 31);
+}
+
+int pageContentMaxWidth()
+{
+    return helpers::dpiScaledX(876);
+}
+
+int pageMinimumWidth()
+{
+    return helpers::dpiScaledX(675);
+}
+
+int sidePanelWidth()
+{
+    return helpers::dpiScaledX(236);
+}
+
+diduda::PlainText* createPageTitle(QWidget* parent)
+{
+    QFont font = robotoNormalFontPx(helpers::dpiScaledY(18));
+    font.setWeight(63);
+    return makeSettingsText(parent, font, titleTextColor());
+}
+
+diduda::PlainText* createSectionLabel(QWidget* parent)
+{
+    QFont font = robotoNormalFontPx(helpers::dpiScaledY(14));
+    font.setWeight(QFont::Bold);
+    return makeSettingsText(parent, font, sectionLabelColor());
+}
+
+diduda::PlainText* createDescriptionText(QWidget* parent)
+{
+    auto* text = makeSettingsText(parent, robotoNormalFontPx(helpers::dpiScaledY(16)), descriptionTextColor());
+    text->setWordWrap(true);
+    return text;
+}
+
+QFrame* createLine(const QColor& color, QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(helpers::dpiScaledY(1));
+    line->setFixedHeight(helpers::dpiScaledY(1));
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, color);
+    line->setPalette(palette);
+    return line;
+}
+
+QFrame* createSeparatorLine(QWidget* parent)
+{
+    return createLine(separatorLineColor(), parent);
+}
+
+QFrame* createLightSeparatorLine(QWidget* parent)
+{
+    return createLine(lightSeparatorLineColor(), parent);
+}
+
+diduda::ComboBox* createComboBox(QWidget* parent)
+{
+    auto* combo = new diduda::ComboBox(parent);
+    combo->setFixedHeight(helpers::dpiScaledY(44));
+    const QFont font = robotoNormalFontPx(helpers::dpiScaledY(16));
+    combo->setEditFont(font);
+    combo->setFont(font);
+    combo->setTextColors(fieldTextColors());
+    combo->setTextMargins(helpers::dpiScaledMargins(QMargins(3, 0, 18, 0)));
+    combo->setCursor(Qt::PointingHandCursor);
+    combo->setBackgroundColors(whiteColors(), whiteColors());
+    combo->setBorderColors(fieldBorderColors(), fieldFocusedBorderColors());
+    return combo;
+}
+
+diduda::LineEdit* createLineEdit(QWidget* parent)
+{
+    auto* edit = new diduda::LineEdit(parent);
+    edit->setFixedHeight(helpers::dpiScaledY(44));
+    edit->setFont(robotoNormalFontPx(helpers::dpiScaledY(16)));
+    edit->setTextColors(fieldTextColors());
+    edit->setTextMargins(helpers::dpiScaledMargins(QMargins(12, 0, 12, 0)));
+    edit->setBorderRadius(helpers::dpiScaledX(3));
+    edit->setPlaceholderColors(fieldPlaceholderColors());
+    edit->setBorderColors(fieldBorderColors());
+    edit->setFocusedBorderColors(fieldFocusedBorderColors());
+    edit->setBackgroundColors(whiteColors());
+    edit->setFocusedBackgroundColors(whiteColors());
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 161, 255, 153));
+    palette.setColor(QPalette::HighlightedText, QColor(0, 0, 0, 180));
+    edit->setPalette(palette);
+    return edit;
+}
+
+diduda::ScrollArea* createPageScrollArea(QWidget* body)
+{
+    auto* layout = new QVBoxLayout();
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(40, 90, 40, 85)));
+    layout->setSpacing(0);
+    layout->addWidget(body);
+    auto* content = new QWidget();
+    content->setLayout(layout);
+    content->setMinimumWidth(pageMinimumWidth());
+    auto* area = new diduda::ScrollArea();
+    area->setWheelStepFactor(0.4f);
+    area->setWidget(content);
+    auto* spy = new brevont::utils::EventSpy(area, QEvent::Resize, area);
+    QObject::connect(
+        spy, &brevont::utils::EventSpy::received, area,
+        [area, content] { content->setFixedWidth(qMin(pageContentMaxWidth(), area->width())); },
+        Qt::DirectConnection);
+    return area;
+}
+
+diduda::FlatButton* createCategoryButton(QWidget* parent)
+{
+    return new CategoryButton(parent);
+}
+
+void setCheckedAtOnce(diduda::CheckBox* checkBox, bool checked)
+{
+    const int duration = checkBox->animationDuration();
+    checkBox->setAnimationDuration(0);
+    checkBox->setChecked(checked);
+    checkBox->setAnimationDuration(duration);
+}
+
+void setEnabledAtOnce(diduda::CheckBox* checkBox, bool enabled)
+{
+    const int duration = checkBox->animationDuration();
+    checkBox->setAnimationDuration(0);
+    checkBox->setEnabled(enabled);
+    checkBox->setAnimationDuration(duration);
+}
+
+} // namespace ui::settings

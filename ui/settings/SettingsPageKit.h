@@ -1,0 +1,63 @@
+#pragma once
+
+#include "diduda/base/StateColors.h"
+
+#include <QColor>
+
+class QFrame;
+class QWidget;
+
+namespace diduda {
+class CheckBox;
+class ComboBox;
+class LineEdit;
+class FlatButton;
+class PlainText;
+class ScrollArea;
+} // namespace diduda
+
+namespace ui::settings {
+
+// The one look of every settings page and of the side panel.
+QColor accentBlue();
+diduda::StateColors fieldBorderColors();
+diduda::StateColors fieldFocusedBorderColors();
+diduda::StateColors fieldTextColors();
+diduda::StateColors fieldPlaceholderColors();
+QColor categoryButtonTextColor();
+diduda::StateColors categoryButtonBackgroundColors();
+diduda::StateColors whiteColors();
+QColor separatorLineColor();
+QColor lightSeparatorLineColor();
+QColor logOutTextColor();
+QColor pageBackgroundColor();
+QColor descriptionTextColor();
+QColor sidePanelBackgroundColor();
+QColor faintTextColor();
+QColor sectionLabelColor();
+QColor titleTextColor();
+
+// Widths, already scaled for the screen.
+int pageContentMaxWidth();
+int pageMinimumWidth();
+int sidePanelWidth();
+
+diduda::PlainText* createPageTitle(QWidget* parent = nullptr);
+diduda::PlainText* createSectionLabel(QWidget* parent = nullptr);
+diduda::PlainText* createDescriptionText(QWidget* parent = nullptr);
+QFrame* createLine(const QColor& color, QWidget* parent = nullptr);
+QFrame* createSeparatorLine(QWidget* parent = nullptr);
+QFrame* createLightSeparatorLine(QWidget* parent = nullptr);
+diduda::ComboBox* createComboBox(QWidget* parent = nullptr);
+diduda::LineEdit* createLineEdit(QWidget* parent = nullptr);
+// Scrolls `body` inside margins; the content is as wide as the area, never wider than
+// pageContentMaxWidth().
+diduda::ScrollArea* createPageScrollArea(QWidget* body);
+// A checkable flat button of the side panel's look.
+diduda::FlatButton* createCategoryButton(QWidget* parent = nullptr);
+
+// For values the page controllers pass in: the switch jumps instead of sliding.
+void setCheckedAtOnce(diduda::CheckBox* checkBox, bool checked);
+void setEnabledAtOnce(diduda::CheckBox* checkBox, bool enabled);
+
+} // namespace ui::settings
