@@ -33,6 +33,7 @@ class CliEditRoomMessage;
 class CliForgetUID;
 class CliImDeleteConversation;
 class CliUpdateLiveNotification;
+class CliPrivacyChange;
 class CliUpdateMasterLiveNotificationsSwitch;
 class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
