@@ -4,6 +4,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/BaseItemDelegate.h"
 
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QResizeEvent>
@@ -22,6 +23,9 @@ struct ItemRect
 {
     QPersistentModelIndex index;
     QRect rect;
+    // The index when the record was made: its key in the lookup. Records are all released once rows
+    // are inserted, removed or moved; until then the keys are marked stale.
+    QModelIndex key;
 };
 
 // Model order of a two-level index: (group row, item row), a title before its items.
@@ -55,6 +59,7 @@ public:
     void layoutGrouped(const QModelIndex& first, const QModelIndex& last);
     void layoutFlat(int top, int bottom);
     void setItemRect(const QModelIndex& index, const QRect& rect);
+    ItemRect* recordOf(const QModelIndex& index) const;
     void releaseAll();
     void releaseOutside(const QModelIndex& first, const QModelIndex& last);
     void applyScrollVisibility();
@@ -67,6 +72,11 @@ public:
 
     ImageGroupView* view;
     std::vector<std::unique_ptr<ItemRect>> items;
+    // Records by index: Qt asks for every widget's rectangle after each layout, and each layout
+    // sets every visible one, so a search through the records would cost a viewport squared.
+    QHash<QModelIndex, ItemRect*> byIndex;
+    // Rows are moving under the records: their keys may no longer be their indexes.
+    bool keysStale = false;
     // Heights by top-level row (0 for a group without items): rows shift with insertions and
     // removals, persistent keys would not stay ordered.
     QVector<int> groupHeights;
@@ -224,7 +234,7 @@ void ImageGroupViewPrivate::updateVisibleItems()
 
     const QModelIndex group = first.parent().isValid() ? first.parent() : first;
     QItemSelectionModel* selection = view->selectionModel();
-    if (selection && !selection->selectedIndexes().contains(group)) {
+    if (selection && !selection->isSelected(group)) {
         selectingFromScroll = true;
         selection->select(group, QItemSelectionModel::ClearAndSelect);
         selectingFromScroll = false;
@@ -344,23 +354,36 @@ void ImageGroupViewPrivate::setItemRect(const QModelIndex& index, const QRect& r
 {
     if (!index.isValid())
         return;
-    for (const auto& record : items) {
-        if (record->index == index) {
-            record->rect = rect;
-            return;
-        }
+    if (ItemRect* record = recordOf(index)) {
+        record->rect = rect;
+        return;
     }
     auto record = std::make_unique<ItemRect>();
     record->index = index;
     record->rect = rect;
+    record->key = index;
+    byIndex.insert(index, record.get());
     items.push_back(std::move(record));
     view->openPersistentEditor(index);
+}
+
+ItemRect* ImageGroupViewPrivate::recordOf(const QModelIndex& index) const
+{
+    if (!keysStale)
+        return byIndex.value(index, nullptr);
+    for (const auto& record : items) {
+        if (record->index == index)
+            return record.get();
+    }
+    return nullptr;
 }
 
 void ImageGroupViewPrivate::releaseAll()
 {
     std::vector<std::unique_ptr<ItemRect>> released;
     released.swap(items);
+    byIndex.clear();
+    keysStale = false;
     for (const auto& record : released)
         view->closePersistentEditor(record->index);
 }
@@ -375,6 +398,7 @@ void ImageGroupViewPrivate::releaseOutside(const QModelIndex& first, const QMode
         const bool flatTitle = !grouped && index.isValid() && !index.parent().isValid();
         const auto key = groupViewOrderKey(index);
         if (!index.isValid() || flatTitle || key < from || to < key) {
+            byIndex.remove((*it)->key);
             released.push_back(std::move(*it));
             it = items.erase(it);
         } else {
@@ -501,10 +525,16 @@ void ImageGroupView::setModel(QAbstractItemModel* newModel)
     if (newModel == model())
         return;
     if (model())
-        disconnect(model(), &QAbstractItemModel::layoutChanged, d.get(), nullptr);
+        disconnect(model(), nullptr, d.get(), nullptr);
     QAbstractItemView::setModel(newModel);
     if (newModel) {
         connect(newModel, &QAbstractItemModel::layoutChanged, d.get(), [this] { d->rebuildGroups(); });
+        // Moved rows change group sizes and the indexes the records were made for.
+        connect(newModel, &QAbstractItemModel::rowsMoved, d.get(), [this] { d->rebuildGroups(); });
+        const auto markStale = [this] { d->keysStale = true; };
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeInserted, d.get(), markStale);
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeMoved, d.get(), markStale);
+        connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, d.get(), markStale);
         if (d->delegate)
             d->rebuildGroups();
     }
@@ -526,11 +556,8 @@ void ImageGroupView::setSelectionModel(QItemSelectionModel* selectionModel)
 
 QRect ImageGroupView::visualRect(const QModelIndex& index) const
 {
-    for (const auto& record : d->items) {
-        if (record->index == index)
-            return record->rect;
-    }
-    return QRect();
+    const ItemRect* record = d->recordOf(index);
+    return record ? record->rect : QRect();
 }
 
 void ImageGroupView::scrollTo(const QModelIndex& index, ScrollHint)
@@ -553,6 +580,8 @@ QModelIndex ImageGroupView::indexAt(const QPoint& point) const
 
 void ImageGroupView::reset()
 {
+    d->byIndex.clear();
+    d->keysStale = false;
     d->items.clear();
     d->groupHeights.clear();
     if (QItemSelectionModel* selection = selectionModel())
