@@ -26,6 +26,10 @@ struct ItemRect
     // The index when the record was made: its key in the lookup. Records are all released once rows
     // are inserted, removed or moved; until then the keys are marked stale.
     QModelIndex key;
+    // (group row, item row) of the key; a title has item row -1.
+    std::pair<int, int> position;
+    // The size hint the rectangle was made with; dropped when the item's data change.
+    bool sizeKnown = false;
 };
 
 // Model order of a two-level index: (group row, item row), a title before its items.
@@ -58,7 +62,8 @@ public:
     void updateVisibleItems();
     void layoutGrouped(const QModelIndex& first, const QModelIndex& last);
     void layoutFlat(int top, int bottom);
-    void setItemRect(const QModelIndex& index, const QRect& rect);
+    // The record of the index, null for an invalid index.
+    ItemRect* setItemRect(const QModelIndex& index, const QRect& rect);
     ItemRect* recordOf(const QModelIndex& index) const;
     void releaseAll();
     void releaseOutside(const QModelIndex& first, const QModelIndex& last);
@@ -266,11 +271,14 @@ void ImageGroupViewPrivate::layoutGrouped(const QModelIndex& first, const QModel
         const int title = titleHeight(group);
         for (int i = s; i <= e; ++i) {
             const QModelIndex item = model->index(i, 0, group);
-            const QSize size = sizeOf(item);
-            setItemRect(item,
+            const ItemRect* shown = recordOf(item);
+            const QSize size = shown && shown->sizeKnown ? shown->rect.size() : sizeOf(item);
+            ItemRect* record = setItemRect(item,
                 QRect(leftMargin + (horizontalSpacing + size.width()) * (i % columnCount),
                     y + verticalSpacing + title + (verticalSpacing + size.height()) * (i / columnCount),
                     size.width(), size.height()));
+            if (record)
+                record->sizeKnown = true;
         }
         y += heightOfRow(j);
     }
@@ -350,21 +358,24 @@ void ImageGroupViewPrivate::layoutFlat(int top, int bottom)
     }
 }
 
-void ImageGroupViewPrivate::setItemRect(const QModelIndex& index, const QRect& rect)
+ItemRect* ImageGroupViewPrivate::setItemRect(const QModelIndex& index, const QRect& rect)
 {
     if (!index.isValid())
-        return;
+        return nullptr;
     if (ItemRect* record = recordOf(index)) {
         record->rect = rect;
-        return;
+        return record;
     }
     auto record = std::make_unique<ItemRect>();
     record->index = index;
     record->rect = rect;
     record->key = index;
-    byIndex.insert(index, record.get());
+    record->position = groupViewOrderKey(index);
+    ItemRect* made = record.get();
+    byIndex.insert(index, made);
     items.push_back(std::move(record));
     view->openPersistentEditor(index);
+    return made;
 }
 
 ItemRect* ImageGroupViewPrivate::recordOf(const QModelIndex& index) const
@@ -395,8 +406,8 @@ void ImageGroupViewPrivate::releaseOutside(const QModelIndex& first, const QMode
     std::vector<std::unique_ptr<ItemRect>> released;
     for (auto it = items.begin(); it != items.end();) {
         const QPersistentModelIndex& index = (*it)->index;
-        const bool flatTitle = !grouped && index.isValid() && !index.parent().isValid();
-        const auto key = groupViewOrderKey(index);
+        const auto key = keysStale ? groupViewOrderKey(index) : (*it)->position;
+        const bool flatTitle = !grouped && key.second < 0;
         if (!index.isValid() || flatTitle || key < from || to < key) {
             byIndex.remove((*it)->key);
             released.push_back(std::move(*it));
@@ -636,6 +647,7 @@ void ImageGroupView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
             if (index.isValid() && index.row() >= topLeft.row() && index.row() <= bottomRight.row()
                 && index.column() >= topLeft.column() && index.column() <= bottomRight.column()
                 && index.parent() == topLeft.parent()) {
+                record->sizeKnown = false;
                 changed.append(index);
             }
         }
@@ -676,10 +688,18 @@ void ImageGroupView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, 
 
 void ImageGroupView::updateGeometries()
 {
+    // Every widget of the viewport moves here: one repaint of the viewport afterwards, not a
+    // repaint of the old and the new place of each.
+    QWidget* port = viewport();
+    const bool repaintOnce = port->updatesEnabled();
+    if (repaintOnce)
+        port->setUpdatesEnabled(false);
     if (d->rangeDirty)
         d->updateScrollRange();
     d->updateVisibleItems();
     QAbstractItemView::updateGeometries();
+    if (repaintOnce)
+        port->setUpdatesEnabled(true);
 }
 
 QModelIndex ImageGroupView::moveCursor(CursorAction, Qt::KeyboardModifiers)

@@ -233,6 +233,17 @@ TEST_F(ImageGroupViewTest, InsertedRowsMoveEveryWidgetToItsNewPlace)
     EXPECT_EQ(view.indexAt(QPoint(4 * 40 + 1, topHeight + rowTop + 1)).data(NameRole).toString(), "a_3");
 }
 
+TEST_F(ImageGroupViewTest, AnItemWhoseDataChangeGivesItANewSizeIsLaidOutAtThatSize)
+{
+    build({ { "a", 4 } }, 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf("a", 1).size() == QSize(40, 40); }, kViewsWaitMs));
+    model.item(0)->child(1)->setData(int(EmojiCategoryTitle), ItemTypeRole);
+    view.setLeftMargin(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf("a", 2).left() == 1 + 2 * 40; }, kViewsWaitMs));
+    EXPECT_EQ(rectOf("a", 1).size(), QSize(100, 28));
+    EXPECT_EQ(rectOf("a", 2).size(), QSize(40, 40));
+}
+
 TEST_F(ImageGroupViewTest, ZeroColumnsAreClamped)
 {
     build({ { "a", 3 } }, 0);
