@@ -87,6 +87,7 @@
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "data/deeplinks/DeepLinkHandlerImpl.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "data/deeplinks/WebUrls.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
@@ -161,6 +162,7 @@
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/gifts/GiftStorePages.h"
 #include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/SequentialEventQueue.h"
@@ -224,6 +226,7 @@ struct Composition
     // Outlives the big-spender repository in the locator, which only points at it.
     std::shared_ptr<brevont::data::BigSpenderAssetsGatewayImpl> bigSpenderGateway;
     std::shared_ptr<http_server::HttpServer> httpServer;
+    std::shared_ptr<brevont::domain::GiftStoreRepository> giftStoreRepository;
     std::shared_ptr<core::SettingsRepositorySessionSettings> sessionSettings;
     std::shared_ptr<brevont::data::ApplicationUsersRepositoryImpl> applicationUsers;
     std::shared_ptr<brevont::data::AutoLoginRepositoryImpl> autoLogin;
@@ -453,8 +456,9 @@ void composeRouting(Composition& c)
 // It serves the gift store's documents, which need the session and the web clients.
 void composeHttpServer(Composition& c)
 {
-    c.httpServer = std::make_shared<http_server::HttpServer>(
-        std::make_shared<brevont::data::GiftStoreRepositoryImpl>(c.myUserInfo, c.sessionState, c.webServices));
+    c.giftStoreRepository
+        = std::make_shared<brevont::data::GiftStoreRepositoryImpl>(c.myUserInfo, c.sessionState, c.webServices);
+    c.httpServer = std::make_shared<http_server::HttpServer>(c.giftStoreRepository);
     const auto trustServiceOrigin = [server = c.httpServer.get(), r = c.router.get()] {
         server->setTrustedOrigins({ r->serviceBaseUrl().toString() });
     };
@@ -579,6 +583,7 @@ void addSessionServices(Composition& c, core::Core::Services& services)
         services.youtubeGateway = youtube;
     }
     services.httpServer = c.httpServer;
+    services.giftStoreRepository = c.giftStoreRepository;
     services.firebaseSessionRepository = c.firebaseSession;
     services.openAuthProviders = { c.googleProvider, c.appleProvider, c.facebookProvider };
     services.applicationUsersRepository = c.applicationUsers;
@@ -1030,6 +1035,24 @@ void composeShell(Composition& c)
     c.qosUnits->addUnit(std::make_unique<brevont::data::qos::BigQueryUnit>(c.bigQueryApi.get()));
 }
 
+// The gift store's addresses come from the data layer's builders, which read the configuration at
+// each call.
+void composeGiftStorePages()
+{
+    ui::gifts::GiftStorePages pages;
+    pages.roomGiftStoreUrl = brevont::data::roomGiftStoreUrl;
+    pages.roomMembersGiftUrl = brevont::data::roomMembersGiftUrl;
+    pages.roomMembersGiftStoreUrl = brevont::data::roomMembersGiftStoreUrl;
+    pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
+    pages.receivedGiftInfoUrl = brevont::data::receivedGiftInfoUrl;
+    pages.stickerPackUrl = brevont::data::stickerPackUrl;
+    pages.stickerStoreUrl = brevont::data::stickerStoreUrl;
+    pages.localCategoriesDataUrl = brevont::data::localCategoriesDataUrl;
+    pages.localGiftsDataUrl = brevont::data::localGiftsDataUrl;
+    pages.localGiftsAssetsDataUrl = brevont::data::localGiftsAssetsDataUrl;
+    ui::gifts::setGiftStorePages(std::move(pages));
+}
+
 // The shell first, while every service it uses still exists, then the ways in from outside; the
 // session signs out while the chat engine is still loaded, then the engine gets the start-up data
 // record.
@@ -1038,6 +1061,7 @@ void closeShellAndSession(Composition& c)
     c.handOff->setBringToFront({});
     c.shell.reset();
     ui::url::setDeepLinkExecutor({});
+    ui::gifts::setGiftStorePages({});
     c.updateChecker->shutdown();
     c.handOff.reset();
     c.fileOpen.reset();
@@ -1162,6 +1186,7 @@ int runBrevont(int argc, char* argv[])
     composeExternalRequests(c);
     scheduleUpdateChecks(c);
     renewNetworkAccessWithEachConfiguration(c);
+    composeGiftStorePages();
     composeShell(c);
 
     qDebug() << "[Startup] ready, entering the event loop";

@@ -18,6 +18,7 @@ class UserProfilePictureRepository;
 class ApplicationUsersRepository;
 class AutoLoginRepository;
 class BigSpenderAssetsRepository;
+class GiftStoreRepository;
 class FirebaseSessionRepository;
 class OtpValidationRepository;
 class PhoneValidationRepository;
@@ -201,6 +202,8 @@ public:
         qos::QosLogger* qosManager = nullptr;
         // Owned by `main` as well: the report units a window adds while it is open.
         qos::QosUnitCollection* qosUnitCollection = nullptr;
+        // The gift store documents the local HTTP server serves; the store page waits for them.
+        std::shared_ptr<brevont::domain::GiftStoreRepository> giftStoreRepository;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -278,6 +281,10 @@ public:
     rooms::RoomBrowser* roomBrowser() const { return services_.roomBrowser.get(); }
     brevont::domain::YoutubeGateway* youtubeGateway() const { return services_.youtubeGateway.get(); }
     std::shared_ptr<web::LocalServer> httpServer() const { return services_.httpServer; }
+    std::shared_ptr<brevont::domain::GiftStoreRepository> giftStoreRepository() const
+    {
+        return services_.giftStoreRepository;
+    }
     std::shared_ptr<brevont::domain::FirebaseSessionRepository> firebaseSessionRepository() const
     {
         return services_.firebaseSessionRepository;

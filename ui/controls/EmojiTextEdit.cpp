@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -142,7 +143,8 @@ QString EmojiTextEdit::text() const
             }
         }
     }
-    return out;
+    // Typed emoticons leave as the emoji they stand for.
+    return duzi::parser::asciiEmoticonsToEmoji(out, d->emojiStorage());
 }
 
 void EmojiTextEdit::setEmojiStorage(const duzi::emojione::EmojiStorage* storage)

@@ -4,27 +4,38 @@
 #include "domain/UserId.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QString>
 #include <QVector>
-#include <QWidget>
 
+#include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace ui::gifts {
 
-// Answering a gift someone sent: the gift, its sender, whom it went to and the message it came with.
-struct GiftReply
+class GiftStoreControllerPrivate;
+
+// Where an opening comes from; the store address names it in "ref", the analytics report by code.
+using GiftStoreSource = int;
+
+// Answering a gift someone sent: to the room when a room is given, else to the user.
+struct GiftReplyRequest
 {
     brevont::domain::UserId senderUserId = 0;
     int giftId = 0;
-    int origin = 0;
-    std::optional<brevont::domain::UserId> receiverUserId;
-    std::optional<brevont::domain::RoomId> receiverRoomId;
-    QString senderOriginalMessage;
+    GiftStoreSource source = 0;
+    std::optional<brevont::domain::UserId> userId;
+    std::optional<brevont::domain::RoomId> roomId;
     QWidget* parent = nullptr;
+    QString message;
 };
 
-// Opens the gift and sticker stores in a window of their own.
+// The one way the client opens the gift and sticker stores: builds each address, shows it over the
+// parent window, in the store window of multi-window mode or as the web application store, keeps
+// one window of each kind and closes them on sign-out, a change of the multi-window setting or
+// when the room they were opened for is left. Buy-credits and gift-subscription pages go to the
+// browser. GUI thread only.
 class GiftStoreController : public QObject
 {
     Q_OBJECT
@@ -33,36 +44,39 @@ public:
     GiftStoreController();
     ~GiftStoreController() override;
 
-    void openGiftStore(
-        const QVector<brevont::domain::UserId>& recipients, int roomTableId, QWidget* parent, int source);
-    void openGiftSubscriptionPage(QWidget* parent, int source);
-    // Addressed from a room: the room is remembered until the store closes or the room does.
-    void openRoomGiftWidget(
-        const brevont::domain::RoomId& roomId, const QString& roomName, QWidget* parent, int source);
-    void openGiftWidget(const QVector<brevont::domain::UserId>& recipients,
-        const brevont::domain::RoomId& roomId, const QString& roomName, QWidget* parent, int source);
-    void openGiftWidgetWithGift(const QVector<brevont::domain::UserId>& recipients,
+    void openRoomGiftStore(const brevont::domain::RoomId& roomId, const QString& roomName, QWidget* parent,
+        GiftStoreSource source);
+    void openGiftWidget(const QVector<brevont::domain::UserId>& userIds, const brevont::domain::RoomId& roomId,
+        const QString& roomName, QWidget* parent, GiftStoreSource source);
+    void openGiftWidgetForGift(const QVector<brevont::domain::UserId>& userIds,
         const brevont::domain::RoomId& roomId, const QString& roomName, int giftId, QWidget* parent,
-        int source);
-    void openGiftStoreForRecipient(const GiftReply& reply);
-    void openStickerPack(const QString& packId, QWidget* parent, int source, int flag);
-    void closeForRoom(const brevont::domain::RoomId& roomId);
-    // The room the open gift store is for, with its recipients (none: the whole room).
-    std::optional<brevont::domain::RoomId> roomOfGiftStore() const { return room_; }
-    QVector<brevont::domain::UserId> recipients() const { return recipients_; }
-    void openStickerStore(QWidget* parent, int reference);
-    // Opens the credits purchase page ("buy_credits_url") in the browser.
-    void buyCredits(int source);
+        GiftStoreSource source);
+    // Gift id -1: none.
+    void openGiftStoreForUsers(
+        const QVector<brevont::domain::UserId>& userIds, int giftId, QWidget* parent, GiftStoreSource source);
+    void openGiftStoreForRecipient(const GiftReplyRequest& request);
+    void openStickerStore(QWidget* parent, GiftStoreSource source);
+    void openStickerPack(const QString& packId, QWidget* parent, GiftStoreSource source, int analyticsKind);
+    void openBuyCredits(GiftStoreSource source);
+    void openGiftSubscription(GiftStoreSource source);
 
-    // The open store windows, null when closed.
-    QWidget* giftStoreWindow() const { return giftStore_; }
-    QWidget* stickerStoreWindow() const { return stickerStore_; }
+    void closeForRoom(const brevont::domain::RoomId& roomId);
+    void closeAll(bool alsoStoreWindow);
+    // Brings the store window to the front when the user was among the last opening's recipients.
+    void raiseForRecipient(brevont::domain::UserId userId);
+
+    // What the last opening was for: its room (none when all zero) and its recipients.
+    std::optional<brevont::domain::RoomId> roomOfGiftStore() const;
+    QVector<brevont::domain::UserId> recipients() const;
+    // The open windows, null when closed: the page over a window, the multi-window store window and
+    // the web application store's widget.
+    QWidget* pageWindow() const;
+    QWidget* storeWindow() const;
+    QWidget* webAppStore() const;
 
 private:
-    QPointer<QWidget> giftStore_;
-    QPointer<QWidget> stickerStore_;
-    std::optional<brevont::domain::RoomId> room_;
-    QVector<brevont::domain::UserId> recipients_;
+    friend class GiftStoreControllerPrivate;
+    std::unique_ptr<GiftStoreControllerPrivate> d;
 };
 
 } // namespace ui::gifts

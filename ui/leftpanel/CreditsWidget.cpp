@@ -155,7 +155,7 @@ void CreditsWidget::buyCredits()
 {
     emit buyCreditsRequested(d->analyticsSource);
     if (d->giftStore)
-        d->giftStore->buyCredits(d->analyticsSource);
+        d->giftStore->openBuyCredits(d->analyticsSource);
 }
 
 } // namespace ui::widgets

@@ -121,9 +121,9 @@ void MainWidgetControllerPrivate::createZulContextMenu()
     connect(menu, &Menu::removeFromZullistActionTriggered, this,
         [this](int id) { interactor->removeZulWithConfirmation(id, parentWidget()); });
     connect(menu, &Menu::sendVirtualGiftActionTriggered, this,
-        [this](int id) { giftStoreController->openGiftStore({ id }, -1, parentWidget(), 2); });
+        [this](int id) { giftStoreController->openGiftStoreForUsers({ id }, -1, parentWidget(), 2); });
     connect(menu, &Menu::buyGiftSubscriptionActionTriggered, this,
-        [this] { giftStoreController->openGiftSubscriptionPage(parentWidget(), 19); });
+        [this] { giftStoreController->openGiftSubscription(19); });
     connect(menu, &Menu::removeFromRecentActionTriggered, this,
         [this](int id) { interactor->removeFromRecents(id); });
     connect(menu, &Menu::copySelectionActionTriggered, this,

@@ -119,9 +119,8 @@ void MainWidgetController::customEvent(QEvent* event)
     case events::OpenVGiftStore::kType: {
         auto* gift = static_cast<events::OpenVGiftStore*>(event);
         if (gift->hasUid()) {
-            const int tableId = gift->roomId().hasTableId() ? gift->roomId().tableId() : -1;
-            d->giftStoreController->openGiftStore(
-                { gift->uid() }, tableId, parent, gift->source() == 7 ? 10 : 11);
+            d->giftStoreController->openGiftStoreForUsers({ gift->uid() }, gift->hasGiftId() ? gift->giftId() : -1,
+                parent, gift->source() == 7 ? 10 : 11);
         } else if (gift->hasRoomId()) {
             interactor.joinRoom(gift->roomId(), 7);
         }

@@ -286,7 +286,7 @@ void RoomInteractor::stopMyBroadcast()
 void RoomInteractor::openGiftStoreForRoom(int origin, QWidget* parent)
 {
     if (d->giftStore)
-        d->giftStore->openRoomGiftWidget(
+        d->giftStore->openRoomGiftStore(
             d->session->info()->id(), d->session->info()->name(), parent, origin);
 }
 
@@ -307,20 +307,20 @@ void RoomInteractor::sendGiftToUsers(
     const QVector<brevont::domain::UserId>& userIds, int giftId, int origin, QWidget* parent)
 {
     if (d->giftStore)
-        d->giftStore->openGiftWidgetWithGift(
+        d->giftStore->openGiftWidgetForGift(
             userIds, d->session->info()->id(), d->session->info()->name(), giftId, parent, origin);
 }
 
-void RoomInteractor::replyGift(const ui::gifts::GiftReply& reply)
+void RoomInteractor::replyGift(const ui::gifts::GiftReplyRequest& reply)
 {
     if (d->giftStore)
         d->giftStore->openGiftStoreForRecipient(reply);
 }
 
-void RoomInteractor::buyGiftSubscription(QWidget* parent)
+void RoomInteractor::buyGiftSubscription(QWidget*)
 {
     if (d->giftStore)
-        d->giftStore->openGiftSubscriptionPage(parent, 0);
+        d->giftStore->openGiftSubscription(0);
 }
 
 void RoomInteractor::openStickerStore(QWidget* parent)

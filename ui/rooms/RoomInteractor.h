@@ -21,7 +21,7 @@ class Session;
 
 namespace ui::gifts {
 class GiftStoreController;
-struct GiftReply;
+struct GiftReplyRequest;
 }
 
 namespace ui::rooms {
@@ -85,7 +85,7 @@ public:
     void openGiftStoreForUsers(const QVector<brevont::domain::UserId>& userIds, int origin, QWidget* parent);
     void sendGiftToUsers(
         const QVector<brevont::domain::UserId>& userIds, int giftId, int origin, QWidget* parent);
-    void replyGift(const ui::gifts::GiftReply& reply);
+    void replyGift(const ui::gifts::GiftReplyRequest& reply);
     void buyGiftSubscription(QWidget* parent);
     void openStickerStore(QWidget* parent);
     void openStickerPack(const QString& packId, int origin, QWidget* parent);

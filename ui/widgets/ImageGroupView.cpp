@@ -4,6 +4,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/BaseItemDelegate.h"
 
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QResizeEvent>
@@ -22,6 +23,13 @@ struct ItemRect
 {
     QPersistentModelIndex index;
     QRect rect;
+    // The index when the record was made: its key in the lookup. Records are all released once rows
+    // are inserted, removed or moved; until then the keys are marked stale.
+    QModelIndex key;
+    // (group row, item row) of the key; a title has item row -1.
+    std::pair<int, int> position;
+    // The size hint the rectangle was made with; dropped when the item's data change.
+    bool sizeKnown = false;
 };
 
 // Model order of a two-level index: (group row, item row), a title before its items.
@@ -54,7 +62,9 @@ public:
     void updateVisibleItems();
     void layoutGrouped(const QModelIndex& first, const QModelIndex& last);
     void layoutFlat(int top, int bottom);
-    void setItemRect(const QModelIndex& index, const QRect& rect);
+    // The record of the index, null for an invalid index.
+    ItemRect* setItemRect(const QModelIndex& index, const QRect& rect);
+    ItemRect* recordOf(const QModelIndex& index) const;
     void releaseAll();
     void releaseOutside(const QModelIndex& first, const QModelIndex& last);
     void applyScrollVisibility();
@@ -67,6 +77,11 @@ public:
 
     ImageGroupView* view;
     std::vector<std::unique_ptr<ItemRect>> items;
+    // Records by index: Qt asks for every widget's rectangle after each layout, and each layout
+    // sets every visible one, so a search through the records would cost a viewport squared.
+    QHash<QModelIndex, ItemRect*> byIndex;
+    // Rows are moving under the records: their keys may no longer be their indexes.
+    bool keysStale = false;
     // Heights by top-level row (0 for a group without items): rows shift with insertions and
     // removals, persistent keys would not stay ordered.
     QVector<int> groupHeights;
@@ -224,7 +239,7 @@ void ImageGroupViewPrivate::updateVisibleItems()
 
     const QModelIndex group = first.parent().isValid() ? first.parent() : first;
     QItemSelectionModel* selection = view->selectionModel();
-    if (selection && !selection->selectedIndexes().contains(group)) {
+    if (selection && !selection->isSelected(group)) {
         selectingFromScroll = true;
         selection->select(group, QItemSelectionModel::ClearAndSelect);
         selectingFromScroll = false;
@@ -256,11 +271,14 @@ void ImageGroupViewPrivate::layoutGrouped(const QModelIndex& first, const QModel
         const int title = titleHeight(group);
         for (int i = s; i <= e; ++i) {
             const QModelIndex item = model->index(i, 0, group);
-            const QSize size = sizeOf(item);
-            setItemRect(item,
+            const ItemRect* shown = recordOf(item);
+            const QSize size = shown && shown->sizeKnown ? shown->rect.size() : sizeOf(item);
+            ItemRect* record = setItemRect(item,
                 QRect(leftMargin + (horizontalSpacing + size.width()) * (i % columnCount),
                     y + verticalSpacing + title + (verticalSpacing + size.height()) * (i / columnCount),
                     size.width(), size.height()));
+            if (record)
+                record->sizeKnown = true;
         }
         y += heightOfRow(j);
     }
@@ -340,27 +358,43 @@ void ImageGroupViewPrivate::layoutFlat(int top, int bottom)
     }
 }
 
-void ImageGroupViewPrivate::setItemRect(const QModelIndex& index, const QRect& rect)
+ItemRect* ImageGroupViewPrivate::setItemRect(const QModelIndex& index, const QRect& rect)
 {
     if (!index.isValid())
-        return;
-    for (const auto& record : items) {
-        if (record->index == index) {
-            record->rect = rect;
-            return;
-        }
+        return nullptr;
+    if (ItemRect* record = recordOf(index)) {
+        record->rect = rect;
+        return record;
     }
     auto record = std::make_unique<ItemRect>();
     record->index = index;
     record->rect = rect;
+    record->key = index;
+    record->position = groupViewOrderKey(index);
+    ItemRect* made = record.get();
+    byIndex.insert(index, made);
     items.push_back(std::move(record));
     view->openPersistentEditor(index);
+    return made;
+}
+
+ItemRect* ImageGroupViewPrivate::recordOf(const QModelIndex& index) const
+{
+    if (!keysStale)
+        return byIndex.value(index, nullptr);
+    for (const auto& record : items) {
+        if (record->index == index)
+            return record.get();
+    }
+    return nullptr;
 }
 
 void ImageGroupViewPrivate::releaseAll()
 {
     std::vector<std::unique_ptr<ItemRect>> released;
     released.swap(items);
+    byIndex.clear();
+    keysStale = false;
     for (const auto& record : released)
         view->closePersistentEditor(record->index);
 }
@@ -372,9 +406,10 @@ void ImageGroupViewPrivate::releaseOutside(const QModelIndex& first, const QMode
     std::vector<std::unique_ptr<ItemRect>> released;
     for (auto it = items.begin(); it != items.end();) {
         const QPersistentModelIndex& index = (*it)->index;
-        const bool flatTitle = !grouped && index.isValid() && !index.parent().isValid();
-        const auto key = groupViewOrderKey(index);
+        const auto key = keysStale ? groupViewOrderKey(index) : (*it)->position;
+        const bool flatTitle = !grouped && key.second < 0;
         if (!index.isValid() || flatTitle || key < from || to < key) {
+            byIndex.remove((*it)->key);
             released.push_back(std::move(*it));
             it = items.erase(it);
         } else {
@@ -501,10 +536,16 @@ void ImageGroupView::setModel(QAbstractItemModel* newModel)
     if (newModel == model())
         return;
     if (model())
-        disconnect(model(), &QAbstractItemModel::layoutChanged, d.get(), nullptr);
+        disconnect(model(), nullptr, d.get(), nullptr);
     QAbstractItemView::setModel(newModel);
     if (newModel) {
         connect(newModel, &QAbstractItemModel::layoutChanged, d.get(), [this] { d->rebuildGroups(); });
+        // Moved rows change group sizes and the indexes the records were made for.
+        connect(newModel, &QAbstractItemModel::rowsMoved, d.get(), [this] { d->rebuildGroups(); });
+        const auto markStale = [this] { d->keysStale = true; };
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeInserted, d.get(), markStale);
+        connect(newModel, &QAbstractItemModel::rowsAboutToBeMoved, d.get(), markStale);
+        connect(newModel, &QAbstractItemModel::layoutAboutToBeChanged, d.get(), markStale);
         if (d->delegate)
             d->rebuildGroups();
     }
@@ -526,11 +567,8 @@ void ImageGroupView::setSelectionModel(QItemSelectionModel* selectionModel)
 
 QRect ImageGroupView::visualRect(const QModelIndex& index) const
 {
-    for (const auto& record : d->items) {
-        if (record->index == index)
-            return record->rect;
-    }
-    return QRect();
+    const ItemRect* record = d->recordOf(index);
+    return record ? record->rect : QRect();
 }
 
 void ImageGroupView::scrollTo(const QModelIndex& index, ScrollHint)
@@ -553,6 +591,8 @@ QModelIndex ImageGroupView::indexAt(const QPoint& point) const
 
 void ImageGroupView::reset()
 {
+    d->byIndex.clear();
+    d->keysStale = false;
     d->items.clear();
     d->groupHeights.clear();
     if (QItemSelectionModel* selection = selectionModel())
@@ -607,6 +647,7 @@ void ImageGroupView::dataChanged(const QModelIndex& topLeft, const QModelIndex& 
             if (index.isValid() && index.row() >= topLeft.row() && index.row() <= bottomRight.row()
                 && index.column() >= topLeft.column() && index.column() <= bottomRight.column()
                 && index.parent() == topLeft.parent()) {
+                record->sizeKnown = false;
                 changed.append(index);
             }
         }
@@ -647,10 +688,18 @@ void ImageGroupView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, 
 
 void ImageGroupView::updateGeometries()
 {
+    // Every widget of the viewport moves here: one repaint of the viewport afterwards, not a
+    // repaint of the old and the new place of each.
+    QWidget* port = viewport();
+    const bool repaintOnce = port->updatesEnabled();
+    if (repaintOnce)
+        port->setUpdatesEnabled(false);
     if (d->rangeDirty)
         d->updateScrollRange();
     d->updateVisibleItems();
     QAbstractItemView::updateGeometries();
+    if (repaintOnce)
+        port->setUpdatesEnabled(true);
 }
 
 QModelIndex ImageGroupView::moveCursor(CursorAction, Qt::KeyboardModifiers)

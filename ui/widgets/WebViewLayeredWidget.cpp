@@ -9,18 +9,32 @@
 
 namespace ui::widgets {
 
+bool isWebPageAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
 void WebViewLayeredWidget::open(const QUrl& url, QWidget* parent, const QString& name)
 {
-    // The view loads whatever it is given: only web pages go into it.
-    const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
-        qWarning().noquote() << "[WebViewLayeredWidget] refused a page of scheme" << scheme;
+    if (!isWebPageAddress(url)) {
+        qWarning().noquote() << "[WebViewLayeredWidget] refused a page of scheme" << url.scheme();
         return;
     }
     auto* overlay = new WebViewLayeredWidget(name);
-    if (overlay->view_)
-        overlay->view_->load(url);
+    overlay->load(url);
     overlay->showOver(parent);
+}
+
+void WebViewLayeredWidget::load(const QUrl& url)
+{
+    // The view loads whatever it is given: only web pages go into it.
+    if (!isWebPageAddress(url)) {
+        qWarning().noquote() << "[WebViewLayeredWidget] refused a page of scheme" << url.scheme();
+        return;
+    }
+    if (view_)
+        view_->load(url);
 }
 
 WebViewLayeredWidget::WebViewLayeredWidget(const QString& name)

@@ -22,6 +22,9 @@ public:
 
     explicit WebViewLayeredWidget(const QString& name);
 
+    // Loads a web page (http or https with a host); any other address is refused and logged.
+    void load(const QUrl& url);
+
     bool closesOnOutsideClick() const override;
     bool handlesKeys() const override;
     QSize sizeHint() const override;
@@ -29,5 +32,8 @@ public:
 private:
     web::PageView* view_ = nullptr;
 };
+
+// True for the addresses a page view may load: http or https with a host.
+bool isWebPageAddress(const QUrl& url);
 
 } // namespace ui::widgets

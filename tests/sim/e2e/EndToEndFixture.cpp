@@ -1,4 +1,5 @@
 #include "EndToEndFixture.h"
+#include "domain/UrlProcessor.h"
 
 #include "core/events/Bus.h"
 #include "core/rooms/Info.h"
@@ -125,13 +126,14 @@ core::Core::Services EndToEndClient::startCore(core::Router* router, core::MyUse
     return sessionServices(router, me);
 }
 
-std::unique_ptr<core::Router> EndToEndClient::serviceRouter() const
+std::unique_ptr<core::Router> EndToEndClient::serviceRouter(
+    std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor) const
 {
     QFile config(configPath());
     EXPECT_TRUE(config.open(QIODevice::ReadOnly)) << qPrintable(configPath());
     return std::make_unique<core::Router>(
         std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-        nullptr, nullptr, nullptr);
+        nullptr, nullptr, std::move(urlProcessor));
 }
 
 std::unique_ptr<core::web::WebServices> EndToEndClient::serviceWebServices(core::Router* router) const

@@ -57,6 +57,10 @@ namespace sessiontest {
 class FakeSessionSettings;
 } // namespace sessiontest
 
+namespace brevont::domain {
+class UrlProcessor;
+} // namespace brevont::domain
+
 namespace e2etest {
 
 // The simulated service in-process, the real chat engine behind the engine wrapper, and the
@@ -77,8 +81,10 @@ protected:
     void signInAsAlice();
     // Signs in as another user of the fixture world, likewise.
     void signIn(const QString& nickname, const QString& password);
-    // A router over the service's configuration document, as start-up makes it (no remote sources).
-    std::unique_ptr<core::Router> serviceRouter() const;
+    // A router over the service's configuration document, as start-up makes it (no remote sources),
+    // with the given placeholder filler if any.
+    std::unique_ptr<core::Router> serviceRouter(
+        std::shared_ptr<brevont::domain::UrlProcessor> urlProcessor = nullptr) const;
     // The core services that name this client's session, with `router` and the own user `me`; the
     // test adds what its windows read.
     core::Core::Services sessionServices(core::Router* router, core::MyUserInfo* me) const;

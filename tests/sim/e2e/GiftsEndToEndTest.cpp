@@ -11,14 +11,24 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "data/config/UrlProcessorImpl.h"
+#include "data/deeplinks/WebUrls.h"
 #include "data/gateway/BvlibGateway.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/FakePageViews.h"
 #include "tests/support/WorldIds.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/gifts/GiftStorePages.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrlQuery>
+#include <QWidget>
+
+#include <httplib.h>
 
 #include <chrono>
 #include <memory>
@@ -33,7 +43,7 @@ protected:
         EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        router_ = serviceRouter();
+        router_ = serviceRouter(urlProcessor_);
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::Core::Services services = startCore(router_.get(), me_.get());
         core::Core::instance()->publish(std::move(services));
@@ -88,6 +98,8 @@ protected:
         return found;
     }
 
+    // Fills the login key into the store addresses, as start-up's filler does.
+    std::shared_ptr<brevont::data::UrlProcessorImpl> urlProcessor_ = std::make_shared<brevont::data::UrlProcessorImpl>();
     std::unique_ptr<core::Router> router_;
     std::unique_ptr<core::MyUserInfo> me_;
     std::unique_ptr<core::gifts::Listener> listener_;
@@ -151,6 +163,77 @@ TEST_F(GiftsEndToEnd, GrantedStickerPacksReachTheOwnInformation)
         << me_->stickerPackIds().join(',').toStdString();
     EXPECT_TRUE(sim().control(QStringLiteral("grant-pack"), QStringLiteral("nobody p")).startsWith("error"));
     EXPECT_TRUE(sim().control(QStringLiteral("gift"), QStringLiteral("bob alice x")).startsWith("error"));
+}
+
+// The store pages the controller opens carry the configured page's items, then the opening's own
+// in the order the store expects; the service's stand-in page lists them as they came.
+TEST_F(GiftsEndToEnd, StoreAddressesCarryTheirQueryItemsInOrder)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->uid() == world::alice && !me_->loginKey().isEmpty(); }, kWaitMs));
+    urlProcessor_->setLk(me_->loginKey());
+    ui::gifts::GiftStorePages pages;
+    pages.roomGiftStoreUrl = brevont::data::roomGiftStoreUrl;
+    pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
+    pages.receivedGiftInfoUrl = brevont::data::receivedGiftInfoUrl;
+    pages.stickerPackUrl = brevont::data::stickerPackUrl;
+    ui::gifts::setGiftStorePages(pages);
+    testsupport::FakePageViews views;
+    QWidget parent;
+    parent.resize(900, 700);
+    parent.show();
+    ui::gifts::GiftStoreController store;
+
+    const auto keysOfPage = [this](const QUrl& url) {
+        httplib::Client client("127.0.0.1", sim().httpPort());
+        const auto result = client.Get(url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString());
+        QStringList keys;
+        if (!result || result->status != 200)
+            return keys;
+        const QRegularExpression item(QStringLiteral("<li class=\"query-item\" data-key=\"([^\"]*)\">"));
+        auto it = item.globalMatch(QString::fromStdString(result->body));
+        while (it.hasNext())
+            keys << it.next().captured(1);
+        return keys;
+    };
+    const auto lastLoaded = [&views] {
+        const auto alive = views.factory->alive();
+        return alive.isEmpty() || alive.last()->loaded.isEmpty() ? QUrl() : alive.last()->loaded.last();
+    };
+    brevont::domain::RoomId lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    lounge.setGroupId(world::loungeGroup);
+    ui::gifts::GiftReplyRequest reply;
+    reply.senderUserId = world::bob;
+    reply.giftId = 12;
+    reply.source = 3;
+    reply.userId = world::alice;
+    reply.parent = &parent;
+    reply.message = QStringLiteral("thanks & more");
+    const struct
+    {
+        std::function<void()> open;
+        QString page;
+        QStringList ownKeys;
+    } rows[] = {
+        { [&] { store.openRoomGiftStore(lounge, QStringLiteral("Lounge"), &parent, 0); }, "vgifts",
+            { "gid", "ggtid", "gname", "guid", "ref" } },
+        { [&] { store.openGiftStoreForUsers({ world::bob }, -1, &parent, 2); }, "vgifts", { "ggtid", "guid", "ref" } },
+        { [&] { store.openGiftStoreForUsers({ world::bob }, 9, &parent, 10); }, "vgifts", { "ggtid", "guid", "vgift" } },
+        { [&] { store.openGiftStoreForRecipient(reply); }, "received_vgift_info",
+            { "suid", "id", "receiver_is_room", "receiver_id", "ref", "msg" } },
+        { [&] { store.openStickerPack(QStringLiteral("pack-1"), &parent, 7, 0); }, "get_sticker_self", { "ref", "id" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page.toStdString() + " " + row.ownKeys.join(',').toStdString());
+        row.open();
+        const QUrl url = lastLoaded();
+        ASSERT_TRUE(url.path().endsWith(QStringLiteral("/pages/") + row.page)) << url.toString().toStdString();
+        const QStringList keys = keysOfPage(url);
+        ASSERT_GE(keys.size(), row.ownKeys.size());
+        EXPECT_EQ(keys.mid(keys.size() - row.ownKeys.size()), row.ownKeys) << keys.join(',').toStdString();
+    }
+    EXPECT_EQ(QUrlQuery(lastLoaded()).queryItemValue(QStringLiteral("id")), QStringLiteral("pack-1"));
+    ui::gifts::setGiftStorePages({});
 }
 
 } // namespace

@@ -51,4 +51,31 @@ TEST(EmojiTextEditTest, WithoutACatalogueTextStaysText)
     EXPECT_EQ(field.toPlainText(), text);
 }
 
+TEST(EmojiTextEditTest, TypedEmoticonsComeBackAsTheirEmojiWhereTheyStandAlone)
+{
+    duzi::emojione::EmojiStorage storage(QStringLiteral(":/test/controls/emoticons/"));
+    ASSERT_NE(storage.emojiByAsciiAlias(QStringLiteral(":)")), nullptr) << "fixture not loaded";
+    const QString smiling = QString::fromUtf8("\xF0\x9F\x99\x82");
+    const QString sweat = QString::fromUtf8("\xF0\x9F\x98\x85");
+    const struct
+    {
+        QString typed;
+        QString expected;
+    } rows[] = {
+        { "hello :) world", "hello " + smiling + " world" },
+        { "a:) stays", "a:) stays" },
+        { ":) then x:)", smiling + " then x" + smiling },
+        { "':)", sweat },
+        { "no emoticon", "no emoticon" },
+    };
+    ui::controls::EmojiTextEdit field;
+    field.setEmojiStorage(&storage);
+    for (const auto& row : rows) {
+        field.setText(row.typed);
+        EXPECT_EQ(field.text(), row.expected) << row.typed.toStdString();
+        // The box itself keeps what was typed.
+        EXPECT_EQ(field.toPlainText(), row.typed);
+    }
+}
+
 } // namespace

@@ -204,7 +204,7 @@ TEST(CreditsWidgetPurchase, BuyNowOpensTheConfiguredPurchasePageInTheBrowser)
     services.bootstrap(
         QJsonObject { { QStringLiteral("buy_credits_url"), QStringLiteral("file:///etc/passwd") } });
     testsupport::UrlOpenRecorder files({ QStringLiteral("file") });
-    store->buyCredits(23);
+    store->openBuyCredits(23);
     EXPECT_TRUE(files.opened.isEmpty());
     EXPECT_EQ(browser.opened.size(), 1);
 }

@@ -526,7 +526,7 @@ TEST_F(RoomWidgetControllerTest, AGiftStoreAskedForBeforeTheJoinOpensOnceAtTheJo
         ASSERT_TRUE(store->roomOfGiftStore().has_value());
         EXPECT_EQ(store->roomOfGiftStore()->tableId(), 5);
         store->closeForRoom(*store->roomOfGiftStore());
-        if (QWidget* window = store->giftStoreWindow())
+        if (QWidget* window = store->pageWindow())
             window->close();
         emit s->fullyJoined();
         EXPECT_FALSE(store->roomOfGiftStore().has_value());

@@ -207,6 +207,43 @@ TEST_F(ImageGroupViewTest, AfterAResetNothingShowsUntilRowsCome)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(rectOf("z", 1).isValid()); }, kViewsWaitMs));
 }
 
+TEST_F(ImageGroupViewTest, InsertedRowsMoveEveryWidgetToItsNewPlace)
+{
+    build({ { "a", 4 }, { "b", 4 } }, 8);
+    const auto widgetAt = [this](const QString& name) {
+        for (QWidget* child : view.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible() && child->objectName() == name)
+                return child->geometry().topLeft();
+        }
+        return QPoint(-1, -1);
+    };
+    const int rowTop = 2 + 28;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgetAt("a_3") == QPoint(3 * 40, rowTop); }, kViewsWaitMs));
+    auto* fresh = new QStandardItem;
+    fresh->setData(int(EmojiItem), ItemTypeRole);
+    fresh->setData(QStringLiteral("a_new"), NameRole);
+    model.item(0)->insertRow(0, fresh);
+    model.insertRow(0, pickerViewsGroup(QStringLiteral("top"), 1));
+    const int topHeight = 2 + 28 + 42;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgetAt("a_3") == QPoint(4 * 40, topHeight + rowTop); }, kViewsWaitMs))
+        << "a_3 at " << widgetAt("a_3").x() << "," << widgetAt("a_3").y();
+    EXPECT_EQ(widgetAt("a_new"), QPoint(0, topHeight + rowTop));
+    EXPECT_EQ(widgetAt("top_0"), QPoint(0, rowTop));
+    EXPECT_EQ(widgetAt("b_0"), QPoint(0, topHeight + view.groupHeight(model.index(1, 0)) + rowTop));
+    EXPECT_EQ(view.indexAt(QPoint(4 * 40 + 1, topHeight + rowTop + 1)).data(NameRole).toString(), "a_3");
+}
+
+TEST_F(ImageGroupViewTest, AnItemWhoseDataChangeGivesItANewSizeIsLaidOutAtThatSize)
+{
+    build({ { "a", 4 } }, 8);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf("a", 1).size() == QSize(40, 40); }, kViewsWaitMs));
+    model.item(0)->child(1)->setData(int(EmojiCategoryTitle), ItemTypeRole);
+    view.setLeftMargin(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rectOf("a", 2).left() == 1 + 2 * 40; }, kViewsWaitMs));
+    EXPECT_EQ(rectOf("a", 1).size(), QSize(100, 28));
+    EXPECT_EQ(rectOf("a", 2).size(), QSize(40, 40));
+}
+
 TEST_F(ImageGroupViewTest, ZeroColumnsAreClamped)
 {
     build({ { "a", 3 } }, 0);

@@ -51,14 +51,14 @@ void ChatlogWidgetControllerPrivate::connectBase()
             std::optional<brevont::domain::RoomId> receiverRoom, const QString& original) {
             if (!roomInteractor)
                 return;
-            ui::gifts::GiftReply reply;
+            ui::gifts::GiftReplyRequest reply;
             reply.senderUserId = sender;
             reply.giftId = giftId;
-            reply.origin = 3;
-            reply.receiverUserId = receiverUser;
-            reply.receiverRoomId = receiverRoom;
-            reply.senderOriginalMessage = original;
+            reply.source = 3;
+            reply.userId = receiverUser;
+            reply.roomId = receiverRoom;
             reply.parent = anchor();
+            reply.message = original;
             roomInteractor->replyGift(reply);
         });
     connect(base, &B::upgradeButtonClicked, this, [this] {

@@ -129,7 +129,7 @@ public:
         const QSharedPointer<core::rooms::Info> info = session->info();
         if (giftStore && info) {
             if (toRoom) {
-                giftStore->openRoomGiftWidget(info->id(), info->name(), q, source);
+                giftStore->openRoomGiftStore(info->id(), info->name(), q, source);
             } else {
                 QVector<brevont::domain::UserId> ids;
                 for (int id : q->selectedRecipients())
