@@ -6,6 +6,7 @@
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
+#include "core/rooms/IInfo.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -71,11 +72,19 @@ protected:
         router_ = std::shared_ptr<core::Router>(serviceRouter());
         ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), e2etest::roomManagerServices(media_, me_.get()));
         directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, nullptr);
         directory_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         auto browser = std::make_shared<core::rooms::RoomBrowser>(gateway_, state_.get(), me_.get(), router_.get());
+        // As start-up does: a private room is joined with the token the directory keeps.
+        core::rooms::ManagerServices roomServices = e2etest::roomManagerServices(media_, me_.get());
+        roomServices.session.joinToken = [tokens = std::weak_ptr<core::rooms::RoomBrowser>(browser)](int privateId) {
+            const auto browser = tokens.lock();
+            return browser ? browser->joinToken(privateId) : QString();
+        };
+        roomServices.isServiceStaff = [me = me_.get()] { return me->isServiceStaff(); };
+        roomServices.storedJoinAsInvisible = [] { return std::optional<bool>(); };
+        rooms_ = std::make_shared<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), roomServices, me_.get());
         browser->setDirectoryGateway(directory_);
         web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
@@ -366,6 +375,24 @@ TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndLis
     EXPECT_EQ(requests(QStringLiteral("POST /client/client/")), 1);
     EXPECT_GE(requests(QStringLiteral("POST /ws/mobile/")), 3);
     EXPECT_EQ(window_->findChild<QStackedWidget*>()->count(), 3);
+
+    // The list names the uploaded picture; once the service has removed it, the room has none.
+    auto* browser = core::Core::instance()->roomBrowser();
+    QSharedPointer<core::rooms::IInfo> created;
+    for (const auto& info : browser->administeredRooms()) {
+        if (info->name() == QLatin1String("Alice Room"))
+            created = info;
+    }
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !created->profilePictureName().value_or(QString()).isEmpty(); }, kWaitMs));
+    const QString token = browser->joinToken(created->id().privateId());
+    ASSERT_FALSE(token.isEmpty());
+    bool removed = false;
+    web_->removeRoomProfilePicture(token)->subscribe(window_.get(),
+        [&removed](duzi::base::Reply<bool>* reply) { removed = reply->hasValue() && reply->value(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removed; }, kWaitMs));
+    EXPECT_EQ(created->profilePictureName().value_or(QString()), QString());
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 class RoomDirectoryWindowShots : public RoomDirectoryWindowEndToEnd

@@ -430,6 +430,7 @@ TEST_F(CreatePrivateRoomTest, SignOutFinishesAndForgetsTheChosenPicture)
     EXPECT_EQ(finished.count(), 1);
     delete form;
     // A new page: no picture, so a created room finishes at once without an upload.
+    script.validations.clear();
     form = openAcceptedForm();
     EXPECT_TRUE(form->avatar()->isEmpty());
     form->createButton()->click();
