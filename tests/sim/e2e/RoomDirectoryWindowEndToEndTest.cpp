@@ -6,6 +6,7 @@
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
+#include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
@@ -37,6 +38,7 @@
 #include "ui/rooms/browser/RoomsViewError.h"
 #include "ui/rooms/models/ModelItem.h"
 #include "ui/rooms/models/MyRoomsModel.h"
+#include "ui/rooms/models/RoomsModel.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/widgets/OpenFileDialog.h"
 
@@ -170,8 +172,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QTest::mouseClick(window_->allRoomsTab(), Qt::LeftButton, {}, window_->allRoomsTab()->rect().center());
         ASSERT_EQ(window_->currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return table()->liveRowCount() >= 5 && !allRooms()->roomsView()->isLoading(); },
-            kWaitMs));
+        // The page has settled once the default category's counts were asked for, after its tree
+        // and its list.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return table()->liveRowCount() >= 5 && !allRooms()->roomsView()->isLoading()
+                && requests(QStringLiteral("GET /brevont/groups/categories/2250")) >= 1;
+        }, kWaitMs));
     }
 
     // Signs alice in and opens My Rooms by its tab.
@@ -245,18 +251,22 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
     const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
     EXPECT_LE(table()->liveRowCount(), table()->height() / rowHeight + 2) << "only the rows in view";
 
-    // Scrolling to the end fetches the rest: the 37 Lobby rooms alice may see come as 25 and 12,
-    // then nothing more is asked.
-    for (int round = 0; round < 60 && !lookUpSizes().contains(12); ++round) {
+    // Scrolling to the end fetches the rest: the 49 Lobby rooms alice may see while adult rooms
+    // are hidden come as 25 and 24, then the list has nothing more to ask.
+    for (int round = 0; round < 60 && !lookUpSizes().contains(24); ++round) {
         wheelDown(10);
-        QTest::qWait(20);
+        if (QTest::qWaitFor([&] { return lookUpSizes().contains(24); }, 50))
+            break;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lookUpSizes().contains(12); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookUpSizes().contains(24); }, kWaitMs));
     const QVector<int> paged = lookUpSizes();
-    EXPECT_EQ(paged.last(), 12);
+    EXPECT_EQ(paged.last(), 24);
     EXPECT_EQ(paged.count(25), paged.size() - 1);
+    // Once the last chunk is in, the list has nothing more to ask for.
+    auto* listed = window_->allRoomsController()->roomsModel();
+    ASSERT_TRUE(QTest::qWaitFor([listed] { return !listed->canFetchMore(QModelIndex()); }, kWaitMs));
+    EXPECT_EQ(listed->rowCount(), 49);
     wheelDown(30);
-    QTest::qWait(100);
     EXPECT_EQ(lookUpSizes(), paged);
 
     // Back at the top, a click on the first tile joins that room.
@@ -298,6 +308,20 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
     QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
+}
+
+// Once adult rooms are shown, an adult subcategory lists its room: alice's own record allows
+// restricted rooms too, so the listing excludes no rating.
+TEST_F(RoomDirectoryWindowEndToEnd, AnAdultSubcategoryListsItsRoomOnceAdultRoomsAreShown)
+{
+    openAllRooms();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->restrictedRoomsAllowed(); }, kWaitMs));
+    core::rooms::IFilter* adult = core::Core::instance()->roomBrowser()->adultFilter();
+    ASSERT_NE(adult, nullptr);
+    adult->setEnabled(false);
+    window_->allRoomsController()->loadCategories(9999, 9101);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6924) != nullptr; }, kWaitMs));
+    EXPECT_TRUE(window_->adultSwitch()->isChecked());
 }
 
 // My Rooms lists the rooms alice owns and administers as the service sends them at sign-in, and
