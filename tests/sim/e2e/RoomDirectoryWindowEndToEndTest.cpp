@@ -6,6 +6,7 @@
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
+#include "core/languages/Languages.h"
 #include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/IgnoreList.h"
@@ -469,6 +470,44 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));
+
+    // The spinner page while a list's first chunk waits at the service.
+    sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 3000"));
+    window_->allRoomsController()->showCategory(2250, 401);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->roomsView()->isLoading(); }, kWaitMs));
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_spinner"));
+    sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 0"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !allRooms()->roomsView()->isLoading(); }, kWaitMs));
+
+    // A subcategory without rooms: the error view of a list (type 1).
+    window_->allRoomsController()->showCategory(2250, 402);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
+    EXPECT_EQ(allRooms()->errorView()->errorType(), 1);
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_list_empty"));
+
+    // The 18+ switch off, then on with adult rooms shown.
+    core::rooms::IFilter* adult = core::Core::instance()->roomBrowser()->adultFilter();
+    testsupport::saveShot(window_->adultSwitch(), QStringLiteral("adult_switch_off"));
+    adult->setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->adultSwitch()->isChecked(); }, kWaitMs));
+    QTest::qWait(300);
+    testsupport::saveShot(window_->adultSwitch(), QStringLiteral("adult_switch_on"));
+    adult->setEnabled(true);
+
+    // The Arabic UI: the Arabic category opened, its names right to left, subcategories in
+    // Roboto Light 8 pt.
+    core::setCurrentLanguage(core::Arabic);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    window_->allRoomsController()->showCategory(2910, 1180);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !allRooms()->roomsView()->isLoading() && allRooms()->currentPage() == 0; },
+        kWaitMs));
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_arabic"));
+    core::setCurrentLanguage(core::English);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 // Staff see "Join invisible" and the room numbers in the titles.
@@ -479,6 +518,16 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsForStaff)
     EXPECT_FALSE(window_->joinInvisibleBox()->isHidden());
     QTest::qWait(300);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_staff"));
+    // The staff's room menu ends with "Copy GID".
+    bool copyGid = false;
+    whileMenuRuns(6001, [&copyGid](diduda::menu::Menu* menu) {
+        for (QAction* action : menu->menu()->actions())
+            copyGid = copyGid || action->text() == QLatin1String("Copy GID");
+        QTest::qWait(200);
+        testsupport::saveShot(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : menu->menu(),
+            QStringLiteral("room_context_menu_staff"));
+    });
+    EXPECT_TRUE(copyGid);
 }
 
 // A user shown ads: a banner above the pages in a small window, a skyscraper beside them in a
