@@ -528,7 +528,8 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
         info.set_big_spender_tier(user.bigSpenderTier);
     if (!user.pictureName.isEmpty())
         info.set_profile_picture(user.pictureName.toStdString());
-    info.set_adult_rooms_allowed(true);
+    info.set_adult_rooms_allowed(user.adultRoomsAllowed);
+    info.set_restricted_rooms_allowed(user.restrictedRoomsAllowed);
     if (RoomRole_IsValid(user.role) && user.role != 0)
         info.set_role(static_cast<RoomRole>(user.role));
     // Small room-invitation limits, so a client's limit path shows with a few contacts.

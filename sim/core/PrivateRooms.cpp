@@ -216,6 +216,8 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
             if (room.ownerUid == uid)
                 info->set_owner_nickname(nickname.toStdString());
             info->set_locked(!room.lockword.isEmpty());
+            if (!room.imageName.isEmpty())
+                info->set_image_name(room.imageName.toStdString());
         }
         out.push_back(serializedPrivateRoomEvent(e, Svr_GetPrivateGroupInfoListOut));
         break;

@@ -22,6 +22,7 @@ struct PrivateRoom
     QString name;
     int ownerUid = 0;
     QString lockword; // empty: not locked
+    QString imageName; // empty: no picture uploaded
 };
 
 // The private rooms users created while the service runs. Shared by the relay and HTTP threads.

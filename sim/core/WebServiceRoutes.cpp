@@ -310,6 +310,9 @@ void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httpl
         response.set_content("error", "text/plain");
         return;
     }
+    // The next room list names the new picture, or none once it is removed.
+    room.imageName = removal ? QString() : QStringLiteral("%1_%2.jpg").arg(room.privateId).arg(QDateTime::currentMSecsSinceEpoch());
+    world.privateRooms().replace(room);
     response.set_content("1\n", "text/plain");
 }
 

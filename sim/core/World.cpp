@@ -277,6 +277,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.serviceTierName = o.value(QLatin1String("service_tier_name")).toString();
         u.achievementLevel = o.value(QLatin1String("achievement_level")).toInt();
         u.showAds = o.value(QLatin1String("show_ads")).toBool();
+        u.adultRoomsAllowed = o.value(QLatin1String("adult_rooms_allowed")).toBool(true);
+        u.restrictedRoomsAllowed = o.value(QLatin1String("restricted_rooms_allowed")).toBool(true);
         u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();
         u.credits = o.value(QLatin1String("credits")).toInt();
         u.flair = o.value(QLatin1String("flair")).toString();

@@ -42,6 +42,9 @@ struct WorldUser
     int achievementLevel = 0;
     // The service shows this user ads.
     bool showAds = false;
+    // Which rated rooms the directory may list for the user.
+    bool adultRoomsAllowed = true;
+    bool restrictedRoomsAllowed = true;
     int bigSpenderTier = 0;
     int credits = 0;
     QString flair;

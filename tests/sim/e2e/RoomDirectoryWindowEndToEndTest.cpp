@@ -6,6 +6,9 @@
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
+#include "core/languages/Languages.h"
+#include "core/rooms/IFilter.h"
+#include "core/rooms/IInfo.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -36,6 +39,7 @@
 #include "ui/rooms/browser/RoomsViewError.h"
 #include "ui/rooms/models/ModelItem.h"
 #include "ui/rooms/models/MyRoomsModel.h"
+#include "ui/rooms/models/RoomsModel.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/widgets/OpenFileDialog.h"
 
@@ -71,11 +75,19 @@ protected:
         router_ = std::shared_ptr<core::Router>(serviceRouter());
         ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), e2etest::roomManagerServices(media_, me_.get()));
         directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, nullptr);
         directory_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         auto browser = std::make_shared<core::rooms::RoomBrowser>(gateway_, state_.get(), me_.get(), router_.get());
+        // As start-up does: a private room is joined with the token the directory keeps.
+        core::rooms::ManagerServices roomServices = e2etest::roomManagerServices(media_, me_.get());
+        roomServices.session.joinToken = [tokens = std::weak_ptr<core::rooms::RoomBrowser>(browser)](int privateId) {
+            const auto browser = tokens.lock();
+            return browser ? browser->joinToken(privateId) : QString();
+        };
+        roomServices.isServiceStaff = [me = me_.get()] { return me->isServiceStaff(); };
+        roomServices.storedJoinAsInvisible = [] { return std::optional<bool>(); };
+        rooms_ = std::make_shared<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), roomServices, me_.get());
         browser->setDirectoryGateway(directory_);
         web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
@@ -161,8 +173,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         QTest::mouseClick(window_->allRoomsTab(), Qt::LeftButton, {}, window_->allRoomsTab()->rect().center());
         ASSERT_EQ(window_->currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return table()->liveRowCount() >= 5 && !allRooms()->roomsView()->isLoading(); },
-            kWaitMs));
+        // The page has settled once the default category's counts were asked for, after its tree
+        // and its list.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return table()->liveRowCount() >= 5 && !allRooms()->roomsView()->isLoading()
+                && requests(QStringLiteral("GET /brevont/groups/categories/2250")) >= 1;
+        }, kWaitMs));
     }
 
     // Signs alice in and opens My Rooms by its tab.
@@ -236,18 +252,22 @@ TEST_F(RoomDirectoryWindowEndToEnd, NewUserReachesLobbyRoomsAndEntersOne)
     const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
     EXPECT_LE(table()->liveRowCount(), table()->height() / rowHeight + 2) << "only the rows in view";
 
-    // Scrolling to the end fetches the rest: the 37 Lobby rooms alice may see come as 25 and 12,
-    // then nothing more is asked.
-    for (int round = 0; round < 60 && !lookUpSizes().contains(12); ++round) {
+    // Scrolling to the end fetches the rest: the 49 Lobby rooms alice may see while adult rooms
+    // are hidden come as 25 and 24, then the list has nothing more to ask.
+    for (int round = 0; round < 60 && !lookUpSizes().contains(24); ++round) {
         wheelDown(10);
-        QTest::qWait(20);
+        if (QTest::qWaitFor([&] { return lookUpSizes().contains(24); }, 50))
+            break;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lookUpSizes().contains(12); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookUpSizes().contains(24); }, kWaitMs));
     const QVector<int> paged = lookUpSizes();
-    EXPECT_EQ(paged.last(), 12);
+    EXPECT_EQ(paged.last(), 24);
     EXPECT_EQ(paged.count(25), paged.size() - 1);
+    // Once the last chunk is in, the list has nothing more to ask for.
+    auto* listed = window_->allRoomsController()->roomsModel();
+    ASSERT_TRUE(QTest::qWaitFor([listed] { return !listed->canFetchMore(QModelIndex()); }, kWaitMs));
+    EXPECT_EQ(listed->rowCount(), 49);
     wheelDown(30);
-    QTest::qWait(100);
     EXPECT_EQ(lookUpSizes(), paged);
 
     // Back at the top, a click on the first tile joins that room.
@@ -289,6 +309,20 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
     QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
+}
+
+// Once adult rooms are shown, an adult subcategory lists its room: alice's own record allows
+// restricted rooms too, so the listing excludes no rating.
+TEST_F(RoomDirectoryWindowEndToEnd, AnAdultSubcategoryListsItsRoomOnceAdultRoomsAreShown)
+{
+    openAllRooms();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->restrictedRoomsAllowed(); }, kWaitMs));
+    core::rooms::IFilter* adult = core::Core::instance()->roomBrowser()->adultFilter();
+    ASSERT_NE(adult, nullptr);
+    adult->setEnabled(false);
+    window_->allRoomsController()->loadCategories(9999, 9101);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6924) != nullptr; }, kWaitMs));
+    EXPECT_TRUE(window_->adultSwitch()->isChecked());
 }
 
 // My Rooms lists the rooms alice owns and administers as the service sends them at sign-in, and
@@ -366,6 +400,24 @@ TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndLis
     EXPECT_EQ(requests(QStringLiteral("POST /client/client/")), 1);
     EXPECT_GE(requests(QStringLiteral("POST /ws/mobile/")), 3);
     EXPECT_EQ(window_->findChild<QStackedWidget*>()->count(), 3);
+
+    // The list names the uploaded picture; once the service has removed it, the room has none.
+    auto* browser = core::Core::instance()->roomBrowser();
+    QSharedPointer<core::rooms::IInfo> created;
+    for (const auto& info : browser->administeredRooms()) {
+        if (info->name() == QLatin1String("Alice Room"))
+            created = info;
+    }
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !created->profilePictureName().value_or(QString()).isEmpty(); }, kWaitMs));
+    const QString token = browser->joinToken(created->id().privateId());
+    ASSERT_FALSE(token.isEmpty());
+    bool removed = false;
+    web_->removeRoomProfilePicture(token)->subscribe(window_.get(),
+        [&removed](duzi::base::Reply<bool>* reply) { removed = reply->hasValue() && reply->value(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removed; }, kWaitMs));
+    EXPECT_EQ(created->profilePictureName().value_or(QString()), QString());
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 class RoomDirectoryWindowShots : public RoomDirectoryWindowEndToEnd
@@ -418,6 +470,44 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
     ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) != nullptr; }, kWaitMs));
     QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_search_quiet"));
+
+    // The spinner page while a list's first chunk waits at the service.
+    sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 3000"));
+    window_->allRoomsController()->showCategory(2250, 401);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->roomsView()->isLoading(); }, kWaitMs));
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_spinner"));
+    sim().control(QStringLiteral("rest-delay"), QStringLiteral("ids 0"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !allRooms()->roomsView()->isLoading(); }, kWaitMs));
+
+    // A subcategory without rooms: the error view of a list (type 1).
+    window_->allRoomsController()->showCategory(2250, 402);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return allRooms()->currentPage() == 1; }, kWaitMs));
+    EXPECT_EQ(allRooms()->errorView()->errorType(), 1);
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_list_empty"));
+
+    // The 18+ switch off, then on with adult rooms shown.
+    core::rooms::IFilter* adult = core::Core::instance()->roomBrowser()->adultFilter();
+    testsupport::saveShot(window_->adultSwitch(), QStringLiteral("adult_switch_off"));
+    adult->setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->adultSwitch()->isChecked(); }, kWaitMs));
+    QTest::qWait(300);
+    testsupport::saveShot(window_->adultSwitch(), QStringLiteral("adult_switch_on"));
+    adult->setEnabled(true);
+
+    // The Arabic UI: the Arabic category opened, its names right to left, subcategories in
+    // Roboto Light 8 pt.
+    core::setCurrentLanguage(core::Arabic);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    window_->allRoomsController()->showCategory(2910, 1180);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !allRooms()->roomsView()->isLoading() && allRooms()->currentPage() == 0; },
+        kWaitMs));
+    QTest::qWait(300);
+    testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_arabic"));
+    core::setCurrentLanguage(core::English);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 // Staff see "Join invisible" and the room numbers in the titles.
@@ -428,6 +518,16 @@ TEST_F(RoomDirectoryWindowShots, AllRoomsForStaff)
     EXPECT_FALSE(window_->joinInvisibleBox()->isHidden());
     QTest::qWait(300);
     testsupport::saveShot(window_.get(), QStringLiteral("all_rooms_staff"));
+    // The staff's room menu ends with "Copy GID".
+    bool copyGid = false;
+    whileMenuRuns(6001, [&copyGid](diduda::menu::Menu* menu) {
+        for (QAction* action : menu->menu()->actions())
+            copyGid = copyGid || action->text() == QLatin1String("Copy GID");
+        QTest::qWait(200);
+        testsupport::saveShot(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : menu->menu(),
+            QStringLiteral("room_context_menu_staff"));
+    });
+    EXPECT_TRUE(copyGid);
 }
 
 // A user shown ads: a banner above the pages in a small window, a skyscraper beside them in a

@@ -120,6 +120,8 @@ RoomFields::RoomFields(QWidget* parent)
     d->requirePassword->setAccessibleDescription(QStringLiteral("Require Password (Checkbox)"));
 
     d->passwordEdit = makeRoomFieldEdit(parent, 10, QStringLiteral("Password"));
+    // Typed as any password is: not readable over the user's shoulder.
+    d->passwordEdit->setEchoMode(QLineEdit::Password);
 
     connect(d->roomNameEdit, &QLineEdit::textEdited, this, &RoomFields::roomNameEdited);
     connect(d->passwordEdit, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -146,8 +146,13 @@ public:
 
     void relayout(int firstChangedRow = 0)
     {
-        if (!model || model->rowCount() == 0)
+        if (!model)
             return;
+        if (model->rowCount() == 0) {
+            closeAll();
+            rects.clear();
+            return;
+        }
         layoutRowsFrom(firstChangedRow);
         if (!rects.empty())
             updateScrollBar();
@@ -214,21 +219,21 @@ public:
             closeItem(entry);
     }
 
+    // Also for a model that went empty: no widget or rectangle of the old rows stays.
     void reset()
     {
-        if (!model || model->rowCount() == 0)
-            return;
         closeAll();
+        rects.clear();
         offset = 0;
         scrollBar->setPosition(0);
-        relayout();
     }
 
     void onScrollPositionChanged(int position)
     {
         viewport->scroll(0, offset - position);
         offset = position;
-        if (updatingScrollBar || !model)
+        // A hidden table opens no widgets: showing it lays out and fills the rows then in view.
+        if (updatingScrollBar || !model || !q->isVisible())
             return;
         // Rows outside the visible range can only hold a widget when it is live: those are released,
         // then the visible range is placed or opened.
@@ -319,6 +324,7 @@ void RoomsTableView::setModel(QAbstractItemModel* model)
         return;
     d->modelConnections << connect(model, &QAbstractItemModel::dataChanged, d,
         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { d->onDataChanged(topLeft, bottomRight); });
+    d->modelConnections << connect(model, &QAbstractItemModel::modelAboutToBeReset, d, [this] { d->closeAll(); });
     d->modelConnections << connect(model, &QAbstractItemModel::modelReset, d, [this] {
         d->reset();
         d->relayoutIfVisible();

@@ -126,13 +126,17 @@ void RoomsModel::fetchMore(const QModelIndex& parent)
         d->fetchNextChunk();
 }
 
+// One reset, not the removal of every row: a view drops its few live rows at once instead of
+// walking a list of thousands that is about to go.
 void RoomsModelPrivate::clear()
 {
     if (!items.isEmpty()) {
-        q->beginRemoveRows(QModelIndex(), 0, items.size() - 1);
+        q->beginResetModel();
         items.clear();
-        rowsOfInfo.clear();
-        q->endRemoveRows();
+        // The rows of the old list: a new list number makes them stale without walking them.
+        ++rowsGeneration;
+        laterRowsOfInfo.clear();
+        q->endResetModel();
     }
     if (paginator) {
         paginator->deleteLater();
@@ -206,9 +210,11 @@ void RoomsModelPrivate::removeLastItem()
     const int row = items.size() - 1;
     q->beginRemoveRows(QModelIndex(), row, row);
     if (const auto info = items.last()->info()) {
-        auto rows = rowsOfInfo.find(info.data());
-        if (rows != rowsOfInfo.end() && rows->removeAll(row) > 0 && rows->isEmpty())
-            rowsOfInfo.erase(rows);
+        const auto known = rowsOfInfo.find(info.data());
+        if (known != rowsOfInfo.end() && known->generation == rowsGeneration && known->firstRow == row)
+            known->generation = 0;
+        else
+            laterRowsOfInfo.remove(info.data(), row);
     }
     items.removeLast();
     q->endRemoveRows();
@@ -239,18 +245,23 @@ void RoomsModelPrivate::appendInfos(const QVector<QSharedPointer<core::rooms::II
 
 void RoomsModelPrivate::appendItem(const QSharedPointer<core::rooms::IInfo>& info)
 {
-    rowsOfInfo[info.data()].append(items.size());
+    const int row = items.size();
     items.append(QSharedPointer<ModelItem>::create(ModelItem::Room, info));
     watch(info.data());
+    InfoRows& rows = rowsOfInfo[info.data()];
+    if (rows.generation == rowsGeneration)
+        laterRowsOfInfo.insert(info.data(), row);
+    else
+        rows = InfoRows { rowsGeneration, row };
 }
 
 // Once per room information for the model's life, not per listed row: a new list then drops its
 // rows without undoing any connection, and a change finds its rows through the hash.
 void RoomsModelPrivate::watch(core::rooms::IInfo* info)
 {
-    if (watched.contains(info))
+    if (rowsOfInfo.contains(info))
         return;
-    watched.insert(info);
+    rowsOfInfo.insert(info, InfoRows());
     const auto changed = [this, info] { onInfoChanged(info); };
     using I = core::rooms::IInfo;
     for (auto signal : { &I::nameChanged, &I::memberCountChanged, &I::publisherCountChanged, &I::followerCountChanged,
@@ -259,18 +270,21 @@ void RoomsModelPrivate::watch(core::rooms::IInfo* info)
         QObject::connect(info, signal, this, changed);
     // The address may come back for another room.
     QObject::connect(info, &QObject::destroyed, this, [this, info] {
-        watched.remove(info);
         rowsOfInfo.remove(info);
+        laterRowsOfInfo.remove(info);
     });
 }
 
 // Every row of the room: the directory may list a room twice.
 void RoomsModelPrivate::onInfoChanged(core::rooms::IInfo* info)
 {
-    const auto rows = rowsOfInfo.constFind(info);
-    if (rows == rowsOfInfo.constEnd())
+    const auto known = rowsOfInfo.constFind(info);
+    if (known == rowsOfInfo.constEnd() || known->generation != rowsGeneration)
         return;
-    for (int row : *rows) {
+    QVector<int> rows { known->firstRow };
+    for (auto later = laterRowsOfInfo.constFind(info); later != laterRowsOfInfo.constEnd() && later.key() == info; ++later)
+        rows << later.value();
+    for (int row : qAsConst(rows)) {
         const QModelIndex index = q->index(row, 0);
         if (index.isValid())
             emit q->dataChanged(index, index, {});

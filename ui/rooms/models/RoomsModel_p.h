@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QVector>
 
 #include <optional>
@@ -39,9 +38,18 @@ public:
     brevont::domain::RoomSortCriteria sortCriteria = brevont::domain::RoomSortCriteria::Relevance;
     bool filterEmptyRooms = false;
     QVector<QSharedPointer<ModelItem>> items;
-    // The rows of each listed room's information; rows only ever go at the end or all at once.
-    QHash<core::rooms::IInfo*, QVector<int>> rowsOfInfo;
-    QSet<core::rooms::IInfo*> watched;
+    // Each watched room information and its first row in the list numbered `generation` (none when
+    // that is not the current list); rows only ever go at the end or all at once.
+    struct InfoRows
+    {
+        quint64 generation = 0;
+        int firstRow = -1;
+    };
+    QHash<core::rooms::IInfo*, InfoRows> rowsOfInfo;
+    // Further rows of a room the directory listed more than once.
+    QMultiHash<core::rooms::IInfo*, int> laterRowsOfInfo;
+    // Numbers the lists; 0 is no list.
+    quint64 rowsGeneration = 1;
     core::rooms::RoomBrowser* roomBrowser = nullptr;
     std::shared_ptr<brevont::domain::RoomProfilePictureRepository> pictures;
     RoomsModel* q = nullptr;

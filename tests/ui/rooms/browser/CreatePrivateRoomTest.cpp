@@ -20,6 +20,7 @@
 #include "domain/gateway/RoomListRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/base/Reply.h"
+#include "tests/support/NullSettingsRepository.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ShellServices.h"
@@ -40,6 +41,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -273,20 +275,19 @@ TEST_F(CreatePrivateRoomTest, OnlyTheVerdictOnTheCurrentNameDecidesCreate)
         EXPECT_EQ(first.name, QStringLiteral("A"));
         EXPECT_EQ(second.name, QStringLiteral("AB"));
         ScriptedCreationServices::answerName(script.validations[0], true);
+        // A reply goes once its answer was handled: each verdict is waited for by its reply.
+        const auto answered = [](const ScriptedCreationServices::Validation& v, bool valid) {
+            QPointer<duzi::base::BaseReply> reply(v.reply);
+            ScriptedCreationServices::answerName(v, valid, QStringLiteral("Taken"));
+            return QTest::qWaitFor([reply] { return reply.isNull(); }, 5000);
+        };
         if (row.firstLast) {
-            ScriptedCreationServices::answerName(second, row.second, QStringLiteral("Taken"));
-            QTest::qWait(0);
-            QCoreApplication::processEvents();
-            ScriptedCreationServices::answerName(first, row.first, QStringLiteral("Taken"));
+            ASSERT_TRUE(answered(second, row.second));
+            ASSERT_TRUE(answered(first, row.first));
         } else {
-            ScriptedCreationServices::answerName(first, row.first, QStringLiteral("Taken"));
-            QTest::qWait(0);
-            QCoreApplication::processEvents();
-            ScriptedCreationServices::answerName(second, row.second, QStringLiteral("Taken"));
+            ASSERT_TRUE(answered(first, row.first));
+            ASSERT_TRUE(answered(second, row.second));
         }
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QTest::qWait(10);
         EXPECT_EQ(form->createButton()->isEnabled(), row.enabled) << row.first << row.second << row.firstLast;
         EXPECT_EQ(form->fields()->roomNameErrorLabel()->text(), row.enabled ? QString() : QStringLiteral("Taken"));
     }
@@ -430,6 +431,7 @@ TEST_F(CreatePrivateRoomTest, SignOutFinishesAndForgetsTheChosenPicture)
     EXPECT_EQ(finished.count(), 1);
     delete form;
     // A new page: no picture, so a created room finishes at once without an upload.
+    script.validations.clear();
     form = openAcceptedForm();
     EXPECT_TRUE(form->avatar()->isEmpty());
     form->createButton()->click();
@@ -455,9 +457,10 @@ TEST_F(CreatePrivateRoomTest, AReplyAfterThePageIsGoneChangesNothing)
     CreateResponse response;
     response.status = 0;
     response.privateId = 700012;
+    QPointer<duzi::base::BaseReply> reply(script.creations[0].second);
     script.creations[0].second->setValue(response);
     script.creations[0].second->finishLater();
-    QTest::qWait(20);
+    QTRY_VERIFY(reply.isNull());
     EXPECT_EQ(created.count(), 0);
     EXPECT_EQ(finished.count(), 0);
 }
@@ -540,8 +543,26 @@ TEST(RoomPictureFromFile, ReadableBoundedPicturesOnly)
     }
 }
 
+// Settings that keep the picture folder, as the real store does.
+class PictureFolderSettings : public testsupport::NullSettingsRepository
+{
+public:
+    QString chatlogImageDir() const override { return folder; }
+    void setChatlogImageDir(const QString& dir) override { folder = dir; }
+    QString folder;
+};
+
 TEST(ChooseRoomPicture, AnAcceptedReadableFileIsThePictureAndItsFolderIsKept)
 {
+    PictureFolderSettings settings;
+    core::Core::init();
+    core::Core::Services services;
+    services.applicationSettingsRepository = &settings;
+    core::Core::instance()->publish(services);
+    struct CoreGoes
+    {
+        ~CoreGoes() { core::Core::destroy(); }
+    } coreGoes;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile good(dir.filePath(QStringLiteral("room.png")));

@@ -3,6 +3,8 @@
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
 
+#include "core/events/Bus.h"
+#include "core/events/RoomBrowserContextMenuRequested.h"
 #include "core/rooms/IFilter.h"
 #include "core/rooms/RoomBrowser.h"
 #include "diduda/BaseButton.h"
@@ -93,20 +95,7 @@ protected:
             auto* menu = widget->findChild<diduda::menu::Menu*>();
             if (!menu)
                 return;
-            for (QAction* action : menu->menu()->actions()) {
-                auto* title = qobject_cast<diduda::menu::SeparatorTitleAction*>(action);
-                auto* titleText = title && title->defaultWidget()
-                    ? title->defaultWidget()->findChild<diduda::PlainText*>()
-                    : nullptr;
-                if (qobject_cast<ui::rooms::PrivateRoomOwnerAction*>(action))
-                    rows << QStringLiteral("owner");
-                else if (titleText)
-                    rows << titleText->text();
-                else if (action->text().isEmpty())
-                    rows << QStringLiteral("-");
-                else
-                    rows << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
-            }
+            rows = rowsOf(menu);
             if (inside)
                 inside(menu);
             if (QWidget* popup = QApplication::activePopupWidget())
@@ -117,6 +106,25 @@ protected:
         QSignalSpy closed(widget.get(), &RoomBrowserWidget::contextMenuClosed);
         widget->showContextMenu(roomId);
         EXPECT_EQ(closed.count(), 1);
+        return rows;
+    }
+
+    static QStringList rowsOf(diduda::menu::Menu* menu)
+    {
+        QStringList rows;
+        for (QAction* action : menu->menu()->actions()) {
+            auto* title = qobject_cast<diduda::menu::SeparatorTitleAction*>(action);
+            auto* titleText
+                = title && title->defaultWidget() ? title->defaultWidget()->findChild<diduda::PlainText*>() : nullptr;
+            if (qobject_cast<ui::rooms::PrivateRoomOwnerAction*>(action))
+                rows << QStringLiteral("owner");
+            else if (titleText)
+                rows << titleText->text();
+            else if (action->text().isEmpty())
+                rows << QStringLiteral("-");
+            else
+                rows << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        }
         return rows;
     }
 
@@ -202,6 +210,36 @@ TEST_F(RoomBrowserWindowTest, FollowRowFollowsAndStaleEntriesGoWithTheNextShowin
     });
     EXPECT_FALSE(owner) << "the owner row of the earlier showing";
     EXPECT_EQ(services.gateway->calls.count("groupFavoriteAdd"), 1);
+}
+
+// A page's request through the bus opens the room's menu, once the request's delivery is over.
+TEST_F(RoomBrowserWindowTest, ABusRequestOpensTheRoomsMenuAfterItsDelivery)
+{
+    core::events::Bus::init();
+    // A browser made while the bus runs, so that it listens.
+    widget = std::make_unique<RoomBrowserWidget>();
+    QStringList rows;
+    QSignalSpy closed(widget.get(), &RoomBrowserWidget::contextMenuClosed);
+    // Polls from inside the menu's own loop: it reads the rows of the shown menu and closes it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, widget.get(), [&] {
+        auto* menu = widget->findChild<diduda::menu::Menu*>();
+        if (!menu || !menu->menu()->isVisible())
+            return;
+        rows = rowsOf(menu);
+        poll.stop();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else
+            menu->menu()->close();
+    });
+    poll.start(10);
+    core::events::Bus::send(new core::events::RoomBrowserContextMenuRequested(nullptr, 0, 0, RoomId::fromTableId(5002)));
+    EXPECT_EQ(closed.count(), 0) << "the menu's loop ran inside the delivery";
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 5000);
+    EXPECT_EQ(rows.mid(0, 2), (QStringList { "Copy Room Quick Join Code", "Unfollow Chat Room" }));
+    widget.reset();
+    core::events::Bus::teardown();
 }
 
 // The box is the staff's only; everybody's box still follows the manager, and a click sets it.

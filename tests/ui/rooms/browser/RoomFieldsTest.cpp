@@ -7,6 +7,7 @@
 #include "diduda/PlainText.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,6 +32,7 @@ TEST(RoomFields, TheBoxEnablesAnEmptyPasswordAndClearsItsError)
     ASSERT_EQ(enabled.count(), 1);
     EXPECT_TRUE(enabled.at(0).at(0).toBool());
     EXPECT_TRUE(fields.passwordEdit()->isEnabled());
+    EXPECT_EQ(fields.passwordEdit()->echoMode(), QLineEdit::Password) << "the password is masked as it is typed";
     fields.passwordEdit()->setText(QStringLiteral("abc"));
     fields.setPasswordValid(false, QStringLiteral("Too short"));
     EXPECT_TRUE(fields.passwordErrorLabel()->isVisibleTo(&host));

@@ -187,4 +187,28 @@ TEST_F(RoomsTableViewTest, LoadingPageKeepsRowsAndPosition)
     EXPECT_EQ(table()->scrollPosition(), 0);
 }
 
+// A new list while the spinner shows: the old rows' widgets go at the reset, none is made for the
+// hidden table, and showing it again fills the new rows from the top.
+TEST_F(RoomsTableViewTest, ANewListWhileLoadingStartsAtTheTopWithItsOwnRows)
+{
+    QTRY_VERIFY(table()->liveRowCount() > 0);
+    turnRoomTableWheel(table(), -5);
+    ASSERT_GT(table()->scrollPosition(), 0);
+    view.setLoading(true);
+    view.scrollToTop();
+    EXPECT_EQ(table()->scrollPosition(), 0);
+    model.clear();
+    EXPECT_EQ(table()->liveRowCount(), 0);
+    for (int row = 100; row < 130; ++row)
+        model.appendRoom(row);
+    EXPECT_EQ(table()->liveRowCount(), 0) << "the table is hidden";
+    view.setLoading(false);
+    QTRY_VERIFY(table()->liveRowCount() > 0);
+    EXPECT_EQ(table()->scrollPosition(), 0);
+    EXPECT_TRUE(liveTitles().contains(QStringLiteral("100")));
+    EXPECT_FALSE(liveTitles().contains(QStringLiteral("0")));
+    const int rowHeight = ui::rooms::RoomTiles::defaultSize().height();
+    EXPECT_LE(table()->liveRowCount(), 200 / rowHeight + 2);
+}
+
 } // namespace
