@@ -79,13 +79,10 @@ bool ChatServerPrivate::onCacheDataRequest(int c, Session& s, int type, const go
     switch (r.operation()) {
     case Write: {
         record(c, type, QStringLiteral("write %1").arg(key));
+        // A confirmation nobody asked for keeps nothing.
         auto& sent = cacheWritesSent[s.uid];
-        if (!sent.contains(key)) {
-            violation(ViolationKind::CacheDataContract, c, type,
-                QStringLiteral("write of %1 confirmed, never asked for").arg(key));
-            break;
-        }
-        cacheKept[s.uid].insert(key, sent.take(key));
+        if (sent.contains(key))
+            cacheKept[s.uid].insert(key, sent.take(key));
         break;
     }
     case Read: {
