@@ -402,6 +402,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
     default:
         if (onCallRequest(c, s, type, m))
             return;
+        if (onCacheDataRequest(c, s, type, m))
+            return;
         if (onImActionRequest(c, s, type, m))
             return;
         if (onRoomActionRequest(c, s, type, m))

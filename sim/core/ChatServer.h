@@ -163,6 +163,9 @@ public:
     // The call words: `callpolicy UID accept|decline|none|client`, `call FROM [TO]` and
     // `call-cancel FROM [TO]` (TO left out: every other signed-in user). The answer line.
     QString pushCallControl(const QString& verb, const QString& argument);
+    // `cache write KEY DATA|read KEY|erase KEY|op5 KEY`: a cache command to every signed-in
+    // session (op5: an operation the client does not know). The answer line.
+    QString pushCacheDataControl(const QString& argument);
     // The private-conversation words: `admin-delete IMID ID`, `urlmeta IMID ID [URL]`,
     // `report IMID ID`, `token [UID]`, `token-fail [TEXT]` and `refuse-clear [TEXT]`. The answer line.
     QString pushImControl(const QString& verb, const QString& argument);

@@ -73,6 +73,11 @@ void ChatServerPrivate::onAskToJoinMulti(int c, Session& s, const CliAskToJoinGr
             continue;
         SvrGroupAskToJoin ask;
         ask.set_group_id(room.groupId);
+        // The invitee's client finds the room by its table, and shows its counts and crown.
+        ask.set_table_id(room.tableId);
+        ask.set_member_count(int(roomMembers(room).size()));
+        ask.set_publisher_count(0);
+        ask.set_achievement_level(room.achievementLevel);
         ask.set_group_name(room.name.toStdString());
         ask.set_locked(room.lockword.isSet());
         ask.set_inviter_nickname(s.nickname.toStdString());

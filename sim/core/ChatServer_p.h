@@ -205,6 +205,8 @@ public:
     void dispatch(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // One-to-one call invitations, answers and withdrawals; false for any other request.
     bool onCallRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
+    // The client's confirmations of the service's cache commands; false for any other request.
+    bool onCacheDataRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // Edits, deletes and clears of private conversations; false for any other request.
     bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void onWebFileTransfer(int c, Session& s, const CliWebFileTransferV2& m);
@@ -404,6 +406,9 @@ public:
     QSet<QPair<int, int>> ringingCalls;
     // Ringing calls that reached a callee whose client already rang with somebody else's call.
     QSet<QPair<int, int>> secondCalls;
+    // `cache`, per user: writes sent and not yet confirmed, and what the client confirmed keeping.
+    QHash<int, QHash<QString, QString>> cacheWritesSent;
+    QHash<int, QHash<QString, QString>> cacheKept;
     // "uuid=" counters already counted: each registration is counted once.
     QSet<QString> registrationCounters;
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.

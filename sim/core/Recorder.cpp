@@ -43,6 +43,8 @@ const char* violationKindName(ViolationKind kind)
         return "bad video request";
     case ViolationKind::QosContract:
         return "QoS message out of contract";
+    case ViolationKind::CacheDataContract:
+        return "cache confirmation out of contract";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

@@ -46,6 +46,7 @@ enum class ViolationKind {
     AfterRoomLeft, // a request about a room the session has left
     BadVideoRequest, // a camera request with the wrong parameters, or an engine command out of turn
     QosContract, // a QoS engine message out of its contract (a second crash handler)
+    CacheDataContract, // a cache read answered for a key never written, or with other data
 };
 
 const char* violationKindName(ViolationKind kind);

@@ -603,6 +603,14 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("cache")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushCacheDataControl(argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
         || verb == QLatin1String("recents")) {
         QString result = QStringLiteral("error: not running");

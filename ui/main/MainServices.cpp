@@ -7,6 +7,7 @@
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/analytics/Analytics.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
@@ -134,13 +135,28 @@ MyUserServices myUserServicesFromLocator()
             core->analytics()->upgradePageOpened(source);
     };
     s.openUrl = [](const QUrl& url) { url::openUrl(url); };
-    // Until the picture repository exists every user shows the default picture: initials on grey.
-    s.profilePicture = [](int, const QString& nickname, const QSize& size) {
+    // The users' picture repository: its default tile at once, the real picture once it is loaded.
+    // Without one (tests without a core) the grey tile with initials.
+    s.profilePicture = [](int userId, const QString& nickname, const QSize& size) {
+        core::Core* core = core::Core::instance();
+        if (const auto pictures = core ? core->userProfilePictureRepository() : nullptr) {
+            const QPixmap picture = pictures->profilePicture(userId, nickname, size).pixmap;
+            if (!picture.isNull())
+                return picture;
+        }
         QPixmap base(helpers::toDevicePixels(size));
         base.setDevicePixelRatio(helpers::devicePixelRatio());
         base.fill(QColor("#A6B1BD"));
         const QPixmap initials = initialsPixmap(base, nickname.left(2).toUpper());
         return initials.isNull() ? base : initials;
+    };
+    s.subscribeProfilePictureChanged = [](QObject* context, std::function<void(int userId)> changed) {
+        core::Core* core = core::Core::instance();
+        const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
+        if (!pictures)
+            return QMetaObject::Connection();
+        return QObject::connect(pictures.get(), &brevont::domain::UserProfilePictureRepository::profilePictureChanged,
+            context, [changed = std::move(changed)](brevont::domain::UserId userId) { changed(int(userId)); });
     };
     return s;
 }

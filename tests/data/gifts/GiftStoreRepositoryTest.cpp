@@ -145,6 +145,29 @@ TEST_F(GiftStoreFixture, AFirstStartFetchesBothLists)
     EXPECT_TRUE(QString::fromStdString(store->giftsJson()).contains(QStringLiteral("getVGList")));
 }
 
+// A kept copy whose version is no text (a number, missing, not a document at all) matches no
+// status version: the full list is fetched again and replaces it.
+TEST_F(GiftStoreFixture, AKeptCopyWithoutATextVersionIsFetchedAgain)
+{
+    for (const char* kept : { R"({"result":{"version":7}})", R"({"result":{}})", "{}", "not a document", "" }) {
+        SCOPED_TRACE(kept);
+        cache(QStringLiteral("gift_categories.json"), QStringLiteral("7"));
+        QFile file(dir.filePath(QStringLiteral("gifts_data.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kept);
+        file.close();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            methods.clear();
+        }
+        EXPECT_TRUE(checkToTheEnd());
+        EXPECT_EQ(asked(), (QStringList { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGSelSts", "VGiftWS.getVGList" }));
+        const QJsonObject written
+            = QJsonDocument::fromJson(QString::fromStdString(store->giftsJson()).toUtf8()).object();
+        EXPECT_EQ(written.value("result").toObject().value("version").toString(), QStringLiteral("7"));
+    }
+}
+
 TEST_F(GiftStoreFixture, AFailedStepEndsTheCheck)
 {
     const struct

@@ -11,6 +11,8 @@
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 
+#include <QFile>
+#include <QJSEngine>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -388,6 +390,50 @@ TEST(BotRtfPredecode, Escapes)
              Case { "\\u1234?x", QString(QChar(1234)) + "x" }, Case { "\\u12x4?", "\\u12x4?" },
              Case { "tail\\'", "tail\\'" }, Case { "\\'zz", "\\'zz" } })
         EXPECT_EQ(brevont::data::predecodeRtf(c.rtf), c.expected) << c.rtf.constData();
+}
+
+// The conversion script alone, as the layer runs it: Base64 of the UTF-8 text in, plain text out.
+TEST(BotRtfScript, RichTextToPlainText)
+{
+    QFile file(QStringLiteral(":/resources/javascript/rtf-to-plain.js"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJSEngine engine;
+    const QJSValue loaded = engine.evaluate(QString::fromUtf8(file.readAll()), QString(), 1);
+    ASSERT_FALSE(loaded.isError()) << loaded.toString().toStdString();
+    QJSValue convert = engine.globalObject().property(QStringLiteral("get_plain_from_rtf"));
+    ASSERT_TRUE(convert.isCallable());
+    struct Case
+    {
+        const char* what;
+        QString rtf;
+        QString plain;
+    };
+    const std::vector<Case> cases = {
+        { "one paragraph", "{\\rtf1\\ansi hello\\par}", "hello" },
+        { "paragraphs join without a separator", "one\\par two\\par", "onetwo" },
+        { "open paragraph at the end", "one\\par two", "onetwo" },
+        { "tabs, line feeds and braces dropped", "{a\tb\nc}", "abc" },
+        { "escaped backslash and braces", "\\\\ \\{x\\}", "\\ {x}" },
+        { "blank runs collapse", "a    b", "a b" },
+        { "a leading blank is kept", " a", " a" },
+        { "markup characters dropped", "<b>&amp;", "bamp;" },
+        { "cell gives a blank", "a\\cell b", "a b" },
+        { "line resets the blank tracking", "a \\line  b", "a  b" },
+        { "a parameter and its blank are consumed", "\\fs24 x", "x" },
+        { "a parameter ends at other characters", "\\f0;x", ";x" },
+        { "a word ends at the next backslash", "\\b\\i x", "x" },
+        { "colour table skipped", "{\\colortbl;\\red255\\green0\\blue0;}x", "x" },
+        { "font table skipped", "{\\fonttbl{\\f0 Arial;}{\\f1 Courier;}}x", "x" },
+        { "an unclosed font table ends the text", "x{\\fonttbl{\\f0 Arial;}", "x" },
+        { "two- and three-byte characters", QStringLiteral("caf\u00e9 \u20ac"), QStringLiteral("caf\u00e9 \u20ac") },
+        { "empty text", "", "" },
+    };
+    for (const Case& c : cases) {
+        const QJSValue result
+            = convert.call({ QJSValue(QString::fromLatin1(c.rtf.toUtf8().toBase64())) });
+        ASSERT_FALSE(result.isError()) << c.what << ": " << result.toString().toStdString();
+        EXPECT_EQ(result.toString(), c.plain) << c.what;
+    }
 }
 
 TEST_F(WinCgBotIntegrationLayerTest, CurrentUserAndAdminConsoleText)

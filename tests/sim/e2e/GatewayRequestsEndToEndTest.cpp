@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -42,6 +43,10 @@ protected:
 TEST_F(GatewayRequestsEndToEnd, EveryOperationSendsARequestTheServiceAccepts)
 {
     brevont::data::BvlibGateway& g = *gateway_;
+    // The service hands over the record whose read is confirmed below, as a read needs.
+    const QString handedOver = sim().control(QStringLiteral("cache"), QStringLiteral("write text text"));
+    ASSERT_TRUE(handedOver.endsWith(QLatin1String("sent to 1 session(s)"))) << handedOver.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sim().recorder().requestCount(204) >= 1; }, kWaitMs));
     // Sign-in sends some of these types itself: count only what the calls below add.
     std::map<int, int> before;
     for (const auto& r : sim().recorder().requests())

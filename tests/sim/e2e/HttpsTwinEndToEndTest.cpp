@@ -1,5 +1,6 @@
 // The simulated service's HTTPS twin, with a self-signed certificate made when the test starts: the
-// client's roads refuse it (YouTube lists and thumbnails, profile pictures) and settle once, while a
+// client's roads refuse it (directory answers, YouTube lists and thumbnails, profile pictures) and
+// settle once, while a
 // client that accepts the certificate is served the same routes.
 
 #include "core/download/DownloadManager.h"
@@ -8,6 +9,7 @@
 #include "data/picturecache/ProfilePictureCache.h"
 #include "data/pictureinfo/UserProfilePictureInfoProvider.h"
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
 #include "data/youtube/YoutubeGatewayImpl.h"
 #include "sim/core/SimService.h"
 #include "tests/support/MemoryPictureCache.h"
@@ -156,6 +158,44 @@ TEST_F(HttpsTwinEndToEnd, YoutubeListsAndThumbnailsRefuseTheCertificateAndSettle
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(completions, 1);
+}
+
+// Each of the directory's answers behind the refused certificate completes once and carries nothing
+// from the service: the request whose handshake fails is aborted, the ones waiting for that
+// connection fail (a failed list answer reads as an empty list, a failed room look-up as no value),
+// and whatever an aborted transfer still reports reaches nobody.
+TEST_F(HttpsTwinEndToEnd, DirectoryAnswersRefuseTheCertificateAndSettleOnce)
+{
+    auto router = std::make_shared<core::Router>(nullptr, nullptr, nullptr, nullptr);
+    router->setRuntimeOverride(
+        QJsonObject { { "bootstrap", QJsonObject { { "livesearch_url", base_ + "/brevont/" } } } });
+    brevont::data::RoomDirectoryGateway directory(router, nullptr, nullptr);
+    directory.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+    using brevont::domain::RoomId;
+
+    QObject context;
+    QHash<QString, int> completions;
+    // Entries the answer brought: 0 for an empty one, -1 for no value.
+    QHash<QString, int> entries;
+    const auto follow = [&](const QString& what, auto* reply, auto count) {
+        QObject::connect(reply, &duzi::base::BaseReply::ready, &context, [&, what] { ++completions[what]; });
+        reply->subscribe(&context, [&, what, count](auto* r) { entries[what] = r->hasValue() ? count(r->value()) : -1; });
+    };
+    const auto size = [](const auto& list) { return int(list.size()); };
+    follow("categories", directory.categories(),
+        [](const brevont::domain::RoomCategoryTree& tree) { return int(tree.categories.size()); });
+    follow("category", directory.category(3), size);
+    follow("search", directory.searchRooms("lounge", 0, QString(), true), size);
+    follow("subcategory", directory.subcategoryRooms(1, 2, 0, QString(), true), size);
+    follow("rooms by ids", directory.roomsByIds({ RoomId::fromTableId(5001) }), size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.size() == 5; }, kTwinWaitMs));
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    for (auto it = completions.cbegin(); it != completions.cend(); ++it) {
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+        EXPECT_LE(entries.value(it.key(), 1), 0) << it.key().toStdString();
+    }
+    EXPECT_EQ(entries.value("rooms by ids"), -1);
 }
 
 TEST_F(HttpsTwinEndToEnd, AProfilePictureBehindAnUntrustedCertificateIsAbortedOnce)

@@ -278,6 +278,8 @@ TEST_F(RoomRoadsEndToEnd, AliceInvitesBobFromTheInviteWindow)
     ASSERT_TRUE(ask.ParseFromString(asked.back().payload));
     EXPECT_EQ(ask.inviter_uid(), world::alice);
     EXPECT_EQ(ask.group_id(), world::loungeGroup);
+    EXPECT_EQ(ask.table_id(), world::loungeTable) << "the invitee looks the room up by its table";
+    EXPECT_GE(ask.member_count(), 1) << "alice at least";
     EXPECT_EQ(invites->remainingInvites(), 2) << "the service's window of three, one used";
 }
 
