@@ -50,6 +50,7 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/presenter/PresenterInfoWidgetController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
+#include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialogController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
@@ -188,6 +189,31 @@ void RoomWidgetControllerPrivate::connectRoomWidget()
     for (auto leave : { &RoomWidget::closeRoomButtonClicked, &RoomWidget::cancelPasswordButtonClicked,
              &RoomWidget::webcamRequiredDeclineButtonClicked })
         QObject::connect(room, leave, session.data(), &core::rooms::Session::close);
+}
+
+void RoomWidgetControllerPrivate::connectGridVideoBar()
+{
+    if (!gridVideoBar || !roomWidget)
+        return;
+    RoomWidget* room = roomWidget;
+    auto setMinimized = [this](bool minimized) {
+        if (settings)
+            settings->setVideoBarMinimized(minimized);
+        if (roomWidget)
+            roomWidget->setGridVideoBarMinimized(minimized);
+    };
+    QObject::connect(gridVideoBar, &video::GridVideoBarWidgetController::minimizeButtonClicked, q,
+        [setMinimized] { setMinimized(true); });
+    QObject::connect(gridVideoBar, &video::GridVideoBarWidgetController::newVideoAboutToBeOpened, q,
+        [setMinimized] { setMinimized(false); });
+    QObject::connect(
+        room, &RoomWidget::restoreGridVideoBarButtonClicked, q, [setMinimized] { setMinimized(false); });
+    QObject::connect(room, &RoomWidget::gridVideoBarPreferredWidthRequested, q, [this] {
+        if (roomWidget && gridVideoBar && gridVideoBar->preferredWidth() > 0)
+            roomWidget->setLeftSplitterSeparatorPos(gridVideoBar->preferredWidth());
+    });
+    if (settings && settings->videoBarMinimized().value_or(false))
+        room->setGridVideoBarMinimized(true);
 }
 
 void RoomWidgetControllerPrivate::connectSession()
@@ -511,9 +537,14 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         = d->talkingNow ? static_cast<QWidget*>(d->talkingNow->widget()) : new QWidget();
     QWidget* memberListWidget
         = d->memberList ? static_cast<QWidget*>(d->memberList->widget()) : new QWidget();
+    QWidget* gridVideoBarWidget = nullptr;
+    if (d->session && core::Core::instance() && core::Core::instance()->roomVideoRepository()) {
+        d->gridVideoBar = new video::GridVideoBarWidgetController(d->session, this);
+        gridVideoBarWidget = d->gridVideoBar->widget();
+    }
     // Parts whose controllers come later are empty panes meanwhile.
-    d->roomWidget = new RoomWidget(
-        topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget, new QWidget(), new QWidget());
+    d->roomWidget = new RoomWidget(topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget,
+        gridVideoBarWidget ? gridVideoBarWidget : new QWidget(), new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
     d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
@@ -523,6 +554,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
             d->roomWidget->setLeftSplitterSeparatorPosFromRight(videoCentricLeft);
     }
     d->applyStandardRightPanelWidth();
+    d->connectGridVideoBar();
     d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
     d->linkSharing = new LinkSharingDialogController(this);
     d->howTo = new HowToWidgetController(d->settings, d->session);
@@ -559,6 +591,10 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
                 &RoomInviteWidgetController::show);
             connect(d->session.data(), &core::rooms::Session::connectionLost, d->inviteController,
                 &RoomInviteWidgetController::closeWindow);
+        }
+        if (d->gridVideoBar) {
+            d->gridVideoBar->setMainInteractor(d->mainInteractor);
+            d->gridVideoBar->setRoomInteractor(d->roomInteractor);
         }
         if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
             d->presenterVideo = new PresenterVideoWidgetController(
@@ -656,7 +692,10 @@ RoomWidgetController::~RoomWidgetController()
     d->docking = nullptr;
     delete d->presenterVideo;
     d->presenterVideo = nullptr;
+    // The room widget owns the grid; the controller then finds nothing left to delete.
     delete d->roomWidget.data();
+    delete d->gridVideoBar;
+    d->gridVideoBar = nullptr;
     d->coachPopupInfo.reset();
     d->micButton.reset();
 }

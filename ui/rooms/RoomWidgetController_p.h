@@ -28,6 +28,9 @@ class RoomMemberListWidgetController;
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
+namespace ui::video {
+class GridVideoBarWidgetController;
+} // namespace ui::video
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class CoachPopupInfoRoomWidget;
@@ -65,6 +68,7 @@ public:
     void updateWindowTitle();
     void onDetachedContainerCreated();
     void connectRoomWidget();
+    void connectGridVideoBar();
     void connectSession();
     void onFullyJoined();
     void showPasswordOverlay(int state);
@@ -112,6 +116,7 @@ public:
     RoomInviteWidgetController* inviteController = nullptr;
     GiftAnimationPlayerController* giftAnimations = nullptr;
     PresenterVideoWidgetController* presenterVideo = nullptr;
+    video::GridVideoBarWidgetController* gridVideoBar = nullptr;
     std::unique_ptr<core::rooms::TalkingWhileMutedPolicy> talkingWhileMutedPolicy;
     std::unique_ptr<core::rooms::MutedByAdminNotificationPolicy> mutedByAdminPolicy;
     bool chatShown = false;

@@ -26,6 +26,7 @@
 #include "ui/rooms/browser/CategoriesView.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
 #include "ui/rooms/browser/ClosableListWidget.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
@@ -37,6 +38,8 @@
 #include "ui/rooms/models/MyRoomsModel.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/widgets/OpenFileDialog.h"
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
