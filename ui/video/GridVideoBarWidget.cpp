@@ -756,8 +756,12 @@ void GridVideoBarWidgetPrivate::resetDragState()
 GridVideoBarWidget::GridVideoBarWidget(
     QSharedPointer<core::video::GridVideoBarModel> model, QWidget* header, QWidget* parent)
     : QWidget(parent)
-    , d(new GridVideoBarWidgetPrivate(this, std::move(model), header ? header : new QWidget()))
+    , d(new GridVideoBarWidgetPrivate(this, std::move(model), header))
 {
+    if (!d->header) {
+        d->header = new QWidget();
+        d->header->setFixedHeight(0);
+    }
     d->cellSize = helpers::dpiScaledSize(QSize(188, 141));
     d->rowSpacing = helpers::dpiScaledX(2);
     d->columnSpacing = helpers::dpiScaledY(2);
@@ -948,9 +952,7 @@ void GridVideoBarWidget::dragMoveEvent(QDragMoveEvent* event)
     }
     CellGroup* source = nullptr;
     d->sourceOf(event->mimeData(), &source);
-    const QPoint pos = mapTo(d->gridArea, event->pos()) - QPoint();
     const QPoint inArea = d->gridArea->mapFrom(this, event->pos());
-    Q_UNUSED(pos);
     const CellIndex index = d->cellIndexAt(inArea);
     if (!isValidCell(index) || !source) {
         event->ignore();
