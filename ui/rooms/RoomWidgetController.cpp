@@ -51,6 +51,7 @@
 #include "ui/rooms/presenter/PresenterInfoWidgetController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialogController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
@@ -216,6 +217,41 @@ void RoomWidgetControllerPrivate::connectGridVideoBar()
         room->setGridVideoBarMinimized(true);
 }
 
+void RoomWidgetControllerPrivate::connectPrivateVideoBar()
+{
+    using Bar = video::PrivateRoomVideoBarWidgetController;
+    QObject::connect(privateVideoBar, &Bar::showChatlogButtonClicked, q, [this] {
+        privateVideoBar->setChatShown();
+        chatShown = true;
+        if (roomWidget)
+            roomWidget->setPrivateLayoutChatlogVisible(true);
+    });
+    QObject::connect(privateVideoBar, &Bar::hideChatlogButtonClicked, q, [this] {
+        privateVideoBar->setChatHidden();
+        chatShown = false;
+        if (roomWidget)
+            roomWidget->setPrivateLayoutChatlogVisible(false);
+    });
+    QObject::connect(privateVideoBar, &Bar::inviteButtonClicked, q, [this] {
+        if (inviteController)
+            inviteController->show();
+    });
+    QObject::connect(privateVideoBar, &Bar::menuButtonClicked, q, [this] {
+        if (!roomMenu || !roomWidget || !session || !privateVideoBar)
+            return;
+        RoomWidgetContextMenu::MenuState state;
+        state.isAdmin = session->isAdmin();
+        auto* core = core::Core::instance();
+        state.isServiceStaff = core && core->myUserInfo() && core->myUserInfo()->isServiceStaff();
+        state.isPrivateRoom = session->isPrivateRoom();
+        state.isTransientPrivateRoom = session->isTransientPrivateRoom();
+        state.notificationLevel = session->info() ? session->info()->notificationLevel() : 0;
+        const QPoint anchor
+            = privateVideoBar->menuButtonGlobalRect().topRight() + helpers::dpiScaledPoint(QPoint(1, -2));
+        roomMenu->showAbove(state, anchor, roomWidget);
+    });
+}
+
 void RoomWidgetControllerPrivate::connectSession()
 {
     if (!session)
@@ -274,6 +310,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
             chatArea->setHideChatButtonVisible(true);
         roomWidget->showPrivateLayout();
         roomWidget->setPrivateLayoutChatlogVisible(chatShown);
+        if (privateVideoBar)
+            chatShown ? privateVideoBar->setChatShown() : privateVideoBar->setChatHidden();
         return;
     }
     roomWidget->showStandardLayout();
@@ -538,13 +576,16 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     QWidget* memberListWidget
         = d->memberList ? static_cast<QWidget*>(d->memberList->widget()) : new QWidget();
     QWidget* gridVideoBarWidget = nullptr;
+    QWidget* privateVideoBarWidget = nullptr;
     if (d->session && core::Core::instance() && core::Core::instance()->roomVideoRepository()) {
         d->gridVideoBar = new video::GridVideoBarWidgetController(d->session, this);
         gridVideoBarWidget = d->gridVideoBar->widget();
+        d->privateVideoBar = new video::PrivateRoomVideoBarWidgetController(d->session, this);
+        privateVideoBarWidget = d->privateVideoBar->widget();
     }
-    // Parts whose controllers come later are empty panes meanwhile.
     d->roomWidget = new RoomWidget(topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget,
-        gridVideoBarWidget ? gridVideoBarWidget : new QWidget(), new QWidget());
+        gridVideoBarWidget ? gridVideoBarWidget : new QWidget(),
+        privateVideoBarWidget ? privateVideoBarWidget : new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
     d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
@@ -595,6 +636,11 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         if (d->gridVideoBar) {
             d->gridVideoBar->setMainInteractor(d->mainInteractor);
             d->gridVideoBar->setRoomInteractor(d->roomInteractor);
+        }
+        if (d->privateVideoBar) {
+            d->privateVideoBar->setMainInteractor(d->mainInteractor);
+            d->privateVideoBar->setRoomInteractor(d->roomInteractor);
+            d->connectPrivateVideoBar();
         }
         if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
             d->presenterVideo = new PresenterVideoWidgetController(
@@ -647,6 +693,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->chatlog->setRoomInteractor(d->roomInteractor);
         d->chatArea->setRoomInteractor(d->roomInteractor);
         connect(d->chatArea, &ChatlogAreaWidgetController::hideChatlogButtonClicked, this, [this] {
+            if (d->privateVideoBar)
+                d->privateVideoBar->setChatHidden();
             d->chatShown = false;
             if (d->roomWidget)
                 d->roomWidget->setPrivateLayoutChatlogVisible(false);
@@ -696,6 +744,8 @@ RoomWidgetController::~RoomWidgetController()
     delete d->roomWidget.data();
     delete d->gridVideoBar;
     d->gridVideoBar = nullptr;
+    delete d->privateVideoBar;
+    d->privateVideoBar = nullptr;
     d->coachPopupInfo.reset();
     d->micButton.reset();
 }

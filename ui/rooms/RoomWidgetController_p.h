@@ -30,6 +30,7 @@ class GiftStoreController;
 } // namespace ui::gifts
 namespace ui::video {
 class GridVideoBarWidgetController;
+class PrivateRoomVideoBarWidgetController;
 } // namespace ui::video
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
@@ -69,6 +70,7 @@ public:
     void onDetachedContainerCreated();
     void connectRoomWidget();
     void connectGridVideoBar();
+    void connectPrivateVideoBar();
     void connectSession();
     void onFullyJoined();
     void showPasswordOverlay(int state);
@@ -117,6 +119,7 @@ public:
     GiftAnimationPlayerController* giftAnimations = nullptr;
     PresenterVideoWidgetController* presenterVideo = nullptr;
     video::GridVideoBarWidgetController* gridVideoBar = nullptr;
+    video::PrivateRoomVideoBarWidgetController* privateVideoBar = nullptr;
     std::unique_ptr<core::rooms::TalkingWhileMutedPolicy> talkingWhileMutedPolicy;
     std::unique_ptr<core::rooms::MutedByAdminNotificationPolicy> mutedByAdminPolicy;
     bool chatShown = false;
