@@ -217,6 +217,14 @@ void RoomWidgetControllerPrivate::connectGridVideoBar()
         room->setGridVideoBarMinimized(true);
 }
 
+void RoomWidgetControllerPrivate::setActiveVideoBar(int model)
+{
+    auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr;
+    if (videos && session && session->info())
+        videos->setActiveVideoBarModel(
+            session->info()->id(), static_cast<core::video::RoomVideoRepository::VideoBarModel>(model));
+}
+
 void RoomWidgetControllerPrivate::connectPrivateVideoBar()
 {
     using Bar = video::PrivateRoomVideoBarWidgetController;
@@ -312,9 +320,11 @@ void RoomWidgetControllerPrivate::onFullyJoined()
         roomWidget->setPrivateLayoutChatlogVisible(chatShown);
         if (privateVideoBar)
             chatShown ? privateVideoBar->setChatShown() : privateVideoBar->setChatHidden();
+        setActiveVideoBar(core::video::RoomVideoRepository::Private);
         return;
     }
     roomWidget->showStandardLayout();
+    setActiveVideoBar(core::video::RoomVideoRepository::Grid);
     if (session->isPresentationMode())
         applyPresentationLayout(true);
     updatePresenterCard();

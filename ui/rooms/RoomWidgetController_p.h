@@ -71,6 +71,8 @@ public:
     void connectRoomWidget();
     void connectGridVideoBar();
     void connectPrivateVideoBar();
+    // 0 the grid, 1 the private bar.
+    void setActiveVideoBar(int model);
     void connectSession();
     void onFullyJoined();
     void showPasswordOverlay(int state);

@@ -25,6 +25,11 @@
 #include "tests/support/Shots.h"
 #include "tests/support/XvfbRerun.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
+#include "ui/video/PrivateRoomGalleryViewArea.h"
+#include "ui/video/PrivateRoomMemberWidget.h"
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
@@ -97,6 +102,7 @@ protected:
         viewers = std::make_unique<core::video::VideoViewerManager>(std::move(s));
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.videoViewers = [this] { return viewers.get(); };
+        services.session.joinToken = [this](int privateId) { return privateTokens.value(privateId); };
         manager = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         controller = std::make_unique<core::video::RoomVideoController>(viewers.get(), manager.get(), settings,
@@ -169,6 +175,7 @@ protected:
     std::shared_ptr<AutoOpeningSettings> settings = std::make_shared<AutoOpeningSettings>();
     std::unique_ptr<core::video::RoomVideoController> controller;
     core::video::RoomVideoRepository* videos = nullptr;
+    QHash<int, QString> privateTokens;
 };
 
 TEST_F(RoomVideoEndToEnd, ThePublishersWebcamOpensShowsFramesAndClosesWhenHeStops)
@@ -308,7 +315,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*"), 2, 240, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*"), 3, 240, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -388,6 +395,84 @@ TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
     QMetaObject::invokeMethod(own->overlay(), "stopButtonClicked");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::alice)->isPublishing(); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().isEmpty(); }, kWaitMs));
+}
+
+
+// A private room's bar on a real display: one tile per member, whatever their number.
+class PrivateRoomBarShots : public RoomVideoEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomVideoGrid.UnderXvfb)";
+        RoomVideoEndToEnd::SetUp();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        bar.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!testsupport::onXDisplay())
+            return;
+        RoomVideoEndToEnd::TearDown();
+    }
+
+    std::unique_ptr<ui::video::PrivateRoomVideoBarWidgetController> bar;
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
+{
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +2").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    const RoomId id = RoomId::fromPrivateId(den.privateId);
+    manager->joinRoom(id, 1);
+    const QSharedPointer<Session> s = manager->findSession(id);
+    ASSERT_TRUE(s);
+    bar = std::make_unique<ui::video::PrivateRoomVideoBarWidgetController>(s);
+    window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar->widget());
+    window->resize(640, 540);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->isFullyJoined() && s->isMemberListCompleted(); }, kWaitMs));
+    EXPECT_EQ(bar->tileCount(), 0) << "nothing before the private bar is the room's";
+    // As the room window does once the room is joined.
+    videos->setActiveVideoBarModel(s->info()->id(), core::video::RoomVideoRepository::Private);
+    ASSERT_EQ(bar->tileCount(), 3) << "alice and the two guests";
+    auto* gallery = bar->widget()->findChild<ui::video::PrivateRoomGalleryViewArea*>();
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->count(), 3);
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-3"));
+
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +10").arg(den.privateId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->tileCount() == 13; }, kWaitMs));
+    const QRect area = gallery->rect();
+    for (auto* tile : gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(area.contains(tile->geometry())) << "every tile inside the area";
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-13"));
+
+    // Hovering a guest's tile shows the gift, profile and options buttons over the light backdrop.
+    auto* guest = gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly).value(1);
+    ASSERT_TRUE(guest);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(guest, &enter);
+    EXPECT_TRUE(qobject_cast<ui::video::PrivateMemberVideoOverlay*>(guest->overlay()));
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-hover"));
+
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 -12").arg(den.privateId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->tileCount() == 1; }, kWaitMs)) << "alice stays";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gallery->count(), 1);
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-1"));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 } // namespace
