@@ -24,7 +24,10 @@
 #include "testkit/EnginePump.h"
 #include "tests/support/Shots.h"
 #include "tests/support/XvfbRerun.h"
+#include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/video/DetachedRoomVideoSlotWidget.h"
+#include "ui/widgets/DetachedWindow.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
 #include "ui/video/PrivateRoomMemberWidget.h"
@@ -315,7 +318,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*"), 3, 240, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*"), 4, 240, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -360,6 +363,38 @@ TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHo
     ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStopsViewing)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    emit overlay->detachButtonClicked();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs)) << "out of the grid";
+    ui::widgets::DetachedWindow* window = detached.videoWindows().first();
+    auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(window->contentWidget());
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->title(), lounge->member(world::loungebot)->displayName());
+    auto* viewer = body->findChild<ui::video::VideoViewerWidget*>();
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
+        << "the same stream goes on in the window";
+    testsupport::saveShot(window->window(), QStringLiteral("detached-window"));
+
+    emit window->closeButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
 }
 
 TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
