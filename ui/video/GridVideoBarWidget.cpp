@@ -186,6 +186,7 @@ public:
     void stopOwnVideo(const SlotPtr& slot);
     template <typename Signal> void memberSignal(const SlotPtr& slot, Signal signal);
     void contextMenu(const SlotPtr& slot, const QPoint& point);
+    void selectUser(const SlotPtr& slot, const QPoint& anchorGlobal);
     QWidget* memberOverlay(const QWeakPointer<core::video::RoomVideoViewerSlot>& weak);
 
     GridSlotDragData sourceOf(const QMimeData* mime, CellGroup** group) const;
@@ -195,6 +196,7 @@ public:
     GridVideoBarWidget* q;
     QSharedPointer<core::video::GridVideoBarModel> model;
     bool roomAdmin = false;
+    GridVideoBarWidget::SelectUserVideoMenu selectUserVideoMenu;
     QWidget* header = nullptr;
     diduda::Separator* separator = nullptr;
     QWidget* gridArea = nullptr;
@@ -428,6 +430,10 @@ QWidget* GridVideoBarWidgetPrivate::memberOverlay(const QWeakPointer<core::video
     QObject::connect(overlay, &Overlay::expandButtonClicked, this, [self, slotOf] { self->resize(slotOf(), true); });
     QObject::connect(overlay, &Overlay::detachButtonClicked, this, [self, slotOf] { self->detach(slotOf()); });
     QObject::connect(overlay, &Overlay::closeButtonClicked, this, [self, slotOf] { self->closeVideo(slotOf()); });
+    QObject::connect(overlay, &Overlay::selectUserButtonClicked, this, [self, slotOf, guardedOverlay = QPointer<Overlay>(overlay)] {
+        if (self && guardedOverlay)
+            self->selectUser(slotOf(), guardedOverlay->mapToGlobal(guardedOverlay->rect().center()));
+    });
     QObject::connect(overlay, &Overlay::nextButtonClicked, this, [slotOf] {
         if (auto* videos = gridVideoRepository(); videos && slotOf())
             videos->showNextVideo(slotOf());
@@ -462,6 +468,11 @@ CommonRoomVideoSlotWidget* GridVideoBarWidgetPrivate::createCommonTile(const Slo
     auto* tile = new CommonRoomVideoSlotWidget(
         slot, 1, [self, weak]() -> QWidget* { return self ? self->memberOverlay(weak) : nullptr; }, parent);
     tile->setClosable(false);
+    QPointer<CommonRoomVideoSlotWidget> guardedTile(tile);
+    QObject::connect(tile, &CommonRoomVideoSlotWidget::addUserButtonClicked, this, [this, guardedTile] {
+        if (guardedTile)
+            selectUser(guardedTile->slot(), guardedTile->mapToGlobal(guardedTile->rect().center()));
+    });
     return tile;
 }
 
@@ -720,6 +731,12 @@ void GridVideoBarWidgetPrivate::contextMenu(const SlotPtr& slot, const QPoint& p
     emit q->contextMenuRequested(slot, member ? member->uid() : -1, point, context);
 }
 
+void GridVideoBarWidgetPrivate::selectUser(const SlotPtr& slot, const QPoint& anchorGlobal)
+{
+    if (slot && selectUserVideoMenu && model)
+        selectUserVideoMenu(slot, model->roomId(), anchorGlobal, q);
+}
+
 GridSlotDragData GridVideoBarWidgetPrivate::sourceOf(const QMimeData* mime, CellGroup** group) const
 {
     const GridSlotDragData data = GridSlotWrapper::fromMimeData(mime);
@@ -837,6 +854,11 @@ GridVideoBarWidget::~GridVideoBarWidget()
     QObject::disconnect(d->grid, nullptr, d, nullptr);
     delete d->grid;
     delete d;
+}
+
+void GridVideoBarWidget::setSelectUserVideoMenu(SelectUserVideoMenu menu)
+{
+    d->selectUserVideoMenu = std::move(menu);
 }
 
 void GridVideoBarWidget::setRoomAdmin(bool roomAdmin)

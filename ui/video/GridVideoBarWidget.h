@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rooms/Id.h"
 #include "domain/UserId.h"
 #include "ui/video/GridPacking.h"
 
@@ -7,6 +8,8 @@
 #include <QSharedPointer>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 namespace core::video {
 class GridVideoBarModel;
@@ -28,6 +31,11 @@ class GridVideoBarWidget : public QWidget
 public:
     GridVideoBarWidget(QSharedPointer<core::video::GridVideoBarModel> model, QWidget* header, QWidget* parent = nullptr);
     ~GridVideoBarWidget() override;
+
+    // How "Select a Video" opens: the menu lives with the room windows, above this folder.
+    using SelectUserVideoMenu = std::function<void(QSharedPointer<core::video::RoomVideoViewerSlot> slot,
+        core::rooms::Id roomId, const QPoint& anchorGlobal, QObject* parent)>;
+    void setSelectUserVideoMenu(SelectUserVideoMenu menu);
 
     void setRoomAdmin(bool roomAdmin);
     int preferredWidth() const;

@@ -14,6 +14,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
@@ -163,6 +164,7 @@ QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
     options.showRestrict = admin && !member->isRestricted();
     options.showUnrestrict = admin && member->isRestricted();
     options.showBounce = admin;
+    options.showSelectUser = !admin;
     options.showGift = !admin;
     options.showNext = !admin;
     options.userName = member->displayName();
@@ -177,6 +179,13 @@ QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
     connect(overlay, &Overlay::closeButtonClicked, this, [self, slot] {
         if (self)
             self->stopViewing(slot);
+    });
+    QPointer<Overlay> guardedOverlay(overlay);
+    connect(overlay, &Overlay::selectUserButtonClicked, this, [self, slot, guardedOverlay] {
+        widgets::DetachedWindow* window = self ? self->windowForSlot(slot) : nullptr;
+        if (guardedOverlay && window)
+            rooms::showSelectUserVideoMenu(
+                slot, guardedOverlay->mapToGlobal(guardedOverlay->rect().center()), window->contentWidget());
     });
     connect(overlay, &Overlay::nextButtonClicked, this, [slot] {
         if (auto* videos = detachedVideos())

@@ -9,6 +9,7 @@
 #include "core/video/RoomVideoViewerSlot.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/rooms/webcam/WebcamToggle.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
@@ -99,6 +100,7 @@ GridVideoBarWidgetController::GridVideoBarWidgetController(QSharedPointer<core::
 
     const auto model = videos ? videos->gridVideoBarModel(d->roomId()) : nullptr;
     d->widget = new GridVideoBarWidget(model, d->header);
+    d->widget->setSelectUserVideoMenu(&rooms::showSelectUserVideoMenuForRoom);
     if (d->session && d->session->isFullyJoined())
         d->applyAdminMode();
     if (d->session)
