@@ -1,8 +1,9 @@
-// The room's webcam grid: cell geometry, placing and removing tiles, the upgrade placeholder,
+// The room's webcam grid and its header: cell geometry, placing and removing tiles, the upgrade placeholder,
 // the hover tile and the drag handlers.
 #include "ui/video/GridVideoBarWidget.h"
 
 #include "core/Core.h"
+#include "diduda/BaseButton.h"
 #include "core/rooms/Session.h"
 #include "core/video/GridVideoBarModel.h"
 #include "core/video/RoomVideoViewerSlot.h"
@@ -14,6 +15,7 @@
 #include "ui/video/Grid.h"
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
+#include "ui/video/RoomVideoSlotWidgetInterface.h"
 #include "ui/video/UpgradePlaceholderWidget.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +395,55 @@ TEST_F(GridVideoBarDragTest, LeavingShowsTheTileAgainAndDropsTheHighlights)
     EXPECT_FALSE(wrapperOf(2001)->isSwapHintVisible());
     EXPECT_TRUE(wrapperOf(2002)->isVisible());
     EXPECT_EQ(widget->dropPlaceholder(), nullptr);
+}
+
+// The header strip above the cells.
+TEST(GridVideoBarHeader, ButtonsSitRightInTheirOrderAndEachReportsItsClick)
+{
+    ui::video::GridVideoBarHeader header;
+    header.resize(568, 40);
+    header.show();
+    EXPECT_EQ(header.height(), 40);
+    QWidget* buttons[] = { header.viewAllButton(), header.webcamButton(), header.settingsButton(),
+        header.minimizeButton() };
+    const char* names[] = { "View All Videos", "Toggle Webcam", "Open Settings", "Hide Video Area" };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(buttons[i]->size(), QSize(30, 30));
+        EXPECT_EQ(buttons[i]->accessibleName(), QString::fromLatin1(names[i]));
+        if (i > 0) {
+            EXPECT_LT(buttons[i - 1]->x(), buttons[i]->x());
+        }
+    }
+    EXPECT_EQ(header.minimizeButton()->geometry().right(), 568 - 1 - 3) << "3 from the right edge";
+    EXPECT_TRUE(header.webcamButton()->toolTip().isEmpty()) << "the owner sets it";
+
+    ui::qos::GridVideoBarHeaderUnit unit(&header);
+    QVector<core::qos::LogMsgData> records;
+    QObject::connect(&unit, &core::qos::IQosUnit::message, &unit,
+        [&records](const core::qos::LogMsgData& record) { records.append(record); });
+    for (QWidget* button : buttons)
+        emit static_cast<diduda::BaseButton*>(button)->clicked();
+    ASSERT_EQ(records.size(), 4);
+    const char* words[] = { "view_all_videos", "toggle_webcam", "open_settings", "minimize" };
+    for (int i = 0; i < 4; ++i) {
+        const core::qos::LogMsgData& record = records.at(i);
+        EXPECT_EQ(record.summary, QStringLiteral("grid_video_bar_header_button_clicked"));
+        EXPECT_EQ(record.details[0], QString::fromLatin1(words[i]));
+        EXPECT_EQ(record.category, 11);
+        EXPECT_EQ(record.level, 16);
+    }
+}
+
+TEST(GridVideoBarHeader, TheWebcamButtonTakesItsOwnersLook)
+{
+    ui::video::GridVideoBarHeader header;
+    header.setWebcamButtonVariant(1);
+    header.setWebcamButtonEnabled(false);
+    header.setWebcamButtonToolTip(QStringLiteral("Your cam is already shared in Lounge"));
+    EXPECT_FALSE(header.webcamButton()->isEnabled());
+    EXPECT_EQ(header.webcamButton()->toolTip(), QStringLiteral("Your cam is already shared in Lounge"));
+    header.setViewAllButtonVisible(false);
+    EXPECT_TRUE(header.viewAllButton()->isHidden());
 }
 
 } // namespace
