@@ -39,11 +39,10 @@
 #include "ui/rooms/tiles/RoomTiles.h"
 #include "ui/widgets/OpenFileDialog.h"
 
-#include <QCheckBox>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
