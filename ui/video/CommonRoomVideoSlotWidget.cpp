@@ -7,6 +7,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
 #include "ui/video/RoomVideoSlotTalkerIndicator.h"
 #include "ui/video/VideoViewerWidget.h"
@@ -30,11 +31,14 @@ public:
     void applyOverlayRule();
     void closeOverlay();
     bool isBlurred() const;
+    void applyBadgeRule();
+    void updateBadgeData();
 
     CommonRoomVideoSlotWidget* q;
     QSharedPointer<core::video::RoomVideoViewerSlot> slot;
     int theme = 0;
     VideoViewerWidget* viewerWidget = nullptr;
+    AchievementInfoWidget* badges = nullptr;
     SlotEmptyStatePanel* emptyState = nullptr;
     diduda::IconedButton* closeButton = nullptr;
     RoomVideoSlotTalkerIndicator* talkerIndicator = nullptr;
@@ -42,6 +46,7 @@ public:
     QPointer<QWidget> overlay;
     QMetaObject::Connection blurConnection;
     QMetaObject::Connection restrictedConnection;
+    QMetaObject::Connection achievementConnection;
     core::rooms::RoomMemberNowTalkingNotifier* talking = nullptr;
     bool closable = true;
     bool hovered = false;
@@ -57,6 +62,35 @@ void CommonRoomVideoSlotWidgetPrivate::dropConnections()
 {
     QObject::disconnect(blurConnection);
     QObject::disconnect(restrictedConnection);
+    QObject::disconnect(achievementConnection);
+}
+
+void CommonRoomVideoSlotWidgetPrivate::applyBadgeRule()
+{
+    badges->setVisible(!slot->isEmpty() && !hovered && !isBlurred()
+        && viewerWidget->state() == VideoViewerWidget::Playing);
+    if (!badges->isHidden())
+        badges->raise();
+    if (talkerIndicator)
+        talkerIndicator->raise();
+    updateBadgeData();
+}
+
+void CommonRoomVideoSlotWidgetPrivate::updateBadgeData()
+{
+    const auto viewer = slot->viewer();
+    const auto member = slot->roomMember();
+    if (slot->isEmpty() || !viewer || !member) {
+        badges->setUserId(-1);
+        badges->setRoomId(core::rooms::Id());
+        badges->setAchievement(brevont::domain::Achievement());
+        badges->setGiftId(brevont::domain::Gift());
+        return;
+    }
+    badges->setUserId(viewer->userId());
+    badges->setRoomId(viewer->roomId());
+    badges->setAchievement(member->achievement());
+    badges->setGiftId(member->gift());
 }
 
 void CommonRoomVideoSlotWidgetPrivate::onSlotChanged()
@@ -73,12 +107,15 @@ void CommonRoomVideoSlotWidgetPrivate::onSlotChanged()
         blurConnection = QObject::connect(viewer.get(), &core::video::Viewer::blurChanged, this, [this] {
             closeOverlay();
             applyOverlayRule();
+            applyBadgeRule();
         });
         if (const auto member = slot->roomMember()) {
             restrictedConnection = QObject::connect(member.data(), &core::rooms::IMember::restrictedChanged, this, [this] {
                 closeOverlay();
                 applyOverlayRule();
             });
+            achievementConnection = QObject::connect(
+                member.data(), &core::rooms::IMember::achievementChanged, this, [this] { updateBadgeData(); });
             talking->setMember(member->roomId(), member->uid());
         }
         closeOverlay();
@@ -86,6 +123,7 @@ void CommonRoomVideoSlotWidgetPrivate::onSlotChanged()
     emptyState->setVisible(slot->isEmpty());
     applyCloseButtonRule();
     applyOverlayRule();
+    applyBadgeRule();
 }
 
 void CommonRoomVideoSlotWidgetPrivate::applyCloseButtonRule()
@@ -137,6 +175,8 @@ CommonRoomVideoSlotWidget::CommonRoomVideoSlotWidget(
     d->viewerWidget->setBackgroundColor(QColor(light ? QStringLiteral("#e5f0f2") : QStringLiteral("#282828")));
     d->viewerWidget->setLoadingTextColor(QColor(light ? QStringLiteral("#6f8b91") : QStringLiteral("#727272")));
     d->viewerWidget->setLoadingSpinnerColor(QColor(light ? QStringLiteral("#B9CCD2") : QStringLiteral("#727272")));
+    d->badges = new AchievementInfoWidget(this);
+    d->badges->hide();
     d->emptyState = new SlotEmptyStatePanel(SlotEmptyStatePanel::AddUser, light ? 0 : 1, this);
     d->closeButton = new diduda::IconedButton(light
             ? QStringLiteral(":/resources/images/common/black-close-empty-video-button")
@@ -145,7 +185,9 @@ CommonRoomVideoSlotWidget::CommonRoomVideoSlotWidget(
     d->closeButton->setAnimationDuration(100);
     d->closeButton->hide();
     d->viewerWidget->resize(size());
+    d->badges->resize(size());
     d->emptyState->resize(size());
+    connect(d->viewerWidget, &VideoViewerWidget::stateChanged, d, [this] { d->applyBadgeRule(); });
 
     connect(d->slot.data(), &core::video::RoomVideoViewerSlot::changed, d, [this] { d->onSlotChanged(); });
     connect(d->talking, &core::rooms::RoomMemberNowTalkingNotifier::startedTalking, d, [this] {
@@ -204,6 +246,11 @@ bool CommonRoomVideoSlotWidget::isEmptyStateShown() const
     return !d->emptyState->isHidden();
 }
 
+bool CommonRoomVideoSlotWidget::areBadgesShown() const
+{
+    return !d->badges->isHidden();
+}
+
 bool CommonRoomVideoSlotWidget::isTalkerFrameShown() const
 {
     return d->talkerIndicator != nullptr;
@@ -214,6 +261,7 @@ void CommonRoomVideoSlotWidget::enterEvent(QEvent* event)
     d->hovered = true;
     d->applyCloseButtonRule();
     d->applyOverlayRule();
+    d->applyBadgeRule();
     RoomVideoSlotWidgetInterface::enterEvent(event);
 }
 
@@ -222,13 +270,14 @@ void CommonRoomVideoSlotWidget::leaveEvent(QEvent* event)
     d->hovered = false;
     d->applyCloseButtonRule();
     d->applyOverlayRule();
+    d->applyBadgeRule();
     RoomVideoSlotWidgetInterface::leaveEvent(event);
 }
 
 void CommonRoomVideoSlotWidget::resizeEvent(QResizeEvent* event)
 {
-    for (QWidget* child : { static_cast<QWidget*>(d->viewerWidget), static_cast<QWidget*>(d->emptyState),
-             d->overlay.data(), static_cast<QWidget*>(d->talkerIndicator) }) {
+    for (QWidget* child : { static_cast<QWidget*>(d->viewerWidget), static_cast<QWidget*>(d->badges),
+             static_cast<QWidget*>(d->emptyState), d->overlay.data(), static_cast<QWidget*>(d->talkerIndicator) }) {
         if (child)
             child->setGeometry(rect());
     }

@@ -29,6 +29,7 @@ public:
     QWidget* overlay() const;
     bool isCloseButtonShown() const;
     bool isEmptyStateShown() const;
+    bool areBadgesShown() const;
     bool isTalkerFrameShown() const;
 
 signals:

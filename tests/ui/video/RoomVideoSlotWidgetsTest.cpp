@@ -14,6 +14,7 @@
 #include "diduda/PlainText.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/TestRoomsManager.h"
+#include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,33 @@ TEST(VideoOverlays, EachButtonReportsItsOwnSignal)
         emit button->clicked();
     fired.sort();
     EXPECT_EQ(fired, (QStringList { "close", "detach", "expand", "gift", "next", "options", "shrink" }));
+}
+
+TEST_F(RoomVideoSlotWidgetsTest, BadgesWaitForThePictureAndGiveWayToTheMouse)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(0);
+    fill(slot);
+    CommonRoomVideoSlotWidget tile(slot, 1, countingFactory());
+    tile.resize(188, 141);
+    tile.show();
+    EXPECT_FALSE(tile.areBadgesShown()) << "still loading";
+}
+
+TEST(AchievementInfo, TheGiftBadgeWinsOverTheAchievementAndTheGradientFollows)
+{
+    ui::video::AchievementInfoWidget badges;
+    badges.resize(188, 141);
+    badges.show();
+    EXPECT_FALSE(badges.isAchievementShown());
+    EXPECT_FALSE(badges.isGiftShown());
+    badges.setAchievement(brevont::domain::Achievement(5));
+    EXPECT_TRUE(badges.isAchievementShown());
+    badges.setGiftId(brevont::domain::Gift(12));
+    EXPECT_TRUE(badges.isGiftShown());
+    EXPECT_FALSE(badges.isAchievementShown());
+    badges.setGiftId(brevont::domain::Gift());
+    EXPECT_TRUE(badges.isAchievementShown());
+    EXPECT_FALSE(badges.isRecentGiftShown()) << "no room, no recent gift";
 }
 
 } // namespace
