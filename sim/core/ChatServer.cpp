@@ -921,6 +921,7 @@ void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGro
     room.ownerUid = privateRoom.ownerUid;
     room.audioChannels = 2;
     room.keepsHistory = false;
+    room.crowd = privateCrowds.value(privateRoom.groupId);
     onJoin(c, s, Cli_JoinPrivateGroup, found, room, 0, privateRoom.groupId, false, QString());
 }
 

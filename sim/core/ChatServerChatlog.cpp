@@ -14,8 +14,15 @@ namespace sim {
 bool ChatServer::pushRoomFeed(int groupId, const QString& kind, int uid)
 {
     WorldRoom room;
-    if (!d->world.roomByGroup(groupId, &room))
+    PrivateRoom privateRoom;
+    if (d->world.privateRooms().byGroupId(groupId, &privateRoom)) {
+        room.groupId = groupId;
+        room.privateId = privateRoom.privateId;
+        room.name = privateRoom.name;
+        room.ownerUid = privateRoom.ownerUid;
+    } else if (!d->world.roomByGroup(groupId, &room)) {
         return false;
+    }
     const QVector<int> connections = d->roomConnections(groupId);
     if (connections.isEmpty())
         return false;

@@ -96,6 +96,25 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
             pushRoomFeed(room.groupId, QStringLiteral("leave"), kCrowdUidBase + i);
         return QStringLiteral("%1 has %2 made-up guests").arg(room.name).arg(after);
     }
+    if (verb == QLatin1String("privatecrowd")) {
+        // PRIVATEID +N|-N: made-up guests come into or leave a private room.
+        const QString change = words.value(1);
+        bool changeNumeric = false;
+        const int delta = change.toInt(&changeNumeric);
+        PrivateRoom privateRoom;
+        if (words.size() != 2 || !numeric || !changeNumeric
+            || (!change.startsWith(QLatin1Char('+')) && !change.startsWith(QLatin1Char('-')))
+            || std::abs(delta) > kMostCrowdChange || !d->world.privateRooms().byPrivateId(first, &privateRoom))
+            return QStringLiteral("error: privatecrowd PRIVATEID +N|-N");
+        const int before = d->privateCrowds.value(privateRoom.groupId);
+        const int after = std::max(0, before + delta);
+        d->privateCrowds.insert(privateRoom.groupId, after);
+        for (int i = before + 1; i <= after; ++i)
+            pushRoomFeed(privateRoom.groupId, QStringLiteral("join"), kCrowdUidBase + i);
+        for (int i = before; i > after; --i)
+            pushRoomFeed(privateRoom.groupId, QStringLiteral("leave"), kCrowdUidBase + i);
+        return QStringLiteral("%1 has %2 made-up guests").arg(privateRoom.name).arg(after);
+    }
     if (verb == QLatin1String("recents")) {
         // NICK's recent list dated from now: erin 5 minutes, carol 3 hours, frank 2 days, bob with
         // 150 unread; for the next sign-in of NICK.

@@ -124,6 +124,8 @@ public:
     int delayMs = 0;
     QObject context; // owns the timers, on the server's thread
     std::map<int, Session> sessions;
+    // Made-up guests of private rooms, by group id (privatecrowd).
+    QHash<int, int> privateCrowds;
     QHash<int, int> botLineIndex;
     // Per user: table ids joined during this run, most recent first, with the time.
     QHash<int, QVector<QPair<int, qint64>>> visited;

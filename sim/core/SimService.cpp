@@ -612,7 +612,7 @@ QString SimService::control(const QString& verb, const QString& argument)
         return result;
     }
     if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
-        || verb == QLatin1String("recents")) {
+        || verb == QLatin1String("recents") || verb == QLatin1String("privatecrowd")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {
             if (d->chat)

@@ -50,6 +50,8 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/presenter/PresenterInfoWidgetController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
+#include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialogController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
@@ -190,6 +192,74 @@ void RoomWidgetControllerPrivate::connectRoomWidget()
         QObject::connect(room, leave, session.data(), &core::rooms::Session::close);
 }
 
+void RoomWidgetControllerPrivate::connectGridVideoBar()
+{
+    if (!gridVideoBar || !roomWidget)
+        return;
+    RoomWidget* room = roomWidget;
+    auto setMinimized = [this](bool minimized) {
+        if (settings)
+            settings->setVideoBarMinimized(minimized);
+        if (roomWidget)
+            roomWidget->setGridVideoBarMinimized(minimized);
+    };
+    QObject::connect(gridVideoBar, &video::GridVideoBarWidgetController::minimizeButtonClicked, q,
+        [setMinimized] { setMinimized(true); });
+    QObject::connect(gridVideoBar, &video::GridVideoBarWidgetController::newVideoAboutToBeOpened, q,
+        [setMinimized] { setMinimized(false); });
+    QObject::connect(
+        room, &RoomWidget::restoreGridVideoBarButtonClicked, q, [setMinimized] { setMinimized(false); });
+    QObject::connect(room, &RoomWidget::gridVideoBarPreferredWidthRequested, q, [this] {
+        if (roomWidget && gridVideoBar && gridVideoBar->preferredWidth() > 0)
+            roomWidget->setLeftSplitterSeparatorPos(gridVideoBar->preferredWidth());
+    });
+    if (settings && settings->videoBarMinimized().value_or(false))
+        room->setGridVideoBarMinimized(true);
+}
+
+void RoomWidgetControllerPrivate::setActiveVideoBar(int model)
+{
+    auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr;
+    if (videos && session && session->info())
+        videos->setActiveVideoBarModel(
+            session->info()->id(), static_cast<core::video::RoomVideoRepository::VideoBarModel>(model));
+}
+
+void RoomWidgetControllerPrivate::connectPrivateVideoBar()
+{
+    using Bar = video::PrivateRoomVideoBarWidgetController;
+    QObject::connect(privateVideoBar, &Bar::showChatlogButtonClicked, q, [this] {
+        privateVideoBar->setChatShown();
+        chatShown = true;
+        if (roomWidget)
+            roomWidget->setPrivateLayoutChatlogVisible(true);
+    });
+    QObject::connect(privateVideoBar, &Bar::hideChatlogButtonClicked, q, [this] {
+        privateVideoBar->setChatHidden();
+        chatShown = false;
+        if (roomWidget)
+            roomWidget->setPrivateLayoutChatlogVisible(false);
+    });
+    QObject::connect(privateVideoBar, &Bar::inviteButtonClicked, q, [this] {
+        if (inviteController)
+            inviteController->show();
+    });
+    QObject::connect(privateVideoBar, &Bar::menuButtonClicked, q, [this] {
+        if (!roomMenu || !roomWidget || !session || !privateVideoBar)
+            return;
+        RoomWidgetContextMenu::MenuState state;
+        state.isAdmin = session->isAdmin();
+        auto* core = core::Core::instance();
+        state.isServiceStaff = core && core->myUserInfo() && core->myUserInfo()->isServiceStaff();
+        state.isPrivateRoom = session->isPrivateRoom();
+        state.isTransientPrivateRoom = session->isTransientPrivateRoom();
+        state.notificationLevel = session->info() ? session->info()->notificationLevel() : 0;
+        const QPoint anchor
+            = privateVideoBar->menuButtonGlobalRect().topRight() + helpers::dpiScaledPoint(QPoint(1, -2));
+        roomMenu->showAbove(state, anchor, roomWidget);
+    });
+}
+
 void RoomWidgetControllerPrivate::connectSession()
 {
     if (!session)
@@ -248,9 +318,13 @@ void RoomWidgetControllerPrivate::onFullyJoined()
             chatArea->setHideChatButtonVisible(true);
         roomWidget->showPrivateLayout();
         roomWidget->setPrivateLayoutChatlogVisible(chatShown);
+        if (privateVideoBar)
+            chatShown ? privateVideoBar->setChatShown() : privateVideoBar->setChatHidden();
+        setActiveVideoBar(core::video::RoomVideoRepository::Private);
         return;
     }
     roomWidget->showStandardLayout();
+    setActiveVideoBar(core::video::RoomVideoRepository::Grid);
     if (session->isPresentationMode())
         applyPresentationLayout(true);
     updatePresenterCard();
@@ -511,9 +585,17 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         = d->talkingNow ? static_cast<QWidget*>(d->talkingNow->widget()) : new QWidget();
     QWidget* memberListWidget
         = d->memberList ? static_cast<QWidget*>(d->memberList->widget()) : new QWidget();
-    // Parts whose controllers come later are empty panes meanwhile.
-    d->roomWidget = new RoomWidget(
-        topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget, new QWidget(), new QWidget());
+    QWidget* gridVideoBarWidget = nullptr;
+    QWidget* privateVideoBarWidget = nullptr;
+    if (d->session && core::Core::instance() && core::Core::instance()->roomVideoRepository()) {
+        d->gridVideoBar = new video::GridVideoBarWidgetController(d->session, this);
+        gridVideoBarWidget = d->gridVideoBar->widget();
+        d->privateVideoBar = new video::PrivateRoomVideoBarWidgetController(d->session, this);
+        privateVideoBarWidget = d->privateVideoBar->widget();
+    }
+    d->roomWidget = new RoomWidget(topPanelWidget, chatAreaWidget, talkingNowWidget, memberListWidget,
+        gridVideoBarWidget ? gridVideoBarWidget : new QWidget(),
+        privateVideoBarWidget ? privateVideoBarWidget : new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
     d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
@@ -523,6 +605,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
             d->roomWidget->setLeftSplitterSeparatorPosFromRight(videoCentricLeft);
     }
     d->applyStandardRightPanelWidth();
+    d->connectGridVideoBar();
     d->mutedNotifications = new MutedNotificationController(d->roomWidget, this);
     d->linkSharing = new LinkSharingDialogController(this);
     d->howTo = new HowToWidgetController(d->settings, d->session);
@@ -559,6 +642,15 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
                 &RoomInviteWidgetController::show);
             connect(d->session.data(), &core::rooms::Session::connectionLost, d->inviteController,
                 &RoomInviteWidgetController::closeWindow);
+        }
+        if (d->gridVideoBar) {
+            d->gridVideoBar->setMainInteractor(d->mainInteractor);
+            d->gridVideoBar->setRoomInteractor(d->roomInteractor);
+        }
+        if (d->privateVideoBar) {
+            d->privateVideoBar->setMainInteractor(d->mainInteractor);
+            d->privateVideoBar->setRoomInteractor(d->roomInteractor);
+            d->connectPrivateVideoBar();
         }
         if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
             d->presenterVideo = new PresenterVideoWidgetController(
@@ -611,6 +703,8 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->chatlog->setRoomInteractor(d->roomInteractor);
         d->chatArea->setRoomInteractor(d->roomInteractor);
         connect(d->chatArea, &ChatlogAreaWidgetController::hideChatlogButtonClicked, this, [this] {
+            if (d->privateVideoBar)
+                d->privateVideoBar->setChatHidden();
             d->chatShown = false;
             if (d->roomWidget)
                 d->roomWidget->setPrivateLayoutChatlogVisible(false);
@@ -656,7 +750,12 @@ RoomWidgetController::~RoomWidgetController()
     d->docking = nullptr;
     delete d->presenterVideo;
     d->presenterVideo = nullptr;
+    // The room widget owns the grid; the controller then finds nothing left to delete.
     delete d->roomWidget.data();
+    delete d->gridVideoBar;
+    d->gridVideoBar = nullptr;
+    delete d->privateVideoBar;
+    d->privateVideoBar = nullptr;
     d->coachPopupInfo.reset();
     d->micButton.reset();
 }

@@ -28,6 +28,10 @@ class RoomMemberListWidgetController;
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
+namespace ui::video {
+class GridVideoBarWidgetController;
+class PrivateRoomVideoBarWidgetController;
+} // namespace ui::video
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class CoachPopupInfoRoomWidget;
@@ -65,6 +69,10 @@ public:
     void updateWindowTitle();
     void onDetachedContainerCreated();
     void connectRoomWidget();
+    void connectGridVideoBar();
+    void connectPrivateVideoBar();
+    // 0 the grid, 1 the private bar.
+    void setActiveVideoBar(int model);
     void connectSession();
     void onFullyJoined();
     void showPasswordOverlay(int state);
@@ -112,6 +120,8 @@ public:
     RoomInviteWidgetController* inviteController = nullptr;
     GiftAnimationPlayerController* giftAnimations = nullptr;
     PresenterVideoWidgetController* presenterVideo = nullptr;
+    video::GridVideoBarWidgetController* gridVideoBar = nullptr;
+    video::PrivateRoomVideoBarWidgetController* privateVideoBar = nullptr;
     std::unique_ptr<core::rooms::TalkingWhileMutedPolicy> talkingWhileMutedPolicy;
     std::unique_ptr<core::rooms::MutedByAdminNotificationPolicy> mutedByAdminPolicy;
     bool chatShown = false;

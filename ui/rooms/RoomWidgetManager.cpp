@@ -1,4 +1,5 @@
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/video/DetachedSingleViewersManager.h"
 
 #include "core/Core.h"
 #include "core/rooms/IInfo.h"
@@ -320,6 +321,25 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
     d->giftStoreController = std::move(giftStore);
     d->slidersManager = std::move(notifications);
     d->roomMicHotkey = std::move(hotkey);
+    if (core::Core::instance() && core::Core::instance()->roomVideoRepository()) {
+        d->detachedVideos = new video::DetachedSingleViewersManager(
+            this, d->services.settings, [this] { return d->mainWindow(); });
+        using Detached = video::DetachedSingleViewersManager;
+        connect(d->detachedVideos, &Detached::sendMessageButtonClicked, d.get(), [this](int userId) {
+            if (d->mainInteractor)
+                d->mainInteractor->openIm(userId);
+        });
+        connect(d->detachedVideos, &Detached::myBroadcastSettingsButtonClicked, d.get(), [this] {
+            if (d->mainInteractor)
+                d->mainInteractor->openSettings(4, true, false);
+        });
+        for (auto upgrade : { &Detached::upgradeButtonOnPlaceholderWidgetClicked, &Detached::upgradeButtonOnBlurredVideoClicked }) {
+            connect(d->detachedVideos, upgrade, d.get(), [this] {
+                if (d->mainInteractor)
+                    d->mainInteractor->openVideoUpgradePage();
+            });
+        }
+    }
     d->stackedWidget = new QStackedWidget();
     d->stackedWidget->setObjectName(QStringLiteral("ROOM_STACKED_WIDGET"));
     if (auto* rooms = d->services.rooms) {

@@ -16,6 +16,10 @@ namespace core::rooms {
 class IInfo;
 } // namespace core::rooms
 
+namespace ui::video {
+class DetachedSingleViewersManager;
+} // namespace ui::video
+
 namespace ui::rooms {
 
 class RoomHost;
@@ -64,6 +68,7 @@ public:
     RoomWidgetManager* q = nullptr;
     RoomWidgetManagerServices services;
     QPointer<RoomHost> mainInteractor;
+    video::DetachedSingleViewersManager* detachedVideos = nullptr;
     QPointer<QStackedWidget> stackedWidget;
     QVector<RoomWidgetController*> controllers;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;

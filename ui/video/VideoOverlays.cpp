@@ -4,6 +4,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/video/OverlayButtons.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -78,7 +79,42 @@ BlurredVideoOverlayWidget::BlurredVideoOverlayWidget(const BlurredVideoOverlayOp
     upgrade->setMinimumWidth(helpers::dpiScaledX(75));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 6, 6, 6)));
-    layout->addWidget(name, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* topRow = new QHBoxLayout();
+    topRow->setContentsMargins(QMargins());
+    topRow->setSpacing(0);
+    topRow->addWidget(name, 1, Qt::AlignLeft | Qt::AlignTop);
+    using Overlay = BlurredVideoOverlayWidget;
+    struct TileButton
+    {
+        bool wanted;
+        QWidget* (*factory)(QWidget*);
+        void (Overlay::*signal)();
+    };
+    const TileButton tileButtons[] = {
+        { options.showShrinkButton, overlay::createShrinkButton, &Overlay::shrinkButtonClicked },
+        { options.showExpandButton, overlay::createExpandButton, &Overlay::expandButtonClicked },
+        { options.showAttachButton, overlay::createReattachButton, &Overlay::attachButtonClicked },
+        { options.showDetachButton, overlay::createDetachButton, &Overlay::detachButtonClicked },
+        { options.showCloseButton, overlay::createCloseButton, &Overlay::closeButtonClicked },
+    };
+    if (options.showRoomNameButton) {
+        auto* chip = static_cast<diduda::FlatButton*>(
+            overlay::createChipButton(QStringLiteral(":/resources/images/common/viewer_room_icon"), this));
+        chip->setText(options.roomName);
+        connect(chip, &diduda::BaseButton::clicked, this, &Overlay::roomNameButtonClicked);
+        tileButtons_.append(chip);
+        topRow->addWidget(chip, 0, Qt::AlignTop);
+    }
+    for (const TileButton& tile : tileButtons) {
+        if (!tile.wanted)
+            continue;
+        QWidget* button = tile.factory(this);
+        connect(static_cast<diduda::BaseButton*>(button), &diduda::BaseButton::clicked, this, tile.signal);
+        topRow->addSpacing(helpers::dpiScaledX(6));
+        topRow->addWidget(button, 0, Qt::AlignTop);
+        tileButtons_.append(button);
+    }
+    layout->addLayout(topRow);
     layout->addStretch();
     layout->addWidget(caption, 0, Qt::AlignHCenter);
     layout->addWidget(upgrade, 0, Qt::AlignHCenter);
@@ -87,6 +123,34 @@ BlurredVideoOverlayWidget::BlurredVideoOverlayWidget(const BlurredVideoOverlayOp
     connect(upgrade, &diduda::BaseButton::clicked, this, &BlurredVideoOverlayWidget::upgradeButtonClicked);
     connect(
         optionsButton_, &diduda::BaseButton::clicked, this, &BlurredVideoOverlayWidget::optionsButtonClicked);
+    setTileButtonsShown(false);
+}
+
+bool BlurredVideoOverlayWidget::areTileButtonsShown() const
+{
+    for (QWidget* button : tileButtons_) {
+        if (!button->isHidden())
+            return true;
+    }
+    return false;
+}
+
+void BlurredVideoOverlayWidget::setTileButtonsShown(bool shown)
+{
+    for (QWidget* button : tileButtons_)
+        button->setVisible(shown);
+}
+
+void BlurredVideoOverlayWidget::enterEvent(QEvent* event)
+{
+    setTileButtonsShown(true);
+    QWidget::enterEvent(event);
+}
+
+void BlurredVideoOverlayWidget::leaveEvent(QEvent* event)
+{
+    setTileButtonsShown(false);
+    QWidget::leaveEvent(event);
 }
 
 BlurredVideoOverlayWidget::~BlurredVideoOverlayWidget() = default;

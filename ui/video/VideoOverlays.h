@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -37,16 +38,30 @@ public:
     // The centre of the options button, in global coordinates.
     QPoint menuAnchorGlobal() const;
 
+    // The tile buttons, shown while the pointer is over the overlay.
+    bool areTileButtonsShown() const;
+
 signals:
+    void roomNameButtonClicked();
+    void shrinkButtonClicked();
+    void expandButtonClicked();
+    void attachButtonClicked();
+    void detachButtonClicked();
+    void closeButtonClicked();
     void optionsButtonClicked();
     void upgradeButtonClicked();
 
 protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setTileButtonsShown(bool shown);
+
     diduda::FlatButton* optionsButton_ = nullptr;
+    QVector<QWidget*> tileButtons_;
 };
 
 struct PresenterVideoOverlayOptions

@@ -16,11 +16,30 @@
 #include "core/video/GridVideoBarModel.h"
 #include "core/video/RoomVideoController.h"
 #include "core/video/RoomVideoRepository.h"
+#include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/video/Viewer.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
+#include "tests/support/Shots.h"
+#include "tests/support/XvfbRerun.h"
+#include "ui/rooms/video/DetachedSingleViewersManager.h"
+#include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/video/DetachedRoomVideoSlotWidget.h"
+#include "ui/widgets/DetachedWindow.h"
+#include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
+#include "ui/video/PrivateRoomGalleryViewArea.h"
+#include "ui/video/PrivateRoomMemberWidget.h"
+#include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
+#include "ui/video/CommonRoomVideoSlotWidget.h"
+#include "ui/video/CommonVideoOverlayWidget.h"
+#include "ui/video/GridSlotWrapper.h"
+#include "ui/video/GridVideoBarWidget.h"
+#include "ui/video/SelfRoomVideoSlotWidget.h"
+#include "ui/video/VideoViewerWidget.h"
+#include "ui/video/ViewerWidget.h"
 #include "tests/support/WorldIds.h"
 #include "vesk/video/ZulxvideoWrapper.h"
 
@@ -30,7 +49,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -84,15 +105,18 @@ protected:
         viewers = std::make_unique<core::video::VideoViewerManager>(std::move(s));
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.videoViewers = [this] { return viewers.get(); };
+        services.session.joinToken = [this](int privateId) { return privateTokens.value(privateId); };
         manager = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
-        core::Core::Services published = startCore(nullptr, myInfo_.get());
-        published.roomManager = borrowed(manager.get());
-        published.videoViewerManager = borrowed(viewers.get());
-        core::Core::instance()->publish(std::move(published));
         controller = std::make_unique<core::video::RoomVideoController>(viewers.get(), manager.get(), settings,
             gateway_, borrowed(myInfo_.get()), nullptr, nullptr);
         videos = controller->repository().get();
+        core::Core::Services published = startCore(nullptr, myInfo_.get());
+        published.roomManager = borrowed(manager.get());
+        published.videoViewerManager = borrowed(viewers.get());
+        // The video widgets reach the repository through the core, as in the program.
+        published.roomVideoRepository = controller->repository();
+        core::Core::instance()->publish(std::move(published));
     }
 
     void TearDown() override
@@ -154,6 +178,7 @@ protected:
     std::shared_ptr<AutoOpeningSettings> settings = std::make_shared<AutoOpeningSettings>();
     std::unique_ptr<core::video::RoomVideoController> controller;
     core::video::RoomVideoRepository* videos = nullptr;
+    QHash<int, QString> privateTokens;
 };
 
 TEST_F(RoomVideoEndToEnd, ThePublishersWebcamOpensShowsFramesAndClosesWhenHeStops)
@@ -219,6 +244,269 @@ TEST_F(RoomVideoEndToEnd, AlicesOwnCameraIsPublishedMarkedAndStopped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return own()->isPublishing(); }, kWaitMs));
     EXPECT_EQ(recorded(QStringLiteral("CliStartVideoPublishing"), QStringLiteral("group %1").arg(world::loungeGroup)), 2);
     EXPECT_EQ(recordedNamed(QStringLiteral("CliVideoH264Published")), 1) << "only the first time";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+
+// The room's grid on a real display: the webcam tiles are OpenGL surfaces.
+class RoomVideoGridShots : public RoomVideoEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomVideoGrid.UnderXvfb)";
+        RoomVideoEndToEnd::SetUp();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        grid.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!testsupport::onXDisplay())
+            return;
+        RoomVideoEndToEnd::TearDown();
+    }
+
+    // Alice joins with the room's video bar on screen from the start, as the room window has it.
+    QSharedPointer<Session> aliceJoinsTheLoungeWithItsGrid()
+    {
+        signInAsAlice();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+        manager->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+        const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(world::loungeTable));
+        if (!s)
+            return s;
+        grid = std::make_unique<ui::video::GridVideoBarWidgetController>(s);
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(grid->widget());
+        window->resize(580, 480);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s->isMemberListCompleted(); }, kWaitMs));
+        return s;
+    }
+
+    ui::video::GridVideoBarWidget* gridWidget() const
+    {
+        return static_cast<ui::video::GridVideoBarWidget*>(grid->widget());
+    }
+
+    // The tile showing the user's camera, or null.
+    ui::video::GridSlotWrapper* tileOf(int userId) const
+    {
+        for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+            const auto slot = wrapper->contentWidget() ? wrapper->contentWidget()->slot() : nullptr;
+            if (slot && slot->viewer() && slot->viewer()->userId() == userId)
+                return wrapper;
+        }
+        return nullptr;
+    }
+
+    static ui::video::VideoViewerWidget* viewerWidgetOf(ui::video::GridSlotWrapper* wrapper)
+    {
+        return wrapper ? wrapper->findChild<ui::video::VideoViewerWidget*>() : nullptr;
+    }
+
+    std::unique_ptr<ui::video::GridVideoBarWidgetController> grid;
+    std::unique_ptr<QWidget> window;
+};
+
+TEST(RoomVideoGrid, UnderXvfb)
+{
+    testsupport::expectPassesUnderXvfb(
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*"), 4, 240, QStringLiteral("the webcam grid") });
+}
+
+TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    // A 580 x 480 bar holds three columns of 188 x 141 and two rows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    EXPECT_EQ(gridWidget()->preferredWidth(), 3 * 188 + 2 * 2);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs))
+        << "the auto-opened webcam gets a tile";
+    ui::video::GridSlotWrapper* tile = tileOf(world::loungebot);
+    ui::video::VideoViewerWidget* viewer = viewerWidgetOf(tile);
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    QSignalSpy presented(viewer->viewerWidget(), &ui::video::ViewerWidget::framePresented);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presented.count() >= 3; }, kWaitMs)) << "frames keep coming";
+    // A free-place grid gives an unlimited user a two-by-two tile for the first video.
+    EXPECT_EQ(tile->size(), QSize(2 * 188 + 2, 2 * 141 + 2));
+    testsupport::saveShot(window.get(), QStringLiteral("grid-one-publisher"));
+
+    // Hovering shows the member overlay; alice administers the Lounge, so she gets its admin row.
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tile->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->size(), content->size());
+    testsupport::saveShot(window.get(), QStringLiteral("grid-hover-overlay"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(content, &leave);
+    EXPECT_EQ(content->overlay(), nullptr);
+
+    // Closing the video from its overlay stops viewing it and frees the cells.
+    QCoreApplication::sendEvent(content, &enter);
+    overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    emit overlay->closeButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStopsViewing)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    emit overlay->detachButtonClicked();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs)) << "out of the grid";
+    ui::widgets::DetachedWindow* window = detached.videoWindows().first();
+    auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(window->contentWidget());
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->title(), lounge->member(world::loungebot)->displayName());
+    auto* viewer = body->findChild<ui::video::VideoViewerWidget*>();
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
+        << "the same stream goes on in the window";
+    testsupport::saveShot(window->window(), QStringLiteral("detached-window"));
+
+    emit window->closeButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+}
+
+TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
+{
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    videos->startMyBroadcast(lounge->info()->id());
+    ui::video::SelfRoomVideoSlotWidget* own = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+                if (auto* self = qobject_cast<ui::video::SelfRoomVideoSlotWidget*>(wrapper->contentWidget()))
+                    own = self;
+            }
+            return own && own->state() == ui::video::SelfRoomVideoSlotWidget::VideoShown;
+        },
+        kWaitMs));
+    auto* wrapper = qobject_cast<ui::video::GridSlotWrapper*>(own->parentWidget());
+    ASSERT_TRUE(wrapper);
+    EXPECT_EQ(wrapper->geometry(), gridWidget()->cellRect({ 0, 2, 1 })) << "the rightmost column, top row";
+    EXPECT_TRUE(own->isIndicatorShown());
+    ui::video::VideoViewerWidget* viewer = viewerWidgetOf(wrapper);
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    testsupport::saveShot(window.get(), QStringLiteral("grid-own-camera"));
+
+    // Stopping from the own overlay ends the broadcast and the tile.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(own, &enter);
+    EXPECT_FALSE(own->isIndicatorShown()) << "the overlay replaces the pill";
+    ASSERT_TRUE(own->overlay());
+    QMetaObject::invokeMethod(own->overlay(), "stopButtonClicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::alice)->isPublishing(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().isEmpty(); }, kWaitMs));
+}
+
+
+// A private room's bar on a real display: one tile per member, whatever their number.
+class PrivateRoomBarShots : public RoomVideoEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomVideoGrid.UnderXvfb)";
+        RoomVideoEndToEnd::SetUp();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        bar.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!testsupport::onXDisplay())
+            return;
+        RoomVideoEndToEnd::TearDown();
+    }
+
+    std::unique_ptr<ui::video::PrivateRoomVideoBarWidgetController> bar;
+    std::unique_ptr<QWidget> window;
+};
+
+TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
+{
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +2").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    const RoomId id = RoomId::fromPrivateId(den.privateId);
+    manager->joinRoom(id, 1);
+    const QSharedPointer<Session> s = manager->findSession(id);
+    ASSERT_TRUE(s);
+    bar = std::make_unique<ui::video::PrivateRoomVideoBarWidgetController>(s);
+    window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar->widget());
+    window->resize(640, 540);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->isFullyJoined() && s->isMemberListCompleted(); }, kWaitMs));
+    EXPECT_EQ(bar->tileCount(), 0) << "nothing before the private bar is the room's";
+    // As the room window does once the room is joined.
+    videos->setActiveVideoBarModel(s->info()->id(), core::video::RoomVideoRepository::Private);
+    ASSERT_EQ(bar->tileCount(), 3) << "alice and the two guests";
+    auto* gallery = bar->widget()->findChild<ui::video::PrivateRoomGalleryViewArea*>();
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->count(), 3);
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-3"));
+
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +10").arg(den.privateId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->tileCount() == 13; }, kWaitMs));
+    const QRect area = gallery->rect();
+    for (auto* tile : gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(area.contains(tile->geometry())) << "every tile inside the area";
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-13"));
+
+    // Hovering a guest's tile shows the gift, profile and options buttons over the light backdrop.
+    auto* guest = gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly).value(1);
+    ASSERT_TRUE(guest);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(guest, &enter);
+    EXPECT_TRUE(qobject_cast<ui::video::PrivateMemberVideoOverlay*>(guest->overlay()));
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-hover"));
+
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 -12").arg(den.privateId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->tileCount() == 1; }, kWaitMs)) << "alice stays";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gallery->count(), 1);
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-1"));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 

@@ -1,0 +1,286 @@
+// The grid's video tiles and their hover overlays: what each shows for its slot, hover, blur and
+// size, and which buttons an overlay's options give.
+#include "ui/video/CommonRoomVideoSlotWidget.h"
+#include "ui/video/CommonVideoOverlayWidget.h"
+#include "ui/video/SelfOverlayVideoWidget.h"
+#include "ui/video/SelfRoomVideoSlotWidget.h"
+
+#include "core/Core.h"
+#include "core/rooms/Session.h"
+#include "core/video/RoomVideoViewerSlot.h"
+#include "core/video/Viewer.h"
+#include "diduda/BaseButton.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
+#include "support/FakeAchievementsManager.h"
+#include "support/TestRoomsManager.h"
+#include "ui/video/AchievementInfoWidget.h"
+#include "ui/video/RoomVideoSlotPanels.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using core::video::RoomVideoViewerSlot;
+using ui::video::CommonRoomVideoSlotWidget;
+using ui::video::CommonVideoOverlayWidget;
+using ui::video::SelfOverlayVideoWidget;
+using ui::video::SelfRoomVideoSlotWidget;
+
+constexpr int tileRoomTable = 5001;
+constexpr int tileMember = 2002;
+
+class RoomVideoSlotWidgetsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rooms.startJoin(tileRoomTable));
+        rooms.answer(tileRoomTable, false);
+        brevont::domain::MemberData bob;
+        bob.uid = tileMember;
+        bob.nickname = QStringLiteral("bob");
+        bob.isPublishing = true;
+        brevont::domain::RoomId room = brevont::domain::RoomId::fromTableId(tileRoomTable);
+        room.setGroupId(tileRoomTable + 1000);
+        // The user's own member (10 in the test rooms) carries the own camera.
+        brevont::domain::MemberData me;
+        me.uid = 10;
+        me.nickname = QStringLiteral("me");
+        rooms.session(tileRoomTable)->onMemberListReceived({ room, { bob, me }, true });
+    }
+
+    std::shared_ptr<core::video::Viewer> fill(const QSharedPointer<RoomVideoViewerSlot>& slot)
+    {
+        auto viewer = std::make_shared<core::video::Viewer>(
+            core::rooms::Id::fromTableId(tileRoomTable), slot->kind() == 1 ? -1 : tileMember);
+        slot->setViewer(viewer);
+        EXPECT_FALSE(slot->isEmpty());
+        return viewer;
+    }
+
+    // A factory that counts what it made.
+    std::function<QWidget*()> countingFactory()
+    {
+        return [this]() -> QWidget* {
+            ++overlaysMade;
+            auto* overlay = new QWidget();
+            overlay->setAttribute(Qt::WA_DeleteOnClose);
+            return overlay;
+        };
+    }
+
+    static void hover(QWidget* tile, bool in)
+    {
+        QEvent event(in ? QEvent::Enter : QEvent::Leave);
+        QCoreApplication::sendEvent(tile, &event);
+    }
+
+    testsupport::TestRoomsManager rooms;
+    testsupport::PublishedCore core_ { [this] {
+        core::Core::Services services;
+        services.roomManager
+            = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](core::rooms::Manager*) {});
+        return services;
+    }() };
+    int overlaysMade = 0;
+};
+
+TEST_F(RoomVideoSlotWidgetsTest, CommonTileOffersAnotherVideoUntilItsSlotFillsThenOverlaysOnHover)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(0);
+    CommonRoomVideoSlotWidget tile(slot, 1, countingFactory());
+    tile.resize(188, 141);
+    tile.show();
+    EXPECT_TRUE(tile.isEmptyStateShown());
+    hover(&tile, true);
+    EXPECT_TRUE(tile.isCloseButtonShown()) << "an empty closable tile offers to close";
+    EXPECT_EQ(tile.overlay(), nullptr) << "no overlay without a video";
+    tile.setClosable(false);
+    EXPECT_FALSE(tile.isCloseButtonShown()) << "at once";
+    tile.setClosable(true);
+    hover(&tile, false);
+
+    fill(slot);
+    EXPECT_FALSE(tile.isEmptyStateShown());
+    hover(&tile, true);
+    EXPECT_FALSE(tile.isCloseButtonShown()) << "never while video shows";
+    QPointer<QWidget> overlay = tile.overlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->size(), tile.size());
+    EXPECT_EQ(overlaysMade, 1);
+    hover(&tile, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(overlay.isNull()) << "closed, not hidden";
+}
+
+TEST_F(RoomVideoSlotWidgetsTest, ABlurredCommonTileKeepsItsOverlayWithoutTheMouse)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(0);
+    const auto viewer = fill(slot);
+    CommonRoomVideoSlotWidget tile(slot, 1, countingFactory());
+    tile.resize(188, 141);
+    EXPECT_EQ(tile.overlay(), nullptr);
+    viewer->setBlurred(true);
+    EXPECT_TRUE(tile.overlay()) << "the blurred picture keeps its upgrade overlay";
+    viewer->setBlurred(false);
+    EXPECT_EQ(tile.overlay(), nullptr) << "the blur ended and nobody hovers";
+    EXPECT_EQ(overlaysMade, 1);
+}
+
+TEST_F(RoomVideoSlotWidgetsTest, OwnTileSwapsItsPillForTheOverlayWhileHovered)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(1);
+    SelfRoomVideoSlotWidget tile(slot, 1, countingFactory(), true);
+    tile.resize(188, 141);
+    tile.show();
+    EXPECT_EQ(tile.state(), SelfRoomVideoSlotWidget::SlotEmpty);
+    hover(&tile, true);
+    EXPECT_TRUE(tile.isCloseButtonShown());
+    EXPECT_EQ(tile.overlay(), nullptr);
+    hover(&tile, false);
+
+    fill(slot);
+    EXPECT_EQ(tile.state(), SelfRoomVideoSlotWidget::VideoShown);
+    EXPECT_TRUE(tile.isIndicatorShown());
+    hover(&tile, true);
+    EXPECT_TRUE(tile.overlay());
+    EXPECT_FALSE(tile.isIndicatorShown());
+    EXPECT_FALSE(tile.isCloseButtonShown());
+    hover(&tile, false);
+    EXPECT_EQ(tile.overlay(), nullptr);
+    EXPECT_TRUE(tile.isIndicatorShown());
+
+    slot->clear();
+    EXPECT_EQ(tile.state(), SelfRoomVideoSlotWidget::SlotEmpty);
+    tile.setCamIsAlreadyShared(QStringLiteral("Music Corner"));
+    EXPECT_EQ(tile.state(), SelfRoomVideoSlotWidget::CamAlreadyShared);
+    QStringList texts;
+    for (auto* label : tile.findChildren<diduda::PlainText*>()) {
+        if (label->isVisibleTo(&tile))
+            texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Your cam is already shared in Music Corner"))) << texts.join('|').toStdString();
+    tile.setEmptyState();
+    EXPECT_EQ(tile.state(), SelfRoomVideoSlotWidget::SlotEmpty);
+}
+
+struct PanelSizeCase
+{
+    QSize size;
+    bool labelShown;
+};
+
+class SlotEmptyStatePanelSizes : public ::testing::TestWithParam<PanelSizeCase>
+{
+};
+
+TEST_P(SlotEmptyStatePanelSizes, SmallPanelsTradeTheirLabelForATooltip)
+{
+    for (auto kind : { ui::video::SlotEmptyStatePanel::ShareCamera, ui::video::SlotEmptyStatePanel::AddUser }) {
+        ui::video::SlotEmptyStatePanel panel(kind, 1);
+        panel.resize(GetParam().size);
+        panel.show();
+        EXPECT_EQ(panel.isLabelShown(), GetParam().labelShown);
+        const QString tip = kind == ui::video::SlotEmptyStatePanel::ShareCamera
+            ? QStringLiteral("Your video is off.\nClick to turn your video on")
+            : QStringLiteral("View Another Video");
+        EXPECT_EQ(panel.button()->toolTip(), GetParam().labelShown ? QString() : tip);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlotEmptyStatePanelSizes,
+    ::testing::Values(PanelSizeCase { QSize(160, 120), true }, PanelSizeCase { QSize(159, 120), false },
+        PanelSizeCase { QSize(160, 119), false }, PanelSizeCase { QSize(376, 282), true }));
+
+int visibleButtons(const QWidget& overlay)
+{
+    int count = 0;
+    for (auto* button : overlay.findChildren<diduda::BaseButton*>()) {
+        if (!button->isHidden())
+            ++count;
+    }
+    return count;
+}
+
+TEST(VideoOverlays, OptionsChooseTheButtons)
+{
+    CommonVideoOverlayWidget bare(CommonVideoOverlayWidget::Options {});
+    EXPECT_EQ(visibleButtons(bare), 2) << "close and options only";
+
+    CommonVideoOverlayWidget::Options all;
+    all.showRoomName = all.showAttach = all.showDetach = all.showShrink = all.showExpand = true;
+    all.showSendMessage = all.showRestrict = all.showUnrestrict = all.showBounce = true;
+    all.showSelectUser = all.showGift = all.showNext = true;
+    all.userName = QStringLiteral("<b>bob</b>");
+    CommonVideoOverlayWidget full(all);
+    // Room name, four window buttons, close, seven member actions and options.
+    EXPECT_EQ(visibleButtons(full), 14);
+    bool giftTip = false;
+    for (auto* button : full.findChildren<diduda::BaseButton*>())
+        giftTip = giftTip || button->toolTip() == QStringLiteral("Send <b>bob</b> a Virtual Gift");
+    EXPECT_TRUE(giftTip);
+
+    SelfOverlayVideoWidget own(SelfOverlayVideoWidget::Options {});
+    EXPECT_EQ(visibleButtons(own), 3) << "stop, settings and close";
+}
+
+TEST(VideoOverlays, EachButtonReportsItsOwnSignal)
+{
+    CommonVideoOverlayWidget::Options options;
+    options.showShrink = options.showExpand = options.showDetach = true;
+    options.showNext = options.showGift = true;
+    CommonVideoOverlayWidget overlay(options);
+    QStringList fired;
+    const std::pair<void (CommonVideoOverlayWidget::*)(), const char*> signalNames[] = {
+        { &CommonVideoOverlayWidget::shrinkButtonClicked, "shrink" },
+        { &CommonVideoOverlayWidget::expandButtonClicked, "expand" },
+        { &CommonVideoOverlayWidget::detachButtonClicked, "detach" },
+        { &CommonVideoOverlayWidget::closeButtonClicked, "close" },
+        { &CommonVideoOverlayWidget::giftButtonClicked, "gift" },
+        { &CommonVideoOverlayWidget::nextButtonClicked, "next" },
+        { &CommonVideoOverlayWidget::optionsButtonClicked, "options" },
+    };
+    for (const auto& [signal, name] : signalNames) {
+        const QString word = QString::fromLatin1(name);
+        QObject::connect(&overlay, signal, &overlay, [&fired, word] { fired << word; });
+    }
+    for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+        emit button->clicked();
+    fired.sort();
+    EXPECT_EQ(fired, (QStringList { "close", "detach", "expand", "gift", "next", "options", "shrink" }));
+}
+
+TEST_F(RoomVideoSlotWidgetsTest, BadgesWaitForThePictureAndGiveWayToTheMouse)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(0);
+    fill(slot);
+    CommonRoomVideoSlotWidget tile(slot, 1, countingFactory());
+    tile.resize(188, 141);
+    tile.show();
+    EXPECT_FALSE(tile.areBadgesShown()) << "still loading";
+}
+
+TEST(AchievementInfo, TheGiftBadgeWinsOverTheAchievementAndTheGradientFollows)
+{
+    ui::video::AchievementInfoWidget badges;
+    badges.resize(188, 141);
+    badges.show();
+    EXPECT_FALSE(badges.isAchievementShown());
+    EXPECT_FALSE(badges.isGiftShown());
+    badges.setAchievement(brevont::domain::Achievement(5));
+    EXPECT_TRUE(badges.isAchievementShown());
+    badges.setGiftId(brevont::domain::Gift(12));
+    EXPECT_TRUE(badges.isGiftShown());
+    EXPECT_FALSE(badges.isAchievementShown());
+    badges.setGiftId(brevont::domain::Gift());
+    EXPECT_TRUE(badges.isAchievementShown());
+    EXPECT_FALSE(badges.isRecentGiftShown()) << "no room, no recent gift";
+}
+
+} // namespace

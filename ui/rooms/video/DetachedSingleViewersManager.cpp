@@ -1,0 +1,499 @@
+#include "ui/rooms/video/DetachedSingleViewersManager.h"
+
+#include "core/Core.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/SessionState.h"
+#include "core/video/RoomVideoRepository.h"
+#include "core/video/RoomVideoViewerSlot.h"
+#include "core/video/SingleVideoViewersModel.h"
+#include "core/video/Viewer.h"
+#include "domain/settings/SettingsRepository.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/video/SelectUserVideoMenu.h"
+#include "ui/video/CommonRoomVideoSlotWidget.h"
+#include "ui/video/CommonVideoOverlayWidget.h"
+#include "ui/video/DetachedRoomVideoSlotWidget.h"
+#include "ui/video/SelfOverlayVideoWidget.h"
+#include "ui/video/SelfRoomVideoSlotWidget.h"
+#include "ui/video/UpgradePlaceholderWidget.h"
+#include "ui/video/VideoOverlays.h"
+#include "ui/widgets/DetachedWindow.h"
+
+#include <QGuiApplication>
+#include <QMap>
+#include <QPointer>
+#include <QScreen>
+
+namespace ui::video {
+
+namespace {
+
+core::video::RoomVideoRepository* detachedVideos()
+{
+    return core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr;
+}
+
+QSharedPointer<core::rooms::Session> detachedSessionOf(const core::rooms::Id& roomId)
+{
+    auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr;
+    return rooms ? rooms->findSession(roomId) : nullptr;
+}
+
+} // namespace
+
+using SlotPtr = QSharedPointer<core::video::RoomVideoViewerSlot>;
+
+class DetachedSingleViewersManagerPrivate : public QObject
+{
+public:
+    QWidget* mainWindow() const { return mainWindowFunction ? mainWindowFunction() : nullptr; }
+
+    DetachedRoomVideoSlotWidget* bodyOf(widgets::DetachedWindow* window) const
+    {
+        return window ? qobject_cast<DetachedRoomVideoSlotWidget*>(window->contentWidget()) : nullptr;
+    }
+
+    widgets::DetachedWindow* windowForSlot(const SlotPtr& slot) const
+    {
+        for (widgets::DetachedWindow* window : videoWindows) {
+            DetachedRoomVideoSlotWidget* body = bodyOf(window);
+            if (body && body->contentWidget() && body->contentWidget()->slot() == slot)
+                return window;
+        }
+        return nullptr;
+    }
+
+    void onSlotAdded(const SlotPtr& slot);
+    void onSlotRemoved(const SlotPtr& slot);
+    void onSlotRestrictionTimeout(const SlotPtr& slot);
+    void onWindowCloseRequested(widgets::DetachedWindow* window);
+    void onSlotChanged(const SlotPtr& slot);
+    void onMultiWindowModeChanged();
+    void onAttachButtonClicked(DetachedRoomVideoSlotWidget* body);
+    void forget(QObject* window);
+    QWidget* parentWindowFor(const SlotPtr& slot) const;
+    QPoint nextWindowPosition(const QSize& size) const;
+    widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
+    RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
+    RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
+    QWidget* createOverlay(const SlotPtr& slot);
+    QWidget* createSelfOverlay(const SlotPtr& slot);
+    void attachSlot(const SlotPtr& slot);
+    void stopViewing(const SlotPtr& slot);
+    QString roomNameOf(const core::rooms::Id& roomId) const;
+
+    DetachedSingleViewersManager* q = nullptr;
+    rooms::RoomWidgetManager* roomWidgetManager = nullptr;
+    brevont::domain::SettingsRepository* settings = nullptr;
+    std::function<QWidget*()> mainWindowFunction;
+    core::video::SingleVideoViewersModel* viewersModel = nullptr;
+    QVector<widgets::DetachedWindow*> windows;
+    QVector<widgets::DetachedWindow*> videoWindows;
+    widgets::DetachedWindow* placeholderWindow = nullptr;
+    QMap<int, QSize> windowSizes;
+    QSize minimumContentSize;
+};
+
+QString DetachedSingleViewersManagerPrivate::roomNameOf(const core::rooms::Id& roomId) const
+{
+    const auto session = detachedSessionOf(roomId);
+    const auto info = session ? session->info() : nullptr;
+    return info ? info->name() : QString();
+}
+
+QWidget* DetachedSingleViewersManagerPrivate::parentWindowFor(const SlotPtr& slot) const
+{
+    const auto viewer = slot ? slot->viewer() : nullptr;
+    rooms::RoomWidgetController* controller
+        = viewer && roomWidgetManager ? roomWidgetManager->controllerForRoom(viewer->roomId()) : nullptr;
+    return controller ? controller->window() : nullptr;
+}
+
+void DetachedSingleViewersManagerPrivate::attachSlot(const SlotPtr& slot)
+{
+    auto* videos = detachedVideos();
+    if (videos && slot && videos->canAttachSlot(slot))
+        videos->attachSlot(slot);
+}
+
+void DetachedSingleViewersManagerPrivate::stopViewing(const SlotPtr& slot)
+{
+    const auto viewer = slot ? slot->viewer() : nullptr;
+    if (auto* videos = detachedVideos(); videos && viewer)
+        videos->stopViewWebcam(viewer->roomId(), viewer->userId());
+}
+
+QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
+{
+    const auto viewer = slot ? slot->viewer() : nullptr;
+    const auto member = slot ? slot->roomMember() : nullptr;
+    if (!viewer || !member)
+        return nullptr;
+    const QString roomName = roomNameOf(member->roomId());
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    if (viewer->isBlurred()) {
+        BlurredVideoOverlayOptions options;
+        options.showRoomNameButton = true;
+        options.showCloseButton = true;
+        options.userName = member->displayName();
+        options.roomName = roomName;
+        auto* overlay = new BlurredVideoOverlayWidget(options);
+        overlay->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(overlay, &BlurredVideoOverlayWidget::roomNameButtonClicked, this, [viewer] {
+            if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr)
+                rooms->selectRoom(viewer->roomId(), true);
+        });
+        connect(overlay, &BlurredVideoOverlayWidget::closeButtonClicked, this, [self, slot] {
+            if (self)
+                self->stopViewing(slot);
+        });
+        connect(overlay, &BlurredVideoOverlayWidget::upgradeButtonClicked, q,
+            &DetachedSingleViewersManager::upgradeButtonOnBlurredVideoClicked);
+        return overlay;
+    }
+    const auto session = detachedSessionOf(member->roomId());
+    const bool admin = session && session->isAdmin();
+    CommonVideoOverlayWidget::Options options;
+    options.showRoomName = true;
+    options.showSendMessage = admin;
+    options.showRestrict = admin && !member->isRestricted();
+    options.showUnrestrict = admin && member->isRestricted();
+    options.showBounce = admin;
+    options.showSelectUser = !admin;
+    options.showGift = !admin;
+    options.showNext = !admin;
+    options.userName = member->displayName();
+    options.roomName = roomName;
+    auto* overlay = new CommonVideoOverlayWidget(options);
+    overlay->setContextMenuPolicy(Qt::CustomContextMenu);
+    using Overlay = CommonVideoOverlayWidget;
+    connect(overlay, &Overlay::roomNameButtonClicked, this, [viewer] {
+        if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr)
+            rooms->selectRoom(viewer->roomId(), true);
+    });
+    connect(overlay, &Overlay::closeButtonClicked, this, [self, slot] {
+        if (self)
+            self->stopViewing(slot);
+    });
+    QPointer<Overlay> guardedOverlay(overlay);
+    connect(overlay, &Overlay::selectUserButtonClicked, this, [self, slot, guardedOverlay] {
+        widgets::DetachedWindow* window = self ? self->windowForSlot(slot) : nullptr;
+        if (guardedOverlay && window)
+            rooms::showSelectUserVideoMenu(
+                slot, guardedOverlay->mapToGlobal(guardedOverlay->rect().center()), window->contentWidget());
+    });
+    connect(overlay, &Overlay::nextButtonClicked, this, [slot] {
+        if (auto* videos = detachedVideos())
+            videos->showNextVideo(slot);
+    });
+    connect(overlay, &Overlay::giftButtonClicked, this, [this, viewer] { emit q->giftButtonClicked(viewer->roomId(), viewer->userId()); });
+    connect(overlay, &Overlay::sendMessageButtonClicked, this, [this, viewer] { emit q->sendMessageButtonClicked(viewer->userId()); });
+    return overlay;
+}
+
+QWidget* DetachedSingleViewersManagerPrivate::createSelfOverlay(const SlotPtr& slot)
+{
+    const auto viewer = slot ? slot->viewer() : nullptr;
+    SelfOverlayVideoWidget::Options options;
+    options.showRoomName = true;
+    options.roomName = viewer ? roomNameOf(viewer->roomId()) : QString();
+    auto* overlay = new SelfOverlayVideoWidget(options);
+    auto stop = [slot] {
+        const auto v = slot ? slot->viewer() : nullptr;
+        if (auto* videos = detachedVideos(); videos && v)
+            videos->stopMyBroadcast(v->roomId());
+    };
+    connect(overlay, &SelfOverlayVideoWidget::stopButtonClicked, this, stop);
+    connect(overlay, &SelfOverlayVideoWidget::closeVideoButtonClicked, this, stop);
+    connect(overlay, &SelfOverlayVideoWidget::settingsButtonClicked, q,
+        &DetachedSingleViewersManager::myBroadcastSettingsButtonClicked);
+    connect(overlay, &SelfOverlayVideoWidget::roomNameButtonClicked, this, [slot] {
+        const auto v = slot ? slot->viewer() : nullptr;
+        if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr; rooms && v)
+            rooms->selectRoom(v->roomId(), true);
+    });
+    return overlay;
+}
+
+RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createCommonTile(const SlotPtr& slot)
+{
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    auto* tile = new CommonRoomVideoSlotWidget(
+        slot, 0, [self, slot]() -> QWidget* { return self ? self->createOverlay(slot) : nullptr; }, mainWindow());
+    tile->setClosable(false);
+    QPointer<CommonRoomVideoSlotWidget> guarded(tile);
+    connect(slot.data(), &core::video::RoomVideoViewerSlot::changed, this, [this, guarded] {
+        if (guarded)
+            onSlotChanged(guarded->slot());
+    });
+    return tile;
+}
+
+RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createSelfTile(const SlotPtr& slot)
+{
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    auto* tile = new SelfRoomVideoSlotWidget(
+        slot, 0, [self, slot]() -> QWidget* { return self ? self->createSelfOverlay(slot) : nullptr; }, false,
+        mainWindow());
+    tile->setClosable(false);
+    QPointer<SelfRoomVideoSlotWidget> guarded(tile);
+    connect(tile, &SelfRoomVideoSlotWidget::publishButtonClicked, this, [guarded] {
+        if (guarded)
+            startMyBroadcast(core::rooms::Id(), guarded->menuAnchorGlobal() + helpers::dpiScaledPoint(QPoint(0, 18)), guarded);
+    });
+    connect(slot.data(), &core::video::RoomVideoViewerSlot::changed, this, [this, guarded] {
+        if (guarded)
+            onSlotChanged(guarded->slot());
+    });
+    return tile;
+}
+
+QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (QWidget* main = mainWindow(); main && main->screen())
+        screen = main->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    if (windows.isEmpty())
+        return area.topLeft();
+    widgets::DetachedWindow* last = windows.last();
+    QWidget* lastWindow = last->window();
+    const QMargins margins = lastWindow ? lastWindow->contentsMargins() : QMargins();
+    const QSize lastSize = lastWindow ? lastWindow->size() : size;
+    QRect candidate(QPoint(last->pos().x() + lastSize.width() - margins.left(), last->pos().y()), size);
+    if (!area.contains(candidate)) {
+        candidate.moveTo(area.left(), candidate.top() + lastSize.height());
+        if (!area.contains(candidate))
+            candidate.moveTo(area.topLeft());
+    }
+    return candidate.topLeft();
+}
+
+widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomVideoSlotWidgetInterface* tile)
+{
+    auto* body = new DetachedRoomVideoSlotWidget(tile);
+    const int header = body->headerHeight();
+    const double ratio = double(minimumContentSize.width()) / minimumContentSize.height();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableSize() : QSize(1920, 1080);
+    QSize maximum;
+    if (double(available.width()) / (available.height() - header) > ratio)
+        maximum = QSize(int((available.height() - header) * ratio), available.height());
+    else
+        maximum = QSize(available.width(), int(header + available.width() / ratio));
+    body->setMinimumSize(minimumContentSize.width(), minimumContentSize.height() + header);
+    body->setMaximumSize(maximum);
+    auto* window = new widgets::DetachedWindow(mainWindow());
+    window->setContentWidget(body);
+    window->setHeaderHeight(header);
+    window->setKeepAspectRatio(true, ratio);
+    if (rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
+        window->setParentWindow(current->window());
+    const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1);
+    const QMargins m = window->window() ? window->window()->contentsMargins() : QMargins();
+    if (size.isValid())
+        window->resize(QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
+    window->move(nextWindowPosition(window->window() ? window->window()->size() : size));
+    QPointer<widgets::DetachedWindow> guarded(window);
+    connect(window, &widgets::DetachedWindow::closeButtonClicked, this, [this, guarded] {
+        if (guarded)
+            onWindowCloseRequested(guarded);
+    });
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
+    QPointer<DetachedRoomVideoSlotWidget> guardedBody(body);
+    connect(body, &DetachedRoomVideoSlotWidget::attachButtonClicked, this, [this, guardedBody] {
+        if (guardedBody)
+            onAttachButtonClicked(guardedBody);
+    });
+    return window;
+}
+
+void DetachedSingleViewersManagerPrivate::forget(QObject* window)
+{
+    windows.removeAll(static_cast<widgets::DetachedWindow*>(window));
+    videoWindows.removeAll(static_cast<widgets::DetachedWindow*>(window));
+    if (placeholderWindow == window)
+        placeholderWindow = nullptr;
+}
+
+void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
+{
+    if (!slot)
+        return;
+    RoomVideoSlotWidgetInterface* tile = nullptr;
+    if (slot->kind() == 0)
+        tile = createCommonTile(slot);
+    else if (slot->kind() == 1)
+        tile = createSelfTile(slot);
+    else
+        return;
+    widgets::DetachedWindow* window = createWindow(tile);
+    videoWindows.append(window);
+    windows.append(window);
+    window->show();
+}
+
+void DetachedSingleViewersManagerPrivate::onSlotRemoved(const SlotPtr& slot)
+{
+    widgets::DetachedWindow* window = windowForSlot(slot);
+    if (!window)
+        return;
+    videoWindows.removeAll(window);
+    windows.removeAll(window);
+    delete window->contentWidget();
+    window->deleteLater();
+}
+
+void DetachedSingleViewersManagerPrivate::onSlotRestrictionTimeout(const SlotPtr& slot)
+{
+    if (placeholderWindow)
+        placeholderWindow->close();
+    widgets::DetachedWindow* window = windowForSlot(slot);
+    if (!window)
+        return;
+    videoWindows.removeAll(window);
+    auto* wrapper = new DetachedUpgradePlaceholderWrapperWidget();
+    wrapper->setMinimumSize(minimumContentSize.width(), wrapper->headerHeight() + minimumContentSize.height());
+    QWidget* previous = window->contentWidget();
+    window->setContentWidget(wrapper);
+    window->setHeaderHeight(wrapper->headerHeight());
+    delete previous;
+    placeholderWindow = window;
+    QPointer<widgets::DetachedWindow> guarded(window);
+    auto close = [guarded] {
+        if (guarded)
+            guarded->close();
+    };
+    connect(wrapper, &DetachedUpgradePlaceholderWrapperWidget::attachButtonClicked, this, close);
+    connect(wrapper->placeholderWidget(), &UpgradePlaceholderWidget::closeButtonClicked, this, close);
+    connect(wrapper->placeholderWidget(), &UpgradePlaceholderWidget::upgradeButtonClicked, q,
+        &DetachedSingleViewersManager::upgradeButtonOnPlaceholderWidgetClicked);
+}
+
+void DetachedSingleViewersManagerPrivate::onWindowCloseRequested(widgets::DetachedWindow* window)
+{
+    if (!videoWindows.contains(window)) {
+        if (window == placeholderWindow) {
+            placeholderWindow = nullptr;
+            windows.removeAll(window);
+            delete window->contentWidget();
+            window->deleteLater();
+        }
+        return;
+    }
+    DetachedRoomVideoSlotWidget* body = bodyOf(window);
+    const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
+    if (!slot)
+        return;
+    const auto viewer = slot->viewer();
+    if (!viewer) {
+        viewersModel->removeSlot(slot);
+    } else if (slot->kind() == 1) {
+        if (auto* videos = detachedVideos())
+            videos->stopMyBroadcast(viewer->roomId());
+        viewersModel->removeSlot(slot);
+    } else {
+        stopViewing(slot);
+    }
+}
+
+void DetachedSingleViewersManagerPrivate::onSlotChanged(const SlotPtr& slot)
+{
+    widgets::DetachedWindow* window = windowForSlot(slot);
+    if (!window)
+        return;
+    if (slot->kind() == 0) {
+        if (DetachedRoomVideoSlotWidget* body = bodyOf(window))
+            body->updateTitle();
+        return;
+    }
+    QWidget* parent = mainWindow();
+    if (slot->viewer()) {
+        parent = parentWindowFor(slot);
+        if (!parent)
+            return;
+    }
+    window->setParentWindow(parent);
+    window->show();
+}
+
+void DetachedSingleViewersManagerPrivate::onMultiWindowModeChanged()
+{
+    const bool on = settings && settings->multiWindowMode();
+    for (widgets::DetachedWindow* window : videoWindows) {
+        DetachedRoomVideoSlotWidget* body = bodyOf(window);
+        const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
+        QWidget* parent = on ? parentWindowFor(slot) : mainWindow();
+        if (on && !parent)
+            continue;
+        window->setParentWindow(parent);
+        window->show();
+    }
+}
+
+void DetachedSingleViewersManagerPrivate::onAttachButtonClicked(DetachedRoomVideoSlotWidget* body)
+{
+    const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
+    if (!slot)
+        return;
+    if (slot->kind() == 1 && !slot->viewer()) {
+        viewersModel->removeOwnSlot();
+        return;
+    }
+    attachSlot(slot);
+}
+
+DetachedSingleViewersManager::DetachedSingleViewersManager(ui::rooms::RoomWidgetManager* roomWidgetManager,
+    brevont::domain::SettingsRepository* settings, std::function<QWidget*()> mainWindow)
+    : QObject(roomWidgetManager)
+    , d(std::make_unique<DetachedSingleViewersManagerPrivate>())
+{
+    d->q = this;
+    d->roomWidgetManager = roomWidgetManager;
+    d->settings = settings;
+    d->mainWindowFunction = std::move(mainWindow);
+    d->minimumContentSize = QSize(helpers::dpiScaledX(160), helpers::dpiScaledY(120));
+    const QSize presets[] = { { 160, 120 }, { 320, 240 }, { 480, 360 }, { 640, 480 } };
+    for (int i = 0; i < 4; ++i)
+        d->windowSizes.insert(i, helpers::dpiScaledSize(presets[i]));
+    auto* videos = detachedVideos();
+    d->viewersModel = videos ? videos->singleVideoViewersModel() : nullptr;
+    if (settings) {
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d.get(),
+            [this] { d->onMultiWindowModeChanged(); });
+    }
+    if (auto* state = core::Core::instance() ? core::Core::instance()->sessionState() : nullptr) {
+        connect(state, &core::SessionState::loggedOut, d.get(), [this] {
+            if (d->placeholderWindow) {
+                d->placeholderWindow->close();
+                d->placeholderWindow = nullptr;
+            }
+        });
+    }
+    if (!d->viewersModel)
+        return;
+    using Model = core::video::SingleVideoViewersModel;
+    connect(d->viewersModel, &Model::slotAdded, d.get(), [this](int, SlotPtr slot) { d->onSlotAdded(slot); });
+    connect(d->viewersModel, &Model::slotRemoved, d.get(), [this](SlotPtr slot) { d->onSlotRemoved(slot); });
+    connect(d->viewersModel, &Model::slotRemovedDueToRestrictionTimeout, d.get(),
+        [this](SlotPtr slot) { d->onSlotRestrictionTimeout(slot); });
+}
+
+DetachedSingleViewersManager::~DetachedSingleViewersManager() = default;
+
+QVector<ui::widgets::DetachedWindow*> DetachedSingleViewersManager::videoWindows() const
+{
+    return d->videoWindows;
+}
+
+ui::widgets::DetachedWindow* DetachedSingleViewersManager::placeholderWindow() const
+{
+    return d->placeholderWindow;
+}
+
+} // namespace ui::video

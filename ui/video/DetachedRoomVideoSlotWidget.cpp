@@ -1,0 +1,158 @@
+#include "ui/video/DetachedRoomVideoSlotWidget.h"
+
+#include "core/rooms/IMember.h"
+#include "core/video/RoomVideoViewerSlot.h"
+#include "diduda/IconedButton.h"
+#include "diduda/PlainText.h"
+#include "duzi/display/Fonts.h"
+#include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/style/SkinManager.h"
+#include "ui/video/RoomVideoSlotWidgetInterface.h"
+#include "ui/video/UpgradePlaceholderWidget.h"
+#include "ui/widgets/BackgroundColorWidget.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+
+namespace ui::video {
+
+namespace {
+
+struct DetachedHeader
+{
+    widgets::BackgroundColorWidget* bar = nullptr;
+    diduda::PlainText* title = nullptr;
+    diduda::IconedButton* attach = nullptr;
+};
+
+// The header both window bodies share; its colour follows the skin.
+DetachedHeader makeDetachedHeader(QWidget* owner)
+{
+    DetachedHeader header;
+    header.bar = new widgets::BackgroundColorWidget(owner);
+    header.bar->setFixedHeight(helpers::dpiScaledY(29));
+    auto* colour = new style::SkinDependentColor(style::SkinDependentColor::Accent, header.bar);
+    header.bar->setColor(colour->color());
+    QObject::connect(colour, &style::SkinDependentColor::changed, header.bar, &widgets::BackgroundColorWidget::setColor);
+    auto* logo = new QLabel(header.bar);
+    logo->setFixedSize(helpers::dpiScaledSize(QSize(22, 23)));
+    logo->setAlignment(Qt::AlignLeft);
+    logo->setContentsMargins(0, 1, 0, 0);
+    logo->setPixmap(cachedSvgPixmap(QStringLiteral(":/resources/images/common/brevont_logo_icon.svg"),
+        helpers::dpiScaledSize(QSize(22, 22)), Qt::transparent));
+    header.title = new diduda::PlainText(header.bar);
+    header.title->setFont(robotoNormalFontPt(10));
+    header.title->setTextColor(QColor(QStringLiteral("#ffffff")));
+    header.title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header.title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    header.attach = new diduda::IconedButton(QStringLiteral(":/resources/images/common/attach-video-button"), header.bar);
+    header.attach->setAnimationDuration(0);
+    header.attach->setToolTip(QCoreApplication::translate("General", "Reattach video in the Chat Room"));
+    auto* row = new QHBoxLayout(header.bar);
+    row->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 0, 0, 0)));
+    row->setSpacing(0);
+    row->addWidget(logo);
+    row->addSpacing(helpers::dpiScaledX(11));
+    row->addStretch();
+    row->addWidget(header.title);
+    row->addStretch();
+    row->addSpacing(helpers::dpiScaledX(9));
+    row->addWidget(header.attach);
+    return header;
+}
+
+void stackUnderHeader(QWidget* owner, QWidget* header, QWidget* content)
+{
+    owner->setFocusPolicy(Qt::ClickFocus);
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    if (content)
+        layout->addWidget(content);
+}
+
+} // namespace
+
+DetachedRoomVideoSlotWidget::DetachedRoomVideoSlotWidget(RoomVideoSlotWidgetInterface* tile, QWidget* parent)
+    : QWidget(parent)
+    , tile_(tile)
+{
+    const DetachedHeader header = makeDetachedHeader(this);
+    header_ = header.bar;
+    title_ = header.title;
+    connect(header.attach, &diduda::BaseButton::clicked, this, &DetachedRoomVideoSlotWidget::attachButtonClicked);
+    stackUnderHeader(this, header_, tile_);
+    updateTitle();
+}
+
+DetachedRoomVideoSlotWidget::~DetachedRoomVideoSlotWidget() = default;
+
+RoomVideoSlotWidgetInterface* DetachedRoomVideoSlotWidget::contentWidget() const
+{
+    return tile_;
+}
+
+int DetachedRoomVideoSlotWidget::headerHeight() const
+{
+    return header_->height();
+}
+
+void DetachedRoomVideoSlotWidget::updateTitle()
+{
+    const auto slot = tile_ ? tile_->slot() : nullptr;
+    QString text;
+    if (slot && slot->kind() == 1) {
+        text = QCoreApplication::translate("General", "My video");
+    } else if (slot && !slot->isEmpty() && slot->roomMember()) {
+        text = slot->roomMember()->displayName();
+    }
+    static_cast<diduda::PlainText*>(title_)->setText(text);
+}
+
+QString DetachedRoomVideoSlotWidget::title() const
+{
+    return static_cast<diduda::PlainText*>(title_)->text();
+}
+
+void DetachedRoomVideoSlotWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateTitle();
+    QWidget::changeEvent(event);
+}
+
+DetachedUpgradePlaceholderWrapperWidget::DetachedUpgradePlaceholderWrapperWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    const DetachedHeader header = makeDetachedHeader(this);
+    header_ = header.bar;
+    title_ = header.title;
+    header.title->setText(QCoreApplication::translate("General", "Unlock all videos"));
+    connect(header.attach, &diduda::BaseButton::clicked, this,
+        &DetachedUpgradePlaceholderWrapperWidget::attachButtonClicked);
+    placeholder_ = new UpgradePlaceholderWidget(this);
+    stackUnderHeader(this, header_, placeholder_);
+}
+
+UpgradePlaceholderWidget* DetachedUpgradePlaceholderWrapperWidget::placeholderWidget() const
+{
+    return placeholder_;
+}
+
+int DetachedUpgradePlaceholderWrapperWidget::headerHeight() const
+{
+    return header_->height();
+}
+
+void DetachedUpgradePlaceholderWrapperWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        static_cast<diduda::PlainText*>(title_)->setText(QCoreApplication::translate("General", "Unlock all videos"));
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui::video
