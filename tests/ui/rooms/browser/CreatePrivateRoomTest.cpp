@@ -389,11 +389,13 @@ TEST_F(CreatePrivateRoomTest, CreationOutcomes)
         QTRY_COMPARE(finished.count() + (row.finished ? 0 : 1), 1);
         QTest::qWait(10);
         EXPECT_EQ(created.count(), row.created ? 1 : 0);
-        if (row.created)
+        if (row.created) {
             EXPECT_EQ(created.at(0).at(0).toInt(), 700010);
+        }
         EXPECT_EQ(finished.count(), row.finished ? 1 : 0);
-        if (row.upload == NoToken)
+        if (row.upload == NoToken) {
             EXPECT_TRUE(script.uploads.empty());
+        }
         ui::zez::ZezInfoMessage* message = creationMessageOver(&window);
         if (row.messageTitle) {
             ASSERT_NE(message, nullptr);
