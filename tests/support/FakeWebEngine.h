@@ -7,6 +7,8 @@
 #include "ui/web/WebEngineModule.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -32,10 +34,24 @@ public:
     void setLinkDelegationPolicy(int policy) override { linkDelegationPolicy = policy; }
     void setFocusOnNavigation(bool enabled) override { focusOnNavigation = enabled; }
     int engineType() const override { return 3; }
+    void runJavaScript(const QString& script) override { scripts << script; }
+    void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
+    {
+        scripts << script;
+        resultCallbacks << std::move(callback);
+    }
+    void setBridgeObject(
+        QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
+    {
+        bridgeObject = bridge;
+        bridgeName = name;
+        bridgePageChanged = std::move(pageChanged);
+    }
 
     // The page's side.
     void finishLoad(bool ok) { listener->backendLoadFinished(ok); }
     void clickLink(const QUrl& url) { listener->backendLinkClicked(url); }
+    void closeWindow() { listener->backendWindowCloseRequested(); }
 
     ui::widgets::web::WebViewBackendListener* listener = nullptr;
     QVector<QUrl> loaded;
@@ -44,6 +60,11 @@ public:
     QColor background;
     int linkDelegationPolicy = 0;
     bool focusOnNavigation = true;
+    QStringList scripts;
+    QVector<std::function<void(const QVariant&)>> resultCallbacks;
+    QPointer<QObject> bridgeObject;
+    QString bridgeName;
+    std::function<void(QWebEnginePage*)> bridgePageChanged;
 };
 
 // Installs itself in place of the engine module for its lifetime.

@@ -16,6 +16,8 @@
 #include <functional>
 
 class QObject;
+class QVariant;
+class QWebEnginePage;
 class QWidget;
 
 namespace core::web {
@@ -33,6 +35,8 @@ public:
     // A link the user clicked, or a window the page opened, while links are delegated.
     virtual void backendLinkClicked(const QUrl& url) = 0;
     virtual void backendUrlChanged(const QUrl& url) = 0;
+    // Page script asked to close its window.
+    virtual void backendWindowCloseRequested() = 0;
 };
 
 // One engine page on screen; its widget is a child of the view and dies with it.
@@ -49,6 +53,15 @@ public:
     virtual void setLinkDelegationPolicy(int policy) = 0;
     virtual void setFocusOnNavigation(bool enabled) = 0;
     virtual int engineType() const = 0;
+    // Runs once the current load has finished (at once when it has).
+    virtual void runJavaScript(const QString& script) = 0;
+    // Runs now; the callback gets the result on the GUI thread.
+    virtual void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) = 0;
+    // Publishes the object to page script on the page's web channel under `name`, replacing the
+    // object published before; `pageChanged` hears of every page the object is published on, and of
+    // null when it is taken off.
+    virtual void setBridgeObject(
+        QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) = 0;
 };
 
 // One of the program's own URL schemes and the function that answers its requests (the scheme
@@ -69,6 +82,8 @@ struct PageServices
     std::function<int()> profileCacheVersion;
     std::function<void(int)> setProfileCacheVersion;
     std::function<void(const core::qos::QosEventData&)> qosLog;
+    // A page's render widget took the focus programmatically (FocusUpdate with the value).
+    std::function<void(int)> focusUpdate;
 };
 
 class WebEngineModule
@@ -88,5 +103,5 @@ public:
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/4"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/5"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

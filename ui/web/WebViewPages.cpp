@@ -6,7 +6,7 @@ namespace ui::widgets::web {
 
 PageView* WebViewPageFactory::create(QWidget* parent, const QString& objectName)
 {
-    return new WebView(parent, nullptr, 0, objectName);
+    return new WebView(parent, 0, 0, objectName);
 }
 
 void installWebViewPages()

@@ -23,7 +23,7 @@ TEST(WebViewTest, PageLoadsOnlyWhileShown)
     FakeWebEngine engine;
     QWidget window;
     window.resize(400, 300);
-    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Facade view"));
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Facade view"));
     ASSERT_EQ(engine.alive().size(), 1);
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     EXPECT_EQ(backend->parentWidget(), view);
@@ -55,7 +55,7 @@ TEST(WebViewTest, AddressesWithTheLoginKeyStayOffTheDisk)
     core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
     testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
     FakeWebEngine engine;
-    WebView view(nullptr, nullptr, 3, QStringLiteral("Keyed view"));
+    WebView view(nullptr, 0, 3, QStringLiteral("Keyed view"));
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     ASSERT_NE(backend, nullptr);
     view.show();
@@ -92,7 +92,7 @@ TEST(WebViewTest, AddressesWithTheLoginKeyStayOffTheDisk)
 TEST(WebViewTest, EngineReportsBecomeSignals)
 {
     FakeWebEngine engine;
-    WebView view(nullptr, nullptr, 0, QStringLiteral("Signals view"));
+    WebView view(nullptr, 0, 0, QStringLiteral("Signals view"));
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     ASSERT_NE(backend, nullptr);
     QSignalSpy completed(&view, &WebView::loadComplete);

@@ -4,9 +4,11 @@
 #include "ui/web/WebEngineModule.h"
 #include "ui/web/engine/Pages.h"
 #include "ui/web/engine/SchemesQt.h"
+#include "ui/web/engine/WebViewWidget.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -120,14 +122,14 @@ QWebEngineProfile* offTheRecordProfile()
     return profile;
 }
 
-class EngineView : public QWebEngineView, public ui::widgets::web::WebViewBackend
+class EngineView : public ui::widgets::WebViewWidget, public ui::widgets::web::WebViewBackend
 {
 public:
-    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener)
-        : QWebEngineView(parent)
+    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener, std::function<void(int)> focusUpdate)
+        : ui::widgets::WebViewWidget(parent)
         , listener_(listener)
     {
-        setContextMenuPolicy(Qt::NoContextMenu);
+        setFocusUpdateHandler(std::move(focusUpdate));
         usePage(withUrlSchemes(QWebEngineProfile::defaultProfile()));
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
@@ -143,6 +145,38 @@ public:
         dropPage();
     }
 
+    void runJavaScript(const QString& script) override
+    {
+        if (page_ && !loading_)
+            page_->runJavaScript(script);
+        else
+            pendingScripts_ << script;
+    }
+    void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
+    {
+        if (!page_) {
+            if (callback)
+                callback(QVariant());
+            return;
+        }
+        page_->runJavaScript(script, [callback = std::move(callback)](const QVariant& result) {
+            if (callback)
+                callback(result);
+        });
+    }
+    void setBridgeObject(
+        QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
+    {
+        if (bridgeObject_ && bridgeNotify_)
+            bridgeNotify_(nullptr);
+        if (bridgeObject_)
+            channel_.deregisterObject(bridgeObject_);
+        bridgeObject_ = bridge;
+        bridgeName_ = name;
+        bridgeNotify_ = std::move(pageChanged);
+        publishBridge();
+    }
+
     QWidget* widget() override { return this; }
     void load(const QUrl& url, bool keepOffDisk) override
     {
@@ -152,6 +186,7 @@ public:
             = keepOffDisk ? offTheRecordProfile() : withUrlSchemes(QWebEngineProfile::defaultProfile());
         if (!page_ || page_->profile() != profile)
             usePage(profile);
+        loading_ = true;
         page_->load(url);
     }
     QUrl url() const override { return page_ ? page_->url() : QUrl(); }
@@ -189,9 +224,19 @@ private:
                 QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
         setPage(page_);
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            loading_ = false;
+            // Scripts asked for while loading run in the document that loaded, once.
+            const QStringList scripts = std::exchange(pendingScripts_, {});
+            for (const QString& script : scripts)
+                page_->runJavaScript(script);
             if (listener_)
                 listener_->backendLoadFinished(ok);
         });
+        connect(page_, &QWebEnginePage::windowCloseRequested, this, [this] {
+            if (listener_)
+                listener_->backendWindowCloseRequested();
+        });
+        publishBridge();
         connect(page_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
             if (listener_)
                 listener_->backendUrlChanged(url);
@@ -207,7 +252,21 @@ private:
         page_ = nullptr;
         page->disconnect(this);
         page->detach();
+        if (bridgeObject_ && bridgeNotify_)
+            bridgeNotify_(nullptr);
         delete page;
+    }
+
+    // The object goes onto the current page's channel (made on first use, one per view).
+    void publishBridge()
+    {
+        if (!page_ || !bridgeObject_)
+            return;
+        if (!channel_.registeredObjects().contains(bridgeName_))
+            channel_.registerObject(bridgeName_, bridgeObject_);
+        page_->setWebChannel(&channel_);
+        if (bridgeNotify_)
+            bridgeNotify_(page_);
     }
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
@@ -215,6 +274,12 @@ private:
     QColor background_;
     bool delegateLinks_ = false;
     std::optional<bool> focusOnNavigation_;
+    bool loading_ = false;
+    QStringList pendingScripts_;
+    QWebChannel channel_;
+    QPointer<QObject> bridgeObject_;
+    QString bridgeName_;
+    std::function<void(QWebEnginePage*)> bridgeNotify_;
 };
 
 } // namespace
@@ -257,7 +322,7 @@ public:
     {
         // The factory comes with the engine: its first start clears stale stored web data.
         pageFactory();
-        return new EngineView(parent, listener);
+        return new EngineView(parent, listener, pageServices_.focusUpdate);
     }
 
 private:
