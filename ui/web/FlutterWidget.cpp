@@ -99,6 +99,8 @@ void FlutterWidgetWebPrivate::createContent()
     webView = new web::WebView(content, 0, 12, route);
     layout->addWidget(webView);
     webView->hide();
+    // The app starts behind the spinner; the view shows once it has.
+    webView->setLoadsWhileHidden(true);
     webView->setBridgeObject(bridge, QStringLiteral("QtBridge"));
     webView->setNoReloadOnLanguageChange(true);
     auto* languageSpy = new brevont::utils::EventSpy(webView, QEvent::LanguageChange, webView);

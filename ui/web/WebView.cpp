@@ -37,7 +37,7 @@ WebViewPrivate::WebViewPrivate(WebView* q)
 
 void WebViewPrivate::loadPendingIfShown()
 {
-    if (!urlPending || !q->isVisible())
+    if (!urlPending || (!q->isVisible() && !loadsWhileHidden))
         return;
     // Without an engine the address is only kept: a failure reported here would have a caller
     // that falls back to another page go round for ever.
@@ -217,6 +217,12 @@ void WebView::setFocusOnNavigation(bool enabled)
 void WebView::setNoReloadOnLanguageChange(bool on)
 {
     d->noReloadOnLanguageChange = on;
+}
+
+void WebView::setLoadsWhileHidden(bool on)
+{
+    d->loadsWhileHidden = on;
+    d->loadPendingIfShown();
 }
 
 QUrl WebView::url() const

@@ -58,6 +58,8 @@ public:
     // false keeps keyboard focus out of the page when it navigates (mode 0 only).
     void setFocusOnNavigation(bool enabled);
     void setNoReloadOnLanguageChange(bool on);
+    // For screens that show the view only once its page has started: it loads while hidden.
+    void setLoadsWhileHidden(bool on);
     // The page's address, or the one waiting for the view to be shown.
     QUrl url() const;
     WebViewMode mode() const;

@@ -46,6 +46,7 @@ public:
     std::shared_ptr<IUrl> urlSource;
     QPointer<core::web::js::BaseBridge> bridge;
     bool noReloadOnLanguageChange = false;
+    bool loadsWhileHidden = false;
     // The address to show, whether the engine has been given it yet, and whether the engine is
     // still loading the address it was given.
     QUrl url;
