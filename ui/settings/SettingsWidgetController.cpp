@@ -65,7 +65,8 @@ void SettingsWidgetControllerPrivate::createPages(SettingsCategory category)
     QVector<QPair<SettingsCategory, QWidget*>> collected;
     for (auto it = pages.cbegin(); it != pages.cend(); ++it)
         collected.append({ it.key(), it.value() ? it.value()->page() : nullptr });
-    sidePanel->setCurrentCategory(category);
+    if (sidePanel)
+        sidePanel->setCurrentCategory(category);
     if (settingsWidget) {
         settingsWidget->addPages(collected);
         settingsWidget->setCurrentPage(category);
@@ -83,7 +84,8 @@ void SettingsWidgetControllerPrivate::applyWindowMode()
     if (!settings)
         return;
     const bool multiWindowMode = settings->multiWindowMode();
-    sidePanel->setBackButtonVisible(!multiWindowMode);
+    if (sidePanel)
+        sidePanel->setBackButtonVisible(!multiWindowMode);
     if (multiWindowMode) {
         attachDetachController->detach();
         return;
@@ -197,7 +199,8 @@ void SettingsWidgetController::selectCategory(SettingsCategory category)
         if (PageController* page = d->currentPageController())
             page->reload();
     }
-    d->sidePanel->setCurrentCategory(category);
+    if (d->sidePanel)
+        d->sidePanel->setCurrentCategory(category);
     if (d->settingsWidget)
         d->settingsWidget->setCurrentPage(category);
 }

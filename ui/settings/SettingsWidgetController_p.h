@@ -35,7 +35,8 @@ public:
     SettingsWidgetController* q;
     QPointer<SettingsWidget> settingsWidget;
     diduda::AttachDetachController<diduda::DefaultWindowContainer, void>* attachDetachController = nullptr;
-    SettingsSidePanel* sidePanel = nullptr;
+    // Both go with the window that holds them, which the main window may delete first.
+    QPointer<SettingsSidePanel> sidePanel;
     SettingsCategory currentCategory = SettingsCategory::General;
     QMap<SettingsCategory, std::shared_ptr<PageController>> pages;
     bool shown = false;

@@ -245,14 +245,14 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
 {
     fixture.services.settings->setMultiWindowMode(true);
     ASSERT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
+    // The pages are made when the settings are first opened.
+    menu(ui::menu_events::AppearanceSettings);
     QCheckBox* modeSwitch = nullptr;
     for (QWidget* widget : QApplication::allWidgets()) {
         if (widget->objectName() == QStringLiteral("SettingsWidget_MultiWindowSwitch"))
             modeSwitch = static_cast<QCheckBox*>(widget);
     }
     ASSERT_NE(modeSwitch, nullptr);
-
-    menu(ui::menu_events::AppearanceSettings);
     QWidget* window = modeSwitch->window();
     EXPECT_NE(window, controller->mainWidget()->window());
     EXPECT_TRUE(window->isVisible()) << "the settings show in a window of their own";

@@ -42,7 +42,6 @@ struct BoxRow
 const BoxRow kChatRoomBoxes[] = {
     { "Settings_ChatRoom_AutoPublishWebcam", &ChatRoomPage::automaticallyPublishVideoChanged,
         &ChatRoomPage::setAutomaticallyPublishVideo },
-    { "Settings_ChatRoom_AutoVideoCheckBox", &ChatRoomPage::autoOpenVideosChanged, &ChatRoomPage::setAutoOpenVideos },
     { "Settings_ChatRoom_NotifyWhenMutedCheckBox", &ChatRoomPage::notifyWhenMutedChanged,
         &ChatRoomPage::setNotifyWhenMuted },
     { "Settings_ChatRoom_SpeakerAudioMuted", &ChatRoomPage::muteSpeakerOnRoomJoinChanged,
@@ -59,6 +58,8 @@ const BoxRow kChatRoomBoxes[] = {
         &ChatRoomPage::setSomeoneExitsRoomFilter },
     { "Settings_ChatRoom_SomeoneFollowsRoom", &ChatRoomPage::someoneFollowsRoomFilterChanged,
         &ChatRoomPage::setSomeoneFollowsRoomFilter },
+    // Last: turning it off dims "Auto view Zuls", which then takes no clicks.
+    { "Settings_ChatRoom_AutoVideoCheckBox", &ChatRoomPage::autoOpenVideosChanged, &ChatRoomPage::setAutoOpenVideos },
 };
 
 class ChatRoomPageTest : public ::testing::Test

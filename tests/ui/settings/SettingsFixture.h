@@ -23,9 +23,10 @@ public:
         QFile::remove(path + QStringLiteral(".lock"));
         store = std::make_unique<brevont::data::SettingsRepositoryImpl>(
             std::make_unique<brevont::data::SettingsGatewayQt>());
-        store->setCurrentUserId(userId);
+        // As at start-up: the filters exist before the user signs in and load at the user's scope.
         feedFilter = std::make_shared<core::rooms::SystemMessagesFilter>(store.get());
         highlighter = std::make_shared<core::helpers::WordHighlighter>(store.get());
+        store->setCurrentUserId(userId);
         core::Core::init();
         core::Core::Services services;
         services.applicationSettingsRepository = store.get();

@@ -144,11 +144,11 @@ TEST_F(SettingsWidgetControllerTest, NothingIsBuiltBeforeTheFirstUseAndPagesStac
     EXPECT_EQ(built, 0);
     QWidget* host = controller->widget();
     ASSERT_NE(host, nullptr);
-    EXPECT_TRUE(host->findChildren<QLabel*>().isEmpty());
-    controller->showSettings();
-    ASSERT_EQ(built, 7);
     auto* stack = host->findChild<QStackedWidget*>(QStringLiteral("Settings_PageStack"));
     ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->count(), 0) << "no page before the first use";
+    controller->showSettings();
+    ASSERT_EQ(built, 7);
     ASSERT_EQ(stack->count(), 7);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(stack->widget(i), made_[i]->page()) << i;
