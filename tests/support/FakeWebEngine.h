@@ -6,6 +6,7 @@
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -47,6 +48,7 @@ public:
         bridgeName = name;
         bridgePageChanged = std::move(pageChanged);
     }
+    void addUserScript(const QString& name, const QString& source) override { userScripts.insert(name, source); }
 
     // The page's side.
     void finishLoad(bool ok) { listener->backendLoadFinished(ok); }
@@ -65,6 +67,7 @@ public:
     QPointer<QObject> bridgeObject;
     QString bridgeName;
     std::function<void(QWebEnginePage*)> bridgePageChanged;
+    QMap<QString, QString> userScripts;
 };
 
 // Installs itself in place of the engine module for its lifetime.

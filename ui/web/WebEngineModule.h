@@ -62,6 +62,9 @@ public:
     // null when it is taken off.
     virtual void setBridgeObject(
         QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) = 0;
+    // Runs the source at document ready in the main world of every top-level document, replacing
+    // a script of the same name.
+    virtual void addUserScript(const QString& name, const QString& source) = 0;
 };
 
 // One of the program's own URL schemes and the function that answers its requests (the scheme

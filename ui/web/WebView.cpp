@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/js/BaseBridge.h"
+#include "core/web/js/WebChannelScript.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -192,6 +193,14 @@ void WebView::setBridgeObject(core::web::js::BaseBridge* bridge, const QString& 
         if (guard)
             guard->setPage(page);
     });
+}
+
+void WebView::addUserScript(const QVector<QPair<QString, QString>>& entries, const QString& scriptName)
+{
+    if (!d->backend)
+        return;
+    const core::web::js::WebChannelScript script = core::web::js::createWebChannelScript(entries.toList(), scriptName);
+    d->backend->addUserScript(script.name, script.sourceCode);
 }
 
 void WebView::setBackgroundColor(const QColor& color)

@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <QVariant>
+#include <QPair>
 #include <QVector>
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     // With a URL source its current address, otherwise the last address given to load.
     void reload();
     void setBridgeObject(core::web::js::BaseBridge* bridge, const QString& name);
+    // Binds the named published objects in every top-level document and runs each one's code.
+    void addUserScript(const QVector<QPair<QString, QString>>& entries, const QString& scriptName);
     void setBackgroundColor(const QColor& color) override;
     void setLinkPolicy(const LinkPolicy& policy);
     void setLinkDelegationPolicy(int policy) { setLinkPolicy(policy); }

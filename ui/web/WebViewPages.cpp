@@ -6,7 +6,12 @@ namespace ui::widgets::web {
 
 PageView* WebViewPageFactory::create(QWidget* parent, const QString& objectName)
 {
-    return new WebView(parent, 0, 0, objectName);
+    return create(parent, objectName, 0);
+}
+
+PageView* WebViewPageFactory::create(QWidget* parent, const QString& objectName, int mode)
+{
+    return new WebView(parent, mode, 0, objectName);
 }
 
 void installWebViewPages()

@@ -11,6 +11,8 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -164,6 +166,11 @@ public:
                 callback(result);
         });
     }
+    void addUserScript(const QString& name, const QString& source) override
+    {
+        userScripts_.insert(name, source);
+        installUserScripts();
+    }
     void setBridgeObject(
         QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
     {
@@ -236,6 +243,7 @@ private:
             if (listener_)
                 listener_->backendWindowCloseRequested();
         });
+        installUserScripts();
         publishBridge();
         connect(page_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
             if (listener_)
@@ -255,6 +263,24 @@ private:
         if (bridgeObject_ && bridgeNotify_)
             bridgeNotify_(nullptr);
         delete page;
+    }
+
+    // Top-level documents only: frames of other origins inside a page get no bridge bindings.
+    void installUserScripts()
+    {
+        if (!page_)
+            return;
+        for (auto it = userScripts_.cbegin(); it != userScripts_.cend(); ++it) {
+            for (const QWebEngineScript& old : page_->scripts().findScripts(it.key()))
+                page_->scripts().remove(old);
+            QWebEngineScript script;
+            script.setName(it.key());
+            script.setSourceCode(it.value());
+            script.setInjectionPoint(QWebEngineScript::DocumentReady);
+            script.setWorldId(QWebEngineScript::MainWorld);
+            script.setRunsOnSubFrames(false);
+            page_->scripts().insert(script);
+        }
     }
 
     // The object goes onto the current page's channel (made on first use, one per view).
@@ -277,6 +303,7 @@ private:
     bool loading_ = false;
     QStringList pendingScripts_;
     QWebChannel channel_;
+    QMap<QString, QString> userScripts_;
     QPointer<QObject> bridgeObject_;
     QString bridgeName_;
     std::function<void(QWebEnginePage*)> bridgeNotify_;
