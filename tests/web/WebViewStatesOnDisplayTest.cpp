@@ -10,7 +10,11 @@
 #include "tests/support/Shots.h"
 #include "tests/support/XvfbRerun.h"
 #include "tests/support/sim/SimFixture.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "ui/pages/web/PageWebViewController.h"
 #include "ui/web/FlutterWidget.h"
+#include "ui/web/WebViewPages.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewLoaderWidget.h"
 
@@ -29,8 +33,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the four below and the two shots.
-constexpr int statesOnDisplayTests = 6;
+// Tests of the run under Xvfb: the five below and the two shots.
+constexpr int statesOnDisplayTests = 7;
 
 bool statesOnDisplay()
 {
@@ -201,6 +205,50 @@ TEST_F(WebViewStatesOnDisplayTest, ViewLeftTheAppGetsNoEvents)
     widget->sendEvent({ { QStringLiteral("login_key"), QStringLiteral("k-secret") } });
     EXPECT_EQ(pageValue(widget->webView(), QStringLiteral("window.__app.events.length")).toInt(), 0)
         << "the login key stays out of another origin";
+}
+
+// The conversations a page asked to open.
+class OpenImCatcher : public QObject
+{
+public:
+    QVector<int> uids;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == core::events::OpenIm::kType)
+            uids << static_cast<core::events::OpenIm*>(event)->uid();
+    }
+};
+
+// The leaderboard's own page calls the bridge the client binds in it: the call reaches the
+// controller through the engine's web channel.
+TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(QJsonObject {
+        { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
+        { "bootstrap",
+            QJsonObject { { "leaderboard_url", sim().baseUrl() + "/pages/leaderboard_url?calls=showIMChatLog:1002" } } } });
+    ui::widgets::web::installWebViewPages();
+    core::events::Bus::init();
+    OpenImCatcher conversations;
+    core::events::Bus::subscribe(&conversations);
+    {
+        QWidget window;
+        window.resize(640, 360);
+        auto* layout = new QHBoxLayout(&window);
+        ui::widgets::web::LeaderboardWebViewWidgetController leaderboard(nullptr);
+        layout->addWidget(leaderboard.container(&window));
+        window.show();
+        leaderboard.load();
+        EXPECT_TRUE(waitUntil([&] { return !conversations.uids.isEmpty(); }, 20000)) << "no call arrived";
+        EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
+        leaderboard.closeWidget();
+    }
+    core::events::Bus::teardown();
+    ui::widgets::web::setPageViewFactory(nullptr);
 }
 
 // The screens of the notes' list, as a person sees them.

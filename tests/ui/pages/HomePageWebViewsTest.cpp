@@ -3,11 +3,18 @@
 // refreshes of the page's own type, and the page's requests followed only from the service's pages.
 
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/pages/web/RewardsWebViewWidgetController.h"
+
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "ui/web/FlutterWidget.h"
 
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
 #include "core/web/WebEventsListener.h"
 #include "core/web/js/BrevontWebBridge.h"
+#include "core/web/js/PageBridges.h"
 #include "core/web/js/Notifiers.h"
 #include "support/FakeWebEngine.h"
 #include "support/ShellServices.h"
@@ -51,7 +58,15 @@ protected:
             { "client", QJsonObject { { "service_base_url", kHomePagesBase } } },
             { "bootstrap",
                 QJsonObject { { "home_dashboard_url", kHomePagesBase + "/pages/home_dashboard_url?v=1" },
-                    { "leaderboard_url", kHomePagesBase + "/pages/leaderboard_url" } } } });
+                    { "leaderboard_url", kHomePagesBase + "/pages/leaderboard_url" },
+                    { "props_rewards_url", kHomePagesBase + "/pages/props_rewards_url?n=[NICKNAME]" },
+                    { "websvc_url", kHomePagesBase + "/ws/mobile/" },
+                    { "brevont_flutter_web_url", QStringLiteral("http://127.0.0.1:%1/brevont-flutter") } } } });
+        brevont::domain::MyUserInfoData data;
+        data.uid = 1001;
+        data.nickname = QStringLiteral("alice");
+        data.loginKey = QStringLiteral("key-1001");
+        emit gateway_->myInfoChanged(data);
         ui::widgets::web::installWebViewPages();
         core::events::Bus::init();
         core::events::Bus::subscribe(&openIms_);
@@ -75,7 +90,12 @@ protected:
 
     std::shared_ptr<core::web::WebEventsListener> events_
         = std::make_shared<core::web::WebEventsListener>(nullptr);
-    testsupport::ShellServices services_ { [this](core::Core::Services& s) { s.webEventsListener = events_; } };
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway_ = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me_ { gateway_, std::make_shared<sessiontest::FakeSessionSettings>() };
+    testsupport::ShellServices services_ { [this](core::Core::Services& s) {
+        s.webEventsListener = events_;
+        s.myUserInfo = &me_;
+    } };
     testsupport::FakeWebEngine engine_;
     OpenImRecorder openIms_;
     QWidget host_;
@@ -172,6 +192,59 @@ TEST_F(HomePageWebViews, RequestsOnlyFromTheServicesPages)
     backend->clickLink(QUrl(kHomePagesBase + "/pages/other"));
     EXPECT_EQ(backend->loaded.size(), loads + 1);
     EXPECT_EQ(view->url(), QUrl(kHomePagesBase + "/pages/other"));
+}
+
+TEST_F(HomePageWebViews, RewardsPageAndItsRefresh)
+{
+    ui::widgets::web::RewardsWebViewWidgetController rewards(nullptr);
+    rewards.container(&host_)->show();
+    rewards.load();
+    auto* view = qobject_cast<WebView*>(rewards.webView());
+    ASSERT_NE(view, nullptr) << "no web application here: the web page form";
+    EXPECT_EQ(view->objectName(), QStringLiteral(" Rewards"));
+    EXPECT_EQ(view->mode(), 1);
+    testsupport::FakeWebViewBackend* backend = backendOf(view);
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->bridgeName, QStringLiteral("QtBridge"));
+    ASSERT_EQ(backend->loaded.size(), 1);
+    EXPECT_EQ(backend->loaded.last().path(), QStringLiteral("/pages/props_rewards_url"));
+
+    // The server's rewards refresh builds the page anew; other types leave it.
+    emit events_->refreshPage(core::web::WebEventsListener::Home, QString());
+    EXPECT_EQ(rewards.webView(), view);
+    emit events_->refreshPage(core::web::WebEventsListener::PropsRewards, kHomePagesBase + "/ignored");
+    ASSERT_NE(rewards.webView(), nullptr);
+    EXPECT_NE(rewards.webView(), view);
+    EXPECT_EQ(backendOf(rewards.webView())->loaded.last().path(), QStringLiteral("/pages/props_rewards_url"));
+}
+
+TEST_F(HomePageWebViews, RewardsWebAppGetsTheValuesReadAtOpenOnEveryShow)
+{
+    ui::widgets::web::RewardsWebViewWidgetController rewards(nullptr);
+    rewards.container(&host_)->show();
+    rewards.showWebApp();
+    ASSERT_NE(rewards.webAppController(), nullptr);
+    EXPECT_EQ(rewards.webView(), nullptr) << "one form at a time";
+    auto* widget = static_cast<ui::widgets::FlutterWidgetWeb*>(rewards.webAppController()->widget(nullptr));
+    testsupport::FakeWebViewBackend* backend = engine_.alive().last();
+    // The own user changes after the form opened: the app still gets the values read then.
+    brevont::domain::MyUserInfoData data;
+    data.uid = 1001;
+    data.nickname = QStringLiteral("alice");
+    data.loginKey = QStringLiteral("key-later");
+    emit gateway_->myInfoChanged(data);
+    for (int show = 0; show < 2; ++show) {
+        backend->scripts.clear();
+        widget->bridge()->onFlutterFirstFrame();
+        ASSERT_EQ(backend->scripts.size(), 1);
+        const QString script = backend->scripts.first();
+        EXPECT_TRUE(script.contains(QStringLiteral("\"login_key\":\"key-1001\""))) << script.toStdString();
+        EXPECT_TRUE(script.contains(QStringLiteral("\"user_id\":1001"))) << script.toStdString();
+        EXPECT_TRUE(script.contains(QStringLiteral("\"web_service_url\":\"https://service.test/ws/mobile/\"")))
+            << script.toStdString();
+    }
+    rewards.closeWidgets();
+    EXPECT_EQ(rewards.webAppController(), nullptr);
 }
 
 } // namespace

@@ -109,7 +109,7 @@ const PageKind kPageKinds[] = {
         "Home", "home_dashboard_url" },
     { "Leaderboard", leaderboardPage, "Leaderboard", { 470, 600 }, { 600, 600 },
         &testsupport::ShellSettings::leaderboardGeometry, "Leader board", "leaderboard_url" },
-    { "Rewards", rewardsPage, "Brevont Rewards", { 500, 600 }, { 800, 600 }, nullptr, "Rewards web view",
+    { "Rewards", rewardsPage, "Brevont Rewards", { 500, 600 }, { 800, 600 }, nullptr, " Rewards",
         "props_rewards_url" },
     { "RoomBrowser", roomBrowserPage, "Room Browser", { 866, 600 }, { 866, 600 },
         &testsupport::ShellSettings::roomBrowserGeometry, "Featured rooms web view", "discover_url" },
