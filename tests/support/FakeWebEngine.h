@@ -49,6 +49,17 @@ public:
         bridgePageChanged = std::move(pageChanged);
     }
     void addUserScript(const QString& name, const QString& source) override { userScripts.insert(name, source); }
+    void setHtml(const QString& html) override { htmls << html; }
+    void copy() override { ++copies; }
+    void back() override { ++backs; }
+    void setHistoryNavigationEnabled(bool enabled) override { historyNavigationEnabled = enabled; }
+    void setAllowWindowsBeforeLoad(bool allow) override { windowsBeforeLoad = allow; }
+    void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) override
+    {
+        grantFeaturePermissions = grant;
+        permissionOriginAllowed = std::move(originAllowed);
+    }
+    void showDevTools() override { ++devTools; }
 
     // The page's side.
     void finishLoad(bool ok) { listener->backendLoadFinished(ok); }
@@ -68,6 +79,14 @@ public:
     QString bridgeName;
     std::function<void(QWebEnginePage*)> bridgePageChanged;
     QMap<QString, QString> userScripts;
+    QStringList htmls;
+    int copies = 0;
+    int backs = 0;
+    int devTools = 0;
+    bool historyNavigationEnabled = false;
+    bool windowsBeforeLoad = false;
+    bool grantFeaturePermissions = false;
+    std::function<bool(const QUrl&)> permissionOriginAllowed;
 };
 
 // Installs itself in place of the engine module for its lifetime.

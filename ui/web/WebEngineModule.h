@@ -65,6 +65,19 @@ public:
     // Runs the source at document ready in the main world of every top-level document, replacing
     // a script of the same name.
     virtual void addUserScript(const QString& name, const QString& source) = 0;
+    // Shows the HTML as the page, on the base address "qrc://".
+    virtual void setHtml(const QString& html) = 0;
+    virtual void copy() = 0;
+    virtual void back() = 0;
+    // Off until enabled: back and forward navigations of the page are refused.
+    virtual void setHistoryNavigationEnabled(bool enabled) = 0;
+    // Off until enabled: the page opens no window before it has loaded.
+    virtual void setAllowWindowsBeforeLoad(bool allow) = 0;
+    // Feature requests (camera, microphone, ...) are granted while `grant` is on and `originAllowed`
+    // accepts the requesting origin, and denied at once otherwise.
+    virtual void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) = 0;
+    // Opens the engine's developer tools for the page in a window of their own.
+    virtual void showDevTools() = 0;
 };
 
 // One of the program's own URL schemes and the function that answers its requests (the scheme

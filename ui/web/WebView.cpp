@@ -7,7 +7,9 @@
 #include "ui/widgets/StateWidget.h"
 
 #include "core/Core.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/web/LocalServer.h"
 #include "core/web/js/BaseBridge.h"
 #include "core/web/js/WebChannelScript.h"
 
@@ -228,6 +230,48 @@ void WebView::setNoReloadOnLanguageChange(bool on)
     d->noReloadOnLanguageChange = on;
 }
 
+void WebView::setHtml(const QString& html)
+{
+    if (d->backend)
+        d->backend->setHtml(html);
+}
+
+void WebView::copy()
+{
+    if (d->backend && d->mode == 0)
+        d->backend->copy();
+}
+
+void WebView::back()
+{
+    if (d->backend)
+        d->backend->back();
+}
+
+void WebView::setHistoryNavigationEnabled(bool enabled)
+{
+    if (d->backend)
+        d->backend->setHistoryNavigationEnabled(enabled);
+}
+
+void WebView::setAllowWindowsBeforeLoad(bool allow)
+{
+    if (d->backend)
+        d->backend->setAllowWindowsBeforeLoad(allow);
+}
+
+void WebView::setGrantFeaturePermissions(bool grant)
+{
+    if (d->backend)
+        d->backend->setGrantFeaturePermissions(grant, &isTrustedWebOrigin);
+}
+
+void WebView::showDevTools()
+{
+    if (d->backend)
+        d->backend->showDevTools();
+}
+
 void WebView::setLoadsWhileHidden(bool on)
 {
     d->loadsWhileHidden = on;
@@ -302,6 +346,18 @@ void WebView::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange && !d->noReloadOnLanguageChange && d->backend && !d->url.isEmpty())
         reload();
     PageView::changeEvent(event);
+}
+
+bool isTrustedWebOrigin(const QUrl& url)
+{
+    core::Core* locator = core::Core::instance();
+    if (!locator || !url.isValid() || url.host().isEmpty())
+        return false;
+    if (locator->router() && locator->router()->isServiceUrl(url))
+        return true;
+    const auto server = locator->httpServer();
+    const bool loopback = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
+    return server && loopback && url.scheme() == QLatin1String("http") && url.port() == int(server->port());
 }
 
 QString engineTypeName(int engineType)

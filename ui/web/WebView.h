@@ -61,6 +61,15 @@ public:
     // false keeps keyboard focus out of the page when it navigates (mode 0 only).
     void setFocusOnNavigation(bool enabled);
     void setNoReloadOnLanguageChange(bool on);
+    void setHtml(const QString& html);
+    // Mode 0 only: the page's selection to the clipboard.
+    void copy();
+    void back();
+    void setHistoryNavigationEnabled(bool enabled);
+    void setAllowWindowsBeforeLoad(bool allow);
+    // Grants the page's feature requests, to the service's own origins only; others are denied.
+    void setGrantFeaturePermissions(bool grant);
+    void showDevTools();
     // For screens that show the view only once its page has started: it loads while hidden.
     void setLoadsWhileHidden(bool on);
     // The page's address, or the one waiting for the view to be shown.
@@ -94,6 +103,10 @@ private:
 };
 
 QString engineTypeName(int engineType);
+
+// The service's own web hosts (the configuration's service base) and the local server's web
+// application: the pages that a bridge, the login key and permissions are for.
+bool isTrustedWebOrigin(const QUrl& url);
 
 // The live views, in the order they were made (the developer console lists them).
 class WebViewStaticObject : public QObject

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 namespace {
@@ -340,6 +341,46 @@ TEST(WebViewTest, BridgeIsPublishedAndTakenOff)
     EXPECT_EQ(first.page(), nullptr) << "the replaced object loses its page";
     EXPECT_EQ(backend->bridgeObject, &second);
     EXPECT_EQ(backend->bridgeName, QStringLiteral("QtYtPlayer"));
+}
+
+TEST(WebViewTest, PageOperationsAndPermissionsForTheServiceOnly)
+{
+    testsupport::ShellServices services;
+    services.router.setRuntimeOverride(
+        QJsonObject { { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
+    FakeWebEngine engine;
+    WebView page(nullptr, 0, QStringLiteral("Page"));
+    WebView loading(nullptr, 1, QStringLiteral("Loading page"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    testsupport::FakeWebViewBackend* loadingBackend = engine.alive().value(1);
+    ASSERT_NE(loadingBackend, nullptr);
+
+    page.setHtml(QStringLiteral("<p>x</p>"));
+    page.copy();
+    loading.copy();
+    page.back();
+    page.setHistoryNavigationEnabled(true);
+    page.setAllowWindowsBeforeLoad(true);
+    page.showDevTools();
+    EXPECT_EQ(backend->htmls, QStringList({ QStringLiteral("<p>x</p>") }));
+    EXPECT_EQ(backend->copies, 1);
+    EXPECT_EQ(loadingBackend->copies, 0) << "mode 1 copies nothing";
+    EXPECT_EQ(backend->backs, 1);
+    EXPECT_TRUE(backend->historyNavigationEnabled);
+    EXPECT_TRUE(backend->windowsBeforeLoad);
+    EXPECT_EQ(backend->devTools, 1);
+
+    page.setGrantFeaturePermissions(true);
+    EXPECT_TRUE(backend->grantFeaturePermissions);
+    ASSERT_TRUE(backend->permissionOriginAllowed);
+    const struct
+    {
+        const char* origin;
+        bool allowed;
+    } origins[] = { { "https://service.test", true }, { "https://www.service.test", true },
+        { "https://evil.test", false }, { "http://service.test", false }, { "https://service.test.evil.test", false } };
+    for (const auto& o : origins)
+        EXPECT_EQ(backend->permissionOriginAllowed(QUrl(QLatin1String(o.origin))), o.allowed) << o.origin;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "core/rooms/Manager.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
-#include "core/web/LocalServer.h"
 #include "core/web/WebEventsListener.h"
 #include "core/web/js/BrevontWebBridge.h"
 #include "core/web/js/Notifiers.h"
@@ -170,16 +169,9 @@ void PageWebViewController::connectBridgedView()
 
 bool PageWebViewController::pageIsTrusted() const
 {
-    core::Core* locator = core::Core::instance();
     auto* web = qobject_cast<WebView*>(view_.data());
     const QUrl page = web ? web->url() : QUrl();
-    if (!locator || page.isEmpty())
-        return false;
-    if (locator->router() && locator->router()->isServiceUrl(page))
-        return true;
-    const auto server = locator->httpServer();
-    const bool loopback = page.host() == QLatin1String("127.0.0.1") || page.host() == QLatin1String("localhost");
-    if (server && loopback && page.scheme() == QLatin1String("http") && page.port() == server->port())
+    if (isTrustedWebOrigin(page))
         return true;
     qWarning().noquote() << "Page request from an untrusted page ignored:" << page.adjusted(QUrl::RemoveQuery).toString();
     return false;

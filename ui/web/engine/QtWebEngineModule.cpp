@@ -50,6 +50,9 @@ public:
     }
 
     void setDelegateLinks(bool delegate) { delegateLinks_ = delegate; }
+    void setHistoryNavigationEnabled(bool enabled) { historyNavigationEnabled_ = enabled; }
+    void setAllowWindowsBeforeLoad(bool allow) { allowWindowsBeforeLoad_ = allow; }
+    void setLoading(bool loading) { loading_ = loading; }
     void reportLink(const QUrl& url)
     {
         if (listener_)
@@ -64,13 +67,15 @@ protected:
             reportLink(url);
             return false;
         }
+        if (type == NavigationTypeBackForward && !historyNavigationEnabled_)
+            return false;
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
 
     QWebEnginePage* createWindow(WebWindowType) override
     {
         // Without delegation a page opens no windows of its own in the program.
-        if (!delegateLinks_)
+        if (!delegateLinks_ || (loading_ && !allowWindowsBeforeLoad_))
             return nullptr;
         return new OpenedWindowPage(profile(), this);
     }
@@ -78,6 +83,9 @@ protected:
 private:
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
+    bool historyNavigationEnabled_ = false;
+    bool allowWindowsBeforeLoad_ = false;
+    bool loading_ = false;
 };
 
 OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opener)
@@ -166,6 +174,46 @@ public:
                 callback(result);
         });
     }
+    void setHtml(const QString& html) override
+    {
+        if (!page_)
+            return;
+        page_->setHtml(html, QUrl(QStringLiteral("qrc://")));
+    }
+    void copy() override
+    {
+        if (page_)
+            page_->triggerAction(QWebEnginePage::Copy);
+    }
+    void back() override { QWebEngineView::back(); }
+    void setHistoryNavigationEnabled(bool enabled) override
+    {
+        historyNavigationEnabled_ = enabled;
+        if (page_)
+            page_->setHistoryNavigationEnabled(enabled);
+    }
+    void setAllowWindowsBeforeLoad(bool allow) override
+    {
+        allowWindowsBeforeLoad_ = allow;
+        if (page_)
+            page_->setAllowWindowsBeforeLoad(allow);
+    }
+    void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) override
+    {
+        grantFeaturePermissions_ = grant;
+        permissionOriginAllowed_ = std::move(originAllowed);
+    }
+    void showDevTools() override
+    {
+        if (!page_)
+            return;
+        auto* tools = new QWebEngineView();
+        tools->setAttribute(Qt::WA_DeleteOnClose);
+        page_->setDevToolsPage(tools->page());
+        tools->showNormal();
+        tools->raise();
+        tools->activateWindow();
+    }
     void addUserScript(const QString& name, const QString& source) override
     {
         userScripts_.insert(name, source);
@@ -194,6 +242,7 @@ public:
         if (!page_ || page_->profile() != profile)
             usePage(profile);
         loading_ = true;
+        page_->setLoading(true);
         page_->load(url);
     }
     QUrl url() const override { return page_ ? page_->url() : QUrl(); }
@@ -230,8 +279,18 @@ private:
             page_->settings()->setAttribute(
                 QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
         setPage(page_);
+        page_->setHistoryNavigationEnabled(historyNavigationEnabled_);
+        page_->setAllowWindowsBeforeLoad(allowWindowsBeforeLoad_);
+        connect(page_, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                // Granted only to the program's own origins while asked for; never left pending.
+                const bool grant = grantFeaturePermissions_ && permissionOriginAllowed_ && permissionOriginAllowed_(origin);
+                page_->setFeaturePermission(origin, feature,
+                    grant ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
+            });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
             loading_ = false;
+            page_->setLoading(false);
             // Scripts asked for while loading run in the document that loaded, once.
             const QStringList scripts = std::exchange(pendingScripts_, {});
             for (const QString& script : scripts)
@@ -301,6 +360,10 @@ private:
     bool delegateLinks_ = false;
     std::optional<bool> focusOnNavigation_;
     bool loading_ = false;
+    bool historyNavigationEnabled_ = false;
+    bool allowWindowsBeforeLoad_ = false;
+    bool grantFeaturePermissions_ = false;
+    std::function<bool(const QUrl&)> permissionOriginAllowed_;
     QStringList pendingScripts_;
     QWebChannel channel_;
     QMap<QString, QString> userScripts_;
