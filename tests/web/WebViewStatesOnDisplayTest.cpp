@@ -15,6 +15,8 @@
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/web/FlutterWidget.h"
 #include "ui/web/WebViewPages.h"
+#include "ui/web/YoutubeWidgetController.h"
+#include "duzi/base/Reply.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewLoaderWidget.h"
 
@@ -33,8 +35,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the five below and the two shots.
-constexpr int statesOnDisplayTests = 7;
+// Tests of the run under Xvfb: the six below and the two shots.
+constexpr int statesOnDisplayTests = 8;
 
 bool statesOnDisplay()
 {
@@ -249,6 +251,49 @@ TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
     }
     core::events::Bus::teardown();
     ui::widgets::web::setPageViewFactory(nullptr);
+}
+
+// The room's player on the simulated service's player page: loaded, initialised, ready, and
+// answering the read-backs.
+TEST_F(WebViewStatesOnDisplayTest, YoutubePlayerBecomesReadyOnTheSimPage)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(QJsonObject {
+        { "bootstrap", QJsonObject { { "youtube_player_url", sim().baseUrl() + "/yt/player.html" } } } });
+    // The bridge posts the page's news as application events.
+    core::events::Bus::init();
+    struct BusTeardown
+    {
+        ~BusTeardown() { core::events::Bus::teardown(); }
+    } busTeardown;
+    QWidget room;
+    room.resize(640, 360);
+    room.show();
+    ui::widgets::web::YoutubeWidgetController player(nullptr, &room, core::rooms::Id::fromTableId(5001));
+    QSignalSpy readyToInit(&player, &ui::widgets::web::YoutubeWidgetController::readyToInit);
+    QSignalSpy readyToWork(&player, &ui::widgets::web::YoutubeWidgetController::readyToWork);
+    player.loadPage();
+    ASSERT_TRUE(waitUntil([&] { return !readyToInit.isEmpty(); }, 20000)) << "the player page never loaded";
+    EXPECT_FALSE(player.webView()->isVisible()) << "hidden until placed";
+    player.initAsUser(QStringLiteral("it's-a-video"), 3, QStringLiteral("play"));
+    ASSERT_TRUE(waitUntil([&] { return !readyToWork.isEmpty(); }, 10000)) << "the page's player never got ready";
+    EXPECT_TRUE(player.isReady());
+
+    QVariant position;
+    QString volume;
+    QObject context;
+    player.position()->subscribe(&context, [&](duzi::base::Reply<QVariant>* r) { position = r->value(); });
+    player.setMute(true);
+    player.setVolume(37);
+    player.volume()->subscribe(&context, [&](duzi::base::Reply<QString>* r) { volume = r->value(); });
+    ASSERT_TRUE(waitUntil([&] { return position.isValid() && !volume.isEmpty(); }, 10000));
+    EXPECT_GE(position.toDouble(), 3.0);
+    EXPECT_EQ(QJsonDocument::fromJson(volume.toUtf8()).object(), QJsonObject({ { "muted", 1 }, { "level", 37 } }));
+    EXPECT_EQ(pageValue(player.webView(), QStringLiteral("document.getElementById('video').textContent.split(' ')[1]"))
+                  .toString(),
+        QStringLiteral("it's-a-video"))
+        << "the quoted id arrived unchanged";
 }
 
 // The screens of the notes' list, as a person sees them.
