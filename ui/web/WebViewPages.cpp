@@ -1,6 +1,7 @@
 #include "ui/web/WebViewPages.h"
 
 #include "ui/web/WebView.h"
+#include "ui/web/WebViewWithStatesWidget.h"
 
 namespace ui::widgets::web {
 
@@ -12,6 +13,11 @@ PageView* WebViewPageFactory::create(QWidget* parent, const QString& objectName)
 PageView* WebViewPageFactory::create(QWidget* parent, const QString& objectName, int mode)
 {
     return new WebView(parent, mode, 0, objectName);
+}
+
+PageView* WebViewPageFactory::createHost(QWidget* parent, const QString& objectName)
+{
+    return new WebViewWithStatesWidget(objectName, parent);
 }
 
 void installWebViewPages()

@@ -42,6 +42,21 @@ PageView* createPageView(QWidget* parent, const QString& objectName, int mode)
     return factory->create(parent, objectName, mode);
 }
 
+PageView* PageViewFactory::createHost(QWidget* parent, const QString& objectName)
+{
+    return create(parent, objectName, 1);
+}
+
+PageView* createPageHost(QWidget* parent, const QString& objectName)
+{
+    const std::shared_ptr<PageViewFactory> factory = installedPageViewFactory();
+    if (!factory) {
+        qWarning().noquote() << "No web view back end; the page" << objectName << "stays empty";
+        return nullptr;
+    }
+    return factory->createHost(parent, objectName);
+}
+
 bool isWebView2RuntimeAvailable()
 {
     return false;
