@@ -16,6 +16,7 @@
 #include "ui/web/FlutterWidget.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/web/YoutubeWidgetController.h"
+#include "ui/widgets/WebViewLayeredWidget.h"
 #include "duzi/base/Reply.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewLoaderWidget.h"
@@ -35,8 +36,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the six below and the two shots.
-constexpr int statesOnDisplayTests = 8;
+// Tests of the run under Xvfb: the six below and the three shots.
+constexpr int statesOnDisplayTests = 9;
 
 bool statesOnDisplay()
 {
@@ -354,6 +355,41 @@ TEST_F(WebViewShots, GiftStoreAndTextColour)
         settle(600);
         EXPECT_FALSE(testsupport::saveScreenShot(QLatin1String(s.name)).isEmpty());
     }
+}
+
+TEST_F(WebViewShots, HomePageAndTheLinkOverlay)
+{
+    if (!statesOnDisplay() || !testsupport::screenShotsAvailable())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(QJsonObject {
+        { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
+        { "bootstrap", QJsonObject { { "home_dashboard_url", sim().baseUrl() + "/pages/home_dashboard_url" } } } });
+    ui::widgets::web::installWebViewPages();
+    QWidget window;
+    window.resize(900, 600);
+    window.move(0, 0);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ui::widgets::web::HomeWebViewWidgetController home(nullptr);
+    layout->addWidget(home.container(&window));
+    window.show();
+    QSignalSpy loaded(&home, &ui::widgets::web::HomeWebViewWidgetController::loadComplete);
+    home.load();
+    ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the home page never loaded";
+    settle(600);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("home")).isEmpty());
+
+    ui::widgets::WebViewLayeredWidget::openUrl(
+        QUrl(sim().baseUrl() + "/pages/profile_url?u=1002"), &window, QStringLiteral("RoomWebViewWidget"));
+    auto* overlay = window.findChild<ui::widgets::WebViewLayeredWidget*>(QStringLiteral("RoomWebViewWidget"));
+    ASSERT_NE(overlay, nullptr);
+    QSignalSpy overlayLoaded(overlay->view(), &ui::widgets::web::PageView::loadComplete);
+    ASSERT_TRUE(waitUntil([&] { return !overlayLoaded.isEmpty(); }, 20000)) << "the overlay's page never loaded";
+    settle(800);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("room_web_view_overlay")).isEmpty());
+    overlay->reject();
+    home.closeWidget();
+    ui::widgets::web::setPageViewFactory(nullptr);
 }
 
 } // namespace
