@@ -212,7 +212,8 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     }
     ASSERT_NE(page, nullptr);
     window.activateWindow();
-    page->setFocus();
+    // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
+    page->setFocus(Qt::TabFocusReason);
     const struct
     {
         const char* what;

@@ -464,13 +464,14 @@ TEST(PagesOnDisplayWebViewWidgetTest, DropsRefusedChildrenWatchedFocusKept)
         Qt::FocusReason reason;
         bool consumed;
     } reasons[] = { { Qt::OtherFocusReason, true }, { Qt::MouseFocusReason, false }, { Qt::TabFocusReason, false } };
+    // `consumed` here: the windows are told; the child gets its focus in every case.
     for (const auto& r : reasons) {
         SCOPED_TRACE(int(r.reason));
         focusUpdates.clear();
         const int before = child->focusIns;
         QFocusEvent focusIn(QEvent::FocusIn, r.reason);
         QCoreApplication::sendEvent(child, &focusIn);
-        EXPECT_EQ(child->focusIns - before, r.consumed ? 0 : 1) << "a consumed focus never reaches the child";
+        EXPECT_EQ(child->focusIns - before, 1) << "the page keeps the keyboard";
         EXPECT_EQ(focusUpdates, r.consumed ? QVector<int>({ 1 }) : QVector<int>());
     }
 

@@ -71,7 +71,8 @@ public:
     virtual void back() = 0;
     // Off until enabled: back and forward navigations of the page are refused.
     virtual void setHistoryNavigationEnabled(bool enabled) = 0;
-    // Off until enabled: the page opens no window before it has loaded.
+    // Whether the page may open windows before it has loaded (back ends whose pages let every
+    // window through while links are delegated ignore it).
     virtual void setAllowWindowsBeforeLoad(bool allow) = 0;
     // Feature requests (camera, microphone, ...) are granted while `grant` is on and `originAllowed`
     // accepts the requesting origin, and denied at once otherwise.

@@ -51,8 +51,7 @@ public:
 
     void setDelegateLinks(bool delegate) { delegateLinks_ = delegate; }
     void setHistoryNavigationEnabled(bool enabled) { historyNavigationEnabled_ = enabled; }
-    void setAllowWindowsBeforeLoad(bool allow) { allowWindowsBeforeLoad_ = allow; }
-    void setLoading(bool loading) { loading_ = loading; }
+
     void reportLink(const QUrl& url)
     {
         if (listener_)
@@ -75,7 +74,7 @@ protected:
     QWebEnginePage* createWindow(WebWindowType) override
     {
         // Without delegation a page opens no windows of its own in the program.
-        if (!delegateLinks_ || (loading_ && !allowWindowsBeforeLoad_))
+        if (!delegateLinks_)
             return nullptr;
         return new OpenedWindowPage(profile(), this);
     }
@@ -84,8 +83,6 @@ private:
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
     bool historyNavigationEnabled_ = false;
-    bool allowWindowsBeforeLoad_ = false;
-    bool loading_ = false;
 };
 
 OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opener)
@@ -192,12 +189,8 @@ public:
         if (page_)
             page_->setHistoryNavigationEnabled(enabled);
     }
-    void setAllowWindowsBeforeLoad(bool allow) override
-    {
-        allowWindowsBeforeLoad_ = allow;
-        if (page_)
-            page_->setAllowWindowsBeforeLoad(allow);
-    }
+    // This page lets a window through (reported, never shown) whenever links are delegated.
+    void setAllowWindowsBeforeLoad(bool) override { }
     void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) override
     {
         grantFeaturePermissions_ = grant;
@@ -242,7 +235,6 @@ public:
         if (!page_ || page_->profile() != profile)
             usePage(profile);
         loading_ = true;
-        page_->setLoading(true);
         page_->load(url);
     }
     QUrl url() const override { return page_ ? page_->url() : QUrl(); }
@@ -280,7 +272,6 @@ private:
                 QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
         setPage(page_);
         page_->setHistoryNavigationEnabled(historyNavigationEnabled_);
-        page_->setAllowWindowsBeforeLoad(allowWindowsBeforeLoad_);
         connect(page_, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, QWebEnginePage::Feature feature) {
                 // Granted only to the program's own origins while asked for; never left pending.
@@ -290,7 +281,6 @@ private:
             });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
             loading_ = false;
-            page_->setLoading(false);
             // Scripts asked for while loading run in the document that loaded, once.
             const QStringList scripts = std::exchange(pendingScripts_, {});
             for (const QString& script : scripts)
@@ -361,7 +351,6 @@ private:
     std::optional<bool> focusOnNavigation_;
     bool loading_ = false;
     bool historyNavigationEnabled_ = false;
-    bool allowWindowsBeforeLoad_ = false;
     bool grantFeaturePermissions_ = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed_;
     QStringList pendingScripts_;

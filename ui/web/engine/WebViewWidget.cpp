@@ -70,11 +70,11 @@ bool WebViewWidget::eventFilter(QObject* watched, QEvent* event)
             programPage->setUserInteraction(true);
         break;
     case QEvent::FocusIn:
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason) {
-            if (d->focusUpdate)
-                d->focusUpdate(1);
-            return true;
-        }
+        // The windows hear of it; the render widget still gets its focus, which the engine gives
+        // itself this way whenever the page takes the keyboard (held back, Tab and Return in the
+        // page reach nothing).
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason && d->focusUpdate)
+            d->focusUpdate(1);
         break;
     default:
         break;

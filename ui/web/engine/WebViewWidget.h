@@ -12,14 +12,14 @@ class WebViewWidgetPrivate;
 
 // The engine's view as the program shows it: no context menu, nothing dropped onto a page, and
 // the render widgets the engine puts inside watched, so a press over the page counts as the
-// user's and a programmatic focus of the page goes back to the windows' text inputs.
+// user's and the windows hear when the page took the focus programmatically.
 class WebViewWidget : public QWebEngineView
 {
 public:
     explicit WebViewWidget(QWidget* parent);
     ~WebViewWidget() override;
 
-    // Called with 1 for a watched child's focus-in of reason Qt::OtherFocusReason, which is consumed.
+    // Called with 1 for a watched child's focus-in of reason Qt::OtherFocusReason.
     void setFocusUpdateHandler(std::function<void(int)> handler);
     bool isWatched(QObject* child) const;
 
