@@ -21,6 +21,7 @@
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/LayeredWidgetKV.h"
 #include "ui/zez/MessageBoxes.h"
+#include "ui/widgets/WebViewLayeredWidget.h"
 #include "ui/zez/VoiceOfGod.h"
 
 #include <QApplication>
@@ -206,6 +207,8 @@ Application::Application(ApplicationOptions options)
         d->voiceOfGod = new zez::VoiceOfGod(options.voiceOfGodInteractor, sessionState());
         d->voiceOfGod->setAuthWindow(d->authWindowController->window());
         d->voiceOfGod->setMainWindow(d->mainWindowController->window());
+        d->voiceOfGod->setPageOpener(
+            [](const QUrl& url, QWidget* host) { widgets::WebViewLayeredWidget::openUrl(url, host); });
     }
 
     connect(&d->bringToFrontTimer, &QTimer::timeout, d.get(), [this] {

@@ -1,10 +1,95 @@
-// Stand-in for the embedded web application: loads the gift data the desktop client serves and
-// shows how much of it is cached.
+// Stand-in for the embedded web application: one small screen per route (the URL fragment), the
+// two channels named from it, the language from the query, and the start and first-frame calls
+// the host waits for.
 (function () {
   "use strict";
   var app = document.getElementById("app");
+  var route = (location.hash || "#/").replace(/^#\/?/, "");
+  var language = new URLSearchParams(location.search).get("languageCode") || "en";
+  var eventChannel = "com.brevont.chat/" + route + "/event";
+  var methodChannel = "com.brevont.chat/" + route + "/method";
+  var received = [];
+  window.__app = { route: route, language: language, events: received };
+
+  function call(method, params) {
+    return window.base_method_channel(methodChannel, method, JSON.stringify(params || {}));
+  }
+  function el(tag, text, attrs) {
+    var node = document.createElement(tag);
+    if (text) node.textContent = text;
+    Object.keys(attrs || {}).forEach(function (k) { node.setAttribute(k, attrs[k]); });
+    return node;
+  }
+  function button(text, onClick, plain) {
+    var b = el("button", text, plain ? { "class": "plain" } : {});
+    b.addEventListener("click", onClick);
+    return b;
+  }
+  var eventsView = el("div", "", { "class": "events", id: "events" });
+
+  // Events of this route only; another route's events are dropped.
+  window.base_event_channel = function (event) {
+    if (!event || event.event_channel_name !== eventChannel) return;
+    received.push(event);
+    var shown = {};
+    Object.keys(event).forEach(function (k) {
+      if (k !== "event_channel_name" && k !== "login_key" && k !== "password") shown[k] = event[k];
+    });
+    eventsView.textContent = JSON.stringify(shown);
+  };
+
+  var screens = {
+    text_color: function () {
+      app.appendChild(el("h1", "Text colour"));
+      ["#232323", "#116c99", "#d93025", "#188038", "#f29900", "#9334e6"].forEach(function (color) {
+        var swatch = el("span", "", { "class": "swatch", "data-color": color, style: "background:" + color });
+        swatch.addEventListener("click", function () { call("on_color_selected", { color: color }); });
+        app.appendChild(swatch);
+      });
+      app.appendChild(el("br"));
+      app.appendChild(button("Back", function () { call("on_back_pressed"); }, true));
+    },
+    gift_store: function () {
+      app.appendChild(el("h1", "Gift store"));
+      var state = el("div", "Loading gifts...", { id: "gifts" });
+      app.appendChild(state);
+      fetch("/gifts_data.json").then(function (r) { return r.text(); }).then(function (text) {
+        state.textContent = text.length ? "Gifts loaded" : "No gifts cached yet";
+      }).catch(function () { state.textContent = "Gift data unavailable"; });
+    },
+    incoming_call: function () {
+      app.appendChild(el("h1", "Incoming call"));
+      app.appendChild(button("Accept", function () { call("on_accept_clicked"); }));
+      app.appendChild(button("Reject", function () { call("on_reject_clicked"); }, true));
+      app.appendChild(button("Block", function () { call("on_block_clicked"); }, true));
+    },
+    outgoing_call: function () {
+      app.appendChild(el("h1", "Calling"));
+      app.appendChild(button("Cancel", function () { call("on_cancel_clicked"); }, true));
+      app.appendChild(button("Call again", function () { call("on_call_again_clicked"); }));
+    },
+    rewards_page: function () {
+      app.appendChild(el("h1", "Rewards"));
+    },
+    room_password: function () {
+      app.appendChild(el("h1", "This room is locked"));
+      var field = el("input", "", { type: "password", id: "password" });
+      var save = el("input", "", { type: "checkbox", id: "save_password" });
+      app.appendChild(field);
+      app.appendChild(save);
+      app.appendChild(button("Join", function () {
+        call("on_join_button_clicked", { password: field.value, save_password: save.checked });
+      }));
+      app.appendChild(button("Back", function () { call("on_back_pressed"); }, true));
+    }
+  };
+
+  app.textContent = "";
+  (screens[route] || function () { app.appendChild(el("h1", "Unknown page")); })();
+  app.appendChild(eventsView);
   WebAssembly.instantiateStreaming(fetch("canvaskit/canvaskit.wasm")).catch(function () {});
-  fetch("/gifts_data.json").then(function (r) { return r.text(); }).then(function (text) {
-    app.textContent = text.length ? "Gifts loaded" : "No gifts cached yet";
-  }).catch(function () { app.textContent = "Gift data unavailable"; });
+  window.flutterAppLoaded();
+  requestAnimationFrame(function () {
+    window.dispatchEvent(new Event("flutter-first-frame"));
+  });
 })();

@@ -26,12 +26,39 @@ const QStringList& checkInModes()
     return modes;
 }
 
+// With "?calls=joinRoom:5001,showIMChatLog:1002,refresh" a page calls its bridge once the client
+// has bound it (the client's bootstrap script sets window.QtBridge): each call in turn, a numeric
+// argument as a number. The script reads the query itself, so nothing of it enters the markup.
+const char* const pageBridgeCalls = R"(<script>
+(function () {
+  var calls = new URLSearchParams(location.search).get("calls");
+  if (!calls) return;
+  var tries = 0;
+  function run() {
+    var bridge = window.QtBridge;
+    if (!bridge || typeof bridge !== "object") {
+      if (++tries < 400) setTimeout(run, 50);
+      return;
+    }
+    calls.split(",").forEach(function (call) {
+      var colon = call.indexOf(":");
+      var method = colon < 0 ? call : call.slice(0, colon);
+      var args = colon < 0 ? [] : [call.slice(colon + 1)];
+      args = args.map(function (v) { return /^-?[0-9]+$/.test(v) ? Number(v) : v; });
+      if (typeof bridge[method] === "function") bridge[method].apply(bridge, args);
+    });
+    document.title = "called";
+  }
+  run();
+})();
+</script>)";
+
 // One page for every key; the name is from the path's own character set, so it is safe in HTML.
 std::string genericPage(const std::string& name)
 {
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name
         + "</title></head><body style=\"font-family:sans-serif;margin:24px;color:#333\"><h1>" + name
-        + "</h1><p>A page of the simulated service.</p></body></html>";
+        + "</h1><p>A page of the simulated service.</p>" + pageBridgeCalls + "</body></html>";
 }
 
 std::string escapedPageText(const std::string& text)

@@ -474,6 +474,83 @@ WebServiceRoutes::WebServiceRoutes(World& world, Recorder& recorder)
 
 WebServiceRoutes::~WebServiceRoutes() = default;
 
+namespace {
+
+// The room player page without YouTube: the page-script contract the client drives ("Player.*"),
+// with a made-up video that plays in time. Ids starting with "err" fail with the error codes that
+// make the page restart its player (700 ms times the attempt, 4 attempts), then give up.
+const char* const youtubePlayerPage = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><title>player</title>
+<style>body{margin:0;background:#000;color:#fff;font-family:sans-serif}#video{padding:16px}</style></head>
+<body class="player"><div id="video">no video</div><script>
+(function () {
+  "use strict";
+  var player = null, info = { type: "user", id: "silence", position: 0, state: null }, restarts = 0;
+  var volume = { muted: 0, level: 100 };
+  function bridge() { return window.QtYtPlayer; }
+  function report(method, args) { try { var b = bridge(); if (b) b[method].apply(b, args); } catch (e) {} }
+  function durationOf(id) { return /^short/.test(id) ? 5 : 600; }
+  function now() { return player ? (player.playing ? player.base + (Date.now() - player.since) / 1000 : player.base) : 0; }
+  function show() {
+    document.getElementById("video").textContent = player
+      ? info.type + " " + player.id + " " + (player.playing ? "play" : "pause") + " " + now().toFixed(1) + "s" : "no video";
+    document.title = player ? (player.playing ? "play" : "pause") : "player";
+  }
+  function setPlaying(on) { if (!player) return; player.base = now(); player.since = Date.now(); player.playing = on; show(); }
+  function start() {
+    if (/^err/.test(info.id)) {
+      var code = [153, 101, 152][restarts % 3];
+      report("printDebugMessage", ["YouTube Player Error Code: " + code]);
+      if (restarts < 4) {
+        restarts += 1;
+        report("printDebugMessage", ["Attempting to restart player... (Attempt " + restarts + ")"]);
+        setTimeout(start, 700 * restarts);
+      } else {
+        report("printDebugMessage", ["Could not recover player after 4 attempts. Giving up."]);
+      }
+      return;
+    }
+    player = { id: info.id, base: info.position || 0, since: Date.now(), playing: false };
+    report("playerReady", []);
+    report("duration", [player.id, String(durationOf(player.id))]);
+    var state = info.state || "play";
+    setPlaying(state === "play");
+    report("state", [player.id, state, now()]);
+  }
+  window.Player = {
+    init: function (text) {
+      var o; try { o = JSON.parse(text); } catch (e) { return; }
+      info = { type: o.type === "admin" ? "admin" : "user", id: o.video_id || "silence", position: o.position || 0, state: o.state || null };
+      document.body.className = "player " + info.type;
+      setTimeout(start, 50);
+    },
+    setState: function (s) {
+      if (!player) return;
+      if (s === "play") setPlaying(true); else setPlaying(false);
+      report("state", [player.id, s === "stop" ? "stop" : s, now()]);
+    },
+    setID: function (id) {
+      if (!player) return;
+      if (!id) { Player.setState("stop"); return; }
+      player.id = id; player.base = 0; setPlaying(true);
+      report("duration", [id, String(durationOf(id))]);
+      report("state", [id, "play", 0]);
+    },
+    setPosition: function (p) { if (player) { player.base = Number(p) || 0; player.since = Date.now(); show(); } },
+    setVolume: function (l) { if (player) volume.level = Math.max(0, Math.min(100, Number(l) || 0)); },
+    setMute: function (m) { if (player) volume.muted = parseInt(m, 10) ? 1 : 0; },
+    getPosition: function () { return now(); },
+    getVolume: function () { return JSON.stringify(volume); }
+  };
+  setInterval(show, 1000);
+  window.addEventListener("load", function () {
+    try { window.QtYtPlaylist.pageReady(); } catch (e) {}
+    try { window.QtYtPlayer.pageReady(); } catch (e) {}
+  });
+})();
+</script></body></html>)page";
+
+} // namespace
+
 void WebServiceRoutes::installRoutes(httplib::Server& server)
 {
     server.Post("/ws/mobile/", [this](const httplib::Request& request, httplib::Response& response) {
@@ -524,6 +601,9 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
     });
     server.Get("/pages/slow", [this](const httplib::Request& request, httplib::Response& response) {
         d->slowPage(request, response);
+    });
+    server.Get("/yt/player.html", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(youtubePlayerPage, "text/html; charset=utf-8");
     });
     // A failed page load for the views: an HTTP error with a body.
     server.Get("/pages/fail", [](const httplib::Request&, httplib::Response& response) {

@@ -261,6 +261,9 @@ TEST_F(HttpServerTest, WebApplicationFilesComeFromTheManifestWithTheirTypes)
     const std::string index = resourceBytes(":/brevont-flutter/index.html");
     const std::string js = resourceBytes(":/brevont-flutter/main.dart.js");
     const std::string jsType = mime.mimeTypeForFile(QStringLiteral("main.dart.js")).name().toStdString();
+    // The app's own copy of the web channel client script, written at build time from Qt's.
+    const std::string webChannel = resourceBytes(":/brevont-flutter/qwebchannel.js");
+    EXPECT_NE(webChannel.find("QWebChannel = function"), std::string::npos);
     const Row rows[] = {
         { "/brevont-flutter", 200, index, "text/html" },
         { "/brevont-flutter/index.html", 200, index, "text/html" },
@@ -268,6 +271,7 @@ TEST_F(HttpServerTest, WebApplicationFilesComeFromTheManifestWithTheirTypes)
         { "/brevont-flutter/main.dart.js", 200, js, jsType },
         // The dots of a file name match any character.
         { "/brevont-flutter/mainXdart.js", 200, js, jsType },
+        { "/brevont-flutter/qwebchannel.js", 200, webChannel, jsType },
         { "/brevont-flutter/canvaskit/canvaskit.wasm", 200,
             resourceBytes(":/brevont-flutter/canvaskit/canvaskit.wasm"), "application/wasm" },
         // Pattern characters in a file name are taken literally.

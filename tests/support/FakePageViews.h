@@ -40,6 +40,7 @@ protected:
 class FakePageViewFactory : public ui::widgets::web::PageViewFactory
 {
 public:
+    using ui::widgets::web::PageViewFactory::create;
     ui::widgets::web::PageView* create(QWidget* parent, const QString& objectName) override
     {
         auto* view = new FakePageView(parent);

@@ -6,7 +6,10 @@
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 
+#include <QMap>
 #include <QPointer>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -32,10 +35,36 @@ public:
     void setLinkDelegationPolicy(int policy) override { linkDelegationPolicy = policy; }
     void setFocusOnNavigation(bool enabled) override { focusOnNavigation = enabled; }
     int engineType() const override { return 3; }
+    void runJavaScript(const QString& script) override { scripts << script; }
+    void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
+    {
+        scripts << script;
+        resultCallbacks << std::move(callback);
+    }
+    void setBridgeObject(
+        QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
+    {
+        bridgeObject = bridge;
+        bridgeName = name;
+        bridgePageChanged = std::move(pageChanged);
+    }
+    void addUserScript(const QString& name, const QString& source) override { userScripts.insert(name, source); }
+    void setHtml(const QString& html) override { htmls << html; }
+    void copy() override { ++copies; }
+    void back() override { ++backs; }
+    void setHistoryNavigationEnabled(bool enabled) override { historyNavigationEnabled = enabled; }
+    void setAllowWindowsBeforeLoad(bool allow) override { windowsBeforeLoad = allow; }
+    void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) override
+    {
+        grantFeaturePermissions = grant;
+        permissionOriginAllowed = std::move(originAllowed);
+    }
+    void showDevTools() override { ++devTools; }
 
     // The page's side.
     void finishLoad(bool ok) { listener->backendLoadFinished(ok); }
     void clickLink(const QUrl& url) { listener->backendLinkClicked(url); }
+    void closeWindow() { listener->backendWindowCloseRequested(); }
 
     ui::widgets::web::WebViewBackendListener* listener = nullptr;
     QVector<QUrl> loaded;
@@ -44,6 +73,20 @@ public:
     QColor background;
     int linkDelegationPolicy = 0;
     bool focusOnNavigation = true;
+    QStringList scripts;
+    QVector<std::function<void(const QVariant&)>> resultCallbacks;
+    QPointer<QObject> bridgeObject;
+    QString bridgeName;
+    std::function<void(QWebEnginePage*)> bridgePageChanged;
+    QMap<QString, QString> userScripts;
+    QStringList htmls;
+    int copies = 0;
+    int backs = 0;
+    int devTools = 0;
+    bool historyNavigationEnabled = false;
+    bool windowsBeforeLoad = false;
+    bool grantFeaturePermissions = false;
+    std::function<bool(const QUrl&)> permissionOriginAllowed;
 };
 
 // Installs itself in place of the engine module for its lifetime.

@@ -110,7 +110,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
     const QString module
         = QDir(QCoreApplication::applicationDirPath()).filePath(ui::widgets::web::webEngineModuleFileName());
     EXPECT_TRUE(QFile::exists(module)) << "the module is built beside the program";
-    WebView view(nullptr, nullptr, 3, QStringLiteral("Display-less view"));
+    WebView view(nullptr, 0, 3, QStringLiteral("Display-less view"));
     view.load(QUrl(QStringLiteral("https://pages.test/")));
     view.show();
     EXPECT_EQ(view.engineType(), 0);
@@ -132,14 +132,14 @@ TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
         << "before the first view";
     // Nor is the OpenGL context the engine shares with made before it is needed.
     EXPECT_EQ(QOpenGLContext::globalShareContext(), nullptr);
-    WebView first(nullptr, nullptr, 3, QStringLiteral("First view"));
+    WebView first(nullptr, 0, 3, QStringLiteral("First view"));
     ASSERT_EQ(first.engineType(), 3) << "the module loaded";
     ASSERT_NE(QOpenGLContext::globalShareContext(), nullptr);
     EXPECT_TRUE(QOpenGLContext::globalShareContext()->isValid());
     EXPECT_FALSE(mappedFilesContaining(QStringLiteral("libQt5WebEngineCore")).isEmpty());
     const QStringList modules = mappedFilesContaining(ui::widgets::web::webEngineModuleFileName());
     ui::widgets::web::WebEngineModule* module = ui::widgets::web::webEngineModule();
-    WebView second(nullptr, nullptr, 0, QStringLiteral("Second view"));
+    WebView second(nullptr, 0, 0, QStringLiteral("Second view"));
     EXPECT_EQ(second.engineType(), 3);
     EXPECT_EQ(ui::widgets::web::webEngineModule(), module) << "the loaded module serves the second view";
     EXPECT_EQ(modules.size(), 1);
@@ -151,7 +151,7 @@ TEST(WebEngineOnDisplayTest, TheModuleHandsOutOnePageFactory)
 {
     if (!onDisplay())
         GTEST_SKIP() << "needs a display";
-    WebView view(nullptr, nullptr, 3, QStringLiteral("Factory view"));
+    WebView view(nullptr, 0, 3, QStringLiteral("Factory view"));
     ui::widgets::web::WebEngineModule* module = ui::widgets::web::webEngineModule();
     ASSERT_NE(module, nullptr);
     core::web::PageFactory* factory = module->pageFactory();
@@ -171,7 +171,7 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     window.resize(800, 200);
     auto* layout = new QHBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Ads view widget - e2e"));
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Ads view widget - e2e"));
     view->setLinkDelegationPolicy(1);
     view->setFocusOnNavigation(false);
     layout->addWidget(view);
@@ -212,7 +212,8 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     }
     ASSERT_NE(page, nullptr);
     window.activateWindow();
-    page->setFocus();
+    // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
+    page->setFocus(Qt::TabFocusReason);
     const struct
     {
         const char* what;
@@ -250,7 +251,7 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
     window.resize(600, 300);
     auto* layout = new QHBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Featured rooms web view"));
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Featured rooms web view"));
     layout->addWidget(view);
     QSignalSpy complete(view, &WebView::loadComplete);
     QSignalSpy failed(view, &WebView::loadFailed);
@@ -313,7 +314,7 @@ TEST_F(WebEngineOnDisplaySchemesTest, PagesLoadPicturesThroughTheProgramsSchemes
     window.resize(600, 300);
     auto* layout = new QHBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Schemes web view"));
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Schemes web view"));
     layout->addWidget(view);
     window.show();
     view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/schemes")));

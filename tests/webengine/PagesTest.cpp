@@ -2,6 +2,7 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/XvfbRerun.h"
 #include "ui/web/engine/Pages.h"
+#include "ui/web/engine/WebViewWidget.h"
 
 #include "core/network/SchemeHandlers.h"
 
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,7 +30,7 @@ using core::web::PageFactoryServices;
 
 // Seconds the run under Xvfb may take before the check is given up as too slow here.
 constexpr int pagesOnDisplaySeconds = 120;
-constexpr int pagesOnDisplayTests = 9;
+constexpr int pagesOnDisplayTests = 11;
 
 // The own user and the stored version as a test sets them.
 struct FakeProgram
@@ -423,6 +426,76 @@ TEST_F(PagesOnDisplayPageTest, PagesBeforeTheUserHaveNoSchemes)
     ASSERT_TRUE(loadHtml(*early, html, base));
     ASSERT_TRUE(QTest::qWaitFor([&] { return evaluated(*early, settled).toBool(); }, 10000));
     EXPECT_EQ(evaluated(*early, width).toInt(), 0);
+}
+
+// A child of the engine view that counts the focus it was given.
+class FocusCountingChild : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int focusIns = 0;
+
+protected:
+    void focusInEvent(QFocusEvent*) override { ++focusIns; }
+};
+
+// The program's engine view: nothing dropped onto it, its child widgets watched for presses and
+// for focus the page takes by itself.
+TEST(PagesOnDisplayWebViewWidgetTest, DropsRefusedChildrenWatchedFocusKept)
+{
+    if (!pagesEngineReady())
+        GTEST_SKIP() << "needs a display";
+    QVector<int> focusUpdates;
+    ui::widgets::WebViewWidget view(nullptr);
+    view.setFocusUpdateHandler([&focusUpdates](int value) { focusUpdates << value; });
+    EXPECT_EQ(view.contextMenuPolicy(), Qt::NoContextMenu);
+
+    QMimeData files;
+    files.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/x.png")) });
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&view, &enter));
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&view, &drop));
+
+    auto* child = new FocusCountingChild(&view);
+    EXPECT_TRUE(view.isWatched(child));
+    const struct
+    {
+        Qt::FocusReason reason;
+        bool consumed;
+    } reasons[] = { { Qt::OtherFocusReason, true }, { Qt::MouseFocusReason, false }, { Qt::TabFocusReason, false } };
+    // `consumed` here: the windows are told; the child gets its focus in every case.
+    for (const auto& r : reasons) {
+        SCOPED_TRACE(int(r.reason));
+        focusUpdates.clear();
+        const int before = child->focusIns;
+        QFocusEvent focusIn(QEvent::FocusIn, r.reason);
+        QCoreApplication::sendEvent(child, &focusIn);
+        EXPECT_EQ(child->focusIns - before, 1) << "the page keeps the keyboard";
+        EXPECT_EQ(focusUpdates, r.consumed ? QVector<int>({ 1 }) : QVector<int>());
+    }
+
+    child->setParent(nullptr);
+    EXPECT_FALSE(view.isWatched(child));
+    focusUpdates.clear();
+    QFocusEvent again(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(child, &again);
+    EXPECT_TRUE(focusUpdates.isEmpty()) << "a removed child is no longer filtered";
+    delete child;
+    auto* later = new QWidget(&view);
+    EXPECT_TRUE(view.isWatched(later)) << "one added later is";
+}
+
+TEST_F(PagesOnDisplayPageTest, PressesOverTheViewCountAsTheUsers)
+{
+    ui::widgets::WebViewWidget view(nullptr);
+    view.setPage(page.get());
+    auto* child = new QWidget(&view);
+    EXPECT_FALSE(page->userInteraction());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(child, &press);
+    EXPECT_TRUE(page->userInteraction());
+    view.setPage(nullptr);
 }
 
 } // namespace

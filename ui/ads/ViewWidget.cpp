@@ -133,7 +133,7 @@ void ViewWidgetPrivate::createWebView()
     if (webView)
         return;
     webView = new widgets::web::WebView(
-        q, nullptr, webViewBackendFlags(), QStringLiteral("Ads view widget - %1").arg(name));
+        q, 0, webViewBackendFlags(), QStringLiteral("Ads view widget - %1").arg(name));
     webView->setLinkDelegationPolicy(1);
     webView->setFocusOnNavigation(false);
     container->layout()->addWidget(webView);

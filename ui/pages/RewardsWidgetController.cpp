@@ -71,13 +71,7 @@ void RewardsWidgetController::activate()
     d->bringDetachedToFront();
     if (!d->page)
         return;
-    widgets::web::RewardsWebViewWidgetController* content = d->page->webViewController();
-    content->closeWidgets();
-    core::Router* router = pages::pageRouter();
-    if (widgets::web::isWebView2RuntimeAvailable() && router && router->newRewardsEnabled())
-        content->showWebApp();
-    else
-        content->showWebPage();
+    d->page->webViewController()->load();
 }
 
 void RewardsWidgetController::deactivate()

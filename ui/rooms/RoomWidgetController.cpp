@@ -14,6 +14,9 @@
 #include "core/rooms/TalkingWhileMutedPolicy.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
+#include "core/youtube/YouTubeManager.h"
+#include "ui/web/WebView.h"
+#include "ui/web/YoutubeWidgetController.h"
 #include "core/video/PresenterVideoModel.h"
 #include "core/video/RoomVideoRepository.h"
 #include "diduda/AttachDetachController.h"
@@ -266,6 +269,21 @@ void RoomWidgetControllerPrivate::connectSession()
         return;
     core::rooms::Session* s = session.data();
     QObject::connect(s, &core::rooms::Session::fullyJoined, q, [this] { onFullyJoined(); });
+    // The room's shared video plays in a hidden page; it takes its place once the player is up.
+    if (core::youtube::YouTubeManager* youtube = s->youTubeManager()) {
+        auto* player = new ui::widgets::web::YoutubeWidgetController(q, roomWidget, s->id());
+        youtube->setPlayerController(player);
+        QObject::connect(youtube, &core::youtube::YouTubeManager::playerInitialized, q, [this, player] {
+            if (!roomWidget || !player->webView())
+                return;
+            roomWidget->setYoutubeWidget(player->webView());
+            player->webView()->show();
+        });
+        QObject::connect(youtube, &core::youtube::YouTubeManager::playerDeinitialized, q, [this] {
+            if (roomWidget)
+                roomWidget->removeYoutubeWidget();
+        });
+    }
     QObject::connect(s, &core::rooms::Session::youWereBanned, q, [this](const QString& admin) {
         passwordPromptOpen = false;
         if (roomWidget)

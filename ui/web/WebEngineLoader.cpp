@@ -3,6 +3,8 @@
 #include "ui/web/WebEngineModule.h"
 
 #include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/FocusUpdate.h"
 #include "core/network/SchemeHandlers.h"
 #include "core/network/Schemes.h"
 #include "core/qos/QosLogger.h"
@@ -61,6 +63,10 @@ PageServices programPageServices()
             pagesApplicationSettings()->setQtWebEngineProfileCacheVersion(version);
     };
     services.qosLog = [](const core::qos::QosEventData& record) { core::qos::log(record); };
+    services.focusUpdate = [](int value) {
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::send(new core::events::FocusUpdate(value));
+    };
     return services;
 }
 

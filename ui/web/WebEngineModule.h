@@ -16,6 +16,8 @@
 #include <functional>
 
 class QObject;
+class QVariant;
+class QWebEnginePage;
 class QWidget;
 
 namespace core::web {
@@ -33,6 +35,8 @@ public:
     // A link the user clicked, or a window the page opened, while links are delegated.
     virtual void backendLinkClicked(const QUrl& url) = 0;
     virtual void backendUrlChanged(const QUrl& url) = 0;
+    // Page script asked to close its window.
+    virtual void backendWindowCloseRequested() = 0;
 };
 
 // One engine page on screen; its widget is a child of the view and dies with it.
@@ -49,6 +53,32 @@ public:
     virtual void setLinkDelegationPolicy(int policy) = 0;
     virtual void setFocusOnNavigation(bool enabled) = 0;
     virtual int engineType() const = 0;
+    // Runs once the current load has finished (at once when it has).
+    virtual void runJavaScript(const QString& script) = 0;
+    // Runs now; the callback gets the result on the GUI thread.
+    virtual void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) = 0;
+    // Publishes the object to page script on the page's web channel under `name`, replacing the
+    // object published before; `pageChanged` hears of every page the object is published on, and of
+    // null when it is taken off.
+    virtual void setBridgeObject(
+        QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) = 0;
+    // Runs the source at document ready in the main world of every top-level document, replacing
+    // a script of the same name.
+    virtual void addUserScript(const QString& name, const QString& source) = 0;
+    // Shows the HTML as the page, on the base address "qrc://".
+    virtual void setHtml(const QString& html) = 0;
+    virtual void copy() = 0;
+    virtual void back() = 0;
+    // Off until enabled: back and forward navigations of the page are refused.
+    virtual void setHistoryNavigationEnabled(bool enabled) = 0;
+    // Whether the page may open windows before it has loaded (back ends whose pages let every
+    // window through while links are delegated ignore it).
+    virtual void setAllowWindowsBeforeLoad(bool allow) = 0;
+    // Feature requests (camera, microphone, ...) are granted while `grant` is on and `originAllowed`
+    // accepts the requesting origin, and denied at once otherwise.
+    virtual void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) = 0;
+    // Opens the engine's developer tools for the page in a window of their own.
+    virtual void showDevTools() = 0;
 };
 
 // One of the program's own URL schemes and the function that answers its requests (the scheme
@@ -69,6 +99,8 @@ struct PageServices
     std::function<int()> profileCacheVersion;
     std::function<void(int)> setProfileCacheVersion;
     std::function<void(const core::qos::QosEventData&)> qosLog;
+    // A page's render widget took the focus programmatically (FocusUpdate with the value).
+    std::function<void(int)> focusUpdate;
 };
 
 class WebEngineModule
@@ -88,5 +120,5 @@ public:
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/4"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/5"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

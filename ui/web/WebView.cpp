@@ -1,12 +1,20 @@
 #include "ui/web/WebView.h"
 
+#include "ui/web/ErrorHeader.h"
 #include "ui/web/WebEngineLoader.h"
+#include "ui/web/WebViewLoaderWidget.h"
 #include "ui/web/WebView_p.h"
+#include "ui/widgets/StateWidget.h"
 
 #include "core/Core.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/web/LocalServer.h"
+#include "core/web/js/BaseBridge.h"
+#include "core/web/js/WebChannelScript.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
+#include <QVBoxLayout>
 
 namespace ui::widgets::web {
 namespace {
@@ -23,6 +31,8 @@ bool addressCarriesLoginKey(const QUrl& url)
 
 } // namespace
 
+IUrl::~IUrl() = default;
+
 WebViewPrivate::WebViewPrivate(WebView* q)
     : q(q)
 {
@@ -30,22 +40,50 @@ WebViewPrivate::WebViewPrivate(WebView* q)
 
 void WebViewPrivate::loadPendingIfShown()
 {
-    if (!urlPending || !q->isVisible())
+    if (!urlPending || (!q->isVisible() && !loadsWhileHidden))
         return;
     // Without an engine the address is only kept: a failure reported here would have a caller
     // that falls back to another page go round for ever.
     if (!backend)
         return;
     urlPending = false;
+    loading = true;
     backend->load(url, addressCarriesLoginKey(url));
+    if (loader)
+        loader->notifyLoading();
+}
+
+void WebViewPrivate::showErrorHeader()
+{
+    if (!errorHeader) {
+        errorHeader = new ErrorHeader(q);
+        errorHeader->setReloadHandler([this] { q->reload(); });
+        static_cast<QVBoxLayout*>(q->layout())->insertWidget(0, errorHeader);
+        errorHeader->show();
+    }
+    errorHeader->restartCloseTimer();
+}
+
+void WebViewPrivate::closeErrorHeader()
+{
+    if (errorHeader)
+        errorHeader->close();
 }
 
 void WebViewPrivate::backendLoadFinished(bool ok)
 {
-    if (ok)
+    loading = false;
+    if (ok) {
+        if (loader)
+            loader->notifyLoaded();
+        closeErrorHeader();
         emit q->loadComplete();
-    else
+    } else {
+        if (loader)
+            loader->notifyError();
+        showErrorHeader();
         emit q->loadFailed();
+    }
 }
 
 void WebViewPrivate::backendLinkClicked(const QUrl& url)
@@ -58,45 +96,124 @@ void WebViewPrivate::backendUrlChanged(const QUrl& url)
     emit q->urlChanged(url);
 }
 
-WebView::WebView(QWidget* parent, QObject* bridge, int backendFlags, const QString& objectName)
+void WebViewPrivate::backendWindowCloseRequested()
+{
+    emit q->windowCloseRequested();
+}
+
+WebView::WebView(QWidget* parent, WebViewMode mode, int engineSet, const QString& objectName)
     : PageView(parent)
     , d(std::make_unique<WebViewPrivate>(this))
 {
-    setObjectName(objectName);
-    d->bridge = bridge;
-    d->backendFlags = backendFlags;
-    auto* layout = new QHBoxLayout(this);
+    d->mode = mode;
+    d->engineSet = engineSet;
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // Linux has no WebView2 runtime: every choice of back end ends at QtWebEngine.
+    d->engine = resolveEngine(engineSet);
     if (WebEngineModule* module = webEngineModule()) {
         d->backend = module->createBackend(this, d.get());
-        if (d->backend)
-            layout->addWidget(d->backend->widget());
+        if (d->backend) {
+            QWidget* content = d->backend->widget();
+            if (mode == 1) {
+                d->loader = new WebViewLoaderWidget(content, this);
+                connect(d->loader, &WebViewLoaderWidget::refreshClicked, this, &WebView::reload);
+                d->loader->notifyLoading();
+                content = d->loader;
+            }
+            layout->addWidget(content);
+        }
     }
+    setObjectName(objectName);
+    WebViewStaticObject::instance()->add(this);
+}
+
+WebView::WebView(QWidget* parent, WebViewMode mode, const QString& objectName)
+    : WebView(parent, mode, 0, objectName)
+{
 }
 
 WebView::~WebView()
 {
+    WebViewStaticObject::instance()->remove(this);
     // The engine may still report while its widget goes; it must go while the listener lives.
     if (d->backend)
         delete d->backend->widget();
+    if (d->bridge)
+        d->bridge->setPage(nullptr);
+}
+
+void WebView::setUrlSource(std::shared_ptr<IUrl> source)
+{
+    d->urlSource = std::move(source);
+    if (d->urlSource)
+        load(d->urlSource->url());
 }
 
 void WebView::load(const QUrl& url)
 {
+    // The address the engine is still loading is not asked for again.
+    if (d->loading && !d->urlPending && url == d->url)
+        return;
     d->url = url;
     d->urlPending = true;
     d->loadPendingIfShown();
+}
+
+void WebView::runJavaScript(const QString& script)
+{
+    if (d->backend)
+        d->backend->runJavaScript(script);
+}
+
+void WebView::runJavaScript(const QString& script, std::function<void(const QVariant&)> callback)
+{
+    if (d->backend)
+        d->backend->runJavaScriptWithResult(script, std::move(callback));
+    else if (callback)
+        callback(QVariant());
+}
+
+void WebView::reload()
+{
+    if (d->urlSource)
+        load(d->urlSource->url());
+    else if (!d->url.isEmpty())
+        load(d->url);
+}
+
+void WebView::setBridgeObject(core::web::js::BaseBridge* bridge, const QString& name)
+{
+    if (d->bridge && d->bridge != bridge)
+        d->bridge->setPage(nullptr);
+    d->bridge = bridge;
+    if (!d->backend)
+        return;
+    QPointer<core::web::js::BaseBridge> guard(bridge);
+    d->backend->setBridgeObject(bridge, name, [guard](QWebEnginePage* page) {
+        if (guard)
+            guard->setPage(page);
+    });
+}
+
+void WebView::addUserScript(const QVector<QPair<QString, QString>>& entries, const QString& scriptName)
+{
+    if (!d->backend)
+        return;
+    const core::web::js::WebChannelScript script = core::web::js::createWebChannelScript(entries.toList(), scriptName);
+    d->backend->addUserScript(script.name, script.sourceCode);
 }
 
 void WebView::setBackgroundColor(const QColor& color)
 {
     if (d->backend)
         d->backend->setBackgroundColor(color);
+    if (d->loader)
+        d->loader->stateWidget()->setColor(color);
 }
 
-void WebView::setLinkDelegationPolicy(int policy)
+void WebView::setLinkPolicy(const LinkPolicy& policy)
 {
     if (d->backend)
         d->backend->setLinkDelegationPolicy(policy);
@@ -104,8 +221,61 @@ void WebView::setLinkDelegationPolicy(int policy)
 
 void WebView::setFocusOnNavigation(bool enabled)
 {
-    if (d->backend)
+    if (d->backend && d->mode == 0)
         d->backend->setFocusOnNavigation(enabled);
+}
+
+void WebView::setNoReloadOnLanguageChange(bool on)
+{
+    d->noReloadOnLanguageChange = on;
+}
+
+void WebView::setHtml(const QString& html)
+{
+    if (d->backend)
+        d->backend->setHtml(html);
+}
+
+void WebView::copy()
+{
+    if (d->backend && d->mode == 0)
+        d->backend->copy();
+}
+
+void WebView::back()
+{
+    if (d->backend)
+        d->backend->back();
+}
+
+void WebView::setHistoryNavigationEnabled(bool enabled)
+{
+    if (d->backend)
+        d->backend->setHistoryNavigationEnabled(enabled);
+}
+
+void WebView::setAllowWindowsBeforeLoad(bool allow)
+{
+    if (d->backend)
+        d->backend->setAllowWindowsBeforeLoad(allow);
+}
+
+void WebView::setGrantFeaturePermissions(bool grant)
+{
+    if (d->backend)
+        d->backend->setGrantFeaturePermissions(grant, &isTrustedWebOrigin);
+}
+
+void WebView::showDevTools()
+{
+    if (d->backend)
+        d->backend->showDevTools();
+}
+
+void WebView::setLoadsWhileHidden(bool on)
+{
+    d->loadsWhileHidden = on;
+    d->loadPendingIfShown();
 }
 
 QUrl WebView::url() const
@@ -115,25 +285,29 @@ QUrl WebView::url() const
     return d->backend->url();
 }
 
-int WebView::engineType() const
+WebViewMode WebView::mode() const
+{
+    return d->mode;
+}
+
+WebViewEngine WebView::engine() const
 {
     return d->backend ? d->backend->engineType() : 0;
 }
 
 int WebView::backendFlags() const
 {
-    return d->backendFlags;
+    return d->engineSet;
 }
 
-void WebView::showEvent(QShowEvent* event)
+QWidget* WebView::errorHeader() const
 {
-    PageView::showEvent(event);
-    d->loadPendingIfShown();
+    return d->errorHeader;
 }
 
-QString engineTypeName(int engineType)
+QString WebView::engineName(int engine)
 {
-    switch (engineType) {
+    switch (engine) {
     case 3:
         return QStringLiteral("QtWebEngine");
     case 4:
@@ -143,6 +317,78 @@ QString engineTypeName(int engineType)
     default:
         return QString();
     }
+}
+
+WebViewEngine WebView::defaultEngine()
+{
+    return resolveEngine(0);
+}
+
+WebViewEngine WebView::resolveEngine(int engineSet)
+{
+    // This build makes no WebView2 environment (Linux has no runtime), so it is never ready.
+    const bool ready = false;
+    if ((engineSet & 4) && ready)
+        return 4;
+    if (engineSet & 1)
+        return 3;
+    return ready ? 4 : 3;
+}
+
+void WebView::showEvent(QShowEvent* event)
+{
+    PageView::showEvent(event);
+    d->loadPendingIfShown();
+}
+
+void WebView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && !d->noReloadOnLanguageChange && d->backend && !d->url.isEmpty())
+        reload();
+    PageView::changeEvent(event);
+}
+
+bool isTrustedWebOrigin(const QUrl& url)
+{
+    core::Core* locator = core::Core::instance();
+    if (!locator || !url.isValid() || url.host().isEmpty())
+        return false;
+    if (locator->router() && locator->router()->isServiceUrl(url))
+        return true;
+    const auto server = locator->httpServer();
+    const bool loopback = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
+    return server && loopback && url.scheme() == QLatin1String("http") && url.port() == int(server->port());
+}
+
+QString engineTypeName(int engineType)
+{
+    return WebView::engineName(engineType);
+}
+
+WebViewStaticObject* WebViewStaticObject::instance()
+{
+    static WebViewStaticObject* object = new WebViewStaticObject;
+    return object;
+}
+
+QVector<WebView*> WebViewStaticObject::webViews() const
+{
+    return views_;
+}
+
+void WebViewStaticObject::add(WebView* view)
+{
+    views_.append(view);
+    emit webViewAdded(view);
+}
+
+void WebViewStaticObject::remove(WebView* view)
+{
+    const int index = views_.indexOf(view);
+    if (index < 0)
+        return;
+    views_.remove(index);
+    emit webViewRemoved(view);
 }
 
 } // namespace ui::widgets::web

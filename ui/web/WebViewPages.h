@@ -9,6 +9,8 @@ class WebViewPageFactory : public PageViewFactory
 {
 public:
     PageView* create(QWidget* parent, const QString& objectName) override;
+    PageView* create(QWidget* parent, const QString& objectName, int mode) override;
+    PageView* createHost(QWidget* parent, const QString& objectName) override;
 };
 
 // Makes the main window's pages use the web engine.

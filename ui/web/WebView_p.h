@@ -6,8 +6,20 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <memory>
+
+namespace core::web::js {
+class BaseBridge;
+} // namespace core::web::js
+
+namespace ui::widgets {
+class WebViewLoaderWidget;
+} // namespace ui::widgets
+
 namespace ui::widgets::web {
 
+class ErrorHeader;
+class IUrl;
 class WebView;
 
 class WebViewPrivate : public WebViewBackendListener
@@ -16,18 +28,30 @@ public:
     explicit WebViewPrivate(WebView* q);
 
     void loadPendingIfShown();
+    void showErrorHeader();
+    void closeErrorHeader();
 
     void backendLoadFinished(bool ok) override;
     void backendLinkClicked(const QUrl& url) override;
     void backendUrlChanged(const QUrl& url) override;
+    void backendWindowCloseRequested() override;
 
     WebView* q = nullptr;
-    QPointer<QObject> bridge;
-    int backendFlags = 0;
+    QPointer<ErrorHeader> errorHeader;
+    int mode = 0;
+    int engineSet = 0;
+    int engine = 3;
     WebViewBackend* backend = nullptr;
-    // The address to show, and whether the engine has been given it yet.
+    WebViewLoaderWidget* loader = nullptr;
+    std::shared_ptr<IUrl> urlSource;
+    QPointer<core::web::js::BaseBridge> bridge;
+    bool noReloadOnLanguageChange = false;
+    bool loadsWhileHidden = false;
+    // The address to show, whether the engine has been given it yet, and whether the engine is
+    // still loading the address it was given.
     QUrl url;
     bool urlPending = false;
+    bool loading = false;
 };
 
 } // namespace ui::widgets::web

@@ -41,7 +41,12 @@ WebViewLayeredWidget::WebViewLayeredWidget(const QString& name)
 {
     if (!name.isEmpty())
         setObjectName(name);
-    view_ = web::createPageView(this, QString());
+    view_ = web::createPageHost(this, QStringLiteral("Layered widget"));
+    // The page's end closes the overlay: its own window close accepts, its close call rejects.
+    if (view_ && view_->metaObject()->indexOfSignal("accept()") >= 0)
+        connect(view_, SIGNAL(accept()), this, SLOT(accept()));
+    if (view_ && view_->metaObject()->indexOfSignal("reject()") >= 0)
+        connect(view_, SIGNAL(reject()), this, SLOT(reject()));
     auto* close = new diduda::IconedButton(
         QStringLiteral(":/resources/images/common/webview-layered-close-button"), this);
     close->setFixedSize(ui::helpers::dpiScaledSize(QSize(27, 27)));

@@ -19,6 +19,8 @@ public:
     // A non-empty `name` becomes the overlay's object name and, with "_CloseButton", its close
     // button's.
     static void open(const QUrl& url, QWidget* parent, const QString& name = QString());
+    static void openUrl(const QUrl& url, QWidget* parent, const QString& name = QString()) { open(url, parent, name); }
+    static void showUrl(const QUrl& url, QWidget* parent, const QString& name = QString()) { open(url, parent, name); }
 
     explicit WebViewLayeredWidget(const QString& name);
 
@@ -28,6 +30,7 @@ public:
     bool closesOnOutsideClick() const override;
     bool handlesKeys() const override;
     QSize sizeHint() const override;
+    web::PageView* view() const { return view_; }
 
 private:
     web::PageView* view_ = nullptr;

@@ -89,7 +89,7 @@ void VoiceOfGodPrivate::showMessageWithButtons(
 void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
 {
     if (button.embedded) {
-        dropPageRequest("embedded page", button.url);
+        openPage("embedded page", button.url);
         return;
     }
     if (!isWebLink(button.url)) {
@@ -99,6 +99,16 @@ void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
     }
     if (!QDesktopServices::openUrl(button.url))
         qWarning() << "[VoiceOfGod] the browser did not take" << urlForLog(button.url);
+}
+
+void VoiceOfGodPrivate::openPage(const char* what, const QUrl& url)
+{
+    // Only web pages go into the overlay.
+    if (!pageOpener || !isWebLink(url)) {
+        dropPageRequest(what, url);
+        return;
+    }
+    pageOpener(url, hostFor(signedIn()));
 }
 
 void VoiceOfGodPrivate::dropPageRequest(const char* what, const QUrl& url)
@@ -136,11 +146,11 @@ VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::
         [this](const QString& message, const std::vector<brevont::domain::ZezButton>& buttons,
             bool isLogoutRequested) { d->showMessageWithButtons(message, buttons, isLogoutRequested); });
     connect(interactor, &VoiceOfGodInteractor::openUrlRequested, d.get(),
-        [this](const QUrl& url) { d->dropPageRequest("page", url); });
+        [this](const QUrl& url) { d->openPage("page", url); });
     connect(interactor, &VoiceOfGodInteractor::openUrlInSliderRequested, d.get(),
         [this](const QUrl& url, const QSize&) { d->dropPageRequest("slider page", url); });
     connect(interactor, &VoiceOfGodInteractor::upgradeSubscriptionNag, d.get(),
-        [this](const QUrl& url, const QSize&, bool) { d->dropPageRequest("upgrade page", url); });
+        [this](const QUrl& url, const QSize&, bool) { d->openPage("upgrade page", url); });
     connect(interactor, &VoiceOfGodInteractor::openUrlInHiddenBrowserRequested, d.get(),
         [this](const QUrl& url) { d->dropPageRequest("hidden page", url); });
     connect(
@@ -148,6 +158,11 @@ VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::
 }
 
 VoiceOfGod::~VoiceOfGod() = default;
+
+void VoiceOfGod::setPageOpener(PageOpener opener)
+{
+    d->pageOpener = std::move(opener);
+}
 
 void VoiceOfGod::setAuthWindow(QWidget* window)
 {

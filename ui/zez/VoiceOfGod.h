@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -19,8 +20,10 @@ class VoiceOfGodPrivate;
 
 // Shows the server's pushed messages: a message as an information card over the main window (the
 // sign-in window while signed out), a message with buttons as a card with one button per link.
-// Links open in the system browser, http and https only. Pages meant for the client itself are
-// logged (without their query) and dropped until the client has a web view.
+// Links open in the system browser, http and https only. Pages meant for the client itself (a
+// page to open, an embedded button, the upgrade offer) go to the page opener the shell sets (a
+// web overlay over the window); without one, and for the slider and hidden pages, they are logged
+// without their query and dropped.
 class VoiceOfGod : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
 
     void setAuthWindow(QWidget* window);
     void setMainWindow(QWidget* window);
+    // Opens a web page over the host window.
+    using PageOpener = std::function<void(const QUrl& url, QWidget* host)>;
+    void setPageOpener(PageOpener opener);
 
     // The window messages go over now.
     QWidget* messageHost() const;

@@ -29,6 +29,7 @@ public:
     QPointer<const core::SessionState> sessionState;
     QPointer<QWidget> authWindow;
     QPointer<QWidget> mainWindow;
+    std::function<void(const QUrl&, QWidget*)> pageOpener;
     // The overlays it showed and that are still open.
     QList<QPointer<LayeredWidget>> overlays;
 
@@ -38,6 +39,7 @@ public:
     void showMessageWithButtons(const QString& message,
         const std::vector<brevont::domain::ZezButton>& buttons, bool isLogoutRequested);
     void openButton(const brevont::domain::ZezButton& button);
+    void openPage(const char* what, const QUrl& url);
     void dropPageRequest(const char* what, const QUrl& url);
     void closeOverlays();
     void remember(LayeredWidget* overlay);

@@ -19,9 +19,10 @@ FlutterBridge::~FlutterBridge() = default;
 void FlutterBridge::onMethodCalledFromFlutter(
     const QString& methodChannel, const QString& methodName, const QString& args)
 {
-    qDebug() << "onMethodCalledFromFlutter" << methodChannel << methodName << args;
     // toMap() of an array or a scalar is empty, as is a document that did not parse.
     const QVariantMap map = QJsonDocument::fromJson(args.toUtf8()).toVariant().toMap();
+    // Argument names only: the values may be a room password or a key.
+    qDebug() << "onMethodCalledFromFlutter" << methodChannel << methodName << map.keys();
     emit methodCalled(methodChannel, methodName, map);
 }
 

@@ -395,7 +395,8 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAlicesAdsLoadAndTheirClicksReachTheBrowser
     // The page's link, then its button opening the house-ad marker host, from the keyboard.
     QWidget* input = pageInput(right);
     directory_->activateWindow();
-    input->setFocus();
+    // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
+    input->setFocus(Qt::TabFocusReason);
     QTest::keyClick(input, Qt::Key_Tab);
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor(

@@ -79,8 +79,8 @@ WaitingPage featuredPage()
 }
 
 const WaitingPage kWaitingPages[] = {
-    waitingPage<ui::HomeWidgetController>("Home", "home_dashboard_url", "Home dashboard web view"),
-    waitingPage<ui::LeaderboardWidgetController>("Leaderboard", "leaderboard_url", "Leaderboard web view"),
+    waitingPage<ui::HomeWidgetController>("Home", "home_dashboard_url", "Home"),
+    waitingPage<ui::LeaderboardWidgetController>("Leaderboard", "leaderboard_url", "Leader board"),
     featuredPage(),
 };
 

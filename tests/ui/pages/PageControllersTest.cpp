@@ -106,10 +106,10 @@ void PrintTo(const PageKind& kind, std::ostream* os)
 
 const PageKind kPageKinds[] = {
     { "Home", homePage, "Home", { 470, 600 }, { 600, 600 }, &testsupport::ShellSettings::homeGeometry,
-        "Home dashboard web view", "home_dashboard_url" },
+        "Home", "home_dashboard_url" },
     { "Leaderboard", leaderboardPage, "Leaderboard", { 470, 600 }, { 600, 600 },
-        &testsupport::ShellSettings::leaderboardGeometry, "Leaderboard web view", "leaderboard_url" },
-    { "Rewards", rewardsPage, "Brevont Rewards", { 500, 600 }, { 800, 600 }, nullptr, "Rewards web view",
+        &testsupport::ShellSettings::leaderboardGeometry, "Leader board", "leaderboard_url" },
+    { "Rewards", rewardsPage, "Brevont Rewards", { 500, 600 }, { 800, 600 }, nullptr, " Rewards",
         "props_rewards_url" },
     { "RoomBrowser", roomBrowserPage, "Room Browser", { 866, 600 }, { 866, 600 },
         &testsupport::ShellSettings::roomBrowserGeometry, "Featured rooms web view", "discover_url" },

@@ -230,11 +230,11 @@ TEST_F(HomePage, StartsOnTheDashboardWithNothingLoaded)
 TEST_F(HomePage, OnlyTheCurrentTabHoldsAPageAndEveryClickReloadsIt)
 {
     home_->showTab(ui::HomeWidget::Dashboard);
-    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Home dashboard web view") });
+    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Home") });
     EXPECT_EQ(stack_->currentIndex(), 0);
 
     home_->showTab(ui::HomeWidget::Leaderboard);
-    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Leaderboard web view") });
+    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Leader board") });
     EXPECT_EQ(home_->currentTab(), ui::HomeWidget::Leaderboard);
     EXPECT_TRUE(leaderboardTab_->isChecked());
     EXPECT_FALSE(dashboardTab_->isChecked());
@@ -243,7 +243,7 @@ TEST_F(HomePage, OnlyTheCurrentTabHoldsAPageAndEveryClickReloadsIt)
     // The current tab clicked again: its page is closed and loaded afresh.
     const QPointer<testsupport::FakePageView> first = views_.factory->alive().value(0);
     QTest::mouseClick(leaderboardTab_, Qt::LeftButton);
-    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Leaderboard web view") });
+    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Leader board") });
     EXPECT_TRUE(first.isNull());
     ASSERT_EQ(views_.factory->alive().size(), 1);
     EXPECT_EQ(views_.factory->alive().at(0)->loaded,
@@ -272,7 +272,7 @@ TEST_F(HomePage, SignOutClosesBothPagesAndGoesBackToTheDashboard)
     EXPECT_EQ(stack_->currentIndex(), 1) << "the stack page is left as it was";
 
     home_->showTab(home_->currentTab());
-    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Home dashboard web view") });
+    EXPECT_EQ(liveViews(), QStringList { QStringLiteral("Home") });
     EXPECT_EQ(stack_->currentIndex(), 0);
 }
 

@@ -7,10 +7,19 @@
 #include "support/FakeWebEngine.h"
 #include "support/ShellServices.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "ui/web/ErrorHeader.h"
+#include "ui/web/WebViewLoaderWidget.h"
 #include "ui/web/WebViewPages.h"
+#include "core/web/js/PageBridges.h"
+#include "diduda/IconedButton.h"
+#include "diduda/PlainText.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 namespace {
@@ -23,7 +32,7 @@ TEST(WebViewTest, PageLoadsOnlyWhileShown)
     FakeWebEngine engine;
     QWidget window;
     window.resize(400, 300);
-    auto* view = new WebView(&window, nullptr, 3, QStringLiteral("Facade view"));
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Facade view"));
     ASSERT_EQ(engine.alive().size(), 1);
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     EXPECT_EQ(backend->parentWidget(), view);
@@ -55,7 +64,7 @@ TEST(WebViewTest, AddressesWithTheLoginKeyStayOffTheDisk)
     core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
     testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
     FakeWebEngine engine;
-    WebView view(nullptr, nullptr, 3, QStringLiteral("Keyed view"));
+    WebView view(nullptr, 0, 3, QStringLiteral("Keyed view"));
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     ASSERT_NE(backend, nullptr);
     view.show();
@@ -82,6 +91,7 @@ TEST(WebViewTest, AddressesWithTheLoginKeyStayOffTheDisk)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url.toString().toStdString());
+        backend->finishLoad(true);
         const int before = backend->loaded.size();
         view.load(c.url);
         ASSERT_EQ(backend->loaded.size(), before + 1);
@@ -92,7 +102,7 @@ TEST(WebViewTest, AddressesWithTheLoginKeyStayOffTheDisk)
 TEST(WebViewTest, EngineReportsBecomeSignals)
 {
     FakeWebEngine engine;
-    WebView view(nullptr, nullptr, 0, QStringLiteral("Signals view"));
+    WebView view(nullptr, 0, 0, QStringLiteral("Signals view"));
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     ASSERT_NE(backend, nullptr);
     QSignalSpy completed(&view, &WebView::loadComplete);
@@ -132,6 +142,245 @@ TEST(WebViewTest, EngineNamesAndPageFactory)
     EXPECT_EQ(view->parentWidget(), &holder);
     EXPECT_EQ(view->objectName(), QStringLiteral("Home page"));
     EXPECT_EQ(engine.alive().size(), 1);
+}
+
+// A source that hands out a new address each time it is asked.
+class CountingUrl : public ui::widgets::web::IUrl
+{
+public:
+    QUrl url() const override
+    {
+        ++asked;
+        return QUrl(QStringLiteral("https://pages.test/home?n=%1").arg(asked));
+    }
+    mutable int asked = 0;
+};
+
+TEST(WebViewTest, ModeOneShowsTheSpinnerUntilTheLoadEnds)
+{
+    FakeWebEngine engine;
+    QWidget window;
+    window.resize(400, 300);
+    auto* layout = new QHBoxLayout(&window);
+    auto* view = new WebView(&window, 1, QStringLiteral("Home"));
+    layout->addWidget(view);
+    auto* loader = view->findChild<ui::widgets::WebViewLoaderWidget*>();
+    ASSERT_NE(loader, nullptr);
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(loader->webView(), backend);
+    EXPECT_TRUE(loader->isAncestorOf(backend));
+    window.show();
+    QWidget* spinner = loader->spinner();
+    QTRY_VERIFY(spinner->isVisible());
+
+    const struct
+    {
+        const char* what;
+        bool ok;
+    } loads[] = { { "loaded", true }, { "failed", false } };
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.what);
+        view->load(QUrl(QStringLiteral("https://pages.test/%1").arg(QLatin1String(l.what))));
+        QTRY_VERIFY(spinner->isVisible());
+        backend->finishLoad(l.ok);
+        QTRY_VERIFY(!spinner->isVisible());
+    }
+    // Mode 0 alone takes the focus setting.
+    view->setFocusOnNavigation(false);
+    EXPECT_TRUE(backend->focusOnNavigation);
+}
+
+TEST(WebViewTest, ErrorHeaderAfterFailedLoads)
+{
+    FakeWebEngine engine;
+    auto source = std::make_shared<CountingUrl>();
+    QWidget window;
+    window.resize(600, 400);
+    auto* layout = new QHBoxLayout(&window);
+    auto* view = new WebView(&window, 0, QStringLiteral("Header view"));
+    layout->addWidget(view);
+    window.show();
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view->setUrlSource(source);
+    ASSERT_EQ(backend->loaded.size(), 1) << "a source loads at once";
+    EXPECT_EQ(view->errorHeader(), nullptr);
+
+    backend->finishLoad(false);
+    QPointer<QWidget> header = view->errorHeader();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(view->layout()->indexOf(header), 0) << "above the page";
+    EXPECT_EQ(header->height(), 45);
+    auto* errorHeader = static_cast<ui::widgets::web::ErrorHeader*>(header.data());
+    EXPECT_TRUE(errorHeader->closeTimer()->isActive());
+    EXPECT_EQ(errorHeader->closeTimer()->interval(), 10000);
+    EXPECT_TRUE(errorHeader->closeTimer()->isSingleShot());
+    EXPECT_EQ(errorHeader->grab().toImage().pixelColor(3, 3), QColor(QStringLiteral("#116C99")));
+    EXPECT_TRUE(errorHeader->label()->text().contains(QStringLiteral("<a href=\"reload\"")));
+
+    // A second failure keeps the one header and starts its 10 s again.
+    errorHeader->closeTimer()->stop();
+    backend->finishLoad(false);
+    EXPECT_EQ(view->errorHeader(), header.data());
+    EXPECT_TRUE(errorHeader->closeTimer()->isActive());
+    EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("WebViewErrorHeader")).size(), 1);
+
+    // Its link loads the source's current address again.
+    emit errorHeader->label()->linkActivated(QStringLiteral("reload"));
+    ASSERT_EQ(backend->loaded.size(), 2);
+    EXPECT_EQ(backend->loaded.last(), QUrl(QStringLiteral("https://pages.test/home?n=2")));
+
+    // A good load closes it at once.
+    backend->finishLoad(true);
+    QTRY_VERIFY(header.isNull());
+    EXPECT_EQ(view->errorHeader(), nullptr);
+
+    // The timer closes it too, and so does its button.
+    backend->finishLoad(false);
+    header = view->errorHeader();
+    ASSERT_NE(header, nullptr);
+    static_cast<ui::widgets::web::ErrorHeader*>(header.data())->closeTimer()->start(1);
+    QTRY_VERIFY(header.isNull());
+    backend->finishLoad(false);
+    header = view->errorHeader();
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(static_cast<ui::widgets::web::ErrorHeader*>(header.data())->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(header.isNull());
+}
+
+TEST(WebViewTest, SameAddressWhileLoadingLoadsOnce)
+{
+    FakeWebEngine engine;
+    WebView view(nullptr, 0, QStringLiteral("Guard view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view.show();
+    const QUrl url(QStringLiteral("https://pages.test/a"));
+    view.load(url);
+    view.load(url);
+    EXPECT_EQ(backend->loaded.size(), 1) << "still loading";
+    backend->finishLoad(true);
+    view.load(url);
+    EXPECT_EQ(backend->loaded.size(), 2) << "finished: loads again";
+    view.reload();
+    EXPECT_EQ(backend->loaded.size(), 2) << "a reload of the address still loading does nothing";
+    backend->finishLoad(false);
+    view.reload();
+    EXPECT_EQ(backend->loaded.size(), 3);
+}
+
+TEST(WebViewTest, RegistryAndWindowClose)
+{
+    FakeWebEngine engine;
+    auto* registry = ui::widgets::web::WebViewStaticObject::instance();
+    QStringList addedNames;
+    QVector<WebView*> removed;
+    QObject context;
+    QObject::connect(registry, &ui::widgets::web::WebViewStaticObject::webViewAdded, &context,
+        [&addedNames](WebView* view) { addedNames << view->objectName(); });
+    QObject::connect(registry, &ui::widgets::web::WebViewStaticObject::webViewRemoved, &context,
+        [&removed](WebView* view) { removed << view; });
+    const int before = registry->webViews().size();
+    auto* first = new WebView(nullptr, 0, QStringLiteral("First"));
+    auto* second = new WebView(nullptr, 1, 3, QStringLiteral("Second"));
+    EXPECT_EQ(addedNames, QStringList({ QStringLiteral("First"), QStringLiteral("Second") }))
+        << "named before it is announced";
+    ASSERT_EQ(registry->webViews().size(), before + 2);
+    EXPECT_EQ(registry->webViews().value(before), first);
+    EXPECT_EQ(registry->webViews().value(before + 1), second);
+
+    QSignalSpy closing(first, &WebView::windowCloseRequested);
+    engine.alive().value(0)->closeWindow();
+    EXPECT_EQ(closing.count(), 1);
+
+    delete first;
+    EXPECT_EQ(removed, QVector<WebView*>({ first }));
+    EXPECT_EQ(registry->webViews().size(), before + 1);
+    EXPECT_FALSE(registry->webViews().contains(first));
+    delete second;
+    EXPECT_EQ(registry->webViews().size(), before);
+}
+
+TEST(WebViewTest, EngineChoiceAndNames)
+{
+    FakeWebEngine engine;
+    const struct
+    {
+        int engineSet;
+        int engine;
+    } sets[] = { { 0, 3 }, { 3, 3 }, { 12, 3 }, { 4, 3 } };
+    for (const auto& s : sets) {
+        SCOPED_TRACE(s.engineSet);
+        EXPECT_EQ(WebView::resolveEngine(s.engineSet), s.engine);
+        WebView view(nullptr, 0, s.engineSet, QString());
+        EXPECT_EQ(view.engine(), s.engine);
+    }
+    EXPECT_EQ(WebView::defaultEngine(), 3);
+    EXPECT_EQ(WebView::engineName(WebView::defaultEngine()), QStringLiteral("QtWebEngine"));
+    EXPECT_EQ(WebView::engineName(8), QStringLiteral("Darwin"));
+    EXPECT_TRUE(WebView::engineName(5).isEmpty());
+}
+
+TEST(WebViewTest, BridgeIsPublishedAndTakenOff)
+{
+    FakeWebEngine engine;
+    WebView view(nullptr, 0, QStringLiteral("Bridged view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    core::web::js::FlutterBridge first;
+    core::web::js::FlutterBridge second;
+    view.setBridgeObject(&first, QStringLiteral("QtBridge"));
+    EXPECT_EQ(backend->bridgeObject, &first);
+    EXPECT_EQ(backend->bridgeName, QStringLiteral("QtBridge"));
+    // The engine names the page the object is published on (any page pointer will do here).
+    auto* page = reinterpret_cast<QWebEnginePage*>(&view);
+    backend->bridgePageChanged(page);
+    EXPECT_EQ(first.page(), page);
+    view.setBridgeObject(&second, QStringLiteral("QtYtPlayer"));
+    EXPECT_EQ(first.page(), nullptr) << "the replaced object loses its page";
+    EXPECT_EQ(backend->bridgeObject, &second);
+    EXPECT_EQ(backend->bridgeName, QStringLiteral("QtYtPlayer"));
+}
+
+TEST(WebViewTest, PageOperationsAndPermissionsForTheServiceOnly)
+{
+    testsupport::ShellServices services;
+    services.router.setRuntimeOverride(
+        QJsonObject { { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
+    FakeWebEngine engine;
+    WebView page(nullptr, 0, QStringLiteral("Page"));
+    WebView loading(nullptr, 1, QStringLiteral("Loading page"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    testsupport::FakeWebViewBackend* loadingBackend = engine.alive().value(1);
+    ASSERT_NE(loadingBackend, nullptr);
+
+    page.setHtml(QStringLiteral("<p>x</p>"));
+    page.copy();
+    loading.copy();
+    page.back();
+    page.setHistoryNavigationEnabled(true);
+    page.setAllowWindowsBeforeLoad(true);
+    page.showDevTools();
+    EXPECT_EQ(backend->htmls, QStringList({ QStringLiteral("<p>x</p>") }));
+    EXPECT_EQ(backend->copies, 1);
+    EXPECT_EQ(loadingBackend->copies, 0) << "mode 1 copies nothing";
+    EXPECT_EQ(backend->backs, 1);
+    EXPECT_TRUE(backend->historyNavigationEnabled);
+    EXPECT_TRUE(backend->windowsBeforeLoad);
+    EXPECT_EQ(backend->devTools, 1);
+
+    page.setGrantFeaturePermissions(true);
+    EXPECT_TRUE(backend->grantFeaturePermissions);
+    ASSERT_TRUE(backend->permissionOriginAllowed);
+    const struct
+    {
+        const char* origin;
+        bool allowed;
+    } origins[] = { { "https://service.test", true }, { "https://www.service.test", true },
+        { "https://evil.test", false }, { "http://service.test", false }, { "https://service.test.evil.test", false } };
+    for (const auto& o : origins)
+        EXPECT_EQ(backend->permissionOriginAllowed(QUrl(QLatin1String(o.origin))), o.allowed) << o.origin;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 

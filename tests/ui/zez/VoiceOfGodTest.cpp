@@ -132,6 +132,28 @@ TEST_F(VoiceOfGodTest, PagesForAWebViewAreLoggedWithoutTheirQueryAndDropped)
     EXPECT_FALSE(log.contains(QStringLiteral("K2")));
 }
 
+TEST_F(VoiceOfGodTest, PagesForTheClientGoToThePageOpener)
+{
+    QVector<QPair<QUrl, QWidget*>> opened;
+    voice_->setPageOpener([&opened](const QUrl& url, QWidget* host) { opened.append({ url, host }); });
+    testsupport::LogCapture log;
+    emit interactor_.openUrlRequested(QUrl(QStringLiteral("https://pages.test/offer")));
+    emit interactor_.upgradeSubscriptionNag(QUrl(QStringLiteral("https://pages.test/upgrade")), QSize(400, 300), false);
+    emit interactor_.openUrlRequested(QUrl(QStringLiteral("file:///etc/passwd")));
+    emit interactor_.openUrlInSliderRequested(QUrl(QStringLiteral("https://pages.test/slider")), QSize(300, 200));
+    std::vector<brevont::domain::ZezButton> embedded { { QStringLiteral("Open"),
+        QUrl(QStringLiteral("https://pages.test/e")), true } };
+    emit interactor_.messageWithButtonsReceived(QStringLiteral("Embedded"), embedded, false);
+    settle();
+    QTest::mouseClick(
+        messageOver(&authWindow_)->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"), Qt::LeftButton);
+    const QVector<QPair<QUrl, QWidget*>> expected { { QUrl(QStringLiteral("https://pages.test/offer")), &authWindow_ },
+        { QUrl(QStringLiteral("https://pages.test/upgrade")), &authWindow_ },
+        { QUrl(QStringLiteral("https://pages.test/e")), &authWindow_ } };
+    EXPECT_EQ(opened, expected) << "web pages only, over the window messages go over";
+    EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/slider")));
+}
+
 TEST_F(VoiceOfGodTest, RemoveAllNotificationsClosesItsOverlays)
 {
     emit interactor_.messageReceived(QStringLiteral("One"), QString());

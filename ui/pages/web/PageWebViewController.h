@@ -2,15 +2,35 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
+
+namespace core::web::js {
+class BrevontWebBridge;
+class BrevontWebBridgeNotifier;
+} // namespace core::web::js
 
 namespace ui::widgets::web {
 
 class PageView;
+
+// What a page of the main window asks of its controller. Unset: a plain page with no bridge.
+struct PageWebViewOptions
+{
+    // 1: the page under a spinner until it has loaded.
+    int mode = 0;
+    // The server's refresh type that reloads the page (WebEventsListener::PageType), or -1.
+    int refreshPageType = -1;
+    // The page gets "QtBridge" and its links, refreshes and the requests below are followed.
+    bool bridged = false;
+    bool joinsRooms = false;
+    bool opensConversations = false;
+};
 
 // Keeps one web page in a holder widget: a view exists from `load` until `closeWidget`.
 class PageWebViewController : public QObject
@@ -20,17 +40,23 @@ class PageWebViewController : public QObject
 public:
     // `address` is read at every load, so the page follows the configuration.
     PageWebViewController(std::function<QUrl()> address, QString viewName, QObject* parent);
+    PageWebViewController(
+        std::function<QUrl()> address, QString viewName, const PageWebViewOptions& options, QObject* parent);
     ~PageWebViewController() override;
 
     // The holder, made with a margin-less horizontal layout on the first call.
-    QWidget* containerWidget(QWidget* parent);
-    // Replaces any view by a new one loading the page. An address that still waits for the own
-    // user's values (the login key) is read again when they change, and only then loaded.
+    QWidget* container(QWidget* host);
+    QWidget* containerWidget(QWidget* host) { return container(host); }
+    // Makes the view unless it exists and loads the page's address (asked again at every reload).
+    // An address that still waits for the own user's values (the login key) is read again when
+    // they change, and only then loaded.
     void load();
     // Closes the view and deletes it later, and stops waiting for the own user's values.
     void closeWidget();
     // Null while no page is loaded.
     PageView* view() const;
+    core::web::js::BrevontWebBridge* bridge() const;
+    core::web::js::BrevontWebBridgeNotifier* notifier() const;
 
 signals:
     // The view of the last `load` finished loading.
@@ -38,16 +64,25 @@ signals:
 
 private:
     void waitForOwnUser();
+    void loadAddress(const QUrl& explicitAddress);
+    void connectBridgedView();
+    void openPageLink(const QString& hyperlink, int sson, int browser);
+    // The bridge acts only for the service's own pages and the local web application.
+    bool pageIsTrusted() const;
 
     std::function<QUrl()> address_;
     QString viewName_;
+    PageWebViewOptions options_;
+    QPointer<QWidget> host_;
     QPointer<QWidget> container_;
     QPointer<PageView> view_;
+    QSharedPointer<core::web::js::BrevontWebBridgeNotifier> notifier_;
+    core::web::js::BrevontWebBridge* bridge_ = nullptr;
     QMetaObject::Connection ownUserWait_;
     bool waitingForOwnUser_ = false;
 };
 
-// The user's dashboard, the first tab of the home page.
+// The user's dashboard, the first tab of the home page ("Home").
 class HomeWebViewWidgetController : public PageWebViewController
 {
     Q_OBJECT
@@ -56,7 +91,7 @@ public:
     explicit HomeWebViewWidgetController(QObject* parent);
 };
 
-// The leaderboard page.
+// The leaderboard page ("Leader board").
 class LeaderboardWebViewWidgetController : public PageWebViewController
 {
     Q_OBJECT

@@ -5,12 +5,17 @@
 
 class QWidget;
 
+namespace ui::widgets {
+class FlutterWidgetController;
+} // namespace ui::widgets
+
 namespace ui::widgets::web {
 
 class PageView;
 
-// The rewards content of the rewards page: the rewards web page in a web view. The web
-// application back end does not exist on this platform, so showWebApp never builds anything.
+// The rewards content of the rewards page: the rewards web page in a web view, or the embedded
+// web application where the WebView2 runtime is installed and the configuration enables it
+// (never on this platform). At most one of the two is open.
 class RewardsWebViewWidgetController : public QObject
 {
     Q_OBJECT
@@ -20,17 +25,26 @@ public:
     ~RewardsWebViewWidgetController() override;
 
     // The container, a plain widget with an empty margin-less horizontal layout, made on the first call.
-    QWidget* widget(QWidget* parent);
-    // Closes the web view (and the web application, were there one) and deletes it later.
+    QWidget* container(QWidget* host);
+    QWidget* widget(QWidget* host) { return container(host); }
+    // Closes both forms, then opens the one the configuration chooses.
+    void load();
+    // Closes the web view and the web application and deletes them later.
     void closeWidgets();
-    // Loads the rewards page unless a view exists or the own-user information is not there yet.
+    // Each opens its form unless it is open or the own-user information is not there yet.
     void showWebPage();
     void showWebApp();
     PageView* webView() const;
+    FlutterWidgetController* webAppController() const;
 
 private:
+    void open();
+
+    QPointer<QWidget> host_;
     QPointer<QWidget> container_;
     QPointer<PageView> view_;
+    QPointer<FlutterWidgetController> webApp_;
+    QPointer<QWidget> webAppWidget_;
 };
 
 } // namespace ui::widgets::web

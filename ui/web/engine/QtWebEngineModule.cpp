@@ -4,11 +4,15 @@
 #include "ui/web/WebEngineModule.h"
 #include "ui/web/engine/Pages.h"
 #include "ui/web/engine/SchemesQt.h"
+#include "ui/web/engine/WebViewWidget.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -46,6 +50,8 @@ public:
     }
 
     void setDelegateLinks(bool delegate) { delegateLinks_ = delegate; }
+    void setHistoryNavigationEnabled(bool enabled) { historyNavigationEnabled_ = enabled; }
+
     void reportLink(const QUrl& url)
     {
         if (listener_)
@@ -60,6 +66,8 @@ protected:
             reportLink(url);
             return false;
         }
+        if (type == NavigationTypeBackForward && !historyNavigationEnabled_)
+            return false;
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     }
 
@@ -74,6 +82,7 @@ protected:
 private:
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
+    bool historyNavigationEnabled_ = false;
 };
 
 OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opener)
@@ -120,14 +129,14 @@ QWebEngineProfile* offTheRecordProfile()
     return profile;
 }
 
-class EngineView : public QWebEngineView, public ui::widgets::web::WebViewBackend
+class EngineView : public ui::widgets::WebViewWidget, public ui::widgets::web::WebViewBackend
 {
 public:
-    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener)
-        : QWebEngineView(parent)
+    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener, std::function<void(int)> focusUpdate)
+        : ui::widgets::WebViewWidget(parent)
         , listener_(listener)
     {
-        setContextMenuPolicy(Qt::NoContextMenu);
+        setFocusUpdateHandler(std::move(focusUpdate));
         usePage(withUrlSchemes(QWebEngineProfile::defaultProfile()));
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
@@ -143,6 +152,79 @@ public:
         dropPage();
     }
 
+    void runJavaScript(const QString& script) override
+    {
+        if (page_ && !loading_)
+            page_->runJavaScript(script);
+        else
+            pendingScripts_ << script;
+    }
+    void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
+    {
+        if (!page_) {
+            if (callback)
+                callback(QVariant());
+            return;
+        }
+        page_->runJavaScript(script, [callback = std::move(callback)](const QVariant& result) {
+            if (callback)
+                callback(result);
+        });
+    }
+    void setHtml(const QString& html) override
+    {
+        if (!page_)
+            return;
+        page_->setHtml(html, QUrl(QStringLiteral("qrc://")));
+    }
+    void copy() override
+    {
+        if (page_)
+            page_->triggerAction(QWebEnginePage::Copy);
+    }
+    void back() override { QWebEngineView::back(); }
+    void setHistoryNavigationEnabled(bool enabled) override
+    {
+        historyNavigationEnabled_ = enabled;
+        if (page_)
+            page_->setHistoryNavigationEnabled(enabled);
+    }
+    // This page lets a window through (reported, never shown) whenever links are delegated.
+    void setAllowWindowsBeforeLoad(bool) override { }
+    void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) override
+    {
+        grantFeaturePermissions_ = grant;
+        permissionOriginAllowed_ = std::move(originAllowed);
+    }
+    void showDevTools() override
+    {
+        if (!page_)
+            return;
+        auto* tools = new QWebEngineView();
+        tools->setAttribute(Qt::WA_DeleteOnClose);
+        page_->setDevToolsPage(tools->page());
+        tools->showNormal();
+        tools->raise();
+        tools->activateWindow();
+    }
+    void addUserScript(const QString& name, const QString& source) override
+    {
+        userScripts_.insert(name, source);
+        installUserScripts();
+    }
+    void setBridgeObject(
+        QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
+    {
+        if (bridgeObject_ && bridgeNotify_)
+            bridgeNotify_(nullptr);
+        if (bridgeObject_)
+            channel_.deregisterObject(bridgeObject_);
+        bridgeObject_ = bridge;
+        bridgeName_ = name;
+        bridgeNotify_ = std::move(pageChanged);
+        publishBridge();
+    }
+
     QWidget* widget() override { return this; }
     void load(const QUrl& url, bool keepOffDisk) override
     {
@@ -152,6 +234,7 @@ public:
             = keepOffDisk ? offTheRecordProfile() : withUrlSchemes(QWebEngineProfile::defaultProfile());
         if (!page_ || page_->profile() != profile)
             usePage(profile);
+        loading_ = true;
         page_->load(url);
     }
     QUrl url() const override { return page_ ? page_->url() : QUrl(); }
@@ -188,10 +271,29 @@ private:
             page_->settings()->setAttribute(
                 QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
         setPage(page_);
+        page_->setHistoryNavigationEnabled(historyNavigationEnabled_);
+        connect(page_, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                // Granted only to the program's own origins while asked for; never left pending.
+                const bool grant = grantFeaturePermissions_ && permissionOriginAllowed_ && permissionOriginAllowed_(origin);
+                page_->setFeaturePermission(origin, feature,
+                    grant ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
+            });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            loading_ = false;
+            // Scripts asked for while loading run in the document that loaded, once.
+            const QStringList scripts = std::exchange(pendingScripts_, {});
+            for (const QString& script : scripts)
+                page_->runJavaScript(script);
             if (listener_)
                 listener_->backendLoadFinished(ok);
         });
+        connect(page_, &QWebEnginePage::windowCloseRequested, this, [this] {
+            if (listener_)
+                listener_->backendWindowCloseRequested();
+        });
+        installUserScripts();
+        publishBridge();
         connect(page_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
             if (listener_)
                 listener_->backendUrlChanged(url);
@@ -207,7 +309,39 @@ private:
         page_ = nullptr;
         page->disconnect(this);
         page->detach();
+        if (bridgeObject_ && bridgeNotify_)
+            bridgeNotify_(nullptr);
         delete page;
+    }
+
+    // Top-level documents only: frames of other origins inside a page get no bridge bindings.
+    void installUserScripts()
+    {
+        if (!page_)
+            return;
+        for (auto it = userScripts_.cbegin(); it != userScripts_.cend(); ++it) {
+            for (const QWebEngineScript& old : page_->scripts().findScripts(it.key()))
+                page_->scripts().remove(old);
+            QWebEngineScript script;
+            script.setName(it.key());
+            script.setSourceCode(it.value());
+            script.setInjectionPoint(QWebEngineScript::DocumentReady);
+            script.setWorldId(QWebEngineScript::MainWorld);
+            script.setRunsOnSubFrames(false);
+            page_->scripts().insert(script);
+        }
+    }
+
+    // The object goes onto the current page's channel (made on first use, one per view).
+    void publishBridge()
+    {
+        if (!page_ || !bridgeObject_)
+            return;
+        if (!channel_.registeredObjects().contains(bridgeName_))
+            channel_.registerObject(bridgeName_, bridgeObject_);
+        page_->setWebChannel(&channel_);
+        if (bridgeNotify_)
+            bridgeNotify_(page_);
     }
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
@@ -215,6 +349,16 @@ private:
     QColor background_;
     bool delegateLinks_ = false;
     std::optional<bool> focusOnNavigation_;
+    bool loading_ = false;
+    bool historyNavigationEnabled_ = false;
+    bool grantFeaturePermissions_ = false;
+    std::function<bool(const QUrl&)> permissionOriginAllowed_;
+    QStringList pendingScripts_;
+    QWebChannel channel_;
+    QMap<QString, QString> userScripts_;
+    QPointer<QObject> bridgeObject_;
+    QString bridgeName_;
+    std::function<void(QWebEnginePage*)> bridgeNotify_;
 };
 
 } // namespace
@@ -257,7 +401,7 @@ public:
     {
         // The factory comes with the engine: its first start clears stale stored web data.
         pageFactory();
-        return new EngineView(parent, listener);
+        return new EngineView(parent, listener, pageServices_.focusUpdate);
     }
 
 private:

@@ -17,6 +17,11 @@ PageView::~PageView() = default;
 
 PageViewFactory::~PageViewFactory() = default;
 
+PageView* PageViewFactory::create(QWidget* parent, const QString& objectName, int)
+{
+    return create(parent, objectName);
+}
+
 void setPageViewFactory(std::shared_ptr<PageViewFactory> factory)
 {
     installedPageViewFactory() = std::move(factory);
@@ -27,14 +32,29 @@ std::shared_ptr<PageViewFactory> pageViewFactory()
     return installedPageViewFactory();
 }
 
-PageView* createPageView(QWidget* parent, const QString& objectName)
+PageView* createPageView(QWidget* parent, const QString& objectName, int mode)
 {
     const std::shared_ptr<PageViewFactory> factory = installedPageViewFactory();
     if (!factory) {
         qWarning().noquote() << "No web view back end; the page" << objectName << "stays empty";
         return nullptr;
     }
-    return factory->create(parent, objectName);
+    return factory->create(parent, objectName, mode);
+}
+
+PageView* PageViewFactory::createHost(QWidget* parent, const QString& objectName)
+{
+    return create(parent, objectName, 1);
+}
+
+PageView* createPageHost(QWidget* parent, const QString& objectName)
+{
+    const std::shared_ptr<PageViewFactory> factory = installedPageViewFactory();
+    if (!factory) {
+        qWarning().noquote() << "No web view back end; the page" << objectName << "stays empty";
+        return nullptr;
+    }
+    return factory->createHost(parent, objectName);
 }
 
 bool isWebView2RuntimeAvailable()

@@ -32,13 +32,20 @@ class PageViewFactory
 public:
     virtual ~PageViewFactory();
     virtual PageView* create(QWidget* parent, const QString& objectName) = 0;
+    // Mode 1 lays a loading state over the page until it has loaded; factories without one make
+    // the page alone.
+    virtual PageView* create(QWidget* parent, const QString& objectName, int mode);
+    // A complete host of one service page (its loading state, bridge and requests); it may have
+    // the signals accept() and reject() for the end of its page. Without one, a page in mode 1.
+    virtual PageView* createHost(QWidget* parent, const QString& objectName);
 };
 
 // Until a factory is installed, pages stay empty and their views are never made.
 void setPageViewFactory(std::shared_ptr<PageViewFactory> factory);
 std::shared_ptr<PageViewFactory> pageViewFactory();
 // A new view from the installed factory, or null without one.
-PageView* createPageView(QWidget* parent, const QString& objectName);
+PageView* createPageView(QWidget* parent, const QString& objectName, int mode = 0);
+PageView* createPageHost(QWidget* parent, const QString& objectName);
 
 // Linux has no WebView2 runtime, so pages take the web-page road everywhere.
 bool isWebView2RuntimeAvailable();

@@ -1,0 +1,182 @@
+// The room's YouTube player over a stand-in engine: the page states and their signals, the
+// player calls with their arguments written for the page, and the read-back replies.
+
+#include "ui/web/YoutubeWidgetController.h"
+
+#include "core/web/js/PageBridges.h"
+#include "duzi/base/Reply.h"
+#include "support/FakeWebEngine.h"
+#include "ui/web/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+namespace {
+
+using testsupport::FakeWebEngine;
+using ui::widgets::web::YoutubeWidgetController;
+
+class YoutubePlayer : public ::testing::Test
+{
+protected:
+    YoutubePlayer() { holder_.show(); }
+
+    testsupport::FakeWebViewBackend* backend() { return engine_.alive().isEmpty() ? nullptr : engine_.alive().last(); }
+    core::web::js::YtPlayerBridge* bridge()
+    {
+        return controller_.webView() ? controller_.webView()->findChild<core::web::js::YtPlayerBridge*>() : nullptr;
+    }
+    // Loaded, initialised and reported ready by the page.
+    void makeReady()
+    {
+        controller_.loadPage();
+        backend()->finishLoad(true);
+        controller_.initAsUser(QStringLiteral("abc"), 3, QStringLiteral("play"));
+        bridge()->playerReady();
+        QTRY_VERIFY(controller_.isReady());
+        backend()->scripts.clear();
+    }
+
+    FakeWebEngine engine_;
+    QWidget holder_;
+    YoutubeWidgetController controller_ { nullptr, &holder_, core::rooms::Id::fromTableId(5001) };
+};
+
+TEST_F(YoutubePlayer, PageStatesAndTheirSignals)
+{
+    QSignalSpy readyToInit(&controller_, &YoutubeWidgetController::readyToInit);
+    QSignalSpy readyToWork(&controller_, &YoutubeWidgetController::readyToWork);
+    EXPECT_EQ(controller_.pageState(), ui::widgets::web::Empty);
+    controller_.loadPage();
+    controller_.loadPage();
+    ASSERT_EQ(engine_.alive().size(), 1) << "one view";
+    EXPECT_TRUE(controller_.isLoading());
+    ui::widgets::web::WebView* view = controller_.webView();
+    EXPECT_EQ(view->objectName(), QStringLiteral("Youtube player"));
+    EXPECT_EQ(view->mode(), 1);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(backend()->bridgeName, QStringLiteral("QtYtPlayer"));
+    EXPECT_TRUE(backend()->userScripts.value(QStringLiteral("kvqtscript.js")).contains(QStringLiteral("QtYtPlayer.pageReady();")));
+    ASSERT_EQ(backend()->loaded.size(), 1) << "the page loads while hidden";
+    EXPECT_EQ(backend()->loaded.first(), QUrl(QStringLiteral("qrc:/resources/html/yt_player.html")));
+
+    backend()->finishLoad(true);
+    EXPECT_TRUE(controller_.isLoaded());
+    EXPECT_EQ(readyToInit.count(), 1);
+    controller_.initAsAdmin(QString(), QVariant(), QString());
+    EXPECT_TRUE(controller_.isInitializing());
+    bridge()->playerReady();
+    QTRY_VERIFY(controller_.isReady());
+    bridge()->playerReady();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readyToWork.count(), 1) << "ready once";
+
+    // A reload of the page starts over from Loaded.
+    backend()->finishLoad(true);
+    EXPECT_TRUE(controller_.isLoaded());
+    EXPECT_EQ(readyToInit.count(), 2);
+
+    // Unloading waits for the view to go: a load in the same turn does nothing.
+    controller_.unloadPage();
+    EXPECT_EQ(controller_.webView(), nullptr);
+    controller_.loadPage();
+    EXPECT_EQ(engine_.alive().size(), 1);
+    QTRY_COMPARE(controller_.pageState(), int(ui::widgets::web::Empty));
+    controller_.loadPage();
+    EXPECT_NE(controller_.webView(), nullptr);
+    EXPECT_TRUE(controller_.isLoading());
+}
+
+TEST_F(YoutubePlayer, InitCarriesOnlyWhatIsGiven)
+{
+    controller_.loadPage();
+    backend()->finishLoad(true);
+    controller_.initAsUser(QString(), QVariant(), QString());
+    controller_.initAsUser(QStringLiteral("again"), 1, QStringLiteral("play"));
+    ASSERT_EQ(backend()->scripts.size(), 1) << "initialising already";
+    EXPECT_EQ(backend()->scripts.first(), QStringLiteral("Player.init('{\"type\":\"user\"}');"));
+    backend()->finishLoad(true);
+    controller_.initAsAdmin(QStringLiteral("it's\\"), 12.5, QStringLiteral("pause"));
+    ASSERT_EQ(backend()->scripts.size(), 2);
+    EXPECT_EQ(backend()->scripts.last(),
+        QStringLiteral("Player.init('{\"position\":12.5,\"state\":\"pause\",\"type\":\"admin\",\"video_id\":\"it\\'s\\\\\\\\\"}');"));
+}
+
+TEST_F(YoutubePlayer, CallsOnlyWhenReadyWithTheirArguments)
+{
+    controller_.loadPage();
+    backend()->finishLoad(true);
+    controller_.setVolume(37);
+    controller_.setVideoId(QStringLiteral("x"));
+    EXPECT_TRUE(backend()->scripts.isEmpty()) << "not ready: nothing is sent";
+    controller_.initAsUser(QStringLiteral("abc"), 3, QStringLiteral("play"));
+    bridge()->playerReady();
+    QTRY_VERIFY(controller_.isReady());
+    backend()->scripts.clear();
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> call;
+        QString script;
+    } calls[] = {
+        { "mute", [this] { controller_.setMute(true); }, QStringLiteral("Player.setMute('1');") },
+        { "unmute", [this] { controller_.setMute(false); }, QStringLiteral("Player.setMute('0');") },
+        { "volume", [this] { controller_.setVolume(37); }, QStringLiteral("Player.setVolume(37);") },
+        { "position", [this] { controller_.setPosition(12.5); }, QStringLiteral("Player.setPosition(12.5);") },
+        { "long position", [this] { controller_.setPosition(1234.567); }, QStringLiteral("Player.setPosition(1234.57);") },
+        { "state", [this] { controller_.setState(QStringLiteral("pause")); }, QStringLiteral("Player.setState('pause');") },
+        { "empty state", [this] { controller_.setState(QString()); }, QString() },
+        { "quoted id", [this] { controller_.setVideoId(QStringLiteral("a'b\nc")); }, QStringLiteral("Player.setID('a\\'b\\nc');") },
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.what);
+        backend()->scripts.clear();
+        c.call();
+        if (c.script.isEmpty())
+            EXPECT_TRUE(backend()->scripts.isEmpty());
+        else
+            EXPECT_EQ(backend()->scripts, QStringList({ c.script }));
+    }
+}
+
+TEST_F(YoutubePlayer, ReadBackReplies)
+{
+    makeReady();
+    QVariant position;
+    bool positionDone = false;
+    QObject context;
+    auto* positionReply = controller_.position();
+    positionReply->subscribe(&context, [&](duzi::base::Reply<QVariant>* r) {
+        positionDone = true;
+        position = r->hasValue() ? r->value() : QVariant();
+    });
+    QString volume = QStringLiteral("unset");
+    bool volumeDone = false;
+    controller_.volume()->subscribe(&context, [&](duzi::base::Reply<QString>* r) {
+        volumeDone = true;
+        volume = r->hasValue() ? r->value() : QStringLiteral("none");
+    });
+    ASSERT_EQ(backend()->resultCallbacks.size(), 2);
+    EXPECT_EQ(backend()->scripts, QStringList({ QStringLiteral("Player.getPosition();"), QStringLiteral("Player.getVolume();") }));
+    backend()->resultCallbacks[0](QVariant(0));
+    backend()->resultCallbacks[1](QVariant());
+    QTRY_VERIFY(positionDone && volumeDone);
+    EXPECT_EQ(position, QVariant(0));
+    EXPECT_EQ(volume, QStringLiteral("none")) << "nothing usable: no value";
+
+    // The view goes before the page answered: the reply still ends, without a value.
+    bool lateDone = false;
+    bool lateHasValue = true;
+    controller_.volume()->subscribe(&context, [&](duzi::base::Reply<QString>* r) {
+        lateDone = true;
+        lateHasValue = r->hasValue();
+    });
+    controller_.unloadPage();
+    QTRY_VERIFY(lateDone);
+    EXPECT_FALSE(lateHasValue);
+}
+
+} // namespace

@@ -1,0 +1,395 @@
+// Web views on the real engine, run again under Xvfb: the spinner of a loading view, the error
+// header of a failed load, and the web application's screens served by the local HTTP server,
+// from the spinner to the app's first frame, with events and calls between them.
+
+#include "core/Core.h"
+#include "core/languages/Languages.h"
+#include "core/web/js/PageBridges.h"
+#include "http_server/HttpServer.h"
+#include "tests/support/ShellServices.h"
+#include "tests/support/Shots.h"
+#include "tests/support/XvfbRerun.h"
+#include "tests/support/sim/SimFixture.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "ui/pages/web/PageWebViewController.h"
+#include "ui/web/FlutterWidget.h"
+#include "ui/web/WebViewPages.h"
+#include "ui/web/YoutubeWidgetController.h"
+#include "ui/widgets/WebViewLayeredWidget.h"
+#include "duzi/base/Reply.h"
+#include "ui/web/WebView.h"
+#include "ui/web/WebViewLoaderWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using ui::widgets::FlutterWidgetWeb;
+using ui::widgets::web::WebView;
+
+constexpr int statesOnDisplaySeconds = 120;
+// Tests of the run under Xvfb: the six below and the three shots.
+constexpr int statesOnDisplayTests = 9;
+
+bool statesOnDisplay()
+{
+    return testsupport::onXDisplay();
+}
+
+// Waits up to `ms` for the condition while the engine works.
+bool waitUntil(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        QTest::qWait(50);
+    return condition();
+}
+
+// The script's result, or an invalid value when the page gave none within 10 s.
+QVariant pageValue(WebView* view, const QString& script)
+{
+    QVariant value;
+    bool answered = false;
+    view->runJavaScript(script, [&](const QVariant& result) {
+        value = result;
+        answered = true;
+    });
+    waitUntil([&] { return answered; }, 10000);
+    return value;
+}
+
+TEST(WebViewStatesTest, UnderXvfb)
+{
+    testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
+        QStringLiteral("WebViewStatesOnDisplay*.*:WebViewShots.*"), statesOnDisplayTests, statesOnDisplaySeconds,
+        QStringLiteral("the web views' states") });
+}
+
+// One window holding one view, shown at the top left of the screen.
+class ViewWindow
+{
+public:
+    ViewWindow(int mode, const QString& name, QSize size = QSize(640, 360))
+    {
+        window.resize(size);
+        window.move(0, 0);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new WebView(&window, mode, 3, name);
+        layout->addWidget(view);
+    }
+
+    QWidget window;
+    WebView* view = nullptr;
+};
+
+// The simulated service for the pages, and the local HTTP server for the web application.
+class WebViewOnDisplayFixture : public sim::testing::SimFixture
+{
+protected:
+    WebViewOnDisplayFixture()
+    {
+        services_.bootstrap(QJsonObject {
+            { QStringLiteral("brevont_flutter_web_url"), QStringLiteral("http://127.0.0.1:%1/brevont-flutter") } });
+    }
+
+    bool serverUp() { return waitUntil([this] { return server_->isRunning() && server_->port() != 0; }, 5000); }
+
+    std::shared_ptr<http_server::HttpServer> server_ = std::make_shared<http_server::HttpServer>(nullptr);
+    testsupport::ShellServices services_ { [this](core::Core::Services& s) { s.httpServer = server_; } };
+};
+
+class WebViewStatesOnDisplayTest : public WebViewOnDisplayFixture
+{
+};
+
+TEST_F(WebViewStatesOnDisplayTest, SpinnerUntilTheSlowPageLoads)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(1, QStringLiteral("Home"));
+    auto* loader = w.view->findChild<ui::widgets::WebViewLoaderWidget*>();
+    ASSERT_NE(loader, nullptr);
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    w.window.show();
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/slow?ms=1500")));
+    QTRY_VERIFY(loader->spinner()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !complete.isEmpty(); }, 20000)) << "the engine loaded no page";
+    QTRY_VERIFY(!loader->spinner()->isVisible());
+    EXPECT_EQ(w.view->errorHeader(), nullptr);
+}
+
+TEST_F(WebViewStatesOnDisplayTest, FailedLoadShowsTheHeaderAndItsLinkReloads)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(0, QStringLiteral("Failing view"));
+    QSignalSpy failed(w.view, &WebView::loadFailed);
+    w.window.show();
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/fail")));
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, 20000));
+    ASSERT_NE(w.view->errorHeader(), nullptr);
+    EXPECT_EQ(w.view->errorHeader()->geometry().top(), 0);
+    EXPECT_EQ(w.view->errorHeader()->height(), 45);
+    const auto failRequests = [this] {
+        int n = 0;
+        for (const sim::RecordedRequest& request : sim().recorder().requests())
+            n += request.name == QLatin1String("GET /pages/fail");
+        return n;
+    };
+    const int before = failRequests();
+    w.view->reload();
+    EXPECT_TRUE(waitUntil([&] { return failRequests() > before; }, 10000)) << "reloaded from the service";
+}
+
+TEST_F(WebViewStatesOnDisplayTest, AppStartsBindsItsBridgeAndTalks)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE(serverUp());
+    QWidget window;
+    window.resize(480, 320);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* widget = new FlutterWidgetWeb(ui::widgets::RoomPassword, &window);
+    layout->addWidget(widget);
+    QSignalSpy loaded(widget, &FlutterWidgetWeb::loaded);
+    QSignalSpy shown(widget, &FlutterWidgetWeb::shown);
+    QSignalSpy called(widget, &FlutterWidgetWeb::methodCalled);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the app never started";
+    EXPECT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 5000));
+    EXPECT_TRUE(widget->webView()->isVisible());
+    EXPECT_EQ(widget->spinner(), nullptr);
+    EXPECT_EQ(pageValue(widget->webView(), QStringLiteral("window.__app.route")).toString(),
+        QStringLiteral("room_password"));
+    EXPECT_EQ(pageValue(widget->webView(), QStringLiteral("window.__app.language")).toString(), QStringLiteral("en"));
+
+    // An event of the screen reaches the app; the app's call reaches the screen.
+    widget->sendEvent({ { QStringLiteral("show_error"), true }, { QStringLiteral("disable_ui"), false } });
+    EXPECT_TRUE(waitUntil(
+        [&] { return pageValue(widget->webView(), QStringLiteral("window.__app.events.length")).toInt() == 1; }, 5000));
+    EXPECT_EQ(pageValue(widget->webView(), QStringLiteral("window.__app.events[0].show_error")).toBool(), true);
+    widget->webView()->runJavaScript(QStringLiteral(
+        "document.getElementById('password').value = 'S3cr3t'; document.querySelector('button').click();"));
+    ASSERT_TRUE(waitUntil([&] { return !called.isEmpty(); }, 5000));
+    EXPECT_EQ(called.at(0).at(0).toString(), QStringLiteral("on_join_button_clicked"));
+    EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("password")).toString(), QStringLiteral("S3cr3t"));
+    EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("save_password")).toBool(), false);
+    EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(WebViewStatesOnDisplayTest, ViewLeftTheAppGetsNoEvents)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE(serverUp());
+    QWidget window;
+    window.resize(480, 320);
+    auto* layout = new QHBoxLayout(&window);
+    auto* widget = new FlutterWidgetWeb(ui::widgets::RewardsPage, &window);
+    layout->addWidget(widget);
+    QSignalSpy loaded(widget, &FlutterWidgetWeb::loaded);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the app never started";
+    QSignalSpy complete(widget->webView(), &WebView::loadComplete);
+    // A page of another origin (the same server under another name) in the screen's view.
+    widget->webView()->load(QUrl(QStringLiteral("http://localhost:%1/brevont-flutter#/rewards_page").arg(server_->port())));
+    ASSERT_TRUE(waitUntil([&] { return !complete.isEmpty(); }, 20000));
+    widget->sendEvent({ { QStringLiteral("login_key"), QStringLiteral("k-secret") } });
+    EXPECT_EQ(pageValue(widget->webView(), QStringLiteral("window.__app.events.length")).toInt(), 0)
+        << "the login key stays out of another origin";
+}
+
+// The conversations a page asked to open.
+class OpenImCatcher : public QObject
+{
+public:
+    QVector<int> uids;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == core::events::OpenIm::kType)
+            uids << static_cast<core::events::OpenIm*>(event)->uid();
+    }
+};
+
+// The leaderboard's own page calls the bridge the client binds in it: the call reaches the
+// controller through the engine's web channel.
+TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(QJsonObject {
+        { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
+        { "bootstrap",
+            QJsonObject { { "leaderboard_url", sim().baseUrl() + "/pages/leaderboard_url?calls=showIMChatLog:1002" } } } });
+    ui::widgets::web::installWebViewPages();
+    core::events::Bus::init();
+    OpenImCatcher conversations;
+    core::events::Bus::subscribe(&conversations);
+    {
+        QWidget window;
+        window.resize(640, 360);
+        auto* layout = new QHBoxLayout(&window);
+        ui::widgets::web::LeaderboardWebViewWidgetController leaderboard(nullptr);
+        layout->addWidget(leaderboard.container(&window));
+        window.show();
+        leaderboard.load();
+        EXPECT_TRUE(waitUntil([&] { return !conversations.uids.isEmpty(); }, 20000)) << "no call arrived";
+        EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
+        leaderboard.closeWidget();
+    }
+    core::events::Bus::teardown();
+    ui::widgets::web::setPageViewFactory(nullptr);
+}
+
+// The room's player on the simulated service's player page: loaded, initialised, ready, and
+// answering the read-backs.
+TEST_F(WebViewStatesOnDisplayTest, YoutubePlayerBecomesReadyOnTheSimPage)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(QJsonObject {
+        { "bootstrap", QJsonObject { { "youtube_player_url", sim().baseUrl() + "/yt/player.html" } } } });
+    // The bridge posts the page's news as application events.
+    core::events::Bus::init();
+    struct BusTeardown
+    {
+        ~BusTeardown() { core::events::Bus::teardown(); }
+    } busTeardown;
+    QWidget room;
+    room.resize(640, 360);
+    room.show();
+    ui::widgets::web::YoutubeWidgetController player(nullptr, &room, core::rooms::Id::fromTableId(5001));
+    QSignalSpy readyToInit(&player, &ui::widgets::web::YoutubeWidgetController::readyToInit);
+    QSignalSpy readyToWork(&player, &ui::widgets::web::YoutubeWidgetController::readyToWork);
+    player.loadPage();
+    ASSERT_TRUE(waitUntil([&] { return !readyToInit.isEmpty(); }, 20000)) << "the player page never loaded";
+    EXPECT_FALSE(player.webView()->isVisible()) << "hidden until placed";
+    player.initAsUser(QStringLiteral("it's-a-video"), 3, QStringLiteral("play"));
+    ASSERT_TRUE(waitUntil([&] { return !readyToWork.isEmpty(); }, 10000)) << "the page's player never got ready";
+    EXPECT_TRUE(player.isReady());
+
+    QVariant position;
+    QString volume;
+    QObject context;
+    player.position()->subscribe(&context, [&](duzi::base::Reply<QVariant>* r) { position = r->value(); });
+    player.setMute(true);
+    player.setVolume(37);
+    player.volume()->subscribe(&context, [&](duzi::base::Reply<QString>* r) { volume = r->value(); });
+    ASSERT_TRUE(waitUntil([&] { return position.isValid() && !volume.isEmpty(); }, 10000));
+    EXPECT_GE(position.toDouble(), 3.0);
+    EXPECT_EQ(QJsonDocument::fromJson(volume.toUtf8()).object(), QJsonObject({ { "muted", 1 }, { "level", 37 } }));
+    EXPECT_EQ(pageValue(player.webView(), QStringLiteral("document.getElementById('video').textContent.split(' ')[1]"))
+                  .toString(),
+        QStringLiteral("it's-a-video"))
+        << "the quoted id arrived unchanged";
+}
+
+// The screens of the notes' list, as a person sees them.
+class WebViewShots : public WebViewOnDisplayFixture
+{
+protected:
+    // Lets the engine paint what it loaded.
+    void settle(int ms) { QTest::qWait(ms); }
+};
+
+TEST_F(WebViewShots, LoadingAndFailedPages)
+{
+    if (!statesOnDisplay() || !testsupport::screenShotsAvailable())
+        GTEST_SKIP() << "needs a display";
+    {
+        ViewWindow w(1, QStringLiteral("Home"));
+        w.window.show();
+        w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/slow?ms=5000")));
+        auto* loader = w.view->findChild<ui::widgets::WebViewLoaderWidget*>();
+        ASSERT_NE(loader, nullptr);
+        QTRY_VERIFY(loader->spinner()->isVisible());
+        settle(600);
+        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("loading_spinner")).isEmpty());
+    }
+    ViewWindow w(0, QStringLiteral("Failing view"));
+    QSignalSpy failed(w.view, &WebView::loadFailed);
+    w.window.show();
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/fail")));
+    ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, 20000));
+    settle(600);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("error_header")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(w.view->errorHeader(), QStringLiteral("error_header_band")).isEmpty());
+}
+
+TEST_F(WebViewShots, GiftStoreAndTextColour)
+{
+    if (!statesOnDisplay() || !testsupport::screenShotsAvailable())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE(serverUp());
+    const struct
+    {
+        int kind;
+        const char* name;
+    } screens[] = { { ui::widgets::GiftStore, "gift_store" }, { ui::widgets::TextColor, "text_color" } };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        QWidget window;
+        window.resize(480, 320);
+        window.move(0, 0);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* widget = new FlutterWidgetWeb(s.kind, &window);
+        layout->addWidget(widget);
+        QSignalSpy shown(widget, &FlutterWidgetWeb::shown);
+        window.show();
+        EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("%1_spinner").arg(QLatin1String(s.name))).isEmpty());
+        ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 20000)) << "the app never drew";
+        settle(600);
+        EXPECT_FALSE(testsupport::saveScreenShot(QLatin1String(s.name)).isEmpty());
+    }
+}
+
+TEST_F(WebViewShots, HomePageAndTheLinkOverlay)
+{
+    if (!statesOnDisplay() || !testsupport::screenShotsAvailable())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(QJsonObject {
+        { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
+        { "bootstrap", QJsonObject { { "home_dashboard_url", sim().baseUrl() + "/pages/home_dashboard_url" } } } });
+    ui::widgets::web::installWebViewPages();
+    QWidget window;
+    window.resize(900, 600);
+    window.move(0, 0);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ui::widgets::web::HomeWebViewWidgetController home(nullptr);
+    layout->addWidget(home.container(&window));
+    window.show();
+    QSignalSpy loaded(&home, &ui::widgets::web::HomeWebViewWidgetController::loadComplete);
+    home.load();
+    ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the home page never loaded";
+    settle(600);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("home")).isEmpty());
+
+    ui::widgets::WebViewLayeredWidget::openUrl(
+        QUrl(sim().baseUrl() + "/pages/profile_url?u=1002"), &window, QStringLiteral("RoomWebViewWidget"));
+    auto* overlay = window.findChild<ui::widgets::WebViewLayeredWidget*>(QStringLiteral("RoomWebViewWidget"));
+    ASSERT_NE(overlay, nullptr);
+    QSignalSpy overlayLoaded(overlay->view(), &ui::widgets::web::PageView::loadComplete);
+    ASSERT_TRUE(waitUntil([&] { return !overlayLoaded.isEmpty(); }, 20000)) << "the overlay's page never loaded";
+    settle(800);
+    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("room_web_view_overlay")).isEmpty());
+    overlay->reject();
+    home.closeWidget();
+    ui::widgets::web::setPageViewFactory(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace diduda {
+class IconedButton;
+class PlainText;
+} // namespace diduda
+
+namespace ui::widgets::web {
+
+// The band above a page whose load failed: a link to load it again and a close button. Closes
+// itself 10 s after the last restart of its timer, and is deleted when closed.
+class ErrorHeader : public QWidget
+{
+public:
+    explicit ErrorHeader(QWidget* parent = nullptr);
+
+    // Starts the 10 s to closing again.
+    void restartCloseTimer();
+    QTimer* closeTimer() { return &closeTimer_; }
+    diduda::PlainText* label() const { return label_; }
+    diduda::IconedButton* closeButton() const { return closeButton_; }
+
+    // The label's text: any of its links asks for the page again.
+    static QString text();
+
+    // Called for a link of the label (the header has no signals of its own).
+    void setReloadHandler(std::function<void()> handler) { reload_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QTimer closeTimer_;
+    diduda::PlainText* label_ = nullptr;
+    diduda::IconedButton* closeButton_ = nullptr;
+    std::function<void()> reload_;
+};
+
+} // namespace ui::widgets::web

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSet>
+#include <QWebEngineView>
+
+#include <functional>
+#include <memory>
+
+namespace ui::widgets {
+
+class WebViewWidgetPrivate;
+
+// The engine's view as the program shows it: no context menu, nothing dropped onto a page, and
+// the render widgets the engine puts inside watched, so a press over the page counts as the
+// user's and the windows hear when the page took the focus programmatically.
+class WebViewWidget : public QWebEngineView
+{
+public:
+    explicit WebViewWidget(QWidget* parent);
+    ~WebViewWidget() override;
+
+    // Called with 1 for a watched child's focus-in of reason Qt::OtherFocusReason.
+    void setFocusUpdateHandler(std::function<void(int)> handler);
+    bool isWatched(QObject* child) const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<WebViewWidgetPrivate> d;
+};
+
+class WebViewWidgetPrivate : public QObject
+{
+public:
+    explicit WebViewWidgetPrivate(WebViewWidget* q)
+        : q(q)
+    {
+    }
+
+    WebViewWidget* q = nullptr;
+    QSet<QObject*> watchedChildren;
+    std::function<void(int)> focusUpdate;
+};
+
+} // namespace ui::widgets
