@@ -188,6 +188,9 @@ void ImWidgetControllerPrivate::onDetachedContainerCreated()
 
 void ImWidgetControllerPrivate::refreshHeader()
 {
+    // The header goes with the conversation widget.
+    if (!widget)
+        return;
     const auto zul = peer();
     if (!zul)
         return;
@@ -219,29 +222,39 @@ void ImWidgetControllerPrivate::refreshHeader()
 
 void ImWidgetControllerPrivate::updateAddZulButton()
 {
+    if (!widget)
+        return;
     if (const auto zul = peer())
         topPanel->setAddZulButtonVisible(!zul->isZul());
 }
 
 void ImWidgetControllerPrivate::updateCallButton()
 {
+    if (!widget)
+        return;
     const auto zul = peer();
     topPanel->setCallButtonVisible(zul && zul->isRegularUser() && zul->userId() != ownUserId());
 }
 
 void ImWidgetControllerPrivate::updateHeaderPicture()
 {
+    if (!widget)
+        return;
     if (const auto zul = peer())
         topPanel->setProfilePicture(circularPeerPicture(zul->userId(), zul->nickname(), 44));
 }
 
 void ImWidgetControllerPrivate::updateHeaderButtons()
 {
+    if (!widget)
+        return;
     topPanel->setButtonsEnabled(!peerIsServiceAccount());
 }
 
 void ImWidgetControllerPrivate::updateRoomButtonVariant()
 {
+    if (!widget)
+        return;
     topPanel->setRoomButtonVariant(imControllerMultiWindowMode() ? 0 : 1);
 }
 
@@ -407,6 +420,8 @@ void ImWidgetControllerPrivate::blockStranger()
 
 void ImWidgetControllerPrivate::onConnectionLost()
 {
+    if (!widget)
+        return;
     topPanel->setUserInfoEnabled(false);
     topPanel->setButtonsEnabled(false);
     topPanel->setCallButtonVisible(false);
@@ -416,6 +431,8 @@ void ImWidgetControllerPrivate::onConnectionLost()
 
 void ImWidgetControllerPrivate::onLoggedIn()
 {
+    if (!widget)
+        return;
     topPanel->setUserInfoEnabled(true);
     updateHeaderButtons();
     updateCallButton();
@@ -715,7 +732,8 @@ void ImWidgetController::setSession(QSharedPointer<core::im::ImSession> session)
     d->updateCallButton();
     d->updateHeaderPicture();
     d->updateHeaderButtons();
-    d->widget->showConversation(true);
+    if (d->widget)
+        d->widget->showConversation(true);
     d->updateChatlogMargins();
     d->updateEditorState();
     if (zul && !d->peerIsServiceAccount()) {
@@ -743,7 +761,8 @@ void ImWidgetController::setSession(QSharedPointer<core::im::ImSession> session)
             d->onSessionClosed();
     });
     emit opened();
-    d->widget->activate();
+    if (d->widget)
+        d->widget->activate();
 }
 
 void ImWidgetController::closeSession()
@@ -771,7 +790,7 @@ ImWidget* ImWidgetController::imWidget() const
 
 void ImWidgetController::detach()
 {
-    if (!d->attachDetachController || d->attachDetachController->isDetached())
+    if (!d->attachDetachController || d->attachDetachController->isDetached() || !d->widget)
         return;
     d->attachDetachController->detach();
     d->topPanel->setDetached(true);
@@ -807,17 +826,17 @@ std::optional<UserId> ImWidgetController::peerUserId() const
 
 CoachPopupAnchor ImWidgetController::addZulButtonAnchor() const
 {
-    return d->topPanel->addZulButtonAnchor();
+    return d->widget ? d->topPanel->addZulButtonAnchor() : CoachPopupAnchor {};
 }
 
 CoachPopupAnchor ImWidgetController::profilePictureAnchor() const
 {
-    return d->topPanel->profilePictureAnchor();
+    return d->widget ? d->topPanel->profilePictureAnchor() : CoachPopupAnchor {};
 }
 
 CoachPopupAnchor ImWidgetController::sendGiftButtonAnchor() const
 {
-    return d->topPanel->sendGiftButtonAnchor();
+    return d->widget ? d->topPanel->sendGiftButtonAnchor() : CoachPopupAnchor {};
 }
 
 } // namespace ui::im

@@ -55,6 +55,16 @@ core::im::Manager* imManagerOfCore()
     return core ? core->imManager() : nullptr;
 }
 
+// The hosts go with the main window's widget tree, which may be torn down first.
+void setHostVisible(QWidget* host, bool visible, bool focus = false)
+{
+    if (!host)
+        return;
+    host->setVisible(visible);
+    if (focus)
+        host->setFocus();
+}
+
 bool isActiveWindowOf(QWidget* widget)
 {
     QWidget* window = widget ? widget->window() : nullptr;
@@ -317,8 +327,8 @@ ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
     layout->setSpacing(0);
     layout->addWidget(d->attachedIm->widget());
     layout->addWidget(d->attachedConsole->widget());
-    d->attachedIm->widget()->hide();
-    d->attachedConsole->widget()->hide();
+    setHostVisible(d->attachedIm->widget(), false);
+    setHostVisible(d->attachedConsole->widget(), false);
 
     if (auto* ims = imManagerOfCore()) {
         connect(ims, &core::im::Manager::messageReceived, d, &ImWidgetManagerPrivate::onMessageReceived);
@@ -382,9 +392,8 @@ void ImWidgetManager::openAttached(UserId userId)
     auto* ims = imManagerOfCore();
     d->attachedShown = true;
     if (isAdminConsoleUser(userId)) {
-        d->attachedIm->widget()->hide();
-        d->attachedConsole->widget()->show();
-        d->attachedConsole->widget()->setFocus();
+        setHostVisible(d->attachedIm->widget(), false);
+        setHostVisible(d->attachedConsole->widget(), true, true);
         if (!ims || !ims->isSessionOpen(userId) || d->attachedConsole->peerUserId() != userId) {
             d->attachedIm->closeSession();
             if (ims)
@@ -392,9 +401,8 @@ void ImWidgetManager::openAttached(UserId userId)
         }
         return;
     }
-    d->attachedIm->widget()->show();
-    d->attachedConsole->widget()->hide();
-    d->attachedIm->widget()->setFocus();
+    setHostVisible(d->attachedConsole->widget(), false);
+    setHostVisible(d->attachedIm->widget(), true, true);
     if (ims && ims->isSessionOpen(userId) && d->attachedIm->peerUserId() == userId) {
         d->attachedIm->showChat();
         // Back on screen after another view: the conversation is looked at again.
@@ -466,7 +474,8 @@ im::ImWidgetController* ImWidgetManager::imWidgetController(UserId userId) const
 
 std::optional<UserId> ImWidgetManager::attachedPeerUserId() const
 {
-    if (const auto console = d->attachedConsole->peerUserId(); console && !d->attachedConsole->widget()->isHidden())
+    QWidget* consoleHost = d->attachedConsole->widget();
+    if (const auto console = d->attachedConsole->peerUserId(); console && consoleHost && !consoleHost->isHidden())
         return console;
     if (const auto im = d->attachedIm->peerUserId())
         return im;

@@ -407,12 +407,11 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
         },
         kWaitMs));
 
-    // The conversation's pane names its partner above the chat log.
+    // The conversation's header names its partner above the chat log.
     const auto conversationShown = [this](const QString& partner) {
-        for (QWidget* page :
-            main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("ImWidget_Conversation"))) {
-            for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("ImWidget_Peer"))) {
-                if (page->isVisible() && label->text() == partner)
+        for (QWidget* page : main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("IM_WIDGET"))) {
+            for (QWidget* label : page->findChildren<QWidget*>(QStringLiteral("IM_UsernameLabel"))) {
+                if (page->isVisible() && label->property("username").toString() == partner)
                     return true;
             }
         }

@@ -26,6 +26,7 @@
 #include "ui/rooms/browser/CategoriesView.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
 #include "ui/rooms/browser/ClosableListWidget.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,82 +1,149 @@
 #include "ui/im/ImWidgetController.h"
 
-#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/IZul.h"
 #include "core/chatlog/ChatlogUserInfo.h"
+#include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/im/SessionInterface.h"
+#include "support/NullSettingsRepository.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ShellServices.h"
 #include "support/Shots.h"
-#include "ui/chatlog/BaseChatlogWidgetController.h"
+#include "ui/controls/EmojiTextEdit.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImNotificationFilter.h"
+#include "ui/im/ImWidget.h"
+#include "ui/im/ImWidgetDataStorage.h"
+#include "ui/im/ImWidgetTopPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
 using brevont::domain::ClientMessageId;
+using brevont::domain::UserId;
 
-// A conversation that records what the page asks of it.
-class PaneTestSession : public core::im::ImSession
+class ControllerTestZul : public core::IZul
 {
 public:
-    void open() override { log << QStringLiteral("open"); opened = true; }
-    void close() override { opened = false; }
+    ControllerTestZul(UserId id, QString nickname)
+        : id_(id)
+        , nickname_(std::move(nickname))
+    {
+    }
+    UserId userId() const override { return id_; }
+    QString nickname() const override { return nickname_; }
+    int roles() const override { return Buddy; }
+
+private:
+    UserId id_;
+    QString nickname_;
+};
+
+// A conversation that records what the window asks of it, over a real chat log.
+class ControllerTestSession : public core::im::ImSession
+{
+public:
+    ControllerTestSession(UserId id, const QString& nickname)
+        : peer_(QSharedPointer<ControllerTestZul>::create(id, nickname))
+    {
+    }
+    void open() override
+    {
+        log << QStringLiteral("open");
+        opened = true;
+    }
+    void close() override
+    {
+        log << QStringLiteral("close");
+        if (!opened)
+            return;
+        opened = false;
+        emit closed(peer_->userId());
+    }
     void setActive(bool active) override { log << (active ? QStringLiteral("active") : QStringLiteral("inactive")); }
-    QSharedPointer<core::IZul> peer() const override { return {}; }
+    QSharedPointer<core::IZul> peer() const override { return peer_; }
     bool isOpened() const override { return opened; }
     bool isChatHistoryAvailable() const override { return true; }
     bool isChatHistoryLoaded() const override { return true; }
     bool hasMessages() const override { return false; }
-    void accept() override { }
+    void accept() override { log << QStringLiteral("accept"); }
     void updateAcceptanceStatus() override { }
-    std::optional<bool> acceptanceStatus() const override { return true; }
+    std::optional<bool> acceptanceStatus() const override { return acceptance; }
     void sendTextMessage(const QString& text) override { log << QStringLiteral("send ") + text; }
     void sendSticker(const QString&, const QString&) override { }
     void sendImage(const QString&) override { }
-    void editMessage(ClientMessageId, const QString&) override { }
-    void deleteMessage(ClientMessageId) override { }
+    void editMessage(ClientMessageId id, const QString& text) override
+    {
+        log << QStringLiteral("edit %1 %2").arg(id).arg(text);
+    }
+    void deleteMessage(ClientMessageId id) override { log << QStringLiteral("delete %1").arg(id); }
     void clearChatHistoryForMe() override { }
     void clearChatHistoryForBoth() override { }
     void resendMessage(ClientMessageId id) override { log << QStringLiteral("resend %1").arg(id); }
-    std::shared_ptr<core::chatlog::CommonChatlog> chatlog() const override { return log_; }
+    std::shared_ptr<core::chatlog::CommonChatlog> chatlog() const override { return chatlog_; }
 
     QStringList log;
     bool opened = false;
-    std::shared_ptr<core::chatlog::CommonChatlogImpl> log_
+    std::optional<bool> acceptance = true;
+    QSharedPointer<ControllerTestZul> peer_;
+    std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog_
         = std::make_shared<core::chatlog::CommonChatlogImpl>(nullptr, nullptr, nullptr);
 };
 
-TEST(ImWidgetControllerTest, ThePaneShowsTheLogSendsTypedLinesAndAsksForACall)
+// Every message sound switched on.
+class ControllerSoundSettings : public testsupport::NullSettingsRepository
 {
-    auto session = QSharedPointer<PaneTestSession>::create();
-    std::shared_ptr<core::chatlog::CommonChatlog> shown;
-    std::function<void(ClientMessageId)> retry;
-    const ui::im::ImChatlogViewFactory factory = [&](std::shared_ptr<core::chatlog::CommonChatlog> chatlog,
-                                                     QObject*, std::function<void(ClientMessageId)> resend) {
-        shown = chatlog;
-        retry = resend;
-        auto* view = new QLabel(QStringLiteral("log"));
-        view->setObjectName(QStringLiteral("FakeLog"));
-        return view;
-    };
-    ui::im::ImWidgetController controller(51, QStringLiteral("<b>bob</b>"), session, factory);
-    QWidget* page = controller.widget();
-    ASSERT_TRUE(page);
-    EXPECT_EQ(shown, session->chatlog());
-    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("FakeLog")));
-    EXPECT_EQ(session->log, (QStringList { "open", "active" }));
-    auto* peer = page->findChild<QLabel*>(QStringLiteral("ImWidget_Peer"));
-    ASSERT_TRUE(peer);
-    EXPECT_EQ(peer->textFormat(), Qt::PlainText);
-    EXPECT_EQ(peer->text(), QStringLiteral("<b>bob</b>"));
+public:
+    bool playSoundIm() const override { return true; }
+    bool playSoundReceiveIm() const override { return true; }
+};
 
-    session->log.clear();
-    auto* input = page->findChild<QLineEdit*>(QStringLiteral("ImWidget_Input"));
-    ASSERT_TRUE(input);
+class ImWidgetControllerTest : public ::testing::Test
+{
+protected:
+    ImWidgetControllerTest()
+    {
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
+        ui::sounds::setSettingsRepository(&soundSwitches);
+    }
+    ~ImWidgetControllerTest() override
+    {
+        ui::sounds::setPlayer(nullptr);
+        ui::sounds::setSettingsRepository(nullptr);
+    }
+
+    ControllerSoundSettings soundSwitches;
+    ui::im::ImEditMessageWidget* editor(ui::im::ImWidgetController& controller) const
+    {
+        return controller.imWidget()->findChild<ui::im::ImEditMessageWidget*>();
+    }
+
+    testsupport::ShellServices services;
+    testsupport::RecordingSoundPlayer::Record sounds;
+    std::shared_ptr<ui::im::ImWidgetDataStorage> storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    std::shared_ptr<ui::im::ImNotificationFilter> filter = std::make_shared<ui::im::ImNotificationFilter>();
+};
+
+TEST_F(ImWidgetControllerTest, BindingOpensTheConversationAndReturnSendsWithTheSentSound)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    EXPECT_FALSE(controller.peerUserId().has_value());
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("<b>bob</b>"));
+    QSignalSpy opened(&controller, &ui::im::ImWidgetController::opened);
+    controller.setSession(session);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(controller.peerUserId(), std::optional<UserId>(1002));
+    EXPECT_EQ(session->log, (QStringList { "open", "active" }));
+    auto* name = controller.imWidget()->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("username").toString(), QStringLiteral("<b>bob</b>"));
+
+    auto* box = editor(controller);
+    ASSERT_TRUE(box);
     struct Line
     {
         QString typed;
@@ -89,56 +156,102 @@ TEST(ImWidgetControllerTest, ThePaneShowsTheLogSendsTypedLinesAndAsksForACall)
     };
     for (const Line& line : lines) {
         session->log.clear();
-        input->setText(line.typed);
-        QTest::keyClick(input, Qt::Key_Return);
+        sounds.played.clear();
+        box->setText(line.typed);
+        QTest::keyClick(box->editField(), Qt::Key_Return);
         EXPECT_EQ(session->log, line.sent) << line.typed.toStdString();
-        EXPECT_EQ(input->text(), line.left);
+        EXPECT_EQ(box->text(), line.left);
+        EXPECT_EQ(sounds.played.size(), line.sent.size());
+        if (!sounds.played.isEmpty()) {
+            EXPECT_EQ(sounds.played.first().sound, 7);
+        }
     }
-
-    session->log.clear();
-    ASSERT_TRUE(retry);
-    retry(9);
-    EXPECT_EQ(session->log, QStringList { "resend 9" });
-
-    QVector<brevont::domain::UserId> calls;
-    QObject::connect(&controller, &ui::im::ImWidgetController::callRequested,
-        [&](brevont::domain::UserId userId) { calls << userId; });
-    auto* button = page->findChild<QPushButton*>(QStringLiteral("ImWidget_Call"));
-    ASSERT_TRUE(button);
-    button->click();
-    EXPECT_EQ(calls, QVector<brevont::domain::UserId> { 51 });
 }
 
-// Without a session (or the maker of the log's view) the page is only its caption.
-TEST(ImWidgetControllerTest, WithoutASessionThePageIsACaption)
+// Binding a second conversation lets go of the first: its draft is kept under its peer and
+// `closed` comes before the new `opened`; a later binding of the first peer gets the draft back.
+TEST_F(ImWidgetControllerTest, RebindingStoresTheDraftUnderTheOldPeer)
 {
-    ui::im::ImWidgetController controller(52, QStringLiteral("ann"));
-    ASSERT_TRUE(controller.widget());
-    EXPECT_FALSE(controller.widget()->findChild<QLineEdit*>(QStringLiteral("ImWidget_Input")));
-    EXPECT_FALSE(controller.widget()->findChild<QPushButton*>(QStringLiteral("ImWidget_Call")));
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto bob = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    auto carol = QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol"));
+    QStringList order;
+    QObject::connect(&controller, &ui::im::ImWidgetController::opened, [&] { order << "opened"; });
+    QObject::connect(&controller, &ui::im::ImWidgetController::closed, [&] { order << "closed"; });
+    controller.setSession(bob);
+    editor(controller)->setText(QStringLiteral("half a thought"));
+    controller.setSession(carol);
+    EXPECT_EQ(order, (QStringList { "opened", "closed", "opened" }));
+    EXPECT_FALSE(bob->isOpened());
+    EXPECT_EQ(storage->data(1002).text, QStringLiteral("half a thought"));
+    EXPECT_TRUE(editor(controller)->text().isEmpty());
+
+    controller.setSession(bob);
+    EXPECT_EQ(editor(controller)->text(), QStringLiteral("half a thought"));
 }
 
-// The pane with the chat-log widgets the main window hands in, and two lines in the log.
+// A peer not yet accepted gets the stranger screen and no editor; its Accept reaches the session.
+TEST_F(ImWidgetControllerTest, AStrangerShowsTheConfirmationScreenInsteadOfTheEditor)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol"));
+    session->acceptance = false;
+    controller.setSession(session);
+    ui::im::ImWidget* widget = controller.imWidget();
+    EXPECT_TRUE(widget->hasStrangerScreen());
+    EXPECT_EQ(widget->editMessageWidgetState(), 1);
+    EXPECT_TRUE(editor(controller)->isHidden());
+
+    session->acceptance = true;
+    emit session->acceptanceStatusChanged();
+    EXPECT_FALSE(widget->hasStrangerScreen());
+    EXPECT_EQ(widget->editMessageWidgetState(), 0);
+}
+
+// A detached conversation lives in a window titled by the peer with the taller header; closing
+// the window closes the session on the next turn.
+TEST_F(ImWidgetControllerTest, ADetachedWindowIsTitledByThePeerAndClosingItEndsTheSession)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.detach();
+    ASSERT_TRUE(controller.isDetached());
+    QWidget* window = controller.window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brevont"));
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("bob"));
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->height(), 58);
+
+    QSignalSpy closed(&controller, &ui::im::ImWidgetController::closed);
+    window->show();
+    window->close();
+    EXPECT_TRUE(session->isOpened());
+    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_FALSE(session->isOpened());
+    EXPECT_FALSE(controller.peerUserId().has_value());
+}
+
+// The conversation docked, with two lines in its chat log.
 TEST(ImWidgetShots, ConversationPane)
 {
     testsupport::registerBundledFonts();
-    auto session = QSharedPointer<PaneTestSession>::create();
+    testsupport::ShellServices services;
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
     auto bob = std::make_shared<core::chatlog::ChatlogUserInfo>();
     bob->userId = 1002;
     bob->name = QStringLiteral("bob");
     const QDateTime at(QDate(2026, 5, 5), QTime(18, 30));
-    session->log_->addMessage(core::chatlog::messages::Text::create(
+    session->chatlog_->addMessage(core::chatlog::messages::Text::create(
         11, at, QStringLiteral("Are you coming to the Lounge tonight?"), std::nullopt, std::nullopt, bob, false));
-    session->log_->addMessage(core::chatlog::messages::Text::create(
+    session->chatlog_->addMessage(core::chatlog::messages::Text::create(
         12, at.addSecs(120), QStringLiteral("Sure, see you there"), std::nullopt, std::nullopt, bob, false));
-    const ui::im::ImChatlogViewFactory factory = [](std::shared_ptr<core::chatlog::CommonChatlog> chatlog,
-                                                     QObject* owner, std::function<void(ClientMessageId)>) {
-        auto* log = new ui::chatlog::BaseChatlogWidgetController(owner);
-        log->setChatlog(std::move(chatlog));
-        return log->widget();
-    };
-    ui::im::ImWidgetController controller(1002, QStringLiteral("bob"), session, factory);
-    controller.widget()->resize(480, 360);
+    ui::im::ImWidgetController controller(nullptr, nullptr, std::make_shared<ui::im::ImWidgetDataStorage>(),
+        std::make_shared<ui::im::ImNotificationFilter>());
+    controller.setSession(session);
+    controller.widget()->resize(640, 480);
     controller.widget()->show();
     EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("pane")).isEmpty());
 }
