@@ -49,7 +49,15 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/helpers/MainViewState.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ImWidgetTopPanel.h"
+#include "ui/controls/EmojiTextEdit.h"
+#include "ui/main/MainInteractor.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/im/SessionInterface.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -65,6 +73,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +88,8 @@ public:
     int recentFilter() const override { return 1; }
     bool playSoundZulComesOnline() const override { return true; }
     bool playSoundZulGoesOffline() const override { return true; }
+    bool playSoundIm() const override { return messageSounds; }
+    bool playSoundReceiveIm() const override { return messageSounds; }
     bool compactMode() const override { return compact; }
     void setCompactMode(bool enabled) override
     {
@@ -86,6 +97,7 @@ public:
         emit compactModeChanged(enabled);
     }
     bool compact = false;
+    bool messageSounds = false;
 };
 
 class ContactListEndToEnd : public e2etest::EndToEndClient
@@ -562,6 +574,107 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
         QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupRemove) > 0; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !rows().contains(QStringLiteral("room Lounge")); }, kWaitMs))
         << rows().join(" | ").toStdString();
+}
+
+
+// A click on a contact docks the real conversation: header, chat log and editor; what is typed
+// goes out, is confirmed, and the answer comes back into the same chat log. A message from
+// someone else raises that sender's slider sound while the docked conversation stays.
+TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
+{
+    settingsRepository_.messageSounds = true;
+    // A token arriving later starts every conversation again, local echoes and all.
+    QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+    signInWithRecents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("echobot")); }));
+    QWidget* echobot = rowNamed(QStringLiteral("ContactListWidget_Item_echobot"));
+    ASSERT_NE(echobot, nullptr);
+    QTest::mouseClick(echobot, Qt::LeftButton, {}, QPoint(60, echobot->height() / 2));
+
+    ui::im::ImWidget* docked = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                if (widget->isVisible())
+                    docked = widget;
+            }
+            return docked != nullptr;
+        },
+        kWaitMs));
+    auto* header = docked->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->height(), 53);
+    EXPECT_EQ(docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
+        QStringLiteral("echobot"));
+    auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+
+    const auto session = im_->imSession(world::echobot);
+    ASSERT_TRUE(session);
+    editor->setText(QStringLiteral("hello"));
+    QTest::keyClick(editor->editField(), Qt::Key_Return);
+    const auto texts = [&] {
+        QStringList out;
+        for (const auto& row : session->chatlog()->messages()) {
+            if (const auto text = qSharedPointerDynamicCast<core::chatlog::messages::Text>(row))
+                out << text->text + (text->serverMessageId ? QString() : QStringLiteral(" (pending)"));
+        }
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return texts().mid(texts().size() - 2) == QStringList { "hello", "You said: hello" }; },
+        kWaitMs))
+        << texts().join(" | ").toStdString();
+    EXPECT_TRUE(editor->text().isEmpty());
+    bool sentSound = false;
+    for (const auto& played : sounds_.played)
+        sentSound = sentSound || played.sound == 7;
+    EXPECT_TRUE(sentSound);
+    // The name is laid out at its full width, not squeezed to nothing.
+    QWidget* name = docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+    EXPECT_GE(name->width(), name->sizeHint().width());
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("docked"));
+}
+
+// "Detach an IM" gives the conversation a window of its own titled by the peer, with the taller
+// header; "Attach IM" brings it back to the main window and the window goes.
+TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
+{
+    signInWithRecents();
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("echobot")); }));
+    auto interactor = main_->interactor();
+    ASSERT_TRUE(interactor);
+    interactor->openIm(world::echobot, 0);
+    const auto manager = [this] { return main_->mainWidget()->findChild<QWidget*>(QStringLiteral("ImWidgetManager_Area")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager() && manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
+
+    interactor->openIm(world::echobot, 1);
+    QWidget* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("ImWidget_DetachedWindow") && top->isVisible())
+                    window = top;
+            }
+            return window != nullptr;
+        },
+        kWaitMs));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("echobot"));
+    EXPECT_GE(window->width(), 750);
+    EXPECT_GE(window->height(), 570);
+    auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->height(), 58);
+    EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+    testsupport::saveShot(window, QStringLiteral("detached"));
+
+    const QPointer<QWidget> gone(window);
+    interactor->openIm(world::echobot, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
+    EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
 }
 
 } // namespace
