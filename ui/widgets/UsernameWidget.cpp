@@ -60,8 +60,6 @@ void UsernameWidgetPrivate::replaceInnerWidget()
     rebuildInnerWidget();
     innerWidget->setUsername(text);
     innerWidget->setTextInteractionFlags(textInteractionFlags);
-    // The size asked for before the name was in is stale: the layout must ask again.
-    q->updateGeometry();
 }
 
 void UsernameWidgetPrivate::onAssetsChanged()
