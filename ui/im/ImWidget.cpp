@@ -100,6 +100,16 @@ void ImWidgetPrivate::removeAds()
 
 void ImWidgetPrivate::updateAds()
 {
+    applyAds();
+    // A slot that comes or goes changes the rows around the pages: lay them out at once.
+    if (QLayout* layout = q->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void ImWidgetPrivate::applyAds()
+{
     const int size = adsNotifier->adSize();
     if (!adsAllowed || !active || (size != 1 && size != 2 && size != 3)) {
         removeAds();
@@ -365,10 +375,6 @@ void ImWidget::setAdsAllowed(bool allowed)
         return;
     d->adsAllowed = allowed;
     d->updateAds();
-    if (layout()) {
-        layout()->invalidate();
-        layout()->activate();
-    }
 }
 
 void ImWidget::activate()

@@ -37,6 +37,7 @@ public:
     void updateEditorEnabled();
     void placeEditingPanel();
     void updateAds();
+    void applyAds();
     void removeAds();
 
     ImWidget* q;

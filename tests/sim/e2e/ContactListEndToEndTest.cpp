@@ -49,6 +49,7 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/helpers/MainViewState.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetManager.h"
@@ -666,8 +667,16 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     EXPECT_GE(window->height(), 570);
     auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
     ASSERT_NE(header, nullptr);
+    // The header spans the window once the window is laid out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->width() == window->width(); }, kWaitMs));
     EXPECT_EQ(header->height(), 58);
     EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+    // The ad slot takes its own row under the header, never the header's place.
+    for (auto* ad : window->findChildren<ui::ads::ViewWidget*>()) {
+        if (ad->isVisible()) {
+            EXPECT_GT(ad->mapTo(window, QPoint()).y(), header->geometry().bottom());
+        }
+    }
     testsupport::saveShot(window, QStringLiteral("detached"));
 
     const QPointer<QWidget> gone(window);
