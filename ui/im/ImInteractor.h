@@ -1,11 +1,13 @@
 #pragma once
 
+#include "domain/RoomId.h"
 #include "domain/UserId.h"
 
 #include <QString>
 
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 namespace duzi::base {
@@ -34,6 +36,12 @@ public:
     virtual void unblockUserWithConfirmation(
         brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
         = 0;
+    virtual void joinRoom(const brevont::domain::RoomId& roomId, int source) = 0;
+    // Links: the link checker for what users wrote, the browser for the service's own links, and
+    // the login key only ever to the service's own hosts.
+    virtual void openUrl(const QUrl& url) = 0;
+    virtual void openUrlWithLinkChecker(const QUrl& url, QWidget* parent) = 0;
+    virtual void openUrlWithLoginKey(const QUrl& url) = 0;
     virtual QWidget* mainWindow() const = 0;
 
 protected:

@@ -3,8 +3,10 @@
 
 #include "core/Core.h"
 #include "core/IZul.h"
+#include "core/chatlog/ChatImageFiles.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Text.h"
+#include "core/emote/StickerManager.h"
 #include "core/im/SessionInterface.h"
 #include "core/BlockedUsers.h"
 #include "core/session/MyUserInfo.h"
@@ -17,6 +19,7 @@
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/chatlog/MessageEditingPanel.h"
+#include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/im/ChatlogWidgetController.h"
@@ -30,13 +33,17 @@
 #include "ui/im/ImWidgetTopPanel.h"
 #include "ui/im/ZulContextMenu.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/widgets/ImageDropArea.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace ui::im {
@@ -130,6 +137,8 @@ QString ImWidgetControllerPrivate::windowTitle() const
 bool ImWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget.data()) {
+        if (event->type() == QEvent::DragEnter)
+            acceptDraggedPicture(static_cast<QDragEnterEvent*>(event));
         if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
             if (session) {
                 const bool active = widget->window() && widget->window()->isActiveWindow();
@@ -546,6 +555,79 @@ void ImWidgetControllerPrivate::deleteMessage(UserId userId, ClientMessageId mes
         });
 }
 
+void ImWidgetControllerPrivate::openGiftStore(UserId userId, int giftId, int source)
+{
+    if (!giftStoreController)
+        return;
+    if (giftId >= 0)
+        giftStoreController->openGiftWidgetWithGift({ userId }, {}, QString(), giftId, widget, source);
+    else
+        giftStoreController->openGiftStore({ userId }, 0, widget, source);
+}
+
+void ImWidgetControllerPrivate::openLink(const QUrl& url)
+{
+    const auto zul = peer();
+    auto* host = interactor();
+    if (!zul || !host)
+        return;
+    if (zul->isRegularUser()) {
+        host->openUrlWithLinkChecker(url, chatlogController->widget());
+        return;
+    }
+    // The service's accounts wrap their links; the wrapped address is what opens.
+    const QString text = url.toString();
+    static const QRegularExpression withoutKey(QStringLiteral("openHyperlinkNoSson\\(%22(.*)%22\\)"));
+    static const QRegularExpression withKey(QStringLiteral("openHyperlink\\(%22(.*)%22\\)"));
+    if (const QString target = withoutKey.match(text).captured(1); !target.isEmpty()) {
+        host->openUrl(QUrl(target, QUrl::TolerantMode));
+        return;
+    }
+    if (const QString target = withKey.match(text).captured(1); !target.isEmpty()) {
+        host->openUrlWithLoginKey(QUrl(target, QUrl::TolerantMode));
+        return;
+    }
+    host->openUrl(url);
+}
+
+void ImWidgetControllerPrivate::acceptDraggedPicture(QDragEnterEvent* event)
+{
+    const auto zul = peer();
+    if (!session || !zul || !widget)
+        return;
+    const QString path = core::chatlog::imageFileFromMimeData(event->mimeData());
+    if (path.isEmpty() || !session->isOpened() || !zul->isRegularUser())
+        return;
+    event->acceptProposedAction();
+    if (imageDropArea)
+        return;
+    QWidget* window = widget->window();
+    auto* area = new widgets::ImageDropArea(zul->nickname(), window);
+    imageDropArea = area;
+    area->setFixedSize(window->size());
+    // A tool window is not placed by every window manager: put it over the conversation's window.
+    area->move(window->mapToGlobal(QPoint()));
+    area->show();
+    connect(area, &widgets::ImageDropArea::dropped, area, [this](const QMimeData* data) { sendDroppedPictures(data); });
+}
+
+void ImWidgetControllerPrivate::sendDroppedPictures(const QMimeData* data)
+{
+    if (!session || !data)
+        return;
+    QList<QUrl> urls = data->urls();
+    if (urls.isEmpty() || !core::chatlog::areAllImageFiles(urls))
+        return;
+    // The veil takes any drag once it is open: a handful of pictures at a time, not a folder's worth.
+    constexpr int kMostDroppedPictures = 10;
+    if (urls.size() > kMostDroppedPictures) {
+        qWarning().noquote() << "Dropped" << urls.size() << "pictures; sending the first" << kMostDroppedPictures;
+        urls = urls.mid(0, kMostDroppedPictures);
+    }
+    for (const QUrl& url : std::as_const(urls))
+        session->sendImage(url.toLocalFile());
+}
+
 ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreController> giftStore,
     std::shared_ptr<ZulContextMenu> zulContextMenu, std::shared_ptr<ImWidgetDataStorage> dataStorage,
     std::shared_ptr<ImNotificationFilter> notificationFilter)
@@ -564,6 +646,40 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     connect(log, &ChatlogWidgetController::messageRetryActionRequested, d, [this](ClientMessageId id) {
         if (d->session)
             d->session->resendMessage(id);
+    });
+    connect(log, &ChatlogWidgetController::linkClicked, d, [this](const QUrl& url) {
+        if (d->session)
+            d->openLink(url);
+    });
+    connect(log, &ChatlogWidgetController::sendGiftToUserClicked, d,
+        [this](UserId userId, int giftId) { d->openGiftStore(userId, giftId, 3); });
+    connect(log, &ChatlogWidgetController::replyGiftClicked, d,
+        [this](UserId userId, int giftId, std::optional<UserId> receiverUserId,
+            std::optional<brevont::domain::RoomId> receiverRoomId, const QString& message) {
+            if (!d->giftStoreController)
+                return;
+            gifts::GiftReply reply;
+            reply.senderUserId = userId;
+            reply.giftId = giftId;
+            reply.origin = 3;
+            reply.receiverUserId = receiverUserId;
+            reply.receiverRoomId = receiverRoomId;
+            reply.senderOriginalMessage = message;
+            reply.parent = d->widget;
+            d->giftStoreController->openGiftStoreForRecipient(reply);
+        });
+    connect(log, &ChatlogWidgetController::stickerClicked, d, [this](const QString& stickerId) {
+        auto* core = imControllerCore();
+        auto* stickers = core ? core->stickerManager() : nullptr;
+        if (stickerId.isEmpty() || !stickers || !d->giftStoreController)
+            return;
+        const QString pack = stickers->packIdForSticker(stickerId);
+        if (!pack.isEmpty())
+            d->giftStoreController->openStickerPack(pack, d->widget, 3, 0);
+    });
+    connect(log, &ChatlogWidgetController::joinRoomButtonClicked, d, [this](const brevont::domain::RoomId& roomId) {
+        if (auto* host = d->interactor())
+            host->joinRoom(roomId, 28);
     });
 
     d->editMessageController = new ImEditMessageWidgetController(d);
@@ -585,6 +701,15 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         });
     connect(d->editMessageController, &ImEditMessageWidgetController::saveButtonClicked, d,
         &ImWidgetControllerPrivate::saveEditedMessage);
+    connect(d->editMessageController, &ImEditMessageWidgetController::sendGiftButtonClicked, d, [this] {
+        if (d->peerId())
+            d->openGiftStore(*d->peerId(), -1, 1);
+    });
+    connect(d->editMessageController, &ImEditMessageWidgetController::storeButtonFromEmojiStickerPopupClicked, d,
+        [this] {
+            if (d->giftStoreController)
+                d->giftStoreController->openStickerStore(d->widget, 7);
+        });
 
     d->topPanel = new ImWidgetTopPanel();
     for (auto signal : { &ImWidgetTopPanel::userAvatarClicked, &ImWidgetTopPanel::userAchievementImageClicked,
@@ -595,6 +720,16 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
             host->watchUser(*d->peerId());
     });
     connect(d->topPanel, &ImWidgetTopPanel::menuButtonClicked, d, &ImWidgetControllerPrivate::showMenu);
+    connect(d->topPanel, &ImWidgetTopPanel::giftButtonClicked, d, [this] {
+        if (d->peerId())
+            d->openGiftStore(*d->peerId(), -1, 0);
+    });
+    connect(d->topPanel, &ImWidgetTopPanel::statusButtonClicked, d, [this] {
+        const auto zul = d->peer();
+        auto* host = d->interactor();
+        if (zul && host && !zul->roomId().isEmpty())
+            host->joinRoom(zul->roomId(), 29);
+    });
     connect(d->topPanel, &ImWidgetTopPanel::callButtonClicked, d, [this] {
         if (auto* host = d->interactor(); host && d->peerId())
             host->startCall(*d->peerId());

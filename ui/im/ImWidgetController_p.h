@@ -5,12 +5,16 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QUrl>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 
 #include <memory>
 #include <optional>
+
+class QDragEnterEvent;
+class QMimeData;
 
 namespace core {
 class IZul;
@@ -29,6 +33,7 @@ namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
 namespace ui::widgets {
+class ImageDropArea;
 class MessageEditingPanel;
 } // namespace ui::widgets
 
@@ -88,6 +93,11 @@ public:
     void saveEditedMessage();
     void cancelEditing();
     void deleteMessage(brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
+    // Leaving the conversation for gifts, stickers, links and rooms.
+    void openGiftStore(brevont::domain::UserId userId, int giftId, int source);
+    void openLink(const QUrl& url);
+    void acceptDraggedPicture(QDragEnterEvent* event);
+    void sendDroppedPictures(const QMimeData* data);
 
     using Docking = diduda::AttachDetachController<diduda::DefaultWindowContainer, void>;
 
@@ -102,6 +112,7 @@ public:
     ImEditMessageWidgetController* editMessageController = nullptr;
     std::optional<brevont::domain::ClientMessageId> editedMessageId;
     QPointer<widgets::MessageEditingPanel> messageEditingPanel;
+    QPointer<widgets::ImageDropArea> imageDropArea;
     ImWidgetContextMenu* contextMenu = nullptr;
     std::shared_ptr<ImWidgetDataStorage> dataStorage;
     std::shared_ptr<ImNotificationFilter> notificationFilter;

@@ -145,8 +145,7 @@ void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optiona
 
     if (ownWindow) {
         // Back only from the conversation on screen: the column of the multi-window mode stays.
-        if (imWidgetManager && imWidgetManager->attachedPeerUserId() == userId && mainViewState
-            && mainViewState->isCurrentIm(userId))
+        if (mainViewState && mainViewState->isCurrentIm(userId))
             mainViewState->goBack();
         if (mainViewState)
             mainViewState->removeImFromHistory(userId);

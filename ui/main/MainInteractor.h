@@ -90,7 +90,7 @@ public:
     // Pages in the browser (the program's own links run in process; other schemes are refused).
     void openUrl(const QUrl& url) override;
     void openUrlWithLinkChecker(const QUrl& url, QWidget* parent) override;
-    void openUrlWithLoginKey(const QUrl& url);
+    void openUrlWithLoginKey(const QUrl& url) override;
     void openUserProfile(std::optional<brevont::domain::UserId> userId = std::nullopt);
     void openEditProfilePage();
     void openAboutVirtualGiftsPage();

@@ -123,6 +123,10 @@ public:
     void removeZulWithConfirmation(UserId, QWidget*) override { }
     duzi::base::Reply<bool>* blockUserWithConfirmation(UserId, const QString&, QWidget*) override { return nullptr; }
     void unblockUserWithConfirmation(UserId, const QString&, QWidget*) override { }
+    void joinRoom(const brevont::domain::RoomId&, int) override { }
+    void openUrl(const QUrl&) override { }
+    void openUrlWithLinkChecker(const QUrl&, QWidget*) override { }
+    void openUrlWithLoginKey(const QUrl&) override { }
     QWidget* mainWindow() const override { return nullptr; }
 
     QStringList opened;
