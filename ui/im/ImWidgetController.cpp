@@ -639,8 +639,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     d->dataStorage = std::move(dataStorage);
     d->notificationFilter = std::move(notificationFilter);
 
-    d->chatlogController = std::make_unique<ChatlogWidgetController>();
-    auto* log = d->chatlogController.get();
+    d->chatlogController = new ChatlogWidgetController(d);
+    auto* log = d->chatlogController;
     connect(log, &ChatlogWidgetController::showMessageContextMenuRequested, d,
         &ImWidgetControllerPrivate::showMessageMenu);
     connect(log, &ChatlogWidgetController::messageRetryActionRequested, d, [this](ClientMessageId id) {
@@ -837,7 +837,6 @@ ImWidgetController::~ImWidgetController()
     delete d->attachDetachController;
     d->attachDetachController = nullptr;
     delete d->widget.data();
-    d->chatlogController.reset();
 }
 
 void ImWidgetController::setSession(QSharedPointer<core::im::ImSession> session)

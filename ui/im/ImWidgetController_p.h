@@ -108,7 +108,8 @@ public:
     QPointer<QObject> mainInteractorObject;
     ImInteractor* mainInteractor = nullptr;
     ImWidgetTopPanel* topPanel = nullptr;
-    std::unique_ptr<ChatlogWidgetController> chatlogController;
+    // A child of this part: it goes with it, after the conversation widget.
+    ChatlogWidgetController* chatlogController = nullptr;
     ImEditMessageWidgetController* editMessageController = nullptr;
     std::optional<brevont::domain::ClientMessageId> editedMessageId;
     QPointer<widgets::MessageEditingPanel> messageEditingPanel;

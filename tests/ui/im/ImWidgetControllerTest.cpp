@@ -10,14 +10,20 @@
 #include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "ui/controls/EmojiTextEdit.h"
+#include "ui/im/ChatlogWidgetController.h"
 #include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImInteractor.h"
 #include "ui/im/ImNotificationFilter.h"
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImWidgetTopPanel.h"
+#include "ui/widgets/ImageDropArea.h"
 
 #include <gtest/gtest.h>
 
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +40,7 @@ public:
         , nickname_(std::move(nickname))
     {
     }
+    bool isRegularUser() const override { return id_ > 1000; }
     UserId userId() const override { return id_; }
     QString nickname() const override { return nickname_; }
     int roles() const override { return Buddy; }
@@ -75,7 +82,7 @@ public:
     std::optional<bool> acceptanceStatus() const override { return acceptance; }
     void sendTextMessage(const QString& text) override { log << QStringLiteral("send ") + text; }
     void sendSticker(const QString&, const QString&) override { }
-    void sendImage(const QString&) override { }
+    void sendImage(const QString& path) override { log << QStringLiteral("image ") + QFileInfo(path).fileName(); }
     void editMessage(ClientMessageId id, const QString& text) override
     {
         log << QStringLiteral("edit %1 %2").arg(id).arg(text);
@@ -232,6 +239,111 @@ TEST_F(ImWidgetControllerTest, ADetachedWindowIsTitledByThePeerAndClosingItEndsT
     EXPECT_TRUE(closed.wait(2000));
     EXPECT_FALSE(session->isOpened());
     EXPECT_FALSE(controller.peerUserId().has_value());
+}
+
+// The main window's side, as far as links go.
+class LinkRecordingInteractor : public QObject, public ui::im::ImInteractor
+{
+public:
+    duzi::base::Reply<bool>* openIm(UserId, std::optional<int>) override { return nullptr; }
+    void openSettings(int, bool, bool) override { }
+    void startCall(UserId) override { }
+    void watchUser(UserId) override { }
+    void removeFromRecents(UserId) override { }
+    void removeZulWithConfirmation(UserId, QWidget*) override { }
+    duzi::base::Reply<bool>* blockUserWithConfirmation(UserId, const QString&, QWidget*) override { return nullptr; }
+    void unblockUserWithConfirmation(UserId, const QString&, QWidget*) override { }
+    void joinRoom(const brevont::domain::RoomId&, int) override { }
+    void openUrl(const QUrl& url) override { opened << QStringLiteral("open ") + url.toString(); }
+    void openUrlWithLinkChecker(const QUrl& url, QWidget*) override
+    {
+        opened << QStringLiteral("checker ") + url.toString();
+    }
+    void openUrlWithLoginKey(const QUrl& url) override { opened << QStringLiteral("key ") + url.toString(); }
+    QWidget* mainWindow() const override { return nullptr; }
+
+    QStringList opened;
+};
+
+// What users wrote goes through the link checker; the service's accounts wrap their links, and
+// only the second wrapping asks for the login key (which the URL opener gives only to the
+// service's own hosts).
+TEST_F(ImWidgetControllerTest, LinksOpenByWhoSentThem)
+{
+    struct Case
+    {
+        UserId peer;
+        const char* clicked;
+        const char* opened;
+    };
+    const Case cases[] = {
+        { 1002, "https://example.test/a", "checker https://example.test/a" },
+        { 1002, "javascript:openHyperlink(%22https://evil.test/%22)",
+            "checker javascript:openHyperlink(%22https://evil.test/%22)" },
+        { 10, "javascript:openHyperlinkNoSson(%22https://brevont.test/news%22)", "open https://brevont.test/news" },
+        { 10, "javascript:openHyperlink(%22https://brevont.test/shop%22)", "key https://brevont.test/shop" },
+        { 10, "https://brevont.test/plain", "open https://brevont.test/plain" },
+        // An empty capture falls through to the clicked link itself.
+        { 10, "javascript:openHyperlink(%22%22)", "open javascript:openHyperlink(%22%22)" },
+    };
+    LinkRecordingInteractor interactor;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        controller.setMainInteractor(&interactor);
+        controller.setSession(QSharedPointer<ControllerTestSession>::create(c.peer, QStringLiteral("peer")));
+        auto* log = controller.findChild<ui::im::ChatlogWidgetController*>();
+        ASSERT_TRUE(log);
+        interactor.opened.clear();
+        emit log->linkClicked(QUrl(QString::fromLatin1(c.clicked), QUrl::TolerantMode));
+        EXPECT_EQ(interactor.opened, QStringList { QString::fromLatin1(c.opened) });
+    }
+}
+
+// One dragged picture file is taken and the veil opens over the window; a drop sends each
+// picture; two files dragged, or a file that is no picture, are not taken.
+TEST_F(ImWidgetControllerTest, ADraggedPictureOpensTheVeilAndADropSendsIt)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    QWidget* widget = controller.imWidget();
+    widget->resize(600, 400);
+    widget->show();
+    struct Case
+    {
+        QList<QUrl> urls;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { { QUrl::fromLocalFile(QStringLiteral("/tmp/two.txt")) }, false },
+        { { QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")) },
+            false },
+        { { QUrl::fromLocalFile(QStringLiteral("/tmp/PHOTO.PNG")) }, true },
+    };
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setUrls(c.urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QCoreApplication::sendEvent(widget, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.urls.value(0).toString().toStdString();
+    }
+    auto* veil = widget->window()->findChild<ui::widgets::ImageDropArea*>();
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->size(), widget->window()->size());
+    EXPECT_EQ(veil->pos(), widget->window()->mapToGlobal(QPoint()));
+
+    QMimeData dropped;
+    QList<QUrl> pictures;
+    for (int i = 0; i < 12; ++i)
+        pictures << QUrl::fromLocalFile(QStringLiteral("/tmp/p%1.png").arg(i));
+    dropped.setUrls(pictures);
+    session->log.clear();
+    emit veil->dropped(&dropped);
+    // At most ten pictures from one drop.
+    ASSERT_EQ(session->log.size(), 10);
+    EXPECT_EQ(session->log.first(), QStringLiteral("image p0.png"));
 }
 
 // The conversation docked, with two lines in its chat log.
