@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QWidget>
 
 namespace {
@@ -276,6 +278,58 @@ TEST_F(ImWidgetManagerNotifications, ASliderClickOpensTheConversationAClosedOneN
     receive(world::bob, text(world::bob, QStringLiteral("again")));
     emit sliders->notificationActivated(sliders->last, true);
     EXPECT_EQ(interactor.opened, QStringList { QStringLiteral("%1 -").arg(world::bob) });
+}
+
+} // namespace
+
+namespace {
+
+// The docked area shows a console in place of the conversation and back; a conversation moved
+// to a window of its own leaves the docked area, and coming back closes that window.
+TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWindows)
+{
+    zuls->addUser(world::console, QStringLiteral("Console"), core::IZul::Buddy);
+    QWidget* area = manager.widget();
+    auto* layout = area->layout();
+    QWidget* imHost = layout->itemAt(0)->widget();
+    QWidget* consoleHost = layout->itemAt(1)->widget();
+    QSignalSpy opened(&manager, &ui::ImWidgetManager::attachedImOpened);
+
+    manager.openAttached(world::bob);
+    EXPECT_EQ(manager.attachedPeerUserId(), std::optional<UserId>(world::bob));
+    EXPECT_FALSE(imHost->isHidden());
+    EXPECT_TRUE(consoleHost->isHidden());
+    ASSERT_TRUE(manager.imWidgetController(world::bob));
+    EXPECT_EQ(opened.count(), 1);
+
+    manager.openAttached(world::console);
+    EXPECT_EQ(manager.attachedPeerUserId(), std::optional<UserId>(world::console));
+    EXPECT_TRUE(imHost->isHidden());
+    EXPECT_FALSE(consoleHost->isHidden());
+    EXPECT_FALSE(im->isSessionOpen(world::bob));
+    EXPECT_EQ(manager.imWidgetController(world::bob), nullptr);
+
+    manager.openDetached(world::bob);
+    ASSERT_TRUE(manager.hasDetachedWindow(world::bob));
+    ui::im::ImWidgetController* detached = manager.imWidgetController(world::bob);
+    ASSERT_TRUE(detached);
+    EXPECT_TRUE(detached->isDetached());
+    QPointer<QWidget> window = detached->window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("bob"));
+    // A second request raises the same window.
+    manager.openDetached(world::bob);
+    EXPECT_EQ(manager.imWidgetController(world::bob), detached);
+
+    manager.openAttached(world::bob);
+    EXPECT_FALSE(manager.hasDetachedWindow(world::bob));
+    EXPECT_EQ(manager.attachedPeerUserId(), std::optional<UserId>(world::bob));
+    EXPECT_TRUE(im->isSessionOpen(world::bob));
+    QTRY_VERIFY(window.isNull());
+
+    // Detaching the docked conversation takes it out of the area.
+    manager.openDetached(world::bob);
+    EXPECT_FALSE(manager.attachedPeerUserId() == std::optional<UserId>(world::bob));
+    EXPECT_TRUE(manager.hasDetachedWindow(world::bob));
 }
 
 } // namespace
