@@ -1,11 +1,13 @@
 #include "ui/im/ImWidgetController.h"
 
+#include "core/BlockedUsers.h"
 #include "core/IZul.h"
 #include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/im/SessionInterface.h"
 #include "support/NullSettingsRepository.h"
+#include "support/RecordingServerGateway.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ShellServices.h"
 #include "support/Shots.h"
@@ -366,6 +368,41 @@ TEST(ImWidgetShots, ConversationPane)
     controller.widget()->resize(640, 480);
     controller.widget()->show();
     EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("pane")).isEmpty());
+}
+
+// The stranger's card in place of the chat, and the blocked screen, in a docked conversation.
+TEST(ImWidgetShots, StrangerAndBlockedScreens)
+{
+    testsupport::registerBundledFonts();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    auto blocked = std::make_shared<core::BlockedUsers>(gateway);
+    testsupport::ShellServices services([&](core::Core::Services& s) { s.blockedUsers = blocked; });
+    auto storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    auto filter = std::make_shared<ui::im::ImNotificationFilter>();
+
+    ui::im::ImWidgetController stranger(nullptr, nullptr, storage, filter);
+    auto carol = QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol"));
+    carol->acceptance = false;
+    stranger.setSession(carol);
+    stranger.widget()->resize(640, 600);
+    stranger.widget()->show();
+    EXPECT_FALSE(testsupport::saveShot(stranger.widget(), QStringLiteral("stranger")).isEmpty());
+
+    blocked->block(1006, QStringLiteral("mallory"));
+    emit gateway->userBlocked(1006);
+    ui::im::ImWidgetController blockedPeer(nullptr, nullptr, storage, filter);
+    blockedPeer.setSession(QSharedPointer<ControllerTestSession>::create(1006, QStringLiteral("mallory")));
+    ASSERT_TRUE(blockedPeer.imWidget()->hasBlockedScreen());
+    EXPECT_EQ(blockedPeer.imWidget()->editMessageWidgetState(), 1);
+    blockedPeer.widget()->resize(640, 400);
+    blockedPeer.widget()->show();
+    EXPECT_FALSE(testsupport::saveShot(blockedPeer.widget(), QStringLiteral("blocked")).isEmpty());
+
+    // Unblocked elsewhere: the screen goes and the editor comes back.
+    blocked->unblock(1006);
+    emit gateway->userUnblocked(1006);
+    EXPECT_FALSE(blockedPeer.imWidget()->hasBlockedScreen());
+    EXPECT_EQ(blockedPeer.imWidget()->editMessageWidgetState(), 0);
 }
 
 } // namespace
