@@ -20,6 +20,8 @@
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImWidgetTopPanel.h"
 #include "ui/widgets/ImageDropArea.h"
+#include "ui/chatlog/MessageEditingPanel.h"
+#include "ui/im/ZulContextMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +243,51 @@ TEST_F(ImWidgetControllerTest, ADetachedWindowIsTitledByThePeerAndClosingItEndsT
     EXPECT_TRUE(closed.wait(2000));
     EXPECT_FALSE(session->isOpened());
     EXPECT_FALSE(controller.peerUserId().has_value());
+}
+
+// "Edit" on a message of the chat log: the panel shows its text, the editor takes it with "Save";
+// Save sends the trimmed text; an emptied message is not saved; the panel's cancel leaves it.
+TEST_F(ImWidgetControllerTest, EditingAMessageSavesTheTrimmedTextAndCancelLeavesIt)
+{
+    auto menu = std::make_shared<ui::ZulContextMenu>();
+    ui::im::ImWidgetController controller(nullptr, menu, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    auto me = std::make_shared<core::chatlog::ChatlogUserInfo>();
+    me->userId = 1001;
+    me->name = QStringLiteral("alice");
+    auto sent = core::chatlog::messages::Text::create(
+        31, QDateTime::currentDateTime(), QStringLiteral("helo"), QColor(Qt::red), std::nullopt, me, false);
+    session->chatlog_->addMessage(sent);
+    controller.setSession(session);
+    auto* box = editor(controller);
+    box->setText(QStringLiteral("draft"));
+
+    emit menu->editMessageActionTriggered(1002, sent->clientMessageId);
+    auto* panel = controller.imWidget()->findChild<ui::widgets::MessageEditingPanel*>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisibleTo(controller.imWidget()));
+    EXPECT_EQ(box->text(), QStringLiteral("helo"));
+    EXPECT_TRUE(box->isSaveButtonVisible());
+    EXPECT_EQ(box->textColor(), std::optional<QColor>(QColor(Qt::red)));
+
+    box->setText(QStringLiteral("  hello  "));
+    session->log.clear();
+    QTest::keyClick(box->editField(), Qt::Key_Return);
+    EXPECT_EQ(session->log, QStringList { QStringLiteral("edit %1 hello").arg(sent->clientMessageId) });
+    EXPECT_FALSE(box->isSaveButtonVisible());
+    EXPECT_FALSE(panel->isVisibleTo(controller.imWidget()));
+    EXPECT_TRUE(box->text().isEmpty());
+
+    // A menu action for another conversation is not this one's.
+    emit menu->editMessageActionTriggered(1003, sent->clientMessageId);
+    EXPECT_FALSE(box->isSaveButtonVisible());
+
+    emit menu->editMessageActionTriggered(1002, sent->clientMessageId);
+    session->log.clear();
+    emit panel->cancelButtonClicked();
+    EXPECT_TRUE(session->log.isEmpty());
+    EXPECT_FALSE(box->isSaveButtonVisible());
+    EXPECT_TRUE(box->text().isEmpty());
 }
 
 // The main window's side, as far as links go.
