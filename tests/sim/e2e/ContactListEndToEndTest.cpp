@@ -684,6 +684,24 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
     EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+
+    // Signing out closes every conversation: the detached window goes, the docked one is let go.
+    interactor->openIm(world::echobot, 1);
+    QPointer<QWidget> again;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("ImWidget_DetachedWindow") && top->isVisible())
+                    again = top;
+            }
+            return !again.isNull();
+        },
+        kWaitMs));
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loggedOut.count() > 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.isNull(); }, kWaitMs));
+    EXPECT_FALSE(im_->isSessionOpen(world::echobot));
 }
 
 } // namespace
