@@ -20,6 +20,7 @@
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImWidgetTopPanel.h"
 #include "ui/widgets/ImageDropArea.h"
+#include "ui/widgets/StatusMessageWidget.h"
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/im/ZulContextMenu.h"
 
@@ -27,6 +28,7 @@
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QLayout>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -288,6 +290,66 @@ TEST_F(ImWidgetControllerTest, EditingAMessageSavesTheTrimmedTextAndCancelLeaves
     EXPECT_TRUE(session->log.isEmpty());
     EXPECT_FALSE(box->isSaveButtonVisible());
     EXPECT_TRUE(box->text().isEmpty());
+}
+
+// The announcements account and account 28: no draft restored, buttons off, the chat log's bottom
+// margin, and the announcements account's own status line.
+TEST_F(ImWidgetControllerTest, TheServicesAccountsGetNoDraftNoButtonsAndTheirMargin)
+{
+    struct Case
+    {
+        UserId peer;
+        bool serviceAccount;
+        const char* status;
+    };
+    const Case cases[] = {
+        { 10, true, "Brevont updates, special offers and announcements" },
+        { 28, true, "Offline" },
+        { 1002, false, "Offline" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peer);
+        ui::im::ImWidgetData data;
+        data.text = QStringLiteral("left over");
+        storage->setData(c.peer, data);
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        controller.setSession(QSharedPointer<ControllerTestSession>::create(c.peer, QStringLiteral("peer")));
+        EXPECT_EQ(editor(controller)->text(), c.serviceAccount ? QString() : QStringLiteral("left over"));
+        auto* menu = controller.imWidget()->findChild<QWidget*>(QStringLiteral("IM_MenuButton"));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->isEnabled(), !c.serviceAccount);
+        auto* log = controller.findChild<ui::im::ChatlogWidgetController*>()->widget();
+        ASSERT_TRUE(log && log->layout());
+        EXPECT_EQ(log->layout()->contentsMargins().bottom(), c.serviceAccount ? 10 : 0);
+        auto* status = controller.imWidget()->findChild<ui::widgets::StatusMessageWidget*>();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->message(), QString::fromLatin1(c.status));
+    }
+}
+
+// A lost connection disables the header and the chat log and hides the call button until the
+// next sign-in.
+TEST_F(ImWidgetControllerTest, ALostConnectionDisablesTheHeaderUntilSignedInAgain)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    QWidget* widget = controller.imWidget();
+    auto* call = widget->findChild<QWidget*>(QStringLiteral("IM_AudioButton"));
+    auto* menu = widget->findChild<QWidget*>(QStringLiteral("IM_MenuButton"));
+    QWidget* log = controller.findChild<ui::im::ChatlogWidgetController*>()->widget();
+    ASSERT_TRUE(call && menu && log);
+    EXPECT_FALSE(call->isHidden());
+
+    services.signIn();
+    emit services.controller.connectionLost();
+    EXPECT_TRUE(call->isHidden());
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(log->isEnabled());
+
+    emit services.controller.loggedIn(true, QStringLiteral("alice"));
+    EXPECT_FALSE(call->isHidden());
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(log->isEnabled());
 }
 
 // The main window's side, as far as links go.
