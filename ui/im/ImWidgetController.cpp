@@ -24,6 +24,7 @@
 #include "ui/helpers/StatusName.h"
 #include "ui/im/ChatlogWidgetController.h"
 #include "ui/im/ConfirmationScreenNewMessagesFromStranger.h"
+#include "ui/im/GiftAnimationPlayerController.h"
 #include "ui/im/ImEditMessageWidgetController.h"
 #include "ui/im/ImInteractor.h"
 #include "ui/im/ImNotificationFilter.h"
@@ -169,12 +170,12 @@ void ImWidgetControllerPrivate::onSessionClosed()
         ImWidgetData data;
         data.text = editMessageController->text();
         data.scrolledToBottom = chatlogController->isScrolledToBottom();
-        // Gifts already animated stay recorded as the last window left them.
-        data.playedGiftMessageIds = dataStorage ? dataStorage->data(*id).playedGiftMessageIds : QVector<int>();
+        data.playedGiftMessageIds = giftAnimationPlayer->playedGiftMessageIds();
         if (dataStorage)
             dataStorage->setData(*id, data);
     }
     chatlogController->clearChatlog();
+    giftAnimationPlayer->unbind();
     session.reset();
     ++headerRequest;
     if (widget)
@@ -682,6 +683,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
             host->joinRoom(roomId, 28);
     });
 
+    d->giftAnimationPlayer = new GiftAnimationPlayerController(d);
+
     d->editMessageController = new ImEditMessageWidgetController(d);
     connect(d->editMessageController, &ImEditMessageWidgetController::sendingMessage, d,
         &ImWidgetControllerPrivate::sendText);
@@ -735,7 +738,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
             host->startCall(*d->peerId());
     });
 
-    d->widget = new ImWidget(d->topPanel, log->widget(), nullptr, d->editMessageController->widget());
+    d->widget = new ImWidget(
+        d->topPanel, log->widget(), d->giftAnimationPlayer->widget(), d->editMessageController->widget());
     d->widget->setObjectName(QStringLiteral("IM_WIDGET"));
     d->widget->installEventFilter(d);
     d->widget->setAcceptDrops(true);
@@ -888,8 +892,13 @@ void ImWidgetController::setSession(QSharedPointer<core::im::ImSession> session)
     });
     d->sessionConnections << connect(d->session.data(), &core::im::ImSession::messageSent, d,
         [this] { d->chatlogController->scrollToPresent(); });
-    if (zul && d->dataStorage)
-        d->chatlogController->setScrolledToBottom(d->dataStorage->data(zul->userId()).scrolledToBottom);
+    if (zul && d->dataStorage) {
+        const ImWidgetData stored = d->dataStorage->data(zul->userId());
+        d->chatlogController->setScrolledToBottom(stored.scrolledToBottom);
+        d->giftAnimationPlayer->setPlayedGiftMessageIds(stored.playedGiftMessageIds);
+    }
+    d->giftAnimationPlayer->setPeer(zul);
+    d->giftAnimationPlayer->setChatlog(chatlog);
     d->sessionConnections << connect(d->session.data(), &core::im::SessionInterface::closed, d, [this] {
         if (d->session)
             d->onSessionClosed();

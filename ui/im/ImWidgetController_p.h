@@ -40,6 +40,7 @@ class MessageEditingPanel;
 namespace ui::im {
 
 class ChatlogWidgetController;
+class GiftAnimationPlayerController;
 class ImEditMessageWidgetController;
 class ImInteractor;
 class ImNotificationFilter;
@@ -111,6 +112,7 @@ public:
     // A child of this part: it goes with it, after the conversation widget.
     ChatlogWidgetController* chatlogController = nullptr;
     ImEditMessageWidgetController* editMessageController = nullptr;
+    GiftAnimationPlayerController* giftAnimationPlayer = nullptr;
     std::optional<brevont::domain::ClientMessageId> editedMessageId;
     QPointer<widgets::MessageEditingPanel> messageEditingPanel;
     QPointer<widgets::ImageDropArea> imageDropArea;

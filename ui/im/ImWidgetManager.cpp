@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QWidget>
 #include <QTextDocumentFragment>
 
 namespace ui {
