@@ -321,7 +321,6 @@ void ImWidgetControllerPrivate::updateStrangerScreen()
         widget->hideStrangerScreen();
     } else if (!widget->hasStrangerScreen()) {
         auto* screen = new ConfirmationScreenNewMessagesFromStranger();
-        const QPointer<ImWidgetControllerPrivate> self(this);
         connect(screen, &ConfirmationScreenNewMessagesFromStranger::acceptButtonClicked, this, [this] {
             if (session)
                 session->accept();
