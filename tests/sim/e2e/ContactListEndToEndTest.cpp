@@ -91,6 +91,7 @@ public:
     bool playSoundZulGoesOffline() const override { return true; }
     bool playSoundIm() const override { return messageSounds; }
     bool playSoundReceiveIm() const override { return messageSounds; }
+    bool notificationSendIm() const override { return messageSounds; }
     bool compactMode() const override { return compact; }
     void setCompactMode(bool enabled) override
     {
@@ -637,6 +638,32 @@ TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
     QWidget* name = docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
     EXPECT_GE(name->width(), name->sizeHint().width());
     testsupport::saveShot(app_->mainWindow(), QStringLiteral("docked"));
+
+    // bob writes while echobot's conversation is docked: bob's slider comes up with the message
+    // sound (the window is not the active one here, so echobot's answer had one too), and
+    // echobot's conversation stays.
+    // The recording player holds a sound "playing" until told: echobot's is over by now.
+    sounds_.played.clear();
+    sounds_.playing.clear();
+    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 are you there?").arg(world::bob))
+                     .startsWith(QStringLiteral("error")));
+    const auto sliderOf = [](const QString& sender) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* title = top->findChild<QLabel*>(QStringLiteral("CustomSliderWidget_Title"));
+            if (top->objectName() == QStringLiteral("CustomSliderWidget") && top->isVisible() && title
+                && title->text() == sender)
+                return top;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sliderOf(QStringLiteral("bob")) != nullptr; }, kWaitMs));
+    bool messageSound = false;
+    for (const auto& played : sounds_.played)
+        messageSound = messageSound || played.sound == 0;
+    EXPECT_TRUE(messageSound);
+    EXPECT_TRUE(docked->isVisible());
+    EXPECT_EQ(docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
+        QStringLiteral("echobot"));
 }
 
 // "Detach an IM" gives the conversation a window of its own titled by the peer, with the taller
