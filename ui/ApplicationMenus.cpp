@@ -10,7 +10,7 @@
 #include "ui/system_menu/SystemMenuHandler.h"
 #include "ui/system_menu/SystemMenuWin.h"
 #include "ui/taskbar/CreateTaskbarManager.h"
-#include "ui/taskbar/TaskbarManager.h"
+#include "ui/helpers/TaskbarManager.h"
 #include "ui/tray/TrayIcon.h"
 #include "ui/tray/TrayMenuWin.h"
 

@@ -135,6 +135,8 @@ void ImSessionImplPrivate::onUserUnblocked(UserId userId)
     historyLoaded = false;
     pendingActions->clear();
     chatlog->reset();
+    // The windows wait for the status: a stranger's screen goes once the unblock is done.
+    q->updateAcceptanceStatus();
     loadHistoryWhenNeeded();
 }
 

@@ -2,7 +2,7 @@
 
 // A taskbar manager for tests: records every count and flash it is asked for.
 
-#include "ui/taskbar/TaskbarManager.h"
+#include "ui/helpers/TaskbarManager.h"
 
 #include <QPointer>
 #include <QVector>

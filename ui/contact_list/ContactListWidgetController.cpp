@@ -267,7 +267,7 @@ void ContactListWidgetControllerPrivate::onUserItemClicked(
         interactor()->openIm(userId);
     if (!showsContactList())
         return;
-    if (imWidgetManager && imWidgetManager->isDetachedIm(userId))
+    if (imWidgetManager && imWidgetManager->hasDetachedWindow(userId))
         return;
     model->selectUserAt(source);
 }

@@ -1,71 +1,77 @@
 #pragma once
 
 #include "domain/UserId.h"
-#include "domain/gateway/MessageIds.h"
+#include "ui/coach/CoachPopupAnchor.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QSharedPointer>
 
-#include <functional>
 #include <memory>
+#include <optional>
 
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
 class QWidget;
 
-namespace core::chatlog {
-class CommonChatlog;
-} // namespace core::chatlog
 namespace core::im {
 class ImSession;
 } // namespace core::im
-namespace ui::widgets {
-class CaptionedPage;
-} // namespace ui::widgets
+namespace ui {
+class ZulContextMenu;
+} // namespace ui
+namespace ui::gifts {
+class GiftStoreController;
+} // namespace ui::gifts
 
 namespace ui::im {
 
-// Makes the widget that shows a chat log in a conversation page, owned by `owner` (its controller
-// goes with it); `retry` resends a failed message. The chat-log widgets are a layer this one may not
-// use, so the main window hands the maker in.
-using ImChatlogViewFactory = std::function<QWidget*(std::shared_ptr<core::chatlog::CommonChatlog> chatlog,
-    QObject* owner, std::function<void(brevont::domain::ClientMessageId)> retry)>;
+class ImInteractor;
+class ImNotificationFilter;
+class ImWidget;
+class ImWidgetControllerPrivate;
+class ImWidgetDataStorage;
 
-// One private conversation: its page (conversation, then the partner's profile page). With a
-// session the conversation page shows its chat log, a line that sends and a call button; without
-// one (no signed-in core) only its caption.
-class ImWidgetController : public QObject
+// Drives one private conversation on screen: builds its widget from the header, the chat log and
+// the editor, binds one session at a time and keeps header, screens and editor in step with the
+// peer and the session. Docked in a host widget or, once detached, in a window of its own.
+class ImWidgetController : public QObject, public CoachPopupInfoFromImWidget
 {
     Q_OBJECT
 
 public:
-    ImWidgetController(brevont::domain::UserId userId, const QString& nickname,
-        QSharedPointer<core::im::ImSession> session = {}, const ImChatlogViewFactory& chatlogView = {});
+    ImWidgetController(std::shared_ptr<gifts::GiftStoreController> giftStore,
+        std::shared_ptr<ZulContextMenu> zulContextMenu, std::shared_ptr<ImWidgetDataStorage> dataStorage,
+        std::shared_ptr<ImNotificationFilter> notificationFilter);
     ~ImWidgetController() override;
 
-    brevont::domain::UserId userId() const { return userId_; }
-    // Null once deleted with its window or area.
+    // A null session is ignored; a bound one is closed first.
+    void setSession(QSharedPointer<core::im::ImSession> session);
+    void closeSession();
+    // The docking host; null once it is gone.
     QWidget* widget() const;
-    void showProfilePage();
-    bool isProfilePageShown() const;
+    // The window that holds the conversation (its own once detached).
+    QWidget* window() const;
+    ImWidget* imWidget() const;
+    // Moves the conversation into a window of its own; once, before the first session.
+    void detach();
+    bool isDetached() const;
+    void showChat();
+    void showProfile();
+    // The interactor's object must be a QObject; the controller stops using it once it is gone.
+    void setMainInteractor(ImInteractor* interactor);
+    std::optional<brevont::domain::UserId> peerUserId() const;
+
+    CoachPopupAnchor addZulButtonAnchor() const override;
+    CoachPopupAnchor profilePictureAnchor() const override;
+    CoachPopupAnchor sendGiftButtonAnchor() const override;
 
 signals:
-    void callRequested(brevont::domain::UserId userId);
+    void attachImButtonClicked();
+    void detachImButtonClicked();
+    void opened();
+    void closed();
 
 private:
-    void buildConversationPane(const QString& name, const ImChatlogViewFactory& chatlogView);
-    void sendTypedText();
-
-    brevont::domain::UserId userId_;
-    QSharedPointer<core::im::ImSession> session_;
-    QPointer<QStackedWidget> stack_;
-    // Set while the page is being destroyed: its `destroyed` may reach the owner, which then
-    // deletes this controller before the guarded pointer above is cleared.
-    bool stackGone_ = false;
-    QPointer<widgets::CaptionedPage> profile_;
-    QPointer<QLineEdit> input_;
+    friend class ImWidgetControllerPrivate;
+    ImWidgetControllerPrivate* d;
 };
 
 } // namespace ui::im

@@ -1,197 +1,549 @@
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ImWidgetManager_p.h"
 
 #include "core/Core.h"
+#include "core/IZul.h"
+#include "core/chatlog/ChatlogUserInfo.h"
+#include "core/chatlog/messages/Gift.h"
+#include "core/chatlog/messages/Message.h"
+#include "core/chatlog/messages/MsgCast.h"
+#include "core/chatlog/messages/PrivateRoomInvite.h"
+#include "core/chatlog/messages/PublicRoomInvite.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/events/Bus.h"
+#include "core/events/FocusUpdate.h"
 #include "core/im/Manager.h"
 #include "core/im/SessionInterface.h"
 #include "core/managers/ZulManager.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "domain/settings/SettingsRepository.h"
+#include "duzi/display/Pixmaps.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/helpers/TaskbarManager.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/im/ImAdminConsoleWidgetController.h"
+#include "ui/im/ImInteractor.h"
+#include "ui/im/ImNotificationFilter.h"
 #include "ui/im/ImWidgetController.h"
-#include "ui/widgets/CaptionedPage.h"
+#include "ui/im/ImWidgetDataStorage.h"
+#include "ui/sliders/Manager.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/zez/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QHash>
-#include <QStackedWidget>
-#include <QVBoxLayout>
-
-#include <utility>
+#include <QHBoxLayout>
+#include <QWidget>
+#include <QTextDocumentFragment>
 
 namespace ui {
 
-class ImWidgetManagerPrivate
+namespace {
+
+using brevont::domain::UserId;
+using core::chatlog::messages::Message;
+
+bool isAdminConsoleUser(UserId userId)
 {
-public:
-    QString nicknameOf(brevont::domain::UserId userId) const
-    {
-        auto* core = core::Core::instance();
-        auto* zuls = core ? core->zulManager() : nullptr;
-        const auto zul = zuls ? zuls->findZul(userId) : nullptr;
-        return zul ? zul->nickname() : QString();
-    }
+    return userId == 1 || userId == 2;
+}
 
-    // A conversation page for the user, with the signed-in user's session when there is one.
-    template <typename Pointer> Pointer makeController(ImWidgetManager* q, brevont::domain::UserId userId)
-    {
-        auto* core = core::Core::instance();
-        auto* ims = core ? core->imManager() : nullptr;
-        QSharedPointer<core::im::ImSession> session = ims ? ims->imSession(userId) : nullptr;
-        Pointer controller(new im::ImWidgetController(userId, nicknameOf(userId), session, chatlogView));
-        QObject::connect(controller.get(), &im::ImWidgetController::callRequested, q, &ImWidgetManager::callRequested);
-        return controller;
-    }
+core::im::Manager* imManagerOfCore()
+{
+    auto* core = core::Core::instance();
+    return core ? core->imManager() : nullptr;
+}
 
-    void dropAttached()
-    {
-        if (!attached)
+// The hosts go with the main window's widget tree, which may be torn down first.
+void setHostVisible(QWidget* host, bool visible, bool focus = false)
+{
+    if (!host)
+        return;
+    host->setVisible(visible);
+    if (focus)
+        host->setFocus();
+}
+
+bool isActiveWindowOf(QWidget* widget)
+{
+    QWidget* window = widget ? widget->window() : nullptr;
+    return window && window->isActiveWindow();
+}
+
+// The notification sound of a message kind (gifts to the user are decided before).
+int messageSoundOf(Message::Type type)
+{
+    static const std::unordered_map<int, int> sounds {
+        { static_cast<int>(Message::Type::Text), 0 },
+        { static_cast<int>(Message::Type::Sticker), 0 },
+        { static_cast<int>(Message::Type::Image), 0 },
+        { static_cast<int>(Message::Type::MsgCast), 14 },
+        { static_cast<int>(Message::Type::PrivateRoomInvite), 1 },
+        { static_cast<int>(Message::Type::PublicRoomInvite), 1 },
+    };
+    const auto it = sounds.find(static_cast<int>(type));
+    return it == sounds.end() ? 0 : it->second;
+}
+
+constexpr int kGiftToMeSound = 5;
+
+} // namespace
+
+ImWidgetManagerPrivate::ImWidgetManagerPrivate(ImWidgetManager* o)
+    : owner(o)
+{
+}
+
+im::ImInteractor* ImWidgetManagerPrivate::interactor() const
+{
+    return mainInteractorObject ? mainInteractor : nullptr;
+}
+
+im::ImWidgetController* ImWidgetManagerPrivate::createImController()
+{
+    return new im::ImWidgetController(giftStoreController, contextMenu, dataStorage, notificationFilter);
+}
+
+im::ImWidgetController* ImWidgetManagerPrivate::detachedIm(UserId userId) const
+{
+    for (auto* controller : detachedIms) {
+        if (controller->peerUserId() == userId)
+            return controller;
+    }
+    return nullptr;
+}
+
+im::ImAdminConsoleWidgetController* ImWidgetManagerPrivate::detachedConsole(UserId userId) const
+{
+    for (auto* controller : detachedConsoles) {
+        if (controller->peerUserId() == userId)
+            return controller;
+    }
+    return nullptr;
+}
+
+void ImWidgetManagerPrivate::removeDetached(QObject* controller)
+{
+    const int im = detachedIms.indexOf(static_cast<im::ImWidgetController*>(controller));
+    if (im >= 0) {
+        detachedIms.removeAt(im);
+        controller->deleteLater();
+        return;
+    }
+    const int console = detachedConsoles.indexOf(static_cast<im::ImAdminConsoleWidgetController*>(controller));
+    if (console >= 0) {
+        detachedConsoles.removeAt(console);
+        controller->deleteLater();
+    }
+}
+
+void ImWidgetManagerPrivate::openIm(UserId userId, int windowMode)
+{
+    if (auto* host = interactor())
+        host->openIm(userId, windowMode);
+}
+
+void ImWidgetManagerPrivate::onMessageReceived(UserId userId, QSharedPointer<Message> message)
+{
+    if (!message)
+        return;
+    auto* detached = detachedIm(userId);
+    if (taskbarManager) {
+        if (detached) {
+            if (!isActiveWindowOf(detached->window()))
+                taskbarManager->flash(detached->window());
+        } else if (!isActiveWindowOf(attachedIm->widget())) {
+            taskbarManager->flash(nullptr);
+        }
+    }
+    if (notificationFilter && !notificationFilter->isNotificationAllowed(userId))
+        return;
+    QWidget* shownIn = nullptr;
+    if (detached)
+        shownIn = detached->window();
+    else if (attachedIm->peerUserId() == userId && attachedShown)
+        shownIn = attachedIm->widget() ? attachedIm->widget()->window() : nullptr;
+    if (!shownIn || !shownIn->isActiveWindow())
+        showMessageSlider(userId, *message);
+    playMessageSound(*message);
+}
+
+void ImWidgetManagerPrivate::showMessageSlider(UserId userId, const Message& message)
+{
+    using Type = Message::Type;
+    QString text;
+    switch (message.type) {
+    case Type::Text:
+        text = static_cast<const core::chatlog::messages::Text&>(message).text;
+        break;
+    case Type::MsgCast: {
+        const auto& cast = static_cast<const core::chatlog::messages::MsgCast&>(message);
+        text = QTextDocumentFragment::fromHtml(cast.body).toPlainText();
+        break;
+    }
+    case Type::Image:
+        text = QCoreApplication::translate("InstantMessage", "Incoming Image");
+        break;
+    case Type::Sticker:
+        text = QCoreApplication::translate("InstantMessage", "Incoming Sticker");
+        break;
+    case Type::PrivateRoomInvite:
+    case Type::PublicRoomInvite: {
+        const auto& sender = message.type == Type::PrivateRoomInvite
+            ? static_cast<const core::chatlog::messages::PrivateRoomInvite&>(message).senderInfo
+            : static_cast<const core::chatlog::messages::PublicRoomInvite&>(message).senderInfo;
+        text = QCoreApplication::translate("Sliders", "%1 sent you a room invite.")
+                   .arg(sender ? sender->name : QString());
+        break;
+    }
+    default:
+        break;
+    }
+    if (text.isEmpty() || !sliders)
+        return;
+    const bool invite = message.type == Type::PrivateRoomInvite || message.type == Type::PublicRoomInvite;
+    if (message.type == Type::Text || message.type == Type::Sticker || message.type == Type::Image) {
+        auto* core = core::Core::instance();
+        auto* settings = core ? core->applicationSettingsRepository() : nullptr;
+        if (settings && !settings->notificationSendIm())
             return;
-        if (QWidget* page = attached->widget()) {
-            area->removeWidget(page);
-            page->deleteLater();
-        }
-        attached.reset();
     }
-
-    // No conversation of one account may be left on screen for the next one.
-    void closeAll(ImWidgetManager* q)
-    {
-        const bool hadAttached = attached != nullptr;
-        dropAttached();
-        attachedShown = false;
-        const auto windows = std::exchange(detached, {});
-        for (const auto& controller : windows) {
-            if (QWidget* window = controller->widget()) {
-                QObject::disconnect(window, nullptr, q, nullptr);
-                window->close();
-            }
+    const auto contact = zulManager ? zulManager->findZul(message.senderId) : nullptr;
+    if (!contact)
+        return;
+    auto findSlider = [userId](const std::unordered_map<int, UserId>& map) {
+        for (const auto& [slider, user] : map) {
+            if (user == userId)
+                return slider;
         }
-        if (hadAttached)
-            emit q->attachedImClosed();
+        return -1;
+    };
+    auto& map = invite ? inviteSliders : messageSliders;
+    const int current = findSlider(map);
+    if (!invite && sliders->updateNotification(current, text))
+        return;
+    if (current != -1) {
+        sliders->removeNotification(current);
+        map.erase(current);
     }
+    QPixmap picture;
+    auto* core = core::Core::instance();
+    if (const auto pictures = core ? core->userProfilePictureRepository() : nullptr) {
+        const auto profile = pictures->profilePicture(
+            contact->userId(), contact->nickname(), helpers::dpiScaledSize(QSize(44, 44)));
+        if (!profile.pixmap.isNull())
+            picture = circularPixmap(profile.pixmap);
+    }
+    const int slider = sliders->showNotification(contact->nickname(), text, picture, QPixmap());
+    map[slider] = userId;
+}
 
-    QPointer<QStackedWidget> area;
-    std::unique_ptr<im::ImWidgetController> attached;
-    bool attachedShown = false;
-    QHash<brevont::domain::UserId, std::shared_ptr<im::ImWidgetController>> detached;
-    QPointer<MainInteractor> interactor;
-    std::shared_ptr<gifts::GiftStoreController> giftStore;
-    std::shared_ptr<sliders::Manager> notifications;
-    std::shared_ptr<ZulContextMenu> contextMenu;
-    im::ImChatlogViewFactory chatlogView;
-};
-
-ImWidgetManager::ImWidgetManager(TaskbarManager*, std::shared_ptr<gifts::GiftStoreController> giftStore,
-    std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<ZulContextMenu> contextMenu)
-    : d(std::make_unique<ImWidgetManagerPrivate>())
+void ImWidgetManagerPrivate::playMessageSound(const Message& message)
 {
-    d->giftStore = std::move(giftStore);
-    d->notifications = std::move(notifications);
-    d->contextMenu = std::move(contextMenu);
-    d->area = new QStackedWidget();
-    d->area->setObjectName(QStringLiteral("ImWidgetManager_Area"));
-    d->area->addWidget(new widgets::CaptionedPage(
-        QStringLiteral("ImWidgetManager_Empty"), QCoreApplication::translate("General", "Conversations")));
-    if (auto* locator = core::Core::instance()) {
-        if (auto* session = locator->sessionState())
-            connect(session, &core::SessionState::loggedOut, this, [this] { d->closeAll(this); });
+    if (message.type == Message::Type::HistoryCleared)
+        return;
+    int sound = messageSoundOf(message.type);
+    if (message.type == Message::Type::Gift) {
+        const auto& gift = static_cast<const core::chatlog::messages::Gift&>(message);
+        auto* core = core::Core::instance();
+        const UserId own = core && core->myUserInfo() ? core->myUserInfo()->uid() : 0;
+        const bool toUser = gift.subtype == core::chatlog::messages::Gift::Subtype::ToUser
+            || gift.subtype == core::chatlog::messages::Gift::Subtype::ToMe;
+        if (!toUser || !gift.receiverInfo || gift.receiverInfo->userId != own)
+            return;
+        sound = kGiftToMeSound;
     }
+    sounds::play(sound);
+}
+
+void ImWidgetManagerPrivate::onSliderActivated(int sliderId, bool activated)
+{
+    for (auto* map : { &messageSliders, &inviteSliders }) {
+        const auto it = map->find(sliderId);
+        if (it == map->end())
+            continue;
+        const UserId userId = it->second;
+        map->erase(it);
+        if (activated) {
+            if (auto* host = interactor())
+                host->openIm(userId, std::nullopt);
+        }
+        return;
+    }
+}
+
+void ImWidgetManagerPrivate::onImSessionActivated(UserId userId)
+{
+    for (auto* map : { &messageSliders, &inviteSliders }) {
+        for (auto it = map->begin(); it != map->end(); ++it) {
+            if (it->second != userId)
+                continue;
+            if (it->first != -1 && sliders)
+                sliders->removeNotification(it->first);
+            map->erase(it);
+            break;
+        }
+    }
+}
+
+ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
+    std::shared_ptr<gifts::GiftStoreController> giftStore, std::shared_ptr<sliders::Manager> notifications,
+    std::shared_ptr<ZulContextMenu> contextMenu)
+    : d(new ImWidgetManagerPrivate(this))
+{
+    d->setParent(this);
+    d->taskbarManager = taskbarManager;
+    d->giftStoreController = std::move(giftStore);
+    d->sliders = std::move(notifications);
+    d->contextMenu = std::move(contextMenu);
+    auto* core = core::Core::instance();
+    d->zulManager = core ? core->zulManager() : nullptr;
+    d->dataStorage = std::make_shared<im::ImWidgetDataStorage>();
+    d->notificationFilter = std::make_shared<im::ImNotificationFilter>();
+
+    d->attachedIm = d->createImController();
+    connect(d->attachedIm, &im::ImWidgetController::opened, this, [this] {
+        if (const auto peer = d->attachedIm->peerUserId())
+            emit attachedImOpened(*peer);
+    });
+    connect(d->attachedIm, &im::ImWidgetController::closed, this, &ImWidgetManager::attachedImClosed);
+    connect(d->attachedIm, &im::ImWidgetController::detachImButtonClicked, this, [this] {
+        if (const auto peer = d->attachedIm->peerUserId())
+            d->openIm(*peer, 1);
+    });
+    d->attachedConsole = new im::ImAdminConsoleWidgetController();
+    connect(d->attachedConsole, &im::ImAdminConsoleWidgetController::opened, this, [this] {
+        if (const auto peer = d->attachedConsole->peerUserId())
+            emit attachedImOpened(*peer);
+    });
+    connect(d->attachedConsole, &im::ImAdminConsoleWidgetController::closed, this,
+        &ImWidgetManager::attachedImClosed);
+
+    d->container = new QWidget();
+    d->container->setObjectName(QStringLiteral("ImWidgetManager_Area"));
+    auto* layout = new QHBoxLayout(d->container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(d->attachedIm->widget());
+    layout->addWidget(d->attachedConsole->widget());
+    setHostVisible(d->attachedIm->widget(), false);
+    setHostVisible(d->attachedConsole->widget(), false);
+
+    if (auto* ims = imManagerOfCore()) {
+        connect(ims, &core::im::Manager::messageReceived, d, &ImWidgetManagerPrivate::onMessageReceived);
+        connect(ims, &core::im::Manager::imSessionActivated, d, &ImWidgetManagerPrivate::onImSessionActivated);
+        connect(ims, &core::im::Manager::imChatHistoryTokenRequestFailed, d, [this](const QString& error) {
+            auto* host = d->interactor();
+            zez::showSomethingWentWrong(error, host ? host->mainWindow() : nullptr);
+        });
+    }
+    if (d->sliders) {
+        connect(d->sliders.get(), &sliders::Manager::notificationActivated, d,
+            &ImWidgetManagerPrivate::onSliderActivated);
+        connect(d->sliders.get(), &sliders::Manager::allNotificationsRemoved, d, [this] {
+            d->messageSliders.clear();
+            d->inviteSliders.clear();
+        });
+    }
+    if (core && core->sessionState()) {
+        connect(core->sessionState(), &core::SessionState::loggedOut, d, [this] {
+            d->dataStorage->clear();
+            d->notificationFilter->clear();
+        });
+    }
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::subscribe(this);
 }
 
 ImWidgetManager::~ImWidgetManager()
 {
-    d->attached.reset();
-    // Each controller deletes its own window; nobody is to be told about it any more.
-    const auto detached = std::exchange(d->detached, {});
-    for (const auto& controller : detached) {
-        if (QWidget* window = controller->widget())
-            QObject::disconnect(window, nullptr, this, nullptr);
-    }
-    // The area belongs to the main widget once placed there.
-    if (d->area && !d->area->parent())
-        delete d->area;
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::unsubscribe(this);
+    qDeleteAll(std::exchange(d->detachedIms, {}));
+    qDeleteAll(std::exchange(d->detachedConsoles, {}));
+    delete d->attachedIm;
+    d->attachedIm = nullptr;
+    delete d->attachedConsole;
+    d->attachedConsole = nullptr;
+    // The area belongs to the main widget once docked there.
+    if (d->container && !d->container->parent())
+        delete d->container.data();
+}
+
+void ImWidgetManager::setMainInteractor(im::ImInteractor* interactor)
+{
+    d->mainInteractor = interactor;
+    d->mainInteractorObject = dynamic_cast<QObject*>(interactor);
+    d->attachedIm->setMainInteractor(interactor);
 }
 
 QWidget* ImWidgetManager::widget() const
 {
-    return d->area;
+    return d->container;
 }
 
-void ImWidgetManager::setMainInteractor(QPointer<MainInteractor> interactor)
+void ImWidgetManager::openAttached(UserId userId)
 {
-    d->interactor = std::move(interactor);
-}
-
-void ImWidgetManager::setChatlogViewFactory(im::ImChatlogViewFactory factory)
-{
-    d->chatlogView = std::move(factory);
-}
-
-QPointer<MainInteractor> ImWidgetManager::mainInteractor() const
-{
-    return d->interactor;
-}
-
-std::optional<brevont::domain::UserId> ImWidgetManager::attachedPeerUserId() const
-{
-    if (!d->attached)
-        return std::nullopt;
-    return d->attached->userId();
-}
-
-bool ImWidgetManager::isDetachedIm(brevont::domain::UserId userId) const
-{
-    return d->detached.contains(userId);
-}
-
-void ImWidgetManager::showAttachedIm(brevont::domain::UserId userId)
-{
-    if (!d->area)
-        return;
-    if (!d->attached || d->attached->userId() != userId) {
-        d->dropAttached();
-        d->attached = d->makeController<std::unique_ptr<im::ImWidgetController>>(this, userId);
-        d->area->addWidget(d->attached->widget());
-    }
-    d->area->setCurrentWidget(d->attached->widget());
+    if (auto* detached = d->detachedIm(userId))
+        detached->closeSession();
+    if (auto* console = d->detachedConsole(userId))
+        console->closeSession();
+    auto* ims = imManagerOfCore();
     d->attachedShown = true;
-    emit attachedImOpened(userId);
+    if (isAdminConsoleUser(userId)) {
+        setHostVisible(d->attachedIm->widget(), false);
+        setHostVisible(d->attachedConsole->widget(), true, true);
+        if (!ims || !ims->isSessionOpen(userId) || d->attachedConsole->peerUserId() != userId) {
+            d->attachedIm->closeSession();
+            if (ims)
+                d->attachedConsole->setSession(ims->adminConsoleSession(userId));
+        }
+        return;
+    }
+    setHostVisible(d->attachedConsole->widget(), false);
+    setHostVisible(d->attachedIm->widget(), true, true);
+    if (ims && ims->isSessionOpen(userId) && d->attachedIm->peerUserId() == userId) {
+        d->attachedIm->showChat();
+        // Back on screen after another view: the conversation is looked at again.
+        emit attachedImOpened(userId);
+        return;
+    }
+    d->attachedConsole->closeSession();
+    if (ims)
+        d->attachedIm->setSession(ims->imSession(userId));
 }
 
-void ImWidgetManager::showDetachedIm(brevont::domain::UserId userId)
+void ImWidgetManager::openDetached(UserId userId)
 {
-    if (d->attached && d->attached->userId() == userId) {
-        d->dropAttached();
-        emit attachedImClosed();
+    if (auto* detached = d->detachedIm(userId)) {
+        helpers::bringWindowToFront(detached->window());
+        detached->showChat();
+        return;
     }
-    auto& controller = d->detached[userId];
-    if (!controller) {
-        controller = d->makeController<std::shared_ptr<im::ImWidgetController>>(this, userId);
-        QWidget* window = controller->widget();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(d->nicknameOf(userId));
-        window->resize(480, 600);
-        QObject::connect(window, &QObject::destroyed, this, [this, userId] { d->detached.remove(userId); });
+    if (auto* console = d->detachedConsole(userId)) {
+        helpers::bringWindowToFront(console->window());
+        return;
     }
-    QWidget* window = controller->widget();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (attachedPeerUserId() == userId)
+        closeAttached();
+    auto* ims = imManagerOfCore();
+    if (isAdminConsoleUser(userId)) {
+        auto* console = new im::ImAdminConsoleWidgetController();
+        console->detach();
+        connect(console, &im::ImAdminConsoleWidgetController::closed, d,
+            [this, console] { d->removeDetached(console); });
+        d->detachedConsoles.append(console);
+        if (ims)
+            console->setSession(ims->adminConsoleSession(userId));
+        console->window()->show();
+        console->window()->activateWindow();
+        return;
+    }
+    auto* controller = d->createImController();
+    controller->setMainInteractor(d->interactor());
+    controller->detach();
+    connect(controller, &im::ImWidgetController::closed, d, [this, controller] { d->removeDetached(controller); });
+    connect(controller, &im::ImWidgetController::attachImButtonClicked, d, [this, controller] {
+        if (const auto peer = controller->peerUserId())
+            d->openIm(*peer, 0);
+    });
+    d->detachedIms.append(controller);
+    if (ims)
+        controller->setSession(ims->imSession(userId));
+    if (!controller->peerUserId()) {
+        // No conversation for an unknown peer: no empty window is left behind.
+        d->removeDetached(controller);
+        return;
+    }
+    controller->window()->show();
+    controller->window()->activateWindow();
 }
 
-im::ImWidgetController* ImWidgetManager::findImController(brevont::domain::UserId userId) const
+bool ImWidgetManager::hasDetachedWindow(UserId userId) const
 {
-    if (d->attached && d->attached->userId() == userId)
-        return d->attached.get();
-    const auto controller = d->detached.value(userId);
-    return controller.get();
+    return d->detachedIm(userId) || d->detachedConsole(userId);
+}
+
+im::ImWidgetController* ImWidgetManager::imWidgetController(UserId userId) const
+{
+    if (d->attachedIm->peerUserId() == userId)
+        return d->attachedIm;
+    return d->detachedIm(userId);
+}
+
+std::optional<UserId> ImWidgetManager::attachedPeerUserId() const
+{
+    QWidget* consoleHost = d->attachedConsole->widget();
+    if (const auto console = d->attachedConsole->peerUserId(); console && consoleHost && !consoleHost->isHidden())
+        return console;
+    if (const auto im = d->attachedIm->peerUserId())
+        return im;
+    return d->attachedConsole->peerUserId();
+}
+
+void ImWidgetManager::closeAttached()
+{
+    d->attachedIm->closeSession();
+    d->attachedConsole->closeSession();
 }
 
 void ImWidgetManager::hideAttachedConversation()
 {
     d->attachedShown = false;
+    // Off screen the conversation is no longer read: new messages count as unread again.
+    if (auto* ims = imManagerOfCore()) {
+        if (const auto peer = attachedPeerUserId()) {
+            if (isAdminConsoleUser(*peer)) {
+                if (auto session = ims->adminConsoleSession(*peer); session && session->isOpened())
+                    session->setActive(false);
+            } else if (auto session = ims->imSession(*peer); session && session->isOpened()) {
+                session->setActive(false);
+            }
+        }
+    }
 }
 
 bool ImWidgetManager::isAttachedConversationShown() const
 {
-    return d->attached && d->attachedShown;
+    return d->attachedShown && attachedPeerUserId().has_value();
+}
+
+CoachPopupInfoFromImWidget* ImWidgetManager::coachPopupInfo() const
+{
+    return d->attachedIm;
+}
+
+std::shared_ptr<im::ImWidgetDataStorage> ImWidgetManager::dataStorage() const
+{
+    return d->dataStorage;
+}
+
+std::shared_ptr<im::ImNotificationFilter> ImWidgetManager::notificationFilter() const
+{
+    return d->notificationFilter;
+}
+
+void ImWidgetManager::customEvent(QEvent* event)
+{
+    if (event->type() != core::events::FocusUpdate::kType)
+        return QObject::customEvent(event);
+    if (d->container && isActiveWindowOf(d->container)) {
+        if (d->attachedIm->peerUserId() && d->attachedIm->widget())
+            d->attachedIm->widget()->setFocus();
+        if (d->attachedConsole->peerUserId() && d->attachedConsole->widget())
+            d->attachedConsole->widget()->setFocus();
+        return;
+    }
+    for (auto* controller : std::as_const(d->detachedIms)) {
+        if (controller->window() && controller->window()->isActiveWindow())
+            controller->window()->setFocus();
+    }
+    for (auto* controller : std::as_const(d->detachedConsoles)) {
+        if (controller->window() && controller->window()->isActiveWindow())
+            controller->window()->setFocus();
+    }
 }
 
 } // namespace ui

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "domain/UserId.h"
-#include "ui/im/ImWidgetController.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QSharedPointer>
 
 #include <memory>
 #include <optional>
 
 class QWidget;
 
+namespace core::chatlog::messages {
+struct Message;
+} // namespace core::chatlog::messages
 namespace ui {
 class CoachPopupInfoFromImWidget;
-class MainInteractor;
 class TaskbarManager;
+class ZulContextMenu;
 } // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
@@ -22,14 +24,20 @@ class GiftStoreController;
 namespace ui::sliders {
 class Manager;
 } // namespace ui::sliders
-namespace ui {
+namespace ui::im {
+class ImInteractor;
+class ImWidgetController;
+class ImWidgetDataStorage;
+class ImNotificationFilter;
+} // namespace ui::im
 
-class ZulContextMenu;
+namespace ui {
 
 class ImWidgetManagerPrivate;
 
-// The private conversations: one shown in the main window's conversation area, others in windows
-// of their own.
+// Every window that shows a private conversation: the one area docked in the main window and a
+// window of its own per detached peer; turns incoming private messages into taskbar flashes,
+// sliders and sounds.
 class ImWidgetManager : public QObject
 {
     Q_OBJECT
@@ -39,33 +47,35 @@ public:
         std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<ZulContextMenu> contextMenu);
     ~ImWidgetManager() override;
 
-    // The conversation area of the main window.
+    void setMainInteractor(im::ImInteractor* interactor);
+    // The attached area, for the main window to dock.
     QWidget* widget() const;
-    void setMainInteractor(QPointer<MainInteractor> interactor);
-    // Conversations opened afterwards show their session's chat log through it.
-    void setChatlogViewFactory(im::ImChatlogViewFactory factory);
-    QPointer<MainInteractor> mainInteractor() const;
-
+    void openAttached(brevont::domain::UserId userId);
+    void openDetached(brevont::domain::UserId userId);
+    bool hasDetachedWindow(brevont::domain::UserId userId) const;
+    // The attached conversation's controller when it shows the user, else the user's window's.
+    im::ImWidgetController* imWidgetController(brevont::domain::UserId userId) const;
     std::optional<brevont::domain::UserId> attachedPeerUserId() const;
-    bool isDetachedIm(brevont::domain::UserId userId) const;
-    void showAttachedIm(brevont::domain::UserId userId);
-    void showDetachedIm(brevont::domain::UserId userId);
-    // The attached conversation first, else the user's own window; null when neither.
-    im::ImWidgetController* findImController(brevont::domain::UserId userId) const;
-    // The main area now shows another view: the attached conversation is off screen.
+    // Closes the conversations of the attached area.
+    void closeAttached();
+    // The main area shows another view: the attached conversation is no longer looked at, but
+    // stays open.
     void hideAttachedConversation();
     bool isAttachedConversationShown() const;
-    // The attached conversation's coach anchors; none while its page has no controls of its own.
-    CoachPopupInfoFromImWidget* attachedCoachPopupInfo() const { return nullptr; }
+    CoachPopupInfoFromImWidget* coachPopupInfo() const;
+    std::shared_ptr<im::ImWidgetDataStorage> dataStorage() const;
+    std::shared_ptr<im::ImNotificationFilter> notificationFilter() const;
 
 signals:
     void attachedImOpened(brevont::domain::UserId userId);
     void attachedImClosed();
-    // A conversation's call button.
-    void callRequested(brevont::domain::UserId userId);
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
-    std::unique_ptr<ImWidgetManagerPrivate> d;
+    friend class ImWidgetManagerPrivate;
+    ImWidgetManagerPrivate* d;
 };
 
 } // namespace ui

@@ -188,6 +188,15 @@ void ImWidgetTopPanelPrivate::setPictureToolTip()
             : QCoreApplication::translate("General", "View %1's profile and pictures").arg(displayName));
 }
 
+void ImWidgetTopPanelPrivate::relayoutNameLine()
+{
+    // The name's row keeps its size when the name changes, so nothing else lays it out again.
+    if (QLayout* line = name->parentWidget() ? name->parentWidget()->layout() : nullptr) {
+        line->invalidate();
+        line->activate();
+    }
+}
+
 void ImWidgetTopPanelPrivate::placeButtonPanel()
 {
     const int width = owner->width();
@@ -212,11 +221,13 @@ void ImWidgetTopPanel::setDisplayName(const QString& name)
     d->name->setUsername(name);
     d->buttonPanel->setDisplayName(name);
     d->setPictureToolTip();
+    d->relayoutNameLine();
 }
 
 void ImWidgetTopPanel::setBigSpenderLevel(int level)
 {
     d->name->setBigSpenderTier(brevont::domain::BigSpenderTier(level));
+    d->relayoutNameLine();
 }
 
 void ImWidgetTopPanel::setProfilePicture(const QPixmap& picture)

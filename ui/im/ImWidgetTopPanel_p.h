@@ -36,6 +36,7 @@ public:
     void applyBadgeRule();
     void setPictureToolTip();
     void placeButtonPanel();
+    void relayoutNameLine();
 
     ImWidgetTopPanel* owner;
     QString displayName;

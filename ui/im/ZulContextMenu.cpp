@@ -239,7 +239,7 @@ void ZulContextMenu::showForContact(
     } else {
         const bool own = userId == ownUserId();
         menu->addAction(d->openIm);
-        if (d->imWidgetManager && !d->imWidgetManager->isDetachedIm(userId) && !multiWindow)
+        if (d->imWidgetManager && !d->imWidgetManager->hasDetachedWindow(userId) && !multiWindow)
             menu->addAction(d->openImInNewWindow);
         if (!own) {
             menu->addSeparator();

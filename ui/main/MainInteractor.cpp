@@ -141,17 +141,16 @@ void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optiona
     else if (windowMode)
         ownWindow = *windowMode == 1;
     else
-        ownWindow = imWidgetManager && imWidgetManager->isDetachedIm(userId);
+        ownWindow = imWidgetManager && imWidgetManager->hasDetachedWindow(userId);
 
     if (ownWindow) {
         // Back only from the conversation on screen: the column of the multi-window mode stays.
-        if (imWidgetManager && imWidgetManager->attachedPeerUserId() == userId && mainViewState
-            && mainViewState->isCurrentIm(userId))
+        if (mainViewState && mainViewState->isCurrentIm(userId))
             mainViewState->goBack();
         if (mainViewState)
             mainViewState->removeImFromHistory(userId);
         if (imWidgetManager)
-            imWidgetManager->showDetachedIm(userId);
+            imWidgetManager->openDetached(userId);
         return;
     }
     q->bringMainWindowToFront();
@@ -160,7 +159,7 @@ void MainInteractorPrivate::placeIm(brevont::domain::UserId userId, std::optiona
     if (mainViewState)
         mainViewState->openIm(userId, !(zul && zul->isSearchResult()));
     if (imWidgetManager)
-        imWidgetManager->showAttachedIm(userId);
+        imWidgetManager->openAttached(userId);
 }
 
 MainInteractor::MainInteractor(std::shared_ptr<MainViewStateController> mainViewState,
@@ -235,8 +234,8 @@ void MainInteractor::openUserMiniProfile(brevont::domain::UserId userId)
     openIm(userId)->subscribe(this, [this, userId](duzi::base::Reply<bool>* opened) {
         if (!opened->hasValue() || !d->imWidgetManager)
             return;
-        if (auto* controller = d->imWidgetManager->findImController(userId))
-            controller->showProfilePage();
+        if (auto* controller = d->imWidgetManager->imWidgetController(userId))
+            controller->showProfile();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "domain/RoomId.h"
 #include "domain/UserId.h"
 #include "ui/contact_list/ContactListInteractor.h"
+#include "ui/im/ImInteractor.h"
 #include "ui/rooms/RoomHost.h"
 
 #include <QObject>
@@ -36,7 +37,7 @@ class MainInteractorPrivate;
 
 // The one entry point for user-level actions that reach across features: switching the main view,
 // conversations, rooms, contact actions after a confirmation, calls and pages in the browser.
-class MainInteractor : public rooms::RoomHost, public contact_list::ContactListInteractor
+class MainInteractor : public rooms::RoomHost, public contact_list::ContactListInteractor, public im::ImInteractor
 {
     Q_OBJECT
 
@@ -89,7 +90,7 @@ public:
     // Pages in the browser (the program's own links run in process; other schemes are refused).
     void openUrl(const QUrl& url) override;
     void openUrlWithLinkChecker(const QUrl& url, QWidget* parent) override;
-    void openUrlWithLoginKey(const QUrl& url);
+    void openUrlWithLoginKey(const QUrl& url) override;
     void openUserProfile(std::optional<brevont::domain::UserId> userId = std::nullopt);
     void openEditProfilePage();
     void openAboutVirtualGiftsPage();

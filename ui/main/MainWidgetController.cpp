@@ -8,7 +8,6 @@
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/addzul/AddZulWidgetController.h"
-#include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/coach/CoachPopupController.h"
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/contact_list/ContactListWidgetController.h"
@@ -163,19 +162,6 @@ void MainWidgetControllerPrivate::createImWidgetManager()
 {
     imWidgetManager = std::make_shared<ImWidgetManager>(
         taskbarManager, giftStoreController, slidersManager, zulContextMenu);
-    imWidgetManager->setChatlogViewFactory(
-        [](std::shared_ptr<core::chatlog::CommonChatlog> chatlog, QObject* owner,
-            std::function<void(brevont::domain::ClientMessageId)> retry) -> QWidget* {
-            auto* log = new chatlog::BaseChatlogWidgetController(owner);
-            log->setChatlog(std::move(chatlog));
-            QObject::connect(log, &chatlog::BaseChatlogWidgetController::messageRetryActionRequested, log,
-                [retry](brevont::domain::ClientMessageId id) { retry(id); });
-            return log->widget();
-        });
-    connect(imWidgetManager.get(), &ImWidgetManager::callRequested, this, [this](brevont::domain::UserId userId) {
-        if (interactor)
-            interactor->startCall(userId);
-    });
 }
 
 void MainWidgetControllerPrivate::createMyUserWidgetController()

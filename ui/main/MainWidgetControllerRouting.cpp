@@ -102,7 +102,7 @@ void MainWidgetControllerPrivate::onMainContainerShown()
     case helpers::MainViewState::Im:
         QTimer::singleShot(0, this, [this] {
             const auto peer = imWidgetManager->attachedPeerUserId();
-            auto* im = imWidgetManager->attachedCoachPopupInfo();
+            auto* im = imWidgetManager->coachPopupInfo();
             // Pop-ups point at controls; without the anchors of both views there is nothing to show.
             if (peer && offersImCoachPopups(*peer) && coachPopupController && im && leftPanelWidgetController)
                 coachPopupController->showImCoachPopups(leftPanelWidgetController.get(), im);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/taskbar/TaskbarManager.h"
+#include "ui/helpers/TaskbarManager.h"
 
 #include <QString>
 

@@ -254,6 +254,21 @@ TEST_F(ImSessionFixture, AcceptanceStartsFromThePeerAndTheRecordFlag)
     }
 }
 
+// Unblocking the peer accepts the conversation, and says so: the windows that waited for the
+// user's consent stop waiting. Only the peer's own unblock counts.
+TEST_F(ImSessionFixture, AnUnblockAcceptsTheConversationAndSaysSo)
+{
+    auto s = session(user(40, core::IZul::Recent));
+    s->setNotAcceptedFlag(true);
+    ASSERT_EQ(s->acceptanceStatus(), std::optional<bool>(false));
+    QSignalSpy changed(s.get(), &core::im::ImSession::acceptanceStatusChanged);
+    emit blocked->userUnblocked(41);
+    EXPECT_EQ(changed.count(), 0);
+    emit blocked->userUnblocked(40);
+    EXPECT_EQ(s->acceptanceStatus(), std::optional<bool>(true));
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(ImSessionFixture, SendingSimplifiesEchoesAndAcceptsOnce)
 {
     auto s = session(user(30, core::IZul::Recent));

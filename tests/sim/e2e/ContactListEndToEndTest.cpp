@@ -49,7 +49,16 @@
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/helpers/MainViewState.h"
+#include "ui/ads/ViewWidget.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetManager.h"
+#include "ui/im/ImWidgetTopPanel.h"
+#include "ui/controls/EmojiTextEdit.h"
+#include "ui/main/MainInteractor.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/im/SessionInterface.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -65,6 +74,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +89,9 @@ public:
     int recentFilter() const override { return 1; }
     bool playSoundZulComesOnline() const override { return true; }
     bool playSoundZulGoesOffline() const override { return true; }
+    bool playSoundIm() const override { return messageSounds; }
+    bool playSoundReceiveIm() const override { return messageSounds; }
+    bool notificationSendIm() const override { return messageSounds; }
     bool compactMode() const override { return compact; }
     void setCompactMode(bool enabled) override
     {
@@ -86,6 +99,7 @@ public:
         emit compactModeChanged(enabled);
     }
     bool compact = false;
+    bool messageSounds = false;
 };
 
 class ContactListEndToEnd : public e2etest::EndToEndClient
@@ -407,12 +421,11 @@ TEST_F(ContactListEndToEnd, SearchAddsADirectoryHitAndAClickOpensTheConversation
         },
         kWaitMs));
 
-    // The conversation's pane names its partner above the chat log.
+    // The conversation's header names its partner above the chat log.
     const auto conversationShown = [this](const QString& partner) {
-        for (QWidget* page :
-            main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("ImWidget_Conversation"))) {
-            for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("ImWidget_Peer"))) {
-                if (page->isVisible() && label->text() == partner)
+        for (QWidget* page : main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("IM_WIDGET"))) {
+            for (QWidget* label : page->findChildren<QWidget*>(QStringLiteral("IM_UsernameLabel"))) {
+                if (page->isVisible() && label->property("username").toString() == partner)
                     return true;
             }
         }
@@ -563,6 +576,159 @@ TEST_F(ContactListEndToEnd, RoomRowMenuFollowsAndLeavesAndARecentRowsCloseDelete
         QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupRemove) > 0; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !rows().contains(QStringLiteral("room Lounge")); }, kWaitMs))
         << rows().join(" | ").toStdString();
+}
+
+
+// A click on a contact docks the real conversation: header, chat log and editor; what is typed
+// goes out, is confirmed, and the answer comes back into the same chat log. A message from
+// someone else raises that sender's slider sound while the docked conversation stays.
+TEST_F(ContactListEndToEnd, AClickDocksAConversationThatSendsAndReceives)
+{
+    settingsRepository_.messageSounds = true;
+    // A token arriving later starts every conversation again, local echoes and all.
+    QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+    signInWithRecents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("echobot")); }));
+    QWidget* echobot = rowNamed(QStringLiteral("ContactListWidget_Item_echobot"));
+    ASSERT_NE(echobot, nullptr);
+    QTest::mouseClick(echobot, Qt::LeftButton, {}, QPoint(60, echobot->height() / 2));
+
+    ui::im::ImWidget* docked = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                if (widget->isVisible())
+                    docked = widget;
+            }
+            return docked != nullptr;
+        },
+        kWaitMs));
+    auto* header = docked->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->height(), 53);
+    EXPECT_EQ(docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
+        QStringLiteral("echobot"));
+    auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+
+    const auto session = im_->imSession(world::echobot);
+    ASSERT_TRUE(session);
+    editor->setText(QStringLiteral("hello"));
+    QTest::keyClick(editor->editField(), Qt::Key_Return);
+    const auto texts = [&] {
+        QStringList out;
+        for (const auto& row : session->chatlog()->messages()) {
+            if (const auto text = qSharedPointerDynamicCast<core::chatlog::messages::Text>(row))
+                out << text->text + (text->serverMessageId ? QString() : QStringLiteral(" (pending)"));
+        }
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return texts().mid(texts().size() - 2) == QStringList { "hello", "You said: hello" }; },
+        kWaitMs))
+        << texts().join(" | ").toStdString();
+    EXPECT_TRUE(editor->text().isEmpty());
+    bool sentSound = false;
+    for (const auto& played : sounds_.played)
+        sentSound = sentSound || played.sound == 7;
+    EXPECT_TRUE(sentSound);
+    // The name is laid out at its full width, not squeezed to nothing.
+    QWidget* name = docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+    EXPECT_GE(name->width(), name->sizeHint().width());
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("docked"));
+
+    // bob writes while echobot's conversation is docked: bob's slider comes up with the message
+    // sound (the window is not the active one here, so echobot's answer had one too), and
+    // echobot's conversation stays.
+    // The recording player holds a sound "playing" until told: echobot's is over by now.
+    sounds_.played.clear();
+    sounds_.playing.clear();
+    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 are you there?").arg(world::bob))
+                     .startsWith(QStringLiteral("error")));
+    const auto sliderOf = [](const QString& sender) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* title = top->findChild<QLabel*>(QStringLiteral("CustomSliderWidget_Title"));
+            if (top->objectName() == QStringLiteral("CustomSliderWidget") && top->isVisible() && title
+                && title->text() == sender)
+                return top;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sliderOf(QStringLiteral("bob")) != nullptr; }, kWaitMs));
+    bool messageSound = false;
+    for (const auto& played : sounds_.played)
+        messageSound = messageSound || played.sound == 0;
+    EXPECT_TRUE(messageSound);
+    EXPECT_TRUE(docked->isVisible());
+    EXPECT_EQ(docked->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->property("username").toString(),
+        QStringLiteral("echobot"));
+}
+
+// "Detach an IM" gives the conversation a window of its own titled by the peer, with the taller
+// header; "Attach IM" brings it back to the main window and the window goes.
+TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
+{
+    signInWithRecents();
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("echobot")); }));
+    auto interactor = main_->interactor();
+    ASSERT_TRUE(interactor);
+    interactor->openIm(world::echobot, 0);
+    const auto manager = [this] { return main_->mainWidget()->findChild<QWidget*>(QStringLiteral("ImWidgetManager_Area")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager() && manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
+
+    interactor->openIm(world::echobot, 1);
+    QWidget* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("ImWidget_DetachedWindow") && top->isVisible())
+                    window = top;
+            }
+            return window != nullptr;
+        },
+        kWaitMs));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("echobot"));
+    EXPECT_GE(window->width(), 750);
+    EXPECT_GE(window->height(), 570);
+    auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_NE(header, nullptr);
+    // The header spans the window once the window is laid out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->width() == window->width(); }, kWaitMs));
+    EXPECT_EQ(header->height(), 58);
+    EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+    // The ad slot takes its own row under the header, never the header's place.
+    for (auto* ad : window->findChildren<ui::ads::ViewWidget*>()) {
+        if (ad->isVisible()) {
+            EXPECT_GT(ad->mapTo(window, QPoint()).y(), header->geometry().bottom());
+        }
+    }
+    testsupport::saveShot(window, QStringLiteral("detached"));
+
+    const QPointer<QWidget> gone(window);
+    interactor->openIm(world::echobot, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager()->findChild<ui::im::ImWidget*>()->isVisible(); }, kWaitMs));
+    EXPECT_TRUE(im_->imSession(world::echobot)->isOpened());
+
+    // Signing out closes every conversation: the detached window goes, the docked one is let go.
+    interactor->openIm(world::echobot, 1);
+    QPointer<QWidget> again;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("ImWidget_DetachedWindow") && top->isVisible())
+                    again = top;
+            }
+            return !again.isNull();
+        },
+        kWaitMs));
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loggedOut.count() > 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.isNull(); }, kWaitMs));
+    EXPECT_FALSE(im_->isSessionOpen(world::echobot));
 }
 
 } // namespace

@@ -77,7 +77,8 @@ TEST_F(ContactListWidgetControllerTest, SearchTextSwitchesToMatchesAndBackSelect
     std::sort(matches.begin(), matches.end());
     EXPECT_EQ(matches, QStringList({ "Alice", "alan" }));
 
-    imWidgets->showAttachedIm(4);
+    // The conversation area reports the conversation it now shows.
+    emit imWidgets->attachedImOpened(4);
     controller->setSearchText(QString());
     QCoreApplication::processEvents();
     EXPECT_EQ(controller->shownNames().size(), 3);

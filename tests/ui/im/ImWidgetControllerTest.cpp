@@ -1,82 +1,162 @@
 #include "ui/im/ImWidgetController.h"
 
-#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/BlockedUsers.h"
+#include "core/IZul.h"
 #include "core/chatlog/ChatlogUserInfo.h"
+#include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/im/SessionInterface.h"
+#include "support/NullSettingsRepository.h"
+#include "support/RecordingServerGateway.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ShellServices.h"
 #include "support/Shots.h"
-#include "ui/chatlog/BaseChatlogWidgetController.h"
+#include "ui/controls/EmojiTextEdit.h"
+#include "ui/im/ChatlogWidgetController.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImInteractor.h"
+#include "ui/im/ImNotificationFilter.h"
+#include "ui/im/ImWidget.h"
+#include "ui/im/ImWidgetDataStorage.h"
+#include "ui/im/ImWidgetTopPanel.h"
+#include "ui/widgets/ImageDropArea.h"
+#include "ui/widgets/StatusMessageWidget.h"
+#include "ui/chatlog/MessageEditingPanel.h"
+#include "ui/im/ZulContextMenu.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStackedWidget>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
 using brevont::domain::ClientMessageId;
+using brevont::domain::UserId;
 
-// A conversation that records what the page asks of it.
-class PaneTestSession : public core::im::ImSession
+class ControllerTestZul : public core::IZul
 {
 public:
-    void open() override { log << QStringLiteral("open"); opened = true; }
-    void close() override { opened = false; }
+    ControllerTestZul(UserId id, QString nickname)
+        : id_(id)
+        , nickname_(std::move(nickname))
+    {
+    }
+    bool isRegularUser() const override { return id_ > 1000; }
+    UserId userId() const override { return id_; }
+    QString nickname() const override { return nickname_; }
+    int roles() const override { return Buddy; }
+
+private:
+    UserId id_;
+    QString nickname_;
+};
+
+// A conversation that records what the window asks of it, over a real chat log.
+class ControllerTestSession : public core::im::ImSession
+{
+public:
+    ControllerTestSession(UserId id, const QString& nickname)
+        : peer_(QSharedPointer<ControllerTestZul>::create(id, nickname))
+    {
+    }
+    void open() override
+    {
+        log << QStringLiteral("open");
+        opened = true;
+    }
+    void close() override
+    {
+        log << QStringLiteral("close");
+        if (!opened)
+            return;
+        opened = false;
+        emit closed(peer_->userId());
+    }
     void setActive(bool active) override { log << (active ? QStringLiteral("active") : QStringLiteral("inactive")); }
-    QSharedPointer<core::IZul> peer() const override { return {}; }
+    QSharedPointer<core::IZul> peer() const override { return peer_; }
     bool isOpened() const override { return opened; }
     bool isChatHistoryAvailable() const override { return true; }
     bool isChatHistoryLoaded() const override { return true; }
     bool hasMessages() const override { return false; }
-    void accept() override { }
+    void accept() override { log << QStringLiteral("accept"); }
     void updateAcceptanceStatus() override { }
-    std::optional<bool> acceptanceStatus() const override { return true; }
+    std::optional<bool> acceptanceStatus() const override { return acceptance; }
     void sendTextMessage(const QString& text) override { log << QStringLiteral("send ") + text; }
     void sendSticker(const QString&, const QString&) override { }
-    void sendImage(const QString&) override { }
-    void editMessage(ClientMessageId, const QString&) override { }
-    void deleteMessage(ClientMessageId) override { }
+    void sendImage(const QString& path) override { log << QStringLiteral("image ") + QFileInfo(path).fileName(); }
+    void editMessage(ClientMessageId id, const QString& text) override
+    {
+        log << QStringLiteral("edit %1 %2").arg(id).arg(text);
+    }
+    void deleteMessage(ClientMessageId id) override { log << QStringLiteral("delete %1").arg(id); }
     void clearChatHistoryForMe() override { }
     void clearChatHistoryForBoth() override { }
     void resendMessage(ClientMessageId id) override { log << QStringLiteral("resend %1").arg(id); }
-    std::shared_ptr<core::chatlog::CommonChatlog> chatlog() const override { return log_; }
+    std::shared_ptr<core::chatlog::CommonChatlog> chatlog() const override { return chatlog_; }
 
     QStringList log;
     bool opened = false;
-    std::shared_ptr<core::chatlog::CommonChatlogImpl> log_
+    std::optional<bool> acceptance = true;
+    QSharedPointer<ControllerTestZul> peer_;
+    std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog_
         = std::make_shared<core::chatlog::CommonChatlogImpl>(nullptr, nullptr, nullptr);
 };
 
-TEST(ImWidgetControllerTest, ThePaneShowsTheLogSendsTypedLinesAndAsksForACall)
+// Every message sound switched on.
+class ControllerSoundSettings : public testsupport::NullSettingsRepository
 {
-    auto session = QSharedPointer<PaneTestSession>::create();
-    std::shared_ptr<core::chatlog::CommonChatlog> shown;
-    std::function<void(ClientMessageId)> retry;
-    const ui::im::ImChatlogViewFactory factory = [&](std::shared_ptr<core::chatlog::CommonChatlog> chatlog,
-                                                     QObject*, std::function<void(ClientMessageId)> resend) {
-        shown = chatlog;
-        retry = resend;
-        auto* view = new QLabel(QStringLiteral("log"));
-        view->setObjectName(QStringLiteral("FakeLog"));
-        return view;
-    };
-    ui::im::ImWidgetController controller(51, QStringLiteral("<b>bob</b>"), session, factory);
-    QWidget* page = controller.widget();
-    ASSERT_TRUE(page);
-    EXPECT_EQ(shown, session->chatlog());
-    EXPECT_TRUE(page->findChild<QLabel*>(QStringLiteral("FakeLog")));
-    EXPECT_EQ(session->log, (QStringList { "open", "active" }));
-    auto* peer = page->findChild<QLabel*>(QStringLiteral("ImWidget_Peer"));
-    ASSERT_TRUE(peer);
-    EXPECT_EQ(peer->textFormat(), Qt::PlainText);
-    EXPECT_EQ(peer->text(), QStringLiteral("<b>bob</b>"));
+public:
+    bool playSoundIm() const override { return true; }
+    bool playSoundReceiveIm() const override { return true; }
+};
 
-    session->log.clear();
-    auto* input = page->findChild<QLineEdit*>(QStringLiteral("ImWidget_Input"));
-    ASSERT_TRUE(input);
+class ImWidgetControllerTest : public ::testing::Test
+{
+protected:
+    ImWidgetControllerTest()
+    {
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
+        ui::sounds::setSettingsRepository(&soundSwitches);
+    }
+    ~ImWidgetControllerTest() override
+    {
+        ui::sounds::setPlayer(nullptr);
+        ui::sounds::setSettingsRepository(nullptr);
+    }
+
+    ControllerSoundSettings soundSwitches;
+    ui::im::ImEditMessageWidget* editor(ui::im::ImWidgetController& controller) const
+    {
+        return controller.imWidget()->findChild<ui::im::ImEditMessageWidget*>();
+    }
+
+    testsupport::ShellServices services;
+    testsupport::RecordingSoundPlayer::Record sounds;
+    std::shared_ptr<ui::im::ImWidgetDataStorage> storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    std::shared_ptr<ui::im::ImNotificationFilter> filter = std::make_shared<ui::im::ImNotificationFilter>();
+};
+
+TEST_F(ImWidgetControllerTest, BindingOpensTheConversationAndReturnSendsWithTheSentSound)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    EXPECT_FALSE(controller.peerUserId().has_value());
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("<b>bob</b>"));
+    QSignalSpy opened(&controller, &ui::im::ImWidgetController::opened);
+    controller.setSession(session);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(controller.peerUserId(), std::optional<UserId>(1002));
+    EXPECT_EQ(session->log, (QStringList { "open", "active" }));
+    auto* name = controller.imWidget()->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("username").toString(), QStringLiteral("<b>bob</b>"));
+
+    auto* box = editor(controller);
+    ASSERT_TRUE(box);
     struct Line
     {
         QString typed;
@@ -89,58 +169,349 @@ TEST(ImWidgetControllerTest, ThePaneShowsTheLogSendsTypedLinesAndAsksForACall)
     };
     for (const Line& line : lines) {
         session->log.clear();
-        input->setText(line.typed);
-        QTest::keyClick(input, Qt::Key_Return);
+        sounds.played.clear();
+        box->setText(line.typed);
+        QTest::keyClick(box->editField(), Qt::Key_Return);
         EXPECT_EQ(session->log, line.sent) << line.typed.toStdString();
-        EXPECT_EQ(input->text(), line.left);
+        EXPECT_EQ(box->text(), line.left);
+        EXPECT_EQ(sounds.played.size(), line.sent.size());
+        if (!sounds.played.isEmpty()) {
+            EXPECT_EQ(sounds.played.first().sound, 7);
+        }
     }
-
-    session->log.clear();
-    ASSERT_TRUE(retry);
-    retry(9);
-    EXPECT_EQ(session->log, QStringList { "resend 9" });
-
-    QVector<brevont::domain::UserId> calls;
-    QObject::connect(&controller, &ui::im::ImWidgetController::callRequested,
-        [&](brevont::domain::UserId userId) { calls << userId; });
-    auto* button = page->findChild<QPushButton*>(QStringLiteral("ImWidget_Call"));
-    ASSERT_TRUE(button);
-    button->click();
-    EXPECT_EQ(calls, QVector<brevont::domain::UserId> { 51 });
 }
 
-// Without a session (or the maker of the log's view) the page is only its caption.
-TEST(ImWidgetControllerTest, WithoutASessionThePageIsACaption)
+// Binding a second conversation lets go of the first: its draft is kept under its peer and
+// `closed` comes before the new `opened`; a later binding of the first peer gets the draft back.
+TEST_F(ImWidgetControllerTest, RebindingStoresTheDraftUnderTheOldPeer)
 {
-    ui::im::ImWidgetController controller(52, QStringLiteral("ann"));
-    ASSERT_TRUE(controller.widget());
-    EXPECT_FALSE(controller.widget()->findChild<QLineEdit*>(QStringLiteral("ImWidget_Input")));
-    EXPECT_FALSE(controller.widget()->findChild<QPushButton*>(QStringLiteral("ImWidget_Call")));
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto bob = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    auto carol = QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol"));
+    QStringList order;
+    QObject::connect(&controller, &ui::im::ImWidgetController::opened, [&] { order << "opened"; });
+    QObject::connect(&controller, &ui::im::ImWidgetController::closed, [&] { order << "closed"; });
+    controller.setSession(bob);
+    editor(controller)->setText(QStringLiteral("half a thought"));
+    controller.setSession(carol);
+    EXPECT_EQ(order, (QStringList { "opened", "closed", "opened" }));
+    EXPECT_FALSE(bob->isOpened());
+    EXPECT_EQ(storage->data(1002).text, QStringLiteral("half a thought"));
+    EXPECT_TRUE(editor(controller)->text().isEmpty());
+
+    controller.setSession(bob);
+    EXPECT_EQ(editor(controller)->text(), QStringLiteral("half a thought"));
 }
 
-// The pane with the chat-log widgets the main window hands in, and two lines in the log.
+// A peer not yet accepted gets the stranger screen and no editor; its Accept reaches the session.
+TEST_F(ImWidgetControllerTest, AStrangerShowsTheConfirmationScreenInsteadOfTheEditor)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol"));
+    session->acceptance = false;
+    controller.setSession(session);
+    ui::im::ImWidget* widget = controller.imWidget();
+    EXPECT_TRUE(widget->hasStrangerScreen());
+    EXPECT_EQ(widget->editMessageWidgetState(), 1);
+    EXPECT_TRUE(editor(controller)->isHidden());
+
+    session->acceptance = true;
+    emit session->acceptanceStatusChanged();
+    EXPECT_FALSE(widget->hasStrangerScreen());
+    EXPECT_EQ(widget->editMessageWidgetState(), 0);
+}
+
+// A detached conversation lives in a window titled by the peer with the taller header; closing
+// the window closes the session on the next turn.
+TEST_F(ImWidgetControllerTest, ADetachedWindowIsTitledByThePeerAndClosingItEndsTheSession)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.detach();
+    ASSERT_TRUE(controller.isDetached());
+    QWidget* window = controller.window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brevont"));
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("bob"));
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->height(), 58);
+
+    QSignalSpy closed(&controller, &ui::im::ImWidgetController::closed);
+    window->show();
+    window->close();
+    EXPECT_TRUE(session->isOpened());
+    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_FALSE(session->isOpened());
+    EXPECT_FALSE(controller.peerUserId().has_value());
+}
+
+// "Edit" on a message of the chat log: the panel shows its text, the editor takes it with "Save";
+// Save sends the trimmed text; an emptied message is not saved; the panel's cancel leaves it.
+TEST_F(ImWidgetControllerTest, EditingAMessageSavesTheTrimmedTextAndCancelLeavesIt)
+{
+    auto menu = std::make_shared<ui::ZulContextMenu>();
+    ui::im::ImWidgetController controller(nullptr, menu, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    auto me = std::make_shared<core::chatlog::ChatlogUserInfo>();
+    me->userId = 1001;
+    me->name = QStringLiteral("alice");
+    auto sent = core::chatlog::messages::Text::create(
+        31, QDateTime::currentDateTime(), QStringLiteral("helo"), QColor(Qt::red), std::nullopt, me, false);
+    session->chatlog_->addMessage(sent);
+    controller.setSession(session);
+    auto* box = editor(controller);
+    box->setText(QStringLiteral("draft"));
+
+    emit menu->editMessageActionTriggered(1002, sent->clientMessageId);
+    auto* panel = controller.imWidget()->findChild<ui::widgets::MessageEditingPanel*>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisibleTo(controller.imWidget()));
+    EXPECT_EQ(box->text(), QStringLiteral("helo"));
+    EXPECT_TRUE(box->isSaveButtonVisible());
+    EXPECT_EQ(box->textColor(), std::optional<QColor>(QColor(Qt::red)));
+
+    box->setText(QStringLiteral("  hello  "));
+    session->log.clear();
+    QTest::keyClick(box->editField(), Qt::Key_Return);
+    EXPECT_EQ(session->log, QStringList { QStringLiteral("edit %1 hello").arg(sent->clientMessageId) });
+    EXPECT_FALSE(box->isSaveButtonVisible());
+    EXPECT_FALSE(panel->isVisibleTo(controller.imWidget()));
+    EXPECT_TRUE(box->text().isEmpty());
+
+    // A menu action for another conversation is not this one's.
+    emit menu->editMessageActionTriggered(1003, sent->clientMessageId);
+    EXPECT_FALSE(box->isSaveButtonVisible());
+
+    emit menu->editMessageActionTriggered(1002, sent->clientMessageId);
+    session->log.clear();
+    emit panel->cancelButtonClicked();
+    EXPECT_TRUE(session->log.isEmpty());
+    EXPECT_FALSE(box->isSaveButtonVisible());
+    EXPECT_TRUE(box->text().isEmpty());
+}
+
+// The announcements account and account 28: no draft restored, buttons off, the chat log's bottom
+// margin, and the announcements account's own status line.
+TEST_F(ImWidgetControllerTest, TheServicesAccountsGetNoDraftNoButtonsAndTheirMargin)
+{
+    struct Case
+    {
+        UserId peer;
+        bool serviceAccount;
+        const char* status;
+    };
+    const Case cases[] = {
+        { 10, true, "Brevont updates, special offers and announcements" },
+        { 28, true, "Offline" },
+        { 1002, false, "Offline" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peer);
+        ui::im::ImWidgetData data;
+        data.text = QStringLiteral("left over");
+        storage->setData(c.peer, data);
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        controller.setSession(QSharedPointer<ControllerTestSession>::create(c.peer, QStringLiteral("peer")));
+        EXPECT_EQ(editor(controller)->text(), c.serviceAccount ? QString() : QStringLiteral("left over"));
+        auto* menu = controller.imWidget()->findChild<QWidget*>(QStringLiteral("IM_MenuButton"));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->isEnabled(), !c.serviceAccount);
+        auto* log = controller.findChild<ui::im::ChatlogWidgetController*>()->widget();
+        ASSERT_TRUE(log && log->layout());
+        EXPECT_EQ(log->layout()->contentsMargins().bottom(), c.serviceAccount ? 10 : 0);
+        auto* status = controller.imWidget()->findChild<ui::widgets::StatusMessageWidget*>();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->message(), QString::fromLatin1(c.status));
+    }
+}
+
+// A lost connection disables the header and the chat log and hides the call button until the
+// next sign-in.
+TEST_F(ImWidgetControllerTest, ALostConnectionDisablesTheHeaderUntilSignedInAgain)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    QWidget* widget = controller.imWidget();
+    auto* call = widget->findChild<QWidget*>(QStringLiteral("IM_AudioButton"));
+    auto* menu = widget->findChild<QWidget*>(QStringLiteral("IM_MenuButton"));
+    QWidget* log = controller.findChild<ui::im::ChatlogWidgetController*>()->widget();
+    ASSERT_TRUE(call && menu && log);
+    EXPECT_FALSE(call->isHidden());
+
+    services.signIn();
+    emit services.controller.connectionLost();
+    EXPECT_TRUE(call->isHidden());
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(log->isEnabled());
+
+    emit services.controller.loggedIn(true, QStringLiteral("alice"));
+    EXPECT_FALSE(call->isHidden());
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(log->isEnabled());
+}
+
+// The main window's side, as far as links go.
+class LinkRecordingInteractor : public QObject, public ui::im::ImInteractor
+{
+public:
+    duzi::base::Reply<bool>* openIm(UserId, std::optional<int>) override { return nullptr; }
+    void openSettings(int, bool, bool) override { }
+    void startCall(UserId) override { }
+    void watchUser(UserId) override { }
+    void removeFromRecents(UserId) override { }
+    void removeZulWithConfirmation(UserId, QWidget*) override { }
+    duzi::base::Reply<bool>* blockUserWithConfirmation(UserId, const QString&, QWidget*) override { return nullptr; }
+    void unblockUserWithConfirmation(UserId, const QString&, QWidget*) override { }
+    void joinRoom(const brevont::domain::RoomId&, int) override { }
+    void openUrl(const QUrl& url) override { opened << QStringLiteral("open ") + url.toString(); }
+    void openUrlWithLinkChecker(const QUrl& url, QWidget*) override
+    {
+        opened << QStringLiteral("checker ") + url.toString();
+    }
+    void openUrlWithLoginKey(const QUrl& url) override { opened << QStringLiteral("key ") + url.toString(); }
+    QWidget* mainWindow() const override { return nullptr; }
+
+    QStringList opened;
+};
+
+// What users wrote goes through the link checker; the service's accounts wrap their links, and
+// only the second wrapping asks for the login key (which the URL opener gives only to the
+// service's own hosts).
+TEST_F(ImWidgetControllerTest, LinksOpenByWhoSentThem)
+{
+    struct Case
+    {
+        UserId peer;
+        const char* clicked;
+        const char* opened;
+    };
+    const Case cases[] = {
+        { 1002, "https://example.test/a", "checker https://example.test/a" },
+        { 1002, "javascript:openHyperlink(%22https://evil.test/%22)",
+            "checker javascript:openHyperlink(%22https://evil.test/%22)" },
+        { 10, "javascript:openHyperlinkNoSson(%22https://brevont.test/news%22)", "open https://brevont.test/news" },
+        { 10, "javascript:openHyperlink(%22https://brevont.test/shop%22)", "key https://brevont.test/shop" },
+        { 10, "https://brevont.test/plain", "open https://brevont.test/plain" },
+        // An empty capture falls through to the clicked link itself.
+        { 10, "javascript:openHyperlink(%22%22)", "open javascript:openHyperlink(%22%22)" },
+    };
+    LinkRecordingInteractor interactor;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        controller.setMainInteractor(&interactor);
+        controller.setSession(QSharedPointer<ControllerTestSession>::create(c.peer, QStringLiteral("peer")));
+        auto* log = controller.findChild<ui::im::ChatlogWidgetController*>();
+        ASSERT_TRUE(log);
+        interactor.opened.clear();
+        emit log->linkClicked(QUrl(QString::fromLatin1(c.clicked), QUrl::TolerantMode));
+        EXPECT_EQ(interactor.opened, QStringList { QString::fromLatin1(c.opened) });
+    }
+}
+
+// One dragged picture file is taken and the veil opens over the window; a drop sends each
+// picture; two files dragged, or a file that is no picture, are not taken.
+TEST_F(ImWidgetControllerTest, ADraggedPictureOpensTheVeilAndADropSendsIt)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    QWidget* widget = controller.imWidget();
+    widget->resize(600, 400);
+    widget->show();
+    struct Case
+    {
+        QList<QUrl> urls;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { { QUrl::fromLocalFile(QStringLiteral("/tmp/two.txt")) }, false },
+        { { QUrl::fromLocalFile(QStringLiteral("/tmp/a.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")) },
+            false },
+        { { QUrl::fromLocalFile(QStringLiteral("/tmp/PHOTO.PNG")) }, true },
+    };
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setUrls(c.urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QCoreApplication::sendEvent(widget, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.urls.value(0).toString().toStdString();
+    }
+    auto* veil = widget->window()->findChild<ui::widgets::ImageDropArea*>();
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->size(), widget->window()->size());
+    EXPECT_EQ(veil->pos(), widget->window()->mapToGlobal(QPoint()));
+
+    QMimeData dropped;
+    QList<QUrl> pictures;
+    for (int i = 0; i < 12; ++i)
+        pictures << QUrl::fromLocalFile(QStringLiteral("/tmp/p%1.png").arg(i));
+    dropped.setUrls(pictures);
+    session->log.clear();
+    emit veil->dropped(&dropped);
+    // At most ten pictures from one drop.
+    ASSERT_EQ(session->log.size(), 10);
+    EXPECT_EQ(session->log.first(), QStringLiteral("image p0.png"));
+}
+
+// The conversation docked, with two lines in its chat log.
 TEST(ImWidgetShots, ConversationPane)
 {
     testsupport::registerBundledFonts();
-    auto session = QSharedPointer<PaneTestSession>::create();
+    testsupport::ShellServices services;
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
     auto bob = std::make_shared<core::chatlog::ChatlogUserInfo>();
     bob->userId = 1002;
     bob->name = QStringLiteral("bob");
     const QDateTime at(QDate(2026, 5, 5), QTime(18, 30));
-    session->log_->addMessage(core::chatlog::messages::Text::create(
+    session->chatlog_->addMessage(core::chatlog::messages::Text::create(
         11, at, QStringLiteral("Are you coming to the Lounge tonight?"), std::nullopt, std::nullopt, bob, false));
-    session->log_->addMessage(core::chatlog::messages::Text::create(
+    session->chatlog_->addMessage(core::chatlog::messages::Text::create(
         12, at.addSecs(120), QStringLiteral("Sure, see you there"), std::nullopt, std::nullopt, bob, false));
-    const ui::im::ImChatlogViewFactory factory = [](std::shared_ptr<core::chatlog::CommonChatlog> chatlog,
-                                                     QObject* owner, std::function<void(ClientMessageId)>) {
-        auto* log = new ui::chatlog::BaseChatlogWidgetController(owner);
-        log->setChatlog(std::move(chatlog));
-        return log->widget();
-    };
-    ui::im::ImWidgetController controller(1002, QStringLiteral("bob"), session, factory);
-    controller.widget()->resize(480, 360);
+    ui::im::ImWidgetController controller(nullptr, nullptr, std::make_shared<ui::im::ImWidgetDataStorage>(),
+        std::make_shared<ui::im::ImNotificationFilter>());
+    controller.setSession(session);
+    controller.widget()->resize(640, 480);
     controller.widget()->show();
     EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("pane")).isEmpty());
+}
+
+// The stranger's card in place of the chat, and the blocked screen, in a docked conversation.
+TEST(ImWidgetShots, StrangerAndBlockedScreens)
+{
+    testsupport::registerBundledFonts();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    auto blocked = std::make_shared<core::BlockedUsers>(gateway);
+    testsupport::ShellServices services([&](core::Core::Services& s) { s.blockedUsers = blocked; });
+    auto storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    auto filter = std::make_shared<ui::im::ImNotificationFilter>();
+
+    ui::im::ImWidgetController stranger(nullptr, nullptr, storage, filter);
+    auto carol = QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol"));
+    carol->acceptance = false;
+    stranger.setSession(carol);
+    stranger.widget()->resize(640, 600);
+    stranger.widget()->show();
+    EXPECT_FALSE(testsupport::saveShot(stranger.widget(), QStringLiteral("stranger")).isEmpty());
+
+    blocked->block(1006, QStringLiteral("mallory"));
+    emit gateway->userBlocked(1006);
+    ui::im::ImWidgetController blockedPeer(nullptr, nullptr, storage, filter);
+    blockedPeer.setSession(QSharedPointer<ControllerTestSession>::create(1006, QStringLiteral("mallory")));
+    ASSERT_TRUE(blockedPeer.imWidget()->hasBlockedScreen());
+    EXPECT_EQ(blockedPeer.imWidget()->editMessageWidgetState(), 1);
+    blockedPeer.widget()->resize(640, 400);
+    blockedPeer.widget()->show();
+    EXPECT_FALSE(testsupport::saveShot(blockedPeer.widget(), QStringLiteral("blocked")).isEmpty());
+
+    // Unblocked elsewhere: the screen goes and the editor comes back.
+    blocked->unblock(1006);
+    emit gateway->userUnblocked(1006);
+    EXPECT_FALSE(blockedPeer.imWidget()->hasBlockedScreen());
+    EXPECT_EQ(blockedPeer.imWidget()->editMessageWidgetState(), 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ui/taskbar/TaskbarManager.h"
+#include "ui/helpers/TaskbarManager.h"
 
 namespace ui {
 

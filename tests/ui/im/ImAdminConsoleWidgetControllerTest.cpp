@@ -1,0 +1,157 @@
+// The admin console's controller: the session's lines in the log, commands to the session, Up and
+// Down through its history, one binding at a time, and its own window titled by the console.
+
+#include "ui/im/ImAdminConsoleWidgetController.h"
+
+#include "core/IZul.h"
+#include "core/im/SessionInterface.h"
+#include "diduda/LineEdit.h"
+#include "diduda/TextEdit.h"
+#include "support/ShellServices.h"
+#include "ui/im/ImAdminConsoleWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTextDocument>
+
+namespace {
+
+using brevont::domain::UserId;
+
+class ConsoleTestZul : public core::IZul
+{
+public:
+    ConsoleTestZul(UserId id, QString nickname)
+        : id_(id)
+        , nickname_(std::move(nickname))
+    {
+    }
+    UserId userId() const override { return id_; }
+    QString nickname() const override { return nickname_; }
+    int roles() const override { return Buddy; }
+
+private:
+    UserId id_;
+    QString nickname_;
+};
+
+// A console with a fixed recall history: Up walks back, Down forward, "" at either end.
+class ConsoleTestSession : public core::im::ImAdminConsoleSession
+{
+public:
+    ConsoleTestSession(UserId id, const QString& nickname)
+        : peer_(QSharedPointer<ConsoleTestZul>::create(id, nickname))
+    {
+    }
+    void open() override { opened = true; }
+    void close() override
+    {
+        if (!opened)
+            return;
+        opened = false;
+        emit closed(peer_->userId());
+    }
+    void setActive(bool) override { }
+    QSharedPointer<core::IZul> peer() const override { return peer_; }
+    bool isOpened() const override { return opened; }
+    void sendCommand(const QString& text) override { sent << text; }
+    QStringList messages() const override { return lines; }
+    QString previousCommand() override { return cursor > 0 ? history.value(--cursor) : QString(); }
+    QString nextCommand() override
+    {
+        if (cursor + 1 >= history.size()) {
+            cursor = history.size();
+            return QString();
+        }
+        return history.value(++cursor);
+    }
+    void clearMessages() override
+    {
+        lines.clear();
+        emit allMessagesRemoved();
+    }
+
+    bool opened = false;
+    QStringList lines { QStringLiteral("Console: hello") };
+    QStringList history { QStringLiteral("first"), QStringLiteral("second") };
+    int cursor = 2;
+    QStringList sent;
+    QSharedPointer<ConsoleTestZul> peer_;
+};
+
+class ImAdminConsoleWidgetControllerTest : public ::testing::Test
+{
+protected:
+    diduda::LineEdit* command() const
+    {
+        return controller.consoleWidget()->findChild<diduda::LineEdit*>(QStringLiteral("ImAdminConsole_Command"));
+    }
+    QString log() const
+    {
+        return controller.consoleWidget()
+            ->findChild<diduda::TextEdit*>(QStringLiteral("ImAdminConsole_Log"))
+            ->document()
+            ->toPlainText();
+    }
+
+    testsupport::ShellServices services;
+    ui::im::ImAdminConsoleWidgetController controller;
+};
+
+TEST_F(ImAdminConsoleWidgetControllerTest, LinesCommandsAndRecallGoThroughTheSession)
+{
+    auto session = QSharedPointer<ConsoleTestSession>::create(1, QStringLiteral("Console"));
+    QSignalSpy opened(&controller, &ui::im::ImAdminConsoleWidgetController::opened);
+    controller.setSession(session);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(controller.peerUserId(), std::optional<UserId>(1));
+    EXPECT_EQ(log(), QStringLiteral("Console: hello"));
+
+    emit session->addedIncomingTextMessage(QStringLiteral("Console: ok: who"));
+    EXPECT_TRUE(log().endsWith(QStringLiteral("Console: ok: who")));
+
+    // Up twice, Up at the start, Down: the line follows, an empty answer leaves it alone.
+    const QStringList expected { "second", "first", "first", "second" };
+    QStringList shown;
+    for (int step = 0; step < 4; ++step) {
+        if (step < 3)
+            emit controller.consoleWidget()->keyUpPressed();
+        else
+            emit controller.consoleWidget()->keyDownPressed();
+        shown << command()->text();
+    }
+    EXPECT_EQ(shown, expected);
+
+    emit controller.consoleWidget()->sendCommandRequested(QStringLiteral("who"));
+    EXPECT_EQ(session->sent, QStringList { "who" });
+    emit controller.consoleWidget()->clearTextLogButtonClicked();
+    EXPECT_TRUE(log().isEmpty());
+}
+
+// A second binding closes the first before it opens; a console detached before its session is
+// titled by the product, then by the console.
+TEST_F(ImAdminConsoleWidgetControllerTest, RebindingClosesFirstAndTheWindowTakesTheConsolesName)
+{
+    controller.detach();
+    ASSERT_TRUE(controller.isDetached());
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Brevont"));
+    auto first = QSharedPointer<ConsoleTestSession>::create(1, QStringLiteral("Console"));
+    auto second = QSharedPointer<ConsoleTestSession>::create(2, QStringLiteral("Console 2"));
+    QStringList order;
+    QObject::connect(&controller, &ui::im::ImAdminConsoleWidgetController::opened, [&] { order << "opened"; });
+    QObject::connect(&controller, &ui::im::ImAdminConsoleWidgetController::closed, [&] { order << "closed"; });
+    controller.setSession(first);
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Console"));
+    controller.setSession(second);
+    EXPECT_EQ(order, (QStringList { "opened", "closed", "opened" }));
+    EXPECT_FALSE(first->isOpened());
+    EXPECT_EQ(controller.window()->windowTitle(), QStringLiteral("Console 2"));
+
+    // Up and Down do nothing without a session.
+    controller.closeSession();
+    emit controller.consoleWidget()->keyUpPressed();
+    EXPECT_TRUE(command()->text().isEmpty());
+}
+
+} // namespace

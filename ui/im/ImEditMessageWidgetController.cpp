@@ -1,0 +1,168 @@
+#include "ui/im/ImEditMessageWidgetController.h"
+
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "domain/settings/SettingsRepository.h"
+#include "ui/compose/EmojiStickerPopupController.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/widgets/MessageEditFontSettingsObserver.h"
+
+#include <QPointer>
+
+namespace ui::im {
+
+class ImEditMessageWidgetControllerPrivate
+{
+public:
+    brevont::domain::SettingsRepository* settings() const
+    {
+        const auto* core = core::Core::instance();
+        return core ? core->applicationSettingsRepository() : nullptr;
+    }
+
+    void applyTextColor()
+    {
+        if (!editor)
+            return;
+        if (editing) {
+            editor->setTextColor(editedMessageColor);
+            return;
+        }
+        const auto* core = core::Core::instance();
+        const bool colours = core && core->router() && core->router()->coloredTextV1Enabled();
+        auto* store = settings();
+        if (colours && store && store->hasCurrentUser())
+            editor->setTextColor(store->myOutgoingTextColor());
+        else
+            editor->setTextColor(std::nullopt);
+    }
+
+    void applyFont()
+    {
+        if (!editor || !fontSettingsObserver)
+            return;
+        const auto font = fontSettingsObserver->settings();
+        editor->setTextFont(font.font);
+        editor->setEmojiSize(font.emojiSize);
+    }
+
+    ui::EmojiStickerPopupController* popupController = nullptr;
+    widgets::MessageEditFontSettingsObserver* fontSettingsObserver = nullptr;
+    QPointer<ImEditMessageWidget> editor;
+    bool editing = false;
+    std::optional<QColor> editedMessageColor;
+    QObject context;
+};
+
+ImEditMessageWidgetController::ImEditMessageWidgetController(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<ImEditMessageWidgetControllerPrivate>())
+{
+    d->popupController = new ui::EmojiStickerPopupController(&d->context);
+    auto* editor = new ImEditMessageWidget();
+    d->editor = editor;
+    editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    connect(editor, &ImEditMessageWidget::sendingMessage, this, &ImEditMessageWidgetController::sendingMessage);
+    connect(editor, &ImEditMessageWidget::saveButtonClicked, this, &ImEditMessageWidgetController::saveButtonClicked);
+    connect(editor, &ImEditMessageWidget::sendGiftButtonClicked, this,
+        &ImEditMessageWidgetController::sendGiftButtonClicked);
+    connect(editor, &ImEditMessageWidget::emojiButtonClicked, &d->context, [this] {
+        if (d->editor)
+            d->popupController->showPopup(d->editor);
+    });
+    connect(d->popupController, &ui::EmojiStickerPopupController::sendingSticker, this,
+        &ImEditMessageWidgetController::sendingSticker);
+    connect(d->popupController, &ui::EmojiStickerPopupController::emojiClicked, &d->context,
+        [this](const duzi::emojione::Emoji* emoji) {
+            if (d->editor)
+                d->editor->insertEmoji(emoji);
+        });
+    connect(d->popupController, &ui::EmojiStickerPopupController::storeButtonClicked, this,
+        &ImEditMessageWidgetController::storeButtonFromEmojiStickerPopupClicked);
+
+    d->fontSettingsObserver = new widgets::MessageEditFontSettingsObserver(&d->context);
+    connect(d->fontSettingsObserver, &widgets::MessageEditFontSettingsObserver::changed, &d->context,
+        [this] { d->applyFont(); });
+    d->applyFont();
+    if (auto* store = d->settings()) {
+        connect(store, &brevont::domain::SettingsRepository::currentUserSpecified, &d->context,
+            [this] { d->applyTextColor(); });
+        connect(store, &brevont::domain::SettingsRepository::myOutgoingTextColorChanged, &d->context,
+            [this] { d->applyTextColor(); });
+    }
+    d->applyTextColor();
+}
+
+ImEditMessageWidgetController::~ImEditMessageWidgetController()
+{
+    // The editor belongs to the conversation widget once laid out; one never placed goes here.
+    if (d->editor && !d->editor->parent())
+        delete d->editor.data();
+}
+
+QWidget* ImEditMessageWidgetController::widget() const
+{
+    return d->editor;
+}
+
+ImEditMessageWidget* ImEditMessageWidgetController::editor() const
+{
+    return d->editor;
+}
+
+QString ImEditMessageWidgetController::text() const
+{
+    return d->editor ? d->editor->text() : QString();
+}
+
+void ImEditMessageWidgetController::setText(const QString& text)
+{
+    if (d->editor)
+        d->editor->setText(text);
+}
+
+void ImEditMessageWidgetController::setPeerDisplayName(const QString& name)
+{
+    if (d->editor)
+        d->editor->setPeerDisplayName(name);
+}
+
+void ImEditMessageWidgetController::startEditing()
+{
+    d->editing = true;
+    if (d->editor) {
+        d->editor->clear();
+        d->editor->setSaveButtonVisible(true);
+    }
+}
+
+bool ImEditMessageWidgetController::isEditing() const
+{
+    return d->editing;
+}
+
+void ImEditMessageWidgetController::setEditedMessageColor(const std::optional<QColor>& color)
+{
+    d->editedMessageColor = color;
+    d->applyTextColor();
+}
+
+void ImEditMessageWidgetController::clear()
+{
+    d->editing = false;
+    if (d->editor) {
+        d->editor->clear();
+        d->editor->setSaveButtonVisible(false);
+    }
+    d->editedMessageColor.reset();
+    d->applyTextColor();
+}
+
+void ImEditMessageWidgetController::clearAndHidePopup()
+{
+    if (d->editor)
+        d->editor->clear();
+    d->popupController->hidePopup();
+}
+
+} // namespace ui::im

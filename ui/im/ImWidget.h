@@ -1,0 +1,65 @@
+#pragma once
+
+#include "domain/UserId.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+namespace ui::im {
+
+class ImWidgetPrivate;
+
+// The widget of one private conversation: header, chat log with the gift animation over it,
+// editor, the peer's profile page, the full-page screens over the chat (welcome, stranger,
+// blocked) and the two ad slots. Holds no conversation logic; its controller fills and drives it.
+class ImWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ImWidget(QWidget* topPanel, QWidget* chatlogWidget, QWidget* giftAnimationPlayer, QWidget* editMessageWidget,
+        QWidget* parent = nullptr);
+    ~ImWidget() override;
+
+    void showConversation(bool immediately);
+    void showProfile(brevont::domain::UserId userId, bool immediately);
+    // 0 the conversation page, 1 the profile page.
+    int currentPage() const;
+
+    // Screens handed in by the controller, each shown instead of the chat.
+    void showWelcomeScreen(QWidget* screen);
+    void hideWelcomeScreen();
+    void showStrangerScreen(QWidget* screen);
+    bool hasStrangerScreen() const;
+    void hideStrangerScreen();
+    void showBlockedScreen();
+    bool hasBlockedScreen() const;
+    void hideBlockedScreen();
+    void removeScreens();
+
+    // 0 available, 1 hidden, any other value shown but disabled.
+    void setEditMessageWidgetState(int state);
+    int editMessageWidgetState() const;
+    // The floating "Edit message" panel, kept on the editor's top edge.
+    void setMessageEditingPanel(QWidget* panel);
+
+    void setAdsAllowed(bool allowed);
+    void activate();
+    void deactivate();
+
+signals:
+    void unblockButtonClicked();
+    void languageChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class ImWidgetPrivate;
+    std::unique_ptr<ImWidgetPrivate> d;
+};
+
+} // namespace ui::im

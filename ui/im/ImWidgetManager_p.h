@@ -1,0 +1,84 @@
+#pragma once
+
+#include "domain/UserId.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+
+#include <memory>
+#include <unordered_map>
+
+class QWidget;
+
+namespace core::chatlog::messages {
+struct Message;
+} // namespace core::chatlog::messages
+namespace core::managers {
+class ZulManager;
+} // namespace core::managers
+namespace ui {
+class TaskbarManager;
+class ZulContextMenu;
+} // namespace ui
+namespace ui::gifts {
+class GiftStoreController;
+} // namespace ui::gifts
+namespace ui::sliders {
+class Manager;
+} // namespace ui::sliders
+namespace ui::im {
+class ImAdminConsoleWidgetController;
+class ImInteractor;
+class ImNotificationFilter;
+class ImWidgetController;
+class ImWidgetDataStorage;
+} // namespace ui::im
+
+namespace ui {
+
+class ImWidgetManager;
+
+class ImWidgetManagerPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ImWidgetManagerPrivate(ImWidgetManager* owner);
+
+    im::ImInteractor* interactor() const;
+    im::ImWidgetController* createImController();
+    im::ImWidgetController* detachedIm(brevont::domain::UserId userId) const;
+    im::ImAdminConsoleWidgetController* detachedConsole(brevont::domain::UserId userId) const;
+    void removeDetached(QObject* controller);
+    void openIm(brevont::domain::UserId userId, int windowMode);
+
+    void onMessageReceived(
+        brevont::domain::UserId userId, QSharedPointer<core::chatlog::messages::Message> message);
+    void showMessageSlider(brevont::domain::UserId userId, const core::chatlog::messages::Message& message);
+    void playMessageSound(const core::chatlog::messages::Message& message);
+    void onSliderActivated(int sliderId, bool activated);
+    void onImSessionActivated(brevont::domain::UserId userId);
+
+    ImWidgetManager* owner;
+    TaskbarManager* taskbarManager = nullptr;
+    std::shared_ptr<gifts::GiftStoreController> giftStoreController;
+    core::managers::ZulManager* zulManager = nullptr;
+    std::shared_ptr<ZulContextMenu> contextMenu;
+    QPointer<QObject> mainInteractorObject;
+    im::ImInteractor* mainInteractor = nullptr;
+    std::shared_ptr<sliders::Manager> sliders;
+    std::unordered_map<int, brevont::domain::UserId> messageSliders;
+    std::unordered_map<int, brevont::domain::UserId> inviteSliders;
+    std::shared_ptr<im::ImWidgetDataStorage> dataStorage;
+    std::shared_ptr<im::ImNotificationFilter> notificationFilter;
+    QPointer<QWidget> container;
+    im::ImWidgetController* attachedIm = nullptr;
+    QVector<im::ImWidgetController*> detachedIms;
+    im::ImAdminConsoleWidgetController* attachedConsole = nullptr;
+    QVector<im::ImAdminConsoleWidgetController*> detachedConsoles;
+    bool attachedShown = false;
+};
+
+} // namespace ui
