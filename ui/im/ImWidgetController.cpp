@@ -560,9 +560,9 @@ void ImWidgetControllerPrivate::openGiftStore(UserId userId, int giftId, int sou
     if (!giftStoreController)
         return;
     if (giftId >= 0)
-        giftStoreController->openGiftWidgetWithGift({ userId }, {}, QString(), giftId, widget, source);
+        giftStoreController->openGiftWidgetForGift({ userId }, {}, QString(), giftId, widget, source);
     else
-        giftStoreController->openGiftStore({ userId }, 0, widget, source);
+        giftStoreController->openGiftStoreForUsers({ userId }, -1, widget, source);
 }
 
 void ImWidgetControllerPrivate::openLink(const QUrl& url)
@@ -658,13 +658,13 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
             std::optional<brevont::domain::RoomId> receiverRoomId, const QString& message) {
             if (!d->giftStoreController)
                 return;
-            gifts::GiftReply reply;
+            gifts::GiftReplyRequest reply;
             reply.senderUserId = userId;
             reply.giftId = giftId;
-            reply.origin = 3;
-            reply.receiverUserId = receiverUserId;
-            reply.receiverRoomId = receiverRoomId;
-            reply.senderOriginalMessage = message;
+            reply.source = 3;
+            reply.userId = receiverUserId;
+            reply.roomId = receiverRoomId;
+            reply.message = message;
             reply.parent = d->widget;
             d->giftStoreController->openGiftStoreForRecipient(reply);
         });
