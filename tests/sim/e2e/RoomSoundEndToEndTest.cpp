@@ -3,6 +3,8 @@
 // speaker switch, ignoring a user and the end of the playback silence them; the microphone test
 // plays the chosen input back; the levels the client gets are what was played.
 
+#include "core/audio/DeviceManager.h"
+#include "core/session/SessionState.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "sim/engines/zulxmedia/AudioTones.h"
 #include "testkit/EnginePump.h"
@@ -93,6 +95,15 @@ protected:
         return amplitude >= 0 && amplitude < kSilent;
     }
 
+    int recorded(const QString& name, const QString& summary)
+    {
+        int n = 0;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == name && r.summary == summary)
+                ++n;
+        return n;
+    }
+
     const RoomId lounge = RoomId::fromGroupId(world::loungeGroup);
     QString tapPath;
     std::unique_ptr<testkit::AudioEnginePump> audioPump;
@@ -174,6 +185,32 @@ TEST_F(RoomSoundEndToEnd, TheMicrophoneTestPlaysTheChosenInputBackAndTheRoomHear
     EXPECT_TRUE(QTest::qWaitFor([&] { return roomMicrophoneLevel > 0.01; }, kSoundWaitMs)) << roomMicrophoneLevel;
     media->audioToggleMic(false, lounge);
     EXPECT_TRUE(QTest::qWaitFor([&] { return roomMicrophoneLevel == 0.0; }, kSoundWaitMs)) << roomMicrophoneLevel;
+}
+
+TEST_F(RoomSoundEndToEnd, ChangingTheMicrophoneWhileTalkingKeepsTheRoomMicrophoneOn)
+{
+    core::SessionState session(nullptr);
+    core::audio::DeviceManager devices(media, nullptr, &session);
+    emit session.loggedIn(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices.inputDevices().size() == 2; }, kSoundWaitMs));
+    playLounge();
+    media->audioToggleMic(true, lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return roomMicrophoneLevel > 0.01; }, kSoundWaitMs)) << roomMicrophoneLevel;
+
+    // The new microphone is opened by a short test of its own, switched off without a room.
+    devices.setInputDeviceId(1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return recorded(QStringLiteral("AudioSelectInputDevice"), QStringLiteral("device 1")) == 1
+                && recorded(QStringLiteral("AudioToggleMic"), QStringLiteral("group -1 0")) >= 1;
+        },
+        kSoundWaitMs));
+    EXPECT_EQ(recorded(QStringLiteral("AudioToggleMic"), QStringLiteral("group %1 0").arg(world::loungeGroup)), 0);
+    roomMicrophoneLevel = -1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return roomMicrophoneLevel > 0.01; }, kSoundWaitMs))
+        << "the room still hears her: " << roomMicrophoneLevel;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silentAt(sim::engines::microphoneFrequencyOf(1)); }, kSoundWaitMs))
+        << "the test is over: her own voice is not played back";
 }
 
 TEST_F(RoomSoundEndToEnd, TheTapEndsWithTheEngine)
