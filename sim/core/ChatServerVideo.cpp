@@ -101,7 +101,10 @@ void ChatServerPrivate::onStartVideoViewing(int c, Session& s, const CliStartVid
     start.set_uid(r.uid());
     start.set_endpoint_host(kSimVideoHost);
     start.set_endpoint_port(kSimVideoPortBase + groupId);
-    start.set_viewing_mode(1);
+    // Paid users watch without a limit (mode 1); free users' views are restricted (mode 0).
+    WorldUser viewer;
+    const int tier = serviceTiers.value(s.uid, world.user(s.uid, &viewer) ? viewer.serviceTier : 0);
+    start.set_viewing_mode(tier == ServiceTier_Free ? 0 : 1);
     emitEvent(c, start, Svr_VideoReceiveStart);
     // The publisher hears of the view when he is signed in here too.
     for (int other : roomConnections(groupId)) {

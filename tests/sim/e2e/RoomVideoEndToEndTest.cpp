@@ -16,6 +16,7 @@
 #include "core/video/GridVideoBarModel.h"
 #include "core/video/RoomVideoController.h"
 #include "core/video/RoomVideoRepository.h"
+#include "core/video/VideoRestrictionsController.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/video/Viewer.h"
 #include "data/gateway/BvlibGateway.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -107,10 +109,13 @@ protected:
         EndToEndRoomClient::TearDown();
     }
 
-    QSharedPointer<Session> aliceInTheLounge()
+    // `beforeJoin` runs once she is signed in: a control word for her session.
+    QSharedPointer<Session> aliceInTheLounge(const std::function<void()>& beforeJoin = {})
     {
         signInAsAlice();
         EXPECT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+        if (beforeJoin)
+            beforeJoin();
         manager->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
         const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(world::loungeTable));
         if (s) {
@@ -220,6 +225,96 @@ TEST_F(RoomVideoEndToEnd, AlicesOwnCameraIsPublishedMarkedAndStopped)
     EXPECT_EQ(recorded(QStringLiteral("CliStartVideoPublishing"), QStringLiteral("group %1").arg(world::loungeGroup)), 2);
     EXPECT_EQ(recordedNamed(QStringLiteral("CliVideoH264Published")), 1) << "only the first time";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// She watches as a free user would: restricted, with the delays the service gives her.
+class RestrictedRoomVideoEndToEnd : public RoomVideoEndToEnd
+{
+protected:
+    QSharedPointer<Session> freeAliceWatchingTheBot(const QString& delays)
+    {
+        sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+        return aliceInTheLounge([&] {
+            ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice tier=2 ") + delays)
+                             .startsWith(QLatin1String("error")));
+            if (!delays.isEmpty()) {
+                ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->hasRestrictedVideoDelays(); }, kWaitMs));
+            }
+        });
+    }
+
+    void SetUp() override
+    {
+        RoomVideoEndToEnd::SetUp();
+        if (HasFatalFailure())
+            return;
+        // As start-up wires it.
+        restrictions = std::make_unique<core::video::VideoRestrictionsController>(viewers.get(),
+            [info = myInfo_.get()]() -> std::optional<core::video::VideoRestrictionsController::Delays> {
+                if (!info->hasRestrictedVideoDelays())
+                    return std::nullopt;
+                return core::video::VideoRestrictionsController::Delays { info->restrictedVideoBlurDelaySec(),
+                    info->restrictedVideoStopDelaySec() };
+            });
+    }
+
+    void TearDown() override
+    {
+        restrictions.reset();
+        RoomVideoEndToEnd::TearDown();
+    }
+
+    std::unique_ptr<core::video::VideoRestrictionsController> restrictions;
+};
+
+TEST_F(RestrictedRoomVideoEndToEnd, TheWebcamBlursThenStopsWithTheRestrictionsReason)
+{
+    // The client takes 10 off each: blurred after 1 s of pictures, stopped 2 s later.
+    const QSharedPointer<Session> lounge = freeAliceWatchingTheBot(QStringLiteral("blur=11 stop=12"));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    EXPECT_FALSE(bot->isUnrestricted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*bot); }, kWaitMs));
+    EXPECT_FALSE(bot->isBlurred());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bot->isBlurred(); }, kWaitMs));
+    EXPECT_NE(viewers->viewer(world::loungebot), nullptr) << "blurred before it stops";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_EQ(bot->stopReason(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return recorded(QStringLiteral("CliStopVideoViewing"),
+                       QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot))
+                == 1;
+        },
+        kWaitMs));
+}
+
+TEST_F(RestrictedRoomVideoEndToEnd, ALostRestrictedStreamStopsAndAnUnrestrictedOneComesBack)
+{
+    const QSharedPointer<Session> lounge = freeAliceWatchingTheBot(QString());
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*bot); }, kWaitMs));
+    EXPECT_FALSE(bot->isBlurred()) << "no delays from the service: no timers";
+    sim().control(QStringLiteral("lose"), QStringLiteral("%1 1").arg(world::loungebot));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_EQ(bot->stopReason(), 1);
+
+    // Paid again, she opens it once more; now a lost stream is asked for again at once.
+    sim().control(QStringLiteral("myinfo"), QStringLiteral("alice tier=3"));
+    const core::rooms::Id room = lounge->info()->id();
+    videos->startViewWebcam(room, world::loungebot, 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> again = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isUnrestricted() && hasValidFrame(*again); }, kWaitMs));
+    const QString start = QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot);
+    const int starts = recorded(QStringLiteral("CliStartVideoViewing"), start);
+    sim().control(QStringLiteral("lose"), QString::number(world::loungebot));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded(QStringLiteral("CliStartVideoViewing"), start) == starts + 1; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !again->isReconnecting(); }, kWaitMs)) << "answered: reconnected";
+    EXPECT_EQ(viewers->viewer(world::loungebot), again);
 }
 
 } // namespace
