@@ -356,6 +356,7 @@ TEST(VideoViewers, AnUnrestrictedStreamRetriesFourTimesThenGivesUp)
     EXPECT_EQ(rig.log, retry) << "attempt 0 at once";
     QTimer* timer = viewer->findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 3000) << "attempts at 0, 3, 6, 9 and 12 s";
     for (int attempt = 1; attempt <= 4; ++attempt)
         QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_EQ(rig.log.size(), 5 * retry.size());

@@ -46,12 +46,13 @@ class AutoOpeningSettings : public testsupport::NullSettingsRepository
 {
 public:
     bool autoOpenVideosInChatRoom() const override { return true; }
-    int autoOpenedVideosInChatRoomCount() const override { return -1; }
+    int autoOpenedVideosInChatRoomCount() const override { return autoOpened; }
     bool isH264Published() const override { return published; }
     void setH264Published() override { published = true; }
     bool h264ViewedCounts(bool free) const override { return free ? viewedFree : viewedPaid; }
     void setH264ViewedCounts(bool free) override { (free ? viewedFree : viewedPaid) = true; }
 
+    int autoOpened = -1; // as many as there are
     bool published = false;
     bool viewedFree = false;
     bool viewedPaid = false;
@@ -196,6 +197,60 @@ TEST_F(RoomVideoEndToEnd, ThePublishersWebcamOpensShowsFramesAndClosesWhenHeStop
         kWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
+
+struct AutoOpenRow
+{
+    const char* label;
+    int configured; // -1: all
+    int opened;
+};
+
+class AutoOpenedWebcams : public RoomVideoEndToEnd, public ::testing::WithParamInterface<AutoOpenRow>
+{
+};
+
+TEST_P(AutoOpenedWebcams, OpenTheConfiguredCountOneHundredMillisecondsApart)
+{
+    // Four cameras: the bot's and three guests'.
+    constexpr int kGuests = 3;
+    ASSERT_TRUE(sim().setRoomCrowd(world::loungeGroup, kGuests));
+    QVector<int> publishers { world::loungebot };
+    for (int i = 1; i <= kGuests; ++i)
+        publishers << 5000000 + i;
+    for (int uid : publishers)
+        ASSERT_FALSE(sim().control(QStringLiteral("publish"), QStringLiteral("%1 on").arg(uid)).startsWith("error"));
+    settings->autoOpened = GetParam().configured;
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+
+    const auto starts = [this] {
+        std::vector<qint64> at;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == QLatin1String("CliStartVideoViewing"))
+                at.push_back(r.atMs);
+        return at;
+    };
+    const int opened = GetParam().opened;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(starts().size()) >= opened; }, kWaitMs));
+    int viewing = 0;
+    for (int uid : publishers)
+        viewing += viewers->viewer(uid) != nullptr;
+    EXPECT_EQ(viewing, opened);
+    const std::vector<qint64> at = starts();
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 90) << "start " << i;
+    // Every opened webcam shows its pictures.
+    for (int uid : publishers) {
+        if (const std::shared_ptr<core::video::Viewer> viewer = viewers->viewer(uid)) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*viewer); }, kWaitMs)) << uid;
+        }
+    }
+    EXPECT_EQ(int(starts().size()), opened) << "no more than configured";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AutoOpenedWebcams,
+    ::testing::Values(AutoOpenRow { "all", -1, 4 }, AutoOpenRow { "two", 2, 2 }),
+    [](const ::testing::TestParamInfo<AutoOpenRow>& info) { return std::string(info.param.label); });
 
 TEST_F(RoomVideoEndToEnd, AlicesOwnCameraIsPublishedMarkedAndStopped)
 {
