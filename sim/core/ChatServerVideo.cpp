@@ -88,6 +88,8 @@ void ChatServerPrivate::onStartVideoViewing(int c, Session& s, const CliStartVid
     // The own camera's local view is asked for by design and needs no answer.
     if (r.uid() == -1)
         return;
+    if (heldStreams.contains(r.uid()))
+        return;
     if (!publishers.value(groupId).contains(r.uid())) {
         SvrEventFailed failed;
         failed.set_request_type(Cli_StartVideoViewing);
@@ -128,12 +130,22 @@ bool ChatServer::setPublishing(int groupId, int uid, bool publishing, bool h264)
     WorldRoom room;
     if (!d->world.roomByGroup(groupId, &room))
         return false;
-    if (publishing)
+    if (publishing) {
         d->publishers[groupId].insert(uid, h264);
+        d->heldStreams.remove(uid);
+    }
     else if (d->publishers[groupId].remove(uid) == 0)
         return true;
     d->tellPublisherChanged(groupId, uid, publishing, publishing && h264);
     return true;
+}
+
+void ChatServer::holdStreamViewing(int uid, bool held)
+{
+    if (held)
+        d->heldStreams.insert(uid);
+    else
+        d->heldStreams.remove(uid);
 }
 
 bool ChatServer::setWebcamRestricted(int groupId, bool restricted)

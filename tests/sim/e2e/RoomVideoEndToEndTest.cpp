@@ -372,4 +372,37 @@ TEST_F(RestrictedRoomVideoEndToEnd, ALostRestrictedStreamStopsAndAnUnrestrictedO
     EXPECT_EQ(viewers->viewer(world::loungebot), again);
 }
 
+TEST_F(RoomVideoEndToEnd, AStreamLostForGoodIsAskedForFiveTimesThreeSecondsApartThenClosed)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bot->isUnrestricted() && hasValidFrame(*bot); }, kWaitMs));
+    const QString request = QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot);
+    const auto starts = [&] {
+        std::vector<qint64> at;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == QLatin1String("CliStartVideoViewing") && r.summary == request)
+                at.push_back(r.atMs);
+        return at;
+    };
+    const size_t before = starts().size();
+
+    ASSERT_TRUE(sim().control(QStringLiteral("lose"), QStringLiteral("%1 0 hold").arg(world::loungebot))
+                    .startsWith(QLatin1String("lose")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bot->isReconnecting(); }, kWaitMs));
+    // Attempts at 0, 3, 6, 9 and 12 s; at 15 s the viewer is given up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, 30000));
+    const std::vector<qint64> at = starts();
+    ASSERT_EQ(at.size(), before + 5);
+    // The attempts' clock starts as the loss is heard; the first request reaches the service a
+    // relay hop later.
+    for (size_t k = 1; k < 5; ++k)
+        EXPECT_GE(at[before + k] - at[before], qint64(k) * 3000 - 300) << "attempt " << k;
+    EXPECT_FALSE(bot->isReconnecting());
+    EXPECT_GE(recorded(QStringLiteral("CliStopVideoViewing"), request), 6) << "one before each attempt and the last";
+}
+
 } // namespace
