@@ -751,6 +751,7 @@ void addMediaServices(Composition& c, core::Core::Services& services)
     viewers.media = services.mediaGateway;
     viewers.ownUserId = [info = c.myUserInfo.get()] { return info->uid(); };
     viewers.connectRetry = [router = c.router.get()] { return router->avConnectRetry(); };
+    viewers.analytics = services.analytics;
     services.videoViewerManager = std::make_shared<core::video::VideoViewerManager>(std::move(viewers));
     // Restricted webcams blur, then stop, after the delays the service gives the user.
     c.videoRestrictions = std::make_unique<core::video::VideoRestrictionsController>(

@@ -6,6 +6,7 @@
 #include "core/video/DeviceManager.h"
 #include "core/video/Viewer.h"
 #include "domain/ServerGateway.h"
+#include "domain/analytics/Analytics.h"
 #include "domain/media/MediaServerGateway.h"
 
 #include <QDebug>
@@ -441,8 +442,11 @@ VideoViewerManager::VideoViewerManager(Services services)
     if (auto* devices = d->services.devices) {
         // Every camera refused: a broadcast on the way or running ends.
         connect(devices, &DeviceManager::noAvailableDevices, this, [this, p] {
-            if (p->broadcastViewer)
+            if (p->broadcastViewer) {
                 p->triggerState(publishing::Trigger::Stop);
+                if (p->services.analytics)
+                    p->services.analytics->myBroadcastStopped();
+            }
             emit webcamInitializationFailed();
         });
     }
@@ -559,6 +563,8 @@ void VideoViewerManager::startPublishing(const rooms::Id& roomId)
     }
     d->publishRoomId = roomId;
     d->triggerState(publishing::Trigger::Start);
+    if (d->services.analytics)
+        d->services.analytics->myBroadcastStarted();
 }
 
 void VideoViewerManager::stopPublishing()
@@ -572,6 +578,8 @@ void VideoViewerManager::stopPublishing()
         return;
     }
     d->triggerState(publishing::Trigger::Stop);
+    if (d->services.analytics)
+        d->services.analytics->myBroadcastStopped();
 }
 
 void VideoViewerManager::resetPublishing()
@@ -581,6 +589,8 @@ void VideoViewerManager::resetPublishing()
         return;
     }
     d->triggerState(publishing::Trigger::Reset);
+    if (d->services.analytics)
+        d->services.analytics->myBroadcastStopped();
 }
 
 void VideoViewerManager::acquireLocalPreview()

@@ -14,6 +14,10 @@ class MediaServerGateway;
 class ServerGateway;
 } // namespace brevont::domain
 
+namespace brevont::domain::analytics {
+class Analytics;
+} // namespace brevont::domain::analytics
+
 namespace core {
 class SessionState;
 }
@@ -42,6 +46,8 @@ public:
         // The signed-in user's id and the configured connect retry of media connections.
         std::function<int()> ownUserId;
         std::function<std::optional<int>()> connectRetry;
+        // Told when the user asks to publish and when the own broadcast ends; may be empty.
+        std::shared_ptr<brevont::domain::analytics::Analytics> analytics;
     };
 
     // Without services: only the own camera's viewers, published directly (no server, no engine).

@@ -1709,7 +1709,7 @@ QString ChatServer::pushMyInfo(const QString& argument)
     WorldUser user;
     if (words.isEmpty() || !d->world.userByNickname(words.first(), &user))
         return QStringLiteral(
-            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast=");
+            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= blur= stop=");
     SvrMyInfoUpdate update;
     update.set_is_update(true);
     std::optional<SvrBuddyState> mode;
@@ -1731,8 +1731,13 @@ QString ChatServer::pushMyInfo(const QString& argument)
                 .arg(words[i]);
         if (key == QLatin1String("credits"))
             update.set_credits(n);
-        else if (key == QLatin1String("tier") && ServiceTier_IsValid(n))
+        else if (key == QLatin1String("tier") && ServiceTier_IsValid(n)) {
             update.set_service_tier(static_cast<ServiceTier>(n));
+            d->serviceTiers.insert(user.uid, n);
+        } else if (key == QLatin1String("blur")) // sent as given: the client takes 10 off
+            update.set_video_blur_after_seconds(n);
+        else if (key == QLatin1String("stop"))
+            update.set_video_stop_after_seconds(n);
         else if (key == QLatin1String("bigspender"))
             update.set_big_spender_tier(n);
         else if (key == QLatin1String("achievement"))

@@ -150,6 +150,9 @@ public:
     bool setPublishing(int groupId, int uid, bool publishing, bool h264);
     // The room's cameras close to restricted members, or open again; told to the room.
     bool setWebcamRestricted(int groupId, bool restricted);
+    // While held, nobody's request to view the user's webcam is answered (a lost stream that
+    // cannot be reached again); publishing the camera again ends it.
+    void holdStreamViewing(int uid, bool held);
     // The viewers of that publisher hear that his stream moved; how many were told.
     int movePublisher(int uid);
     // The next edit or delete of a line in that room is answered as failed.

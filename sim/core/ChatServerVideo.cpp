@@ -88,6 +88,8 @@ void ChatServerPrivate::onStartVideoViewing(int c, Session& s, const CliStartVid
     // The own camera's local view is asked for by design and needs no answer.
     if (r.uid() == -1)
         return;
+    if (heldStreams.contains(r.uid()))
+        return;
     if (!publishers.value(groupId).contains(r.uid())) {
         SvrEventFailed failed;
         failed.set_request_type(Cli_StartVideoViewing);
@@ -101,7 +103,10 @@ void ChatServerPrivate::onStartVideoViewing(int c, Session& s, const CliStartVid
     start.set_uid(r.uid());
     start.set_endpoint_host(kSimVideoHost);
     start.set_endpoint_port(kSimVideoPortBase + groupId);
-    start.set_viewing_mode(1);
+    // Paid users watch without a limit (mode 1); free users' views are restricted (mode 0).
+    WorldUser viewer;
+    const int tier = serviceTiers.value(s.uid, world.user(s.uid, &viewer) ? viewer.serviceTier : 0);
+    start.set_viewing_mode(tier == ServiceTier_Free ? 0 : 1);
     emitEvent(c, start, Svr_VideoReceiveStart);
     // The publisher hears of the view when he is signed in here too.
     for (int other : roomConnections(groupId)) {
@@ -125,12 +130,22 @@ bool ChatServer::setPublishing(int groupId, int uid, bool publishing, bool h264)
     WorldRoom room;
     if (!d->world.roomByGroup(groupId, &room))
         return false;
-    if (publishing)
+    if (publishing) {
         d->publishers[groupId].insert(uid, h264);
+        d->heldStreams.remove(uid);
+    }
     else if (d->publishers[groupId].remove(uid) == 0)
         return true;
     d->tellPublisherChanged(groupId, uid, publishing, publishing && h264);
     return true;
+}
+
+void ChatServer::holdStreamViewing(int uid, bool held)
+{
+    if (held)
+        d->heldStreams.insert(uid);
+    else
+        d->heldStreams.remove(uid);
 }
 
 bool ChatServer::setWebcamRestricted(int groupId, bool restricted)

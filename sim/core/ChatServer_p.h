@@ -137,6 +137,11 @@ public:
     // closed to restricted members.
     QHash<int, QHash<int, bool>> publishers;
     QSet<int> webcamRestrictedRooms;
+    // Per user: the service tier the "myinfo" word last gave (free users watch webcams restricted).
+    QHash<int, int> serviceTiers;
+    // Publishers whose lost stream cannot be reached: viewing requests get no answer until the
+    // camera is published again.
+    QSet<int> heldStreams;
     // Per user: followed rooms, newest first ("#<table id>" or a private room's join token).
     QHash<int, QStringList> favourites;
     QVector<QTimer*> botTimers;

@@ -201,7 +201,7 @@ int MediaServer::plugBurst(bool video)
 {
     const QSet<int> connections = video ? d->videoConnections : d->engineConnections;
     for (int step = 0; step < 3; ++step) {
-        QTimer::singleShot(step * 300, &d->levelTimer, [this, video, connections] {
+        QTimer::singleShot(step * 300, &d->timerContext, [this, video, connections] {
             for (int connection : connections) {
                 if (video) {
                     VideoUSBDeviceAdded added;

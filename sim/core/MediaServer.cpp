@@ -9,8 +9,6 @@
 #include "AudioCommands.pb.h"
 #include "AudioEvents.pb.h"
 
-#include <cmath>
-
 namespace sim {
 
 namespace {
@@ -78,22 +76,6 @@ void MediaServerPrivate::tellOthers(int groupId, int exceptConnection, int uid, 
     }
 }
 
-void MediaServerPrivate::sendLevels()
-{
-    ++levelTick;
-    // A slow swell between 200 and 800, so a meter visibly moves.
-    const int level = 500 + static_cast<int>(300 * std::sin(levelTick * 0.6));
-    for (const auto& [conn, rooms] : playbacks) {
-        for (const auto& [group, playback] : rooms) {
-            if (usedSlots(group) == 0)
-                continue;
-            AudioSpeakerVolume v = roomAudioEvent<AudioSpeakerVolume>(AudioEvtType_SpeakerVolume, group);
-            v.set_level(level);
-            sendEvent(conn, v);
-        }
-    }
-}
-
 void MediaServerPrivate::stopTalking(int connection, int groupId, MediaPlayback& playback)
 {
     if (!playback.talking)
@@ -105,9 +87,6 @@ void MediaServerPrivate::stopTalking(int connection, int groupId, MediaPlayback&
 MediaServer::MediaServer(World& world, Recorder& recorder, SendFn send)
     : d(std::make_unique<MediaServerPrivate>(world, recorder, std::move(send)))
 {
-    d->levelTimer.setInterval(100);
-    QObject::connect(&d->levelTimer, &QTimer::timeout, [p = d.get()] { p->sendLevels(); });
-    d->levelTimer.start();
 }
 
 MediaServer::~MediaServer() = default;

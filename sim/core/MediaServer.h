@@ -13,7 +13,8 @@ class MediaServerPrivate;
 
 // The simulated voice service behind the audio engine relay: plays a room for a connection once
 // it names the endpoint the chat service handed out, opens and blocks microphones by the room's
-// talker slots, and reports who talks. Used on the relay thread only.
+// talker slots, and reports who talks; the stand-in engine renders that as sound and reports its
+// levels itself. Used on the relay thread only.
 class MediaServer
 {
 public:

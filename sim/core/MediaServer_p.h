@@ -3,7 +3,7 @@
 #include "sim/core/MediaServer.h"
 
 #include <QSet>
-#include <QTimer>
+#include <QObject>
 
 #include <map>
 
@@ -31,9 +31,6 @@ public:
     void sendEvent(int connection, const google::protobuf::MessageLite& event);
     void tellOthers(int groupId, int exceptConnection, int uid, bool talking);
     void stopTalking(int connection, int groupId, MediaPlayback& playback);
-    // Speaker levels of rooms where someone talks, at 10 Hz (the client shares the audio queue
-    // with talker events, so the rate stays low).
-    void sendLevels();
     // Device lists and selections; false for any other command.
     bool handleDeviceCommand(int connection, int type, const std::string& payload);
     // Viewer and publisher commands of a video engine, checked; false for any other command.
@@ -45,8 +42,8 @@ public:
     // connection -> group id -> playback
     std::map<int, std::map<int, MediaPlayback>> playbacks;
     std::map<int, QSet<int>> talkersByGroup;
-    QTimer levelTimer;
-    int levelTick = 0;
+    // Owns the delayed sends (device bursts): none runs after the server is gone.
+    QObject timerContext;
     // Engine connections that have spoken, told of plugged and unplugged devices.
     QSet<int> engineConnections;
     bool inputsPlugged = true;

@@ -704,8 +704,13 @@ QString SimService::control(const QString& verb, const QString& argument)
     if (verb == QLatin1String("lose") || verb == QLatin1String("blurlayer") || verb == QLatin1String("blurstart")
         || verb == QLatin1String("pubdrop")) {
         // UID [REASON]: one publisher's stream event from every video engine ("lose bob 1": the
-        // stream ended for the restriction; pubdrop names the publishing user).
-        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // stream ended for the restriction; pubdrop names the publishing user). "lose bob 0 hold":
+        // the stream cannot be reached again, so viewing requests go unanswered until he publishes.
+        QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool hold
+            = verb == QLatin1String("lose") && words.size() == 3 && words.last() == QLatin1String("hold");
+        if (hold)
+            words.removeLast();
         bool numeric = false;
         int uid = words.value(0).toInt(&numeric);
         WorldUser named;
@@ -713,10 +718,15 @@ QString SimService::control(const QString& verb, const QString& argument)
             uid = named.uid;
         bool reasonOk = true;
         const int reason = words.size() > 1 ? words.at(1).toInt(&reasonOk) : 0;
-        if (uid == 0 || !reasonOk || reason < 0 || reason > 1)
-            return QStringLiteral("error: %1 UID|NAME%2").arg(verb, verb == QLatin1String("lose") ? " [0|1]" : "");
+        const bool tooMany = verb == QLatin1String("lose") && words.size() > 2;
+        if (uid == 0 || !reasonOk || reason < 0 || reason > 1 || tooMany)
+            return QStringLiteral("error: %1 UID|NAME%2").arg(verb, verb == QLatin1String("lose") ? " [0|1] [hold]" : "");
         int told = 0;
-        d->onRelayThread([&] { told = d->media ? d->media->sendStreamEvent(verb, uid, reason) : 0; });
+        d->onRelayThread([&] {
+            if (hold && d->chat)
+                d->chat->holdStreamViewing(uid, true);
+            told = d->media ? d->media->sendStreamEvent(verb, uid, reason) : 0;
+        });
         return QStringLiteral("%1 %2 to %3 video engine(s)").arg(verb).arg(uid).arg(told);
     }
     if (verb == QLatin1String("burst")) {

@@ -3,6 +3,7 @@
 #include "core/video/VideoViewerManager.h"
 
 #include "support/LogCapture.h"
+#include "support/RecordingAnalytics.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 
@@ -65,6 +66,7 @@ struct ViewerRig
         s.media = media;
         s.ownUserId = [] { return 1; };
         s.connectRetry = [] { return std::optional<int>(); };
+        s.analytics = std::make_shared<testsupport::RecordingAnalytics>(&analyticsLog);
         manager = std::make_unique<VideoViewerManager>(std::move(s));
         const auto room = [this](const char* name) {
             return [this, name](const RoomId& r) { log << QStringLiteral("%1 %2").arg(name).arg(r.groupId()); };
@@ -111,6 +113,7 @@ struct ViewerRig
     }
 
     QStringList log;
+    QStringList analyticsLog;
     std::shared_ptr<VideoRequestLog> server = std::make_shared<VideoRequestLog>(&log);
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&log);
@@ -226,6 +229,26 @@ TEST(VideoPublishing, EveryTriggerIsLogged)
             "publisingStateMachine triggerState: Reset" }));
 }
 
+TEST(VideoPublishing, AnalyticsHearEachAskToPublishAndEachEnd)
+{
+    ViewerRig rig;
+    testsupport::LogCapture quiet;
+    rig.step("start 5");
+    rig.step("stop");
+    rig.step("reset");
+    EXPECT_EQ(rig.analyticsLog, QStringList({ "myBroadcastStarted", "myBroadcastStopped", "myBroadcastStopped" }));
+
+    // No camera at all: the broadcast that was asked for ends; without one nothing is told.
+    rig.analyticsLog.clear();
+    rig.step("start 5");
+    emit rig.cameras.noAvailableDevices();
+    EXPECT_EQ(rig.analyticsLog, QStringList({ "myBroadcastStarted", "myBroadcastStopped" }));
+    rig.step("reset");
+    rig.analyticsLog.clear();
+    emit rig.cameras.noAvailableDevices();
+    EXPECT_TRUE(rig.analyticsLog.isEmpty()) << rig.analyticsLog.join(',').toStdString();
+}
+
 TEST(VideoPublishing, TheLocalCameraStaysWhileThePreviewHoldsIt)
 {
     ViewerRig rig;
@@ -333,6 +356,7 @@ TEST(VideoViewers, AnUnrestrictedStreamRetriesFourTimesThenGivesUp)
     EXPECT_EQ(rig.log, retry) << "attempt 0 at once";
     QTimer* timer = viewer->findChild<QTimer*>();
     ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 3000) << "attempts at 0, 3, 6, 9 and 12 s";
     for (int attempt = 1; attempt <= 4; ++attempt)
         QMetaObject::invokeMethod(timer, "timeout");
     EXPECT_EQ(rig.log.size(), 5 * retry.size());

@@ -23,7 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -226,5 +228,48 @@ TEST_F(DeviceMenusEndToEnd, ARefusedCameraFallsBackToTheNextThenNoneIsLeft)
     EXPECT_TRUE(none.wait(kDeviceMenusWaitMs)) << "both cameras refused";
     EXPECT_EQ(cameras->selectedCaptureDevice(), QStringLiteral("Sim Camera B"));
 }
+
+struct HotPlugRow
+{
+    const char* kind;
+    std::vector<const char*> listRequests;
+    qint64 settleMs; // after the last of the three events
+};
+
+class HotPlugBursts : public DeviceMenusEndToEnd, public ::testing::WithParamInterface<HotPlugRow>
+{
+};
+
+TEST_P(HotPlugBursts, AskForTheListsOnceWhenTheBurstSettles)
+{
+    const HotPlugRow& row = GetParam();
+    const auto requests = [this](const char* name) {
+        std::vector<qint64> at;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == QLatin1String(name))
+                at.push_back(r.atMs);
+        return at;
+    };
+    std::vector<size_t> before;
+    for (const char* name : row.listRequests)
+        before.push_back(requests(name).size());
+    const qint64 start = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    ASSERT_TRUE(sim().control(QStringLiteral("burst"), QLatin1String(row.kind)).startsWith(QLatin1String("three")));
+    for (size_t i = 0; i < row.listRequests.size(); ++i) {
+        const char* name = row.listRequests[i];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return requests(name).size() > before[i]; }, kDeviceMenusWaitMs)) << name;
+        // Events at 0, 300 and 600 ms; an undebounced client would have asked at each of them.
+        const std::vector<qint64> at = requests(name);
+        EXPECT_EQ(at.size(), before[i] + 1) << name;
+        EXPECT_GE(at[before[i]] - start, 600 + row.settleMs - 100) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HotPlugBursts,
+    ::testing::Values(HotPlugRow { "audio", { "AudioGetInputDevices", "AudioGetOutputDevices" }, 2000 },
+        HotPlugRow { "video", { "VideoPublisherGetCaptureDevices" }, 1000 }),
+    [](const ::testing::TestParamInfo<HotPlugRow>& info) { return std::string(info.param.kind); });
 
 } // namespace

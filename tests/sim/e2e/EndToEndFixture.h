@@ -2,6 +2,8 @@
 
 #include "core/Core.h"
 #include "core/rooms/Manager.h"
+// Complete: the tests hand the fixture's gateway on as the interface it implements.
+#include "data/gateway/BvlibGateway.h"
 #include "domain/config/LocalConfigSource.h"
 #include "tests/support/sim/SimFixture.h"
 

@@ -17,6 +17,7 @@
 #include "core/video/RoomVideoController.h"
 #include "core/video/RoomVideoRepository.h"
 #include "core/video/RoomVideoViewerSlot.h"
+#include "core/video/VideoRestrictionsController.h"
 #include "core/video/VideoViewerManager.h"
 #include "core/video/Viewer.h"
 #include "data/gateway/BvlibGateway.h"
@@ -53,6 +54,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -65,12 +67,13 @@ class AutoOpeningSettings : public testsupport::NullSettingsRepository
 {
 public:
     bool autoOpenVideosInChatRoom() const override { return true; }
-    int autoOpenedVideosInChatRoomCount() const override { return -1; }
+    int autoOpenedVideosInChatRoomCount() const override { return autoOpened; }
     bool isH264Published() const override { return published; }
     void setH264Published() override { published = true; }
     bool h264ViewedCounts(bool free) const override { return free ? viewedFree : viewedPaid; }
     void setH264ViewedCounts(bool free) override { (free ? viewedFree : viewedPaid) = true; }
 
+    int autoOpened = -1; // as many as there are
     bool published = false;
     bool viewedFree = false;
     bool viewedPaid = false;
@@ -131,10 +134,13 @@ protected:
         EndToEndRoomClient::TearDown();
     }
 
-    QSharedPointer<Session> aliceInTheLounge()
+    // `beforeJoin` runs once she is signed in: a control word for her session.
+    QSharedPointer<Session> aliceInTheLounge(const std::function<void()>& beforeJoin = {})
     {
         signInAsAlice();
         EXPECT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+        if (beforeJoin)
+            beforeJoin();
         manager->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
         const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(world::loungeTable));
         if (s) {
@@ -216,6 +222,60 @@ TEST_F(RoomVideoEndToEnd, ThePublishersWebcamOpensShowsFramesAndClosesWhenHeStop
         kWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
+
+struct AutoOpenRow
+{
+    const char* label;
+    int configured; // -1: all
+    int opened;
+};
+
+class AutoOpenedWebcams : public RoomVideoEndToEnd, public ::testing::WithParamInterface<AutoOpenRow>
+{
+};
+
+TEST_P(AutoOpenedWebcams, OpenTheConfiguredCountOneHundredMillisecondsApart)
+{
+    // Four cameras: the bot's and three guests'.
+    constexpr int kGuests = 3;
+    ASSERT_TRUE(sim().setRoomCrowd(world::loungeGroup, kGuests));
+    QVector<int> publishers { world::loungebot };
+    for (int i = 1; i <= kGuests; ++i)
+        publishers << 5000000 + i;
+    for (int uid : publishers)
+        ASSERT_FALSE(sim().control(QStringLiteral("publish"), QStringLiteral("%1 on").arg(uid)).startsWith("error"));
+    settings->autoOpened = GetParam().configured;
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+
+    const auto starts = [this] {
+        std::vector<qint64> at;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == QLatin1String("CliStartVideoViewing"))
+                at.push_back(r.atMs);
+        return at;
+    };
+    const int opened = GetParam().opened;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(starts().size()) >= opened; }, kWaitMs));
+    int viewing = 0;
+    for (int uid : publishers)
+        viewing += viewers->viewer(uid) != nullptr;
+    EXPECT_EQ(viewing, opened);
+    const std::vector<qint64> at = starts();
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 90) << "start " << i;
+    // Every opened webcam shows its pictures.
+    for (int uid : publishers) {
+        if (const std::shared_ptr<core::video::Viewer> viewer = viewers->viewer(uid)) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*viewer); }, kWaitMs)) << uid;
+        }
+    }
+    EXPECT_EQ(int(starts().size()), opened) << "no more than configured";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AutoOpenedWebcams,
+    ::testing::Values(AutoOpenRow { "all", -1, 4 }, AutoOpenRow { "two", 2, 2 }),
+    [](const ::testing::TestParamInfo<AutoOpenRow>& info) { return std::string(info.param.label); });
 
 TEST_F(RoomVideoEndToEnd, AlicesOwnCameraIsPublishedMarkedAndStopped)
 {
@@ -509,5 +569,130 @@ TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
     testsupport::saveShot(window.get(), QStringLiteral("private-bar-1"));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
+
+
+// She watches as a free user would: restricted, with the delays the service gives her.
+class RestrictedRoomVideoEndToEnd : public RoomVideoEndToEnd
+{
+protected:
+    QSharedPointer<Session> freeAliceWatchingTheBot(const QString& delays)
+    {
+        sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+        return aliceInTheLounge([&] {
+            ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice tier=2 ") + delays)
+                             .startsWith(QLatin1String("error")));
+            if (!delays.isEmpty()) {
+                ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->hasRestrictedVideoDelays(); }, kWaitMs));
+            }
+        });
+    }
+
+    void SetUp() override
+    {
+        RoomVideoEndToEnd::SetUp();
+        if (HasFatalFailure())
+            return;
+        // As start-up wires it.
+        restrictions = std::make_unique<core::video::VideoRestrictionsController>(viewers.get(),
+            [info = myInfo_.get()]() -> std::optional<core::video::VideoRestrictionsController::Delays> {
+                if (!info->hasRestrictedVideoDelays())
+                    return std::nullopt;
+                return core::video::VideoRestrictionsController::Delays { info->restrictedVideoBlurDelaySec(),
+                    info->restrictedVideoStopDelaySec() };
+            });
+    }
+
+    void TearDown() override
+    {
+        restrictions.reset();
+        RoomVideoEndToEnd::TearDown();
+    }
+
+    std::unique_ptr<core::video::VideoRestrictionsController> restrictions;
+};
+
+TEST_F(RestrictedRoomVideoEndToEnd, TheWebcamBlursThenStopsWithTheRestrictionsReason)
+{
+    // The client takes 10 off each: blurred after 1 s of pictures, stopped 2 s later.
+    const QSharedPointer<Session> lounge = freeAliceWatchingTheBot(QStringLiteral("blur=11 stop=12"));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    EXPECT_FALSE(bot->isUnrestricted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*bot); }, kWaitMs));
+    EXPECT_FALSE(bot->isBlurred());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bot->isBlurred(); }, kWaitMs));
+    EXPECT_NE(viewers->viewer(world::loungebot), nullptr) << "blurred before it stops";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_EQ(bot->stopReason(), 1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return recorded(QStringLiteral("CliStopVideoViewing"),
+                       QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot))
+                == 1;
+        },
+        kWaitMs));
+}
+
+TEST_F(RestrictedRoomVideoEndToEnd, ALostRestrictedStreamStopsAndAnUnrestrictedOneComesBack)
+{
+    const QSharedPointer<Session> lounge = freeAliceWatchingTheBot(QString());
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*bot); }, kWaitMs));
+    EXPECT_FALSE(bot->isBlurred()) << "no delays from the service: no timers";
+    sim().control(QStringLiteral("lose"), QStringLiteral("%1 1").arg(world::loungebot));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_EQ(bot->stopReason(), 1);
+
+    // Paid again, she opens it once more; now a lost stream is asked for again at once.
+    sim().control(QStringLiteral("myinfo"), QStringLiteral("alice tier=3"));
+    const core::rooms::Id room = lounge->info()->id();
+    videos->startViewWebcam(room, world::loungebot, 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> again = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isUnrestricted() && hasValidFrame(*again); }, kWaitMs));
+    const QString start = QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot);
+    const int starts = recorded(QStringLiteral("CliStartVideoViewing"), start);
+    sim().control(QStringLiteral("lose"), QString::number(world::loungebot));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorded(QStringLiteral("CliStartVideoViewing"), start) == starts + 1; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !again->isReconnecting(); }, kWaitMs)) << "answered: reconnected";
+    EXPECT_EQ(viewers->viewer(world::loungebot), again);
+}
+
+TEST_F(RoomVideoEndToEnd, AStreamLostForGoodIsAskedForFiveTimesThreeSecondsApartThenClosed)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bot->isUnrestricted() && hasValidFrame(*bot); }, kWaitMs));
+    const QString request = QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(world::loungebot);
+    const auto starts = [&] {
+        std::vector<qint64> at;
+        for (const auto& r : sim().recorder().requests())
+            if (r.name == QLatin1String("CliStartVideoViewing") && r.summary == request)
+                at.push_back(r.atMs);
+        return at;
+    };
+    const size_t before = starts().size();
+
+    ASSERT_TRUE(sim().control(QStringLiteral("lose"), QStringLiteral("%1 0 hold").arg(world::loungebot))
+                    .startsWith(QLatin1String("lose")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bot->isReconnecting(); }, kWaitMs));
+    // Attempts at 0, 3, 6, 9 and 12 s; at 15 s the viewer is given up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, 30000));
+    const std::vector<qint64> at = starts();
+    ASSERT_EQ(at.size(), before + 5);
+    // The attempts' clock starts as the loss is heard; the first request reaches the service a
+    // relay hop later.
+    for (size_t k = 1; k < 5; ++k)
+        EXPECT_GE(at[before + k] - at[before], qint64(k) * 3000 - 300) << "attempt " << k;
+    EXPECT_FALSE(bot->isReconnecting());
+    EXPECT_GE(recorded(QStringLiteral("CliStopVideoViewing"), request), 6) << "one before each attempt and the last";
+}
+
 
 } // namespace
