@@ -155,10 +155,10 @@ private:
     void tryServer()
     {
         nextServerTry_ = std::chrono::steady_clock::now() + kServerRetry;
-        pa_sample_spec spec {};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = kToneSampleRate;
-        spec.channels = 1;
+        pa_sample_spec sampleFormat {};
+        sampleFormat.format = PA_SAMPLE_S16LE;
+        sampleFormat.rate = kToneSampleRate;
+        sampleFormat.channels = 1;
         // About 100 ms buffered: talkers are heard when they are shown.
         pa_buffer_attr buffer {};
         buffer.maxlength = uint32_t(-1);
@@ -168,7 +168,7 @@ private:
         buffer.fragsize = uint32_t(-1);
         int error = 0;
         server_ = pa_simple_new(nullptr, "Brevont KV stand-in engine", PA_STREAM_PLAYBACK, nullptr, "room audio",
-            &spec, nullptr, &buffer, &error);
+            &sampleFormat, nullptr, &buffer, &error);
     }
 
     void closeServer()
