@@ -139,8 +139,9 @@ TEST_F(CallWindowsEndToEnd, AnIncomingCallRingsUntilAnsweredOrWithdrawn)
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
         EXPECT_EQ(played(12, false), row.button == nullptr);
-        if (row.answers > 0)
+        if (row.answers > 0) {
             ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomReply, row.answers));
+        }
         EXPECT_EQ(sim().recorder().requestCount(Cli_InviteToPrivateTransientRoomReply), row.answers);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->incomingCall(); }, kWaitMs));
     }
@@ -177,6 +178,8 @@ TEST_F(CallWindowsEndToEnd, AnOutgoingCallEndsInItsWindowAsTheCalleeAnswers)
             << statusOf(window).toStdString();
         EXPECT_TRUE(played(13, false));
         const int placed = sim().recorder().requestCount(Cli_InviteToPrivateTransientRoom);
+        // The ended call is let go on the next turn; a user's click comes later than that.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall(); }, kWaitMs));
         click(window, "CallWidgetButtons_Accept");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
         ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, placed + 1));
