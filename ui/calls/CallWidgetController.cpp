@@ -1,152 +1,370 @@
 #include "ui/calls/CallWidgetController.h"
 
 #include "core/Core.h"
+#include "core/managers/ZulManager.h"
+#include "core/session/SessionState.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/calls/Call.h"
 #include "domain/calls/CallRepository.h"
+#include "duzi/base/Reply.h"
+#include "duzi/display/Colors.h"
+#include "duzi/display/Pixmaps.h"
+#include "ui/calls/CallWidget.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/zez/MessageBoxes.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QPointer>
+#include <QTimer>
 
 namespace ui::calls {
 
-using brevont::domain::calls::Call;
+using brevont::domain::UserId;
+using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallRepository;
 using brevont::domain::calls::CallState;
 using brevont::domain::calls::IncomingCall;
 using brevont::domain::calls::OutgoingCall;
 
-QString callStateText(int state)
+namespace {
+
+enum CallSound { IncomingRing = 10, OutgoingRing = 11, CallerHungUp = 12, CallUnanswered = 13 };
+constexpr int callRetryDelayMs = 500;
+
+void bringToFront(QWidget* window)
 {
-    switch (CallState(state)) {
-    case CallState::Down:
-        return QCoreApplication::translate("General", "Call ended");
-    case CallState::Ringing:
-        return QCoreApplication::translate("General", "Ringing...");
-    case CallState::Accepted:
-        return QCoreApplication::translate("General", "Call accepted");
-    case CallState::Rejected:
-        return QCoreApplication::translate("General", "Call declined");
-    case CallState::Canceled:
-        return QCoreApplication::translate("General", "Call canceled");
-    case CallState::Timeout:
-        return QCoreApplication::translate("General", "No answer");
-    case CallState::Error:
-        return QCoreApplication::translate("General", "Call failed");
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+class CallWidgetControllerPrivate : public QObject
+{
+public:
+    explicit CallWidgetControllerPrivate(CallWidgetController* q)
+        : q(q)
+    {
     }
-    return QString();
-}
 
-CallWidgetController::CallWidgetController() = default;
+    void showIncomingCallWindow(const std::shared_ptr<IncomingCall>& call);
+    void updateIncomingCallWindow(CallState state, CallWidget* window);
+    void blockFromIncomingWindow();
+    void closeIncomingCallWindow();
+    void showOutgoingCallWindow(UserId userId);
+    void updateOutgoingCallWindow(CallState state, CallWidget* window, const OutgoingCall& call);
+    void closeOutgoingCallWindow();
+    void closeAllCallWidgets();
+    CallerWidget* createCallerWidget(const CallPeer& peer);
 
-CallWidgetController::~CallWidgetController()
+    CallWidgetController* q;
+    QPointer<CallWidgetButtons> outgoingButtons;
+    QPointer<CallWidget> outgoingWindow;
+    QPointer<CallWidgetButtons> incomingButtons;
+    QPointer<CallWidget> incomingWindow;
+    std::shared_ptr<CallRepository> callRepository;
+    // The calls the windows show: a window answers for its own call, never for a newer one.
+    std::weak_ptr<IncomingCall> incomingShown;
+    // The window whose destruction is being handled: its call's last change must not touch it.
+    QObject* dyingWindow = nullptr;
+    std::function<duzi::base::Reply<bool>*(QWidget*)> confirmBlock
+        = [](QWidget* parent) { return ui::zez::confirmBlockContact(parent); };
+};
+
+CallerWidget* CallWidgetControllerPrivate::createCallerWidget(const CallPeer& peer)
 {
-    disconnect(stateConnection_);
-    delete window_;
-}
-
-void CallWidgetController::showCallWidget(brevont::domain::UserId userId)
-{
+    auto* card = new CallerWidget;
+    card->setAchievementLevel(peer.achievement);
+    card->setFlair(peer.flair);
+    card->setNickname(peer.nickname);
+    if (peer.nameColor.isValid())
+        card->setNicknameColor(peer.nameColor);
     auto* core = core::Core::instance();
-    const auto repository = core ? core->callRepository() : nullptr;
-    if (!repository)
-        return;
-    showCall(repository->makeCall(userId));
+    const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
+    if (!pictures)
+        return card;
+    QPointer<CallerWidget> guarded(card);
+    const auto refresh = [guarded, pictures, peer] {
+        if (!guarded)
+            return;
+        const auto picture
+            = pictures->profilePicture(peer.userId, peer.nickname, ui::helpers::dpiScaledSize(QSize(80, 80)));
+        if (!picture.pixmap.isNull())
+            guarded->setAvatar(circularPixmap(picture.pixmap));
+    };
+    refresh();
+    // Only the peer's own picture concerns the card.
+    connect(pictures.get(), &brevont::domain::UserProfilePictureRepository::profilePictureChanged, card,
+        [refresh, userId = peer.userId](UserId changed) {
+            if (changed == userId)
+                refresh();
+        });
+    return card;
 }
 
-void CallWidgetController::showIncomingCallsOf(
-    const std::shared_ptr<brevont::domain::calls::CallRepository>& repository)
-{
-    if (!repository)
-        return;
-    connect(repository.get(), &brevont::domain::calls::CallRepository::incomingCallInvitationRecieved, this,
-        [this](std::shared_ptr<IncomingCall> call) { showCall(std::move(call)); });
-}
-
-void CallWidgetController::showCall(std::shared_ptr<Call> call)
+void CallWidgetControllerPrivate::showIncomingCallWindow(const std::shared_ptr<IncomingCall>& call)
 {
     if (!call)
         return;
-    disconnect(stateConnection_);
-    call_ = std::move(call);
-    userId_ = call_->peer().userId;
-    stateConnection_ = connect(call_.get(), &Call::currentStateChanged, this, [this] { refresh(); });
-    ensureWindow();
-    refresh();
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (incomingWindow)
+        closeIncomingCallWindow();
+    auto* buttons = new CallWidgetButtons;
+    incomingButtons = buttons;
+    buttons->setMode(CallWidgetButtons::Incoming);
+    auto* window = new CallWidget(createCallerWidget(call->peer()), buttons, true);
+    incomingWindow = window;
+    incomingShown = call;
+    window->setUserName(call->peer().nickname);
+    bringToFront(window);
+    // Tied to the window: a call whose window is gone no longer moves a later one.
+    connect(call.get(), &brevont::domain::calls::Call::currentStateChanged, window,
+        [this, window](CallState state) { updateIncomingCallWindow(state, window); });
+    updateIncomingCallWindow(call->state(), window);
+    connect(buttons, &CallWidgetButtons::declined, this, [this] { closeIncomingCallWindow(); });
+    connect(buttons, &CallWidgetButtons::accepted, this, [this] {
+        if (const auto current = callRepository ? callRepository->incomingCall() : nullptr)
+            current->accept();
+    });
+    connect(buttons, &CallWidgetButtons::blocked, this, [this] { blockFromIncomingWindow(); });
+    std::weak_ptr<IncomingCall> shown = call;
+    connect(window, &QObject::destroyed, this, [this, shown](QObject* gone) {
+        const auto own = shown.lock();
+        if (!own || own->state() != CallState::Ringing)
+            return;
+        dyingWindow = gone;
+        own->reject();
+        dyingWindow = nullptr;
+    });
 }
 
-void CallWidgetController::ensureWindow()
+void CallWidgetControllerPrivate::updateIncomingCallWindow(CallState state, CallWidget* window)
 {
-    if (window_)
+    switch (state) {
+    case CallState::Down:
+    case CallState::Error:
         return;
-    auto* window = new QWidget;
-    window->setObjectName(QStringLiteral("CallWidget"));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->resize(360, 200);
-    auto* layout = new QVBoxLayout(window);
-    peerLabel_ = new QLabel(window);
-    peerLabel_->setObjectName(QStringLiteral("callPeer"));
-    // Nicknames come from the service: shown as they are, never as markup.
-    peerLabel_->setTextFormat(Qt::PlainText);
-    peerLabel_->setAlignment(Qt::AlignCenter);
-    stateLabel_ = new QLabel(window);
-    stateLabel_->setObjectName(QStringLiteral("callState"));
-    stateLabel_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(peerLabel_);
-    layout->addWidget(stateLabel_);
-    auto* buttons = new QHBoxLayout;
-    acceptButton_ = new QPushButton(QCoreApplication::translate("General", "Accept"), window);
-    acceptButton_->setObjectName(QStringLiteral("callAccept"));
-    declineButton_ = new QPushButton(QCoreApplication::translate("General", "Decline"), window);
-    declineButton_->setObjectName(QStringLiteral("callDecline"));
-    hangUpButton_ = new QPushButton(QCoreApplication::translate("General", "Hang up"), window);
-    hangUpButton_->setObjectName(QStringLiteral("callHangUp"));
-    buttons->addWidget(acceptButton_);
-    buttons->addWidget(declineButton_);
-    buttons->addWidget(hangUpButton_);
-    layout->addLayout(buttons);
-    // The buttons act on whatever call the window shows when clicked.
-    connect(acceptButton_, &QPushButton::clicked, this, [this] {
-        if (auto incoming = std::dynamic_pointer_cast<IncomingCall>(call_))
-            incoming->accept();
-    });
-    connect(declineButton_, &QPushButton::clicked, this, [this] {
-        if (auto incoming = std::dynamic_pointer_cast<IncomingCall>(call_))
-            incoming->reject();
-    });
-    connect(hangUpButton_, &QPushButton::clicked, this, [this] {
-        if (auto outgoing = std::dynamic_pointer_cast<OutgoingCall>(call_))
-            outgoing->cancel();
-    });
-    window_ = window;
-}
-
-void CallWidgetController::refresh()
-{
-    if (!window_ || !call_)
+    case CallState::Ringing:
+        ui::sounds::play(IncomingRing, 1);
         return;
-    const QString name
-        = call_->peer().nickname.isEmpty() ? QString::number(call_->peer().userId) : call_->peer().nickname;
-    const QString caption = QCoreApplication::translate("General", "Call with %1").arg(name);
-    window_->setWindowTitle(caption);
-    peerLabel_->setText(name);
-    const bool ringing = call_->state() == CallState::Ringing;
-    const bool incoming = std::dynamic_pointer_cast<IncomingCall>(call_) != nullptr;
-    QString state = callStateText(int(call_->state()));
-    if (call_->state() == CallState::Error) {
-        if (const auto outgoing = std::dynamic_pointer_cast<OutgoingCall>(call_);
-            outgoing && outgoing->errorMessage() && !outgoing->errorMessage()->isEmpty())
-            state = *outgoing->errorMessage();
+    case CallState::Canceled:
+    case CallState::Timeout:
+        ui::sounds::stop(IncomingRing);
+        ui::sounds::play(CallerHungUp, 0);
+        break;
+    case CallState::Accepted:
+    case CallState::Rejected:
+        ui::sounds::stop(IncomingRing);
+        break;
     }
-    stateLabel_->setText(state);
-    acceptButton_->setVisible(incoming && ringing);
-    declineButton_->setVisible(incoming && ringing);
-    hangUpButton_->setVisible(!incoming && ringing);
+    // A plain close: the call has ended, nothing is sent.
+    if (incomingWindow == window)
+        incomingWindow = nullptr;
+    if (window != dyingWindow)
+        window->close();
+}
+
+void CallWidgetControllerPrivate::blockFromIncomingWindow()
+{
+    QPointer<CallWidget> window = incomingWindow;
+    if (!window)
+        return;
+    duzi::base::Reply<bool>* answer = confirmBlock(window);
+    // The box stays reachable above the window while it is open.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    window->show();
+    if (!answer)
+        return;
+    answer->subscribe(window, [this, window](duzi::base::Reply<bool>* reply) {
+        if (!window)
+            return;
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        window->show();
+        if (!reply->hasValue() || !reply->value())
+            return;
+        const auto current = callRepository ? callRepository->incomingCall() : nullptr;
+        if (!current)
+            return;
+        current->block();
+        closeIncomingCallWindow();
+    });
+}
+
+void CallWidgetControllerPrivate::closeIncomingCallWindow()
+{
+    if (!incomingWindow)
+        return;
+    incomingWindow->close();
+    incomingWindow = nullptr;
+    // Only a call still ringing has an answer left to send.
+    if (const auto own = incomingShown.lock(); own && own->state() == CallState::Ringing)
+        own->reject();
+    incomingShown.reset();
+}
+
+void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
+{
+    if (!callRepository)
+        return;
+    if (outgoingWindow) {
+        const auto current = callRepository->outgoingCall();
+        if (current && current->peer().userId == userId) {
+            bringToFront(outgoingWindow);
+            return;
+        }
+        closeOutgoingCallWindow();
+        QTimer::singleShot(callRetryDelayMs, this, [this, userId] { showOutgoingCallWindow(userId); });
+        return;
+    }
+    if (incomingWindow) {
+        const auto incoming = callRepository->incomingCall();
+        if (incoming && incoming->peer().userId == userId) {
+            bringToFront(incomingWindow);
+            return;
+        }
+    }
+    const auto call = callRepository->makeCall(userId);
+    if (!call)
+        return;
+    auto* buttons = new CallWidgetButtons;
+    outgoingButtons = buttons;
+    buttons->setMode(CallWidgetButtons::Outgoing);
+    buttons->setBlockVisible(false);
+    buttons->setAcceptVisible(false);
+    const CallPeer peer = call->peer();
+    auto* card = createCallerWidget(peer);
+    // The card's own dark default would vanish on the dark window.
+    card->setNicknameColor(!peer.nameColor.isValid() || peer.nameColor == blackAlpha180()
+            ? QColor(Qt::white)
+            : peer.nameColor);
+    auto* window = new CallWidget(card, buttons, false);
+    outgoingWindow = window;
+    window->setUserName(peer.nickname);
+    bringToFront(window);
+    OutgoingCall* raw = call.get();
+    connect(raw, &brevont::domain::calls::Call::currentStateChanged, window,
+        [this, window, raw](CallState state) { updateOutgoingCallWindow(state, window, *raw); });
+    updateOutgoingCallWindow(call->state(), window, *call);
+    if (auto* core = core::Core::instance(); core && core->zulManager()) {
+        connect(core->zulManager(), &core::managers::ZulManager::buddyRemoved, window, [this, userId](int removed) {
+            if (UserId(removed) == userId)
+                closeOutgoingCallWindow();
+        });
+    }
+    connect(buttons, &CallWidgetButtons::declined, this, [this] { closeOutgoingCallWindow(); });
+    connect(buttons, &CallWidgetButtons::accepted, this, [this, userId] { showOutgoingCallWindow(userId); });
+    std::weak_ptr<OutgoingCall> shown = call;
+    connect(window, &QObject::destroyed, this, [this, shown](QObject* gone) {
+        const auto own = shown.lock();
+        if (!own || own->state() != CallState::Ringing)
+            return;
+        dyingWindow = gone;
+        own->cancel();
+        dyingWindow = nullptr;
+    });
+}
+
+void CallWidgetControllerPrivate::updateOutgoingCallWindow(
+    CallState state, CallWidget* window, const OutgoingCall& call)
+{
+    const auto current = callRepository ? callRepository->outgoingCall() : nullptr;
+    if (outgoingButtons && outgoingWindow == window && window != dyingWindow) {
+        outgoingButtons->setAcceptVisible(!current || current->state() == CallState::Error
+            || current->state() == CallState::Rejected || current->state() == CallState::Timeout);
+    }
+    switch (state) {
+    case CallState::Down:
+    case CallState::Accepted:
+        ui::sounds::stop(OutgoingRing);
+        if (outgoingWindow == window)
+            outgoingWindow = nullptr;
+        if (window != dyingWindow)
+            window->close();
+        return;
+    case CallState::Ringing:
+        ui::sounds::play(OutgoingRing, 1);
+        return;
+    case CallState::Rejected:
+    case CallState::Timeout:
+        window->setStatusText(
+            QCoreApplication::translate("General", "%1 is unavailable").arg(call.peer().nickname));
+        ui::sounds::stop(OutgoingRing);
+        ui::sounds::play(CallUnanswered, 0);
+        return;
+    case CallState::Error:
+        window->setStatusText(call.errorMessage().value_or(QString()));
+        ui::sounds::stop(OutgoingRing);
+        ui::sounds::play(CallUnanswered, 0);
+        return;
+    case CallState::Canceled:
+        return;
+    }
+}
+
+void CallWidgetControllerPrivate::closeOutgoingCallWindow()
+{
+    if (!outgoingWindow)
+        return;
+    outgoingWindow->close();
+    outgoingWindow = nullptr;
+    if (const auto current = callRepository ? callRepository->outgoingCall() : nullptr)
+        current->cancel();
+}
+
+void CallWidgetControllerPrivate::closeAllCallWidgets()
+{
+    closeOutgoingCallWindow();
+    closeIncomingCallWindow();
+}
+
+CallWidgetController::CallWidgetController()
+    : d(std::make_unique<CallWidgetControllerPrivate>(this))
+{
+    auto* core = core::Core::instance();
+    if (!core)
+        return;
+    d->callRepository = core->callRepository();
+    if (d->callRepository) {
+        connect(d->callRepository.get(), &CallRepository::incomingCallInvitationRecieved, d.get(),
+            [this](std::shared_ptr<IncomingCall> call) { d->showIncomingCallWindow(call); });
+    }
+    if (auto* session = core->sessionState()) {
+        connect(session, &core::SessionState::connectionLost, this, [this] { d->closeAllCallWidgets(); });
+        connect(session, &core::SessionState::aboutToSendLogoutRequestToTheServer, this,
+            [this] { d->closeAllCallWidgets(); });
+    }
+}
+
+CallWidgetController::~CallWidgetController()
+{
+    // The windows go with the controller, before the services they show.
+    QPointer<CallWidget> incoming = d->incomingWindow;
+    QPointer<CallWidget> outgoing = d->outgoingWindow;
+    d->closeAllCallWidgets();
+    delete incoming;
+    delete outgoing;
+}
+
+void CallWidgetController::showCallWidget(UserId userId)
+{
+    d->showOutgoingCallWindow(userId);
+}
+
+QWidget* CallWidgetController::incomingCallWindow() const
+{
+    return d->incomingWindow;
+}
+
+QWidget* CallWidgetController::outgoingCallWindow() const
+{
+    return d->outgoingWindow;
+}
+
+void CallWidgetController::setBlockConfirmation(std::function<duzi::base::Reply<bool>*(QWidget*)> confirm)
+{
+    if (confirm)
+        d->confirmBlock = std::move(confirm);
 }
 
 } // namespace ui::calls

@@ -3,23 +3,22 @@
 #include "domain/UserId.h"
 
 #include <QObject>
-#include <QPointer>
 
+#include <functional>
 #include <memory>
 
-class QLabel;
-class QPushButton;
 class QWidget;
 
-namespace brevont::domain::calls {
-class Call;
-class CallRepository;
-} // namespace brevont::domain::calls
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
 
 namespace ui::calls {
 
-// The window of a one-to-one call: who, how the call stands, and the buttons that act on it while it
-// rings (Accept and Decline for a call offered, Hang up for one placed).
+class CallWidgetControllerPrivate;
+
+// One-to-one calls on screen: one window per direction over the core's call repository, the ring
+// tones, and the user's accept, decline, block, cancel and call-again choices.
 class CallWidgetController : public QObject
 {
     Q_OBJECT
@@ -28,34 +27,18 @@ public:
     CallWidgetController();
     ~CallWidgetController() override;
 
-    // Calls the user through the core's call repository and shows the call.
+    // Calls the user, or brings the window of a call with that user to the front.
     void showCallWidget(brevont::domain::UserId userId);
-    // Shows `call` in the window, in place of any call shown before.
-    void showCall(std::shared_ptr<brevont::domain::calls::Call> call);
-    // Every call offered by `repository` is shown as it comes.
-    void showIncomingCallsOf(const std::shared_ptr<brevont::domain::calls::CallRepository>& repository);
 
-    // Null while no call window is open.
-    QWidget* callWindow() const { return window_; }
-    brevont::domain::UserId callUserId() const { return userId_; }
-    std::shared_ptr<brevont::domain::calls::Call> shownCall() const { return call_; }
+    // Null while no such window is open.
+    QWidget* incomingCallWindow() const;
+    QWidget* outgoingCallWindow() const;
+
+    // Asks whether to block the caller over the given window; the message box by default.
+    void setBlockConfirmation(std::function<duzi::base::Reply<bool>*(QWidget*)> confirm);
 
 private:
-    void ensureWindow();
-    void refresh();
-
-    QPointer<QWidget> window_;
-    QPointer<QLabel> peerLabel_;
-    QPointer<QLabel> stateLabel_;
-    QPointer<QPushButton> acceptButton_;
-    QPointer<QPushButton> declineButton_;
-    QPointer<QPushButton> hangUpButton_;
-    std::shared_ptr<brevont::domain::calls::Call> call_;
-    QMetaObject::Connection stateConnection_;
-    brevont::domain::UserId userId_ = 0;
+    std::unique_ptr<CallWidgetControllerPrivate> d;
 };
-
-// The words the call window uses for a call state.
-QString callStateText(int state);
 
 } // namespace ui::calls

@@ -98,8 +98,6 @@ MainInteractorPrivate::MainInteractorPrivate(MainInteractor* q)
     : q(q)
     , callWidgetController(new calls::CallWidgetController())
 {
-    if (auto* core = core::Core::instance())
-        callWidgetController->showIncomingCallsOf(core->callRepository());
 }
 
 MainInteractorPrivate::~MainInteractorPrivate()
