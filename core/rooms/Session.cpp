@@ -515,6 +515,11 @@ QString Session::chatHistoryToken() const
     return d->chatHistoryToken;
 }
 
+qint64 Session::secondsSinceCreated() const
+{
+    return d->created.secsTo(QDateTime::currentDateTime());
+}
+
 bool Session::isChatHistoryEnabled() const
 {
     return d->historyEnabled;

@@ -120,6 +120,8 @@ public:
     bool isTransientPrivateRoom() const;
     bool isInvisible() const;
     QString chatHistoryToken() const;
+    // Whole seconds since this session was made (the room window reports it when it closes).
+    qint64 secondsSinceCreated() const;
     bool isChatHistoryEnabled() const;
     bool hasChatHistory() const { return isChatHistoryEnabled(); }
     ICurrentTalkers* currentTalkers() const;

@@ -5,6 +5,7 @@
 #include "core/chatlog/messages/Message.h"
 #include "core/rooms/MemberChanges.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QTimer>
 
@@ -125,6 +126,7 @@ public:
     bool isAdmin = false;
     bool historyEnabled = false;
     QString chatHistoryToken;
+    QDateTime created = QDateTime::currentDateTime();
     bool invisible = false;
     int videoLevel = 0;
     int audioParameterA = 0;

@@ -74,7 +74,9 @@ duzi::base::Reply<QHash<domain::manifests::Type, QByteArray>>* VersionsGatewayIm
         d->manifest = d->cachePath.isEmpty() ? std::make_unique<VersionsManifest>(d->versionsUrl)
                                              : std::make_unique<VersionsManifest>(d->cachePath, d->versionsUrl);
     }
+    // Owned by the gateway until it answers: a quit before the manifest comes leaves nothing behind.
     auto* answer = new duzi::base::Reply<QHash<domain::manifests::Type, QByteArray>>();
+    answer->setParent(d.get());
     d->manifest->requestItems()->subscribe(d.get(), [answer](core::web::manifests::Base::ItemsReply* reply) {
         const QList<core::web::manifests::Base::Item*> items = reply->value();
         if (reply->hasValue()) {

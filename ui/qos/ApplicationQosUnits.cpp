@@ -154,7 +154,10 @@ SystemInfoUnit::SystemInfoUnit(core::SessionState* session, std::function<duzi::
         if (started_)
             return;
         started_ = true;
-        probe()->subscribe(this, [this](duzi::base::Reply<QString>* answer) {
+        auto* reply = probe();
+        // A quit before the probe answers ends the probe (and its program) with the unit.
+        reply->setParent(this);
+        reply->subscribe(this, [this](duzi::base::Reply<QString>* answer) {
             const QString text = answer->hasValue() ? answer->value() : QString();
             const QString version = text.section(QLatin1Char('\n'), 0, 0).trimmed();
             const QString description = text.section(QLatin1Char('\n'), 1).trimmed();

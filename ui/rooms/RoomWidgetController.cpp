@@ -53,6 +53,7 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/presenter/PresenterInfoWidgetController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
+#include "ui/rooms/qos/RoomQosUnits.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialogController.h"
@@ -742,6 +743,11 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->showPreJoinScreen();
     }
     d->applyMultiWindowMode();
+    if (auto* core = core::Core::instance(); core && core->qosUnitCollection()) {
+        d->qosLifetime = std::make_unique<QObject>();
+        ui::qos::addRoomQosUnits(core->qosUnitCollection(), d->roomWidget, d->topPanel.get(), d->session,
+            core->videoViewerManager(), d->qosLifetime.get());
+    }
     if (core::events::Bus::isInitialized())
         core::events::Bus::subscribe(this);
     // Losing the keyboard counts as letting the push-to-talk key go.
@@ -754,6 +760,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
 
 RoomWidgetController::~RoomWidgetController()
 {
+    d->qosLifetime.reset();
     if (core::events::Bus::isInitialized())
         core::events::Bus::unsubscribe(this);
     if (d->inviteController)

@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
 #include <Qt>
@@ -131,6 +132,9 @@ public:
     bool passwordPromptOpen = false;
     // The key release being delivered is an auto-repeat one (X11 sends them while a key is held).
     bool autoRepeatRelease = false;
+    // The room exit statistics are sent when this goes: first in the destructor, while the session
+    // is still held.
+    std::unique_ptr<QObject> qosLifetime;
 };
 
 } // namespace ui::rooms

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Writes every bus event as its type number, with the one field the test looks at.
@@ -27,6 +29,8 @@ public:
     ~DeepLinkBusRecorder() override { core::events::Bus::unsubscribe(this); }
     QStringList events;
     QStringList texts;
+    // Runs inside the delivery, after the event is written down.
+    std::function<void(int type)> onEvent;
 
 protected:
     void customEvent(QEvent* e) override
@@ -49,6 +53,8 @@ protected:
             texts << QStringLiteral("2020 ") + custom->url().toString();
         else if (auto* token = dynamic_cast<AutologinToken*>(e))
             texts << QStringLiteral("2106 ") + token->token();
+        if (onEvent)
+            onEvent(int(e->type()));
     }
     bool event(QEvent* e) override
     {
@@ -118,6 +124,22 @@ TEST_F(DeepLinkHandlerTest, SignedInWithoutOwnInfoRunsOnTheFirstChangeThatLoadsI
     EXPECT_TRUE(bus_.events.isEmpty());
     loadOwnInfo(1001);
     QTRY_COMPARE(bus_.events, QStringList({ "2008" }));
+}
+
+// An action whose event hands in a new link while the waiting ones run: each runs once, in order.
+TEST_F(DeepLinkHandlerTest, ALinkHandedInWhileTheWaitingOnesRunRunsOnce)
+{
+    shell_.signIn();
+    run("brevont://uid/1002");
+    run("brevont://zullist");
+    bus_.onEvent = [this](int type) {
+        if (type == 2105)
+            run("brevont://selfvgid");
+    };
+    loadOwnInfo(1001);
+    QTRY_COMPARE(bus_.events, QStringList({ "2105:1002", "2102:1001", "2008" }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bus_.events.size(), 3);
 }
 
 TEST_F(DeepLinkHandlerTest, LinksBeforeSignInRunInOrderTwoSecondsAfterTheSessionIsReady)

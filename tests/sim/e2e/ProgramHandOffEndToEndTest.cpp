@@ -1,6 +1,7 @@
 // The real program against the simulated service: what its start-up reports (the attribution
 // launch, the installation), and a link given to a second start that reaches the first one.
 
+#include "ClientRequests.pb.h"
 #include "sim/core/QosRecords.h"
 #include "tests/support/sim/SimFixture.h"
 
@@ -51,7 +52,8 @@ protected:
     }
 
     // The service's configuration and engine address come from the fixture's environment.
-    QProcess* start(const QStringList& args)
+    // With `browser`, the pages it opens are visited (the first run's one-time login signs alice in).
+    QProcess* start(const QStringList& args, bool browser = false)
     {
         auto p = std::make_unique<QProcess>();
         auto env = QProcessEnvironment::systemEnvironment();
@@ -62,6 +64,8 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("BREVONT_TRACER");
         env.remove("BREVONT_SIM_BROWSER");
+        if (browser)
+            env.insert("BREVONT_SIM_BROWSER", "1");
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QStringLiteral(BREVONT_EXECUTABLE), args);
@@ -124,6 +128,42 @@ TEST_F(ProgramHandOff, SecondStartHandsItsLinkToTheRunningProgram)
     ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
     ASSERT_TRUE(first->waitForFinished(kWaitMs));
     EXPECT_EQ(first->exitCode(), 0);
+}
+
+// The first run's one-time-login page signs alice in.
+class ProgramQuit : public ProgramHandOff
+{
+protected:
+    sim::SimOptions simOptions() const override
+    {
+        sim::SimOptions options = ProgramHandOff::simOptions();
+        options.kvOtlNickname = QStringLiteral("alice");
+        return options;
+    }
+};
+
+// A quit while signed in signs out while the chat engine can still send it: the chat service hears
+// the sign-out, and the program ends cleanly.
+TEST_F(ProgramQuit, AQuitWhileSignedInSignsOutFirst)
+{
+    QProcess* program = start({}, true);
+    // The sign-in controller's "logged in" row (4, 10, 1) at the QoS service.
+    const auto signedIn = [this] {
+        const auto records = sim().qosRecords().all();
+        return std::any_of(records.begin(), records.end(), [](const sim::QosRecord& r) {
+            return r.type == 1 && r.fields.value("category").toInt() == 4 && r.fields.value("event").toInt() == 10
+                && r.fields.value("severity").toInt() == 1 && r.fields.value("text").toString() == "alice";
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(signedIn, kWaitMs)) << log().toStdString();
+    // The one-time login itself ends the first-run sessions it replaces.
+    const int shutdownsBefore = sim().recorder().requestCount(Cli_ShutdownSession);
+
+    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(kWaitMs));
+    EXPECT_EQ(program->exitCode(), 0) << log().toStdString();
+    EXPECT_TRUE(sim().recorder().waitForRequest(Cli_ShutdownSession, kWaitMs, shutdownsBefore + 1))
+        << log().toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/ShellServices.h"
 #include "core/web/WebServices.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSslError>
 #include <QSysInfo>
@@ -184,6 +185,22 @@ TEST(ApplicationQosUnits, WebServiceErrorsLeaveWithoutSecrets)
 }
 
 // One probe per run, however often the user signs in; what the probe said, or "undefined".
+// A unit that goes before the probe answers (a quit right after sign-in) takes the probe along.
+TEST(ApplicationQosUnits, SystemInfoProbeGoesWithTheUnit)
+{
+    testsupport::ShellServices shell;
+    QPointer<duzi::base::Reply<QString>> pending;
+    auto unit = std::make_unique<ui::qos::SystemInfoUnit>(&shell.state, [&] {
+        auto* reply = new duzi::base::Reply<QString>;
+        pending = reply;
+        return reply;
+    });
+    shell.signIn();
+    ASSERT_TRUE(pending);
+    unit.reset();
+    EXPECT_FALSE(pending);
+}
+
 TEST(ApplicationQosUnits, SystemInfoOncePerRun)
 {
     struct Case

@@ -7,6 +7,8 @@
 #include "core/audio/DeviceManager.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/qos/QosLogger.h"
+#include "core/qos/QosUnitCollection.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomMicHotkey.h"
@@ -37,6 +39,7 @@
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialog.h"
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
 
@@ -854,6 +857,25 @@ public:
     QPointer<duzi::base::Reply<QUrl>> lastFailed;
 };
 
+// Every record the room window's units hand to the QoS manager.
+class RwcQosRecords : public QObject, public core::qos::QosLogger
+{
+public:
+    bool log(const core::qos::LogMsgData& record) override
+    {
+        records.push_back(record);
+        return true;
+    }
+    QStringList summaries() const
+    {
+        QStringList out;
+        for (const auto& r : records)
+            out << r.summary + (r.details[0].isEmpty() ? QString() : QLatin1Char(' ') + r.details[0]);
+        return out;
+    }
+    std::vector<core::qos::LogMsgData> records;
+};
+
 // The room window with the services its handlers reach: the rooms manager, the room videos, the
 // router and the room links.
 class RoomWindowWiringTest : public RoomWidgetControllerTest
@@ -873,6 +895,7 @@ protected:
         s.videoViewerManager = video.viewers;
         s.roomVideoRepository = video.repository;
         s.deepLinkUtils = links;
+        s.qosUnitCollection = &qosUnits;
         core::Core::instance()->publish(std::move(s));
     }
 
@@ -899,6 +922,8 @@ protected:
     testsupport::PublishingVideo video { gateway, kRwcOwnUid };
     std::shared_ptr<RwcRoomLinks> links = std::make_shared<RwcRoomLinks>();
     RwcHost host;
+    RwcQosRecords qosRecords;
+    core::qos::QosUnitCollection qosUnits { &qosRecords };
 };
 
 TEST_F(RoomWindowWiringTest, TalkingWhileMutedAndAnAdminsMuteShowTheirNoticesUntilTheMicrophoneOpens)
@@ -1260,3 +1285,31 @@ TEST_F(RoomWindowWiringTest, TheWalkthroughWaitsForTheMutedCardAndForTheMouseToB
 }
 
 } // namespace
+
+// The window's three units report through the collection while it is open; closing it sends the
+// exit statistics, and the units go with the window.
+TEST_F(RoomWindowWiringTest, TheRoomWindowsUnitsReportUntilTheWindowCloses)
+{
+    auto s = makeSession();
+    auto controller = hostedController(s);
+    join(*s);
+    auto* panel = controller->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
+    ASSERT_TRUE(panel);
+    emit panel->speakerButtonClicked();
+    emit controller->roomWidget()->restoreGridVideoBarButtonClicked();
+    emit video.viewers->viewerAdded(s->info()->id(), 1);
+    EXPECT_EQ(qosRecords.summaries(),
+        QStringList({ "room_widget_top_panel_button_clicked toggle_speaker",
+            "video_bar_minimized_panel_button_clicked restore" }));
+
+    qosRecords.records.clear();
+    controller.reset();
+    ASSERT_EQ(qosRecords.summaries(), QStringList({ "room_exit_stats Lounge" }));
+    EXPECT_EQ(qosRecords.records[0].detailNumbers[0], 5);
+    EXPECT_EQ(qosRecords.records[0].detailNumbers[3], 1);
+    // Ids 1 to 3 were the window's: all gone.
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_FALSE(qosUnits.tryRemoveUnit(id)) << id;
+    emit video.viewers->viewerAdded(s->info()->id(), 2);
+    EXPECT_EQ(qosRecords.records.size(), 1u);
+}
