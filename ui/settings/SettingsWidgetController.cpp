@@ -8,6 +8,7 @@
 #include "ui/pages/DetachedPageWindow.h"
 #include "ui/settings/CaptionedPageController.h"
 #include "ui/settings/GeneralPageController.h"
+#include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/ChatRoomPageController.h"
 #include "ui/settings/MessagingPageController.h"
 #include "ui/settings/PageController.h"
@@ -40,6 +41,8 @@ PageControllerFactory defaultPageControllerFactory(std::shared_ptr<core::rooms::
             return std::make_shared<GeneralPageController>(hotkey);
         case SettingsCategory::Privacy:
             return std::make_shared<PrivacyPageController>();
+        case SettingsCategory::SoundNotification:
+            return std::make_shared<SoundsAndNotificationsPageController>();
         case SettingsCategory::Messaging:
             return std::make_shared<MessagingPageController>();
         case SettingsCategory::ChatRoom:

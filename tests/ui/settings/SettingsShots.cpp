@@ -5,6 +5,8 @@
 #include "tests/ui/settings/SettingsFixture.h"
 #include "diduda/ScrollArea.h"
 #include "ui/settings/GeneralPageController.h"
+#include "ui/settings/MuteMentionNotifications.h"
+#include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/SettingsWidgetController.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,28 @@ TEST(SettingsShots, GeneralPage)
     ui::settings::GeneralPageController controller(nullptr);
     controller.reload();
     EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-general")).isEmpty());
+}
+
+TEST(SettingsShots, SoundsAndNotificationsPage)
+{
+    testsupport::registerBundledFonts();
+    settingsuitest::RealSettingsStore settings;
+    settings.store->setPlaySoundZulGoesOffline(false);
+    settings.store->setStopAllSoundsWhenInChatRoom(true);
+    ui::settings::SoundsAndNotificationsPageController controller;
+    controller.reload();
+    EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-sounds")).isEmpty());
+}
+
+TEST(SettingsShots, MuteMentionNotificationsDialog)
+{
+    testsupport::registerBundledFonts();
+    auto* dialog = new ui::settings::MuteMentionNotifications();
+    dialog->resize(dialog->width(), dialog->sizeHint().height());
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(dialog, QStringLiteral("mute-mention-notifications")).isEmpty());
+    delete dialog;
 }
 
 } // namespace
