@@ -3,6 +3,8 @@
 
 #include "EndToEndFixture.h"
 
+#include "data/gateway/BvlibGateway.h"
+
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"

@@ -3,6 +3,8 @@
 
 #include "EndToEndFixture.h"
 
+#include "data/gateway/BvlibGateway.h"
+
 #include "core/Core.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/IgnoreList.h"

@@ -4,6 +4,8 @@
 
 #include "EndToEndFixture.h"
 
+#include "data/gateway/BvlibGateway.h"
+
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
 #include "core/languages/Languages.h"

@@ -4,6 +4,8 @@
 
 #include "EndToEndFixture.h"
 
+#include "data/gateway/BvlibGateway.h"
+
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"

@@ -4,6 +4,8 @@
 
 #include "EndToEndFixture.h"
 
+#include "data/gateway/BvlibGateway.h"
+
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/helpers/UserInfoQuery.h"

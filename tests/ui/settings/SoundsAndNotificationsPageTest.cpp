@@ -323,7 +323,8 @@ TEST_F(SoundsAndNotificationsPageControllerTest, ADismissedMuteDialogTurnsTheSwi
     EXPECT_TRUE(mute->isChecked()) << "on while the dialog asks";
     const auto shownDialog = [] () -> MuteMentionNotifications* {
         for (auto* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
-            if (auto* m = qobject_cast<MuteMentionNotifications*>(w))
+            auto* m = qobject_cast<MuteMentionNotifications*>(w);
+            if (m && !m->isFinished())
                 return m;
         }
         return nullptr;
