@@ -4,7 +4,7 @@
 #include "core/languages/Languages.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "domain/settings/SettingsRepository.h"
-#include "ui/Application.h"
+#include "ui/helpers/ApplicationShell.h"
 #include "ui/settings/GeneralPage.h"
 
 #include <QPointer>
@@ -45,8 +45,8 @@ GeneralPageController::GeneralPageController(std::shared_ptr<core::rooms::RoomMi
     });
     connect(d->page, &GeneralPage::languageChanged, p, [](int id) {
         // The translation switches first, so the stored number never names a language not shown.
-        if (auto* application = ui::Application::instance())
-            application->setLanguage(core::toSupportedLanguage(id));
+        if (auto* shell = ui::helpers::applicationShell())
+            shell->setLanguage(core::toSupportedLanguage(id));
         if (auto* settings = generalSettings())
             settings->setLanguageId(id);
     });
