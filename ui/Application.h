@@ -64,7 +64,7 @@ public:
     AuthWindowController* authWindowController() const;
     MainWindowController* mainWindowController() const;
 
-    void setLanguage(int language);
+    void setLanguage(int language) override;
     // True when the program is quitting. Asks first unless a local configuration file is in use;
     // while the question is open another request raises it and answers false.
     bool requestQuit() override;

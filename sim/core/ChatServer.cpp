@@ -387,6 +387,10 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onUpdateLiveNotification(c, s, static_cast<const CliUpdateLiveNotification&>(m));
     case Cli_UpdateMasterLiveNotificationsSwitch:
         return onUpdateMasterLiveSwitch(c, s, static_cast<const CliUpdateMasterLiveNotificationsSwitch&>(m));
+    case Cli_GetMentionsGlobalNotificationsMute:
+        return onGetMentionMute(c, s);
+    case Cli_SetMentionsGlobalNotificationsMute:
+        return onSetMentionMute(c, s, static_cast<const CliSetMentionsGlobalNotificationsMute&>(m));
     case Cli_RemoveVgiftIcon: {
         // Named in the record, whose time tests compare with the gift's duration.
         const auto& r = static_cast<const CliRemoveVgiftIcon&>(m);

@@ -124,6 +124,9 @@ public:
     // conversation; for big lists, before NICK signs in), "recents [NICK]" (NICK's recent conversations
     // dated 5 minutes, 3 hours and 2 days ago, and one with 150 unread). What it did, or "error: ...".
     QString pushContactListControl(const QString& verb, const QString& argument);
+    // "mute-silent on|off": requests for the mention-notification mute go unanswered, or are
+    // answered again.
+    QString pushMentionMuteControl(const QString& argument);
     int pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons);
     // The client-version check (recurring, or shown at the next sign-out).
     int pushVersionCheck(bool atSignOut, const QString& text);

@@ -293,4 +293,38 @@ QString ChatServer::pushContactControl(const QString& verb, const QString& argum
     return QStringLiteral("error: unknown contact control \"%1\"").arg(verb);
 }
 
+void ChatServerPrivate::onGetMentionMute(int c, const Session& s)
+{
+    record(c, Cli_GetMentionsGlobalNotificationsMute, mentionMuteSilent ? QStringLiteral("unanswered") : QString());
+    if (mentionMuteSilent)
+        return;
+    SvrMentionsGlobalNotificationsMute out;
+    out.set_mute_setting(static_cast<qint32>(mentionMutes.value(s.uid)));
+    emitEvent(c, out, Svr_MentionsGlobalNotificationsMute);
+}
+
+void ChatServerPrivate::onSetMentionMute(int c, const Session& s, const CliSetMentionsGlobalNotificationsMute& r)
+{
+    // The wire carries a signed number; "until I change it" comes as all bits set (minutes) or as
+    // that divided by 60 (hours), and both are named so tests can tell them apart.
+    const auto level = static_cast<quint32>(r.level());
+    QString detail = QStringLiteral("mute %1").arg(level);
+    if (level == 0xffffffffu)
+        detail += QStringLiteral(" until-changed minutes");
+    else if (level == 0xffffffffu / 60u)
+        detail += QStringLiteral(" until-changed hours");
+    record(c, Cli_SetMentionsGlobalNotificationsMute, detail);
+    mentionMutes.insert(s.uid, level);
+}
+
+QString ChatServer::pushMentionMuteControl(const QString& argument)
+{
+    const QString word = argument.trimmed();
+    if (word != QLatin1String("on") && word != QLatin1String("off"))
+        return QStringLiteral("error: mute-silent on|off");
+    d->mentionMuteSilent = word == QLatin1String("on");
+    return d->mentionMuteSilent ? QStringLiteral("mention mute requests go unanswered")
+                                : QStringLiteral("mention mute requests are answered");
+}
+
 } // namespace sim

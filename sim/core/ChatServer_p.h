@@ -35,6 +35,7 @@ class CliImDeleteConversation;
 class CliUpdateLiveNotification;
 class CliPrivacyChange;
 class CliUpdateMasterLiveNotificationsSwitch;
+class CliSetMentionsGlobalNotificationsMute;
 class CliJoinPrivateGroup;
 class CliGetMultiUsersGeneralInfo;
 class CliGroupUpdateNotificationLevel;
@@ -387,6 +388,10 @@ public:
     QHash<int, LiveSettings> liveSettings;
     // Each user's privacy letter ("A", "B", "T", "P") once changed; "A" before.
     QHash<int, QString> privacyLetters;
+    // Each user's mention-notification mute as last set (0, not muted, before); while
+    // mentionMuteSilent, asking for it goes unanswered.
+    QHash<int, quint32> mentionMutes;
+    bool mentionMuteSilent = false;
     // Per user: the presence the `status` control set (a buddy-state value), over the sessions'.
     QHash<int, int> presence;
     // Users whose privacy refuses messages from anyone but their own contacts (`privacy` control).
@@ -428,6 +433,8 @@ public:
     void onGetLiveNotifications(int c, const Session& s);
     void onUpdateLiveNotification(int c, const Session& s, const CliUpdateLiveNotification& r);
     void onUpdateMasterLiveSwitch(int c, const Session& s, const CliUpdateMasterLiveNotificationsSwitch& r);
+    void onGetMentionMute(int c, const Session& s);
+    void onSetMentionMute(int c, const Session& s, const CliSetMentionsGlobalNotificationsMute& r);
 
     // Room message actions and admin requests (RoomActionRequests.cpp); false for other types.
     bool onRoomActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);

@@ -566,6 +566,14 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("mute-silent")) {
+        QString result = QStringLiteral("error: not running");
+        d->onRelayThread([&] {
+            if (d->chat)
+                result = d->chat->pushMentionMuteControl(argument);
+        });
+        return result;
+    }
     if (verb == QLatin1String("gift") || verb == QLatin1String("grant-pack") || verb == QLatin1String("revoke-pack")) {
         QString result = QStringLiteral("error: not running");
         d->onRelayThread([&] {

@@ -18,6 +18,8 @@ public:
     virtual style::SkinManager* skinManager() const = 0;
     // True when the program is quitting (asks first).
     virtual bool requestQuit() = 0;
+    // Switches the running program's translation.
+    virtual void setLanguage(int language) = 0;
 
 protected:
     ~ApplicationShell() = default;

@@ -7,6 +7,8 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
 #include "ui/settings/CaptionedPageController.h"
+#include "ui/settings/GeneralPageController.h"
+#include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/ChatRoomPageController.h"
 #include "ui/settings/MessagingPageController.h"
 #include "ui/settings/PageController.h"
@@ -35,8 +37,12 @@ PageControllerFactory defaultPageControllerFactory(std::shared_ptr<core::rooms::
 {
     return [hotkey](SettingsCategory category) -> std::shared_ptr<PageController> {
         switch (category) {
+        case SettingsCategory::General:
+            return std::make_shared<GeneralPageController>(hotkey);
         case SettingsCategory::Privacy:
             return std::make_shared<PrivacyPageController>();
+        case SettingsCategory::SoundNotification:
+            return std::make_shared<SoundsAndNotificationsPageController>();
         case SettingsCategory::Messaging:
             return std::make_shared<MessagingPageController>();
         case SettingsCategory::ChatRoom:

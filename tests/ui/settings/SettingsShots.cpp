@@ -3,6 +3,10 @@
 
 #include "tests/support/Shots.h"
 #include "tests/ui/settings/SettingsFixture.h"
+#include "diduda/ScrollArea.h"
+#include "ui/settings/GeneralPageController.h"
+#include "ui/settings/MuteMentionNotifications.h"
+#include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/SettingsWidgetController.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +36,52 @@ TEST(SettingsShots, MessagingPageInTheBody)
     settings.store->setMultiWindowMode(true);
     QApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(panel, QStringLiteral("side-panel-without-back")).isEmpty());
+}
+
+// A page at the full content width, grabbed whole (the scroll content, not the viewport).
+QString saveWholePageShot(QWidget* page, const QString& name)
+{
+    page->resize(876, 800);
+    page->show();
+    QApplication::processEvents();
+    auto* area = page->findChild<diduda::ScrollArea*>();
+    QWidget* content = area ? area->widget() : page;
+    content->resize(content->width(), content->sizeHint().height());
+    return testsupport::saveShot(content, name);
+}
+
+TEST(SettingsShots, GeneralPage)
+{
+    testsupport::registerBundledFonts();
+    settingsuitest::RealSettingsStore settings;
+    settings.store->setUserDefaultOnlineStatus(2);
+    settings.store->setMicHotkey(Qt::CTRL | Qt::Key_K);
+    settings.store->setStartingPage(3);
+    ui::settings::GeneralPageController controller(nullptr);
+    controller.reload();
+    EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-general")).isEmpty());
+}
+
+TEST(SettingsShots, SoundsAndNotificationsPage)
+{
+    testsupport::registerBundledFonts();
+    settingsuitest::RealSettingsStore settings;
+    settings.store->setPlaySoundZulGoesOffline(false);
+    settings.store->setStopAllSoundsWhenInChatRoom(true);
+    ui::settings::SoundsAndNotificationsPageController controller;
+    controller.reload();
+    EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-sounds")).isEmpty());
+}
+
+TEST(SettingsShots, MuteMentionNotificationsDialog)
+{
+    testsupport::registerBundledFonts();
+    auto* dialog = new ui::settings::MuteMentionNotifications();
+    dialog->resize(dialog->width(), dialog->sizeHint().height());
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(dialog, QStringLiteral("mute-mention-notifications")).isEmpty());
+    delete dialog;
 }
 
 } // namespace
