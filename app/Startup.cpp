@@ -162,6 +162,7 @@
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/gifts/FlutterGiftStoreWebApp.h"
 #include "ui/gifts/GiftStorePages.h"
 #include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
@@ -1051,6 +1052,8 @@ void composeGiftStorePages()
     pages.localCategoriesDataUrl = brevont::data::localCategoriesDataUrl;
     pages.localGiftsDataUrl = brevont::data::localGiftsDataUrl;
     pages.localGiftsAssetsDataUrl = brevont::data::localGiftsAssetsDataUrl;
+    // Used only while "incomplete_features_enabled" is set.
+    pages.createWebApp = ui::gifts::createFlutterGiftStoreWebApp;
     ui::gifts::setGiftStorePages(std::move(pages));
 }
 

@@ -11,14 +11,13 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/web/WebViewWithStatesWidget.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
-#include "ui/widgets/web/PageView.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace ui::gifts {
 
@@ -30,34 +29,6 @@ QString giftStoreTitle()
 {
     return QCoreApplication::translate("General", "Virtual Gift Store");
 }
-
-// The store window of multi-window mode: the store page in a window of its own.
-class GiftStorePageWindow : public QWidget
-{
-public:
-    GiftStorePageWindow()
-    {
-        setObjectName(QStringLiteral("Gift Store"));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        view_ = widgets::web::createPageView(this, QString());
-        if (view_)
-            layout->addWidget(view_);
-    }
-
-    void load(const QUrl& url)
-    {
-        if (!widgets::isWebPageAddress(url)) {
-            qWarning().noquote() << "[GiftStore] refused a store page of scheme" << url.scheme();
-            return;
-        }
-        if (view_)
-            view_->load(url);
-    }
-
-private:
-    widgets::web::PageView* view_ = nullptr;
-};
 
 void prepareGiftStoreWindow(QWidget* window)
 {
@@ -118,7 +89,7 @@ public:
     QVector<brevont::domain::UserId> recipients;
     brevont::domain::RoomId roomId;
     QPointer<widgets::WebViewLayeredWidget> pageWindow;
-    QPointer<GiftStorePageWindow> storeWindow;
+    QPointer<widgets::WebViewWithStatesWidget> storeWindow;
     QPointer<GiftStoreWebApp> webApp;
     GiftStoreController* q;
 };
@@ -208,11 +179,20 @@ void GiftStoreControllerPrivate::openWebPage(const QUrl& url, QWidget* parent, c
     brevont::domain::SettingsRepository* settings = locator ? locator->applicationSettingsRepository() : nullptr;
     if (settings && settings->multiWindowMode()) {
         if (!storeWindow) {
-            auto* window = new GiftStorePageWindow;
+            const QString name = QStringLiteral("Gift Store");
+            auto* window = new widgets::WebViewWithStatesWidget(name, nullptr);
+            window->setObjectName(name);
             prepareGiftStoreWindow(window);
+            // The page's end closes its window.
+            connect(window, &widgets::WebViewWithStatesWidget::accept, window, &QWidget::close);
+            connect(window, &widgets::WebViewWithStatesWidget::reject, window, &QWidget::close);
             storeWindow = window;
         }
-        storeWindow->load(url);
+        // The host loads whatever it is given: only web pages go into it.
+        if (widgets::isWebPageAddress(url))
+            storeWindow->load(url);
+        else
+            qWarning().noquote() << "[GiftStore] refused a store page of scheme" << url.scheme();
         helpers::bringWindowToFront(storeWindow);
         return;
     }

@@ -1,19 +1,25 @@
 // The gift store controller over fake store addresses, fake page views and a fake web application:
 // which window each opening takes, what it remembers and when the windows close.
 
+#include "core/web/js/PageBridges.h"
 #include "domain/gifts/GiftStoreRepository.h"
 #include "support/FakePageViews.h"
+#include "support/FakeWebEngine.h"
 #include "support/RecordingAnalytics.h"
 #include "support/Shots.h"
 #include "support/ShellServices.h"
 #include "support/UrlOpenRecorder.h"
+#include "ui/gifts/FlutterGiftStoreWebApp.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/gifts/GiftStorePages.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/web/FlutterWidget.h"
+#include "ui/web/WebViewWithStatesWidget.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrlQuery>
@@ -135,6 +141,21 @@ protected:
         const auto views = pageViews.factory->alive();
         return views.isEmpty() || views.last()->loaded.isEmpty() ? QUrl() : views.last()->loaded.last();
     }
+    // The engine back end inside a window, null when it has none.
+    testsupport::FakeWebViewBackend* backendIn(const QWidget* window) const
+    {
+        for (testsupport::FakeWebViewBackend* backend : engine.alive()) {
+            if (window && window->isAncestorOf(backend))
+                return backend;
+        }
+        return nullptr;
+    }
+    // The address the store window's page host was given.
+    QUrl storeWindowLoaded(const ui::gifts::GiftStoreController& store) const
+    {
+        const testsupport::FakeWebViewBackend* backend = backendIn(store.storeWindow());
+        return backend && !backend->loaded.isEmpty() ? backend->loaded.last() : QUrl();
+    }
     static QString item(const QUrl& url, const char* key) { return QUrlQuery(url).queryItemValue(key); }
 
     QStringList events;
@@ -144,6 +165,7 @@ protected:
         s.giftStoreRepository = repository;
     } };
     testsupport::FakePageViews pageViews;
+    testsupport::FakeWebEngine engine;
     QVector<QPointer<RecordingGiftStoreWebApp>> apps;
     QWidget parentA;
     QWidget parentB;
@@ -248,14 +270,45 @@ TEST_F(GiftStoreControllerTest, InMultiWindowModeOneStoreWindowIsReusedUntilSign
     EXPECT_EQ(window->minimumSize(), QSize(590, 600));
     EXPECT_EQ(window->maximumSize(), QSize(590, 600));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kGiftStoreWaitMs));
+    ASSERT_NE(qobject_cast<ui::widgets::WebViewWithStatesWidget*>(window.data()), nullptr)
+        << "the store page is hosted with its bridge";
+    EXPECT_EQ(storeWindowLoaded(store).path(), "/users");
+    EXPECT_TRUE(pageViews.factory->alive().isEmpty()) << "no plain page view on this road";
 
     store.openStickerStore(&parentB, 7);
     EXPECT_EQ(store.storeWindow(), window.data()) << "reused";
-    EXPECT_EQ(lastLoaded().path(), "/stickers");
+    EXPECT_EQ(storeWindowLoaded(store).path(), "/stickers");
     EXPECT_TRUE(store.recipients().isEmpty()) << "a new opening forgets the last recipients";
 
     services.signOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kGiftStoreWaitMs)) << "sign-out closes it";
+}
+
+TEST_F(GiftStoreControllerTest, TheStoreWindowClosesWithItsPageAndTakesOnlyWebPages)
+{
+    services.settings->multiWindow = true;
+    ui::gifts::GiftStorePages pages = recordingGiftStorePages(nullptr);
+    pages.stickerStoreUrl = [](int) { return QUrl(QStringLiteral("file:///etc/passwd")); };
+    ui::gifts::setGiftStorePages(pages);
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ 4 }, -1, &parentA, 0);
+    QPointer<QWidget> window = store.storeWindow();
+    ASSERT_TRUE(window);
+    testsupport::FakeWebViewBackend* backend = backendIn(window);
+    ASSERT_NE(backend, nullptr);
+    ASSERT_EQ(backend->loaded.size(), 1);
+
+    store.openStickerStore(&parentA, 7);
+    EXPECT_EQ(store.storeWindow(), window.data());
+    EXPECT_EQ(backend->loaded.size(), 1) << "a file address is not loaded";
+    EXPECT_EQ(backend->loaded.last().path(), "/users");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kGiftStoreWaitMs));
+    backend->closeWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kGiftStoreWaitMs)) << "the page's end closes it";
+    EXPECT_EQ(store.storeWindow(), nullptr);
+    store.openGiftStoreForUsers({ 4 }, -1, &parentA, 0);
+    EXPECT_NE(store.storeWindow(), nullptr) << "a new window after the old one closed";
 }
 
 TEST_F(GiftStoreControllerTest, ChangingTheWindowModeClosesBothWindows)
@@ -342,6 +395,64 @@ TEST_F(GiftStoreControllerTest, TheWebApplicationStoreOpensOnceAndGetsTheDataWhe
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.isNull(); }, kGiftStoreWaitMs)) << "the app goes with its window";
     store.openGiftStoreForUsers({ 3 }, -1, &parentA, 0);
     EXPECT_EQ(apps.size(), 2);
+}
+
+// The start-up's maker: the web application's "gift_store" screen, fed once it has drawn.
+TEST_F(GiftStoreControllerTest, TheWebApplicationStoreIsTheAppsGiftStoreScreen)
+{
+    EXPECT_EQ(ui::gifts::createFlutterGiftStoreWebApp(QStringLiteral("no_such_screen"), &parentA), nullptr);
+    EXPECT_EQ(ui::gifts::createFlutterGiftStoreWebApp(QString(), &parentA), nullptr);
+
+    ui::gifts::GiftStorePages pages = recordingGiftStorePages(nullptr);
+    pages.createWebApp = ui::gifts::createFlutterGiftStoreWebApp;
+    ui::gifts::setGiftStorePages(pages);
+    services.bootstrap(QJsonObject { { "incomplete_features_enabled", true },
+        { "assets_domain", "https://assets.brevont.test" },
+        { "brevont_flutter_web_url", "http://127.0.0.1:18777/brevont-flutter" } });
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ 3 }, -1, &parentA, 0);
+    QPointer<QWidget> widget = store.webAppStore();
+    ASSERT_TRUE(widget);
+    auto* screen = qobject_cast<ui::widgets::FlutterWidgetWeb*>(widget.data());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(widget->isWindow());
+    EXPECT_EQ(widget->windowTitle(), "Virtual Gift Store");
+    EXPECT_EQ(widget->minimumSize(), QSize(590, 600));
+    EXPECT_EQ(widget->maximumSize(), QSize(590, 600));
+    EXPECT_EQ(store.pageWindow(), nullptr);
+    EXPECT_EQ(store.storeWindow(), nullptr);
+    EXPECT_TRUE(pageViews.factory->alive().isEmpty()) << "the web page is not the road";
+    testsupport::FakeWebViewBackend* backend = backendIn(widget);
+    ASSERT_NE(backend, nullptr);
+    ASSERT_FALSE(backend->loaded.isEmpty());
+    EXPECT_EQ(backend->loaded.last().fragment(), "/gift_store");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }, kGiftStoreWaitMs));
+
+    const auto sentEvents = [&] {
+        QVector<QJsonObject> sent;
+        for (const QString& script : backend->scripts) {
+            const QString prefix = QStringLiteral("base_event_channel(");
+            if (script.startsWith(prefix) && script.endsWith(QLatin1String(");")))
+                sent << QJsonDocument::fromJson(script.mid(prefix.size(), script.size() - prefix.size() - 2).toUtf8())
+                            .object();
+        }
+        return sent;
+    };
+    screen->bridge()->onFlutterAppLoaded();
+    screen->bridge()->onFlutterFirstFrame();
+    EXPECT_TRUE(sentEvents().isEmpty()) << "not before the documents are ready";
+    repository->becomeReady();
+    const QVector<QJsonObject> sent = sentEvents();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("event_channel_name").toString(), "com.brevont.chat/gift_store/event");
+    EXPECT_EQ(sent[0].value("path_gifts").toString(), "http://localhost:9/gifts_data.json");
+    EXPECT_EQ(sent[0].value("assets_url").toString(), "https://assets.brevont.test");
+
+    store.openStickerStore(&parentA, 7);
+    EXPECT_EQ(store.webAppStore(), widget.data()) << "one store while it is open";
+    widget->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget.isNull(); }, kGiftStoreWaitMs));
+    EXPECT_EQ(store.webAppStore(), nullptr);
 }
 
 TEST_F(GiftStoreControllerTest, BuyPagesGoToTheBrowserOnlyAsWebPages)
