@@ -14,6 +14,7 @@
 #include "core/events/MainWindowEvents.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/web/FlutterWidget.h"
+#include "ui/calls/CallWidgetPages.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/web/YoutubeWidgetController.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
@@ -36,8 +37,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the six below and the three shots.
-constexpr int statesOnDisplayTests = 9;
+// Tests of the run under Xvfb: the seven below and the three shots.
+constexpr int statesOnDisplayTests = 10;
 
 bool statesOnDisplay()
 {
@@ -186,6 +187,51 @@ TEST_F(WebViewStatesOnDisplayTest, AppStartsBindsItsBridgeAndTalks)
     EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("password")).toString(), QStringLiteral("S3cr3t"));
     EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("save_password")).toBool(), false);
     EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(WebViewStatesOnDisplayTest, CallPageTalksAndComesBackAfterAReload)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE(serverUp());
+    core::setCurrentLanguage(core::English);
+    ui::calls::OutgoingCallWidgetController page(nullptr);
+    auto* screen = qobject_cast<FlutterWidgetWeb*>(page.window());
+    ASSERT_NE(screen, nullptr);
+    WebView* view = screen->webView();
+    QSignalSpy loaded(&page, &ui::calls::OutgoingCallWidgetController::loaded);
+    QSignalSpy cancelled(&page, &ui::calls::OutgoingCallWidgetController::cancelClicked);
+    QSignalSpy shown(screen, &FlutterWidgetWeb::shown);
+    ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }, 20000)) << "the page never showed";
+    EXPECT_EQ(pageValue(view, QStringLiteral("window.__app.route")).toString(), QStringLiteral("outgoing_call"));
+
+    brevont::domain::calls::CallPeer peer;
+    peer.userId = 1002;
+    peer.nickname = QStringLiteral("bob");
+    page.setStatusText(QStringLiteral("bob is unavailable"));
+    page.setPeer(peer);
+    EXPECT_TRUE(waitUntil(
+        [&] { return pageValue(view, QStringLiteral("window.__app.events.length")).toInt() == 1; }, 5000));
+    EXPECT_EQ(pageValue(view, QStringLiteral("window.__app.events[0].error_text")).toString(),
+        QStringLiteral("bob is unavailable"));
+    view->runJavaScript(QStringLiteral("document.querySelector('button').click();"));
+    EXPECT_TRUE(waitUntil([&] { return !cancelled.isEmpty(); }, 5000));
+
+    // A language change reloads the app: it shows again and gets its data again, loaded stays once.
+    const int shownBefore = shown.count();
+    core::setCurrentLanguage(core::German);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(view, &change);
+    ASSERT_TRUE(waitUntil([&] { return shown.count() > shownBefore; }, 20000)) << "the reload never showed";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return pageValue(view, QStringLiteral("window.__app.language")).toString() == QLatin1String("de")
+                && pageValue(view, QStringLiteral("window.__app.events.length")).toInt() == 1;
+        },
+        5000));
+    EXPECT_EQ(pageValue(view, QStringLiteral("window.__app.events[0].nickname")).toString(), QStringLiteral("bob"));
+    EXPECT_EQ(loaded.count(), 1);
+    core::setCurrentLanguage(core::English);
 }
 
 TEST_F(WebViewStatesOnDisplayTest, ViewLeftTheAppGetsNoEvents)

@@ -10,8 +10,10 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/calls/CallWidget.h"
+#include "ui/calls/CallWidgetPages.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/widgets/web/PageView.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -49,6 +51,17 @@ public:
     {
     }
 
+    void showIncomingCall(const std::shared_ptr<IncomingCall>& call);
+    void showIncomingCallPage(const std::shared_ptr<IncomingCall>& call);
+    void onIncomingCallPageLoaded(IncomingCallWidgetController* page);
+    void updateIncomingCallPage(CallState state, IncomingCallWidgetController* page);
+    void blockFromIncomingPage();
+    void closeIncomingCallPage();
+    void showCallWidget(UserId userId);
+    void showOutgoingCallPage(UserId userId);
+    void onOutgoingCallPageLoaded(UserId userId, OutgoingCallWidgetController* page);
+    void updateOutgoingCallPage(CallState state, OutgoingCallWidgetController* page, const OutgoingCall& call);
+    void closeOutgoingCallPage();
     void showIncomingCallWindow(const std::shared_ptr<IncomingCall>& call);
     void updateIncomingCallWindow(CallState state, CallWidget* window);
     void blockFromIncomingWindow();
@@ -64,7 +77,13 @@ public:
     QPointer<CallWidget> outgoingWindow;
     QPointer<CallWidgetButtons> incomingButtons;
     QPointer<CallWidget> incomingWindow;
+    QPointer<OutgoingCallWidgetController> outgoingPage;
+    QPointer<IncomingCallWidgetController> incomingPage;
     std::shared_ptr<CallRepository> callRepository;
+    // The calls the pages show, as for the windows.
+    std::weak_ptr<IncomingCall> incomingPageCall;
+    std::weak_ptr<OutgoingCall> outgoingPageCall;
+    std::function<bool()> webRuntimeAvailable = [] { return ui::widgets::web::isWebView2RuntimeAvailable(); };
     // The calls the windows show: a window answers for its own call, never for a newer one.
     std::weak_ptr<IncomingCall> incomingShown;
     // The window whose destruction is being handled: its call's last change must not touch it.
@@ -102,6 +121,222 @@ CallerWidget* CallWidgetControllerPrivate::createCallerWidget(const CallPeer& pe
                 refresh();
         });
     return card;
+}
+
+void CallWidgetControllerPrivate::showIncomingCall(const std::shared_ptr<IncomingCall>& call)
+{
+    if (webRuntimeAvailable())
+        showIncomingCallPage(call);
+    else
+        showIncomingCallWindow(call);
+}
+
+void CallWidgetControllerPrivate::showIncomingCallPage(const std::shared_ptr<IncomingCall>& call)
+{
+    if (!call)
+        return;
+    if (incomingPage)
+        closeIncomingCallPage();
+    auto* page = new IncomingCallWidgetController(this);
+    incomingPage = page;
+    incomingPageCall = call;
+    connect(page, &IncomingCallWidgetController::loaded, this, [this, page] { onIncomingCallPageLoaded(page); });
+    connect(page, &IncomingCallWidgetController::acceptClicked, this, [this] {
+        if (const auto current = callRepository ? callRepository->incomingCall() : nullptr)
+            current->accept();
+    });
+    connect(page, &IncomingCallWidgetController::rejectClicked, this, [this] { closeIncomingCallPage(); });
+    connect(page, &IncomingCallWidgetController::closed, this, [this] { closeIncomingCallPage(); });
+    connect(page, &IncomingCallWidgetController::blockClicked, this, [this] { blockFromIncomingPage(); });
+    page->showWindow();
+}
+
+void CallWidgetControllerPrivate::onIncomingCallPageLoaded(IncomingCallWidgetController* page)
+{
+    const auto call = callRepository ? callRepository->incomingCall() : nullptr;
+    if (!call) {
+        closeIncomingCallPage();
+        return;
+    }
+    incomingPageCall = call;
+    page->setPeer(call->peer());
+    // Tied to the page: a call whose page is gone no longer moves a later one.
+    connect(call.get(), &brevont::domain::calls::Call::currentStateChanged, page,
+        [this, page](CallState state) { updateIncomingCallPage(state, page); });
+    updateIncomingCallPage(call->state(), page);
+}
+
+void CallWidgetControllerPrivate::updateIncomingCallPage(CallState state, IncomingCallWidgetController* page)
+{
+    switch (state) {
+    case CallState::Down:
+    case CallState::Error:
+        return;
+    case CallState::Ringing:
+        ui::sounds::play(IncomingRing, 1);
+        return;
+    case CallState::Canceled:
+    case CallState::Timeout:
+        ui::sounds::stop(IncomingRing);
+        ui::sounds::play(CallerHungUp, 0);
+        break;
+    case CallState::Accepted:
+    case CallState::Rejected:
+        ui::sounds::stop(IncomingRing);
+        break;
+    }
+    if (incomingPage == page)
+        closeIncomingCallPage();
+}
+
+void CallWidgetControllerPrivate::blockFromIncomingPage()
+{
+    QPointer<QWidget> window = incomingPage ? incomingPage->window() : nullptr;
+    if (!window)
+        return;
+    // The box stays reachable above the page while it is open.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    window->show();
+    duzi::base::Reply<bool>* answer = confirmBlock(window);
+    if (!answer)
+        return;
+    answer->subscribe(window, [this, window](duzi::base::Reply<bool>* reply) {
+        if (!window)
+            return;
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        window->show();
+        if (!reply->hasValue() || !reply->value())
+            return;
+        const auto current = callRepository ? callRepository->incomingCall() : nullptr;
+        if (!current)
+            return;
+        current->block();
+        closeIncomingCallPage();
+    });
+}
+
+void CallWidgetControllerPrivate::closeIncomingCallPage()
+{
+    if (incomingPage) {
+        IncomingCallWidgetController* page = incomingPage;
+        incomingPage = nullptr;
+        disconnect(page, nullptr, this, nullptr);
+        page->closeWindow();
+        page->deleteLater();
+    }
+    // Only the page's own call, and only while it rings, has an answer left to send.
+    if (const auto own = incomingPageCall.lock(); own && own->state() == CallState::Ringing)
+        own->reject();
+    incomingPageCall.reset();
+}
+
+void CallWidgetControllerPrivate::showCallWidget(UserId userId)
+{
+    if (webRuntimeAvailable())
+        showOutgoingCallPage(userId);
+    else
+        showOutgoingCallWindow(userId);
+}
+
+void CallWidgetControllerPrivate::showOutgoingCallPage(UserId userId)
+{
+    if (!callRepository)
+        return;
+    if (outgoingPage) {
+        const auto current = callRepository->outgoingCall();
+        if (!current || current->peer().userId != userId) {
+            closeOutgoingCallPage();
+            QTimer::singleShot(callRetryDelayMs, this, [this, userId] { showOutgoingCallPage(userId); });
+            return;
+        }
+    } else {
+        if (incomingPage) {
+            const auto incoming = callRepository->incomingCall();
+            if (incoming && incoming->peer().userId == userId) {
+                incomingPage->showWindow();
+                return;
+            }
+        }
+        auto* page = new OutgoingCallWidgetController(this);
+        outgoingPage = page;
+        connect(page, &OutgoingCallWidgetController::loaded, this,
+            [this, page, userId] { onOutgoingCallPageLoaded(userId, page); });
+        connect(page, &OutgoingCallWidgetController::callAgainClicked, this,
+            [this, userId] { showOutgoingCallPage(userId); });
+        connect(page, &OutgoingCallWidgetController::cancelClicked, this, [this] { closeOutgoingCallPage(); });
+        connect(page, &OutgoingCallWidgetController::closed, this, [this] { closeOutgoingCallPage(); });
+        if (auto* core = core::Core::instance(); core && core->zulManager()) {
+            connect(core->zulManager(), &core::managers::ZulManager::buddyRemoved, page, [this, userId](int removed) {
+                if (UserId(removed) == userId)
+                    closeOutgoingCallPage();
+            });
+        }
+    }
+    outgoingPage->showWindow();
+}
+
+void CallWidgetControllerPrivate::onOutgoingCallPageLoaded(UserId userId, OutgoingCallWidgetController* page)
+{
+    const auto call = callRepository ? callRepository->makeCall(userId) : nullptr;
+    if (!call)
+        return;
+    outgoingPageCall = call;
+    page->setPeer(call->peer());
+    OutgoingCall* raw = call.get();
+    connect(raw, &brevont::domain::calls::Call::currentStateChanged, page,
+        [this, page, raw](CallState state) { updateOutgoingCallPage(state, page, *raw); });
+    updateOutgoingCallPage(call->state(), page, *call);
+}
+
+void CallWidgetControllerPrivate::updateOutgoingCallPage(
+    CallState state, OutgoingCallWidgetController* page, const OutgoingCall& call)
+{
+    const bool current = outgoingPage == page;
+    if (current) {
+        page->setUserUnavailable(!callRepository || !callRepository->outgoingCall() || state == CallState::Error
+            || state == CallState::Rejected || state == CallState::Timeout);
+    }
+    switch (state) {
+    case CallState::Down:
+    case CallState::Accepted:
+        ui::sounds::stop(OutgoingRing);
+        if (current)
+            closeOutgoingCallPage();
+        return;
+    case CallState::Ringing:
+        ui::sounds::play(OutgoingRing, 1);
+        return;
+    case CallState::Rejected:
+    case CallState::Timeout:
+        if (current)
+            page->setStatusText(
+                QCoreApplication::translate("General", "%1 is unavailable").arg(call.peer().nickname));
+        ui::sounds::stop(OutgoingRing);
+        ui::sounds::play(CallUnanswered, 0);
+        return;
+    case CallState::Error:
+        if (current)
+            page->setStatusText(call.errorMessage().value_or(QString()));
+        ui::sounds::stop(OutgoingRing);
+        ui::sounds::play(CallUnanswered, 0);
+        return;
+    case CallState::Canceled:
+        return;
+    }
+}
+
+void CallWidgetControllerPrivate::closeOutgoingCallPage()
+{
+    if (outgoingPage) {
+        OutgoingCallWidgetController* page = outgoingPage;
+        outgoingPage = nullptr;
+        disconnect(page, nullptr, this, nullptr);
+        page->closeWindow();
+        page->deleteLater();
+    }
+    if (const auto own = outgoingPageCall.lock(); own && own->state() == CallState::Ringing)
+        own->cancel();
+    outgoingPageCall.reset();
 }
 
 void CallWidgetControllerPrivate::showIncomingCallWindow(const std::shared_ptr<IncomingCall>& call)
@@ -316,6 +551,8 @@ void CallWidgetControllerPrivate::closeAllCallWidgets()
 {
     closeOutgoingCallWindow();
     closeIncomingCallWindow();
+    closeOutgoingCallPage();
+    closeIncomingCallPage();
 }
 
 CallWidgetController::CallWidgetController()
@@ -327,7 +564,7 @@ CallWidgetController::CallWidgetController()
     d->callRepository = core->callRepository();
     if (d->callRepository) {
         connect(d->callRepository.get(), &CallRepository::incomingCallInvitationRecieved, d.get(),
-            [this](std::shared_ptr<IncomingCall> call) { d->showIncomingCallWindow(call); });
+            [this](std::shared_ptr<IncomingCall> call) { d->showIncomingCall(call); });
     }
     if (auto* session = core->sessionState()) {
         connect(session, &core::SessionState::connectionLost, this, [this] { d->closeAllCallWidgets(); });
@@ -348,7 +585,7 @@ CallWidgetController::~CallWidgetController()
 
 void CallWidgetController::showCallWidget(UserId userId)
 {
-    d->showOutgoingCallWindow(userId);
+    d->showCallWidget(userId);
 }
 
 QWidget* CallWidgetController::incomingCallWindow() const
@@ -359,6 +596,22 @@ QWidget* CallWidgetController::incomingCallWindow() const
 QWidget* CallWidgetController::outgoingCallWindow() const
 {
     return d->outgoingWindow;
+}
+
+IncomingCallWidgetController* CallWidgetController::incomingCallPage() const
+{
+    return d->incomingPage;
+}
+
+OutgoingCallWidgetController* CallWidgetController::outgoingCallPage() const
+{
+    return d->outgoingPage;
+}
+
+void CallWidgetController::setWebRuntimeAvailable(std::function<bool()> available)
+{
+    if (available)
+        d->webRuntimeAvailable = std::move(available);
 }
 
 void CallWidgetController::setBlockConfirmation(std::function<duzi::base::Reply<bool>*(QWidget*)> confirm)

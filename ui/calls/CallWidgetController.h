@@ -16,6 +16,8 @@ template <typename T> class Reply;
 namespace ui::calls {
 
 class CallWidgetControllerPrivate;
+class IncomingCallWidgetController;
+class OutgoingCallWidgetController;
 
 // One-to-one calls on screen: one window per direction over the core's call repository, the ring
 // tones, and the user's accept, decline, block, cancel and call-again choices.
@@ -33,6 +35,13 @@ public:
     // Null while no such window is open.
     QWidget* incomingCallWindow() const;
     QWidget* outgoingCallWindow() const;
+
+    // Null while no such web-app page is open.
+    IncomingCallWidgetController* incomingCallPage() const;
+    OutgoingCallWidgetController* outgoingCallPage() const;
+
+    // Whether calls show as web-app pages; asked at every opening. The web runtime check by default.
+    void setWebRuntimeAvailable(std::function<bool()> available);
 
     // Asks whether to block the caller over the given window; the message box by default.
     void setBlockConfirmation(std::function<duzi::base::Reply<bool>*(QWidget*)> confirm);

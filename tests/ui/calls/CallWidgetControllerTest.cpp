@@ -4,19 +4,34 @@
 #include "ui/calls/CallWidgetController.h"
 
 #include "core/Core.h"
+#include "core/router/BootstrapObserver.h"
+#include "core/router/Router.h"
+#include "core/web/LocalServer.h"
+#include "core/web/js/PageBridges.h"
 #include "core/session/SessionState.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "domain/calls/Call.h"
 #include "domain/calls/CallRepository.h"
+#include "domain/gifts/BigSpenderAssetsRepository.h"
 #include "duzi/base/Reply.h"
+#include "duzi/display/Colors.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/FakeWebEngine.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/calls/CallWidgetPages.h"
+#include "ui/web/FlutterWidget.h"
+#include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +152,39 @@ private:
     std::shared_ptr<brevont::domain::calls::IncomingCall> incoming_;
 };
 
+// Decoration known for tier 2 only.
+class CallPageRoyalAssets : public brevont::domain::BigSpenderAssetsRepository
+{
+public:
+    bool isLoaded() const override { return loaded; }
+    std::optional<brevont::domain::BigSpenderAssets> assets(brevont::domain::BigSpenderTier tier) const override
+    {
+        if (tier.value() != 2)
+            return std::nullopt;
+        brevont::domain::BigSpenderAssets known;
+        known.backgroundColors = QStringList { "#111111", "#222222" };
+        known.frameColors = QStringList { "#333333" };
+        return known;
+    }
+    std::optional<QString> leftAdornmentImageUrl(brevont::domain::BigSpenderTier tier) const override
+    {
+        return tier.value() == 2 ? std::optional<QString>(QStringLiteral("http://assets/l2.png")) : std::nullopt;
+    }
+    std::optional<QString> rightAdornmentImageUrl(brevont::domain::BigSpenderTier) const override
+    {
+        return std::nullopt;
+    }
+    bool loaded = true;
+};
+
+// The local server's port, for the web application's address.
+class CallPageTestServer : public core::web::LocalServer
+{
+public:
+    quint16 port() const override { return 18778; }
+    bool isRunning() const override { return true; }
+};
+
 // Public: the rows of the tables below act on it.
 class CallWidgetControllerTest : public ::testing::Test
 {
@@ -167,6 +215,9 @@ public:
         core::Core::Services s;
         s.callRepository = calls_;
         s.sessionState = session_.get();
+        s.router = &router_;
+        s.httpServer = server_;
+        s.bigSpenderAssetsRepository = royal_;
         return s;
     }
 
@@ -203,6 +254,9 @@ public:
     }
 
     std::shared_ptr<ControllerTestCallRepository> calls_ = std::make_shared<ControllerTestCallRepository>();
+    core::Router router_ { nullptr, nullptr, nullptr, nullptr };
+    std::shared_ptr<CallPageTestServer> server_ = std::make_shared<CallPageTestServer>();
+    std::shared_ptr<CallPageRoyalAssets> royal_ = std::make_shared<CallPageRoyalAssets>();
     testsupport::RecordingSoundPlayer::Record sounds_;
     std::unique_ptr<core::SessionState> session_;
     testsupport::PublishedCore core_;
@@ -452,6 +506,333 @@ TEST_F(CallWidgetControllerTest, CallingTheRingingCallerRaisesTheirWindow)
     EXPECT_EQ(controller_->outgoingCallWindow(), nullptr);
     EXPECT_TRUE(calls_->log.isEmpty());
 }
+
+
+// The call pages over the web-app screen and a stand-in engine, and the page flow of the controller.
+class CallPagesTest : public CallWidgetControllerTest
+{
+public:
+    CallPagesTest()
+    {
+        router_.setRuntimeOverride(QJsonObject { { QStringLiteral("bootstrap"),
+            QJsonObject { { QStringLiteral("brevont_flutter_web_url"),
+                QStringLiteral("http://127.0.0.1:%1/brevont-flutter") } } } });
+        router_.bootstrapObserver()->setBootstrapped();
+        controller_->setWebRuntimeAvailable([] { return true; });
+    }
+
+    ~CallPagesTest() override
+    {
+        // The screens go before the stand-in engine does.
+        controller_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static ui::widgets::FlutterWidgetWeb* screenOf(QWidget* window)
+    {
+        return qobject_cast<ui::widgets::FlutterWidgetWeb*>(window);
+    }
+
+    // The app starts and draws its first frame; again after every reload.
+    static void showScreen(QWidget* window)
+    {
+        auto* screen = screenOf(window);
+        ASSERT_TRUE(screen);
+        screen->bridge()->onFlutterAppLoaded();
+        screen->bridge()->onFlutterFirstFrame();
+    }
+
+    static void callFromScreen(QWidget* window, const QString& route, const QString& method)
+    {
+        screenOf(window)->bridge()->onMethodCalledFromFlutter(
+            ui::widgets::flutterMethodChannelName(route), method, QStringLiteral("{}"));
+    }
+
+    // What the screen was sent, in order, without the channel name.
+    QVector<QJsonObject> eventsOf(QWidget* window) const
+    {
+        QVector<QJsonObject> events;
+        testsupport::FakeWebViewBackend* backend = nullptr;
+        for (testsupport::FakeWebViewBackend* alive : engine_.alive()) {
+            if (window && window->isAncestorOf(alive))
+                backend = alive;
+        }
+        if (!backend)
+            return events;
+        const QString prefix = QStringLiteral("base_event_channel(");
+        for (const QString& script : backend->scripts) {
+            if (!script.startsWith(prefix) || !script.endsWith(QLatin1String(");")))
+                continue;
+            QJsonObject event
+                = QJsonDocument::fromJson(script.mid(prefix.size(), script.size() - prefix.size() - 2).toUtf8()).object();
+            event.remove(QStringLiteral("event_channel_name"));
+            events << event;
+        }
+        return events;
+    }
+
+    static CallPeer royalPeer()
+    {
+        CallPeer peer = ControllerTestCallRepository::peerOf(1002);
+        peer.bigSpenderTier = brevont::domain::BigSpenderTier(2);
+        return peer;
+    }
+
+    testsupport::FakeWebEngine engine_;
+};
+
+TEST_F(CallPagesTest, EventsDescribeThePeer)
+{
+    const QJsonObject royal { { "level", 2 }, { "name", "bob" }, { "start_icon_url", "http://assets/l2.png" },
+        { "end_icon_url", "" }, { "background_colors", QJsonArray { "#111111", "#222222" } },
+        { "border_colors", QJsonArray { "#333333" } } };
+    const auto peerWith = [](QColor color, int tier) {
+        CallPeer peer = ControllerTestCallRepository::peerOf(1002);
+        peer.nameColor = color;
+        peer.bigSpenderTier = brevont::domain::BigSpenderTier(tier);
+        return peer;
+    };
+    const QJsonObject plain { { "avatar_url", "" }, { "flair_url", "" }, { "achievement_url", "" },
+        { "nickname", "bob" } };
+    const auto with = [](QJsonObject object, const QJsonObject& more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            object.insert(it.key(), it.value());
+        return object;
+    };
+    const struct
+    {
+        const char* what;
+        QVariantMap event;
+        QJsonObject expected;
+    } cases[] = {
+        { "incoming without a colour", ui::calls::makeIncomingCallEvent(peerWith(QColor(), 0)),
+            with(plain, { { "nick_color", "#000000" } }) },
+        { "incoming in its colour", ui::calls::makeIncomingCallEvent(peerWith(QColor("#116C99"), 0)),
+            with(plain, { { "nick_color", "#116c99" } }) },
+        { "incoming royal", ui::calls::makeIncomingCallEvent(peerWith(QColor(), 2)),
+            with(plain, { { "nick_color", "#000000" }, { "royal", royal } }) },
+        { "royal tier without decoration", ui::calls::makeIncomingCallEvent(peerWith(QColor(), 3)),
+            with(plain, { { "nick_color", "#000000" }, { "royal", QJsonObject { { "level", 3 }, { "name", "bob" },
+                { "start_icon_url", "" }, { "end_icon_url", "" }, { "background_colors", QJsonArray() },
+                { "border_colors", QJsonArray() } } } }) },
+        { "outgoing dark default turns white", ui::calls::makeOutgoingCallEvent(peerWith(blackAlpha180(), 0), false, {}),
+            with(plain, { { "nick_color", "#ffffff" }, { "is_user_unavailable", false } }) },
+        { "outgoing without a colour", ui::calls::makeOutgoingCallEvent(peerWith(QColor(), 0), true, "x"),
+            with(plain, { { "nick_color", "#ffffff" }, { "is_user_unavailable", true }, { "error_text", "x" } }) },
+        { "outgoing in its colour, royal", ui::calls::makeOutgoingCallEvent(peerWith(QColor(Qt::red), 2), false, {}),
+            with(plain, { { "nick_color", "#ff0000" }, { "is_user_unavailable", false }, { "royal", royal } }) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(QJsonObject::fromVariantMap(c.event), c.expected)
+            << QJsonDocument(QJsonObject::fromVariantMap(c.event)).toJson().toStdString();
+    }
+    royal_->loaded = false;
+    EXPECT_FALSE(ui::calls::makeIncomingCallEvent(peerWith(QColor(), 2)).contains("royal"))
+        << "no royal object before the decoration table has loaded";
+}
+
+TEST_F(CallPagesTest, OutgoingPageSendsWhatWasSetBeforeItLoaded)
+{
+    ui::calls::OutgoingCallWidgetController page(nullptr);
+    QWidget* window = page.window();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->size(), ui::helpers::dpiScaledSize(QSize(404, 487)));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("BREVONT CALL"));
+    EXPECT_EQ(screenOf(window)->webView()->objectName(), QStringLiteral("outgoing_call"));
+    QSignalSpy loaded(&page, &ui::calls::OutgoingCallWidgetController::loaded);
+
+    page.setStatusText(QStringLiteral("bob is unavailable"));
+    page.setUserUnavailable(true);
+    EXPECT_TRUE(eventsOf(window).isEmpty());
+    showScreen(window);
+    EXPECT_EQ(loaded.count(), 0) << "loaded on a later turn";
+    QTRY_COMPARE(loaded.count(), 1);
+    page.refreshPage();
+    EXPECT_TRUE(eventsOf(window).isEmpty()) << "nothing to show without a peer";
+
+    page.setPeer(royalPeer());
+    ASSERT_EQ(eventsOf(window).size(), 1);
+    EXPECT_EQ(eventsOf(window).last().value("error_text"), QStringLiteral("bob is unavailable"));
+    EXPECT_EQ(eventsOf(window).last().value("is_user_unavailable"), true);
+    EXPECT_TRUE(eventsOf(window).last().contains("royal"));
+    page.setStatusText(QString());
+    ASSERT_EQ(eventsOf(window).size(), 2);
+    EXPECT_FALSE(eventsOf(window).last().contains("error_text"));
+
+    // A reload after a language change shows the screen again: the data again, no second "loaded".
+    showScreen(window);
+    QTRY_COMPARE(eventsOf(window).size(), 3);
+    EXPECT_EQ(eventsOf(window).last(), eventsOf(window).at(1));
+    EXPECT_EQ(loaded.count(), 1);
+}
+
+TEST_F(CallPagesTest, ScreenCallsBecomeSignalsAndClosingTellsOnce)
+{
+    const struct
+    {
+        bool incoming;
+        const char* method;
+        const char* signal; // null: ignored
+    } cases[] = {
+        { true, "on_accept_clicked", SIGNAL(acceptClicked()) },
+        { true, "on_reject_clicked", SIGNAL(rejectClicked()) },
+        { true, "on_block_clicked", SIGNAL(blockClicked()) },
+        { true, "on_cancel_clicked", nullptr },
+        { false, "on_cancel_clicked", SIGNAL(cancelClicked()) },
+        { false, "on_call_again_clicked", SIGNAL(callAgainClicked()) },
+        { false, "on_block_clicked", nullptr },
+        { false, "on_accept_clicked", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.incoming ? "incoming " : "outgoing ") + c.method);
+        std::unique_ptr<QObject> page;
+        QWidget* window = nullptr;
+        if (c.incoming) {
+            auto* incoming = new ui::calls::IncomingCallWidgetController(nullptr);
+            window = incoming->window();
+            page.reset(incoming);
+        } else {
+            auto* outgoing = new ui::calls::OutgoingCallWidgetController(nullptr);
+            window = outgoing->window();
+            page.reset(outgoing);
+        }
+        const QString route = c.incoming ? QStringLiteral("incoming_call") : QStringLiteral("outgoing_call");
+        const QList<const char*> all = c.incoming
+            ? QList<const char*> { SIGNAL(acceptClicked()), SIGNAL(rejectClicked()), SIGNAL(blockClicked()) }
+            : QList<const char*> { SIGNAL(cancelClicked()), SIGNAL(callAgainClicked()) };
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char* signal : all)
+            spies.push_back(std::make_unique<QSignalSpy>(page.get(), signal));
+        QSignalSpy closed(page.get(), SIGNAL(closed()));
+        showScreen(window);
+        callFromScreen(window, route, QLatin1String(c.method));
+        // A known call behind it: once it has arrived, the one before has been handled.
+        const char* marker = all.first();
+        callFromScreen(window, route, c.incoming ? QStringLiteral("on_accept_clicked") : QStringLiteral("on_cancel_clicked"));
+        QTRY_VERIFY(spies.front()->count() >= 1);
+        for (int i = 0; i < all.size(); ++i) {
+            const int expected = (c.signal && qstrcmp(all.at(i), c.signal) == 0 ? 1 : 0) + (all.at(i) == marker ? 1 : 0);
+            EXPECT_EQ(spies.at(i)->count(), expected) << all.at(i);
+        }
+        // The title bar's close button.
+        window->close();
+        QTRY_COMPARE(closed.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(closed.count(), 1);
+    }
+}
+
+TEST_F(CallPagesTest, ReloadedPagesNeitherCallAgainNorAnswerTwice)
+{
+    controller_->showCallWidget(1002);
+    ASSERT_TRUE(controller_->outgoingCallPage());
+    EXPECT_EQ(controller_->outgoingCallWindow(), nullptr) << "the page, not the native window";
+    QWidget* outgoing = controller_->outgoingCallPage()->window();
+    EXPECT_TRUE(calls_->log.isEmpty()) << "the call waits for the page";
+    showScreen(outgoing);
+    QTRY_COMPARE(calls_->log, QStringList { "call 1002" });
+    ASSERT_FALSE(eventsOf(outgoing).isEmpty());
+    EXPECT_EQ(eventsOf(outgoing).last().value("nickname"), QStringLiteral("bob"));
+    EXPECT_EQ(eventsOf(outgoing).last().value("is_user_unavailable"), false);
+    const int sent = eventsOf(outgoing).size();
+    for (int reload = 0; reload < 2; ++reload)
+        showScreen(outgoing);
+    QTRY_COMPARE(eventsOf(outgoing).size(), sent + 2);
+    EXPECT_EQ(calls_->log, QStringList { "call 1002" });
+
+    const auto offered = calls_->offer(1003);
+    ASSERT_TRUE(controller_->incomingCallPage());
+    QWidget* incoming = controller_->incomingCallPage()->window();
+    for (int shown = 0; shown < 3; ++shown)
+        showScreen(incoming);
+    QTRY_COMPARE(eventsOf(incoming).size(), 3);
+    EXPECT_EQ(eventsOf(incoming).last().value("nickname"), QStringLiteral("<b>dave</b>"));
+    offered->setState(CallState::Canceled);
+    QTRY_VERIFY(!controller_->incomingCallPage());
+    EXPECT_EQ(toneLogOf(sounds_).count(QStringLiteral("12")), 1) << toneLogOf(sounds_).join(' ').toStdString();
+    EXPECT_EQ(calls_->log, QStringList { "call 1002" }) << "a caller who hung up gets no answer";
+}
+
+struct PageRow
+{
+    const char* name;
+    bool incoming;
+    std::function<void(CallPagesTest&, QWidget* window)> act;
+    bool pageStays;
+    QStringList log;
+    QStringList played;
+};
+
+class CallPageFlow : public CallPagesTest, public ::testing::WithParamInterface<PageRow>
+{
+};
+
+TEST_P(CallPageFlow, AnswersAndEndsAsTheRowSays)
+{
+    const PageRow& row = GetParam();
+    if (row.incoming)
+        calls_->offer(1002);
+    else
+        controller_->showCallWidget(1002);
+    QObject* page = row.incoming ? static_cast<QObject*>(controller_->incomingCallPage())
+                                 : static_cast<QObject*>(controller_->outgoingCallPage());
+    ASSERT_TRUE(page);
+    QPointer<QWidget> window = row.incoming ? controller_->incomingCallPage()->window()
+                                            : controller_->outgoingCallPage()->window();
+    showScreen(window);
+    QTRY_VERIFY(!toneLogOf(sounds_).isEmpty());
+    row.act(*this, window);
+    if (row.pageStays) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window);
+    } else {
+        QTRY_VERIFY(!window);
+    }
+    EXPECT_EQ(calls_->log, row.log);
+    EXPECT_EQ(toneLogOf(sounds_), row.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, CallPageFlow,
+    ::testing::Values(
+        PageRow { "IncomingAccepted",
+            true, [](CallPagesTest&, QWidget* w) { CallPagesTest::callFromScreen(w, "incoming_call", "on_accept_clicked"); },
+            false, { "accept 1002" }, { "+10" } },
+        PageRow { "IncomingRejected",
+            true, [](CallPagesTest&, QWidget* w) { CallPagesTest::callFromScreen(w, "incoming_call", "on_reject_clicked"); },
+            false, { "reject 1002" }, { "+10" } },
+        PageRow { "IncomingClosedFromTheTitleBar", true, [](CallPagesTest&, QWidget* w) { w->close(); }, false,
+            { "reject 1002" }, { "+10" } },
+        PageRow { "IncomingCallerBlocked",
+            true,
+            [](CallPagesTest& t, QWidget* w) {
+                CallPagesTest::callFromScreen(w, "incoming_call", "on_block_clicked");
+                QTRY_VERIFY(t.blockAnswer_);
+                EXPECT_EQ(t.blockParent_, w);
+                EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+                t.answerBlock(true);
+            },
+            false, { "block 1002", "reject 1002" }, { "+10" } },
+        PageRow { "OutgoingUnanswered", false,
+            [](CallPagesTest& t, QWidget* w) {
+                t.calls_->outgoing()->setState(CallState::Timeout);
+                EXPECT_EQ(t.eventsOf(w).last().value("error_text"), QStringLiteral("bob is unavailable"));
+                EXPECT_EQ(t.eventsOf(w).last().value("is_user_unavailable"), true);
+            },
+            true, { "call 1002" }, { "+11", "13" } },
+        PageRow { "OutgoingCancelled", false,
+            [](CallPagesTest&, QWidget* w) { CallPagesTest::callFromScreen(w, "outgoing_call", "on_cancel_clicked"); },
+            false, { "call 1002", "cancel 1002" }, { "+11" } },
+        PageRow { "OutgoingAnswered", false,
+            [](CallPagesTest& t, QWidget*) { t.calls_->outgoing()->setState(CallState::Accepted); }, false,
+            { "call 1002" }, { "+11" } },
+        PageRow { "ConnectionLost", false,
+            [](CallPagesTest& t, QWidget*) { emit t.session_->connectionLost(); }, false,
+            { "call 1002", "cancel 1002" }, { "+11" } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CallWindowsShots, IncomingOutgoingAndUnavailable)
 {
