@@ -397,6 +397,8 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAlicesAdsLoadAndTheirClicksReachTheBrowser
     directory_->activateWindow();
     // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
     input->setFocus(Qt::TabFocusReason);
+    // A click on the page's empty corner is the user's own focus, which the view keeps.
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() - 4, input->height() - 4));
     QTest::keyClick(input, Qt::Key_Tab);
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor(
