@@ -32,10 +32,21 @@ signals:
     void cancelButtonClicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<MessageEditingPanelPrivate> d;
 };
+
+// The panel's metrics by chat font size level (0..6), scaled for the screen; a level outside
+// that range gives 0 and invalid sizes.
+int editingPanelRowHeight(int level);
+QSize editingPanelCloseButtonSize(int level);
+QSize editingPanelIconSize(int level);
+
+// The size level of a chat-log font size in pixels: 12 -> 0, 14, 15, 16, 18, 20, 24 -> 6; any
+// other size gives the default level 2.
+int chatFontSizeLevel(int pixels);
 
 } // namespace ui::widgets

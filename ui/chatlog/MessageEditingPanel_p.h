@@ -5,34 +5,34 @@
 #include <QObject>
 #include <QVector>
 
-class QLabel;
-class QToolButton;
-
 namespace diduda {
+class IconedButton;
 class PlainText;
-}
+} // namespace diduda
 
 namespace ui::widgets {
 
 class MessageEditingPanel;
+class PixmapWidget;
 
 class MessageEditingPanelPrivate : public QObject
 {
 public:
     explicit MessageEditingPanelPrivate(MessageEditingPanel* q);
 
-    void applyFonts();
+    void applyLevel();
     void renderText();
     void fitHeight();
     void retranslate();
 
     MessageEditingPanel* q;
-    QLabel* title = nullptr;
-    diduda::PlainText* quote = nullptr;
-    QToolButton* cancel = nullptr;
+    PixmapWidget* icon = nullptr;
+    diduda::PlainText* title = nullptr;
+    diduda::PlainText* text = nullptr;
+    diduda::IconedButton* closeButton = nullptr;
+    int fontSizeLevel = 2;
     QString plainQuote;
     QVector<brevont::domain::ExtractedMention> ranges;
-    int level = 2;
 };
 
 } // namespace ui::widgets

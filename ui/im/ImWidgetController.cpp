@@ -15,6 +15,7 @@
 #include "diduda/DefaultWindowContainer.h"
 #include "ui/im/DetachedImGeometry.h"
 #include "domain/ProfilePictureRepositories.h"
+#include "domain/image/ChatlogImageGateway.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
@@ -385,7 +386,7 @@ void ImWidgetControllerPrivate::showMenu(const QPoint& topRight)
     options.clearHistoryEnabled = true;
     options.blockVisible = !self && !blocked;
     options.unblockVisible = !self && blocked;
-    options.reportVisible = false;
+    options.reportVisible = !self;
     options.muteVisible = staff && allowed;
     options.unmuteVisible = staff && !allowed;
     // The menu reports its choice by signal after its own loop; nothing here runs after it.
@@ -784,6 +785,10 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         if (auto* host = d->interactor(); host && zul)
             host->unblockUserWithConfirmation(zul->userId(), zul->nickname(), d->widget);
     });
+    connect(d->contextMenu, &ImWidgetContextMenu::reportActionTriggered, d, [this] {
+        if (const auto zul = d->peer())
+            emit reportRequested(d->widget, zul->nickname(), zul->userId());
+    });
     connect(d->contextMenu, &ImWidgetContextMenu::muteNotificationsActionTriggered, d, [this] {
         if (d->notificationFilter && d->peerId())
             d->notificationFilter->muteUser(*d->peerId());
@@ -811,6 +816,13 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
             if (d->session && d->peerId() == userId)
                 d->chatlogController->openMessageImage(id);
         });
+    }
+    if (core && core->chatlogImageGateway()) {
+        connect(core->chatlogImageGateway(), &brevont::domain::image::ChatlogImageGateway::imageUploadError, d,
+            [this](const QString& errorString, UserId imUserId) {
+                if (d->session && d->peerId() == imUserId)
+                    zez::showSomethingWentWrong(errorString, d->widget);
+            });
     }
     if (core && core->myUserInfo())
         connect(core->myUserInfo(), &core::MyUserInfo::changed, d, [this] { d->updateAdsPermission(); });

@@ -68,6 +68,9 @@ signals:
     void detachImButtonClicked();
     void opened();
     void closed();
+    // The menu's "Report": the abuse report of the peer, over the conversation widget. The window
+    // manager passes it on to whoever runs reports.
+    void reportRequested(QWidget* parent, const QString& nickname, brevont::domain::UserId userId);
 
 private:
     friend class ImWidgetControllerPrivate;

@@ -103,7 +103,9 @@ im::ImInteractor* ImWidgetManagerPrivate::interactor() const
 
 im::ImWidgetController* ImWidgetManagerPrivate::createImController()
 {
-    return new im::ImWidgetController(giftStoreController, contextMenu, dataStorage, notificationFilter);
+    auto* controller = new im::ImWidgetController(giftStoreController, contextMenu, dataStorage, notificationFilter);
+    connect(controller, &im::ImWidgetController::reportRequested, owner, &ImWidgetManager::reportRequested);
+    return controller;
 }
 
 im::ImWidgetController* ImWidgetManagerPrivate::detachedIm(UserId userId) const

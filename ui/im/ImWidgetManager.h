@@ -69,6 +69,8 @@ public:
 signals:
     void attachedImOpened(brevont::domain::UserId userId);
     void attachedImClosed();
+    // A conversation's "Report" (docked or detached): for the abuse report's controller.
+    void reportRequested(QWidget* parent, const QString& nickname, brevont::domain::UserId userId);
 
 protected:
     void customEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "ui/chatlog/MessageEditingPanel.h"
 
 #include "core/Core.h"
+#include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/emojione/EmojiStorage.h"
@@ -12,12 +13,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolButton>
+#include <QTest>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST_F(MessageEditingPanelTest, TheStripIsTallEnoughForWhatItShows)
     ui::widgets::MessageEditingPanel panel;
     QTextDocument* document = editingPanelDocument(panel);
     ASSERT_NE(document, nullptr);
-    auto* title = panel.findChild<QLabel*>();
+    auto* title = panel.findChild<diduda::PlainText*>(QStringLiteral("MessageEditingPanel_Title"));
     ASSERT_NE(title, nullptr);
     const auto fits = [&] {
         return panel.height() >= 12 + title->sizeHint().height() + qCeil(document->size().height());
@@ -133,10 +133,63 @@ TEST_F(MessageEditingPanelTest, TheCloseButtonCancels)
 {
     ui::widgets::MessageEditingPanel panel;
     QSignalSpy cancelled(&panel, &ui::widgets::MessageEditingPanel::cancelButtonClicked);
-    auto* close = panel.findChild<QToolButton*>(QStringLiteral("MessageEditingPanel_CancelButton"));
+    auto* close = panel.findChild<diduda::IconedButton*>(QStringLiteral("MessageEditingPanel_CancelButton"));
     ASSERT_NE(close, nullptr);
-    close->click();
+    panel.show();
+    QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_EQ(cancelled.count(), 1);
+}
+
+TEST_F(MessageEditingPanelTest, MetricsFollowTheFontSizeLevel)
+{
+    struct Row {
+        int pixels;
+        int level;
+        int rowHeight;
+        QSize button;
+        QSize pencil;
+    };
+    // 13 px is no level of its own: the default one.
+    const Row rows[] = {
+        { 12, 0, 60, { 20, 20 }, { 21, 21 } },
+        { 13, 2, 60, { 24, 24 }, { 24, 24 } },
+        { 15, 2, 60, { 24, 24 }, { 24, 24 } },
+        { 18, 4, 64, { 24, 24 }, { 24, 24 } },
+        { 24, 6, 68, { 32, 32 }, { 24, 24 } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pixels);
+        const int level = ui::widgets::chatFontSizeLevel(row.pixels);
+        EXPECT_EQ(level, row.level);
+        EXPECT_EQ(ui::widgets::editingPanelRowHeight(level), row.rowHeight);
+        EXPECT_EQ(ui::widgets::editingPanelCloseButtonSize(level), row.button);
+        EXPECT_EQ(ui::widgets::editingPanelIconSize(level), row.pencil);
+    }
+    EXPECT_FALSE(ui::widgets::editingPanelCloseButtonSize(7).isValid());
+    EXPECT_FALSE(ui::widgets::editingPanelIconSize(-1).isValid());
+
+    ui::widgets::MessageEditingPanel panel;
+    panel.setText(QStringLiteral("hello"), {});
+    EXPECT_EQ(panel.height(), 70);
+    panel.setFontSizeLevel(6);
+    // The row plus the 10 px shadow strip.
+    EXPECT_EQ(panel.height(), 78);
+    auto* close = panel.findChild<diduda::IconedButton*>(QStringLiteral("MessageEditingPanel_CancelButton"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->size(), QSize(32, 32));
+}
+
+TEST_F(MessageEditingPanelTest, TheShadowStripSitsAboveAWhiteBox)
+{
+    ui::widgets::MessageEditingPanel panel;
+    panel.resize(400, panel.height());
+    QImage image(panel.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    // Without the window background, so the strip's own alpha shows.
+    panel.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Darker towards the box, white inside it.
+    EXPECT_LT(qAlpha(image.pixel(200, 1)), qAlpha(image.pixel(200, 9)));
+    EXPECT_EQ(QColor(image.pixel(200, 40)), QColor(Qt::white));
 }
 
 class MessageEditingPanelShots : public MessageEditingPanelTest

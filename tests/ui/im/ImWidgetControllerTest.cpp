@@ -23,6 +23,10 @@
 #include "ui/widgets/StatusMessageWidget.h"
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/im/ZulContextMenu.h"
+#include "ui/im/ImWidgetContextMenu.h"
+#include "ui/zez/ConfirmationMessageBox.h"
+#include "ui/zez/LayeredWidget.h"
+#include "domain/image/ChatlogImageGateway.h"
 
 #include <gtest/gtest.h>
 
@@ -455,6 +459,79 @@ TEST_F(ImWidgetControllerTest, ADraggedPictureOpensTheVeilAndADropSendsIt)
     // At most ten pictures from one drop.
     ASSERT_EQ(session->log.size(), 10);
     EXPECT_EQ(session->log.first(), QStringLiteral("image p0.png"));
+}
+
+// The menu's "Report" asks for the peer's report over the conversation widget.
+TEST_F(ImWidgetControllerTest, ReportAsksForThePeersReport)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    auto* menu = controller.findChild<ui::im::ImWidgetContextMenu*>();
+    ASSERT_TRUE(menu);
+    QSignalSpy asked(&controller, &ui::im::ImWidgetController::reportRequested);
+    emit menu->reportActionTriggered();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.first().at(0).value<QWidget*>(), controller.imWidget());
+    EXPECT_EQ(asked.first().at(1).toString(), QStringLiteral("bob"));
+    EXPECT_EQ(asked.first().at(2).value<UserId>(), 1002);
+
+    controller.closeSession();
+    emit menu->reportActionTriggered();
+    EXPECT_EQ(asked.count(), 1);
+}
+
+// Uploads that only say which contact they were for.
+class UploadErrorImageGateway : public brevont::domain::image::ChatlogImageGateway
+{
+public:
+    duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* uploadImage(
+        UserId, const QString&, ClientMessageId) override
+    {
+        return nullptr;
+    }
+    duzi::base::Reply<QPixmap>* requestPixmap(const QUrl&) override { return nullptr; }
+    duzi::base::Reply<QString>* downloadImage(const QUrl&, const QString&) override { return nullptr; }
+    std::optional<QString> cachedImagePath(const QString&) const override { return std::nullopt; }
+};
+
+QStringList openSomethingWentWrongTexts()
+{
+    QStringList texts;
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+        auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(w);
+        if (box && !box->isFinished() && box->title() == QStringLiteral("Oops! Something went wrong"))
+            texts << box->text();
+    }
+    return texts;
+}
+
+// A refused upload says why, in the conversation it was meant for and nowhere else.
+TEST(ImWidgetControllerUploads, ARefusedUploadShowsTheServiceTextInItsConversation)
+{
+    auto images = std::make_shared<UploadErrorImageGateway>();
+    testsupport::ShellServices services(
+        [&](core::Core::Services& more) { more.chatlogImageGateway = images; });
+    auto storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    auto filter = std::make_shared<ui::im::ImNotificationFilter>();
+    QWidget host;
+    host.resize(800, 600);
+    ui::im::ImWidgetController bob(nullptr, nullptr, storage, filter);
+    ui::im::ImWidgetController carol(nullptr, nullptr, storage, filter);
+    bob.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    carol.setSession(QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol")));
+    bob.imWidget()->setParent(&host);
+    host.show();
+
+    emit images->imageUploadError(QStringLiteral("too big"), 1002);
+    QTRY_COMPARE(openSomethingWentWrongTexts(), QStringList { QStringLiteral("too big") });
+    // A contact nobody looks at, or none known any more.
+    emit images->imageUploadError(QStringLiteral("elsewhere"), 1009);
+    emit images->imageUploadError(QStringLiteral("gone"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openSomethingWentWrongTexts(), QStringList { QStringLiteral("too big") });
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+        if (auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(w))
+            box->reject();
 }
 
 // The conversation docked, with two lines in its chat log.
