@@ -8,6 +8,7 @@
 #include "diduda/LineEdit.h"
 #include "diduda/TextEdit.h"
 #include "support/ShellServices.h"
+#include "support/Shots.h"
 #include "ui/im/ImAdminConsoleWidget.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,40 @@ TEST_F(ImAdminConsoleWidgetControllerTest, RebindingClosesFirstAndTheWindowTakes
     controller.closeSession();
     emit controller.consoleWidget()->keyUpPressed();
     EXPECT_TRUE(command()->text().isEmpty());
+}
+
+class ImAdminConsoleWindowShots : public ImAdminConsoleWidgetControllerTest
+{
+};
+
+// The console docked in a host and in a window of its own, with its header and a few lines.
+TEST_F(ImAdminConsoleWindowShots, DockedAndDetached)
+{
+    testsupport::registerBundledFonts();
+    const QStringList lines { QStringLiteral("Console: Welcome to the admin console"),
+        QStringLiteral("You:\u2028who"), QStringLiteral("Console: ok: who"), QStringLiteral("You:\u2028kick 1002"),
+        QStringLiteral("Console: ok: kick 1002") };
+    auto docked = QSharedPointer<ConsoleTestSession>::create(1, QStringLiteral("Console"));
+    docked->lines = lines;
+    controller.setSession(docked);
+    QWidget host;
+    host.resize(640, 480);
+    controller.widget()->setParent(&host);
+    controller.widget()->resize(host.size());
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(&host, QStringLiteral("console_docked")).isEmpty());
+
+    ui::im::ImAdminConsoleWidgetController own;
+    own.detach();
+    auto detached = QSharedPointer<ConsoleTestSession>::create(2, QStringLiteral("Console 2"));
+    detached->lines = lines;
+    own.setSession(detached);
+    own.window()->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(own.window()->windowTitle(), QStringLiteral("Console 2"));
+    EXPECT_FALSE(testsupport::saveShot(own.window(), QStringLiteral("console_detached")).isEmpty());
+    own.closeSession();
 }
 
 } // namespace

@@ -24,6 +24,31 @@
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/im/ZulContextMenu.h"
 #include "ui/im/ImWidgetContextMenu.h"
+#include "core/MessageCastListener.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
+#include "support/FakeAchievementsManager.h"
+#include "core/session/MyUserInfo.h"
+#include "domain/session/MyUserInfoData.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "core/MessageRuleManager.h"
+#include "core/chatlog/messages/CallInfo.h"
+#include "core/chatlog/messages/Gift.h"
+#include "core/chatlog/messages/HistoryCleared.h"
+#include "core/chatlog/messages/Image.h"
+#include "core/chatlog/messages/Sticker.h"
+#include "domain/gateway/ChatlogImage.h"
+#include "domain/gateway/NoticeRecords.h"
+#include "ui/contact_list/ZulRightPartWidget.h"
+#include "ui/im/CastWidgetController.h"
+#include "ui/sliders/CustomSliderWidget.h"
+#include "ui/widgets/AddZulSearchWidget.h"
+#include "ui/widgets/NoResultsYetWidget.h"
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
 #include "domain/image/ChatlogImageGateway.h"
@@ -589,6 +614,296 @@ TEST(ImWidgetShots, StrangerAndBlockedScreens)
     emit gateway->userUnblocked(1006);
     EXPECT_FALSE(blockedPeer.imWidget()->hasBlockedScreen());
     EXPECT_EQ(blockedPeer.imWidget()->editMessageWidgetState(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A docked conversation of many kinds of rows, the same conversation in a window of its own, and
+// the states over it: editing at two font levels, the drop veil, the ad slots.
+class ImWindowShots : public ::testing::Test
+{
+protected:
+    ImWindowShots()
+    {
+        testsupport::registerBundledFonts();
+        brevont::domain::MyUserInfoData own;
+        own.uid = 1001;
+        own.nickname = QStringLiteral("alice");
+        emit ownGateway->myInfoChanged(own);
+    }
+
+    // `own` gets alice's line, for editing.
+    static QSharedPointer<ControllerTestSession> richConversation(ClientMessageId* own = nullptr)
+    {
+        auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+        auto bob = std::make_shared<core::chatlog::ChatlogUserInfo>();
+        bob->userId = 1002;
+        bob->name = QStringLiteral("bob");
+        auto alice = std::make_shared<core::chatlog::ChatlogUserInfo>();
+        alice->userId = 1001;
+        alice->name = QStringLiteral("alice");
+        const QDateTime at(QDate(2026, 5, 5), QTime(18, 30));
+        auto& log = session->chatlog_;
+        log->addMessage(core::chatlog::messages::HistoryCleared::create(20, at.addSecs(-600), alice));
+        log->addMessage(core::chatlog::messages::Text::create(
+            21, at, QStringLiteral("Are you coming to the Lounge tonight?"), std::nullopt, std::nullopt, bob, false));
+        auto reply = core::chatlog::messages::Text::create(22, at.addSecs(60),
+            QStringLiteral("Sure, see you there www.example.test"), QColor("#d81b60"), std::nullopt, alice, false);
+        log->addMessage(reply);
+        if (own)
+            *own = reply->clientMessageId;
+        log->addMessage(core::chatlog::messages::Sticker::create(23, at.addSecs(90), QStringLiteral("pack.wave"), bob, false));
+        auto picture = std::make_shared<brevont::domain::ChatlogImage>();
+        picture->size = QSize(240, 160);
+        log->addMessage(core::chatlog::messages::Image::create(24, at.addSecs(120), bob, picture));
+        log->addMessage(core::chatlog::messages::Gift::createForUser(25, at.addSecs(150), brevont::domain::Gift(12),
+            QStringLiteral("Rose"), 10, true, QStringLiteral("for you"), bob, alice));
+        log->addMessage(core::chatlog::messages::CallInfo::create(26, at.addSecs(180), 0));
+        return session;
+    }
+
+    std::shared_ptr<testsupport::RecordingServerGateway> ownGateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me { ownGateway, std::make_shared<sessiontest::FakeSessionSettings>() };
+    std::shared_ptr<testsupport::ScriptedAchievementsManager> achievements
+        = std::make_shared<testsupport::ScriptedAchievementsManager>();
+    testsupport::ShellServices services { [this](core::Core::Services& s) {
+        s.myUserInfo = &me;
+        s.achievementsManager = achievements;
+    } };
+    std::shared_ptr<ui::im::ImWidgetDataStorage> storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    std::shared_ptr<ui::im::ImNotificationFilter> filter = std::make_shared<ui::im::ImNotificationFilter>();
+};
+
+TEST_F(ImWindowShots, ManyRowsDockedAndDetached)
+{
+    ui::im::ImWidgetController docked(nullptr, nullptr, storage, filter);
+    docked.setSession(richConversation());
+    QWidget host;
+    host.resize(700, 720);
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(docked.widget());
+    host.show();
+    QCoreApplication::processEvents();
+    auto* header = docked.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->height(), 53);
+    EXPECT_FALSE(testsupport::saveShot(&host, QStringLiteral("docked_rows")).isEmpty());
+
+    ui::im::ImWidgetController detached(nullptr, nullptr, storage, filter);
+    detached.detach();
+    detached.setSession(richConversation());
+    detached.window()->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detached.window()->windowTitle(), QStringLiteral("bob"));
+    EXPECT_EQ(detached.imWidget()->findChild<ui::im::ImWidgetTopPanel*>()->height(), 58);
+    EXPECT_FALSE(testsupport::saveShot(detached.window(), QStringLiteral("detached_window")).isEmpty());
+}
+
+TEST_F(ImWindowShots, EditingAtFontLevelsTwoAndSix)
+{
+    auto menu = std::make_shared<ui::ZulContextMenu>();
+    for (int level : { 2, 6 }) {
+        ui::im::ImWidgetController controller(nullptr, menu, storage, filter);
+        ClientMessageId own = 0;
+        controller.setSession(richConversation(&own));
+        controller.widget()->resize(640, 480);
+        controller.widget()->show();
+        emit menu->editMessageActionTriggered(1002, own);
+        auto* panel = controller.imWidget()->findChild<ui::widgets::MessageEditingPanel*>();
+        ASSERT_TRUE(panel);
+        panel->setFontSizeLevel(level);
+        QCoreApplication::processEvents();
+        // On the editor, over its top 10 px.
+        auto* box = controller.imWidget()->findChild<ui::im::ImEditMessageWidget*>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(panel->geometry().bottom() + 1, box->mapTo(controller.imWidget(), QPoint()).y() + 10);
+        EXPECT_FALSE(
+            testsupport::saveShot(controller.widget(), QStringLiteral("editing_level%1").arg(level)).isEmpty());
+    }
+}
+
+TEST_F(ImWindowShots, DropVeilOverTheWindow)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(richConversation());
+    QWidget* widget = controller.imWidget();
+    widget->window()->resize(640, 480);
+    widget->window()->show();
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/holiday.png")) });
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    auto* veil = widget->window()->findChild<ui::widgets::ImageDropArea*>();
+    ASSERT_TRUE(veil);
+    QCoreApplication::processEvents();
+    // The veil's own pixels, as a compositor would blend them over the window.
+    const QImage window = widget->window()->grab().toImage();
+    QImage blended = window.convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&blended);
+    painter.drawImage(0, 0, veil->grab().toImage());
+    painter.end();
+    EXPECT_EQ(veil->size(), widget->window()->size());
+    EXPECT_FALSE(testsupport::saveShot(veil, QStringLiteral("drop_veil")).isEmpty());
+    EXPECT_TRUE(blended.save(testsupport::shotsFolder() + QStringLiteral("/drop_veil_over_window.png")));
+}
+
+TEST_F(ImWindowShots, AdSlotsBySizeClass)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(richConversation());
+    ui::im::ImWidget* widget = controller.imWidget();
+    widget->setAdsAllowed(true);
+    widget->activate();
+    struct Case {
+        QSize size;
+        const char* name;
+    };
+    for (const Case& c : { Case { { 1021, 800 }, "ads_banner" }, Case { { 1162, 719 }, "ads_skyscraper" } }) {
+        widget->window()->resize(c.size);
+        widget->window()->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(testsupport::saveShot(widget->window(), QString::fromLatin1(c.name)).isEmpty());
+    }
+}
+
+// The conversation menu for service staff (mute offered) and in multi-window mode (no attach
+// or detach).
+TEST_F(ImWindowShots, ConversationMenus)
+{
+    ui::im::ImWidgetContextMenu menu;
+    ui::im::ImWidgetContextMenu::Options staff;
+    staff.displayName = QStringLiteral("bob");
+    staff.detachVisible = true;
+    staff.detachEnabled = true;
+    staff.removeFromZulListVisible = true;
+    staff.clearHistoryEnabled = true;
+    staff.blockVisible = true;
+    staff.reportVisible = true;
+    staff.muteVisible = true;
+    ui::im::ImWidgetContextMenu::Options multiWindow = staff;
+    multiWindow.detachVisible = false;
+    multiWindow.detachEnabled = false;
+    multiWindow.muteVisible = false;
+    multiWindow.addToZulListVisible = true;
+    multiWindow.removeFromZulListVisible = false;
+    for (const auto& [options, name] : { std::pair { staff, "menu_staff" }, std::pair { multiWindow, "menu_multiwindow" } }) {
+        QTimer::singleShot(0, [name = QString::fromLatin1(name)] {
+            auto* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_FALSE(testsupport::saveShot(popup, name).isEmpty());
+            popup->close();
+        });
+        menu.show(options, QPoint(400, 100), nullptr);
+    }
+}
+
+// Message and invitation slider cards: with a picture, without one, with emoji and markup.
+TEST_F(ImWindowShots, SliderCards)
+{
+    QPixmap face(88, 88);
+    face.fill(QColor("#E8A87C"));
+    struct Card {
+        QString title;
+        QString message;
+        QPixmap picture;
+        const char* name;
+    };
+    const Card cards[] = {
+        { QStringLiteral("bob"), QStringLiteral("See you at 8 \U0001F600 <b>not bold</b> & more"), face, "slider_picture" },
+        { QString(), QStringLiteral("You have been invited to \"The Lounge\""), QPixmap(), "slider_no_picture" },
+        { QStringLiteral("<i>carol</i>"), QStringLiteral("Incoming Sticker"), QPixmap(), "slider_titled" },
+    };
+    for (const Card& card : cards) {
+        ui::sliders::CustomSliderWidget slider(card.title, card.message, card.picture, QPixmap());
+        slider.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(slider.width(), 382);
+        EXPECT_FALSE(testsupport::saveShot(&slider, QString::fromLatin1(card.name)).isEmpty());
+    }
+}
+
+// Header with an achievement, then with a gift that takes the achievement's place; the status
+// line with its link picture and an emoji.
+TEST_F(ImWindowShots, HeaderAchievementAndGift)
+{
+    duzi::emojione::EmojiStorage emoji(QStringLiteral(":/test/myuser/emoji/"));
+    duzi::parser::createParserFactory(&emoji, duzi::parser::emojiImageHtml);
+    QPixmap face(88, 88);
+    face.fill(QColor("#7CB8E8"));
+    for (bool gift : { false, true }) {
+        ui::im::ImWidgetTopPanel header;
+        header.resize(700, 53);
+        header.setDisplayName(QStringLiteral("carol"));
+        header.setProfilePicture(face);
+        header.setAchievement(7);
+        header.setStatusMessage(1, QStringLiteral("Singing tonight \U0001F600 www.example.com/stage"));
+        if (gift)
+            header.setGift(brevont::domain::Gift(4));
+        for (int i = 0; i < achievements->requests.size(); ++i)
+            achievements->answer(i, testsupport::crownSvg(20, 20));
+        header.show();
+        QTest::qWait(50);
+        EXPECT_FALSE(
+            testsupport::saveShot(&header, QString::fromLatin1(gift ? "header_gift" : "header_achievement")).isEmpty());
+    }
+    duzi::parser::destroyParserFactory();
+}
+
+// The add-contact search box, its empty placeholder, and contact rows' right parts with 7, 42
+// and 150 unread.
+TEST_F(ImWindowShots, AddContactAndRowCounters)
+{
+    QWidget page;
+    page.setAutoFillBackground(true);
+    page.resize(420, 420);
+    auto* column = new QVBoxLayout(&page);
+    auto* search = new ui::widgets::AddZulSearchWidget(&page);
+    search->setPlaceholderText(QStringLiteral("Search by nickname"));
+    column->addWidget(search);
+    column->addWidget(new ui::widgets::NoResultsYetWidget(&page), 1);
+    auto* counters = new QHBoxLayout();
+    for (int count : { 7, 42, 150 }) {
+        auto* part = new ui::contact_list::ZulRightPartWidget(&page);
+        part->setCount(count);
+        counters->addWidget(part);
+    }
+    column->addLayout(counters);
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("add_contact_and_counters")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The message-cast banner over the single window and the card of the multi-window layout.
+TEST(ImCastBannerShots, SingleAndMultiWindow)
+{
+    testsupport::registerBundledFonts();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    auto listener = std::make_shared<core::MessageCastListener>(gateway, std::shared_ptr<core::MessageRuleManager>());
+    testsupport::ShellServices services([&](core::Core::Services& s) { s.messageCastListener = listener; });
+    for (bool multiWindow : { false, true }) {
+        services.settings->setMultiWindowMode(multiWindow);
+        ui::CastWidgetController casts;
+        // The stored mode is read once the signed-in user's settings are known.
+        services.specifyUser();
+        QWidget* host = multiWindow ? casts.multiwindowWidget() : casts.widget();
+        host->resize(multiWindow ? 420 : 900, multiWindow ? 200 : 60);
+        host->show();
+        brevont::domain::MessageCastData data;
+        data.primaryText = QStringLiteral("New gifts are in the store \U0001F381 www.example.test/gifts");
+        data.castFlag = true;
+        emit gateway->messageCastReceived(data);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(
+            testsupport::saveShot(host, QString::fromLatin1(multiWindow ? "cast_multiwindow" : "cast_single")).isEmpty());
+    }
 }
 
 } // namespace
