@@ -36,6 +36,7 @@
 #include "ui/im/ZulContextMenu.h"
 #include "ui/sounds/Sounds.h"
 #include "ui/widgets/ImageDropArea.h"
+#include "ui/widgets/OpenFileDialog.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QApplication>
@@ -185,6 +186,8 @@ void ImWidgetControllerPrivate::onSessionClosed()
     emit q->closed();
     if (widget)
         widget->deactivate();
+    // A picture chosen after this would go to whoever is bound next.
+    helpers::rejectFileDialogOf(widget);
 }
 
 void ImWidgetControllerPrivate::onDetachedContainerCreated()

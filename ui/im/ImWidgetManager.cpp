@@ -101,6 +101,34 @@ im::ImInteractor* ImWidgetManagerPrivate::interactor() const
     return mainInteractorObject ? mainInteractor : nullptr;
 }
 
+im::ImWidgetController* ImWidgetManagerPrivate::createAttachedImController()
+{
+    auto* controller = createImController();
+    connect(controller, &im::ImWidgetController::opened, owner, [this, controller] {
+        if (const auto peer = controller->peerUserId())
+            emit owner->attachedImOpened(*peer);
+    });
+    connect(controller, &im::ImWidgetController::closed, owner, &ImWidgetManager::attachedImClosed);
+    connect(controller, &im::ImWidgetController::detachImButtonClicked, owner, [this, controller] {
+        if (const auto peer = controller->peerUserId())
+            openIm(*peer, 1);
+    });
+    return controller;
+}
+
+im::ImWidgetController* ImWidgetManagerPrivate::createDetachedImController()
+{
+    auto* controller = createImController();
+    controller->setMainInteractor(interactor());
+    controller->detach();
+    connect(controller, &im::ImWidgetController::closed, this, [this, controller] { removeDetached(controller); });
+    connect(controller, &im::ImWidgetController::attachImButtonClicked, this, [this, controller] {
+        if (const auto peer = controller->peerUserId())
+            openIm(*peer, 0);
+    });
+    return controller;
+}
+
 im::ImWidgetController* ImWidgetManagerPrivate::createImController()
 {
     auto* controller = new im::ImWidgetController(giftStoreController, contextMenu, dataStorage, notificationFilter);
@@ -305,16 +333,7 @@ ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
     d->dataStorage = std::make_shared<im::ImWidgetDataStorage>();
     d->notificationFilter = std::make_shared<im::ImNotificationFilter>();
 
-    d->attachedIm = d->createImController();
-    connect(d->attachedIm, &im::ImWidgetController::opened, this, [this] {
-        if (const auto peer = d->attachedIm->peerUserId())
-            emit attachedImOpened(*peer);
-    });
-    connect(d->attachedIm, &im::ImWidgetController::closed, this, &ImWidgetManager::attachedImClosed);
-    connect(d->attachedIm, &im::ImWidgetController::detachImButtonClicked, this, [this] {
-        if (const auto peer = d->attachedIm->peerUserId())
-            d->openIm(*peer, 1);
-    });
+    d->attachedIm = d->createAttachedImController();
     d->attachedConsole = new im::ImAdminConsoleWidgetController();
     connect(d->attachedConsole, &im::ImAdminConsoleWidgetController::opened, this, [this] {
         if (const auto peer = d->attachedConsole->peerUserId())
@@ -443,14 +462,7 @@ void ImWidgetManager::openDetached(UserId userId)
         console->window()->activateWindow();
         return;
     }
-    auto* controller = d->createImController();
-    controller->setMainInteractor(d->interactor());
-    controller->detach();
-    connect(controller, &im::ImWidgetController::closed, d, [this, controller] { d->removeDetached(controller); });
-    connect(controller, &im::ImWidgetController::attachImButtonClicked, d, [this, controller] {
-        if (const auto peer = controller->peerUserId())
-            d->openIm(*peer, 0);
-    });
+    auto* controller = d->createDetachedImController();
     d->detachedIms.append(controller);
     if (ims)
         controller->setSession(ims->imSession(userId));

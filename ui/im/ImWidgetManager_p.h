@@ -48,6 +48,9 @@ public:
     explicit ImWidgetManagerPrivate(ImWidgetManager* owner);
 
     im::ImInteractor* interactor() const;
+    // The docked conversation's controller, and one for a window of its own.
+    im::ImWidgetController* createAttachedImController();
+    im::ImWidgetController* createDetachedImController();
     im::ImWidgetController* createImController();
     im::ImWidgetController* detachedIm(brevont::domain::UserId userId) const;
     im::ImAdminConsoleWidgetController* detachedConsole(brevont::domain::UserId userId) const;

@@ -58,3 +58,20 @@ duzi::base::Reply<QString>* getOpenFileNameAsync(
 }
 
 } // namespace ui::widgets
+
+namespace ui::helpers {
+
+void rejectFileDialogOf(QObject* widget)
+{
+    QFileDialog* dialog = widgets::lastOpenFileDialog();
+    if (!widget || !dialog)
+        return;
+    for (QObject* up = dialog->parent(); up; up = up->parent()) {
+        if (up == widget) {
+            dialog->reject();
+            return;
+        }
+    }
+}
+
+} // namespace ui::helpers

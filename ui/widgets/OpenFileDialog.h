@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace duzi::base {
@@ -25,3 +26,10 @@ using OpenFileNameAsker = std::function<void(QWidget* parent, const QString& cap
 void setOpenFileNameAsker(OpenFileNameAsker asker);
 
 } // namespace ui::widgets
+
+namespace ui::helpers {
+
+// Rejects the open-file dialog when one is open inside the widget (its reply then fails).
+void rejectFileDialogOf(QObject* widget);
+
+} // namespace ui::helpers

@@ -9,6 +9,8 @@
 #include "ui/widgets/OpenFileDialog.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QPointer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,6 +107,29 @@ TEST_F(ImEditPictureRoadsTest, AChosenFileIsSentAndItsFolderKept)
         EXPECT_EQ(paths, c.sent);
         EXPECT_EQ(settings->folder, c.folder);
     }
+}
+
+// The conversation going away rejects the dialog it opened: nothing is sent to the next one.
+TEST_F(ImEditPictureRoadsTest, ADialogRejectedForItsConversationSendsNothing)
+{
+    QWidget conversation;
+    auto* editor = new PictureRoadsEditor;
+    editor->setParent(&conversation);
+    QWidget elsewhere;
+    conversation.show();
+    ui::im::ImEditPictureRoads roads;
+    roads.bindEditor(editor);
+    QSignalSpy sent(&roads, &ui::im::ImEditPictureRoads::sendingImage);
+    emit editor->imageButtonClicked();
+    QPointer<QFileDialog> dialog = conversation.findChild<QFileDialog*>(QStringLiteral("KvFileDialog"));
+    ASSERT_TRUE(dialog);
+    // Another widget's turn leaves it open.
+    ui::helpers::rejectFileDialogOf(&elsewhere);
+    EXPECT_TRUE(dialog->isVisible());
+    ui::helpers::rejectFileDialogOf(&conversation);
+    QTRY_COMPARE(editor->variants, (QList<int> { 1, 0 }));
+    EXPECT_EQ(sent.count(), 0);
+    QTRY_VERIFY(!dialog);
 }
 
 TEST_F(ImEditPictureRoadsTest, APastedPictureGoesOnlyAfterAYes)

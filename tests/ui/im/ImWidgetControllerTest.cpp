@@ -24,6 +24,9 @@
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/im/ZulContextMenu.h"
 #include "ui/im/ImWidgetContextMenu.h"
+#include "ui/widgets/OpenFileDialog.h"
+#include "duzi/base/Reply.h"
+#include <QFileDialog>
 #include "core/MessageCastListener.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
@@ -484,6 +487,23 @@ TEST_F(ImWidgetControllerTest, ADraggedPictureOpensTheVeilAndADropSendsIt)
     // At most ten pictures from one drop.
     ASSERT_EQ(session->log.size(), 10);
     EXPECT_EQ(session->log.first(), QStringLiteral("image p0.png"));
+}
+
+// A picture dialog still open for the conversation is rejected when another one is bound.
+TEST_F(ImWidgetControllerTest, RebindingRejectsThePictureDialogOfTheOldPeer)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    controller.widget()->show();
+    std::optional<bool> chosen;
+    QObject context;
+    ui::widgets::getOpenFileNameAsync(controller.imWidget(), QStringLiteral("Select an image"), QString(), QString())
+        ->subscribe(&context, [&](duzi::base::Reply<QString>* reply) { chosen = reply->hasValue(); });
+    QPointer<QFileDialog> dialog = controller.imWidget()->findChild<QFileDialog*>();
+    ASSERT_TRUE(dialog);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1003, QStringLiteral("carol")));
+    QTRY_COMPARE(chosen, std::optional<bool>(false));
+    QTRY_VERIFY(!dialog);
 }
 
 // The menu's "Report" asks for the peer's report over the conversation widget.
