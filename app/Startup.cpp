@@ -954,6 +954,7 @@ void composeExternalRequests(Composition& c)
     // The program's own links opened inside the interface run as those handed over from outside.
     ui::url::setDeepLinkExecutor(
         [requests = c.requests](const QUrl& url) { requests->executeDeepLink(url); });
+    ui::url::setLinkChecker(&ui::openUrlInBrowserWithLinkChecker);
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
     if (qEnvironmentVariable("BREVONT_SIM_BROWSER") == QLatin1String("1")) {
@@ -1065,6 +1066,7 @@ void closeShellAndSession(Composition& c)
     c.handOff->setBringToFront({});
     c.shell.reset();
     ui::url::setDeepLinkExecutor({});
+    ui::url::setLinkChecker({});
     ui::gifts::setGiftStorePages({});
     c.updateChecker->shutdown();
     c.handOff.reset();

@@ -19,7 +19,27 @@ std::function<void(const QUrl&)>& deepLinkExecutor()
 
 const QLatin1String kOwnScheme("brevont");
 
+std::function<void(const QUrl&, QWidget*)>& userLinkChecker()
+{
+    static std::function<void(const QUrl&, QWidget*)> checker;
+    return checker;
+}
+
 } // namespace
+
+void setLinkChecker(std::function<void(const QUrl&, QWidget* parent)> checker)
+{
+    userLinkChecker() = std::move(checker);
+}
+
+void openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
+{
+    if (!userLinkChecker()) {
+        qWarning().noquote() << "No link checker: not opening" << url.toDisplayString();
+        return;
+    }
+    userLinkChecker()(url, parent);
+}
 
 void setDeepLinkExecutor(std::function<void(const QUrl&)> executor)
 {

@@ -26,4 +26,9 @@ OpenResult openUrl(const QUrl& url);
 // is returned unchanged.
 QUrl withLoginKey(const QUrl& url);
 
+// Links that users wrote, shown by widgets below the main window: they go to the link checker the
+// program sets; until one is set they are not opened.
+void setLinkChecker(std::function<void(const QUrl&, QWidget* parent)> checker);
+void openUrlWithLinkChecker(const QUrl& url, QWidget* parent);
+
 } // namespace ui::url

@@ -9,6 +9,7 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +40,10 @@ StatusMessageWidget::StatusMessageWidget(QWidget* parent)
     d->text->setTextFormat(Qt::RichText);
     d->text->setFont(robotoNormalFontPt(9));
     d->text->setTextColor(QColor(QStringLiteral("#ffffff")));
-    connect(d->text, &diduda::PlainText::linkActivated, this, &StatusMessageWidget::linkActivated);
+    connect(d->text, &diduda::PlainText::linkActivated, this, [this](const QString& link) {
+        emit linkActivated(link);
+        url::openUrlWithLinkChecker(QUrl::fromUserInput(link), this);
+    });
     auto* inner = new QHBoxLayout;
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);

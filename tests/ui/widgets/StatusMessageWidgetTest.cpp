@@ -1,0 +1,104 @@
+// A status line: the first line only, markup shown as typed, presence dots, the link colour of
+// the next message, and links opened through the link checker.
+
+#include "ui/widgets/StatusMessageWidget.h"
+
+#include "diduda/PlainText.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
+#include "ui/url/UrlOpener.h"
+
+#include <QLabel>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StatusMessageWidgetTest : public ::testing::Test
+{
+protected:
+    StatusMessageWidgetTest() { duzi::parser::createParserFactory(&emoji_, duzi::parser::emojiImageHtml); }
+    ~StatusMessageWidgetTest() override
+    {
+        duzi::parser::destroyParserFactory();
+        ui::url::setLinkChecker({});
+    }
+
+    static QString shownText(ui::widgets::StatusMessageWidget& widget)
+    {
+        QTextDocument document;
+        document.setHtml(widget.textLabel()->text());
+        return document.toPlainText();
+    }
+    static QImage presenceDot(ui::widgets::StatusMessageWidget& widget, int presence)
+    {
+        widget.setStatus(presence);
+        const QLabel* icon = widget.findChild<QLabel*>();
+        return icon ? icon->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    }
+
+    duzi::emojione::EmojiStorage emoji_ { QStringLiteral(":/test/myuser/emoji/") };
+};
+
+TEST_F(StatusMessageWidgetTest, ShowsTheFirstLineWithItsMarkupAsTyped)
+{
+    struct Row {
+        QString message;
+        QString shown;
+    };
+    const Row rows[] = {
+        { QStringLiteral("first\nsecond"), QStringLiteral("first") },
+        { QStringLiteral("<b>bold</b> & <a href=\"x\">y</a>"), QStringLiteral("<b>bold</b> & <a href=\"x\">y</a>") },
+        { QString(), QString() },
+    };
+    ui::widgets::StatusMessageWidget widget;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message.toStdString());
+        widget.setMessage(row.message, QString(), QSize());
+        EXPECT_EQ(shownText(widget), row.shown);
+        EXPECT_EQ(widget.message(), row.message);
+    }
+}
+
+TEST_F(StatusMessageWidgetTest, PresenceZeroAndFourAreOffline)
+{
+    ui::widgets::StatusMessageWidget widget;
+    const QImage offline = presenceDot(widget, 0);
+    ASSERT_FALSE(offline.isNull());
+    EXPECT_EQ(offline.size(), QSize(6, 6));
+    EXPECT_EQ(presenceDot(widget, 4), offline);
+    EXPECT_EQ(presenceDot(widget, 9), offline);
+    EXPECT_NE(presenceDot(widget, 1), offline);
+    EXPECT_NE(presenceDot(widget, 2), presenceDot(widget, 3));
+}
+
+TEST_F(StatusMessageWidgetTest, TheLinkColourCountsFromTheNextMessage)
+{
+    ui::widgets::StatusMessageWidget widget;
+    widget.setMessage(QStringLiteral("see www.example.com"), QString(), QSize());
+    const QString before = widget.textLabel()->text();
+    ASSERT_TRUE(before.contains(QStringLiteral("href"))) << before.toStdString();
+    widget.setLinkColor(QColor(QStringLiteral("#ff1795d2")));
+    EXPECT_EQ(widget.textLabel()->text(), before);
+    widget.setMessage(QStringLiteral("see www.example.com"), QString(), QSize());
+    EXPECT_TRUE(widget.textLabel()->text().contains(QStringLiteral("#ff1795d2"), Qt::CaseInsensitive));
+}
+
+TEST_F(StatusMessageWidgetTest, AClickedLinkGoesToTheLinkChecker)
+{
+    QList<QUrl> checked;
+    QWidget* checkedFor = nullptr;
+    ui::url::setLinkChecker([&](const QUrl& url, QWidget* parent) {
+        checked << url;
+        checkedFor = parent;
+    });
+    ui::widgets::StatusMessageWidget widget;
+    widget.setMessage(QStringLiteral("see www.example.com/stage"), QString(), QSize());
+    emit widget.textLabel()->linkActivated(QStringLiteral("www.example.com/stage"));
+    ASSERT_EQ(checked.size(), 1);
+    EXPECT_EQ(checked.first(), QUrl(QStringLiteral("http://www.example.com/stage")));
+    EXPECT_EQ(checkedFor, &widget);
+}
+
+} // namespace
