@@ -506,6 +506,31 @@ TEST_F(ImWidgetControllerTest, RebindingRejectsThePictureDialogOfTheOldPeer)
     QTRY_VERIFY(!dialog);
 }
 
+// A conversation deleted while its menu runs (a sign-out from a timer inside the menu's loop)
+// leaves nothing that touches it once the menu returns.
+TEST_F(ImWidgetControllerTest, AConversationGoneWhileItsMenuRunsIsNotTouchedAfter)
+{
+    QPointer<ui::im::ImWidgetController> controller = new ui::im::ImWidgetController(nullptr, nullptr, storage, filter);
+    controller->detach();
+    controller->setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    controller->window()->show();
+    auto* header = controller->imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    bool menuSeen = false;
+    QTimer::singleShot(0, [&] {
+        menuSeen = QApplication::activePopupWidget() != nullptr;
+        controller->closeSession();
+        controller->deleteLater();
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+    });
+    emit header->menuButtonClicked(QPoint(400, 100));
+    EXPECT_TRUE(menuSeen);
+    QTRY_VERIFY(!controller);
+}
+
 // The menu's "Report" asks for the peer's report over the conversation widget.
 TEST_F(ImWidgetControllerTest, ReportAsksForThePeersReport)
 {
