@@ -4,9 +4,15 @@
 #include "core/router/Router.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/compose/EmojiStickerPopupController.h"
+#include "core/chatlog/ChatImageFiles.h"
+#include "duzi/base/Reply.h"
 #include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/SendImageConfirmation.h"
 #include "ui/widgets/MessageEditFontSettingsObserver.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPointer>
 
 namespace ui::im {
@@ -70,6 +76,14 @@ ImEditMessageWidgetController::ImEditMessageWidgetController(QObject* parent)
         if (d->editor)
             d->popupController->showPopup(d->editor);
     });
+    connect(d->popupController, &ui::EmojiStickerPopupController::emojiIconStateUpdated, &d->context,
+        [this](int state) {
+            if (d->editor)
+                d->editor->setEmojiButtonVariant(state);
+        });
+    connect(editor, &ImEditMessageWidget::imagePasted, &d->context,
+        [this](const QString& path) { confirmAndSendImage(path); });
+    connect(editor, &ImEditMessageWidget::imageButtonClicked, &d->context, [this] { chooseAndSendImage(); });
     connect(d->popupController, &ui::EmojiStickerPopupController::sendingSticker, this,
         &ImEditMessageWidgetController::sendingSticker);
     connect(d->popupController, &ui::EmojiStickerPopupController::emojiClicked, &d->context,
@@ -124,7 +138,7 @@ void ImEditMessageWidgetController::setText(const QString& text)
 void ImEditMessageWidgetController::setPeerDisplayName(const QString& name)
 {
     if (d->editor)
-        d->editor->setPeerDisplayName(name);
+        d->editor->setPeerName(name);
 }
 
 void ImEditMessageWidgetController::startEditing()
@@ -156,6 +170,40 @@ void ImEditMessageWidgetController::clear()
     }
     d->editedMessageColor.reset();
     d->applyTextColor();
+}
+
+void ImEditMessageWidgetController::confirmAndSendImage(const QString& imageFilePath)
+{
+    if (!d->editor)
+        return;
+    auto* confirmation = new ui::zez::SendImageConfirmation(imageFilePath, d->editor);
+    duzi::base::Reply<bool>* reply = confirmation->showOver(d->editor);
+    if (!reply)
+        return;
+    reply->subscribe(&d->context, [this, imageFilePath](duzi::base::Reply<bool>* r) {
+        if (!(r->hasValue() && r->value()))
+            return;
+        // A vanished or non-picture file is not uploaded, whatever the overlay answered.
+        if (!QImageReader(imageFilePath).canRead())
+            return;
+        emit sendingImage(imageFilePath);
+    });
+}
+
+void ImEditMessageWidgetController::chooseAndSendImage()
+{
+    if (!d->editor)
+        return;
+    d->editor->setImageButtonVariant(1);
+    const QString path = QFileDialog::getOpenFileName(d->editor, QCoreApplication::translate("General", "Send a picture"),
+        core::chatlog::imageDirectory(), core::chatlog::imageFileDialogFilter());
+    if (d->editor)
+        d->editor->setImageButtonVariant(0);
+    if (path.isEmpty())
+        return;
+    core::chatlog::setImageDirectory(QFileInfo(path).absolutePath());
+    if (QImageReader(path).canRead())
+        emit sendingImage(path);
 }
 
 void ImEditMessageWidgetController::clearAndHidePopup()

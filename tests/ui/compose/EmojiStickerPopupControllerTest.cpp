@@ -40,7 +40,7 @@ TEST_F(EmojiStickerPopupControllerTest, OpensAboveTheEditorAndClosesOnTheSecondC
     controller.showPopup(anchor);
     ASSERT_EQ(controller.popup(), &popup);
     EXPECT_TRUE(popup.isVisible());
-    EXPECT_EQ(states.last().at(0).toInt(), 1);
+    EXPECT_EQ(states.last().at(0).toInt(), 4);
     const QPoint bottom = anchor->mapToGlobal(QPoint(9, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return (popup.picker()->mapToGlobal(QPoint(0, popup.picker()->height()))) == (bottom); }, kPopupWaitMs)) << "popup.picker()->mapToGlobal(QPoint(0, popup.picker()->height()))";
 
