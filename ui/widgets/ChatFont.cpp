@@ -1,8 +1,10 @@
 #include "ui/widgets/ChatFont.h"
 
 #include "duzi/display/Fonts.h"
+#include "duzi/display/DisplayScale.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QHash>
 #include <QMap>
 
 namespace ui::widgets {
@@ -151,9 +153,7 @@ const QMap<int, ChatFontKind>& chatFontKinds()
     return kinds;
 }
 
-} // namespace
-
-QFont chatFont(int element, int level)
+QFont buildChatFont(int element, int level)
 {
     const QMap<int, ChatFontKind>& kinds = chatFontKinds();
     const auto it = kinds.constFind(element);
@@ -165,6 +165,22 @@ QFont chatFont(int element, int level)
         return px > 0 ? robotoNormalFontPx(ui::helpers::dpiScaledY(px)) : robotoNormalFont();
     QFont font = px > 0 ? robotoBoldFontPx(ui::helpers::dpiScaledY(px)) : robotoBoldFont();
     font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+QFont chatFont(int element, int level)
+{
+    // Asked for on every row layout: built once per kind, level and screen scale (GUI thread only).
+    static QHash<quint64, QFont> built;
+    const quint64 key = (quint64(quint32(element)) << 32) | (quint64(quint16(level)) << 16)
+        | quint64(quint16(::logicalDpiY()));
+    const auto found = built.constFind(key);
+    if (found != built.constEnd())
+        return *found;
+    const QFont font = buildChatFont(element, level);
+    built.insert(key, font);
     return font;
 }
 
