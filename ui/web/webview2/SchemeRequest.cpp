@@ -189,9 +189,13 @@ HRESULT QbufferIStream::Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* n
 HRESULT QbufferIStream::SetSize(ULARGE_INTEGER size)
 {
     const qint64 position = buffer_.pos();
+    const QIODevice::OpenMode mode = buffer_.openMode();
     bytes_ = buffer_.data();
     bytes_.resize(int(size.QuadPart));
+    // A buffer takes new data only while closed.
+    buffer_.close();
     buffer_.setData(bytes_);
+    buffer_.open(mode);
     buffer_.seek(qMin(position, qint64(bytes_.size())));
     return S_OK;
 }
