@@ -37,8 +37,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the seven below and the three shots.
-constexpr int statesOnDisplayTests = 10;
+// Tests of the run under Xvfb: the eight below and the three shots.
+constexpr int statesOnDisplayTests = 11;
 
 bool statesOnDisplay()
 {
@@ -298,6 +298,33 @@ TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
     }
     core::events::Bus::teardown();
     ui::widgets::web::setPageViewFactory(nullptr);
+}
+
+// A delegated link is reported and refused; the engine's report of that refused navigation as a
+// failed load of its own is no failure of the page, which stays loaded and runs scripts at once.
+TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(0, QStringLiteral("Delegating view"));
+    w.view->setLinkPolicy(1);
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    QSignalSpy failed(w.view, &WebView::loadFailed);
+    QSignalSpy clicked(w.view, &WebView::linkClicked);
+    w.window.show();
+    const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
+    w.view->load(links);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 20000)) << "the engine loaded no page";
+    w.view->runJavaScript(QStringLiteral("document.getElementById('plain').click()"));
+    ASSERT_TRUE(waitUntil([&] { return clicked.count() == 1; }, 10000)) << "the link was not reported";
+    EXPECT_EQ(clicked.value(0).value(0).toUrl(), QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
+    w.view->runJavaScript(QStringLiteral("window.__x = 1"));
+    EXPECT_EQ(pageValue(w.view, QStringLiteral("window.__x")).toInt(), 1) << "the script ran in the same document";
+    EXPECT_EQ(w.view->url(), links);
+    // A later load's end comes after the engine's report of the refusal.
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 20000));
+    EXPECT_EQ(failed.count(), 0) << "the refused link made no failure";
 }
 
 // The room's player on the simulated service's player page: loaded, initialised, ready, and

@@ -2,6 +2,7 @@
 // the engine, so the engine is mapped into the program with the first web view and not before.
 
 #include "ui/web/WebEngineModule.h"
+#include "ui/web/engine/BridgeWrapper.h"
 #include "ui/web/engine/Pages.h"
 #include "ui/web/engine/SchemesQt.h"
 #include "ui/web/engine/WebViewWidget.h"
@@ -59,12 +60,23 @@ public:
     }
     void detach() { listener_ = nullptr; }
 
+    // The engine reports a refused main-frame navigation as a load of its own that failed, while the
+    // document shown stays the same: true (once) for that report.
+    bool takeRefusedLoad()
+    {
+        if (refusedLoads_ == 0 || url() != urlAtRefusal_)
+            return false;
+        --refusedLoads_;
+        return true;
+    }
+    void forgetRefusedLoads() { refusedLoads_ = 0; }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         if (delegateLinks_ && type == NavigationTypeLinkClicked) {
             reportLink(url);
-            return false;
+            return refuse(isMainFrame);
         }
         if (type == NavigationTypeBackForward && !historyNavigationEnabled_)
             return false;
@@ -80,9 +92,20 @@ protected:
     }
 
 private:
+    bool refuse(bool isMainFrame)
+    {
+        if (isMainFrame) {
+            ++refusedLoads_;
+            urlAtRefusal_ = url();
+        }
+        return false;
+    }
+
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
     bool historyNavigationEnabled_ = false;
+    int refusedLoads_ = 0;
+    QUrl urlAtRefusal_;
 };
 
 OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opener)
@@ -215,13 +238,10 @@ public:
     void setBridgeObject(
         QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
     {
-        if (bridgeObject_ && bridgeNotify_)
-            bridgeNotify_(nullptr);
-        if (bridgeObject_)
-            channel_.deregisterObject(bridgeObject_);
-        bridgeObject_ = bridge;
+        // The wrapper takes the object it replaces off the page.
+        delete bridge_;
+        bridge_ = new core::web::js::BridgeWrapper(bridge, this, std::move(pageChanged));
         bridgeName_ = name;
-        bridgeNotify_ = std::move(pageChanged);
         publishBridge();
     }
 
@@ -280,6 +300,11 @@ private:
                     grant ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
             });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            // A refused link leaves the page as it was: no failure, and scripts keep their document.
+            if (!ok && page_->takeRefusedLoad())
+                return;
+            if (ok)
+                page_->forgetRefusedLoads();
             loading_ = false;
             // Scripts asked for while loading run in the document that loaded, once.
             const QStringList scripts = std::exchange(pendingScripts_, {});
@@ -309,8 +334,8 @@ private:
         page_ = nullptr;
         page->disconnect(this);
         page->detach();
-        if (bridgeObject_ && bridgeNotify_)
-            bridgeNotify_(nullptr);
+        if (bridge_)
+            bridge_->unregister();
         delete page;
     }
 
@@ -332,16 +357,11 @@ private:
         }
     }
 
-    // The object goes onto the current page's channel (made on first use, one per view).
+    // The object goes onto the current page's channel.
     void publishBridge()
     {
-        if (!page_ || !bridgeObject_)
-            return;
-        if (!channel_.registeredObjects().contains(bridgeName_))
-            channel_.registerObject(bridgeName_, bridgeObject_);
-        page_->setWebChannel(&channel_);
-        if (bridgeNotify_)
-            bridgeNotify_(page_);
+        if (page_ && bridge_)
+            bridge_->registerOn(page_, bridgeName_);
     }
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
@@ -354,11 +374,9 @@ private:
     bool grantFeaturePermissions_ = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed_;
     QStringList pendingScripts_;
-    QWebChannel channel_;
     QMap<QString, QString> userScripts_;
-    QPointer<QObject> bridgeObject_;
+    core::web::js::BridgeWrapper* bridge_ = nullptr;
     QString bridgeName_;
-    std::function<void(QWebEnginePage*)> bridgeNotify_;
 };
 
 } // namespace
