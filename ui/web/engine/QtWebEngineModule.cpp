@@ -155,12 +155,15 @@ QWebEngineProfile* offTheRecordProfile()
 class EngineView : public ui::widgets::WebViewWidget, public ui::widgets::web::WebViewBackend
 {
 public:
-    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener, std::function<void(int)> focusUpdate)
+    // `userProfile` gives the signed-in user's profile (the factory's default one before sign-in).
+    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener, std::function<void(int)> focusUpdate,
+        std::function<QWebEngineProfile*()> userProfile)
         : ui::widgets::WebViewWidget(parent)
         , listener_(listener)
+        , userProfile_(std::move(userProfile))
     {
         setFocusUpdateHandler(std::move(focusUpdate));
-        usePage(withUrlSchemes(QWebEngineProfile::defaultProfile()));
+        usePage(currentUserProfile());
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -250,8 +253,8 @@ public:
     {
         if (!listener_)
             return;
-        QWebEngineProfile* profile
-            = keepOffDisk ? offTheRecordProfile() : withUrlSchemes(QWebEngineProfile::defaultProfile());
+        // Each account's cookies and storage stay in its own profile.
+        QWebEngineProfile* profile = keepOffDisk ? offTheRecordProfile() : currentUserProfile();
         if (!page_ || page_->profile() != profile)
             usePage(profile);
         loading_ = true;
@@ -279,6 +282,12 @@ public:
     int engineType() const override { return qtWebEngineType; }
 
 private:
+    QWebEngineProfile* currentUserProfile()
+    {
+        QWebEngineProfile* profile = userProfile_ ? userProfile_() : nullptr;
+        return withUrlSchemes(profile ? profile : QWebEngineProfile::defaultProfile());
+    }
+
     // A page lives on one profile for good: another profile takes a new page, set up as the last.
     void usePage(QWebEngineProfile* profile)
     {
@@ -365,6 +374,7 @@ private:
     }
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
+    std::function<QWebEngineProfile*()> userProfile_;
     EnginePage* page_ = nullptr;
     QColor background_;
     bool delegateLinks_ = false;
@@ -419,7 +429,9 @@ public:
     {
         // The factory comes with the engine: its first start clears stale stored web data.
         pageFactory();
-        return new EngineView(parent, listener, pageServices_.focusUpdate);
+        QPointer<core::web::PageFactory> factory = factory_;
+        return new EngineView(parent, listener, pageServices_.focusUpdate,
+            [factory]() -> QWebEngineProfile* { return factory ? factory->currentProfile() : nullptr; });
     }
 
 private:
