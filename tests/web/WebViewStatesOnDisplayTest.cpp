@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -37,8 +38,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the eight below and the three shots.
-constexpr int statesOnDisplayTests = 11;
+// Tests of the run under Xvfb: the nine below and the three shots.
+constexpr int statesOnDisplayTests = 12;
 
 bool statesOnDisplay()
 {
@@ -325,6 +326,38 @@ TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
     w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 20000));
     EXPECT_EQ(failed.count(), 0) << "the refused link made no failure";
+}
+
+// A hidden-browser page: loaded from the service, never shown, and gone once loaded.
+TEST_F(WebViewStatesOnDisplayTest, HiddenPagesLoadAndGo)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    const auto hiddenRequests = [this] {
+        int n = 0;
+        for (const sim::RecordedRequest& request : sim().recorder().requests())
+            n += request.name == QLatin1String("GET /pages/discover_url");
+        return n;
+    };
+    const int before = hiddenRequests();
+    const auto shownWindows = [] {
+        int n = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            n += widget->isVisible();
+        return n;
+    };
+    const int windows = shownWindows();
+    ui::widgets::web::openHiddenPage(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover_url?hidden=1")));
+    EXPECT_TRUE(waitUntil([&] { return hiddenRequests() == before + 1; }, 20000)) << "the page was not asked for";
+    EXPECT_EQ(shownWindows(), windows) << "nothing shown";
+    const auto hiddenPagesLeft = [] {
+        int n = 0;
+        for (const QObject* child : QCoreApplication::instance()->children())
+            n += QLatin1String(child->metaObject()->className()) == QLatin1String("core::web::Page");
+        return n;
+    };
+    EXPECT_TRUE(waitUntil([&] { return hiddenPagesLeft() == 0; }, 20000)) << "the page stayed after its load";
+    ui::widgets::web::openHiddenPage(QUrl(QStringLiteral("file:///etc/hostname")));
 }
 
 // The room's player on the simulated service's player page: loaded, initialised, ready, and

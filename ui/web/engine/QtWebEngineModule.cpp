@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -434,7 +435,17 @@ public:
             [factory]() -> QWebEngineProfile* { return factory ? factory->currentProfile() : nullptr; });
     }
 
+    void loadHiddenPage(const QUrl& url) override
+    {
+        core::web::Page* page = pageFactory()->createPage(QCoreApplication::instance());
+        // It opens no windows and shows nothing; it goes when its load ends.
+        connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
+        QTimer::singleShot(hiddenPageLifetimeMs, page, &QObject::deleteLater);
+        page->load(url);
+    }
+
 private:
+    static constexpr int hiddenPageLifetimeMs = 60000;
     ui::widgets::web::PageServices pageServices_;
     QPointer<core::web::PageFactory> factory_;
 };
