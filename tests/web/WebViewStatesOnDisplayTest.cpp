@@ -423,7 +423,7 @@ TEST_F(WebViewShots, LoadingAndFailedPages)
         ASSERT_NE(loader, nullptr);
         QTRY_VERIFY(loader->spinner()->isVisible());
         settle(600);
-        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("loading_spinner")).isEmpty());
+        EXPECT_FALSE(testsupport::saveShot(&w.window, QStringLiteral("loading_spinner")).isEmpty());
     }
     ViewWindow w(0, QStringLiteral("Failing view"));
     QSignalSpy failed(w.view, &WebView::loadFailed);
@@ -431,7 +431,7 @@ TEST_F(WebViewShots, LoadingAndFailedPages)
     w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/fail")));
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, 20000));
     settle(600);
-    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("error_header")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&w.window, QStringLiteral("error_header")).isEmpty());
     EXPECT_FALSE(testsupport::saveShot(w.view->errorHeader(), QStringLiteral("error_header_band")).isEmpty());
 }
 
@@ -459,7 +459,7 @@ TEST_F(WebViewShots, GiftStoreAndTextColour)
         EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("%1_spinner").arg(QLatin1String(s.name))).isEmpty());
         ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 20000)) << "the app never drew";
         settle(600);
-        EXPECT_FALSE(testsupport::saveScreenShot(QLatin1String(s.name)).isEmpty());
+        EXPECT_FALSE(testsupport::saveShot(&window, QLatin1String(s.name)).isEmpty());
     }
 }
 
@@ -483,7 +483,7 @@ TEST_F(WebViewShots, HomePageAndTheLinkOverlay)
     home.load();
     ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the home page never loaded";
     settle(600);
-    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("home")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("home")).isEmpty());
 
     ui::widgets::WebViewLayeredWidget::openUrl(
         QUrl(sim().baseUrl() + "/pages/profile_url?u=1002"), &window, QStringLiteral("RoomWebViewWidget"));
@@ -492,7 +492,7 @@ TEST_F(WebViewShots, HomePageAndTheLinkOverlay)
     QSignalSpy overlayLoaded(overlay->view(), &ui::widgets::web::PageView::loadComplete);
     ASSERT_TRUE(waitUntil([&] { return !overlayLoaded.isEmpty(); }, 20000)) << "the overlay's page never loaded";
     settle(800);
-    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("room_web_view_overlay")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("room_web_view_overlay")).isEmpty());
     overlay->reject();
     home.closeWidget();
     ui::widgets::web::setPageViewFactory(nullptr);
