@@ -1748,6 +1748,8 @@ QString ChatServer::pushMyInfo(const QString& argument)
             update.set_achievement_level(n);
         else if (key == QLatin1String("broadcast"))
             update.set_show_room_in_status(n != 0);
+        else if (key == QLatin1String("videolimit")) // 1: a free user's grid holds single tiles only
+            update.mutable_info_flags()->mutable_vdf_restrictions()->set_limits_lifted(n == 0);
         else
             return QStringLiteral("error: unknown or invalid own-information field \"%1\"").arg(words[i]);
     }
