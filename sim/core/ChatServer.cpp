@@ -125,6 +125,9 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     WorldUser u;
     if (!world.user(uid, &u) && uid > kCrowdUidBase)
         u.nickname = QStringLiteral("guest%1").arg(uid);
+    const bool webcamGuest = uid > kCrowdUidBase && uid - kCrowdUidBase <= webcamGuests.value(room.groupId);
+    if (webcamGuest)
+        webcamGuestTraits(uid - kCrowdUidBase, &u);
     m->set_uid(uid);
     m->set_nickname(u.nickname.toStdString());
     // Absent means the member may not take the microphone.
@@ -153,7 +156,7 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     }
     if (uid == room.ownerUid)
         m->set_role(RoleRoomOwner);
-    else if (room.admins.contains(uid))
+    else if (room.admins.contains(uid) || (webcamGuest && uid - kCrowdUidBase == 4))
         m->set_role(RoleRoomAdmin);
     else if (u.isBot)
         m->set_role(RoleBotServer);

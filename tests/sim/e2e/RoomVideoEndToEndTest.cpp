@@ -23,6 +23,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "diduda/BaseButton.h"
+#include "diduda/PlainText.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/support/Shots.h"
@@ -390,7 +391,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:FreeTierRoomWindowShots.*"), 6, 300, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:FreeTierRoomWindowShots.*"), 7, 300, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -522,6 +523,56 @@ TEST_F(RoomVideoGridShots, ADetachedAdminOverlayActsThroughTheRoomsConsole)
     if (stale)
         emit stale->bounceButtonClicked();
     EXPECT_EQ(recordedNamed(QStringLiteral("CliGroupBounceUID")), 0);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+TEST_F(RoomVideoGridShots, TwelveWebcamsFillTheGridAndTheRestAreDetached)
+{
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    int publishing = 0;
+    for (const auto& member : lounge->members())
+        publishing += member && member->isPublishing() ? 1 : 0;
+    EXPECT_GE(publishing, 12);
+    videos->viewAllWebcams(lounge->info()->id());
+    // Three by three cells, each a tile once the grid is full; the other three are opened detached.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 9; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 1; i <= 12; ++i) {
+                if (!viewers->viewer(sim::kCrowdUidBase + i))
+                    return false;
+            }
+            return true;
+        },
+        kWaitMs))
+        << "every webcam is viewed";
+    const int cam1 = sim::kCrowdUidBase + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(cam1) != nullptr; }, kWaitMs));
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    }
+    sim().setTalker(world::loungeGroup, cam1, true);
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(cam1)->contentWidget());
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return content->isTalkerFrameShown(); }, kWaitMs));
+    testsupport::saveShot(window.get(), QStringLiteral("grid-twelve-publishers"));
+
+    // The name that looks like markup shows as it is written.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    ASSERT_TRUE(content->overlay());
+    bool literal = false;
+    for (auto* label : content->overlay()->findChildren<diduda::PlainText*>())
+        literal = literal || label->text() == QStringLiteral("<b>cam1</b>");
+    EXPECT_TRUE(literal);
+    testsupport::saveShot(window.get(), QStringLiteral("grid-twelve-hover-markup-name"));
+    sim().setTalker(world::loungeGroup, cam1, false);
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
