@@ -48,6 +48,7 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
+#include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 #include "ui/video/VideoViewerWidget.h"
@@ -391,7 +392,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:FreeTierRoomWindowShots.*"), 7, 300, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:FreeTierRoomWindowShots.*"), 8, 300, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -609,6 +610,36 @@ TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
     QMetaObject::invokeMethod(own->overlay(), "stopButtonClicked");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::alice)->isPublishing(); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().isEmpty(); }, kWaitMs));
+}
+
+
+TEST_F(RoomVideoGridShots, HerCameraInASecondRoomLocksThisRoomsWebcamButton)
+{
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    auto* header = gridWidget()->findChild<ui::video::GridVideoBarHeader*>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->webcamButton()->isEnabled());
+    manager->joinRoom(RoomId::fromTableId(world::musicCornerTable), 1);
+    QSharedPointer<Session> music;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            music = manager->findSession(RoomId::fromTableId(world::musicCornerTable));
+            return music && music->isFullyJoined() && music->isMemberListCompleted() && music->ownMember();
+        },
+        kWaitMs));
+    ui::video::GridVideoBarWidgetController musicGrid(music);
+    videos->startMyBroadcast(music->info()->id());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music->member(world::alice) && music->member(world::alice)->isPublishing(); }, kWaitMs));
+    // Her camera is on in the other room: this room's button is off with where it is shared.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !header->webcamButton()->isEnabled(); }, kWaitMs));
+    EXPECT_EQ(header->webcamButton()->toolTip(), QStringLiteral("Your cam is already shared in %1").arg(music->info()->name()));
+    EXPECT_TRUE(gridWidget()->wrappers().isEmpty()) << "no own tile here";
+    testsupport::saveShot(window.get(), QStringLiteral("grid-cam-shared-elsewhere"));
+    videos->stopMyBroadcast(music->info()->id());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->webcamButton()->isEnabled(); }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 
