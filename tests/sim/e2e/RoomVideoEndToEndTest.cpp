@@ -32,10 +32,14 @@
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/video/VideoOverlays.h"
 #include "ui/video/VideoRestrictionsUpsellWidget.h"
 #include "ui/video/CellGroup.h"
 #include <QStackedWidget>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
@@ -392,7 +396,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:FreeTierRoomWindowShots.*"), 8, 300, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 9, 300, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -845,10 +849,8 @@ TEST_F(RoomVideoEndToEnd, AStreamLostForGoodIsAskedForFiveTimesThreeSecondsApart
 }
 
 
-// A free user with the video limit in the real room window: single tiles, the picture blurred and
-// then the upgrade placeholder in its place, and the upsell panel over the room when the core refuses
-// a video, one at a time.
-class FreeTierRoomWindowShots : public RestrictedRoomVideoEndToEnd
+// Videos in the real room window, with its detached video windows.
+class RoomWindowVideoShots : public RestrictedRoomVideoEndToEnd
 {
 protected:
     void SetUp() override
@@ -888,7 +890,10 @@ protected:
     std::unique_ptr<ui::rooms::RoomWidgetManager> windows;
 };
 
-TEST_F(FreeTierRoomWindowShots, SingleTilesBlurThenTheUpgradePlaceholderAndOneUpsellAtATime)
+// A free user with the video limit: single tiles, the picture blurred and then the upgrade
+// placeholder in its place, and the upsell panel over the room when the core refuses a video, one at
+// a time.
+TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAndOneUpsellAtATime)
 {
     sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
     signInAsAlice();
@@ -947,6 +952,83 @@ TEST_F(FreeTierRoomWindowShots, SingleTilesBlurThenTheUpgradePlaceholderAndOneUp
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kWaitMs));
     emit videos->restrictedActionPrevented();
     EXPECT_EQ(upsellPanels().size(), 1) << "a new panel after Maybe Later";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The person menu of a detached video closes when the video's slot changes while it is open, and
+// its entries reach that video no more once it has closed.
+TEST_F(RoomWindowVideoShots, ADetachedVideosPersonMenuClosesWhenItsSlotChanges)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            room = windows->controllerForRoom(lounge);
+            grid = room && room->roomWidget() ? room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() : nullptr;
+            return grid && !grid->wrappers().isEmpty() && room->memberContextMenuController();
+        },
+        kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(grid->wrappers().first()->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(gridOverlay);
+    emit gridOverlay->detachButtonClicked();
+    ui::video::DetachedRoomVideoSlotWidget* body = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* found = top->findChild<ui::video::DetachedRoomVideoSlotWidget*>(); found && top->isVisible())
+                    body = found;
+            }
+            return body != nullptr;
+        },
+        kWaitMs));
+    auto* tile = body->findChild<ui::video::CommonRoomVideoSlotWidget*>();
+    ASSERT_TRUE(tile);
+    const auto slot = tile->slot();
+    QCoreApplication::sendEvent(tile, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(tile->overlay());
+    ASSERT_TRUE(overlay);
+
+    bool menuSeen = false;
+    bool closedByTest = false;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!menuSeen && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuSeen = true;
+            emit slot->changed();
+        }
+    });
+    // Should the menu stay, the test ends it so that it fails instead of hanging.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            closedByTest = true;
+            popup->close();
+        }
+    });
+    probe.start();
+    stuck.start(kWaitMs);
+    emit overlay->optionsButtonClicked();
+    probe.stop();
+    stuck.stop();
+    EXPECT_TRUE(menuSeen) << "the person menu opened";
+    EXPECT_FALSE(closedByTest) << "the slot change closed it";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    const int starts = recordedNamed(QStringLiteral("CliStartVideoViewing"));
+    emit room->memberContextMenuController()->viewNextVideoActionTriggered();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(recordedNamed(QStringLiteral("CliStartVideoViewing")), starts) << "no pick after the menu closed";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
