@@ -127,6 +127,8 @@ public:
     std::map<int, Session> sessions;
     // Made-up guests of private rooms, by group id (privatecrowd).
     QHash<int, int> privateCrowds;
+    // Made-up guests on camera, by group id (webcams).
+    QHash<int, int> webcamGuests;
     QHash<int, int> botLineIndex;
     // Per user: table ids joined during this run, most recent first, with the time.
     QHash<int, QVector<QPair<int, qint64>>> visited;
@@ -201,6 +203,8 @@ public:
     QVector<int> roomMembers(const WorldRoom& room) const;
 
     void fillMember(GroupMember* m, int uid, const WorldRoom& room) const;
+    // What the numbered guest on camera is like (webcams): name, crown, flair.
+    static void webcamGuestTraits(int index, WorldUser* user);
 
     void record(int connection, int type, const QString& summary);
 

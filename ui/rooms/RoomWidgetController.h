@@ -28,6 +28,7 @@ namespace ui::rooms {
 
 class HowToWidgetController;
 class RoomHost;
+class RoomMemberContextMenuController;
 class RoomMicButtonWidgetController;
 class RoomWidget;
 class RoomWidgetControllerPrivate;
@@ -73,6 +74,8 @@ public:
     RoomWidget* roomWidget() const;
     // Null without a session.
     RoomMicButtonWidgetController* micButtonController() const;
+    // The room's person menu; null without a session.
+    RoomMemberContextMenuController* memberContextMenuController() const;
     // The room view's coach anchors, made on the first request and kept for the window's life.
     CoachPopupInfoFromRoomWidget* coachPopupInfo() const;
     // The room's first hint, the muted-audio card, is still up: the coach cards wait for it.

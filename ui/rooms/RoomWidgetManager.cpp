@@ -329,6 +329,15 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
             if (d->mainInteractor)
                 d->mainInteractor->openIm(userId);
         });
+        connect(d->detachedVideos, &Detached::giftButtonClicked, d.get(), [this](core::rooms::Id roomId, int userId) {
+            const auto session = d->services.rooms ? d->services.rooms->findSession(roomId) : nullptr;
+            if (!d->giftStoreController || !session || !session->info())
+                return;
+            // The same store as a gift from a webcam tile in the grid.
+            constexpr int videoOverlayGiftOrigin = 6;
+            d->giftStoreController->openGiftWidget({ userId }, session->info()->id(), session->info()->name(),
+                d->mainWindow(), videoOverlayGiftOrigin);
+        });
         connect(d->detachedVideos, &Detached::myBroadcastSettingsButtonClicked, d.get(), [this] {
             if (d->mainInteractor)
                 d->mainInteractor->openSettings(4, true, false);
