@@ -15,6 +15,7 @@
 #include "ui/settings/PrivacyPageController.h"
 #include "ui/settings/SettingsSidePanel.h"
 #include "ui/settings/SettingsWidget.h"
+#include "ui/settings/VideoAndAudioPageController.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,6 +50,8 @@ PageControllerFactory defaultPageControllerFactory(std::shared_ptr<core::rooms::
             return std::make_shared<ChatRoomPageController>();
         case SettingsCategory::Appearance:
             return std::make_shared<AppearancePageController>();
+        case SettingsCategory::VideoAudio:
+            return std::make_shared<VideoAndAudioPageController>();
         default:
             return std::make_shared<CaptionedPageController>(category);
         }
