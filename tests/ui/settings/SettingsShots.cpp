@@ -8,6 +8,7 @@
 #include "ui/settings/MuteMentionNotifications.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/SettingsWidgetController.h"
+#include "ui/settings/VideoAndAudioPage.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,25 @@ TEST(SettingsShots, MuteMentionNotificationsDialog)
     QApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(dialog, QStringLiteral("mute-mention-notifications")).isEmpty());
     delete dialog;
+}
+
+TEST(SettingsShots, VideoAndAudioPage)
+{
+    testsupport::registerBundledFonts();
+    ui::settings::VideoAndAudioPage page;
+    page.setVideoDevices({ QStringLiteral("Sim Camera A"), QStringLiteral("Sim Camera B") });
+    page.setVideoDevice(QStringLiteral("Sim Camera A"));
+    page.setAudioInputDevices({ { 0, QStringLiteral("Sim Microphone") }, { 1, QStringLiteral("Sim Headset Mic") } });
+    page.setAudioInputDevice(1);
+    page.setAudioOutputDevices({ { 0, QStringLiteral("Sim Speakers") }, { 1, QStringLiteral("Sim Headset") } });
+    page.setAudioOutputDevice(0);
+    page.setMicrophoneLevel(0.6);
+    page.setShowAchievementOnTheVideo(true);
+    page.setShowRecentlyGiftedIndicatorOnTheVideo(false);
+    page.setPrivateRoomsJoinWithVideo(true);
+    page.setPrivateRoomsMuteMic(false);
+    page.setPrivateRoomsShowPreview(true);
+    EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-video-audio")).isEmpty());
 }
 
 } // namespace
