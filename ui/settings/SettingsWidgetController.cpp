@@ -6,6 +6,7 @@
 #include "core/utils/EventSpy.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/settings/AppearancePageController.h"
 #include "ui/settings/CaptionedPageController.h"
 #include "ui/settings/GeneralPageController.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"

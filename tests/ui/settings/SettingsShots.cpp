@@ -4,6 +4,7 @@
 #include "tests/support/Shots.h"
 #include "tests/ui/settings/SettingsFixture.h"
 #include "diduda/ScrollArea.h"
+#include "ui/settings/AppearancePage.h"
 #include "ui/settings/GeneralPageController.h"
 #include "ui/settings/MuteMentionNotifications.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"
@@ -102,6 +103,21 @@ TEST(SettingsShots, VideoAndAudioPage)
     page.setPrivateRoomsMuteMic(false);
     page.setPrivateRoomsShowPreview(true);
     EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-video-audio")).isEmpty());
+}
+
+TEST(SettingsShots, AppearancePage)
+{
+    testsupport::registerBundledFonts();
+    ui::settings::AppearancePage page(true, 15, 8);
+    page.setChatlogAvatarsVisible(true);
+    page.setChatlogFontSize(16);
+    page.setChatlogSpacing(8);
+    page.setCompactMode(false);
+    page.setMultiWindowMode(true);
+    page.setMyTextColorName(QStringLiteral("Sky Blue"));
+    page.setShowIncomingMessagesInBlack(true);
+    page.setChatTextCustomizationVisible(true);
+    EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-appearance")).isEmpty());
 }
 
 } // namespace
