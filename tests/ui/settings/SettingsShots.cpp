@@ -9,6 +9,8 @@
 #include "ui/settings/MuteMentionNotifications.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/SettingsWidgetController.h"
+#include "ui/settings/TwoStepVerificationPages.h"
+#include "ui/settings/TwoStepVerificationSettings.h"
 #include "ui/settings/VideoAndAudioPage.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,37 @@ TEST(SettingsShots, GeneralPage)
     ui::settings::GeneralPageController controller(nullptr);
     controller.reload();
     EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-general")).isEmpty());
+    auto* twoStep = controller.page()->findChild<ui::settings::TwoStepVerificationSettings*>();
+    ASSERT_NE(twoStep, nullptr);
+    twoStep->setPhoneNumber(QStringLiteral("+1 4**-***-2671"));
+    twoStep->setTwoStepVerificationEnabled(true);
+    EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-general-two-step-on")).isEmpty());
+}
+
+TEST(SettingsShots, TwoStepVerificationCards)
+{
+    testsupport::registerBundledFonts();
+    auto* code = new ui::settings::SetupOtp();
+    code->setPhoneNumber(QStringLiteral("+1 4**-***-2671"));
+    code->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(code, QStringLiteral("two-step-code")).isEmpty());
+    code->showError(QStringLiteral("Invalid code. Try again."));
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(code, QStringLiteral("two-step-code-error")).isEmpty());
+    delete code;
+    auto* phone = new ui::settings::SetupPhone();
+    phone->resize(phone->sizeHint().expandedTo(QSize(420, 0)));
+    phone->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(phone, QStringLiteral("two-step-phone")).isEmpty());
+    delete phone;
+    auto* finished = new ui::settings::SetupFinished(ui::settings::TwoStepVerificationFlow::ChangePhone);
+    finished->resize(finished->sizeHint().expandedTo(QSize(420, 0)));
+    finished->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(finished, QStringLiteral("two-step-finished")).isEmpty());
+    delete finished;
 }
 
 TEST(SettingsShots, SoundsAndNotificationsPage)
