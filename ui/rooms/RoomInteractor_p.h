@@ -26,11 +26,13 @@ class RoomHost;
 class RoomInteractor;
 class RoomMemberContextMenuController;
 class SendGiftRoomWidgetController;
+class PublicAdminConsoleController;
 
 class RoomInteractorPrivate : public QObject
 {
 public:
     explicit RoomInteractorPrivate(RoomInteractor* q);
+    ~RoomInteractorPrivate() override;
 
     brevont::domain::RoomAdminConsole* console() const;
     void askDiscardEdit(quint64 messageId, QWidget* parent);
@@ -43,6 +45,7 @@ public:
     ChatlogWidgetController* chatlog = nullptr;
     ChatlogAreaWidgetController* chatArea = nullptr;
     RoomMemberContextMenuController* memberMenu = nullptr;
+    std::unique_ptr<PublicAdminConsoleController> publicAdminConsole;
 };
 
 } // namespace ui::rooms
