@@ -76,13 +76,13 @@ AdminItem::AdminItem(const QString& nickname, int uid, int level, QWidget* paren
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(dpiScaledMargins(QMargins(6, 0, 20, 0)));
     layout->setSpacing(0);
-    layout->addWidget(remove_);
+    layout->addWidget(remove_, 0, Qt::AlignVCenter);
     layout->addSpacing(dpiScaledX(4));
-    layout->addWidget(nickname_);
+    layout->addWidget(nickname_, 0, Qt::AlignVCenter);
     layout->addSpacing(dpiScaledX(25));
-    layout->addWidget(status_);
+    layout->addWidget(status_, 0, Qt::AlignVCenter);
     layout->addStretch(1);
-    layout->addWidget(action_);
+    layout->addWidget(action_, 0, Qt::AlignVCenter);
     refreshTexts();
 
     connect(remove_, &diduda::BaseButton::clicked, this, &AdminItem::removeButtonClicked);

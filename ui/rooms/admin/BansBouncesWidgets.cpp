@@ -136,7 +136,7 @@ BansUserRow::BansUserRow(const UserInfo& user, bool removable, BanPredicate canB
         remove_ = new diduda::IconedButton(QStringLiteral(":/resources/images/admin_console/close_bounced_button"), this);
         remove_->setFixedSize(dpiScaledSize(QSize(20, 20)));
         remove_->setAccessibleName(QStringLiteral("Remove"));
-        layout->addWidget(remove_);
+        layout->addWidget(remove_, 0, Qt::AlignVCenter);
         connect(remove_, &diduda::BaseButton::clicked, this, &BansUserRow::removeClicked);
     } else {
         layout->addSpacing(dpiScaledX(20));
@@ -146,15 +146,15 @@ BansUserRow::BansUserRow(const UserInfo& user, bool removable, BanPredicate canB
     name->setTextFormat(Qt::PlainText);
     name->setFont(robotoNormalFontPt(10));
     name->setTextColor(blackAlpha180());
-    layout->addWidget(name, 1);
+    layout->addWidget(name, 1, Qt::AlignVCenter);
     status_->setTextFormat(Qt::PlainText);
     status_->setFont(robotoNormalFontPt(9));
     status_->setTextColor(blackAlpha127());
     status_->hide();
-    layout->addWidget(status_);
+    layout->addWidget(status_, 0, Qt::AlignVCenter);
     ban_->setAccessibleName(QStringLiteral("Ban"));
     ban_->hide();
-    layout->addWidget(ban_);
+    layout->addWidget(ban_, 0, Qt::AlignVCenter);
     connect(ban_, &diduda::BaseButton::clicked, this, &BansUserRow::banClicked);
 }
 
