@@ -15,6 +15,7 @@
 #include "duzi/base/Reply.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
+#include "ui/rooms/admin/PrivateAdminConsoleController.h"
 #include "ui/rooms/admin/PublicAdminConsoleController.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
@@ -414,6 +415,20 @@ void RoomInteractor::showAdminConsole()
         return;
     if (!d->session->isPrivateRoom())
         showPublicAdminConsole();
+    else
+        showPrivateAdminConsole();
+}
+
+void RoomInteractor::showPrivateAdminConsole()
+{
+    if (!d->privateAdminConsole)
+        d->privateAdminConsole = std::make_unique<PrivateAdminConsoleController>(d->session);
+    d->privateAdminConsole->show();
+}
+
+PrivateAdminConsoleController* RoomInteractor::privateAdminConsole() const
+{
+    return d->privateAdminConsole.get();
 }
 
 void RoomInteractor::showPublicAdminConsole()

@@ -27,6 +27,7 @@ class RoomInteractor;
 class RoomMemberContextMenuController;
 class SendGiftRoomWidgetController;
 class PublicAdminConsoleController;
+class PrivateAdminConsoleController;
 
 class RoomInteractorPrivate : public QObject
 {
@@ -46,6 +47,8 @@ public:
     ChatlogAreaWidgetController* chatArea = nullptr;
     RoomMemberContextMenuController* memberMenu = nullptr;
     std::unique_ptr<PublicAdminConsoleController> publicAdminConsole;
+    // Declared last, so it goes first.
+    std::unique_ptr<PrivateAdminConsoleController> privateAdminConsole;
 };
 
 } // namespace ui::rooms
