@@ -166,6 +166,8 @@ public:
     QHash<int, QMap<int, int>> consoleAdminRoles;
     QHash<int, QVector<QPair<int, QString>>> consoleBounced;
     QHash<int, bool> consoleSuperAdminsManage;
+    // Users banned from a room through the admin console, in ban order.
+    QHash<int, QVector<QPair<int, QString>>> consoleBanned;
     // Per user: sticker packs granted this run, told at each sign-in.
     QHash<int, QStringList> stickerPacks;
 
@@ -460,6 +462,9 @@ public:
     // (RoomAdminConsoleRequests.cpp); false for other types.
     bool onRoomAdminConsoleRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     QMap<int, int>& consoleRolesOf(const WorldRoom& room);
+    // The room's admin information (107) to one connection, or to every admin in the room.
+    void sendConsoleInfo(int c, const WorldRoom& room);
+    void broadcastConsoleInfo(const WorldRoom& room);
     // Moderation from the room window (RoomModerationRequests.cpp).
     bool onRoomModerationRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // Microphone queue order, clearing it, silencing newcomers, naming the presenter (admins only).

@@ -872,6 +872,12 @@ void RoomWidgetController::showHowToIfNeeded()
         d->howTo->showPendingHowTo(d->roomWidget);
 }
 
+void RoomWidgetController::showAdminConsole()
+{
+    if (d->roomInteractor)
+        d->roomInteractor->showAdminConsole();
+}
+
 HowToWidgetController* RoomWidgetController::howToController() const
 {
     return d->howTo;

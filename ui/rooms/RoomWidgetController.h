@@ -64,6 +64,8 @@ public:
     void focusInput();
     // The walkthrough that waited for this room to come to the front.
     void showHowToIfNeeded();
+    // The room's admin console, for an admin.
+    void showAdminConsole();
     HowToWidgetController* howToController() const;
     // The chat of a private room, at once when fully joined, else once the join completes.
     void showChatWhenJoined();

@@ -1,4 +1,5 @@
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 
 #include "core/Core.h"
@@ -310,6 +311,14 @@ void RoomWidgetManagerPrivate::onAllSlidersRemoved()
 {
     wordSliders.clear();
     mentionSliders.clear();
+}
+
+void RoomWidgetManagerPrivate::onMenuEvent(menu_events::MenuEvent* event)
+{
+    if (!event || event->type() != menu_events::ShowAdminConsole)
+        return;
+    if (RoomWidgetController* current = q->currentRoomController())
+        current->showAdminConsole();
 }
 
 RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController> giftStore,
