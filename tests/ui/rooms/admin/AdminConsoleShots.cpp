@@ -12,6 +12,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
+#include "diduda/BaseButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/List.h"
 #include "domain/gateway/GiftRecords.h"
