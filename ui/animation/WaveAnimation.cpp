@@ -3,7 +3,7 @@
 #include "diduda/animation/BaseAnimated.h"
 #include "ui/helpers/Dpi.h"
 
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,7 +43,15 @@ public:
     }
 
     WaveAnimation* q;
-    std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    // Monotonic: a wall clock set back would stop the wave for as long as it went back.
+    std::function<qint64()> clock = [] {
+        static QElapsedTimer started = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return started.elapsed();
+    };
     qint64 lastTick = 0;
     int tickMs = 100;
     double phase = double(ui::helpers::dpiScaledX(6));

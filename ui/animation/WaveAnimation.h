@@ -26,7 +26,7 @@ public:
 
     double phase() const;
     double amplitude() const;
-    // Milliseconds since the epoch; tests drive time with their own clock.
+    // Milliseconds of a monotonic clock; tests drive time with their own.
     void setClock(std::function<qint64()> clock);
     // One tick of the shared frame timer.
     void advance();

@@ -4,7 +4,9 @@
 #include "diduda/PlainText.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/PixmapWidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,15 +22,21 @@ BlockedScreen::BlockedScreen(QWidget* parent)
 {
     setObjectName(QStringLiteral("BlockedScreen"));
     const QColor textColor(26, 29, 31, 89);
+    auto* icon = new ui::widgets::PixmapWidget(
+        cachedSvgPixmap(QStringLiteral(":/resources/images/common/blocked_user_icon.svg"),
+            helpers::dpiScaledSize(QSize(50, 50)), Qt::transparent),
+        this);
+    icon->setObjectName(QStringLiteral("BlockedScreen_Icon"));
     for (diduda::PlainText* text : { title_, subtitle_ }) {
         text->setTextColor(textColor);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignHCenter);
+        text->setMaximumWidth(helpers::dpiScaledX(300));
+        text->setFont(robotoMediumFontPx(helpers::dpiScaledY(14)));
     }
     title_->setObjectName(QStringLiteral("BlockedScreen_Title"));
     subtitle_->setObjectName(QStringLiteral("BlockedScreen_Subtitle"));
-    title_->setFont(robotoBoldFontPx(helpers::dpiScaledY(14)));
-    subtitle_->setFont(robotoNormalFontPx(helpers::dpiScaledY(12)));
+    subtitle_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     unblock_->setObjectName(QStringLiteral("BlockedScreen_Unblock"));
     unblock_->setFixedHeight(helpers::dpiScaledY(22));
@@ -44,11 +52,14 @@ BlockedScreen::BlockedScreen(QWidget* parent)
     connect(unblock_, &diduda::FlatButton::clicked, this, &BlockedScreen::unblockButtonClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(20, 0, 20, 0)));
-    layout->setSpacing(helpers::dpiScaledY(8));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addStretch(1);
-    layout->addWidget(title_);
-    layout->addWidget(subtitle_);
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+    layout->addSpacing(helpers::dpiScaledY(13));
+    layout->addWidget(title_, 0, Qt::AlignHCenter);
+    layout->addWidget(subtitle_, 0, Qt::AlignHCenter);
+    layout->addSpacing(helpers::dpiScaledY(8));
     layout->addWidget(unblock_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     retranslate();

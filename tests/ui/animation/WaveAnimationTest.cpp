@@ -58,3 +58,16 @@ TEST(WaveAnimation, SwellsToItsBoundAndBack)
 }
 
 } // namespace
+
+namespace {
+
+// Its own clock is a running one: the shared ticker advances the wave within a second.
+TEST(WaveAnimation, AdvancesOnTheTickerWithItsOwnClock)
+{
+    ui::animation::WaveAnimation wave;
+    QSignalSpy animated(&wave, &ui::animation::WaveAnimation::animated);
+    ASSERT_TRUE(animated.wait(2000));
+    EXPECT_GT(wave.phase(), 6.0);
+}
+
+} // namespace

@@ -166,10 +166,16 @@ TEST(ComposerShots, BlockedScreenAndHeaderButtons)
 {
     testsupport::registerBundledFonts();
     {
-        QWidget stage;
-        composerShotStage(&stage, new ui::im::BlockedScreen, QSize(560, 420));
+        // It fills the conversation's place: its own stretches centre it.
+        ui::im::BlockedScreen screen;
+        screen.setAutoFillBackground(true);
+        QPalette p = screen.palette();
+        p.setColor(QPalette::Window, Qt::white);
+        screen.setPalette(p);
+        screen.resize(560, 420);
+        screen.show();
         QTest::qWait(50);
-        testsupport::saveShot(&stage, QStringLiteral("blocked_screen"));
+        testsupport::saveShot(&screen, QStringLiteral("blocked_screen"));
     }
     for (bool all : { true, false }) {
         QWidget stage;

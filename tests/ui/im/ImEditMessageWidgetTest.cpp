@@ -201,3 +201,34 @@ TEST_F(ImEditMessageWidgetTest, ButtonsReportTheirClicksAndTheNameStaysText)
 }
 
 } // namespace
+
+#include "diduda/PlainText.h"
+#include "ui/im/BlockedScreen.h"
+#include "ui/widgets/PixmapWidget.h"
+
+namespace {
+
+TEST(BlockedScreenTest, IconTextsAndTheUnblockButton)
+{
+    ui::im::BlockedScreen screen;
+    screen.resize(500, 400);
+    screen.show();
+    auto* icon = screen.findChild<ui::widgets::PixmapWidget*>(QStringLiteral("BlockedScreen_Icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->pixmap().isNull());
+    EXPECT_EQ(icon->pixmap().size() / icon->pixmap().devicePixelRatio(), QSize(50, 50));
+    auto* title = screen.findChild<diduda::PlainText*>(QStringLiteral("BlockedScreen_Title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("YOU BLOCKED THIS USER."));
+    EXPECT_LE(title->maximumWidth(), 300);
+    auto* button = screen.findChild<diduda::FlatButton*>(QStringLiteral("BlockedScreen_Unblock"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("CLICK TO UNBLOCK"));
+    QSignalSpy unblock(&screen, &ui::im::BlockedScreen::unblockButtonClicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(unblock.count(), 1);
+    // The icon sits 13 above the title.
+    EXPECT_EQ(title->geometry().top() - icon->geometry().bottom() - 1, 13);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "ui/rooms/edit_box/FollowToMentionPopupController.h"
+#include "ui/rooms/edit_box/MentionSuggestionList.h"
 #include "ui/rooms/edit_box/MentionSuggestionListController.h"
 #include "ui/rooms/edit_box/MentionSuggestionListModel.h"
 #include "core/chatlog/MentionMarkup.h"
@@ -281,6 +282,24 @@ TEST_F(MentionModelTest, WithoutTheOwnMemberNoGroupWords)
     for (int i = 0; i < model->rowCount(); ++i)
         EXPECT_EQ(model->index(i, 0).data(ui::MentionSuggestionListModel::TypeRole).value<MentionType>(),
             MentionType::User);
+}
+
+} // namespace
+
+namespace {
+
+// Placed above the box at the typed word; near the window's right edge it is moved left so that it
+// ends 20 pixels before the edge.
+TEST_F(MentionModelTest, APopUpNearTheRightEdgeEndsTwentyPixelsBeforeIt)
+{
+    start();
+    editor->updateMentions(QStringLiteral("@"), 5, 1, 590, 10);
+    ASSERT_TRUE(listShownSoon());
+    auto* list = window.findChild<ui::MentionSuggestionList*>();
+    ASSERT_NE(list, nullptr);
+    QTRY_COMPARE(list->geometry().right() + 1, window.width() - 20);
+    // Its bottom edge sits 14 pixels below the top of the box.
+    EXPECT_EQ(list->geometry().bottom() + 1, box->geometry().top() + 14);
 }
 
 } // namespace
