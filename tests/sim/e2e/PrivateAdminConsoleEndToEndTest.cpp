@@ -230,6 +230,29 @@ TEST_F(PrivateAdminConsoleEndToEnd, RefusedPasswordKeepsTheConsoleOpenThenTheRoo
     EXPECT_EQ(deleted.front().at(0).toInt(), privateId_);
 }
 
+TEST_F(PrivateAdminConsoleEndToEnd, AnOutstandingNameCheckDoesNotHoldASuccessfulSave)
+{
+    createDen(QStringLiteral("letmein1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    ui::rooms::RoomFields* fields = window->roomFields();
+    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("validate 4000 1")).startsWith(QStringLiteral("error:")));
+    // A name check goes out and is held; the name then goes back to the loaded one.
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->end(false);
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("A"));
+    QTest::keyClick(fields->roomNameEdit(), Qt::Key_Backspace);
+    fields->passwordEdit()->setFocus();
+    fields->passwordEdit()->end(false);
+    QTest::keyClicks(fields->passwordEdit(), QStringLiteral("2"));
+    ASSERT_TRUE(window->isSaveButtonEnabled());
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 3000))
+        << "closed on the update's answer, before the held name check returns";
+    EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_Update")), 1);
+}
+
 TEST_F(PrivateAdminConsoleEndToEnd, WithoutAJoinTokenNothingIsSent)
 {
     createDen(QString());
