@@ -26,6 +26,7 @@
 #include "ui/rooms/browser/RoomFields.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include "support/RecordingMediaGateway.h"
 #include "support/Shots.h"
@@ -227,6 +228,63 @@ TEST_F(PrivateAdminConsoleEndToEnd, RefusedPasswordKeepsTheConsoleOpenThenTheRoo
     EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_DeleteRoom")), 1);
     ASSERT_EQ(deleted.size(), 1);
     EXPECT_EQ(deleted.front().at(0).toInt(), privateId_);
+}
+
+TEST_F(PrivateAdminConsoleEndToEnd, AnOutstandingNameCheckDoesNotHoldASuccessfulSave)
+{
+    createDen(QStringLiteral("letmein1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    ui::rooms::RoomFields* fields = window->roomFields();
+    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("validate 4000 1")).startsWith(QStringLiteral("error:")));
+    // A name check goes out and is held; the name then goes back to the loaded one.
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->end(false);
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("A"));
+    QTest::keyClick(fields->roomNameEdit(), Qt::Key_Backspace);
+    fields->passwordEdit()->setFocus();
+    fields->passwordEdit()->end(false);
+    QTest::keyClicks(fields->passwordEdit(), QStringLiteral("2"));
+    ASSERT_TRUE(window->isSaveButtonEnabled());
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 3000))
+        << "closed on the update's answer, before the held name check returns";
+    EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_Update")), 1);
+}
+
+TEST_F(PrivateAdminConsoleEndToEnd, WithoutAJoinTokenNothingIsSent)
+{
+    createDen(QString());
+    ASSERT_FALSE(HasFatalFailure());
+    // A room the directory holds no token for.
+    auto info = QSharedPointer<core::rooms::Info>::create(brevont::domain::RoomId::fromPrivateId(privateId_ + 1000));
+    info->setName(QStringLiteral("Elsewhere"));
+    core::rooms::SessionServices services;
+    services.mediaGateway = std::make_shared<testsupport::RecordingMediaGateway>();
+    services.ownUserId = [] { return 1001; };
+    services.audio.ownUserId = [] { return 1001; };
+    services.audio.lateReconnectDelayMs = [] { return 1000; };
+    services.isAdministeredRoom = [](int) { return true; };
+    services.joinToken = [](int) { return QString(); };
+    services.muteSpeakerOnRoomJoin = [] { return false; };
+    services.privateRoomsMuteMic = [] { return false; };
+    auto elsewhere = QSharedPointer<core::rooms::Session>::create(
+        info, gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+    const int asked = recorded(QStringLiteral("CliPrivateRoomAdmin_GetLockword"));
+    ui::rooms::PrivateAdminConsoleController console(elsewhere);
+    console.show();
+    ASSERT_TRUE(console.window());
+    EXPECT_FALSE(console.window()->isBusy());
+    ui::zez::ZezInfoMessage* shown = nullptr;
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+        if (auto* message = qobject_cast<ui::zez::ZezInfoMessage*>(w))
+            shown = message;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title(), QStringLiteral("Failed to load room info"));
+    EXPECT_EQ(shown->text(), QStringLiteral("Unknown error"));
+    QTest::qWait(200);
+    EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_GetLockword")), asked);
 }
 
 } // namespace
