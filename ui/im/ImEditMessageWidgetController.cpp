@@ -5,6 +5,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/compose/EmojiStickerPopupController.h"
 #include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImEditPictureRoads.h"
 #include "ui/widgets/MessageEditFontSettingsObserver.h"
 
 #include <QPointer>
@@ -47,6 +48,7 @@ public:
     }
 
     ui::EmojiStickerPopupController* popupController = nullptr;
+    ImEditPictureRoads* pictureRoads = nullptr;
     widgets::MessageEditFontSettingsObserver* fontSettingsObserver = nullptr;
     QPointer<ImEditMessageWidget> editor;
     bool editing = false;
@@ -66,6 +68,9 @@ ImEditMessageWidgetController::ImEditMessageWidgetController(QObject* parent)
     connect(editor, &ImEditMessageWidget::saveButtonClicked, this, &ImEditMessageWidgetController::saveButtonClicked);
     connect(editor, &ImEditMessageWidget::sendGiftButtonClicked, this,
         &ImEditMessageWidgetController::sendGiftButtonClicked);
+    d->pictureRoads = new ImEditPictureRoads(&d->context);
+    d->pictureRoads->bindEditor(editor);
+    connect(d->pictureRoads, &ImEditPictureRoads::sendingImage, this, &ImEditMessageWidgetController::sendingImage);
     connect(editor, &ImEditMessageWidget::emojiButtonClicked, &d->context, [this] {
         if (d->editor)
             d->popupController->showPopup(d->editor);
