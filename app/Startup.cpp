@@ -164,6 +164,7 @@
 #include "ui/url/UrlOpener.h"
 #include "ui/gifts/FlutterGiftStoreWebApp.h"
 #include "ui/gifts/GiftStorePages.h"
+#include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
 #include "vesk/SequentialEventQueue.h"
@@ -1193,6 +1194,8 @@ int runBrevont(int argc, char* argv[])
     scheduleUpdateChecks(c);
     renewNetworkAccessWithEachConfiguration(c);
     composeGiftStorePages();
+    // Before any window: the WebView2 environment, where a runtime is installed (none on Linux).
+    ui::widgets::web::WebView::initializeWebView2();
     composeShell(c);
 
     qDebug() << "[Startup] ready, entering the event loop";
@@ -1200,6 +1203,7 @@ int runBrevont(int argc, char* argv[])
     qDebug() << "Event loop returned" << exitCode;
 
     closeShellAndSession(c);
+    ui::widgets::web::WebView::releaseWebView2();
     releaseServices(c);
     unloadEngines(c);
     endProcess(c, exitCode);

@@ -22,6 +22,7 @@
 #include "ui/zez/LayeredWidgetKV.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
+#include "ui/web/WebViewPages.h"
 #include "ui/zez/VoiceOfGod.h"
 
 #include <QApplication>
@@ -209,6 +210,7 @@ Application::Application(ApplicationOptions options)
         d->voiceOfGod->setMainWindow(d->mainWindowController->window());
         d->voiceOfGod->setPageOpener(
             [](const QUrl& url, QWidget* host) { widgets::WebViewLayeredWidget::openUrl(url, host); });
+        d->voiceOfGod->setHiddenPageOpener(&widgets::web::openHiddenPage);
     }
 
     connect(&d->bringToFrontTimer, &QTimer::timeout, d.get(), [this] {

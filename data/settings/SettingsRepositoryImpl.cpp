@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QSet>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -902,7 +903,20 @@ duzi::base::Reply<unsigned int>* SettingsRepositoryImpl::mentionsGlobalNotificat
     }
     d->pendingMuteReplies.append(reply);
     d->serverGateway->getMentionsGlobalNotificationsMute();
+    // A server that never answers must not leave the question open for good.
+    const QPointer<duzi::base::Reply<unsigned int>> guarded = reply;
+    QTimer::singleShot(d->muteAnswerTimeoutMs, this, [this, guarded] {
+        if (!guarded || !d->pendingMuteReplies.removeOne(guarded))
+            return;
+        qWarning() << "Settings: the chat server did not answer the mention notification mute question";
+        guarded->finishLater();
+    });
     return reply;
+}
+
+void SettingsRepositoryImpl::setMentionMuteAnswerTimeout(int milliseconds)
+{
+    d->muteAnswerTimeoutMs = milliseconds;
 }
 
 void SettingsRepositoryImpl::setMentionsGlobalNotificationsMute(unsigned int level)

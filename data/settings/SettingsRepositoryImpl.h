@@ -269,6 +269,8 @@ public:
     // The chat-protocol gateway that the server-kept settings go through; null drops it (at
     // shutdown), failing the questions still waiting for an answer.
     void setServerGateway(std::shared_ptr<domain::ServerGateway> gateway);
+    // How long a mention-mute question waits for the server before it fails (10 s by default).
+    void setMentionMuteAnswerTimeout(int milliseconds);
 
 private:
     std::unique_ptr<SettingsRepositoryImplPrivate> d;

@@ -65,6 +65,7 @@ public:
     QMetaObject::Connection muteAnswers;
     // Questions for the mention mute, oldest first; the next answer serves them all.
     QVector<QPointer<duzi::base::Reply<unsigned int>>> pendingMuteReplies;
+    int muteAnswerTimeoutMs = 10000;
 
     // Last, so that it goes first: its answers from the secret store write into the gateway.
     std::unique_ptr<SettingsMigration> migration;

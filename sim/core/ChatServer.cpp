@@ -125,6 +125,9 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     WorldUser u;
     if (!world.user(uid, &u) && uid > kCrowdUidBase)
         u.nickname = QStringLiteral("guest%1").arg(uid);
+    const bool webcamGuest = uid > kCrowdUidBase && uid - kCrowdUidBase <= webcamGuests.value(room.groupId);
+    if (webcamGuest)
+        webcamGuestTraits(uid - kCrowdUidBase, &u);
     m->set_uid(uid);
     m->set_nickname(u.nickname.toStdString());
     // Absent means the member may not take the microphone.
@@ -153,7 +156,7 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     }
     if (uid == room.ownerUid)
         m->set_role(RoleRoomOwner);
-    else if (room.admins.contains(uid))
+    else if (room.admins.contains(uid) || (webcamGuest && uid - kCrowdUidBase == 4))
         m->set_role(RoleRoomAdmin);
     else if (u.isBot)
         m->set_role(RoleBotServer);
@@ -1748,6 +1751,8 @@ QString ChatServer::pushMyInfo(const QString& argument)
             update.set_achievement_level(n);
         else if (key == QLatin1String("broadcast"))
             update.set_show_room_in_status(n != 0);
+        else if (key == QLatin1String("videolimit")) // 1: a free user's grid holds single tiles only
+            update.mutable_info_flags()->mutable_vdf_restrictions()->set_limits_lifted(n == 0);
         else
             return QStringLiteral("error: unknown or invalid own-information field \"%1\"").arg(words[i]);
     }

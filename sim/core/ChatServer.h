@@ -156,6 +156,9 @@ public:
     // While held, nobody's request to view the user's webcam is answered (a lost stream that
     // cannot be reached again); publishing the camera again ends it.
     void holdStreamViewing(int uid, bool held);
+    // The room's first `count` made-up guests are on camera (h264), joining as needed; guest 1 is
+    // named "<b>cam1</b>", 2 has crown 5, 3 wears the "gold" flair and 4 is an admin. Fewer leave.
+    bool setWebcamGuests(int groupId, int count);
     // The viewers of that publisher hear that his stream moved; how many were told.
     int movePublisher(int uid);
     // The next edit or delete of a line in that room is answered as failed.

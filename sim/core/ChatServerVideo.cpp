@@ -7,6 +7,8 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -137,6 +139,47 @@ bool ChatServer::setPublishing(int groupId, int uid, bool publishing, bool h264)
     else if (d->publishers[groupId].remove(uid) == 0)
         return true;
     d->tellPublisherChanged(groupId, uid, publishing, publishing && h264);
+    return true;
+}
+
+void ChatServerPrivate::webcamGuestTraits(int index, WorldUser* user)
+{
+    user->nickname = index == 1 ? QStringLiteral("<b>cam1</b>") : QStringLiteral("cam%1").arg(index);
+    if (index == 2)
+        user->achievementLevel = 5;
+    if (index == 3)
+        user->flair = QStringLiteral("gold");
+}
+
+bool ChatServer::setWebcamGuests(int groupId, int count)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || count < 0)
+        return false;
+    const int before = d->webcamGuests.value(groupId);
+    const int crowdBefore = room.crowd;
+    // On camera before they join, so their member records say so.
+    d->webcamGuests.insert(groupId, std::max(before, count));
+    for (int i = before + 1; i <= count; ++i)
+        d->publishers[groupId].insert(kCrowdUidBase + i, true);
+    if (count > crowdBefore) {
+        d->world.setRoomCrowd(groupId, count);
+        for (int i = crowdBefore + 1; i <= count; ++i)
+            pushRoomFeed(groupId, QStringLiteral("join"), kCrowdUidBase + i);
+    }
+    for (int i = before + 1; i <= std::min(count, crowdBefore); ++i)
+        d->tellPublisherChanged(groupId, kCrowdUidBase + i, true, true);
+    // The last ones leave first.
+    for (int i = before; i > count; --i) {
+        d->publishers[groupId].remove(kCrowdUidBase + i);
+        d->tellPublisherChanged(groupId, kCrowdUidBase + i, false, false);
+    }
+    if (count < before) {
+        for (int i = room.crowd; i > count; --i)
+            pushRoomFeed(groupId, QStringLiteral("leave"), kCrowdUidBase + i);
+        d->world.setRoomCrowd(groupId, count);
+        d->webcamGuests.insert(groupId, count);
+    }
     return true;
 }
 

@@ -127,6 +127,8 @@ public:
     std::map<int, Session> sessions;
     // Made-up guests of private rooms, by group id (privatecrowd).
     QHash<int, int> privateCrowds;
+    // Made-up guests on camera, by group id (webcams).
+    QHash<int, int> webcamGuests;
     QHash<int, int> botLineIndex;
     // Per user: table ids joined during this run, most recent first, with the time.
     QHash<int, QVector<QPair<int, qint64>>> visited;
@@ -164,6 +166,8 @@ public:
     QHash<int, QMap<int, int>> consoleAdminRoles;
     QHash<int, QVector<QPair<int, QString>>> consoleBounced;
     QHash<int, bool> consoleSuperAdminsManage;
+    // Users banned from a room through the admin console, in ban order.
+    QHash<int, QVector<QPair<int, QString>>> consoleBanned;
     // Per user: sticker packs granted this run, told at each sign-in.
     QHash<int, QStringList> stickerPacks;
 
@@ -201,6 +205,8 @@ public:
     QVector<int> roomMembers(const WorldRoom& room) const;
 
     void fillMember(GroupMember* m, int uid, const WorldRoom& room) const;
+    // What the numbered guest on camera is like (webcams): name, crown, flair.
+    static void webcamGuestTraits(int index, WorldUser* user);
 
     void record(int connection, int type, const QString& summary);
 
@@ -456,6 +462,9 @@ public:
     // (RoomAdminConsoleRequests.cpp); false for other types.
     bool onRoomAdminConsoleRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     QMap<int, int>& consoleRolesOf(const WorldRoom& room);
+    // The room's admin information (107) to one connection, or to every admin in the room.
+    void sendConsoleInfo(int c, const WorldRoom& room);
+    void broadcastConsoleInfo(const WorldRoom& room);
     // Moderation from the room window (RoomModerationRequests.cpp).
     bool onRoomModerationRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     // Microphone queue order, clearing it, silencing newcomers, naming the presenter (admins only).

@@ -200,6 +200,14 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
         }
         return;
     }
+    case AudioMsgType_create_loopback:
+        record(QStringLiteral("AudioCreateLoopback"), QString());
+        d->loopbacks.insert(connection);
+        return;
+    case AudioMsgType_shutdown_loopback:
+        record(QStringLiteral("AudioShutdownLoopback"), QString());
+        d->loopbacks.remove(connection);
+        return;
     default:
         // Speaker, active group, voice activation and the rest change nothing the service reports.
         record(QStringLiteral("AudioMsg"), QStringLiteral("type %1").arg(type));
@@ -209,6 +217,10 @@ void MediaServer::handleCommand(int connection, const std::string& payload)
 
 void MediaServer::connectionClosed(int connection)
 {
+    if (d->loopbacks.remove(connection)) {
+        d->recorder.addViolation({ ViolationKind::LoopbackLeftRunning, connection, AudioMsgType_shutdown_loopback,
+            QStringLiteral("the engine closed with the microphone test on") });
+    }
     d->engineConnections.remove(connection);
     d->videoConnections.remove(connection);
     d->videoViewers.erase(connection);

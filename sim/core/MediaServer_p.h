@@ -55,6 +55,8 @@ public:
     std::map<int, QStringList> blacklists;
     // Publishers each video engine views (-1: the local camera).
     std::map<int, QSet<int>> videoViewers;
+    // Audio engines whose microphone test (loopback) runs.
+    QSet<int> loopbacks;
 };
 
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -276,8 +277,19 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
         *summary = QStringLiteral("update, request %1").arg(r.request_id());
         const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
         const QString name = QString::fromStdString(r.name()).trimmed();
+        const QString lockword = QString::fromStdString(r.lockword());
         if (!error && name.isEmpty())
             error = "The room needs a name.";
+        // A password, when given, is 5 to 12 letters and digits.
+        static const QRegularExpression acceptedLockword(QStringLiteral("^[A-Za-z0-9]{5,12}$"));
+        const bool lockwordRefused = !error && !lockword.isEmpty() && !acceptedLockword.match(lockword).hasMatch();
+        if (lockwordRefused) {
+            SvrPrivateRoomAdmin_Update refused;
+            fillAdminOutcome(refused, r.request_id(), room.privateId, "The password is not accepted.");
+            refused.set_result_code(-5010);
+            out.push_back(serializedPrivateRoomEvent(refused, Svr_PrivateRoomAdmin_Update));
+            break;
+        }
         if (!error) {
             room.name = name;
             room.lockword = QString::fromStdString(r.lockword());

@@ -45,6 +45,8 @@ const char* violationKindName(ViolationKind kind)
         return "QoS message out of contract";
     case ViolationKind::CacheDataContract:
         return "cache confirmation out of contract";
+    case ViolationKind::LoopbackLeftRunning:
+        return "microphone test left running";
     case ViolationKind::BadHttpRequest:
         return "bad HTTP request";
     case ViolationKind::BadCredentials:

@@ -47,6 +47,7 @@ enum class ViolationKind {
     BadVideoRequest, // a camera request with the wrong parameters, or an engine command out of turn
     QosContract, // a QoS engine message out of its contract (a second crash handler)
     CacheDataContract, // a cache read answered for a key never written, or with other data
+    LoopbackLeftRunning, // an audio engine went away with its microphone test still on
 };
 
 const char* violationKindName(ViolationKind kind);

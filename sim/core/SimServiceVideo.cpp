@@ -53,6 +53,18 @@ QString SimService::videoControl(const QString& verb, const QString& argument)
         return ok ? QStringLiteral("%1's camera %2 in %3").arg(uid).arg(state, room.name)
                   : QStringLiteral("error: not running");
     }
+    if (verb == QLatin1String("webcams")) {
+        // TABLE N: that many made-up guests on camera in the room (0 to 20, the grid's most).
+        bool numeric = false;
+        const int count = words.value(1).toInt(&numeric);
+        WorldRoom room;
+        if (words.size() != 2 || !numeric || count < 0 || count > 20 || !world().roomByTable(words.at(0).toInt(), &room))
+            return QStringLiteral("error: webcams TABLE N, N from 0 to 20");
+        bool ok = false;
+        d->onRelayThread([&] { ok = d->chat && d->chat->setWebcamGuests(room.groupId, count); });
+        return ok ? QStringLiteral("%1 made-up guests on camera in %2").arg(count).arg(room.name)
+                  : QStringLiteral("error: not running");
+    }
     if (verb == QLatin1String("webcamrestrict")) {
         const QString state = words.value(0);
         WorldRoom room;

@@ -339,6 +339,9 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         r.topic = o.value(QLatin1String("topic")).toString();
         r.audioChannels = o.value(QLatin1String("audio_channels")).toInt(1);
         r.micTimerSeconds = o.value(QLatin1String("mic_timer_seconds")).toInt();
+        r.banMaximum = o.value(QLatin1String("ban_maximum")).toInt(50);
+        r.bannedUids = intList(o.value(QLatin1String("banned")));
+        r.bouncedUids = intList(o.value(QLatin1String("bounced")));
         r.imageName = o.value(QLatin1String("image_name")).toString();
         if (!readHash(o.value(QLatin1String("lockword")), &r.lockword, error, r.name))
             return false;

@@ -125,6 +125,11 @@ struct WorldRoom
     QString topic;
     int audioChannels = 1;
     int micTimerSeconds = 0;
+    // How many users the room may ban ("ban_maximum", 50 when left out).
+    int banMaximum = 50;
+    // Banned and bounced before the service started ("banned", "bounced").
+    QVector<int> bannedUids;
+    QVector<int> bouncedUids;
     QString imageName;
     SaltedHash lockword;
     QVector<int> residents; // always present (bots, regulars)

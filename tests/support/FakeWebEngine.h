@@ -114,6 +114,8 @@ public:
         return backend;
     }
 
+    void loadHiddenPage(const QUrl& url) override { hiddenPages << url; }
+
     // Back ends whose views still live.
     QVector<FakeWebViewBackend*> alive() const
     {
@@ -127,6 +129,7 @@ public:
 
     QVector<QPointer<QWidget>> backends;
     QVector<ui::widgets::web::UrlSchemeHandler> schemeHandlers;
+    QVector<QUrl> hiddenPages;
     ui::widgets::web::PageServices pageServices;
 };
 

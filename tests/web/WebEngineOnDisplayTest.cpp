@@ -28,6 +28,7 @@
 #include <QOpenGLContext>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -121,7 +122,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 5, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 6, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -275,6 +276,35 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
         GTEST_SKIP() << "the engine wrote no cache entry within 30 s here";
     const QStringList holding = homeFilesHolding(key.toLatin1());
     EXPECT_TRUE(holding.isEmpty()) << "the login key reached the disk: " << holding.join(", ").toStdString();
+}
+
+// A view made after sign-in keeps its pages in the signed-in user's own profile, beside the others.
+TEST_F(WebEngineOnDisplayStorageTest, PagesOfTheSignedInUserLiveInTheirProfile)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
+    brevont::domain::MyUserInfoData data;
+    data.uid = 4242;
+    emit gateway->myInfoChanged(data);
+    ASSERT_TRUE(me.isLoaded());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/cookies/profile_4242");
+    EXPECT_FALSE(QDir(folder).exists());
+
+    QWidget window;
+    window.resize(600, 300);
+    auto* layout = new QHBoxLayout(&window);
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Signed-in view"));
+    layout->addWidget(view);
+    QSignalSpy complete(view, &WebView::loadComplete);
+    QSignalSpy failed(view, &WebView::loadFailed);
+    window.show();
+    view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url")));
+    ASSERT_TRUE(loadEnded(complete, failed, 1)) << "the engine loaded no page";
+    EXPECT_TRUE(QDir(folder).exists()) << "the page's storage is the user's own";
 }
 
 // Every picture asked for is a square of the asked size.

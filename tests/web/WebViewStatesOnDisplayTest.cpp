@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -37,8 +38,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the seven below and the three shots.
-constexpr int statesOnDisplayTests = 10;
+// Tests of the run under Xvfb: the nine below and the three shots.
+constexpr int statesOnDisplayTests = 12;
 
 bool statesOnDisplay()
 {
@@ -300,6 +301,65 @@ TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
     ui::widgets::web::setPageViewFactory(nullptr);
 }
 
+// A delegated link is reported and refused; the engine's report of that refused navigation as a
+// failed load of its own is no failure of the page, which stays loaded and runs scripts at once.
+TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(0, QStringLiteral("Delegating view"));
+    w.view->setLinkPolicy(1);
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    QSignalSpy failed(w.view, &WebView::loadFailed);
+    QSignalSpy clicked(w.view, &WebView::linkClicked);
+    w.window.show();
+    const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
+    w.view->load(links);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 20000)) << "the engine loaded no page";
+    w.view->runJavaScript(QStringLiteral("document.getElementById('plain').click()"));
+    ASSERT_TRUE(waitUntil([&] { return clicked.count() == 1; }, 10000)) << "the link was not reported";
+    EXPECT_EQ(clicked.value(0).value(0).toUrl(), QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
+    w.view->runJavaScript(QStringLiteral("window.__x = 1"));
+    EXPECT_EQ(pageValue(w.view, QStringLiteral("window.__x")).toInt(), 1) << "the script ran in the same document";
+    EXPECT_EQ(w.view->url(), links);
+    // A later load's end comes after the engine's report of the refusal.
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 20000));
+    EXPECT_EQ(failed.count(), 0) << "the refused link made no failure";
+}
+
+// A hidden-browser page: loaded from the service, never shown, and gone once loaded.
+TEST_F(WebViewStatesOnDisplayTest, HiddenPagesLoadAndGo)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    const auto hiddenRequests = [this] {
+        int n = 0;
+        for (const sim::RecordedRequest& request : sim().recorder().requests())
+            n += request.name == QLatin1String("GET /pages/discover_url");
+        return n;
+    };
+    const int before = hiddenRequests();
+    const auto shownWindows = [] {
+        int n = 0;
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            n += widget->isVisible();
+        return n;
+    };
+    const int windows = shownWindows();
+    ui::widgets::web::openHiddenPage(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover_url?hidden=1")));
+    EXPECT_TRUE(waitUntil([&] { return hiddenRequests() == before + 1; }, 20000)) << "the page was not asked for";
+    EXPECT_EQ(shownWindows(), windows) << "nothing shown";
+    const auto hiddenPagesLeft = [] {
+        int n = 0;
+        for (const QObject* child : QCoreApplication::instance()->children())
+            n += QLatin1String(child->metaObject()->className()) == QLatin1String("core::web::Page");
+        return n;
+    };
+    EXPECT_TRUE(waitUntil([&] { return hiddenPagesLeft() == 0; }, 20000)) << "the page stayed after its load";
+    ui::widgets::web::openHiddenPage(QUrl(QStringLiteral("file:///etc/hostname")));
+}
+
 // The room's player on the simulated service's player page: loaded, initialised, ready, and
 // answering the read-backs.
 TEST_F(WebViewStatesOnDisplayTest, YoutubePlayerBecomesReadyOnTheSimPage)
@@ -363,7 +423,7 @@ TEST_F(WebViewShots, LoadingAndFailedPages)
         ASSERT_NE(loader, nullptr);
         QTRY_VERIFY(loader->spinner()->isVisible());
         settle(600);
-        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("loading_spinner")).isEmpty());
+        EXPECT_FALSE(testsupport::saveShot(&w.window, QStringLiteral("loading_spinner")).isEmpty());
     }
     ViewWindow w(0, QStringLiteral("Failing view"));
     QSignalSpy failed(w.view, &WebView::loadFailed);
@@ -371,7 +431,7 @@ TEST_F(WebViewShots, LoadingAndFailedPages)
     w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/fail")));
     ASSERT_TRUE(waitUntil([&] { return !failed.isEmpty(); }, 20000));
     settle(600);
-    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("error_header")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&w.window, QStringLiteral("error_header")).isEmpty());
     EXPECT_FALSE(testsupport::saveShot(w.view->errorHeader(), QStringLiteral("error_header_band")).isEmpty());
 }
 
@@ -399,7 +459,7 @@ TEST_F(WebViewShots, GiftStoreAndTextColour)
         EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("%1_spinner").arg(QLatin1String(s.name))).isEmpty());
         ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 20000)) << "the app never drew";
         settle(600);
-        EXPECT_FALSE(testsupport::saveScreenShot(QLatin1String(s.name)).isEmpty());
+        EXPECT_FALSE(testsupport::saveShot(&window, QLatin1String(s.name)).isEmpty());
     }
 }
 
@@ -423,7 +483,7 @@ TEST_F(WebViewShots, HomePageAndTheLinkOverlay)
     home.load();
     ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the home page never loaded";
     settle(600);
-    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("home")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("home")).isEmpty());
 
     ui::widgets::WebViewLayeredWidget::openUrl(
         QUrl(sim().baseUrl() + "/pages/profile_url?u=1002"), &window, QStringLiteral("RoomWebViewWidget"));
@@ -432,7 +492,7 @@ TEST_F(WebViewShots, HomePageAndTheLinkOverlay)
     QSignalSpy overlayLoaded(overlay->view(), &ui::widgets::web::PageView::loadComplete);
     ASSERT_TRUE(waitUntil([&] { return !overlayLoaded.isEmpty(); }, 20000)) << "the overlay's page never loaded";
     settle(800);
-    EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("room_web_view_overlay")).isEmpty());
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("room_web_view_overlay")).isEmpty());
     overlay->reject();
     home.closeWidget();
     ui::widgets::web::setPageViewFactory(nullptr);

@@ -1,183 +1,21 @@
 #include "ui/chatlog/ChatFont.h"
 
-#include "duzi/display/Fonts.h"
-#include "ui/helpers/Dpi.h"
-
-#include <QMap>
+#include "ui/widgets/ChatFont.h"
 
 namespace ui::chatlog {
 
-namespace {
-
-using LevelTable = QMap<FontScale, int>;
-
-LevelTable chatFontTable(std::initializer_list<int> pixels)
-{
-    LevelTable table;
-    int level = 0;
-    for (int px : pixels)
-        table.insert(static_cast<FontScale>(level++), px);
-    return table;
-}
-
-struct ChatFontKind
-{
-    const LevelTable* table = nullptr;
-    int fixedPixels = 0;
-    bool bold = false;
-};
-
-const LevelTable& boldTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 12, 14, 15, 16, 18, 20, 24 });
-    return table;
-}
-
-const LevelTable& textPixels()
-{
-    static const LevelTable table = chatFontTable({ 12, 14, 15, 16, 18, 20, 24 });
-    return table;
-}
-
-const LevelTable& errorEmphasisPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 13, 14, 15, 17, 19, 23 });
-    return table;
-}
-
-const LevelTable& smallTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 13, 14, 15, 17, 19, 23 });
-    return table;
-}
-
-const LevelTable& timePixels()
-{
-    static const LevelTable table = chatFontTable({ 9, 11, 12, 12, 14, 15, 19 });
-    return table;
-}
-
-const LevelTable& previewTitlePixels()
-{
-    static const LevelTable table = chatFontTable({ 14, 15, 16, 17, 17, 19, 21 });
-    return table;
-}
-
-const LevelTable& actionPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 11, 13, 14, 14, 17, 21 });
-    return table;
-}
-
-const LevelTable& captionPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 12, 13, 14, 16, 18, 20 });
-    return table;
-}
-
-const LevelTable& inviteHeaderPixels()
-{
-    static const LevelTable table = chatFontTable({ 10, 12, 13, 13, 13, 15, 15 });
-    return table;
-}
-
-const LevelTable& inviteRoomNamePixels()
-{
-    static const LevelTable table = chatFontTable({ 14, 15, 16, 17, 17, 19, 21 });
-    return table;
-}
-
-const LevelTable& inviteTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 12, 13, 14, 14, 15, 16, 16 });
-    return table;
-}
-
-const LevelTable& editTitlePixels()
-{
-    static const LevelTable table = chatFontTable({ 13, 15, 15, 15, 17, 17, 20 });
-    return table;
-}
-
-const LevelTable& editTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 13, 15, 15, 15, 18, 18, 20 });
-    return table;
-}
-
-const QMap<int, ChatFontKind>& chatFontKinds()
-{
-    static const QMap<int, ChatFontKind> kinds = [] {
-        QMap<int, ChatFontKind> k;
-        k.insert(SenderName, { &boldTextPixels(), 0, true });
-        k.insert(MessageText, { &textPixels(), 0, false });
-        k.insert(ErrorEmphasis, { &errorEmphasisPixels(), 0, true });
-        k.insert(ErrorDetail, { &smallTextPixels(), 0, false });
-        k.insert(MessageTime, { &timePixels(), 0, false });
-        k.insert(LinkPreviewTitle, { &previewTitlePixels(), 0, false });
-        k.insert(LinkPreviewText, { &smallTextPixels(), 0, false });
-        k.insert(WhisperSenderName, { &boldTextPixels(), 0, true });
-        k.insert(WhisperText, { &textPixels(), 0, false });
-        k.insert(WhisperTime, { &timePixels(), 0, false });
-        k.insert(WelcomeTitle, { &boldTextPixels(), 0, true });
-        k.insert(WelcomeText, { &textPixels(), 0, false });
-        k.insert(SystemText, { &textPixels(), 0, false });
-        k.insert(SystemAction, { &actionPixels(), 0, false });
-        k.insert(DividerLabel, { &boldTextPixels(), 0, true });
-        k.insert(LoadingText, { &textPixels(), 0, false });
-        k.insert(StickerSenderName, { &boldTextPixels(), 0, true });
-        k.insert(MediaTime, { &timePixels(), 0, false });
-        k.insert(StickerAction, { &actionPixels(), 0, false });
-        k.insert(GiftUserName, { &boldTextPixels(), 0, true });
-        k.insert(GiftText, { &textPixels(), 0, false });
-        k.insert(GiftCaption, { &captionPixels(), 0, false });
-        k.insert(GiftPrice, { &captionPixels(), 0, false });
-        k.insert(GiftAction, { &actionPixels(), 0, false });
-        k.insert(InviteHeader, { &inviteHeaderPixels(), 0, true });
-        k.insert(InviteRoomName, { &inviteRoomNamePixels(), 0, true });
-        k.insert(InviteText, { &inviteTextPixels(), 0, false });
-        k.insert(InviteButton, { nullptr, 15, false });
-        k.insert(InviteTime, { &timePixels(), 0, false });
-        k.insert(MsgCastSenderName, { &boldTextPixels(), 0, true });
-        k.insert(MsgCastTime, { &timePixels(), 0, false });
-        k.insert(MsgCastText, { &textPixels(), 0, false });
-        k.insert(MsgCastButton, { nullptr, 13, false });
-        k.insert(ExtraText, { &textPixels(), 0, false });
-        k.insert(ChatlogJumpButton, { &boldTextPixels(), 0, true });
-        k.insert(EditPanelTitle, { &editTitlePixels(), 0, true });
-        k.insert(EditPanelText, { &editTextPixels(), 0, false });
-        return k;
-    }();
-    return kinds;
-}
-
-} // namespace
+static_assert(int(SenderName) == int(ui::widgets::SenderName) && int(EditPanelText) == int(ui::widgets::EditPanelText)
+        && int(InviteButton) == int(ui::widgets::InviteButton),
+    "the chat log's element kinds are the widgets' ones");
 
 QFont chatFont(int element, FontScale scale)
 {
-    const auto it = chatFontKinds().constFind(element);
-    if (it == chatFontKinds().constEnd())
-        return QFont();
-    const int px = ui::helpers::dpiScaledY(it->table ? it->table->value(scale) : it->fixedPixels);
-    if (!it->bold)
-        return robotoNormalFontPx(px);
-    QFont font = robotoBoldFontPx(px);
-    font.setBold(true);
-    return font;
+    return ui::widgets::chatFont(element, int(scale));
 }
 
 FontScale chatFontSizeLevel(int pixelSize)
 {
-    static const QMap<int, FontScale> levels = {
-        { 12, FontScale::Level0 },
-        { 14, FontScale::Level1 },
-        { 15, FontScale::Level2 },
-        { 16, FontScale::Level3 },
-        { 18, FontScale::Level4 },
-        { 20, FontScale::Level5 },
-        { 24, FontScale::Level6 },
-    };
-    return levels.value(pixelSize, defaultFontScale);
+    return static_cast<FontScale>(ui::widgets::chatFontSizeLevel(pixelSize));
 }
 
 } // namespace ui::chatlog

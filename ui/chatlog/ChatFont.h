@@ -87,8 +87,8 @@ enum ChatFontElement {
     EditPanelText = 36,
 };
 
-// The font of an element at a chat size level; an unknown element gives a default font and a level
-// outside 0..6 a font of 0 pixels.
+// The font of an element at a chat size level (ui::widgets::chatFont); an unknown element gives a
+// default font and a level outside 0..6 the Roboto font's own starting size.
 QFont chatFont(int element, FontScale scale);
 
 // The level of a chat-log font size in pixels; an unknown size gives level 2.

@@ -55,11 +55,6 @@ QSize editingPanelIconSize(int level)
                                       : QSize();
 }
 
-int chatFontSizeLevel(int pixels)
-{
-    return int(chatlog::chatFontSizeLevel(pixels));
-}
-
 MessageEditingPanelPrivate::MessageEditingPanelPrivate(MessageEditingPanel* q)
     : q(q)
 {

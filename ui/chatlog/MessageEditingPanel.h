@@ -45,8 +45,4 @@ int editingPanelRowHeight(int level);
 QSize editingPanelCloseButtonSize(int level);
 QSize editingPanelIconSize(int level);
 
-// The size level of a chat-log font size in pixels: 12 -> 0, 14, 15, 16, 18, 20, 24 -> 6; any
-// other size gives the default level 2.
-int chatFontSizeLevel(int pixels);
-
 } // namespace ui::widgets

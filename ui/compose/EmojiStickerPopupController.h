@@ -35,7 +35,8 @@ public:
 
 signals:
     void sendingSticker(const QString& packName, const QString& stickerName);
-    // 1 while the pop-up is open for this editor, 0 otherwise: the emoji button's variant.
+    // The emoji button's variant, 0 to 7: 1 unread sticker packs, 2 sticker tab current, 4 open
+    // for this editor.
     void emojiIconStateUpdated(int state);
     void emojiClicked(const duzi::emojione::Emoji* emoji);
     void storeButtonClicked();

@@ -1,9 +1,23 @@
 #pragma once
 
+#include "diduda/base/ButtonState.h"
 #include "diduda/base/StateColors.h"
 
+#include <QObject>
+#include <QSize>
 #include <QTextImageFormat>
 
+#include <optional>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace diduda {
+class PlainText;
+namespace animation {
+class Color;
+} // namespace animation
+} // namespace diduda
 namespace duzi::emojione {
 class Emoji;
 class EmojiStorage;
@@ -13,24 +27,43 @@ namespace ui::controls {
 
 class EmojiTextEdit;
 
-class EmojiTextEditPrivate
+class EmojiTextEditPrivate : public QObject
 {
 public:
-    EmojiTextEdit* q = nullptr;
-    diduda::StateColors background;
-    diduda::StateColors text;
-    bool hasBackground = false;
-    bool hasText = false;
-    int lastHeight = -1;
-    int emojiSize = 20;
-    const duzi::emojione::EmojiStorage* storage = nullptr;
-    QString placeholder;
+    explicit EmojiTextEditPrivate(EmojiTextEdit* edit);
 
-    void applyColors();
+    EmojiTextEdit* edit = nullptr;
+    QSize emojiSize;
+    diduda::animation::Color* textColor = nullptr;
+    diduda::animation::Color* placeholderColor = nullptr;
+    diduda::animation::Color* backgroundColor = nullptr;
+    diduda::ButtonState state;
+    diduda::StateColors textColors;
+    diduda::StateColors placeholderColors;
+    diduda::StateColors backgroundColors;
+    diduda::PlainText* placeholder = nullptr;
+    bool hovered = false;
+    bool pressed = false;
+    bool contextMenuOpen = false;
+    bool wordWrap = false;
+    std::optional<int> lineHeight;
+    int maxContentHeight = 0;
+    QSize sizeHint;
+    const duzi::emojione::EmojiStorage* storage = nullptr;
+
     const duzi::emojione::EmojiStorage* emojiStorage() const;
-    QTextImageFormat emojiFormat(const duzi::emojione::Emoji& emoji);
-    // Plain text with every catalogue emoji turned into a picture, at the cursor.
+    diduda::ButtonState computeState() const;
+    void applyState(const diduda::ButtonState& newState);
+    void refreshPalette();
+    void updateSizeHint();
+    void applyLineHeight();
+    void onTextChanged();
+    QTextImageFormat emojiFormat(const duzi::emojione::Emoji& emoji) const;
+    // One edit block for the whole text: one undo step and one change notification.
     void insertWithEmoji(QTextCursor& cursor, const QString& text);
+    // Emoji pictures as their characters, blocks joined without a separator; no emoticons replaced.
+    static QString plainTextOf(const QTextDocument* document);
+    void showContextMenu(const QPoint& globalPosition);
 };
 
 } // namespace ui::controls

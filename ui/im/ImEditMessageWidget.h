@@ -3,12 +3,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
-namespace diduda {
-class FlatButton;
-class IconedButton;
-} // namespace diduda
 namespace duzi::emojione {
 class Emoji;
 } // namespace duzi::emojione
@@ -18,8 +15,11 @@ class EmojiTextEdit;
 
 namespace ui::im {
 
-// The message editor of a private conversation: gift and emoji buttons, the growing text box and,
-// while a sent message is edited, "Save". Return sends the text (or saves while editing).
+class ImEditMessageWidgetPrivate;
+
+// The message composer of a private conversation: gift, emoji and picture buttons, the growing
+// chat text box in a rounded frame and, while a sent message is edited, "Save". Enter sends the
+// text (or saves while editing). It holds no conversation state; its controller connects it.
 class ImEditMessageWidget : public QWidget
 {
     Q_OBJECT
@@ -28,42 +28,42 @@ public:
     explicit ImEditMessageWidget(QWidget* parent = nullptr);
     ~ImEditMessageWidget() override;
 
+    void clear();
     QString text() const;
     // The cursor goes to the end.
     void setText(const QString& text);
-    void clear();
-    void setSaveButtonVisible(bool visible);
-    bool isSaveButtonVisible() const;
-    void setPeerDisplayName(const QString& name);
-    void insertEmoji(const duzi::emojione::Emoji* emoji);
     void setTextFont(const QFont& font);
     void setEmojiSize(int size);
-    // None: the box's own colour.
+    // None: the dark chat text colour.
     void setTextColor(const std::optional<QColor>& color);
-    std::optional<QColor> textColor() const { return textColor_; }
-    ui::controls::EmojiTextEdit* editField() const { return editField_; }
+    std::optional<QColor> textColor() const;
+    void setPeerName(const QString& name);
+    void setSaveButtonVisible(bool visible);
+    bool isSaveButtonVisible() const;
+    void setEmojiButtonVariant(int variant);
+    void setImageButtonVariant(int variant);
+    void insertEmoji(const duzi::emojione::Emoji* emoji);
+    ui::controls::EmojiTextEdit* editField() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
-    void sendingMessage(const QString& text);
-    void saveButtonClicked();
-    void sendGiftButtonClicked();
     void emojiButtonClicked();
+    void imageButtonClicked();
+    void sendGiftButtonClicked();
+    void sendingMessage(const QString& text);
+    void imagePasted(const QString& imageFilePath);
+    void saveButtonClicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void onReturnPressed();
-    void updateHeight();
-    void retranslate();
-
-    diduda::IconedButton* sendGiftButton_;
-    diduda::IconedButton* emojiButton_;
-    ui::controls::EmojiTextEdit* editField_;
-    diduda::FlatButton* saveButton_;
-    QString peerDisplayName_;
-    std::optional<QColor> textColor_;
+    friend class ImEditMessageWidgetPrivate;
+    std::unique_ptr<ImEditMessageWidgetPrivate> d;
 };
 
 } // namespace ui::im

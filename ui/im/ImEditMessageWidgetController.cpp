@@ -4,10 +4,14 @@
 #include "core/router/Router.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/compose/EmojiStickerPopupController.h"
+#include "core/chatlog/ChatImageFiles.h"
+#include "duzi/base/Reply.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImEditPictureRoads.h"
+#include "ui/im/SendImageConfirmation.h"
 #include "ui/widgets/MessageEditFontSettingsObserver.h"
 
+#include <QImageReader>
 #include <QPointer>
 
 namespace ui::im {
@@ -70,11 +74,24 @@ ImEditMessageWidgetController::ImEditMessageWidgetController(QObject* parent)
         &ImEditMessageWidgetController::sendGiftButtonClicked);
     d->pictureRoads = new ImEditPictureRoads(&d->context);
     d->pictureRoads->bindEditor(editor);
-    connect(d->pictureRoads, &ImEditPictureRoads::sendingImage, this, &ImEditMessageWidgetController::sendingImage);
+    d->pictureRoads->setPasteConfirmation([](const QString& imageFilePath, QWidget* host) {
+        auto* confirmation = new ui::zez::SendImageConfirmation(imageFilePath, host);
+        return confirmation->showOver(host);
+    });
+    // A vanished or non-picture file is not uploaded, whatever the overlay answered.
+    connect(d->pictureRoads, &ImEditPictureRoads::sendingImage, this, [this](const QString& imageFilePath) {
+        if (QImageReader(imageFilePath).canRead())
+            emit sendingImage(imageFilePath);
+    });
     connect(editor, &ImEditMessageWidget::emojiButtonClicked, &d->context, [this] {
         if (d->editor)
             d->popupController->showPopup(d->editor);
     });
+    connect(d->popupController, &ui::EmojiStickerPopupController::emojiIconStateUpdated, &d->context,
+        [this](int state) {
+            if (d->editor)
+                d->editor->setEmojiButtonVariant(state);
+        });
     connect(d->popupController, &ui::EmojiStickerPopupController::sendingSticker, this,
         &ImEditMessageWidgetController::sendingSticker);
     connect(d->popupController, &ui::EmojiStickerPopupController::emojiClicked, &d->context,
@@ -129,7 +146,7 @@ void ImEditMessageWidgetController::setText(const QString& text)
 void ImEditMessageWidgetController::setPeerDisplayName(const QString& name)
 {
     if (d->editor)
-        d->editor->setPeerDisplayName(name);
+        d->editor->setPeerName(name);
 }
 
 void ImEditMessageWidgetController::startEditing()
@@ -161,6 +178,16 @@ void ImEditMessageWidgetController::clear()
     }
     d->editedMessageColor.reset();
     d->applyTextColor();
+}
+
+void ImEditMessageWidgetController::confirmAndSendImage(const QString& imageFilePath)
+{
+    d->pictureRoads->confirmPastedImage(imageFilePath);
+}
+
+void ImEditMessageWidgetController::chooseAndSendImage()
+{
+    d->pictureRoads->chooseImage();
 }
 
 void ImEditMessageWidgetController::clearAndHidePopup()

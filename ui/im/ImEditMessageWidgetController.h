@@ -35,6 +35,10 @@ public:
     void clear();
     // Empties the editor and closes the picker; edit mode stays.
     void clearAndHidePopup();
+    // "Send an image" over the conversation; sendingImage only when confirmed and readable.
+    void confirmAndSendImage(const QString& imageFilePath);
+    // The picture chooser; sendingImage for a readable picture.
+    void chooseAndSendImage();
 
 signals:
     void sendGiftButtonClicked();

@@ -123,7 +123,7 @@ void ImWidgetButtonPanel::setButtonsEnabled(bool enabled)
     d->menuButton->setEnabled(enabled);
 }
 
-void ImWidgetButtonPanel::setDisplayName(const QString& name)
+void ImWidgetButtonPanel::setPeerName(const QString& name)
 {
     d->peerName = name;
     d->setToolTips();

@@ -24,7 +24,7 @@ public:
     void setCallButtonVisible(bool visible);
     // The call button keeps its state.
     void setButtonsEnabled(bool enabled);
-    void setDisplayName(const QString& name);
+    void setPeerName(const QString& name);
     CoachPopupAnchor addZulButtonAnchor() const;
     CoachPopupAnchor sendGiftButtonAnchor() const;
 

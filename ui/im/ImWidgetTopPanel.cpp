@@ -219,7 +219,7 @@ void ImWidgetTopPanel::setDisplayName(const QString& name)
 {
     d->displayName = name;
     d->name->setUsername(name);
-    d->buttonPanel->setDisplayName(name);
+    d->buttonPanel->setPeerName(name);
     d->setPictureToolTip();
     d->relayoutNameLine();
 }

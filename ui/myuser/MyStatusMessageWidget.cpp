@@ -185,7 +185,7 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     d->editor->setBackgroundColors(diduda::StateColors(Qt::transparent));
     d->editor->setFrameShape(QFrame::NoFrame);
     d->editor->viewport()->setAutoFillBackground(false);
-    d->editor->setWrapAnywhere(true);
+    d->editor->setWordWrap(true);
     d->editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->editor->setFont(robotoNormalFontPt(10));

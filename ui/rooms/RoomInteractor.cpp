@@ -15,6 +15,8 @@
 #include "duzi/base/Reply.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
+#include "ui/rooms/admin/PrivateAdminConsoleController.h"
+#include "ui/rooms/admin/PublicAdminConsoleController.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidgetController.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
 #include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
@@ -48,6 +50,8 @@ RoomInteractorPrivate::RoomInteractorPrivate(RoomInteractor* q)
     : q(q)
 {
 }
+
+RoomInteractorPrivate::~RoomInteractorPrivate() = default;
 
 brevont::domain::RoomAdminConsole* RoomInteractorPrivate::console() const
 {
@@ -401,6 +405,45 @@ void RoomInteractor::openUpgradeRoomPage(const QString& reference)
     // Only web pages leave the program this way.
     if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
         QDesktopServices::openUrl(url);
+}
+
+// ---- admin console windows
+
+void RoomInteractor::showAdminConsole()
+{
+    if (!d->session || !d->session->isAdmin() || d->session->isTransientPrivateRoom())
+        return;
+    if (!d->session->isPrivateRoom())
+        showPublicAdminConsole();
+    else
+        showPrivateAdminConsole();
+}
+
+void RoomInteractor::showPrivateAdminConsole()
+{
+    if (!d->privateAdminConsole)
+        d->privateAdminConsole = std::make_unique<PrivateAdminConsoleController>(d->session);
+    d->privateAdminConsole->show();
+}
+
+PrivateAdminConsoleController* RoomInteractor::privateAdminConsole() const
+{
+    return d->privateAdminConsole.get();
+}
+
+void RoomInteractor::showPublicAdminConsole()
+{
+    if (!d->publicAdminConsole) {
+        d->publicAdminConsole = std::make_unique<PublicAdminConsoleController>(d->session);
+        connect(d->publicAdminConsole.get(), &PublicAdminConsoleController::upgradeNowRequested, this,
+            [this] { openUpgradeRoomPage(QStringLiteral("admin_console")); });
+    }
+    d->publicAdminConsole->show();
+}
+
+PublicAdminConsoleController* RoomInteractor::publicAdminConsole() const
+{
+    return d->publicAdminConsole.get();
 }
 
 // ---- person menus

@@ -32,6 +32,8 @@ class RoomHost;
 class RoomInteractorPrivate;
 class RoomMemberContextMenuController;
 class SendGiftRoomWidgetController;
+class PublicAdminConsoleController;
+class PrivateAdminConsoleController;
 
 // Where a room window's controllers turn what the user wants into an action on the room: moderation,
 // message actions with their questions, members as people, the own microphone, gifts and stickers,
@@ -104,6 +106,13 @@ public:
     void openRoomProfile();
     void openRoomRatingsInfo();
     void openUpgradeRoomPage(const QString& reference);
+
+    // The room's admin console window, for an admin of a room that is not a transient private room.
+    void showAdminConsole();
+    void showPublicAdminConsole();
+    void showPrivateAdminConsole();
+    PublicAdminConsoleController* publicAdminConsole() const;
+    PrivateAdminConsoleController* privateAdminConsole() const;
 
     // Person menus: each returns when its menu has closed.
     void showMemberContextMenu(brevont::domain::UserId userId, const QPoint& position, QWidget* parent);

@@ -26,11 +26,14 @@ class RoomHost;
 class RoomInteractor;
 class RoomMemberContextMenuController;
 class SendGiftRoomWidgetController;
+class PublicAdminConsoleController;
+class PrivateAdminConsoleController;
 
 class RoomInteractorPrivate : public QObject
 {
 public:
     explicit RoomInteractorPrivate(RoomInteractor* q);
+    ~RoomInteractorPrivate() override;
 
     brevont::domain::RoomAdminConsole* console() const;
     void askDiscardEdit(quint64 messageId, QWidget* parent);
@@ -43,6 +46,9 @@ public:
     ChatlogWidgetController* chatlog = nullptr;
     ChatlogAreaWidgetController* chatArea = nullptr;
     RoomMemberContextMenuController* memberMenu = nullptr;
+    std::unique_ptr<PublicAdminConsoleController> publicAdminConsole;
+    // Declared last, so it goes first.
+    std::unique_ptr<PrivateAdminConsoleController> privateAdminConsole;
 };
 
 } // namespace ui::rooms

@@ -56,6 +56,8 @@
 #include "ui/rooms/qos/RoomQosUnits.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
+#include "ui/video/VideoRestrictionsUpsellController.h"
+#include "ui/video/VideoRestrictionsUpsellWidget.h"
 #include "ui/rooms/share/LinkSharingDialogController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
@@ -219,6 +221,22 @@ void RoomWidgetControllerPrivate::connectGridVideoBar()
     });
     if (settings && settings->videoBarMinimized().value_or(false))
         room->setGridVideoBarMinimized(true);
+    QObject::connect(gridVideoBar, &video::GridVideoBarWidgetController::restrictedActionPrevented, q,
+        [this] { showVideoRestrictionsUpsell(); });
+    if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
+        QObject::connect(videos, &core::video::RoomVideoRepository::restrictedActionPrevented, q,
+            [this] { showVideoRestrictionsUpsell(); });
+    }
+}
+
+void RoomWidgetControllerPrivate::showVideoRestrictionsUpsell()
+{
+    if (!videoUpsell)
+        videoUpsell = new upsell::VideoRestrictionsUpsellController(q);
+    // One panel at a time: an open one is neither shown twice nor replaced.
+    if (videoUpsell->isWidgetShown() || !roomWidget)
+        return;
+    videoUpsell->widget()->showOver(roomWidget);
 }
 
 void RoomWidgetControllerPrivate::setActiveVideoBar(int model)
@@ -854,6 +872,12 @@ void RoomWidgetController::showHowToIfNeeded()
         d->howTo->showPendingHowTo(d->roomWidget);
 }
 
+void RoomWidgetController::showAdminConsole()
+{
+    if (d->roomInteractor)
+        d->roomInteractor->showAdminConsole();
+}
+
 HowToWidgetController* RoomWidgetController::howToController() const
 {
     return d->howTo;
@@ -901,6 +925,11 @@ CoachPopupInfoFromRoomWidget* RoomWidgetController::coachPopupInfo() const
 bool RoomWidgetController::isMutedPopUpOpen() const
 {
     return d->mutedPopUp && d->mutedPopUp->isOpen();
+}
+
+RoomMemberContextMenuController* RoomWidgetController::memberContextMenuController() const
+{
+    return d->memberMenu;
 }
 
 RoomMicButtonWidgetController* RoomWidgetController::micButtonController() const

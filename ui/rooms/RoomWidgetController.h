@@ -28,6 +28,7 @@ namespace ui::rooms {
 
 class HowToWidgetController;
 class RoomHost;
+class RoomMemberContextMenuController;
 class RoomMicButtonWidgetController;
 class RoomWidget;
 class RoomWidgetControllerPrivate;
@@ -63,6 +64,8 @@ public:
     void focusInput();
     // The walkthrough that waited for this room to come to the front.
     void showHowToIfNeeded();
+    // The room's admin console, for an admin.
+    void showAdminConsole();
     HowToWidgetController* howToController() const;
     // The chat of a private room, at once when fully joined, else once the join completes.
     void showChatWhenJoined();
@@ -73,6 +76,8 @@ public:
     RoomWidget* roomWidget() const;
     // Null without a session.
     RoomMicButtonWidgetController* micButtonController() const;
+    // The room's person menu; null without a session.
+    RoomMemberContextMenuController* memberContextMenuController() const;
     // The room view's coach anchors, made on the first request and kept for the window's life.
     CoachPopupInfoFromRoomWidget* coachPopupInfo() const;
     // The room's first hint, the muted-audio card, is still up: the coach cards wait for it.

@@ -33,6 +33,10 @@ namespace ui::video {
 class GridVideoBarWidgetController;
 class PrivateRoomVideoBarWidgetController;
 } // namespace ui::video
+namespace ui::upsell {
+class VideoRestrictionsUpsellController;
+} // namespace ui::upsell
+
 namespace ui::rooms {
 class ChatlogAreaWidgetController;
 class CoachPopupInfoRoomWidget;
@@ -71,6 +75,7 @@ public:
     void onDetachedContainerCreated();
     void connectRoomWidget();
     void connectGridVideoBar();
+    void showVideoRestrictionsUpsell();
     void connectPrivateVideoBar();
     // 0 the grid, 1 the private bar.
     void setActiveVideoBar(int model);
@@ -123,6 +128,7 @@ public:
     PresenterVideoWidgetController* presenterVideo = nullptr;
     video::GridVideoBarWidgetController* gridVideoBar = nullptr;
     video::PrivateRoomVideoBarWidgetController* privateVideoBar = nullptr;
+    upsell::VideoRestrictionsUpsellController* videoUpsell = nullptr;
     std::unique_ptr<core::rooms::TalkingWhileMutedPolicy> talkingWhileMutedPolicy;
     std::unique_ptr<core::rooms::MutedByAdminNotificationPolicy> mutedByAdminPolicy;
     bool chatShown = false;

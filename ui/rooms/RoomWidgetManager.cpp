@@ -1,4 +1,5 @@
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/menu_events/MenuEvent.h"
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 
 #include "core/Core.h"
@@ -312,6 +313,14 @@ void RoomWidgetManagerPrivate::onAllSlidersRemoved()
     mentionSliders.clear();
 }
 
+void RoomWidgetManagerPrivate::onMenuEvent(menu_events::MenuEvent* event)
+{
+    if (!event || event->type() != menu_events::ShowAdminConsole)
+        return;
+    if (RoomWidgetController* current = q->currentRoomController())
+        current->showAdminConsole();
+}
+
 RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController> giftStore,
     std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<core::rooms::RoomMicHotkey> hotkey,
     RoomWidgetManagerServices services)
@@ -328,6 +337,15 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
         connect(d->detachedVideos, &Detached::sendMessageButtonClicked, d.get(), [this](int userId) {
             if (d->mainInteractor)
                 d->mainInteractor->openIm(userId);
+        });
+        connect(d->detachedVideos, &Detached::giftButtonClicked, d.get(), [this](core::rooms::Id roomId, int userId) {
+            const auto session = d->services.rooms ? d->services.rooms->findSession(roomId) : nullptr;
+            if (!d->giftStoreController || !session || !session->info())
+                return;
+            // The same store as a gift from a webcam tile in the grid.
+            constexpr int videoOverlayGiftOrigin = 6;
+            d->giftStoreController->openGiftWidget({ userId }, session->info()->id(), session->info()->name(),
+                d->mainWindow(), videoOverlayGiftOrigin);
         });
         connect(d->detachedVideos, &Detached::myBroadcastSettingsButtonClicked, d.get(), [this] {
             if (d->mainInteractor)

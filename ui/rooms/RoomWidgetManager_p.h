@@ -3,6 +3,7 @@
 #include "core/rooms/Id.h"
 #include "domain/UserId.h"
 #include "domain/gateway/MessageIds.h"
+#include "ui/menu_events/Listener.h"
 #include "ui/rooms/RoomWidgetManager.h"
 
 #include <QHash>
@@ -40,13 +41,16 @@ struct RoomMention
     QString text;
 };
 
-class RoomWidgetManagerPrivate : public QObject
+class RoomWidgetManagerPrivate : public QObject, public menu_events::IListener
 {
     Q_OBJECT
 
 public:
     explicit RoomWidgetManagerPrivate(RoomWidgetManager* q);
     ~RoomWidgetManagerPrivate() override;
+
+    // The system menu's "Show Admin Console" opens the current room's console; never accepted.
+    void onMenuEvent(menu_events::MenuEvent* event) override;
 
     // The services' main window, else the host's; null without either.
     QWidget* mainWindow() const;

@@ -1,12 +1,8 @@
 #include "ui/settings/CaptionedPageController.h"
 
-#include "core/Core.h"
-#include "domain/settings/SettingsRepository.h"
 #include "ui/widgets/CaptionedPage.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QVBoxLayout>
 
 namespace ui::settings {
 
@@ -29,12 +25,6 @@ widgets::CaptionedPage* createCaptionedCategoryPage(SettingsCategory category)
         QCoreApplication::translate("Settings", kCaptionedCategoryNames[index]));
 }
 
-brevont::domain::SettingsRepository* appearanceSettings()
-{
-    auto* core = core::Core::instance();
-    return core ? core->applicationSettingsRepository() : nullptr;
-}
-
 } // namespace
 
 CaptionedPageController::CaptionedPageController(SettingsCategory category)
@@ -50,47 +40,6 @@ CaptionedPageController::~CaptionedPageController()
 QWidget* CaptionedPageController::page()
 {
     return page_;
-}
-
-AppearancePageController::AppearancePageController()
-    : page_(createCaptionedCategoryPage(SettingsCategory::Appearance))
-{
-    auto* box = new QCheckBox(QCoreApplication::translate("Settings", "Multi-window mode"), page_);
-    box->setObjectName(QStringLiteral("SettingsWidget_MultiWindowSwitch"));
-    static_cast<QVBoxLayout*>(page_->layout())->addWidget(box, 0, Qt::AlignHCenter);
-    connect(box, &QCheckBox::clicked, this, [this](bool on) {
-        auto* settings = appearanceSettings();
-        if (!settings || settings->multiWindowMode() == on)
-            return;
-        settings->setMultiWindowMode(on);
-        settings->setMultiWindowModeDefaultUsed();
-        emit multiWindowModeChanged();
-    });
-    // The mode may change elsewhere (the system menu) while the page shows.
-    if (auto* settings = appearanceSettings()) {
-        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, page_,
-            [this] { reload(); });
-    }
-}
-
-AppearancePageController::~AppearancePageController()
-{
-    delete page_.data();
-}
-
-QWidget* AppearancePageController::page()
-{
-    return page_;
-}
-
-void AppearancePageController::reload()
-{
-    auto* settings = appearanceSettings();
-    auto* box = page_ ? page_->findChild<QCheckBox*>(QStringLiteral("SettingsWidget_MultiWindowSwitch")) : nullptr;
-    if (!settings || !box)
-        return;
-    const QSignalBlocker blocker(box);
-    box->setChecked(settings->hasCurrentUser() && settings->multiWindowMode());
 }
 
 } // namespace ui::settings

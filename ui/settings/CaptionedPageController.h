@@ -32,27 +32,4 @@ private:
     QPointer<widgets::CaptionedPage> page_;
 };
 
-// The window mode of the Appearance category; its other settings come with its full page.
-class AppearancePageController : public QObject, public PageController
-{
-    Q_OBJECT
-
-public:
-    AppearancePageController();
-    ~AppearancePageController() override;
-
-    QWidget* page() override;
-    void reload() override;
-    void close() override {}
-    void activate() override {}
-    void deactivate() override {}
-
-signals:
-    // After the user changed the window mode and it was stored.
-    void multiWindowModeChanged();
-
-private:
-    QPointer<widgets::CaptionedPage> page_;
-};
-
 } // namespace ui::settings

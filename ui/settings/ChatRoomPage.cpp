@@ -34,7 +34,6 @@ public:
     void retranslate();
     diduda::CheckBox* box(const char* objectName);
     // A box followed by a gap of 24 and a light line, as every switch row of the page.
-    void addSeparated(QVBoxLayout* layout, QWidget* box);
 
     diduda::PlainText* title = nullptr;
     diduda::PlainText* sizeLabel = nullptr;
@@ -91,13 +90,6 @@ diduda::CheckBox* ChatRoomPagePrivate::box(const char* objectName)
     return made;
 }
 
-void ChatRoomPagePrivate::addSeparated(QVBoxLayout* layout, QWidget* widget)
-{
-    layout->addWidget(widget);
-    layout->addSpacing(helpers::dpiScaledY(24));
-    layout->addWidget(createLightSeparatorLine());
-}
-
 ChatRoomPage::ChatRoomPage()
     : d(std::make_unique<ChatRoomPagePrivate>())
 {
@@ -151,34 +143,24 @@ ChatRoomPage::ChatRoomPage()
     gap(layout, 48);
     gap(layout, 24);
     for (diduda::CheckBox* row : { d->autoPublish, d->notifyWhenMuted, d->speakerMuted, d->autoOpen }) {
-        d->addSeparated(layout, row);
+        addSwitchRow(layout, row);
         gap(layout, 24);
     }
-    d->addSeparated(layout, d->zulPriority);
+    addSwitchRow(layout, d->zulPriority);
     gap(layout, 32);
-    auto* labelBox = new QVBoxLayout();
-    labelBox->setContentsMargins(helpers::dpiScaledX(3), 0, 0, 0);
-    labelBox->setSpacing(0);
-    labelBox->addWidget(d->countLabel);
-    layout->addLayout(labelBox);
+    layout->addLayout(createLabelBox(d->countLabel));
     gap(layout, 8);
-    auto* countRow = new QHBoxLayout();
-    countRow->setContentsMargins(0, 0, 0, 0);
-    countRow->setSpacing(0);
-    countRow->addWidget(d->count, 1);
-    countRow->addSpacing(helpers::dpiScaledX(24));
-    countRow->addStretch(1);
-    layout->addLayout(countRow);
+    layout->addLayout(createHalfWidthLine(d->count));
     gap(layout, 56);
     layout->addWidget(d->feedLabel);
     bool first = true;
     for (diduda::CheckBox* row : { d->viewsMyWebcam, d->startsWebcam, d->entersRoom, d->exitsRoom }) {
         gap(layout, first ? 42 : 24);
         first = false;
-        d->addSeparated(layout, row);
+        addSwitchRow(layout, row);
     }
     gap(layout, 24);
-    d->addSeparated(layout, d->followsRoom);
+    addSwitchRow(layout, d->followsRoom);
     gap(layout, 56);
     layout->addWidget(d->highlightLabel);
     gap(layout, 16);
@@ -186,10 +168,7 @@ ChatRoomPage::ChatRoomPage()
     gap(layout, 24);
     layout->addWidget(d->highlightField);
     layout->addStretch();
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-    pageLayout->addWidget(createPageScrollArea(body));
+    setScrolledPageBody(this, body);
     d->retranslate();
 
     connect(d->sizeGroup, &diduda::ButtonGroup::buttonClicked, this,

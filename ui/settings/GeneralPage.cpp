@@ -54,14 +54,10 @@ void registerGeneralPageTypes()
 // A label 3 px in from the combo box's edge, over the combo box.
 QVBoxLayout* createLabelledColumn(QWidget* label, QWidget* comboBox)
 {
-    auto* labelBox = new QVBoxLayout();
-    labelBox->setContentsMargins(helpers::dpiScaledMargins(QMargins(3, 0, 0, 0)));
-    labelBox->setSpacing(0);
-    labelBox->addWidget(label);
     auto* column = new QVBoxLayout();
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(helpers::dpiScaledY(8));
-    column->addLayout(labelBox);
+    column->addLayout(createLabelBox(label));
     column->addWidget(comboBox);
     return column;
 }
@@ -158,9 +154,7 @@ GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
     layout->addSpacing(helpers::dpiScaledY(32));
     for (diduda::CheckBox* box : { d->startWithSystemCheckBox, d->autoAwayCheckBox, d->autoLoginCheckBox }) {
         layout->addSpacing(helpers::dpiScaledY(24));
-        layout->addWidget(box);
-        layout->addSpacing(helpers::dpiScaledY(24));
-        layout->addWidget(createLightSeparatorLine());
+        addSwitchRow(layout, box);
     }
     layout->addSpacing(helpers::dpiScaledY(24));
     layout->addSpacing(helpers::dpiScaledY(24));
@@ -196,10 +190,7 @@ GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
         layout->addWidget(radio);
     }
     layout->addStretch();
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-    pageLayout->addWidget(createPageScrollArea(body));
+    setScrolledPageBody(this, body);
 
     d->retranslate();
 

@@ -6,6 +6,8 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/ApplicationShell.h"
 #include "ui/settings/GeneralPage.h"
+#include "ui/settings/TwoStepVerificationDialogController.h"
+#include "ui/settings/TwoStepVerificationSettings.h"
 
 #include <QPointer>
 
@@ -26,13 +28,15 @@ class GeneralPageControllerPrivate : public QObject
 public:
     QPointer<GeneralPage> page;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey;
+    TwoStepVerificationDialogController* twoStepVerification = nullptr;
 };
 
 GeneralPageController::GeneralPageController(std::shared_ptr<core::rooms::RoomMicHotkey> hotkey)
     : d(std::make_unique<GeneralPageControllerPrivate>())
 {
     d->hotkey = std::move(hotkey);
-    d->page = new GeneralPage(nullptr);
+    d->twoStepVerification = new TwoStepVerificationDialogController(d.get());
+    d->page = new GeneralPage(d->twoStepVerification->widget());
     for (int language : core::supportedLanguages()) {
         const QString name = core::languageNativeName(language);
         d->page->addLanguage(name, name, language);
@@ -79,6 +83,11 @@ GeneralPageController::GeneralPageController(std::shared_ptr<core::rooms::RoomMi
 GeneralPageController::~GeneralPageController()
 {
     delete d->page.data();
+}
+
+void GeneralPageController::close()
+{
+    d->twoStepVerification->closeDialogs();
 }
 
 QWidget* GeneralPageController::page()

@@ -26,7 +26,8 @@ public:
 
     QWidget* page() override;
     void reload() override;
-    void close() override {}
+    // Closes the two-step verification cards still open.
+    void close() override;
     void activate() override {}
     void deactivate() override {}
 

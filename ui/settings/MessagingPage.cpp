@@ -66,10 +66,7 @@ MessagingPage::MessagingPage()
     layout->addSpacing(helpers::dpiScaledY(8));
     layout->addWidget(d->blurNoneRadioButton);
     layout->addStretch();
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->setSpacing(0);
-    pageLayout->addWidget(createPageScrollArea(body));
+    setScrolledPageBody(this, body);
 
     d->retranslate();
     connect(d->openInNewWindowCheckBox, &diduda::BaseButton::clicked, this,

@@ -12,6 +12,7 @@
 #include "ui/helpers/Dpi.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -284,6 +285,41 @@ diduda::ScrollArea* createPageScrollArea(QWidget* body)
         [area, content] { content->setFixedWidth(qMin(pageContentMaxWidth(), area->width())); },
         Qt::DirectConnection);
     return area;
+}
+
+QVBoxLayout* createLabelBox(QWidget* label)
+{
+    auto* box = new QVBoxLayout();
+    box->setContentsMargins(helpers::dpiScaledMargins(QMargins(3, 0, 0, 0)));
+    box->setSpacing(0);
+    box->addWidget(label);
+    return box;
+}
+
+QHBoxLayout* createHalfWidthLine(QWidget* field)
+{
+    auto* line = new QHBoxLayout();
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(field, 1);
+    line->addSpacing(helpers::dpiScaledX(24));
+    line->addStretch(1);
+    return line;
+}
+
+void addSwitchRow(QVBoxLayout* layout, QWidget* row)
+{
+    layout->addWidget(row);
+    layout->addSpacing(helpers::dpiScaledY(24));
+    layout->addWidget(createLightSeparatorLine());
+}
+
+void setScrolledPageBody(QWidget* page, QWidget* body)
+{
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(createPageScrollArea(body));
 }
 
 diduda::FlatButton* createCategoryButton(QWidget* parent)

@@ -5,6 +5,8 @@
 #include <QColor>
 
 class QFrame;
+class QHBoxLayout;
+class QVBoxLayout;
 class QWidget;
 
 namespace diduda {
@@ -53,6 +55,14 @@ diduda::LineEdit* createLineEdit(QWidget* parent = nullptr);
 // Scrolls `body` inside margins; the content is as wide as the area, never wider than
 // pageContentMaxWidth().
 diduda::ScrollArea* createPageScrollArea(QWidget* body);
+// The pages' layout pieces: a section label 3 px in from the field below it; a field over the
+// left half of the line; a switch row (the switch, 24 px, a light line).
+QVBoxLayout* createLabelBox(QWidget* label);
+QHBoxLayout* createHalfWidthLine(QWidget* field);
+void addSwitchRow(QVBoxLayout* layout, QWidget* row);
+// The page shows `body` scrolled, through createPageScrollArea.
+void setScrolledPageBody(QWidget* page, QWidget* body);
+
 // A checkable flat button of the side panel's look.
 diduda::FlatButton* createCategoryButton(QWidget* parent = nullptr);
 

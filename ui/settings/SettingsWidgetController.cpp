@@ -6,6 +6,7 @@
 #include "core/utils/EventSpy.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
+#include "ui/settings/AppearancePageController.h"
 #include "ui/settings/CaptionedPageController.h"
 #include "ui/settings/GeneralPageController.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"
@@ -15,6 +16,7 @@
 #include "ui/settings/PrivacyPageController.h"
 #include "ui/settings/SettingsSidePanel.h"
 #include "ui/settings/SettingsWidget.h"
+#include "ui/settings/VideoAndAudioPageController.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,6 +51,8 @@ PageControllerFactory defaultPageControllerFactory(std::shared_ptr<core::rooms::
             return std::make_shared<ChatRoomPageController>();
         case SettingsCategory::Appearance:
             return std::make_shared<AppearancePageController>();
+        case SettingsCategory::VideoAudio:
+            return std::make_shared<VideoAndAudioPageController>();
         default:
             return std::make_shared<CaptionedPageController>(category);
         }

@@ -5,6 +5,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "ui/settings/MuteMentionNotifications.h"
+#include "ui/settings/LiveNotifications.h"
 #include "ui/settings/SoundsAndNotificationsPage.h"
 
 #include <QPointer>
@@ -86,6 +87,7 @@ unsigned int mentionMuteLevelToSend(int minutes, bool serverCountsHours)
 class SoundsAndNotificationsPageControllerPrivate : public QObject
 {
 public:
+    std::unique_ptr<live::NotificationWidgetController> liveNotifications;
     void muteMentionsChanged(bool enabled);
 
     QPointer<SoundsAndNotificationsPage> page;
@@ -115,7 +117,8 @@ void SoundsAndNotificationsPageControllerPrivate::muteMentionsChanged(bool enabl
 SoundsAndNotificationsPageController::SoundsAndNotificationsPageController()
     : d(std::make_unique<SoundsAndNotificationsPageControllerPrivate>())
 {
-    d->page = new SoundsAndNotificationsPage(nullptr);
+    d->liveNotifications = std::make_unique<live::NotificationWidgetController>();
+    d->page = new SoundsAndNotificationsPage(d->liveNotifications->widget());
     for (const StoredSoundsSwitch& row : kStoredSoundsSwitches) {
         const auto store = row.store;
         connect(d->page, row.signal, d.get(), [store](bool enabled) {

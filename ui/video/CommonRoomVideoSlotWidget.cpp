@@ -10,6 +10,7 @@
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
 #include "ui/video/RoomVideoSlotTalkerIndicator.h"
+#include "ui/video/RoomVideoSlotTileParts.h"
 #include "ui/video/VideoViewerWidget.h"
 
 #include <QPointer>
@@ -37,17 +38,12 @@ public:
     CommonRoomVideoSlotWidget* q;
     QSharedPointer<core::video::RoomVideoViewerSlot> slot;
     int theme = 0;
-    VideoViewerWidget* viewerWidget = nullptr;
+    std::unique_ptr<RoomVideoSlotTileParts> parts;
     AchievementInfoWidget* badges = nullptr;
     SlotEmptyStatePanel* emptyState = nullptr;
-    diduda::IconedButton* closeButton = nullptr;
-    RoomVideoSlotTalkerIndicator* talkerIndicator = nullptr;
-    CommonRoomVideoSlotWidget::OverlayFactory overlayFactory;
-    QPointer<QWidget> overlay;
     QMetaObject::Connection blurConnection;
     QMetaObject::Connection restrictedConnection;
     QMetaObject::Connection achievementConnection;
-    core::rooms::RoomMemberNowTalkingNotifier* talking = nullptr;
     bool closable = true;
     bool hovered = false;
 };
@@ -68,11 +64,11 @@ void CommonRoomVideoSlotWidgetPrivate::dropConnections()
 void CommonRoomVideoSlotWidgetPrivate::applyBadgeRule()
 {
     badges->setVisible(!slot->isEmpty() && !hovered && !isBlurred()
-        && viewerWidget->state() == VideoViewerWidget::Playing);
+        && parts->viewerWidget->state() == VideoViewerWidget::Playing);
     if (!badges->isHidden())
         badges->raise();
-    if (talkerIndicator)
-        talkerIndicator->raise();
+    if (parts->talkerIndicator)
+        parts->talkerIndicator->raise();
     updateBadgeData();
 }
 
@@ -99,11 +95,11 @@ void CommonRoomVideoSlotWidgetPrivate::onSlotChanged()
     dropConnections();
     const auto viewer = slot->viewer();
     if (slot->isEmpty() || !viewer) {
-        viewerWidget->clearViewer();
-        if (!talking->isEmpty())
-            talking->reset();
+        parts->viewerWidget->clearViewer();
+        if (!parts->talking->isEmpty())
+            parts->talking->reset();
     } else {
-        viewerWidget->setViewer(viewer);
+        parts->viewerWidget->setViewer(viewer);
         blurConnection = QObject::connect(viewer.get(), &core::video::Viewer::blurChanged, this, [this] {
             closeOverlay();
             applyOverlayRule();
@@ -116,7 +112,7 @@ void CommonRoomVideoSlotWidgetPrivate::onSlotChanged()
             });
             achievementConnection = QObject::connect(
                 member.data(), &core::rooms::IMember::achievementChanged, this, [this] { updateBadgeData(); });
-            talking->setMember(member->roomId(), member->uid());
+            parts->talking->setMember(member->roomId(), member->uid());
         }
         closeOverlay();
     }
@@ -128,36 +124,20 @@ void CommonRoomVideoSlotWidgetPrivate::onSlotChanged()
 
 void CommonRoomVideoSlotWidgetPrivate::applyCloseButtonRule()
 {
-    closeButton->setVisible(hovered && closable && slot->isEmpty());
-    if (closeButton->isVisible())
-        closeButton->raise();
+    parts->setCloseButtonVisible(hovered && closable && slot->isEmpty());
 }
 
 void CommonRoomVideoSlotWidgetPrivate::applyOverlayRule()
 {
-    if (slot->isEmpty() || !(hovered || isBlurred())) {
+    if (slot->isEmpty() || !(hovered || isBlurred()))
         closeOverlay();
-        return;
-    }
-    if (overlay || !overlayFactory)
-        return;
-    QWidget* created = overlayFactory();
-    if (!created)
-        return;
-    overlay = created;
-    created->setParent(q);
-    created->setGeometry(q->rect());
-    created->show();
-    if (talkerIndicator)
-        created->stackUnder(talkerIndicator);
+    else
+        parts->showOverlay();
 }
 
 void CommonRoomVideoSlotWidgetPrivate::closeOverlay()
 {
-    if (QWidget* shown = overlay.data()) {
-        overlay = nullptr;
-        shown->close();
-    }
+    parts->closeOverlay();
 }
 
 CommonRoomVideoSlotWidget::CommonRoomVideoSlotWidget(
@@ -168,42 +148,18 @@ CommonRoomVideoSlotWidget::CommonRoomVideoSlotWidget(
     Q_ASSERT(slot);
     d->slot = std::move(slot);
     d->theme = theme;
-    d->overlayFactory = std::move(overlayFactory);
-    d->talking = new core::rooms::RoomMemberNowTalkingNotifier(this);
+    d->parts = std::make_unique<RoomVideoSlotTileParts>(
+        this, d, theme, QColor(QStringLiteral("#282828")), std::move(overlayFactory));
     const bool light = theme == 0;
-    d->viewerWidget = new VideoViewerWidget(this);
-    d->viewerWidget->setBackgroundColor(QColor(light ? QStringLiteral("#e5f0f2") : QStringLiteral("#282828")));
-    d->viewerWidget->setLoadingTextColor(QColor(light ? QStringLiteral("#6f8b91") : QStringLiteral("#727272")));
-    d->viewerWidget->setLoadingSpinnerColor(QColor(light ? QStringLiteral("#B9CCD2") : QStringLiteral("#727272")));
     d->badges = new AchievementInfoWidget(this);
     d->badges->hide();
     d->emptyState = new SlotEmptyStatePanel(SlotEmptyStatePanel::AddUser, light ? 0 : 1, this);
-    d->closeButton = new diduda::IconedButton(light
-            ? QStringLiteral(":/resources/images/common/black-close-empty-video-button")
-            : QStringLiteral(":/resources/images/common/white-close-empty-video-button"),
-        this);
-    d->closeButton->setAnimationDuration(100);
-    d->closeButton->hide();
-    d->viewerWidget->resize(size());
     d->badges->resize(size());
     d->emptyState->resize(size());
-    connect(d->viewerWidget, &VideoViewerWidget::stateChanged, d, [this] { d->applyBadgeRule(); });
+    connect(d->parts->viewerWidget, &VideoViewerWidget::stateChanged, d, [this] { d->applyBadgeRule(); });
 
     connect(d->slot.data(), &core::video::RoomVideoViewerSlot::changed, d, [this] { d->onSlotChanged(); });
-    connect(d->talking, &core::rooms::RoomMemberNowTalkingNotifier::startedTalking, d, [this] {
-        if (d->talkerIndicator)
-            return;
-        d->talkerIndicator = new RoomVideoSlotTalkerIndicator(this);
-        d->talkerIndicator->setGeometry(rect());
-        d->talkerIndicator->show();
-        if (d->overlay)
-            d->overlay->stackUnder(d->talkerIndicator);
-    });
-    connect(d->talking, &core::rooms::RoomMemberNowTalkingNotifier::stoppedTalking, d, [this] {
-        delete d->talkerIndicator;
-        d->talkerIndicator = nullptr;
-    });
-    connect(d->closeButton, &diduda::BaseButton::clicked, this, &CommonRoomVideoSlotWidget::closeSlotButtonClicked);
+    connect(d->parts->closeButton, &diduda::BaseButton::clicked, this, &CommonRoomVideoSlotWidget::closeSlotButtonClicked);
     connect(d->emptyState->button(), &diduda::BaseButton::clicked, this,
         &CommonRoomVideoSlotWidget::addUserButtonClicked);
     d->onSlotChanged();
@@ -222,7 +178,7 @@ QSharedPointer<core::video::RoomVideoViewerSlot> CommonRoomVideoSlotWidget::slot
 
 QPixmap CommonRoomVideoSlotWidget::grabFrame()
 {
-    return d->viewerWidget->grabFrame();
+    return d->parts->viewerWidget->grabFrame();
 }
 
 void CommonRoomVideoSlotWidget::setClosable(bool closable)
@@ -233,12 +189,12 @@ void CommonRoomVideoSlotWidget::setClosable(bool closable)
 
 QWidget* CommonRoomVideoSlotWidget::overlay() const
 {
-    return d->overlay;
+    return d->parts->overlay;
 }
 
 bool CommonRoomVideoSlotWidget::isCloseButtonShown() const
 {
-    return !d->closeButton->isHidden();
+    return !d->parts->closeButton->isHidden();
 }
 
 bool CommonRoomVideoSlotWidget::isEmptyStateShown() const
@@ -253,7 +209,7 @@ bool CommonRoomVideoSlotWidget::areBadgesShown() const
 
 bool CommonRoomVideoSlotWidget::isTalkerFrameShown() const
 {
-    return d->talkerIndicator != nullptr;
+    return d->parts->talkerIndicator != nullptr;
 }
 
 void CommonRoomVideoSlotWidget::enterEvent(QEvent* event)
@@ -276,12 +232,7 @@ void CommonRoomVideoSlotWidget::leaveEvent(QEvent* event)
 
 void CommonRoomVideoSlotWidget::resizeEvent(QResizeEvent* event)
 {
-    for (QWidget* child : { static_cast<QWidget*>(d->viewerWidget), static_cast<QWidget*>(d->badges),
-             static_cast<QWidget*>(d->emptyState), d->overlay.data(), static_cast<QWidget*>(d->talkerIndicator) }) {
-        if (child)
-            child->setGeometry(rect());
-    }
-    d->closeButton->move(width() - helpers::dpiScaledX(23), helpers::dpiScaledY(7));
+    d->parts->layout({ d->badges, d->emptyState });
     RoomVideoSlotWidgetInterface::resizeEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/video/RoomVideoSlotPanels.h"
 #include "ui/video/RoomVideoSlotTalkerIndicator.h"
+#include "ui/video/RoomVideoSlotTileParts.h"
 #include "ui/video/VideoViewerWidget.h"
 
 #include <QPointer>
@@ -36,15 +37,10 @@ public:
     QSharedPointer<core::video::RoomVideoViewerSlot> slot;
     SelfRoomVideoSlotWidget::SelfSlotState state = SelfRoomVideoSlotWidget::SlotEmpty;
     int theme = 0;
-    VideoViewerWidget* viewerWidget = nullptr;
+    std::unique_ptr<RoomVideoSlotTileParts> parts;
     SlotEmptyStatePanel* emptyState = nullptr;
     CamIsAlreadySharedWidget* camIsAlreadyShared = nullptr;
-    diduda::IconedButton* closeButton = nullptr;
     IndicatorWidget* indicator = nullptr;
-    RoomVideoSlotTalkerIndicator* talkerIndicator = nullptr;
-    SelfRoomVideoSlotWidget::OverlayFactory overlayFactory;
-    QPointer<QWidget> overlay;
-    core::rooms::RoomMemberNowTalkingNotifier* talking = nullptr;
     bool closable = true;
     bool hovered = false;
 };
@@ -52,18 +48,18 @@ public:
 void SelfRoomVideoSlotWidgetPrivate::onSlotChanged()
 {
     if (slot->isEmpty()) {
-        viewerWidget->clearViewer();
+        parts->viewerWidget->clearViewer();
         moveTo(SelfRoomVideoSlotWidget::SlotEmpty);
-        if (!talking->isEmpty())
-            talking->reset();
+        if (!parts->talking->isEmpty())
+            parts->talking->reset();
         return;
     }
     const auto viewer = slot->viewer();
-    viewerWidget->setViewer(viewer);
+    parts->viewerWidget->setViewer(viewer);
     moveTo(SelfRoomVideoSlotWidget::VideoShown);
     const auto* me = core::Core::instance() ? core::Core::instance()->myUserInfo() : nullptr;
     if (viewer && me)
-        talking->setMember(viewer->roomId(), me->uid());
+        parts->talking->setMember(viewer->roomId(), me->uid());
 }
 
 void SelfRoomVideoSlotWidgetPrivate::moveTo(SelfRoomVideoSlotWidget::SelfSlotState next)
@@ -80,42 +76,26 @@ void SelfRoomVideoSlotWidgetPrivate::moveTo(SelfRoomVideoSlotWidget::SelfSlotSta
 
 void SelfRoomVideoSlotWidgetPrivate::applyCloseButtonRule()
 {
-    closeButton->setVisible(hovered && closable && state != SelfRoomVideoSlotWidget::VideoShown);
-    if (closeButton->isVisible())
-        closeButton->raise();
+    parts->setCloseButtonVisible(hovered && closable && state != SelfRoomVideoSlotWidget::VideoShown);
 }
 
 void SelfRoomVideoSlotWidgetPrivate::applyOverlayRule()
 {
-    if (state != SelfRoomVideoSlotWidget::VideoShown || !hovered) {
+    if (state != SelfRoomVideoSlotWidget::VideoShown || !hovered)
         closeOverlay();
-        return;
-    }
-    if (overlay || !overlayFactory)
-        return;
-    QWidget* created = overlayFactory();
-    if (!created)
-        return;
-    overlay = created;
-    created->setParent(q);
-    created->setGeometry(q->rect());
-    created->show();
-    if (talkerIndicator)
-        created->stackUnder(talkerIndicator);
+    else
+        parts->showOverlay();
 }
 
 void SelfRoomVideoSlotWidgetPrivate::closeOverlay()
 {
-    if (QWidget* shown = overlay.data()) {
-        overlay = nullptr;
-        shown->close();
-    }
+    parts->closeOverlay();
 }
 
 void SelfRoomVideoSlotWidgetPrivate::updateIndicator()
 {
     if (indicator)
-        indicator->setVisible(!overlay);
+        indicator->setVisible(!parts->overlay);
 }
 
 SelfRoomVideoSlotWidget::SelfRoomVideoSlotWidget(QSharedPointer<core::video::RoomVideoViewerSlot> slot, int theme,
@@ -126,43 +106,19 @@ SelfRoomVideoSlotWidget::SelfRoomVideoSlotWidget(QSharedPointer<core::video::Roo
     Q_ASSERT(slot);
     d->slot = std::move(slot);
     d->theme = theme;
-    d->overlayFactory = std::move(overlayFactory);
-    d->talking = new core::rooms::RoomMemberNowTalkingNotifier(this);
+    d->parts = std::make_unique<RoomVideoSlotTileParts>(
+        this, d, theme, QColor(QStringLiteral("#202020")), std::move(overlayFactory));
     const bool light = theme == 0;
-    d->viewerWidget = new VideoViewerWidget(this);
-    d->viewerWidget->setBackgroundColor(QColor(light ? QStringLiteral("#e5f0f2") : QStringLiteral("#202020")));
-    d->viewerWidget->setLoadingTextColor(QColor(light ? QStringLiteral("#6f8b91") : QStringLiteral("#727272")));
-    d->viewerWidget->setLoadingSpinnerColor(QColor(light ? QStringLiteral("#B9CCD2") : QStringLiteral("#727272")));
     d->emptyState = new SlotEmptyStatePanel(SlotEmptyStatePanel::ShareCamera, light ? 0 : 1, this);
     d->camIsAlreadyShared = new CamIsAlreadySharedWidget(light ? 0 : 1, this);
     d->camIsAlreadyShared->hide();
-    d->closeButton = new diduda::IconedButton(light
-            ? QStringLiteral(":/resources/images/common/black-close-empty-video-button")
-            : QStringLiteral(":/resources/images/common/white-close-empty-video-button"),
-        this);
-    d->closeButton->setAnimationDuration(100);
-    d->closeButton->hide();
     if (showIndicator)
         d->indicator = new IndicatorWidget(this);
-    for (QWidget* child : { static_cast<QWidget*>(d->viewerWidget), static_cast<QWidget*>(d->emptyState),
-             static_cast<QWidget*>(d->camIsAlreadyShared) })
+    for (QWidget* child : { static_cast<QWidget*>(d->emptyState), static_cast<QWidget*>(d->camIsAlreadyShared) })
         child->resize(size());
 
     connect(d->slot.data(), &core::video::RoomVideoViewerSlot::changed, d, [this] { d->onSlotChanged(); });
-    connect(d->talking, &core::rooms::RoomMemberNowTalkingNotifier::startedTalking, d, [this] {
-        if (d->talkerIndicator)
-            return;
-        d->talkerIndicator = new RoomVideoSlotTalkerIndicator(this);
-        d->talkerIndicator->setGeometry(rect());
-        d->talkerIndicator->show();
-        if (d->overlay)
-            d->overlay->stackUnder(d->talkerIndicator);
-    });
-    connect(d->talking, &core::rooms::RoomMemberNowTalkingNotifier::stoppedTalking, d, [this] {
-        delete d->talkerIndicator;
-        d->talkerIndicator = nullptr;
-    });
-    connect(d->closeButton, &diduda::BaseButton::clicked, this, &SelfRoomVideoSlotWidget::closeSlotButtonClicked);
+    connect(d->parts->closeButton, &diduda::BaseButton::clicked, this, &SelfRoomVideoSlotWidget::closeSlotButtonClicked);
     connect(d->emptyState->button(), &diduda::BaseButton::clicked, this,
         &SelfRoomVideoSlotWidget::publishButtonClicked);
     d->onSlotChanged();
@@ -180,7 +136,7 @@ QSharedPointer<core::video::RoomVideoViewerSlot> SelfRoomVideoSlotWidget::slot()
 
 QPixmap SelfRoomVideoSlotWidget::grabFrame()
 {
-    return d->viewerWidget->grabFrame();
+    return d->parts->viewerWidget->grabFrame();
 }
 
 void SelfRoomVideoSlotWidget::setClosable(bool closable)
@@ -213,12 +169,12 @@ SelfRoomVideoSlotWidget::SelfSlotState SelfRoomVideoSlotWidget::state() const
 
 QWidget* SelfRoomVideoSlotWidget::overlay() const
 {
-    return d->overlay;
+    return d->parts->overlay;
 }
 
 bool SelfRoomVideoSlotWidget::isCloseButtonShown() const
 {
-    return !d->closeButton->isHidden();
+    return !d->parts->closeButton->isHidden();
 }
 
 bool SelfRoomVideoSlotWidget::isIndicatorShown() const
@@ -228,7 +184,7 @@ bool SelfRoomVideoSlotWidget::isIndicatorShown() const
 
 bool SelfRoomVideoSlotWidget::isTalkerFrameShown() const
 {
-    return d->talkerIndicator != nullptr;
+    return d->parts->talkerIndicator != nullptr;
 }
 
 void SelfRoomVideoSlotWidget::enterEvent(QEvent* event)
@@ -251,13 +207,7 @@ void SelfRoomVideoSlotWidget::leaveEvent(QEvent* event)
 
 void SelfRoomVideoSlotWidget::resizeEvent(QResizeEvent* event)
 {
-    for (QWidget* child : { static_cast<QWidget*>(d->viewerWidget), static_cast<QWidget*>(d->emptyState),
-             static_cast<QWidget*>(d->camIsAlreadyShared), d->overlay.data(),
-             static_cast<QWidget*>(d->talkerIndicator) }) {
-        if (child)
-            child->setGeometry(rect());
-    }
-    d->closeButton->move(width() - helpers::dpiScaledX(23), helpers::dpiScaledY(7));
+    d->parts->layout({ d->emptyState, d->camIsAlreadyShared });
     if (d->indicator) {
         d->indicator->setMaximumWidth(int(width() * 0.75));
         const QSize hint = d->indicator->sizeHint();

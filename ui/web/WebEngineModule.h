@@ -116,9 +116,12 @@ public:
     virtual core::web::PageFactory* pageFactory() = 0;
     // The listener outlives the back end: the view deletes the back end before itself.
     virtual WebViewBackend* createBackend(QWidget* parent, WebViewBackendListener* listener) = 0;
+    // Loads the address in a page of the user's profile that is never shown; the page goes once it
+    // has loaded (or failed, or after a minute at most).
+    virtual void loadHiddenPage(const QUrl& url) = 0;
 };
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/5"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/6"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

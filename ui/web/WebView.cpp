@@ -4,6 +4,8 @@
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebViewLoaderWidget.h"
 #include "ui/web/WebView_p.h"
+#include "ui/web/webview2/WebView2Backend.h"
+#include "ui/web/webview2/WebViewImplWinStaticObject.h"
 #include "ui/widgets/StateWidget.h"
 
 #include "core/Core.h"
@@ -13,6 +15,7 @@
 #include "core/web/js/BaseBridge.h"
 #include "core/web/js/WebChannelScript.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -110,9 +113,12 @@ WebView::WebView(QWidget* parent, WebViewMode mode, int engineSet, const QString
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Linux has no WebView2 runtime: every choice of back end ends at QtWebEngine.
+    // Linux has no WebView2 runtime, so every choice ends at QtWebEngine unless a runtime is installed.
     d->engine = resolveEngine(engineSet);
-    if (WebEngineModule* module = webEngineModule()) {
+    if (d->engine == 4) {
+        d->backend = createWebView2Backend(this, mode, d.get());
+        layout->addWidget(d->backend->widget());
+    } else if (WebEngineModule* module = webEngineModule()) {
         d->backend = module->createBackend(this, d.get());
         if (d->backend) {
             QWidget* content = d->backend->widget();
@@ -326,13 +332,28 @@ WebViewEngine WebView::defaultEngine()
 
 WebViewEngine WebView::resolveEngine(int engineSet)
 {
-    // This build makes no WebView2 environment (Linux has no runtime), so it is never ready.
-    const bool ready = false;
+    const bool ready = isWebView2Ready();
     if ((engineSet & 4) && ready)
         return 4;
     if (engineSet & 1)
         return 3;
     return ready ? 4 : 3;
+}
+
+void WebView::initializeWebView2()
+{
+    if (!isWebView2RuntimeAvailable() || WebViewImplWinStaticObject::instance())
+        return;
+    qDebug() << "web view 2 initialize()";
+    new WebViewImplWinStaticObject(programWebView2Services());
+}
+
+void WebView::releaseWebView2()
+{
+    if (!isWebView2RuntimeAvailable())
+        return;
+    if (WebViewImplWinStaticObject* holder = WebViewImplWinStaticObject::instance())
+        holder->Release();
 }
 
 void WebView::showEvent(QShowEvent* event)

@@ -84,9 +84,13 @@ public:
 
     // "QtWebEngine" for 3, "MicrosoftEdge" for 4, "Darwin" for 8, an empty text otherwise.
     static QString engineName(int engine);
-    // 4 when the WebView2 environment is ready (never on Linux), else 3.
+    // 4 when the WebView2 environment is ready (never on Linux without an installed runtime), else 3.
     static WebViewEngine defaultEngine();
     static WebViewEngine resolveEngine(int engineSet);
+    // Starts the shared WebView2 environment when a runtime is installed (never on Linux outside
+    // the tests), and drops the start-up's reference to it at shutdown.
+    static void initializeWebView2();
+    static void releaseWebView2();
 
 signals:
     void linkClicked(QUrl url);

@@ -1,5 +1,7 @@
 #include "ui/web/WebViewPages.h"
 
+#include "ui/web/WebEngineLoader.h"
+#include "ui/web/WebEngineModule.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewWithStatesWidget.h"
 
@@ -23,6 +25,14 @@ PageView* WebViewPageFactory::createHost(QWidget* parent, const QString& objectN
 void installWebViewPages()
 {
     setPageViewFactory(std::make_shared<WebViewPageFactory>());
+}
+
+void openHiddenPage(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        return;
+    if (WebEngineModule* module = webEngineModule())
+        module->loadHiddenPage(url);
 }
 
 } // namespace ui::widgets::web

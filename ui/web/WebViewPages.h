@@ -16,4 +16,8 @@ public:
 // Makes the main window's pages use the web engine.
 void installWebViewPages();
 
+// Loads a web page that is never shown (the server's hidden-browser requests); nothing without the
+// engine module or for other addresses than http(s).
+void openHiddenPage(const QUrl& url);
+
 } // namespace ui::widgets::web

@@ -44,6 +44,9 @@ InviteCodeWidget::InviteCodeWidget(QWidget* parent, int kind)
     box->setFixedHeight(dpiScaledY(40));
     d->generating = new LinkGeneratingWidget(box);
     d->linkText = new diduda::PlainText(box);
+    d->linkText->setObjectName(QStringLiteral("InviteCode_Link"));
+    // The link is the service's text: never guessed as markup.
+    d->linkText->setTextFormat(Qt::PlainText);
     d->linkText->setFont(robotoNormalFontPt(9));
     d->linkText->setTextColor(QColor(0, 0, 0, 150));
     d->linkText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -9,10 +9,9 @@ namespace ui::widgets {
 
 void LinkGeneratingWidgetPrivate::animate()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    if (lastStep.msecsTo(now) < 50)
+    if (lastStep.isValid() && lastStep.elapsed() < 50)
         return;
-    lastStep = now;
+    lastStep.start();
     angle += 25;
     if (angle >= 360)
         angle %= 360;
@@ -38,7 +37,7 @@ int LinkGeneratingWidget::angle() const
 
 void LinkGeneratingWidget::showEvent(QShowEvent* event)
 {
-    d->lastStep = QDateTime::currentDateTime();
+    d->lastStep.start();
     diduda::animation::registerAnimated(d.get());
     QWidget::showEvent(event);
 }

@@ -3,7 +3,7 @@
 #include "diduda/animation/BaseAnimated.h"
 #include "ui/widgets/LinkGeneratingWidget.h"
 
-#include <QDateTime>
+#include <QElapsedTimer>
 
 namespace ui::widgets {
 
@@ -18,7 +18,8 @@ public:
     void animate() override;
 
     LinkGeneratingWidget* q;
-    QDateTime lastStep;
+    // Monotonic, so a change of the wall clock neither stalls nor races the wedge.
+    QElapsedTimer lastStep;
     int angle = 0;
 };
 

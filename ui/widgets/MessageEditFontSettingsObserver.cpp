@@ -4,22 +4,36 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/ChatFont.h"
 
 #include <QPointer>
 
 namespace ui::widgets {
 
-namespace {
-
-// The chat's default size, used before a user's settings exist.
-constexpr int kDefaultEditFontPx = 15;
-
-} // namespace
-
-class MessageEditFontSettingsObserverPrivate
+class MessageEditFontSettingsObserverPrivate : public QObject
 {
 public:
+    explicit MessageEditFontSettingsObserverPrivate(MessageEditFontSettingsObserver* observer)
+        : q(observer)
+    {
+        current.emojiSize = ui::helpers::dpiScaledY(20);
+        current.font = robotoNormalFontPx(ui::helpers::dpiScaledY(15));
+    }
+
+    void refresh()
+    {
+        if (!settings || !settings->hasCurrentUser())
+            return;
+        const int px = settings->chatlogFontSizePx();
+        // A stored size of 0 would only warn and keep the font's own size.
+        current.font = px > 0 ? robotoNormalFontPx(ui::helpers::dpiScaledY(px)) : robotoNormalFont();
+        current.emojiSize = ui::helpers::dpiScaledY(emojiSizeForChatFontSize(px));
+        emit q->changed();
+    }
+
+    MessageEditFontSettings current;
     QPointer<brevont::domain::SettingsRepository> settings;
+    MessageEditFontSettingsObserver* q = nullptr;
 };
 
 MessageEditFontSettingsObserver::MessageEditFontSettingsObserver(QObject* parent)
@@ -31,27 +45,23 @@ MessageEditFontSettingsObserver::MessageEditFontSettingsObserver(QObject* parent
 MessageEditFontSettingsObserver::MessageEditFontSettingsObserver(
     brevont::domain::SettingsRepository* settings, QObject* parent)
     : QObject(parent)
-    , d(std::make_unique<MessageEditFontSettingsObserverPrivate>())
+    , d(std::make_unique<MessageEditFontSettingsObserverPrivate>(this))
 {
     d->settings = settings;
     if (settings) {
-        connect(settings, &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged, this,
-            &MessageEditFontSettingsObserver::changed);
+        connect(settings, &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged, d.get(),
+            &MessageEditFontSettingsObserverPrivate::refresh);
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d.get(),
+            &MessageEditFontSettingsObserverPrivate::refresh);
     }
+    d->refresh();
 }
 
 MessageEditFontSettingsObserver::~MessageEditFontSettingsObserver() = default;
 
-MessageEditFontSettingsObserver::Settings MessageEditFontSettingsObserver::settings() const
+MessageEditFontSettings MessageEditFontSettingsObserver::settings() const
 {
-    int px = kDefaultEditFontPx;
-    if (d->settings && d->settings->hasCurrentUser() && d->settings->chatlogFontSizePx() > 0)
-        px = d->settings->chatlogFontSizePx();
-    Settings s;
-    s.font = robotoNormalFontPx(ui::helpers::dpiScaledY(px));
-    // Emoji a little taller than the letters, as in the chat log.
-    s.emojiSize = ui::helpers::dpiScaledY(px + 5);
-    return s;
+    return d->current;
 }
 
 } // namespace ui::widgets

@@ -12,73 +12,91 @@ namespace ui::widgets {
 
 using namespace ui::helpers;
 
-diduda::IconedButton* createEmojiPickerButton(QWidget* parent)
+namespace {
+
+diduda::StateColors messageEditTable(const QColor& enabled, const QColor& disabled)
 {
-    auto* button
-        = new diduda::IconedButton(QStringLiteral(":/resources/images/common/open_picker_button"), parent);
+    diduda::StateColors colors;
+    colors.setColors(0, enabled, enabled, enabled, enabled);
+    colors.setColors(1, enabled, enabled, enabled, enabled);
+    colors.setColors(2, disabled, disabled, disabled, disabled);
+    return colors;
+}
+
+diduda::IconedButton* messageEditIconButton(const QString& icon, QWidget* parent)
+{
+    auto* button = new diduda::IconedButton(icon, parent);
     button->setAnimationDuration(100);
-    button->setIconSize(dpiScaledSize(QSize(36, 36)));
     button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+diduda::StateColors messageEditTextColors()
+{
+    return messageEditTable(QColor(26, 29, 31, 229), QColor(QStringLiteral("#CCCCCC")));
+}
+
+diduda::StateColors messageEditPlaceholderColors()
+{
+    return messageEditTable(QColor(26, 29, 31, 178), QColor(QStringLiteral("#9a9a9a")));
+}
+
+ui::controls::EmojiTextEdit* createMessageTextEdit(QWidget* parent)
+{
+    auto* edit = new ui::controls::EmojiTextEdit(parent);
+    edit->setMaximumHeight(dpiScaledY(112));
+    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    edit->setContentsMargins(0, 0, 0, 0);
+    edit->setFont(robotoNormalFontPt(10));
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setWordWrap(true);
+    edit->setMaximumContentHeight(dpiScaledY(112));
+    edit->setTextColors(messageEditTextColors());
+    edit->setPlaceholderColors(messageEditPlaceholderColors());
+    edit->setFocus();
+    return edit;
+}
+
+diduda::IconedButton* createOpenPickerButton(QWidget* parent)
+{
+    auto* button = messageEditIconButton(QStringLiteral(":/resources/images/common/open_picker_button"), parent);
+    button->setIconSize(dpiScaledSize(QSize(36, 36)));
     return button;
 }
 
 diduda::IconedButton* createSendGiftButton(QWidget* parent)
 {
+    return messageEditIconButton(QStringLiteral(":/resources/images/common/send_gift_button"), parent);
+}
+
+diduda::IconedButton* createOpenImageSelectButton(QWidget* parent)
+{
     auto* button
-        = new diduda::IconedButton(QStringLiteral(":/resources/images/common/send_gift_button"), parent);
-    button->setAnimationDuration(100);
-    button->setCursor(Qt::PointingHandCursor);
+        = messageEditIconButton(QStringLiteral(":/resources/images/common/open_image_select_dialog"), parent);
+    button->setIconSize(dpiScaledSize(QSize(28, 36)));
     return button;
 }
 
-ui::controls::EmojiTextEdit* createMessageEditField(QWidget* parent)
-{
-    auto* field = new ui::controls::EmojiTextEdit(parent);
-    field->setMaximumHeight(dpiScaledY(112));
-    field->viewport()->setMaximumHeight(dpiScaledY(112));
-    field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    field->setContentsMargins(0, 0, 0, 0);
-    field->setFrameShape(QFrame::NoFrame);
-    field->setFont(robotoNormalFontPt(10));
-    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    field->setWrapAnywhere(true);
-    diduda::StateColors text;
-    text.setColors(0, QColor(26, 29, 31, 229), QColor(26, 29, 31, 229), QColor(26, 29, 31, 229),
-        QColor(0xCC, 0xCC, 0xCC));
-    text.setColors(1, QColor(26, 29, 31, 229), QColor(26, 29, 31, 229), QColor(26, 29, 31, 229),
-        QColor(0xCC, 0xCC, 0xCC));
-    text.setColors(2, QColor(0xCC, 0xCC, 0xCC), QColor(0xCC, 0xCC, 0xCC), QColor(0xCC, 0xCC, 0xCC),
-        QColor(0xCC, 0xCC, 0xCC));
-    field->setTextColors(text);
-    field->setBackgroundColors(diduda::StateColors(Qt::white));
-    // The placeholder is drawn in the palette's placeholder colour: the second, paler set.
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::PlaceholderText, QColor(26, 29, 31, 178));
-    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, QColor(0x9A, 0x9A, 0x9A));
-    field->setPalette(palette);
-    field->setFocusPolicy(Qt::StrongFocus);
-    return field;
-}
-
-diduda::FlatButton* createSaveButton(QWidget* parent)
+diduda::FlatButton* createSaveEditButton(QWidget* parent)
 {
     auto* button = new diduda::FlatButton(parent);
-    button->setFixedHeight(dpiScaledY(36));
     QFont font = robotoBoldFontPx(dpiScaledY(15));
     font.setBold(true);
     button->setFont(font);
-    const QColor blue(0x18, 0x95, 0xD2);
-    const QColor dark(0x11, 0x6C, 0x99);
-    QColor faded = blue;
-    faded.setAlpha(127);
+    button->setFixedHeight(dpiScaledY(36));
+    const QColor blue(24, 149, 210, 255);
+    const QColor dark(17, 108, 153, 255);
+    const QColor faded(24, 149, 210, 127);
     button->setBorderVisible(true);
     button->setBorderWidth(dpiScaledX(2));
     button->setBorderColors(diduda::StateColors(blue, dark, dark, faded));
     button->setBackgroundVisible(true);
     button->setBackgroundColors(diduda::StateColors(blue, dark, blue, faded));
     button->setTextColors(diduda::StateColors(Qt::white));
-    button->setBorderRadius(dpiScaledX(6));
+    button->setBorderRadius(dpiScaledXF(6.0));
     button->setAnimationDuration(100);
     button->setTextContentsMargins(dpiScaledMargins(QMargins(19, 0, 19, 0)));
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -86,11 +104,21 @@ diduda::FlatButton* createSaveButton(QWidget* parent)
     return button;
 }
 
-QColor messageEditBorderColor(const QWidget* editField)
+QSize messageEditButtonSize()
 {
-    if (!editField || !editField->isEnabled())
+    return dpiScaledSize(QSize(36, 36));
+}
+
+int messageEditButtonSpacing()
+{
+    return dpiScaledX(14);
+}
+
+QColor messageEditFrameColor(const QWidget* textEdit)
+{
+    if (!textEdit || !textEdit->isEnabled())
         return QColor(0, 0, 0, 25);
-    return QColor(0, 0, 0, editField->hasFocus() ? 127 : 51);
+    return QColor(0, 0, 0, textEdit->hasFocus() ? 127 : 51);
 }
 
 } // namespace ui::widgets

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "diduda/base/StateColors.h"
+
 #include <QColor>
+#include <QSize>
 
 class QWidget;
 
@@ -12,14 +15,21 @@ namespace ui::controls {
 class EmojiTextEdit;
 } // namespace ui::controls
 
-// The parts every message edit box is built from, so that all boxes look alike.
+// The parts every message composer is built from, so that all composers look alike. Each call
+// makes a new widget owned by the parent; the caller names it and connects it.
 namespace ui::widgets {
 
-diduda::IconedButton* createEmojiPickerButton(QWidget* parent);
+ui::controls::EmojiTextEdit* createMessageTextEdit(QWidget* parent);
+diduda::IconedButton* createOpenPickerButton(QWidget* parent);
 diduda::IconedButton* createSendGiftButton(QWidget* parent);
-ui::controls::EmojiTextEdit* createMessageEditField(QWidget* parent);
-diduda::FlatButton* createSaveButton(QWidget* parent);
-// The box's border: darker while the field has the focus, faint while it is disabled.
-QColor messageEditBorderColor(const QWidget* editField);
+diduda::IconedButton* createOpenImageSelectButton(QWidget* parent);
+diduda::FlatButton* createSaveEditButton(QWidget* parent);
+// A conversation header button and the spacing between them.
+QSize messageEditButtonSize();
+int messageEditButtonSpacing();
+// The composer's frame: darker while the text box has the focus, faint while it is disabled.
+QColor messageEditFrameColor(const QWidget* textEdit);
+diduda::StateColors messageEditTextColors();
+diduda::StateColors messageEditPlaceholderColors();
 
 } // namespace ui::widgets

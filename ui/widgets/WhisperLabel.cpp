@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace ui::widgets {
 
@@ -54,9 +57,26 @@ int WhisperLabel::maxTextLength() const
     return d->maxLength;
 }
 
+namespace {
+
+// The first `limit` code units, cut back to the last grapheme boundary: an emoji of a nickname is
+// never split into a replacement glyph. The same as left() for text of the basic plane.
+QString whisperTextCut(const QString& text, int limit)
+{
+    if (limit < 0 || text.size() <= limit)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(limit);
+    if (!finder.isAtBoundary())
+        finder.toPreviousBoundary();
+    return text.left(std::max(0, finder.position()));
+}
+
+} // namespace
+
 void WhisperLabel::setText(const QString& text)
 {
-    d->label->setText(d->maxLength >= 0 ? text.left(d->maxLength) : text);
+    d->label->setText(whisperTextCut(text, d->maxLength));
     d->label->adjustSize();
     adjustSize();
     updateGeometry();

@@ -152,7 +152,12 @@ VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::
     connect(interactor, &VoiceOfGodInteractor::upgradeSubscriptionNag, d.get(),
         [this](const QUrl& url, const QSize&, bool) { d->openPage("upgrade page", url); });
     connect(interactor, &VoiceOfGodInteractor::openUrlInHiddenBrowserRequested, d.get(),
-        [this](const QUrl& url) { d->dropPageRequest("hidden page", url); });
+        [this](const QUrl& url) {
+            if (d->hiddenPageOpener && isWebLink(url))
+                d->hiddenPageOpener(url);
+            else
+                d->dropPageRequest("hidden page", url);
+        });
     connect(
         interactor, &VoiceOfGodInteractor::removeAllNotifications, d.get(), [this] { d->closeOverlays(); });
 }
@@ -162,6 +167,11 @@ VoiceOfGod::~VoiceOfGod() = default;
 void VoiceOfGod::setPageOpener(PageOpener opener)
 {
     d->pageOpener = std::move(opener);
+}
+
+void VoiceOfGod::setHiddenPageOpener(HiddenPageOpener opener)
+{
+    d->hiddenPageOpener = std::move(opener);
 }
 
 void VoiceOfGod::setAuthWindow(QWidget* window)

@@ -22,8 +22,8 @@ class VoiceOfGodPrivate;
 // sign-in window while signed out), a message with buttons as a card with one button per link.
 // Links open in the system browser, http and https only. Pages meant for the client itself (a
 // page to open, an embedded button, the upgrade offer) go to the page opener the shell sets (a
-// web overlay over the window); without one, and for the slider and hidden pages, they are logged
-// without their query and dropped.
+// web overlay over the window), hidden-browser pages to the hidden-page opener; without one, and for
+// the slider pages, they are logged without their query and dropped.
 class VoiceOfGod : public QObject
 {
     Q_OBJECT
@@ -37,6 +37,9 @@ public:
     // Opens a web page over the host window.
     using PageOpener = std::function<void(const QUrl& url, QWidget* host)>;
     void setPageOpener(PageOpener opener);
+    // Loads a page that is never shown (the server's hidden-browser requests); web pages only.
+    using HiddenPageOpener = std::function<void(const QUrl& url)>;
+    void setHiddenPageOpener(HiddenPageOpener opener);
 
     // The window messages go over now.
     QWidget* messageHost() const;

@@ -30,6 +30,7 @@ public:
     QPointer<QWidget> authWindow;
     QPointer<QWidget> mainWindow;
     std::function<void(const QUrl&, QWidget*)> pageOpener;
+    std::function<void(const QUrl&)> hiddenPageOpener;
     // The overlays it showed and that are still open.
     QList<QPointer<LayeredWidget>> overlays;
 

@@ -104,6 +104,22 @@ TEST_F(SettingsMentionMuteTest, WithoutTheGatewayQuestionsFailAndNothingIsSent)
     EXPECT_EQ(gateway->calls, QStringList({ "getMentionsGlobalNotificationsMute" }));
 }
 
+TEST_F(SettingsMentionMuteTest, AQuestionTheServerNeverAnswersFailsAfterTheTimeOut)
+{
+    repo->setServerGateway(gateway);
+    repo->setMentionMuteAnswerTimeout(50);
+    auto unanswered = watchMuteReply(repo->mentionsGlobalNotificationsMute(), &context);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unanswered->done; }, 5000));
+    EXPECT_FALSE(unanswered->level.has_value());
+    // A late answer serves only the questions still open, and a timer left behind touches nothing.
+    repo->setMentionMuteAnswerTimeout(60000);
+    auto later = watchMuteReply(repo->mentionsGlobalNotificationsMute(), &context);
+    emit gateway->mentionsGlobalNotificationsSettingsReceived(120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later->done; }, 5000));
+    EXPECT_EQ(later->level, 120u);
+    EXPECT_FALSE(unanswered->level.has_value());
+}
+
 TEST_F(SettingsMentionMuteTest, AStoreGoneFailsTheOpenQuestions)
 {
     repo->setServerGateway(gateway);

@@ -54,6 +54,7 @@
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetManager.h"
 #include "ui/im/ImWidgetTopPanel.h"
+#include "duzi/emojione/EmojiStorage.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/main/MainInteractor.h"
 #include "core/chatlog/CommonChatlog.h"
@@ -729,6 +730,52 @@ TEST_F(ContactListEndToEnd, DetachGivesAWindowOfItsOwnAndAttachBringsItBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return loggedOut.count() > 0; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.isNull(); }, kWaitMs));
     EXPECT_FALSE(im_->isSessionOpen(world::echobot));
+}
+
+// The composer's road to the service: text typed with an emoji picked from the catalogue goes out
+// as its characters, exactly, and the echo brings the same text back.
+TEST_F(ContactListEndToEnd, TheComposerSendsTypedTextAndPickedEmojiAsTheirCharacters)
+{
+    signInWithRecents();
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("echobot")); }));
+    auto interactor = main_->interactor();
+    ASSERT_TRUE(interactor);
+    interactor->openIm(world::echobot, 0);
+    ui::im::ImEditMessageWidget* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* e : main_->mainWidget()->findChildren<ui::im::ImEditMessageWidget*>())
+                if (e->isVisible())
+                    editor = e;
+            return editor != nullptr;
+        },
+        kWaitMs));
+    // A small catalogue of the tests: the program's own is not compiled into this test program.
+    duzi::emojione::EmojiStorage catalogue(QStringLiteral(":/test/e2e/composer_emoji/"));
+    const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_NE(catalogue.emojiByText(grinning), nullptr);
+    editor->editField()->setEmojiStorage(&catalogue);
+    editor->setFocus();
+    QTest::keyClicks(editor->editField(), QStringLiteral("hi "));
+    editor->insertEmoji(catalogue.emojiByText(grinning));
+    // One picture in the box, no characters of it.
+    EXPECT_EQ(editor->editField()->toPlainText(), QStringLiteral("hi ") + QChar(QChar::ObjectReplacementCharacter));
+    QTest::keyClick(editor->editField(), Qt::Key_Return);
+    const auto session = im_->imSession(world::echobot);
+    ASSERT_TRUE(session);
+    const auto texts = [&] {
+        QStringList out;
+        for (const auto& row : session->chatlog()->messages()) {
+            if (const auto text = qSharedPointerDynamicCast<core::chatlog::messages::Text>(row))
+                out << text->text;
+        }
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return texts().contains(QStringLiteral("You said: hi ") + grinning); }, kWaitMs))
+        << texts().join(" | ").toStdString();
+    EXPECT_TRUE(editor->text().isEmpty());
+    editor->editField()->setEmojiStorage(nullptr);
 }
 
 } // namespace

@@ -21,10 +21,25 @@
 #include "core/video/VideoViewerManager.h"
 #include "core/video/Viewer.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "diduda/BaseButton.h"
+#include "diduda/PlainText.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
 #include "tests/support/Shots.h"
 #include "tests/support/XvfbRerun.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "ui/rooms/RoomWidget.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
+#include "ui/video/VideoOverlays.h"
+#include "ui/video/VideoRestrictionsUpsellWidget.h"
+#include "ui/video/CellGroup.h"
+#include <QStackedWidget>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
@@ -37,6 +52,7 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
+#include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 #include "ui/video/VideoViewerWidget.h"
@@ -107,6 +123,8 @@ protected:
         s.ownUserId = [info = myInfo_.get()] { return info->uid(); };
         viewers = std::make_unique<core::video::VideoViewerManager>(std::move(s));
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
+        // Alice administers the Lounge: her session has its console, as in the program.
+        services.session.adminConsoleFactory = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_);
         services.session.videoViewers = [this] { return viewers.get(); };
         services.session.joinToken = [this](int privateId) { return privateTokens.value(privateId); };
         manager = std::make_unique<core::rooms::Manager>(
@@ -378,7 +396,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*"), 4, 240, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 9, 300, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -457,6 +475,112 @@ TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStops
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
 }
 
+// The tool tips of an overlay's shown buttons.
+QStringList shownOverlayButtons(QWidget* overlay)
+{
+    QStringList tips;
+    for (auto* button : overlay->findChildren<diduda::BaseButton*>()) {
+        if (!button->isHidden() && !button->toolTip().isEmpty())
+            tips << button->toolTip();
+    }
+    return tips;
+}
+
+TEST_F(RoomVideoGridShots, ADetachedAdminOverlayActsThroughTheRoomsConsole)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr && lounge->isAdmin(); }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(gridOverlay);
+    emit gridOverlay->detachButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+    ui::widgets::DetachedWindow* window = detached.videoWindows().first();
+    auto* tile = window->contentWidget()->findChild<ui::video::CommonRoomVideoSlotWidget*>();
+    ASSERT_TRUE(tile);
+    QCoreApplication::sendEvent(tile, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(tile->overlay());
+    ASSERT_TRUE(overlay);
+    // An admin gets send message, restrict and bounce; no member actions and no window buttons.
+    const QStringList shown = shownOverlayButtons(overlay);
+    for (const char* tip : { "Send Message", "Restrict User", "Bounce User", "Close this video" })
+        EXPECT_TRUE(shown.contains(QLatin1String(tip))) << tip;
+    for (const char* tip : { "Unrestrict User", "View next video", "Detach this video", "Make this video larger",
+             "Reattach video in the Chat Room" })
+        EXPECT_FALSE(shown.contains(QLatin1String(tip))) << tip;
+    testsupport::saveShot(window->window(), QStringLiteral("detached-admin-overlay"));
+
+    emit overlay->restrictButtonClicked();
+    const QString target = QStringLiteral("group %1 target %2").arg(world::loungeGroup).arg(world::loungebot);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return recorded(QStringLiteral("CliGroupVoiceRemoveMikeOwner"), target) == 1; }, kWaitMs));
+
+    // Once the room is left the admin buttons have no console: they do nothing.
+    QPointer<ui::video::CommonVideoOverlayWidget> stale(overlay);
+    lounge->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->findSession(lounge->info()->id()) == nullptr; }, kWaitMs));
+    if (stale)
+        emit stale->bounceButtonClicked();
+    EXPECT_EQ(recordedNamed(QStringLiteral("CliGroupBounceUID")), 0);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+TEST_F(RoomVideoGridShots, TwelveWebcamsFillTheGridAndTheRestAreDetached)
+{
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    int publishing = 0;
+    for (const auto& member : lounge->members())
+        publishing += member && member->isPublishing() ? 1 : 0;
+    EXPECT_GE(publishing, 12);
+    videos->viewAllWebcams(lounge->info()->id());
+    // Three by three cells, each a tile once the grid is full; the other three are opened detached.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 9; }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 1; i <= 12; ++i) {
+                if (!viewers->viewer(sim::kCrowdUidBase + i))
+                    return false;
+            }
+            return true;
+        },
+        kWaitMs))
+        << "every webcam is viewed";
+    const int cam1 = sim::kCrowdUidBase + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(cam1) != nullptr; }, kWaitMs));
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    }
+    sim().setTalker(world::loungeGroup, cam1, true);
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(cam1)->contentWidget());
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return content->isTalkerFrameShown(); }, kWaitMs));
+    testsupport::saveShot(window.get(), QStringLiteral("grid-twelve-publishers"));
+
+    // The name that looks like markup shows as it is written.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    ASSERT_TRUE(content->overlay());
+    bool literal = false;
+    for (auto* label : content->overlay()->findChildren<diduda::PlainText*>())
+        literal = literal || label->text() == QStringLiteral("<b>cam1</b>");
+    EXPECT_TRUE(literal);
+    testsupport::saveShot(window.get(), QStringLiteral("grid-twelve-hover-markup-name"));
+    sim().setTalker(world::loungeGroup, cam1, false);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
 TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
 {
     const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
@@ -490,6 +614,36 @@ TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
     QMetaObject::invokeMethod(own->overlay(), "stopButtonClicked");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::alice)->isPublishing(); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().isEmpty(); }, kWaitMs));
+}
+
+
+TEST_F(RoomVideoGridShots, HerCameraInASecondRoomLocksThisRoomsWebcamButton)
+{
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    auto* header = gridWidget()->findChild<ui::video::GridVideoBarHeader*>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->webcamButton()->isEnabled());
+    manager->joinRoom(RoomId::fromTableId(world::musicCornerTable), 1);
+    QSharedPointer<Session> music;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            music = manager->findSession(RoomId::fromTableId(world::musicCornerTable));
+            return music && music->isFullyJoined() && music->isMemberListCompleted() && music->ownMember();
+        },
+        kWaitMs));
+    ui::video::GridVideoBarWidgetController musicGrid(music);
+    videos->startMyBroadcast(music->info()->id());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music->member(world::alice) && music->member(world::alice)->isPublishing(); }, kWaitMs));
+    // Her camera is on in the other room: this room's button is off with where it is shared.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !header->webcamButton()->isEnabled(); }, kWaitMs));
+    EXPECT_EQ(header->webcamButton()->toolTip(), QStringLiteral("Your cam is already shared in %1").arg(music->info()->name()));
+    EXPECT_TRUE(gridWidget()->wrappers().isEmpty()) << "no own tile here";
+    testsupport::saveShot(window.get(), QStringLiteral("grid-cam-shared-elsewhere"));
+    videos->stopMyBroadcast(music->info()->id());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return header->webcamButton()->isEnabled(); }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 
@@ -694,5 +848,188 @@ TEST_F(RoomVideoEndToEnd, AStreamLostForGoodIsAskedForFiveTimesThreeSecondsApart
     EXPECT_GE(recorded(QStringLiteral("CliStopVideoViewing"), request), 6) << "one before each attempt and the last";
 }
 
+
+// Videos in the real room window, with its detached video windows.
+class RoomWindowVideoShots : public RestrictedRoomVideoEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomVideoGrid.UnderXvfb)";
+        RestrictedRoomVideoEndToEnd::SetUp();
+        if (HasFatalFailure())
+            return;
+        ui::rooms::RoomWidgetManagerServices services;
+        services.rooms = manager.get();
+        services.settings = &roomSettings;
+        windows = e2etest::shownRoomWindows(services, hotkey);
+    }
+
+    void TearDown() override
+    {
+        windows.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!testsupport::onXDisplay())
+            return;
+        RestrictedRoomVideoEndToEnd::TearDown();
+    }
+
+    static QVector<ui::upsell::VideoRestrictionsUpsellWidget*> upsellPanels()
+    {
+        QVector<ui::upsell::VideoRestrictionsUpsellWidget*> panels;
+        for (ui::zez::LayeredWidget* layered : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (auto* panel = qobject_cast<ui::upsell::VideoRestrictionsUpsellWidget*>(layered))
+                panels << panel;
+        }
+        return panels;
+    }
+
+    testsupport::NullSettingsRepository roomSettings;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::unique_ptr<ui::rooms::RoomWidgetManager> windows;
+};
+
+// A free user with the video limit: single tiles, the picture blurred and then the upgrade
+// placeholder in its place, and the upsell panel over the room when the core refuses a video, one at
+// a time.
+TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAndOneUpsellAtATime)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice tier=2 videolimit=1 blur=11 stop=12"))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return myInfo_->isFreeTierVideoLimited() && myInfo_->hasRestrictedVideoDelays(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>()) && grid->isVisible(); },
+        kWaitMs));
+    auto botTile = [&]() -> ui::video::GridSlotWrapper* {
+        for (ui::video::GridSlotWrapper* wrapper : grid->wrappers()) {
+            const auto slot = wrapper->contentWidget() ? wrapper->contentWidget()->slot() : nullptr;
+            if (slot && slot->viewer() && slot->viewer()->userId() == world::loungebot)
+                return wrapper;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return botTile() != nullptr; }, kWaitMs)) << "auto-opened for her too";
+    ui::video::GridSlotWrapper* tile = botTile();
+    EXPECT_FALSE(tile->cellGroup()->isMultiCell()) << "a limited user's tiles take one cell";
+    const QRect tileGeometry = tile->geometry();
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tile->contentWidget());
+    ASSERT_TRUE(content);
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(bot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bot->isBlurred(); }, kWaitMs));
+    // A blurred video keeps its overlay without the pointer over it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return qobject_cast<ui::video::BlurredVideoOverlayWidget*>(content->overlay()) != nullptr; }, kWaitMs));
+    testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-blurred"));
+
+    // Stopped for the restriction: the upgrade placeholder takes the same place and size.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->upgradePlaceholder() && grid->upgradePlaceholder()->isVisible(); }, kWaitMs));
+    EXPECT_EQ(grid->upgradePlaceholder()->geometry().size(), tileGeometry.size());
+    EXPECT_EQ(botTile(), nullptr);
+    testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-placeholder"));
+
+    // The core refuses a video twice: one panel over the room, never a second.
+    EXPECT_TRUE(upsellPanels().isEmpty());
+    emit videos->restrictedActionPrevented();
+    emit videos->restrictedActionPrevented();
+    ASSERT_EQ(upsellPanels().size(), 1);
+    QPointer<ui::upsell::VideoRestrictionsUpsellWidget> panel = upsellPanels().first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs));
+    EXPECT_EQ(panel->window(), room->roomWidget()->window()) << "laid over the room's window";
+    EXPECT_EQ(panel->subscriptionBadgeSource(), ui::upsell::subscriptionLevelBadgePath(0)) << "free: the basic badge";
+    testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-upsell"));
+    emit panel->maybeLaterClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kWaitMs));
+    emit videos->restrictedActionPrevented();
+    EXPECT_EQ(upsellPanels().size(), 1) << "a new panel after Maybe Later";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The person menu of a detached video closes when the video's slot changes while it is open, and
+// its entries reach that video no more once it has closed.
+TEST_F(RoomWindowVideoShots, ADetachedVideosPersonMenuClosesWhenItsSlotChanges)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            room = windows->controllerForRoom(lounge);
+            grid = room && room->roomWidget() ? room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() : nullptr;
+            return grid && !grid->wrappers().isEmpty() && room->memberContextMenuController();
+        },
+        kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(grid->wrappers().first()->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(gridOverlay);
+    emit gridOverlay->detachButtonClicked();
+    ui::video::DetachedRoomVideoSlotWidget* body = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* found = top->findChild<ui::video::DetachedRoomVideoSlotWidget*>(); found && top->isVisible())
+                    body = found;
+            }
+            return body != nullptr;
+        },
+        kWaitMs));
+    auto* tile = body->findChild<ui::video::CommonRoomVideoSlotWidget*>();
+    ASSERT_TRUE(tile);
+    const auto slot = tile->slot();
+    QCoreApplication::sendEvent(tile, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(tile->overlay());
+    ASSERT_TRUE(overlay);
+
+    bool menuSeen = false;
+    bool closedByTest = false;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!menuSeen && qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuSeen = true;
+            emit slot->changed();
+        }
+    });
+    // Should the menu stay, the test ends it so that it fails instead of hanging.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            closedByTest = true;
+            popup->close();
+        }
+    });
+    probe.start();
+    stuck.start(kWaitMs);
+    emit overlay->optionsButtonClicked();
+    probe.stop();
+    stuck.stop();
+    EXPECT_TRUE(menuSeen) << "the person menu opened";
+    EXPECT_FALSE(closedByTest) << "the slot change closed it";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    const int starts = recordedNamed(QStringLiteral("CliStartVideoViewing"));
+    emit room->memberContextMenuController()->viewNextVideoActionTriggered();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(recordedNamed(QStringLiteral("CliStartVideoViewing")), starts) << "no pick after the menu closed";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "support/Shots.h"
 #include "ui/chatlog/ChatlogMetrics.h"
+#include "ui/widgets/ChatFont.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

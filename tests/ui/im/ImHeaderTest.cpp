@@ -79,7 +79,7 @@ TEST(ImButtonPanel, DisablingLeavesTheCallButtonAndToolTipsNameThePeer)
 {
     ImWidgetButtonPanel panel;
     EXPECT_EQ(imHeaderButton(panel, "IM_AudioButton")->toolTip(), QStringLiteral("Call "));
-    panel.setDisplayName(QStringLiteral("<b>bob</b>"));
+    panel.setPeerName(QStringLiteral("<b>bob</b>"));
     EXPECT_EQ(imHeaderButton(panel, "IM_AudioButton")->toolTip(), QStringLiteral("Call <b>bob</b>"));
     EXPECT_EQ(imHeaderButton(panel, "IM_AddZulButton")->toolTip(), QStringLiteral("Add <b>bob</b> to your Zul list"));
     EXPECT_EQ(imHeaderButton(panel, "IM_GiftButton")->toolTip(), QStringLiteral("Send <b>bob</b> a Virtual Gift"));

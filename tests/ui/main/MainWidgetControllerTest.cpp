@@ -247,10 +247,10 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
     ASSERT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
     // The pages are made when the settings are first opened.
     menu(ui::menu_events::AppearanceSettings);
-    QCheckBox* modeSwitch = nullptr;
+    QWidget* modeSwitch = nullptr;
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (widget->objectName() == QStringLiteral("SettingsWidget_MultiWindowSwitch"))
-            modeSwitch = static_cast<QCheckBox*>(widget);
+        if (widget->objectName() == QStringLiteral("Settings_Appearance_SingleWindowTile"))
+            modeSwitch = widget;
     }
     ASSERT_NE(modeSwitch, nullptr);
     QWidget* window = modeSwitch->window();
@@ -259,9 +259,7 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Brevont Settings"));
     EXPECT_TRUE(modeSwitch->isVisibleTo(window)) << "the Appearance page is current";
 
-    // The store's user scope is not specified here, so the box is set as a signed-in user sees it.
-    modeSwitch->setChecked(true);
-    QTest::mouseClick(modeSwitch, Qt::LeftButton, {}, QPoint(4, modeSwitch->height() / 2));
+    QTest::mouseClick(modeSwitch, Qt::LeftButton, {}, modeSwitch->rect().center());
     fixture.settle();
     EXPECT_FALSE(fixture.services.settings->multiWindowMode());
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Settings)

@@ -4,10 +4,14 @@
 #include "tests/support/Shots.h"
 #include "tests/ui/settings/SettingsFixture.h"
 #include "diduda/ScrollArea.h"
+#include "ui/settings/AppearancePage.h"
 #include "ui/settings/GeneralPageController.h"
 #include "ui/settings/MuteMentionNotifications.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/SettingsWidgetController.h"
+#include "ui/settings/TwoStepVerificationPages.h"
+#include "ui/settings/TwoStepVerificationSettings.h"
+#include "ui/settings/VideoAndAudioPage.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,37 @@ TEST(SettingsShots, GeneralPage)
     ui::settings::GeneralPageController controller(nullptr);
     controller.reload();
     EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-general")).isEmpty());
+    auto* twoStep = controller.page()->findChild<ui::settings::TwoStepVerificationSettings*>();
+    ASSERT_NE(twoStep, nullptr);
+    twoStep->setPhoneNumber(QStringLiteral("+1 4**-***-2671"));
+    twoStep->setTwoStepVerificationEnabled(true);
+    EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-general-two-step-on")).isEmpty());
+}
+
+TEST(SettingsShots, TwoStepVerificationCards)
+{
+    testsupport::registerBundledFonts();
+    auto* code = new ui::settings::SetupOtp();
+    code->setPhoneNumber(QStringLiteral("+1 4**-***-2671"));
+    code->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(code, QStringLiteral("two-step-code")).isEmpty());
+    code->showError(QStringLiteral("Invalid code. Try again."));
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(code, QStringLiteral("two-step-code-error")).isEmpty());
+    delete code;
+    auto* phone = new ui::settings::SetupPhone();
+    phone->resize(phone->sizeHint().expandedTo(QSize(420, 0)));
+    phone->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(phone, QStringLiteral("two-step-phone")).isEmpty());
+    delete phone;
+    auto* finished = new ui::settings::SetupFinished(ui::settings::TwoStepVerificationFlow::ChangePhone);
+    finished->resize(finished->sizeHint().expandedTo(QSize(420, 0)));
+    finished->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(finished, QStringLiteral("two-step-finished")).isEmpty());
+    delete finished;
 }
 
 TEST(SettingsShots, SoundsAndNotificationsPage)
@@ -82,6 +117,40 @@ TEST(SettingsShots, MuteMentionNotificationsDialog)
     QApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(dialog, QStringLiteral("mute-mention-notifications")).isEmpty());
     delete dialog;
+}
+
+TEST(SettingsShots, VideoAndAudioPage)
+{
+    testsupport::registerBundledFonts();
+    ui::settings::VideoAndAudioPage page;
+    page.setVideoDevices({ QStringLiteral("Sim Camera A"), QStringLiteral("Sim Camera B") });
+    page.setVideoDevice(QStringLiteral("Sim Camera A"));
+    page.setAudioInputDevices({ { 0, QStringLiteral("Sim Microphone") }, { 1, QStringLiteral("Sim Headset Mic") } });
+    page.setAudioInputDevice(1);
+    page.setAudioOutputDevices({ { 0, QStringLiteral("Sim Speakers") }, { 1, QStringLiteral("Sim Headset") } });
+    page.setAudioOutputDevice(0);
+    page.setMicrophoneLevel(0.6);
+    page.setShowAchievementOnTheVideo(true);
+    page.setShowRecentlyGiftedIndicatorOnTheVideo(false);
+    page.setPrivateRoomsJoinWithVideo(true);
+    page.setPrivateRoomsMuteMic(false);
+    page.setPrivateRoomsShowPreview(true);
+    EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-video-audio")).isEmpty());
+}
+
+TEST(SettingsShots, AppearancePage)
+{
+    testsupport::registerBundledFonts();
+    ui::settings::AppearancePage page(true, 15, 8);
+    page.setChatlogAvatarsVisible(true);
+    page.setChatlogFontSize(16);
+    page.setChatlogSpacing(8);
+    page.setCompactMode(false);
+    page.setMultiWindowMode(true);
+    page.setMyTextColorName(QStringLiteral("Sky Blue"));
+    page.setShowIncomingMessagesInBlack(true);
+    page.setChatTextCustomizationVisible(true);
+    EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-appearance")).isEmpty());
 }
 
 } // namespace

@@ -154,6 +154,22 @@ TEST_F(VoiceOfGodTest, PagesForTheClientGoToThePageOpener)
     EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/slider")));
 }
 
+TEST_F(VoiceOfGodTest, HiddenBrowserPagesGoToTheHiddenPageOpener)
+{
+    QVector<QUrl> hidden;
+    QVector<QUrl> shown;
+    voice_->setHiddenPageOpener([&hidden](const QUrl& url) { hidden.append(url); });
+    voice_->setPageOpener([&shown](const QUrl& url, QWidget*) { shown.append(url); });
+    testsupport::LogCapture log;
+    emit interactor_.openUrlInHiddenBrowserRequested(QUrl(QStringLiteral("https://pages.test/pixel?lk=SECRETKEY")));
+    emit interactor_.openUrlInHiddenBrowserRequested(QUrl(QStringLiteral("file:///etc/passwd")));
+    emit interactor_.openUrlInHiddenBrowserRequested(QUrl(QStringLiteral("brevont://exit")));
+    EXPECT_EQ(hidden, QVector<QUrl>({ QUrl(QStringLiteral("https://pages.test/pixel?lk=SECRETKEY")) }))
+        << "web pages only";
+    EXPECT_TRUE(shown.isEmpty()) << "a hidden page is never shown";
+    EXPECT_FALSE(log.contains(QStringLiteral("SECRETKEY")));
+}
+
 TEST_F(VoiceOfGodTest, RemoveAllNotificationsClosesItsOverlays)
 {
     emit interactor_.messageReceived(QStringLiteral("One"), QString());

@@ -1,5 +1,7 @@
 #include "ui/rooms/edit_box/MentionSuggestionListModel.h"
 
+#include "core/chatlog/MentionMarkup.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/Session.h"
 #include "ui/rooms/edit_box/MentionSuggestionListModel_p.h"
 
@@ -8,6 +10,37 @@
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// "all" (admins only), "admins", "here", first, for a word they begin with as typed. Without the
+// user's own member entry there is no admin level to go by: none.
+QVector<brevont::domain::MentionCandidate> mentionGroupEntries(const core::rooms::Session& session, const QString& typed)
+{
+    using brevont::domain::MentionType;
+    QVector<brevont::domain::MentionCandidate> groups;
+    const QSharedPointer<core::rooms::IMember> own = session.ownMember();
+    if (!own || typed.isEmpty())
+        return groups;
+    const int level = int(own->adminLevel());
+    const struct
+    {
+        MentionType type;
+        int minimumLevel;
+    } kinds[] = { { MentionType::All, 1 }, { MentionType::Admins, 0 }, { MentionType::Here, 0 } };
+    for (const auto& kind : kinds) {
+        const QString keyword = core::chatlog::mentionTypeName(kind.type);
+        if (level < kind.minimumLevel || !keyword.startsWith(typed))
+            continue;
+        brevont::domain::MentionCandidate entry;
+        entry.nickname = keyword;
+        entry.mentionType = kind.type;
+        groups.append(entry);
+    }
+    return groups;
+}
+
+} // namespace
 
 MentionSuggestionListModel::MentionSuggestionListModel(
     QSharedPointer<core::rooms::Session> session, QObject* parent)
@@ -26,12 +59,12 @@ void MentionSuggestionListModel::setFilter(const QString& text)
     d->filter = text.toLower();
     d->filtering = true;
     const int generation = d->generation;
-    QTimer::singleShot(0, this, [this, generation] {
+    QTimer::singleShot(0, this, [this, generation, typed = text] {
         if (generation != d->generation || !d->session)
             return;
-        QVector<brevont::domain::MentionCandidate> found;
+        QVector<brevont::domain::MentionCandidate> found = mentionGroupEntries(*d->session, typed);
         for (const brevont::domain::MentionCandidate& c : d->session->mentionCandidates()) {
-            if (c.nickname.toLower().startsWith(d->filter))
+            if (c.mentionType == brevont::domain::MentionType::User && c.nickname.toLower().startsWith(d->filter))
                 found.append(c);
         }
         d->pending = found;
@@ -65,7 +98,8 @@ int MentionSuggestionListModel::currentRow() const
 
 void MentionSuggestionListModel::setCurrentRow(int row)
 {
-    if (row == d->currentRow)
+    // A row outside the list changes nothing.
+    if (row == d->currentRow || !hasIndex(row, 0))
         return;
     const int old = d->currentRow;
     d->currentRow = row;

@@ -13,8 +13,8 @@ namespace ui {
 
 class MentionSuggestionListModelPrivate;
 
-// The room's mention candidates whose name starts with the typed word: members first, then the
-// group words. A new filter empties the model; the first page of matching rows is inserted on the
+// The room's mention candidates whose name starts with the typed word: the group words the user
+// may use first ("all" needs an admin level), then the members. A new filter empties the model; the first page of matching rows is inserted on the
 // next event-loop turn, further pages when the view reaches the end.
 class MentionSuggestionListModel : public QAbstractListModel
 {

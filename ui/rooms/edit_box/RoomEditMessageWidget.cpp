@@ -51,11 +51,11 @@ void RoomEditMessageWidgetPrivate::build()
     sendGiftButton->setObjectName(QStringLiteral("RoomEditSendGiftButton"));
     sendGiftButton->setAccessibleName(QStringLiteral("Send Gift (edit widget)"));
     sendGiftButton->setAccessibleDescription(QStringLiteral("Send Gift (edit widget)"));
-    emojiButton = ui::widgets::createEmojiPickerButton(q);
+    emojiButton = ui::widgets::createOpenPickerButton(q);
     emojiButton->setObjectName(QStringLiteral("RoomEditEmojiButton"));
     emojiButton->setAccessibleName(QStringLiteral("Send Emoji/Sticker"));
     emojiButton->setAccessibleDescription(QStringLiteral("Send Emoji/Sticker"));
-    editField = ui::widgets::createMessageEditField(q);
+    editField = ui::widgets::createMessageTextEdit(q);
     editField->setObjectName(QStringLiteral("RoomEditField"));
     editField->setMinimumHeight(dpiScaledY(26));
     editField->setAccessibleName(QStringLiteral("Send message"));
@@ -209,7 +209,7 @@ void RoomEditMessageWidgetPrivate::createSaveButton()
 {
     if (saveButton)
         return;
-    saveButton = ui::widgets::createSaveButton(nullptr);
+    saveButton = ui::widgets::createSaveEditButton(nullptr);
     saveButton->setObjectName(QStringLiteral("RoomEditSaveButton"));
     saveButton->setText(editBoxText("Save"));
     saveContainer = new QWidget(q);
@@ -505,7 +505,7 @@ void RoomEditMessageWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(ui::widgets::messageEditBorderColor(d->editField));
+    QPen pen(ui::widgets::messageEditFrameColor(d->editField));
     pen.setWidth(dpiScaledX(2));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -22,6 +22,7 @@
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 
+#include <QMenu>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QUrl>
@@ -463,9 +464,14 @@ diduda::menu::Menu* RoomMemberContextMenuControllerPrivate::buildMenu(
     return menu;
 }
 
-void RoomMemberContextMenuControllerPrivate::show(Mode mode, QWidget* parent)
+void RoomMemberContextMenuControllerPrivate::show(Mode mode, QWidget* parent, QObject* closeWith)
 {
     QPointer<diduda::menu::Menu> menu = buildMenu(mode, parent, nullptr);
+    if (closeWith)
+        QObject::connect(closeWith, &QObject::destroyed, menu.data(), [menu] {
+            if (menu)
+                menu->menu()->close();
+        });
     QPointer<RoomMemberContextMenuControllerPrivate> alive(this);
     menu->exec(QCursor::pos());
     // The room may have been closed from inside the menu's own event loop.
@@ -521,11 +527,12 @@ void RoomMemberContextMenuController::showForMessage(
     d->messageId.reset();
 }
 
-void RoomMemberContextMenuController::showForVideo(int userId, const QPoint&, QWidget* parent)
+void RoomMemberContextMenuController::showForVideo(
+    int userId, const QPoint&, QWidget* parent, QObject* closeWith)
 {
     d->userId = userId;
     QPointer<RoomMemberContextMenuControllerPrivate> alive(d.get());
-    d->show(Mode::Video, parent);
+    d->show(Mode::Video, parent, closeWith);
     if (alive)
         d->userId.reset();
 }

@@ -43,7 +43,8 @@ public:
     void showForMember(int userId, const QPoint& position, QWidget* parent);
     void showForMessage(
         int userId, const QString& selectedText, int messageId, const QPoint& position, QWidget* parent);
-    void showForVideo(int userId, const QPoint& position, QWidget* parent);
+    // The video menu also closes when `closeWith` is destroyed while it is open.
+    void showForVideo(int userId, const QPoint& position, QWidget* parent, QObject* closeWith = nullptr);
     void retranslate();
 
     // The rows a showing would offer, without opening it: entry texts in order, "-" for a separator,

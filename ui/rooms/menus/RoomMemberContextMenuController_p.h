@@ -32,7 +32,7 @@ public:
     void connectEntries();
     diduda::menu::Menu* buildMenu(
         RoomMemberContextMenuController::Mode mode, QWidget* parent, QStringList* preview);
-    void show(RoomMemberContextMenuController::Mode mode, QWidget* parent);
+    void show(RoomMemberContextMenuController::Mode mode, QWidget* parent, QObject* closeWith = nullptr);
     QAction* at(const char* text) const;
     void copyServerMessageId();
     void copyLink();

@@ -143,6 +143,10 @@ RoomWidgetContextMenu::RoomWidgetContextMenu(QObject* parent)
         if (d->roomInteractor)
             d->roomInteractor->copyQuickJoinRoomCode();
     });
+    connect(d->adminConsoleAction, &QAction::triggered, this, [this] {
+        if (d->roomInteractor)
+            d->roomInteractor->showAdminConsole();
+    });
     connect(d->howToAction, &QAction::triggered, this, [this] { emit showHowToTriggered(); });
     connect(d->reportAction, &QAction::triggered, this, [this] { emit reportTriggered(); });
     connect(d->notificationsNoneAction, &QAction::triggered, this,

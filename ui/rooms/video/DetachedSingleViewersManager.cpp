@@ -10,10 +10,12 @@
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/SingleVideoViewersModel.h"
 #include "core/video/Viewer.h"
+#include "domain/rooms/RoomAdminConsole.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
@@ -25,6 +27,7 @@
 #include "ui/widgets/DetachedWindow.h"
 
 #include <QGuiApplication>
+#include <QDebug>
 #include <QMap>
 #include <QPointer>
 #include <QScreen>
@@ -82,6 +85,11 @@ public:
     RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
     RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
     QWidget* createOverlay(const SlotPtr& slot);
+    QWidget* createBlurredOverlay(const SlotPtr& slot);
+    QWidget* createCommonOverlay(const SlotPtr& slot);
+    void connectContextMenu(QWidget* overlay, const SlotPtr& slot);
+    void showSlotContextMenu(const SlotPtr& slot, const QPoint& globalPoint);
+    brevont::domain::RoomAdminConsole* adminConsoleFor(const SlotPtr& slot) const;
     QWidget* createSelfOverlay(const SlotPtr& slot);
     void attachSlot(const SlotPtr& slot);
     void stopViewing(const SlotPtr& slot);
@@ -131,31 +139,69 @@ void DetachedSingleViewersManagerPrivate::stopViewing(const SlotPtr& slot)
 QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
 {
     const auto viewer = slot ? slot->viewer() : nullptr;
-    const auto member = slot ? slot->roomMember() : nullptr;
-    if (!viewer || !member)
+    if (!viewer || !slot->roomMember())
         return nullptr;
-    const QString roomName = roomNameOf(member->roomId());
+    return viewer->isBlurred() ? createBlurredOverlay(slot) : createCommonOverlay(slot);
+}
+
+brevont::domain::RoomAdminConsole* DetachedSingleViewersManagerPrivate::adminConsoleFor(const SlotPtr& slot) const
+{
+    // The admin buttons exist only for an admin; the room may have been left since.
+    const auto viewer = slot ? slot->viewer() : nullptr;
+    const auto session = viewer ? detachedSessionOf(viewer->roomId()) : nullptr;
+    return session && session->isAdmin() ? session->adminConsole().get() : nullptr;
+}
+
+void DetachedSingleViewersManagerPrivate::connectContextMenu(QWidget* overlay, const SlotPtr& slot)
+{
     QPointer<DetachedSingleViewersManagerPrivate> self(this);
-    if (viewer->isBlurred()) {
-        BlurredVideoOverlayOptions options;
-        options.showRoomNameButton = true;
-        options.showCloseButton = true;
-        options.userName = member->displayName();
-        options.roomName = roomName;
-        auto* overlay = new BlurredVideoOverlayWidget(options);
-        overlay->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(overlay, &BlurredVideoOverlayWidget::roomNameButtonClicked, this, [viewer] {
-            if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr)
-                rooms->selectRoom(viewer->roomId(), true);
-        });
-        connect(overlay, &BlurredVideoOverlayWidget::closeButtonClicked, this, [self, slot] {
-            if (self)
-                self->stopViewing(slot);
-        });
-        connect(overlay, &BlurredVideoOverlayWidget::upgradeButtonClicked, q,
-            &DetachedSingleViewersManager::upgradeButtonOnBlurredVideoClicked);
-        return overlay;
-    }
+    QPointer<QWidget> guarded(overlay);
+    connect(overlay, &QWidget::customContextMenuRequested, this, [self, slot, guarded](const QPoint& local) {
+        if (self && guarded)
+            self->showSlotContextMenu(slot, guarded->mapToGlobal(local));
+    });
+}
+
+QWidget* DetachedSingleViewersManagerPrivate::createBlurredOverlay(const SlotPtr& slot)
+{
+    const auto viewer = slot->viewer();
+    const auto member = slot->roomMember();
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    BlurredVideoOverlayOptions options;
+    options.showRoomNameButton = true;
+    options.showCloseButton = true;
+    options.userName = member->displayName();
+    options.roomName = roomNameOf(member->roomId());
+    auto* overlay = new BlurredVideoOverlayWidget(options);
+    overlay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(overlay, &BlurredVideoOverlayWidget::roomNameButtonClicked, this, [viewer] {
+        if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr)
+            rooms->selectRoom(viewer->roomId(), true);
+    });
+    connect(overlay, &BlurredVideoOverlayWidget::attachButtonClicked, this, [self, slot] {
+        if (self)
+            self->attachSlot(slot);
+    });
+    connect(overlay, &BlurredVideoOverlayWidget::closeButtonClicked, this, [self, slot] {
+        if (self)
+            self->stopViewing(slot);
+    });
+    QPointer<BlurredVideoOverlayWidget> guarded(overlay);
+    connect(overlay, &BlurredVideoOverlayWidget::optionsButtonClicked, this, [self, slot, guarded] {
+        if (self && guarded)
+            self->showSlotContextMenu(slot, guarded->menuAnchorGlobal());
+    });
+    connectContextMenu(overlay, slot);
+    connect(overlay, &BlurredVideoOverlayWidget::upgradeButtonClicked, q,
+        &DetachedSingleViewersManager::upgradeButtonOnBlurredVideoClicked);
+    return overlay;
+}
+
+QWidget* DetachedSingleViewersManagerPrivate::createCommonOverlay(const SlotPtr& slot)
+{
+    const auto viewer = slot->viewer();
+    const auto member = slot->roomMember();
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
     const auto session = detachedSessionOf(member->roomId());
     const bool admin = session && session->isAdmin();
     CommonVideoOverlayWidget::Options options;
@@ -168,13 +214,17 @@ QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
     options.showGift = !admin;
     options.showNext = !admin;
     options.userName = member->displayName();
-    options.roomName = roomName;
+    options.roomName = roomNameOf(member->roomId());
     auto* overlay = new CommonVideoOverlayWidget(options);
     overlay->setContextMenuPolicy(Qt::CustomContextMenu);
     using Overlay = CommonVideoOverlayWidget;
     connect(overlay, &Overlay::roomNameButtonClicked, this, [viewer] {
         if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr)
             rooms->selectRoom(viewer->roomId(), true);
+    });
+    connect(overlay, &Overlay::attachButtonClicked, this, [self, slot] {
+        if (self)
+            self->attachSlot(slot);
     });
     connect(overlay, &Overlay::closeButtonClicked, this, [self, slot] {
         if (self)
@@ -193,7 +243,58 @@ QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
     });
     connect(overlay, &Overlay::giftButtonClicked, this, [this, viewer] { emit q->giftButtonClicked(viewer->roomId(), viewer->userId()); });
     connect(overlay, &Overlay::sendMessageButtonClicked, this, [this, viewer] { emit q->sendMessageButtonClicked(viewer->userId()); });
+    using Console = brevont::domain::RoomAdminConsole;
+    const std::pair<void (Overlay::*)(), std::function<void(Console*, int)>> adminActions[] = {
+        { &Overlay::restrictButtonClicked, [](Console* c, int uid) { c->takeMic(uid); } },
+        { &Overlay::unrestrictButtonClicked, [](Console* c, int uid) { c->giveMic(uid); } },
+        { &Overlay::bounceButtonClicked, [](Console* c, int uid) { c->bounce(uid, QString()); } },
+    };
+    for (const auto& [signal, act] : adminActions) {
+        connect(overlay, signal, this, [self, slot, act = act] {
+            Console* console = self ? self->adminConsoleFor(slot) : nullptr;
+            if (console)
+                act(console, slot->viewer()->userId());
+            else
+                qWarning() << "detached video: no admin console for this room";
+        });
+    }
+    connect(overlay, &Overlay::optionsButtonClicked, this, [self, slot, guardedOverlay] {
+        if (self && guardedOverlay)
+            self->showSlotContextMenu(slot, guardedOverlay->menuAnchorGlobal());
+    });
+    connectContextMenu(overlay, slot);
     return overlay;
+}
+
+void DetachedSingleViewersManagerPrivate::showSlotContextMenu(const SlotPtr& slot, const QPoint& globalPoint)
+{
+    const auto member = slot ? slot->roomMember() : nullptr;
+    rooms::RoomWidgetController* controller
+        = member && roomWidgetManager ? roomWidgetManager->controllerForRoom(member->roomId()) : nullptr;
+    rooms::RoomMemberContextMenuController* menu = controller ? controller->memberContextMenuController() : nullptr;
+    if (!menu)
+        return;
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    QVector<QMetaObject::Connection> connections;
+    connections << connect(menu, &rooms::RoomMemberContextMenuController::viewNextVideoActionTriggered, this, [slot] {
+        if (auto* videos = detachedVideos())
+            videos->showNextVideo(slot);
+    });
+    connections << connect(menu, &rooms::RoomMemberContextMenuController::viewAnotherVideoActionTriggered, this,
+        [self, slot, globalPoint] {
+            widgets::DetachedWindow* window = self ? self->windowForSlot(slot) : nullptr;
+            if (window)
+                rooms::showSelectUserVideoMenu(slot, globalPoint, window->contentWidget());
+        });
+    // The menu closes when the slot changes while it is open.
+    QPointer<QObject> context = new QObject(this);
+    connections << connect(slot.data(), &core::video::RoomVideoViewerSlot::changed, context.data(), &QObject::deleteLater);
+    widgets::DetachedWindow* window = windowForSlot(slot);
+    menu->showForVideo(member->uid(), globalPoint, window ? window->contentWidget() : nullptr, context.data());
+    if (context)
+        context->deleteLater();
+    for (const auto& connection : qAsConst(connections))
+        QObject::disconnect(connection);
 }
 
 QWidget* DetachedSingleViewersManagerPrivate::createSelfOverlay(const SlotPtr& slot)

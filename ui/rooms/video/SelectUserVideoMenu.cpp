@@ -30,16 +30,7 @@ void placeSelectMenu(QWidget* menu, const QPoint& anchorGlobal)
     if (!menu)
         return;
     menu->move(anchorGlobal.x() - menu->width() / 2, anchorGlobal.y() - menu->height());
-    QRect geometry = menu->geometry();
-    const QScreen* screen = menu->screen();
-    const QRect available = screen ? screen->availableGeometry() : geometry;
-    if (geometry.top() < available.top())
-        geometry.moveTop(available.top());
-    if (geometry.left() < available.left())
-        geometry.moveLeft(available.left());
-    if (geometry.right() > available.right())
-        geometry.moveRight(available.right());
-    menu->setGeometry(geometry);
+    menu->setGeometry(clampGeometryToScreen(menu));
 }
 
 void openSelectMenu(SelectUserVideoMenuController* controller, QSharedPointer<core::video::RoomVideoViewerSlot> slot,
@@ -54,6 +45,20 @@ void openSelectMenu(SelectUserVideoMenuController* controller, QSharedPointer<co
 }
 
 } // namespace
+
+QRect clampGeometryToScreen(QWidget* widget)
+{
+    QRect geometry = widget->geometry();
+    const QScreen* screen = widget->screen();
+    const QRect available = screen ? screen->availableGeometry() : geometry;
+    if (geometry.top() < available.top())
+        geometry.moveTop(available.top());
+    if (geometry.left() < available.left())
+        geometry.moveLeft(available.left());
+    if (geometry.right() > available.right())
+        geometry.moveRight(available.right());
+    return geometry;
+}
 
 class SelectUserVideoMenuControllerPrivate : public QObject
 {

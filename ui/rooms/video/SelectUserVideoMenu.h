@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSharedPointer>
 
 #include <memory>
@@ -12,9 +13,15 @@ namespace core::video {
 class RoomVideoViewerSlot;
 } // namespace core::video
 
+class QWidget;
+
 namespace ui::rooms {
 
 class SelectUserVideoMenuControllerPrivate;
+
+// The widget's geometry moved inside its screen's available area at the top, then the left, then the
+// right (the right wins for a widget wider than the area); never resized, the bottom never tested.
+QRect clampGeometryToScreen(QWidget* widget);
 
 // "Select a Video": the broadcasters one is not watching yet, of one room or of every joined room,
 // kept current while open; the choice goes into the tile's slot.

@@ -303,6 +303,11 @@ Page* PageFactory::createPage(QObject* parent)
         parent);
 }
 
+QWebEngineProfile* PageFactory::currentProfile()
+{
+    return d->currentProfile();
+}
+
 QString PageFactory::userAgent() const
 {
     return d->userAgent();

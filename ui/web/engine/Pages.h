@@ -113,6 +113,8 @@ public:
 
     // A page on the current user's profile (the "Default" one before the own user is known).
     Page* createPage(QObject* parent);
+    // That profile: the signed-in user's, made on first use.
+    QWebEngineProfile* currentProfile();
     // The own user's agent text when there is one, otherwise the engine's.
     QString userAgent() const;
 

@@ -2,12 +2,14 @@
 // the engine, so the engine is mapped into the program with the first web view and not before.
 
 #include "ui/web/WebEngineModule.h"
+#include "ui/web/engine/BridgeWrapper.h"
 #include "ui/web/engine/Pages.h"
 #include "ui/web/engine/SchemesQt.h"
 #include "ui/web/engine/WebViewWidget.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -59,12 +61,23 @@ public:
     }
     void detach() { listener_ = nullptr; }
 
+    // The engine reports a refused main-frame navigation as a load of its own that failed, while the
+    // document shown stays the same: true (once) for that report.
+    bool takeRefusedLoad()
+    {
+        if (refusedLoads_ == 0 || url() != urlAtRefusal_)
+            return false;
+        --refusedLoads_;
+        return true;
+    }
+    void forgetRefusedLoads() { refusedLoads_ = 0; }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         if (delegateLinks_ && type == NavigationTypeLinkClicked) {
             reportLink(url);
-            return false;
+            return refuse(isMainFrame);
         }
         if (type == NavigationTypeBackForward && !historyNavigationEnabled_)
             return false;
@@ -80,9 +93,20 @@ protected:
     }
 
 private:
+    bool refuse(bool isMainFrame)
+    {
+        if (isMainFrame) {
+            ++refusedLoads_;
+            urlAtRefusal_ = url();
+        }
+        return false;
+    }
+
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
     bool historyNavigationEnabled_ = false;
+    int refusedLoads_ = 0;
+    QUrl urlAtRefusal_;
 };
 
 OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opener)
@@ -132,12 +156,15 @@ QWebEngineProfile* offTheRecordProfile()
 class EngineView : public ui::widgets::WebViewWidget, public ui::widgets::web::WebViewBackend
 {
 public:
-    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener, std::function<void(int)> focusUpdate)
+    // `userProfile` gives the signed-in user's profile (the factory's default one before sign-in).
+    EngineView(QWidget* parent, ui::widgets::web::WebViewBackendListener* listener, std::function<void(int)> focusUpdate,
+        std::function<QWebEngineProfile*()> userProfile)
         : ui::widgets::WebViewWidget(parent)
         , listener_(listener)
+        , userProfile_(std::move(userProfile))
     {
         setFocusUpdateHandler(std::move(focusUpdate));
-        usePage(withUrlSchemes(QWebEngineProfile::defaultProfile()));
+        usePage(currentUserProfile());
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -215,13 +242,10 @@ public:
     void setBridgeObject(
         QObject* bridge, const QString& name, std::function<void(QWebEnginePage*)> pageChanged) override
     {
-        if (bridgeObject_ && bridgeNotify_)
-            bridgeNotify_(nullptr);
-        if (bridgeObject_)
-            channel_.deregisterObject(bridgeObject_);
-        bridgeObject_ = bridge;
+        // The wrapper takes the object it replaces off the page.
+        delete bridge_;
+        bridge_ = new core::web::js::BridgeWrapper(bridge, this, std::move(pageChanged));
         bridgeName_ = name;
-        bridgeNotify_ = std::move(pageChanged);
         publishBridge();
     }
 
@@ -230,8 +254,8 @@ public:
     {
         if (!listener_)
             return;
-        QWebEngineProfile* profile
-            = keepOffDisk ? offTheRecordProfile() : withUrlSchemes(QWebEngineProfile::defaultProfile());
+        // Each account's cookies and storage stay in its own profile.
+        QWebEngineProfile* profile = keepOffDisk ? offTheRecordProfile() : currentUserProfile();
         if (!page_ || page_->profile() != profile)
             usePage(profile);
         loading_ = true;
@@ -259,6 +283,12 @@ public:
     int engineType() const override { return qtWebEngineType; }
 
 private:
+    QWebEngineProfile* currentUserProfile()
+    {
+        QWebEngineProfile* profile = userProfile_ ? userProfile_() : nullptr;
+        return withUrlSchemes(profile ? profile : QWebEngineProfile::defaultProfile());
+    }
+
     // A page lives on one profile for good: another profile takes a new page, set up as the last.
     void usePage(QWebEngineProfile* profile)
     {
@@ -280,6 +310,11 @@ private:
                     grant ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
             });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            // A refused link leaves the page as it was: no failure, and scripts keep their document.
+            if (!ok && page_->takeRefusedLoad())
+                return;
+            if (ok)
+                page_->forgetRefusedLoads();
             loading_ = false;
             // Scripts asked for while loading run in the document that loaded, once.
             const QStringList scripts = std::exchange(pendingScripts_, {});
@@ -309,8 +344,8 @@ private:
         page_ = nullptr;
         page->disconnect(this);
         page->detach();
-        if (bridgeObject_ && bridgeNotify_)
-            bridgeNotify_(nullptr);
+        if (bridge_)
+            bridge_->unregister();
         delete page;
     }
 
@@ -332,19 +367,15 @@ private:
         }
     }
 
-    // The object goes onto the current page's channel (made on first use, one per view).
+    // The object goes onto the current page's channel.
     void publishBridge()
     {
-        if (!page_ || !bridgeObject_)
-            return;
-        if (!channel_.registeredObjects().contains(bridgeName_))
-            channel_.registerObject(bridgeName_, bridgeObject_);
-        page_->setWebChannel(&channel_);
-        if (bridgeNotify_)
-            bridgeNotify_(page_);
+        if (page_ && bridge_)
+            bridge_->registerOn(page_, bridgeName_);
     }
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
+    std::function<QWebEngineProfile*()> userProfile_;
     EnginePage* page_ = nullptr;
     QColor background_;
     bool delegateLinks_ = false;
@@ -354,11 +385,9 @@ private:
     bool grantFeaturePermissions_ = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed_;
     QStringList pendingScripts_;
-    QWebChannel channel_;
     QMap<QString, QString> userScripts_;
-    QPointer<QObject> bridgeObject_;
+    core::web::js::BridgeWrapper* bridge_ = nullptr;
     QString bridgeName_;
-    std::function<void(QWebEnginePage*)> bridgeNotify_;
 };
 
 } // namespace
@@ -401,10 +430,22 @@ public:
     {
         // The factory comes with the engine: its first start clears stale stored web data.
         pageFactory();
-        return new EngineView(parent, listener, pageServices_.focusUpdate);
+        QPointer<core::web::PageFactory> factory = factory_;
+        return new EngineView(parent, listener, pageServices_.focusUpdate,
+            [factory]() -> QWebEngineProfile* { return factory ? factory->currentProfile() : nullptr; });
+    }
+
+    void loadHiddenPage(const QUrl& url) override
+    {
+        core::web::Page* page = pageFactory()->createPage(QCoreApplication::instance());
+        // It opens no windows and shows nothing; it goes when its load ends.
+        connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
+        QTimer::singleShot(hiddenPageLifetimeMs, page, &QObject::deleteLater);
+        page->load(url);
     }
 
 private:
+    static constexpr int hiddenPageLifetimeMs = 60000;
     ui::widgets::web::PageServices pageServices_;
     QPointer<core::web::PageFactory> factory_;
 };

@@ -57,9 +57,4 @@ PageView* createPageHost(QWidget* parent, const QString& objectName)
     return factory->createHost(parent, objectName);
 }
 
-bool isWebView2RuntimeAvailable()
-{
-    return false;
-}
-
 } // namespace ui::widgets::web

@@ -47,7 +47,8 @@ std::shared_ptr<PageViewFactory> pageViewFactory();
 PageView* createPageView(QWidget* parent, const QString& objectName, int mode = 0);
 PageView* createPageHost(QWidget* parent, const QString& objectName);
 
-// Linux has no WebView2 runtime, so pages take the web-page road everywhere.
+// Whether a WebView2 runtime is installed (defined with the web views' WebView2 back end). Linux has
+// none, so pages take the web-page road everywhere.
 bool isWebView2RuntimeAvailable();
 
 } // namespace ui::widgets::web

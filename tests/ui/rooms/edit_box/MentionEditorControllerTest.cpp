@@ -7,6 +7,7 @@
 #include "ui/rooms/edit_box/FollowToMentionPopupController.h"
 #include "ui/rooms/edit_box/MentionSuggestionListController.h"
 #include "ui/rooms/edit_box/MentionSuggestionListModel.h"
+#include "core/chatlog/MentionMarkup.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 
 #include <QSignalSpy>
@@ -26,14 +27,16 @@ protected:
         session.reset();
     }
 
-    void start(bool followed = true)
+    void start(bool followed = true, int ownLevel = 0, bool withOwn = true)
     {
         session = QSharedPointer<Session>(makeSession().release());
         session->info()->setFollowedByMe(followed);
         session->join();
         session->onJoined(chatJoinAnswer(QStringLiteral("h1")));
-        session->onMemberListReceived(
-            { RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(1), chatMember(2) }, true });
+        QVector<brevont::domain::MemberData> members { chatMember(1), chatMember(2) };
+        if (withOwn)
+            members.prepend(chatMember(kChatOwnUid, ownLevel));
+        session->onMemberListReceived({ RoomId::fromGroupId(77), members, true });
         window.resize(600, 300);
         box = new ui::rooms::RoomEditMessageWidget(&window);
         box->setGeometry(0, 250, 600, 40);
@@ -63,8 +66,8 @@ TEST_F(MentionEditorControllerTest, ABareAtOffersTheWholeList)
     start();
     update(QStringLiteral("hi @"));
     ASSERT_TRUE(listShownSoon());
-    // Members and the group words the user may use.
-    EXPECT_GE(editor->suggestionModel()->rowCount(), 4);
+    // The members; group words only for a word they begin with.
+    EXPECT_GE(editor->suggestionModel()->rowCount(), 3);
     EXPECT_EQ(editor->suggestionModel()->currentRow(), 0);
 }
 
@@ -204,6 +207,80 @@ TEST_F(MentionEditorControllerTest, SuggestionsComeAPageAtATime)
     EXPECT_FALSE(model->canFetchMore(QModelIndex()));
     model->clearFilter();
     EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+}
+
+} // namespace
+
+namespace {
+
+using MentionModelTest = MentionEditorControllerTest;
+
+// Group words come first, by the user's own admin level and the word as typed; then the members.
+TEST_F(MentionModelTest, GroupWordsFirstByTheOwnAdminLevel)
+{
+    const struct
+    {
+        int ownLevel;
+        QString word;
+        QStringList firstRows;
+    } rows[] = {
+        { 0, QString(), {} },
+        { 0, QStringLiteral("a"), { "admins" } },
+        { 1, QStringLiteral("a"), { "all", "admins" } },
+        { 1, QStringLiteral("h"), { "here" } },
+        { 1, QStringLiteral("A"), {} },
+        { 1, QStringLiteral("ad"), { "admins" } },
+    };
+    for (const auto& row : rows) {
+        start(true, row.ownLevel);
+        ui::MentionSuggestionListModel* model = editor->suggestionModel();
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        model->setFilter(row.word);
+        if (!row.firstRows.isEmpty() || row.word.isEmpty()) {
+            ASSERT_TRUE(inserted.wait(2000)) << row.word.toStdString();
+        } else {
+            QObject turn;
+            bool turned = false;
+            QMetaObject::invokeMethod(&turn, [&] { turned = true; }, Qt::QueuedConnection);
+            QTRY_VERIFY(turned);
+        }
+        QStringList first;
+        for (int i = 0; i < row.firstRows.size() && i < model->rowCount(); ++i) {
+            const QModelIndex index = model->index(i, 0);
+            const auto type = index.data(ui::MentionSuggestionListModel::TypeRole).value<MentionType>();
+            first << (type == MentionType::User ? index.data(ui::MentionSuggestionListModel::NicknameRole).toString()
+                                                : core::chatlog::mentionTypeName(type));
+        }
+        EXPECT_EQ(first, row.firstRows) << row.ownLevel << " " << row.word.toStdString();
+        for (int i = row.firstRows.size(); i < model->rowCount(); ++i)
+            EXPECT_EQ(model->index(i, 0).data(ui::MentionSuggestionListModel::TypeRole).value<MentionType>(),
+                MentionType::User);
+        // A row outside the list changes nothing.
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        const int current = model->currentRow();
+        model->setCurrentRow(model->rowCount() + 3);
+        model->setCurrentRow(-5);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(model->currentRow(), current);
+        delete box;
+        box = nullptr;
+    }
+}
+
+// Without the user's own member entry no group word is offered.
+TEST_F(MentionModelTest, WithoutTheOwnMemberNoGroupWords)
+{
+    start(true, 0, false);
+    ASSERT_EQ(session->ownMember(), nullptr);
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    model->setFilter(QStringLiteral("a"));
+    QObject turn;
+    bool turned = false;
+    QMetaObject::invokeMethod(&turn, [&] { turned = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(turned);
+    for (int i = 0; i < model->rowCount(); ++i)
+        EXPECT_EQ(model->index(i, 0).data(ui::MentionSuggestionListModel::TypeRole).value<MentionType>(),
+            MentionType::User);
 }
 
 } // namespace

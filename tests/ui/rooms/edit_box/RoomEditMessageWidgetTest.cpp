@@ -344,8 +344,10 @@ TEST_F(RoomEditMessageWidgetTest, TheBoxGrowsWithItsTextUpToItsMaximum)
     EXPECT_GT(threeLines, oneLine);
     box->setText(QStringLiteral("line\n").repeated(30));
     QApplication::processEvents();
-    EXPECT_EQ(box->height(), 120);
-    EXPECT_LE(field()->height(), 112);
+    // The text box's hint stops at its maximum content height; the box adds its margins.
+    EXPECT_EQ(field()->height(), 112);
+    EXPECT_GE(box->height(), 112 + 6);
+    EXPECT_LE(box->height(), 120);
     box->clear();
     QApplication::processEvents();
     EXPECT_EQ(box->height(), oneLine);

@@ -1,0 +1,209 @@
+// The web views' cost, each figure in a fresh program on a fresh Xvfb, against a bare widgets
+// program with plain QWebEngineViews on the same page (bench_web_views_bare):
+//   signed in, no page shown: no libQt5WebEngine mapped and no engine process;
+//   the first page: PSS increase of the process tree (target <= 1.15x the bare one's) and ms from
+//   making the view to its loadComplete, the module's loading included (target <= 1.3x);
+//   home <-> leaderboard: the view deleted and made anew on the other page, as the main window's
+//   pages do, ms per switch (target <= 1.3x the bare delete-and-rebuild) and PSS after ten switches
+//   (target <= the first switch's + 20 MiB).
+//   bench_web_views                              the driver
+//   bench_web_views --off | --first | --switch N one measured program
+
+#include "AdViewsMemory.h"
+
+#include "core/Core.h"
+#include "core/router/Router.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
+#include "tests/support/RecordingServerGateway.h"
+#include "ui/web/WebView.h"
+#include "ui/web/WebViewPages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct WebViewsSignedIn
+{
+    WebViewsSignedIn()
+    {
+        core::Core::init();
+        core::Core::Services services;
+        services.router = &router;
+        services.sessionController = &controller;
+        services.sessionState = &state;
+        core::Core::instance()->publish(services);
+        emit controller.loggedIn(false, QStringLiteral("alice"));
+    }
+    ~WebViewsSignedIn() { core::Core::destroy(); }
+
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    core::SessionController controller { nullptr, nullptr, gateway, nullptr };
+    core::SessionState state { &controller };
+    core::Router router { nullptr, nullptr, nullptr, nullptr };
+};
+
+QString webViewsPage(int n)
+{
+    return QStringLiteral("data:text/html,<html><body style='font:14px sans-serif'><h1>Page %1</h1>"
+                          "<p>A page of the web views benchmark.</p></body></html>")
+        .arg(n);
+}
+
+// Processes below this one whose command line names the engine's helper.
+int engineProcesses()
+{
+    int n = 0;
+    for (qint64 pid : admemory::processTree(QCoreApplication::applicationPid())) {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid != QCoreApplication::applicationPid() && command.open(QIODevice::ReadOnly)
+            && command.readAll().contains("QtWebEngineProcess"))
+            ++n;
+    }
+    return n;
+}
+
+int measuredWebViews(int argc, char** argv, const QString& mode, int switches)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ui::widgets::web::installWebViewPages();
+    WebViewsSignedIn session;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    window.resize(1000, 700);
+    window.show();
+    admemory::settle(admemory::settleMs);
+    const double base = admemory::treePssMiB(QCoreApplication::applicationPid());
+    int loaded = 0;
+    double ms = 0;
+    double first = 0;
+    if (mode != QLatin1String("--off")) {
+        ui::widgets::web::WebView* view = nullptr;
+        const auto showPage = [&](int n) {
+            delete view;
+            view = new ui::widgets::web::WebView(&window, 0, n % 2 ? QStringLiteral("Leader board") : QStringLiteral("Home"));
+            QObject::connect(view, &ui::widgets::web::WebView::loadComplete, [&loaded] { ++loaded; });
+            layout->addWidget(view);
+            view->show();
+            view->load(QUrl(webViewsPage(n)));
+        };
+        QElapsedTimer timer;
+        timer.start();
+        showPage(0);
+        admemory::waitFor([&] { return loaded >= 1; }, admemory::loadWaitMs);
+        ms = timer.elapsed();
+        if (mode == QLatin1String("--switch")) {
+            qint64 total = 0;
+            for (int i = 1; i <= switches; ++i) {
+                timer.restart();
+                showPage(i % 2);
+                admemory::waitFor([&] { return loaded >= i + 1; }, admemory::loadWaitMs);
+                total += timer.elapsed();
+                if (i == 1) {
+                    admemory::settle(admemory::settleMs);
+                    first = admemory::treePssMiB(QCoreApplication::applicationPid());
+                }
+            }
+            ms = switches > 0 ? double(total) / switches : 0;
+        }
+    }
+    admemory::settle(admemory::settleMs);
+    const double after = admemory::treePssMiB(QCoreApplication::applicationPid());
+    std::printf("base %.1f after %.1f first %.1f ms %.0f loaded %d webengine %d processes %d\n", base, after, first,
+        ms, loaded, admemory::selfMapsWebEngine() ? 1 : 0, engineProcesses());
+    return 0;
+}
+
+struct WebViewsFigures
+{
+    QMap<QString, double> values;
+    bool ok = false;
+    double operator[](const char* key) const { return values.value(QLatin1String(key)); }
+};
+
+WebViewsFigures runWebViewsOnXvfb(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(environment);
+    child.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
+        QStringList { QStringLiteral("-a"), QStringLiteral("-s"),
+            QStringLiteral("-screen 0 1280x1024x24 -dpi 96 -nolisten tcp"), program }
+            + arguments);
+    WebViewsFigures figures;
+    if (!child.waitForFinished(180000))
+        return figures;
+    const QStringList words
+        = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    for (int i = 0; i + 1 < words.size(); i += 2)
+        figures.values.insert(words.at(i), words.at(i + 1).toDouble());
+    figures.ok = child.exitCode() == 0 && figures.values.contains(QStringLiteral("after"));
+    return figures;
+}
+
+double webViewsRatio(double value, double baseline)
+{
+    return baseline > 0 ? value / baseline : 0.0;
+}
+
+int webViewsDriver(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+        std::printf("xvfb-run is not installed: no figures\n");
+        return 0;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QFileInfo(self).dir().filePath(QStringLiteral("bench_web_views_bare"));
+
+    const WebViewsFigures off = runWebViewsOnXvfb(self, { QStringLiteral("--off") });
+    std::printf("signed in, no page: %.1f MiB, libQt5WebEngine %s, %d engine process(es)\n", off["after"],
+        !off.ok ? "unknown" : off["webengine"] == 0 ? "not mapped" : "MAPPED", int(off["processes"]));
+
+    const WebViewsFigures b = runWebViewsOnXvfb(bare, { QStringLiteral("--first") });
+    const WebViewsFigures a = runWebViewsOnXvfb(self, { QStringLiteral("--first") });
+    if (a.ok && b.ok) {
+        std::printf("first page: bare +%.1f MiB in %.0f ms; web view +%.1f MiB in %.0f ms (module load included): "
+                    "%.2fx PSS (target <= 1.15x), %.2fx time (target <= 1.3x)\n",
+            b["after"] - b["base"], b["ms"], a["after"] - a["base"], a["ms"],
+            webViewsRatio(a["after"] - a["base"], b["after"] - b["base"]), webViewsRatio(a["ms"], b["ms"]));
+    } else {
+        std::printf("first page: a program did not finish\n");
+    }
+
+    const QStringList switches { QStringLiteral("--switch"), QStringLiteral("10") };
+    const WebViewsFigures bs = runWebViewsOnXvfb(bare, switches);
+    const WebViewsFigures as = runWebViewsOnXvfb(self, switches);
+    if (as.ok && bs.ok) {
+        std::printf("home <-> leaderboard, 10 switches: bare %.0f ms each, web views %.0f ms each (%.2fx, target "
+                    "<= 1.3x); PSS after the first %.1f MiB, after ten %.1f MiB (+%.1f, target <= +20; bare +%.1f)\n",
+            bs["ms"], as["ms"], webViewsRatio(as["ms"], bs["ms"]), as["first"], as["after"], as["after"] - as["first"],
+            bs["after"] - bs["first"]);
+    } else {
+        std::printf("switches: a program did not finish\n");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("--off") || mode == QLatin1String("--first") || mode == QLatin1String("--switch"))
+        return measuredWebViews(argc, argv, mode, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10);
+    return webViewsDriver(argc, argv);
+}

@@ -1,0 +1,164 @@
+// The public admin console window against the simulated service: alice joins the Lounge as an admin,
+// opens the console from the room window, makes dave an admin by typing his nickname, bans the room's
+// bot from the recent visitors (the service's ban maximum shows as the counter) and unbans him.
+
+#include "EndToEndFixture.h"
+
+#include "core/helpers/UserInfoQuery.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "diduda/LineEdit.h"
+#include "diduda/List.h"
+#include "domain/rooms/RoomAdminConsole.h"
+#include "testkit/EnginePump.h"
+#include "tests/support/WorldIds.h"
+#include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/admin/AdminConsoleWidget.h"
+#include "ui/rooms/admin/BansBouncesWidgetController.h"
+#include "ui/rooms/admin/BansBouncesWidgets.h"
+#include "ui/rooms/admin/HeaderWidget.h"
+
+#include "support/NullSettingsRepository.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using brevont::domain::RoomId;
+
+constexpr int kConsoleWindowWaitMs = 15000;
+
+class AdminConsoleWindowEndToEnd : public e2etest::EndToEndRoomClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndRoomClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
+        query_ = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway_);
+        services.session.adminConsoleFactory
+            = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway_, query_);
+        rooms_ = std::make_unique<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
+        ui::rooms::RoomWidgetManagerServices windows;
+        windows.rooms = rooms_.get();
+        windows.settings = &roomSettings_;
+        windows_ = e2etest::shownRoomWindows(windows, hotkey_);
+    }
+
+    void TearDown() override
+    {
+        windows_.reset();
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EndToEndRoomClient::TearDown();
+    }
+
+    static ui::rooms::AdminConsoleWidget* shownConsole()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* console = qobject_cast<ui::rooms::AdminConsoleWidget*>(w); console && console->isVisible())
+                return console;
+        return nullptr;
+    }
+
+    static QStringList rowNames(diduda::List* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << static_cast<ui::rooms::ac::BansUserRow*>(list->item(i))->user().nickname;
+        return out;
+    }
+
+    QString requestNames()
+    {
+        QStringList names;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            names << r.name + QLatin1Char(' ') + r.summary;
+        return names.mid(std::max(0, names.size() - 12)).join(QStringLiteral(" | "));
+    }
+
+    std::shared_ptr<core::helpers::UserInfoQuery> query_;
+    testsupport::NullSettingsRepository roomSettings_;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_ = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::unique_ptr<core::rooms::Manager> rooms_;
+    std::unique_ptr<ui::rooms::RoomWidgetManager> windows_;
+};
+
+TEST_F(AdminConsoleWindowEndToEnd, MakeAdminThenBanAndUnbanFromTheWindow)
+{
+    signIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kConsoleWindowWaitMs));
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    QSharedPointer<core::rooms::Session> lounge;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
+            return lounge && lounge->isFullyJoined() && lounge->adminConsole()
+                && lounge->adminConsole()->maxBanCount() == 2;
+        },
+        kConsoleWindowWaitMs))
+        << "the admin join and the service's admin information";
+    auto console = lounge->adminConsole();
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (room = windows_->controllerForRoom(lounge->id())) != nullptr; }, kConsoleWindowWaitMs));
+    room->showAdminConsole();
+    QPointer<ui::rooms::AdminConsoleWidget> window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Admin Console: Lounge"));
+
+    // Admins: type the nickname and press Return.
+    window->header()->selectAdminsTab();
+    auto* edit = window->findChild<diduda::LineEdit*>(QStringLiteral("AdminsTab_Nickname"));
+    auto* adminRows = window->findChild<diduda::List*>(QStringLiteral("AdminsTab_List"));
+    ASSERT_TRUE(edit && adminRows);
+    const int adminsBefore = adminRows->count();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("dave"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return adminRows->count() == adminsBefore + 1; }, kConsoleWindowWaitMs))
+        << "the service's answer and its fresh admin information; edit \"" << edit->text().toStdString()
+        << "\" enabled " << edit->isEnabled() << "; requests: " << requestNames().toStdString();
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(edit->text().isEmpty());
+
+    // Bans & Bounces: the world's banned user, the bot among the recent visitors.
+    window->header()->selectBansTab();
+    auto* bans = window->bansController();
+    EXPECT_EQ(bans->rightWidget()->counterText(), QStringLiteral("1/2"));
+    EXPECT_EQ(rowNames(bans->rightWidget()->list()), QStringList { QStringLiteral("mallory") });
+    EXPECT_TRUE(rowNames(bans->bouncedTab()->list()).contains(QStringLiteral("grace")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rowNames(bans->recentsTab()->list()).contains(QStringLiteral("loungebot")); }, kConsoleWindowWaitMs));
+    const int botRow = rowNames(bans->recentsTab()->list()).indexOf(QStringLiteral("loungebot"));
+    emit static_cast<ui::rooms::ac::BansUserRow*>(bans->recentsTab()->list()->item(botRow))->banClicked();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bans->rightWidget()->counterText() == QStringLiteral("2/2"); }, kConsoleWindowWaitMs));
+    EXPECT_FALSE(rowNames(bans->recentsTab()->list()).contains(QStringLiteral("loungebot")));
+
+    const int bannedRow = rowNames(bans->rightWidget()->list()).indexOf(QStringLiteral("loungebot"));
+    ASSERT_GE(bannedRow, 0);
+    emit static_cast<ui::rooms::ac::BansUserRow*>(bans->rightWidget()->list()->item(bannedRow))->removeClicked();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bans->rightWidget()->counterText() == QStringLiteral("1/2"); }, kConsoleWindowWaitMs));
+    EXPECT_TRUE(rowNames(bans->recentsTab()->list()).contains(QStringLiteral("loungebot")));
+
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+} // namespace

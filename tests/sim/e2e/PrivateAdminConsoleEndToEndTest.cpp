@@ -1,0 +1,232 @@
+// The private room's admin console against the simulated service: alice's new room "Den" loads its
+// password, a rename goes through the service's name check and the update, and the window goes;
+// a password the service refuses keeps it open with the rule under the field; the room is deleted
+// from a second console, after its question.
+
+#include "EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/SessionServices.h"
+#include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/web/WebServices.h"
+#include "domain/rooms/RoomJoinTokenRepository.h"
+#include "diduda/CheckBox.h"
+#include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
+#include "duzi/base/Reply.h"
+#include "ui/rooms/admin/PrivateAdminConsoleController.h"
+#include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
+#include "ui/rooms/browser/RoomFields.h"
+#include "ui/zez/ConfirmationMessageBox.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include "support/RecordingMediaGateway.h"
+#include "support/Shots.h"
+
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr int kPrivateConsoleWaitMs = 15000;
+
+class PrivateAdminConsoleEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        testsupport::registerBundledFonts();
+        router_ = std::shared_ptr<core::Router>(serviceRouter());
+        ASSERT_FALSE(HasFailure());
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_, state_.get(), me_.get(), router_.get());
+        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        privateRooms_ = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway_);
+        browser_->setPrivateRoomsApi(privateRooms_.get());
+        core::Core::Services services = startCore(router_.get(), me_.get());
+        services.roomBrowser = browser_;
+        services.webServices = web_;
+        services.privateRoomsApi = privateRooms_;
+        core::Core::instance()->publish(std::move(services));
+    }
+
+    void TearDown() override
+    {
+        console_.reset();
+        session_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (core::Core::instance())
+            core::Core::destroy();
+        privateRooms_.reset();
+        web_.reset();
+        browser_.reset();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // alice's new private room and a session that knows it by its private id.
+    void createDen(const QString& password)
+    {
+        signInAsAlice();
+        QSignalSpy created(privateRooms_.get(), &core::rooms::unlisted::PrivateRoomsApi::roomCreated);
+        core::rooms::unlisted::CreateRequest request;
+        request.name = QStringLiteral("Den");
+        if (!password.isEmpty())
+            request.password = password;
+        privateRooms_->create(request);
+        ASSERT_TRUE(created.wait(kPrivateConsoleWaitMs) || created.size() == 1);
+        privateId_ = created.front().at(0).toInt();
+        token_ = created.front().at(1).toString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return browser_->joinToken(privateId_) == token_
+                                                 || (browser_->joinTokenRepository()
+                                                     && browser_->joinTokenRepository()->tokenFor(privateId_) == token_); },
+            kPrivateConsoleWaitMs))
+            << "the directory keeps the new room's token";
+        core::rooms::SessionServices services;
+        services.mediaGateway = std::make_shared<testsupport::RecordingMediaGateway>();
+        services.audio.ownUserId = [] { return 1001; };
+        services.audio.lateReconnectDelayMs = [] { return 1000; };
+        services.ownUserId = [] { return 1001; };
+        services.isAdministeredRoom = [](int) { return true; };
+        services.joinToken = [this](int) { return token_; };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [] { return false; };
+        auto info = QSharedPointer<core::rooms::Info>::create(brevont::domain::RoomId::fromPrivateId(privateId_));
+        info->setName(QStringLiteral("Den"));
+        session_ = QSharedPointer<core::rooms::Session>::create(
+            info, gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+        console_ = std::make_unique<ui::rooms::PrivateAdminConsoleController>(session_);
+    }
+
+    ui::rooms::PrivateAdminConsoleWidget* loadedWindow()
+    {
+        console_->show();
+        ui::rooms::PrivateAdminConsoleWidget* window = console_->window();
+        EXPECT_TRUE(window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window && !window->isBusy(); }, kPrivateConsoleWaitMs))
+            << "the password answer";
+        return window;
+    }
+
+    static ui::zez::ConfirmationMessageBox* openQuestion()
+    {
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            if (auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(w); box && !box->isFinished())
+                return box;
+        return nullptr;
+    }
+
+    QString roomNameAtService()
+    {
+        std::optional<QString> name;
+        QObject context;
+        bool done = false;
+        privateRooms_->roomInfoList({ token_ })->subscribe(&context, [&](auto* r) {
+            done = true;
+            if (r->hasValue() && !r->value().isEmpty())
+                name = r->value().front().name;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kPrivateConsoleWaitMs));
+        return name.value_or(QString());
+    }
+
+    int recorded(const QString& name)
+    {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == name ? 1 : 0;
+        return n;
+    }
+
+    std::shared_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::RoomBrowser> browser_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<core::rooms::unlisted::PrivateRoomsApi> privateRooms_;
+    QSharedPointer<core::rooms::Session> session_;
+    std::unique_ptr<ui::rooms::PrivateAdminConsoleController> console_;
+    int privateId_ = 0;
+    QString token_;
+};
+
+TEST_F(PrivateAdminConsoleEndToEnd, LoadRenameAndSaveUntilTheWindowGoes)
+{
+    createDen(QStringLiteral("letmein1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Admin Console: Den"));
+    EXPECT_EQ(window->size(), QSize(516, 608));
+    ui::rooms::RoomFields* fields = window->roomFields();
+    EXPECT_EQ(fields->passwordEdit()->text(), QStringLiteral("letmein1"));
+    EXPECT_TRUE(fields->requirePasswordCheckBox()->isChecked());
+    EXPECT_FALSE(window->isSaveButtonEnabled());
+    testsupport::saveShot(window, QStringLiteral("private_console_loaded"));
+
+    // The window's own close, held and decided on a later turn: nothing changed, so it goes.
+    window->close();
+    EXPECT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPrivateConsoleWaitMs));
+    window = loadedWindow();
+    ASSERT_TRUE(window);
+    fields = window->roomFields();
+
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->selectAll();
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("Den Two"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs))
+        << "the service's name check";
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    EXPECT_TRUE(window->isBusy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPrivateConsoleWaitMs)) << "closed after the update";
+    EXPECT_EQ(roomNameAtService(), QStringLiteral("Den Two"));
+    EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_Update")), 1);
+}
+
+TEST_F(PrivateAdminConsoleEndToEnd, RefusedPasswordKeepsTheConsoleOpenThenTheRoomIsDeleted)
+{
+    createDen(QString());
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    ui::rooms::RoomFields* fields = window->roomFields();
+    EXPECT_FALSE(fields->requirePasswordCheckBox()->isChecked());
+    fields->requirePasswordCheckBox()->click();
+    EXPECT_FALSE(window->isSaveButtonEnabled()) << "a password is required once asked for";
+    fields->passwordEdit()->setFocus();
+    QTest::keyClicks(fields->passwordEdit(), QStringLiteral("no!"));
+    ASSERT_TRUE(window->isSaveButtonEnabled());
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isBusy(); }, kPrivateConsoleWaitMs));
+    EXPECT_TRUE(fields->passwordErrorLabel()->text().startsWith(QStringLiteral("An invalid password was specified.")));
+    EXPECT_FALSE(window.isNull());
+    testsupport::saveShot(window, QStringLiteral("private_console_password_error"));
+
+    QSignalSpy deleted(privateRooms_.get(), &core::rooms::unlisted::PrivateRoomsApi::roomDeleted);
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_DeleteRoom"))->click();
+    ui::zez::ConfirmationMessageBox* question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = openQuestion()) != nullptr; }, kPrivateConsoleWaitMs));
+    question->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPrivateConsoleWaitMs)) << "closed after the deletion";
+    EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_DeleteRoom")), 1);
+    ASSERT_EQ(deleted.size(), 1);
+    EXPECT_EQ(deleted.front().at(0).toInt(), privateId_);
+}
+
+} // namespace

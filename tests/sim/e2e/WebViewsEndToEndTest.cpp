@@ -1,0 +1,192 @@
+// The main window's web pages against the simulated service, on a display (this program run
+// again under Xvfb): the home page with the login key the service issued joins a room from its
+// bridge, the server's page refresh loads the address it names, and the leaderboard's page opens
+// a conversation.
+
+#include "EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/session/MyUserInfo.h"
+#include "core/web/WebEventsListener.h"
+#include "data/config/UrlProcessorImpl.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/media/ZulxmediaGateway.h"
+#include "sim/core/Recorder.h"
+#include "sim/core/World.h"
+#include "tests/support/WorldIds.h"
+#include "tests/support/XvfbRerun.h"
+#include "ui/pages/web/PageWebViewController.h"
+#include "ui/web/WebViewPages.h"
+#include "ui/widgets/web/PageView.h"
+
+#include <gtest/gtest.h>
+
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QTest>
+#include <QUrlQuery>
+#include <QWidget>
+
+namespace {
+
+constexpr int kWebViewsOnDisplaySeconds = 150;
+// The on-display tests below.
+constexpr int kWebViewsOnDisplayTests = 3;
+
+bool webViewsOnDisplay()
+{
+    return testsupport::onXDisplay();
+}
+
+class WebViewsOpenImCatcher : public QObject
+{
+public:
+    QVector<int> uids;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == core::events::OpenIm::kType)
+            uids << static_cast<core::events::OpenIm*>(event)->uid();
+    }
+};
+
+class WebViewsEndToEnd : public e2etest::EndToEndRoomClient
+{
+protected:
+    void SetUp() override
+    {
+        if (!webViewsOnDisplay())
+            GTEST_SKIP() << "needs a display";
+        EndToEndRoomClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+        for (const sim::WorldUser& user : sim().world().users()) {
+            if (user.nickname == QLatin1String("alice"))
+                aliceKey_ = user.loginKey;
+        }
+        ASSERT_FALSE(aliceKey_.isEmpty());
+        auto processor = std::make_shared<brevont::data::UrlProcessorImpl>();
+        processor->setLk(aliceKey_);
+        router_ = serviceRouter(processor);
+        ASSERT_FALSE(HasFailure());
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), e2etest::roomManagerServices(media_, myInfo_.get()));
+        events_ = std::make_shared<core::web::WebEventsListener>(gateway_);
+        core::Core::Services services = startCore(router_.get(), myInfo_.get());
+        services.roomManager = rooms_;
+        services.webEventsListener = events_;
+        core::Core::instance()->publish(services);
+        ui::widgets::web::installWebViewPages();
+        window_.resize(800, 500);
+        window_.move(0, 0);
+        new QHBoxLayout(&window_);
+    }
+
+    void TearDown() override
+    {
+        ui::widgets::web::setPageViewFactory(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (core::Core::instance())
+            core::Core::destroy();
+        rooms_.reset();
+        events_.reset();
+        router_.reset();
+        if (!IsSkipped())
+            EndToEndRoomClient::TearDown();
+    }
+
+    void overrideBootstrap(const char* key, const QString& address)
+    {
+        router_->setRuntimeOverride(
+            QJsonObject { { "bootstrap", QJsonObject { { QLatin1String(key), address } } } });
+    }
+
+    // The targets of the service's answers to GET `path`, in order.
+    QStringList pageTargets(const QString& path)
+    {
+        QStringList targets;
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.name == QStringLiteral("GET ") + path)
+                targets << r.target;
+        }
+        return targets;
+    }
+
+    bool joinedTable(int table)
+    {
+        for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+            if (r.name == QLatin1String("CliGroupJoinByTableID") && r.summary == QStringLiteral("table %1").arg(table))
+                return true;
+        }
+        return false;
+    }
+
+    QString aliceKey_;
+    std::unique_ptr<core::Router> router_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::web::WebEventsListener> events_;
+    QWidget window_;
+};
+
+TEST_F(WebViewsEndToEnd, OnDisplayTheHomePageJoinsARoomWithTheIssuedKey)
+{
+    overrideBootstrap("home_dashboard_url",
+        sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url?lk=[LK]&calls=joinRoom:%1").arg(world::loungeTable));
+    ui::widgets::web::HomeWebViewWidgetController home(nullptr);
+    window_.layout()->addWidget(home.container(&window_));
+    window_.show();
+    home.load();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !pageTargets("/pages/home_dashboard_url").isEmpty(); }, 20000))
+        << "the home page was not asked for";
+    const QUrlQuery query(QUrl(pageTargets("/pages/home_dashboard_url").first()).query());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), aliceKey_) << "the key the service issued";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return joinedTable(world::loungeTable); }, 20000))
+        << "the page's joinRoom sent no join";
+    home.closeWidget();
+}
+
+TEST_F(WebViewsEndToEnd, OnDisplayTheServersRefreshLoadsTheNamedPage)
+{
+    ui::widgets::web::HomeWebViewWidgetController home(nullptr);
+    window_.layout()->addWidget(home.container(&window_));
+    window_.show();
+    home.load();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !pageTargets("/pages/home_dashboard_url").isEmpty(); }, 20000));
+    EXPECT_EQ(sim().control(QStringLiteral("page"), QStringLiteral("home %1/pages/discover_url?m=refreshed").arg(sim().baseUrl())),
+        QStringLiteral("page refresh sent to 1 session(s)"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return pageTargets("/pages/discover_url").contains(QStringLiteral("/pages/discover_url?m=refreshed")); },
+        20000))
+        << "the refreshed page was not loaded";
+    home.closeWidget();
+}
+
+TEST_F(WebViewsEndToEnd, OnDisplayTheLeaderboardOpensAConversation)
+{
+    overrideBootstrap("leaderboard_url", sim().baseUrl() + QStringLiteral("/pages/leaderboard_url?calls=showIMChatLog:1002"));
+    WebViewsOpenImCatcher conversations;
+    core::events::Bus::subscribe(&conversations);
+    ui::widgets::web::LeaderboardWebViewWidgetController leaderboard(nullptr);
+    window_.layout()->addWidget(leaderboard.container(&window_));
+    window_.show();
+    leaderboard.load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !conversations.uids.isEmpty(); }, 20000)) << "no conversation asked for";
+    EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
+    leaderboard.closeWidget();
+    core::events::Bus::unsubscribe(&conversations);
+}
+
+TEST(WebViewsEndToEndLauncher, UnderXvfb)
+{
+    testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"), QStringLiteral("WebViewsEndToEnd.*"),
+        kWebViewsOnDisplayTests, kWebViewsOnDisplaySeconds, QStringLiteral("the web engine") });
+}
+
+} // namespace

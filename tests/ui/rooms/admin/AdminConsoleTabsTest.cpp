@@ -1,0 +1,442 @@
+// The public admin console's tabs over a recording console: make-admin by keyboard and its answers,
+// the admin rows, the owner's switch, the bans and bounces sides, and the window's tab rules.
+
+#include "ui/rooms/admin/AdminConsoleWidget.h"
+#include "ui/rooms/admin/AdminItem.h"
+#include "ui/rooms/admin/AdminsTab.h"
+#include "ui/rooms/admin/BansBouncesWidgetController.h"
+#include "ui/rooms/admin/BansBouncesWidgets.h"
+#include "ui/rooms/admin/HeaderWidget.h"
+#include "ui/rooms/admin/NotificationWidget.h"
+#include "ui/rooms/admin/PublicAdminConsoleController.h"
+#include "ui/rooms/admin/SearchTabWidgetController.h"
+#include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
+
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/SessionServices.h"
+#include "diduda/AnimatedStackedWidget.h"
+#include "diduda/CheckBox.h"
+#include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
+#include "diduda/List.h"
+#include "domain/gateway/GiftRecords.h"
+
+#include "support/NullRoomAdminConsole.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingMediaGateway.h"
+#include "support/RecordingServerGateway.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using brevont::domain::admin::AdminUserInfo;
+using brevont::domain::admin::UserInfo;
+
+// Records every request as a line and lets the test set the lists the server would report.
+class RecordingAdminConsole : public testsupport::NullRoomAdminConsole
+{
+public:
+    QStringList calls;
+    std::vector<AdminUserInfo> adminList;
+    std::vector<UserInfo> recentList, bouncedList, bannedList, memberList;
+    int maximum = 0;
+    bool superAdminsManage = false;
+    bool presentationAllowed = true;
+
+    std::vector<AdminUserInfo> admins() const override { return adminList; }
+    std::vector<UserInfo> recents() const override { return recentList; }
+    std::vector<UserInfo> bounced() const override { return bouncedList; }
+    std::vector<UserInfo> banned() const override { return bannedList; }
+    std::vector<UserInfo> members() const override { return memberList; }
+    int maxBanCount() const override { return maximum; }
+    bool superAdminsAllowedToManageAdmins() const override { return superAdminsManage; }
+    bool isPresentationModeAllowed() const override { return presentationAllowed; }
+
+    void makeAdmin(const QString& nickname) override { calls << QStringLiteral("makeAdmin(%1)").arg(nickname); }
+    void removeAdmin(brevont::domain::UserId id) override { calls << QStringLiteral("removeAdmin(%1)").arg(id); }
+    void promoteToSuperAdmin(brevont::domain::UserId id) override { calls << QStringLiteral("promote(%1)").arg(id); }
+    void demoteSuperAdmin(brevont::domain::UserId id) override { calls << QStringLiteral("demote(%1)").arg(id); }
+    void setSuperAdminsAllowedToManageAdmins(bool on) override { calls << QStringLiteral("superAdmins(%1)").arg(on); }
+    void banNickname(const QString& nickname) override { calls << QStringLiteral("ban(%1)").arg(nickname); }
+    void unban(brevont::domain::UserId id) override { calls << QStringLiteral("unban(%1)").arg(id); }
+    void unbounce(brevont::domain::UserId id) override { calls << QStringLiteral("unbounce(%1)").arg(id); }
+    void unbanAll() override { calls << QStringLiteral("unbanAll"); }
+    void unbounceAll() override { calls << QStringLiteral("unbounceAll"); }
+    void removeRecent(brevont::domain::UserId id) override
+    {
+        calls << QStringLiteral("removeRecent(%1)").arg(id);
+        recentList.erase(std::remove_if(recentList.begin(), recentList.end(),
+                             [id](const UserInfo& u) { return u.userId == id; }),
+            recentList.end());
+        emit changedRecents();
+    }
+    void clearRecents() override { calls << QStringLiteral("clearRecents"); }
+    void enablePresentationMode() override { calls << QStringLiteral("presentationOn"); }
+    void disablePresentationMode() override { calls << QStringLiteral("presentationOff"); }
+};
+
+class ConsoleFactoryForTabs : public brevont::domain::RoomAdminConsoleFactory
+{
+public:
+    explicit ConsoleFactoryForTabs(std::shared_ptr<RecordingAdminConsole> console)
+        : console_(std::move(console))
+    {
+    }
+    std::shared_ptr<brevont::domain::RoomAdminConsole> create(const brevont::domain::RoomId&) override
+    {
+        return console_;
+    }
+
+private:
+    std::shared_ptr<RecordingAdminConsole> console_;
+};
+
+constexpr int kTabsOwnUid = 1002;
+
+class AdminConsoleTabsTest : public ::testing::Test
+{
+protected:
+    QSharedPointer<core::rooms::Session> joinedAsAdmin(int ownerUid)
+    {
+        core::rooms::SessionServices services;
+        services.mediaGateway = media;
+        services.audio.ownUserId = [] { return kTabsOwnUid; };
+        services.audio.lateReconnectDelayMs = [] { return 1000; };
+        services.ownUserId = [] { return kTabsOwnUid; };
+        services.isAdministeredRoom = [](int) { return true; };
+        services.joinToken = [](int) { return QString(); };
+        services.muteSpeakerOnRoomJoin = [] { return false; };
+        services.privateRoomsMuteMic = [] { return false; };
+        services.adminConsoleFactory = std::make_shared<ConsoleFactoryForTabs>(console);
+        auto info = QSharedPointer<core::rooms::Info>::create(brevont::domain::RoomId::fromTableId(5001));
+        auto s = QSharedPointer<core::rooms::Session>::create(
+            info, gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+        s->join();
+        brevont::domain::RoomJoinData data;
+        data.roomId = brevont::domain::RoomId::fromTableId(5001);
+        data.roomId.setGroupId(2001);
+        data.name = QStringLiteral("Lounge");
+        data.audioChannelCount = 2;
+        data.isAdmin = true;
+        data.ownerId = ownerUid;
+        s->onJoined(data);
+        return s;
+    }
+
+    void setPresentationMode(core::rooms::Session& s, bool on)
+    {
+        brevont::domain::FeaturedModeChangedData data;
+        data.roomId = brevont::domain::RoomId::fromGroupId(2001);
+        data.featuredMode = on ? 1 : 0;
+        s.onFeaturedModeChanged(data);
+    }
+
+    template <typename T> static T* child(QWidget* root, const char* name)
+    {
+        return root->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    static QStringList rowNames(diduda::List* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << static_cast<ui::rooms::ac::BansUserRow*>(list->item(i))->user().nickname;
+        return out;
+    }
+
+    std::shared_ptr<RecordingAdminConsole> console = std::make_shared<RecordingAdminConsole>();
+    std::shared_ptr<testsupport::RecordingServerGateway> gateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    std::shared_ptr<testsupport::RecordingMediaGateway> media = std::make_shared<testsupport::RecordingMediaGateway>();
+};
+
+TEST_F(AdminConsoleTabsTest, MakeAdminByKeyboardAndTheAnswers)
+{
+    auto session = joinedAsAdmin(0);
+    ui::rooms::ac::AdminsTab tab(console, session);
+    tab.resize(530, 600);
+    tab.show();
+    auto* edit = child<diduda::LineEdit>(&tab, "AdminsTab_Nickname");
+    auto* button = child<diduda::FlatButton>(&tab, "AdminsTab_MakeAdmin");
+    auto* notice = child<ui::rooms::ac::NotificationWidget>(&tab, "AdminsTab_Notice");
+    auto* stack = qobject_cast<diduda::AnimatedStackedWidget*>(notice->parentWidget());
+    ASSERT_TRUE(edit && button && stack);
+
+    EXPECT_FALSE(button->isEnabled());
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("dave"));
+    EXPECT_TRUE(button->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(console->calls, QStringList { QStringLiteral("makeAdmin(dave)") });
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+
+    // Unknown nickname: the console fails without a text.
+    emit console->makeAdminFailed(QString());
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    QTRY_COMPARE(stack->currentWidget(), notice);
+    EXPECT_EQ(notice->text(), QStringLiteral("Nickname not found, please check spelling and try again"));
+
+    // A refusal carries the server's text; editing brings the help text and the button back.
+    emit console->makeAdminFailed(QStringLiteral("Not allowed"));
+    EXPECT_EQ(notice->text(), QStringLiteral("Not allowed"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTRY_VERIFY(stack->currentWidget() != notice);
+    EXPECT_TRUE(button->isEnabled());
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    emit console->makeAdminSucceeded();
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_FALSE(button->isEnabled());
+
+    // Return on an empty field still asks (the console answers the empty nickname with a failure).
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(console->calls.last(), QStringLiteral("makeAdmin()"));
+}
+
+TEST_F(AdminConsoleTabsTest, UnansweredMakeAdminGivesTheFieldBack)
+{
+    auto session = joinedAsAdmin(0);
+    ui::rooms::ac::AdminsTab tab(console, session);
+    tab.setMakeAdminTimeout(std::chrono::milliseconds(50));
+    tab.show();
+    auto* edit = child<diduda::LineEdit>(&tab, "AdminsTab_Nickname");
+    auto* notice = child<ui::rooms::ac::NotificationWidget>(&tab, "AdminsTab_Notice");
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("bob"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(edit->isEnabled());
+    QTRY_VERIFY(edit->isEnabled());
+    EXPECT_EQ(notice->text(), QStringLiteral("Unknown error"));
+    // The late answer changes nothing more.
+    emit console->makeAdminSucceeded();
+    EXPECT_TRUE(edit->isEnabled());
+}
+
+TEST_F(AdminConsoleTabsTest, AdminRowsAndTheirActions)
+{
+    auto session = joinedAsAdmin(0);
+    ui::rooms::ac::AdminsTab tab(console, session);
+    auto* list = child<diduda::List>(&tab, "AdminsTab_List");
+    EXPECT_EQ(list->count(), 0);
+    console->adminList = { { 11, QStringLiteral("carol"), 1 }, { 12, QStringLiteral("dave"), 2 },
+        { 13, QStringLiteral("owner"), 10 } };
+    emit console->changedAdmins();
+    ASSERT_EQ(list->count(), 3);
+    struct Row
+    {
+        QString status;
+        QString action;
+        QString actionCall;
+    };
+    const QVector<Row> expected { { "Admin", "Super-Admin", "promote(11)" }, { "Super-Admin", "Admin", "demote(12)" },
+        { "None", "Admin", "promote(13)" } };
+    for (int i = 0; i < list->count(); ++i) {
+        auto* row = qobject_cast<ui::rooms::ac::AdminItem*>(list->item(i));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->statusText(), expected[i].status) << i;
+        EXPECT_EQ(row->actionText(), expected[i].action) << i;
+        emit row->actionButtonClicked();
+        EXPECT_EQ(console->calls.last(), expected[i].actionCall) << i;
+    }
+    emit qobject_cast<ui::rooms::ac::AdminItem*>(list->item(0))->removeButtonClicked();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("removeAdmin(11)"));
+    // The list follows the console only.
+    EXPECT_EQ(list->count(), 3);
+}
+
+TEST_F(AdminConsoleTabsTest, OnlyTheOwnerSwitchesSuperAdmins)
+{
+    for (const int owner : { kTabsOwnUid, 4242 }) {
+        console->calls.clear();
+        console->superAdminsManage = false;
+        auto session = joinedAsAdmin(owner);
+        ui::rooms::ac::AdminsTab tab(console, session);
+        auto* box = child<diduda::CheckBox>(&tab, "AdminsTab_SuperAdmins");
+        EXPECT_EQ(box->isEnabled(), owner == kTabsOwnUid);
+        if (owner == kTabsOwnUid) {
+            box->click();
+            EXPECT_EQ(console->calls, QStringList { QStringLiteral("superAdmins(1)") });
+        }
+        console->superAdminsManage = true;
+        emit console->superAdminsAllowedToManageAdminsChanged();
+        EXPECT_TRUE(box->isChecked());
+    }
+}
+
+TEST_F(AdminConsoleTabsTest, BansAndBouncesFollowTheConsole)
+{
+    console->maximum = 2;
+    console->recentList = { { 21, QStringLiteral("old") }, { 22, QStringLiteral("newer") }, { 23, QStringLiteral("banned1") } };
+    console->bouncedList = { { 31, QStringLiteral("bounced") }, { 23, QStringLiteral("banned1") } };
+    console->bannedList = { { 23, QStringLiteral("banned1") } };
+    ui::rooms::ac::BansBouncesWidgetController controller(console);
+    std::unique_ptr<QWidget> page(controller.widget());
+    auto* recents = controller.recentsTab();
+    auto* bounced = controller.bouncedTab();
+    auto* right = controller.rightWidget();
+
+    // Newest first; the banned user only on the right.
+    EXPECT_EQ(rowNames(recents->list()), (QStringList { "banned1", "newer", "old" }).mid(1));
+    EXPECT_EQ(rowNames(bounced->list()), QStringList { "bounced" });
+    EXPECT_EQ(rowNames(right->list()), QStringList { "banned1" });
+    EXPECT_EQ(right->counterText(), QStringLiteral("1/2"));
+    auto* firstRecent = static_cast<ui::rooms::ac::BansUserRow*>(recents->list()->item(0));
+    EXPECT_TRUE(firstRecent->isBanOffered());
+
+    emit firstRecent->banClicked();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("ban(newer)"));
+    console->bannedList.push_back({ 22, QStringLiteral("newer") });
+    emit console->changedBanned();
+    EXPECT_EQ(right->counterText(), QStringLiteral("2/2"));
+    EXPECT_EQ(rowNames(recents->list()), QStringList { "old" });
+    // At the maximum no ban is offered.
+    EXPECT_FALSE(static_cast<ui::rooms::ac::BansUserRow*>(recents->list()->item(0))->isBanOffered());
+
+    emit static_cast<ui::rooms::ac::BansUserRow*>(right->list()->item(0))->removeClicked();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("unban(23)"));
+    console->bannedList.erase(console->bannedList.begin());
+    emit console->changedBanned();
+    EXPECT_EQ(rowNames(recents->list()), (QStringList { "banned1", "old" }));
+    EXPECT_EQ(rowNames(bounced->list()), (QStringList { "bounced", "banned1" }));
+    EXPECT_TRUE(static_cast<ui::rooms::ac::BansUserRow*>(recents->list()->item(0))->isBanOffered());
+
+    // A recent goes at once, without the server.
+    emit static_cast<ui::rooms::ac::BansUserRow*>(recents->list()->item(1))->removeClicked();
+    EXPECT_EQ(rowNames(recents->list()), QStringList { "banned1" });
+
+    emit static_cast<ui::rooms::ac::BansUserRow*>(bounced->list()->item(0))->removeClicked();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("unbounce(31)"));
+}
+
+TEST_F(AdminConsoleTabsTest, ClearAllAsksAndSearchHidesTheQuestion)
+{
+    console->maximum = 5;
+    console->bouncedList = { { 31, QStringLiteral("bounced") } };
+    console->bannedList = { { 23, QStringLiteral("banned1") } };
+    console->memberList = { { 41, QStringLiteral("Member") } };
+    ui::rooms::ac::BansBouncesWidgetController controller(console);
+    std::unique_ptr<QWidget> page(controller.widget());
+    page->show();
+    auto* left = controller.leftWidget();
+    auto* bounced = controller.bouncedTab();
+    child<diduda::FlatButton>(left, "BansLeft_BouncedTab")->click();
+    bounced->clearAllButton()->click();
+    EXPECT_TRUE(bounced->isConfirmationShown());
+    EXPECT_FALSE(console->calls.contains(QStringLiteral("unbounceAll")));
+
+    // Typing into the search opens the search page, which hides the question.
+    left->searchEdit()->setFocus();
+    QTest::keyClicks(left->searchEdit(), QStringLiteral("mem"));
+    EXPECT_FALSE(bounced->isConfirmationShown());
+    EXPECT_EQ(left->currentPage(), controller.searchController()->widget());
+    EXPECT_EQ(rowNames(controller.searchController()->list()), QStringList { "Member" });
+    child<diduda::BaseButton>(left, "BansLeft_CloseSearch")->click();
+    EXPECT_EQ(left->currentPage(), bounced);
+
+    bounced->clearAllButton()->click();
+    child<diduda::FlatButton>(bounced, "ClearAllQuestion_Yes")->click();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("unbounceAll"));
+
+    controller.rightWidget()->clearAllButton()->click();
+    child<diduda::FlatButton>(controller.rightWidget(), "ClearAllQuestion_No")->click();
+    EXPECT_FALSE(console->calls.contains(QStringLiteral("unbanAll")));
+    controller.rightWidget()->clearAllButton()->click();
+    child<diduda::FlatButton>(controller.rightWidget(), "ClearAllQuestion_Yes")->click();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("unbanAll"));
+}
+
+TEST_F(AdminConsoleTabsTest, GlobalSearchShowsOnlyTheLatestAnswer)
+{
+    console->maximum = 5;
+    ui::rooms::ac::SearchTabWidgetController search(console, [] { return true; });
+    std::unique_ptr<QWidget> page(search.widget());
+    QVector<std::function<void(std::optional<int>)>> pending;
+    QStringList asked;
+    search.setNicknameLookup([&](const QString& nickname, QObject*, std::function<void(std::optional<int>)> answer) {
+        asked << nickname;
+        pending << std::move(answer);
+    });
+    search.refresh();
+    search.setSearchPattern(QStringLiteral("erin"));
+    search.startGlobalSearch();
+    search.setSearchPattern(QStringLiteral("frank"));
+    ASSERT_EQ(asked, (QStringList { "erin", "frank" }));
+    pending[1](1006);
+    pending[0](1005);
+    EXPECT_EQ(rowNames(search.list()), QStringList { "frank" });
+    emit static_cast<ui::rooms::ac::BansUserRow*>(search.list()->item(0))->banClicked();
+    EXPECT_EQ(console->calls.last(), QStringLiteral("ban(frank)"));
+
+    search.setSearchPattern(QStringLiteral("nobody"));
+    pending[2](std::nullopt);
+    EXPECT_EQ(search.list()->count(), 0);
+    EXPECT_EQ(search.statusText(), QStringLiteral("No users found"));
+}
+
+TEST_F(AdminConsoleTabsTest, WindowTabsFollowPresentationMode)
+{
+    auto session = joinedAsAdmin(0);
+    ui::rooms::AdminConsoleWidget window(session);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Admin Console: Lounge"));
+    EXPECT_EQ(window.size(), QSize(530, 720));
+    auto* header = window.header();
+    EXPECT_TRUE(header->isRoomModeTabVisible());
+    QTRY_VERIFY(header->isYouTubeTabVisible());
+
+    header->selectYouTubeTab();
+    QTRY_COMPARE(window.currentPage(), window.page(4));
+    setPresentationMode(*session, true);
+    EXPECT_FALSE(header->isYouTubeTabVisible());
+    QTRY_COMPARE(window.currentPage(), window.page(0));
+
+    // Out and back in within 600 ms: the tab stays hidden.
+    setPresentationMode(*session, false);
+    setPresentationMode(*session, true);
+    QTest::qWait(700);
+    EXPECT_FALSE(header->isYouTubeTabVisible());
+    setPresentationMode(*session, false);
+    QTRY_VERIFY(header->isYouTubeTabVisible());
+
+    console->presentationAllowed = false;
+    ui::rooms::AdminConsoleWidget second(session);
+    EXPECT_FALSE(second.header()->isRoomModeTabVisible());
+}
+
+TEST_F(AdminConsoleTabsTest, ControllerKeepsOneWindowAndOnePlaylistView)
+{
+    auto session = joinedAsAdmin(0);
+    ui::rooms::PublicAdminConsoleController controller(session);
+    controller.show();
+    QPointer<ui::rooms::AdminConsoleWidget> first = controller.window();
+    auto* youtube = controller.youtubeController();
+    ASSERT_TRUE(first && youtube);
+    controller.show();
+    EXPECT_EQ(controller.window(), first.data());
+    EXPECT_EQ(controller.youtubeController(), youtube);
+    QWidget* view = youtube->widget();
+    EXPECT_EQ(view->window(), first.data());
+
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    EXPECT_EQ(view->parent(), nullptr);
+    controller.show();
+    ASSERT_TRUE(controller.window());
+    EXPECT_NE(controller.window(), first.data());
+    EXPECT_EQ(youtube->widget(), view);
+    EXPECT_EQ(view->window(), controller.window());
+
+    QPointer<ui::rooms::AdminConsoleWidget> second = controller.window();
+    emit session->connectionLost();
+    QTRY_VERIFY(second.isNull());
+}
+
+} // namespace

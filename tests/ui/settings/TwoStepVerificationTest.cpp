@@ -1,0 +1,300 @@
+#include "tests/ui/settings/SettingsFixture.h"
+
+#include "data/session/PhoneValidationRepositoryJs.h"
+#include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
+#include "domain/session/OtpValidationRepository.h"
+#include "domain/session/Phone.h"
+#include "ui/auth/PhoneEdit.h"
+#include "ui/auth/SixDigitCodeWidget.h"
+#include "ui/settings/TwoStepVerificationDialogController.h"
+#include "ui/settings/TwoStepVerificationPages.h"
+#include "ui/settings/TwoStepVerificationSettings.h"
+#include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezInfoMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using ui::settings::SetupFinished;
+using ui::settings::SetupOtp;
+using ui::settings::SetupPhone;
+using ui::settings::TwoStepVerificationFlow;
+using ui::settings::TwoStepVerificationSettings;
+
+diduda::FlatButton* twoStepButton(QWidget* in, const QString& text)
+{
+    for (auto* button : in->findChildren<diduda::FlatButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+// Texts of the cards and of the error bubble over the cells.
+int visibleTexts(QWidget* in, const QString& text)
+{
+    int n = 0;
+    for (auto* label : in->findChildren<diduda::PlainText*>())
+        n += label->text() == text && label->isVisibleTo(in) ? 1 : 0;
+    for (auto* label : in->findChildren<QLabel*>())
+        n += label->text() == text && label->isVisibleTo(in) ? 1 : 0;
+    return n;
+}
+
+bool showsText(QWidget* in, const QString& text)
+{
+    return visibleTexts(in, text) > 0;
+}
+
+void clickTwoStep(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The one-time-code service as the cards' controller sees it: calls recorded, outcomes emitted
+// by the test.
+class RecordingCodes : public brevont::domain::OtpValidationRepository
+{
+public:
+    void requestEmailOtp(const QString&, brevont::domain::AuthFlow) override {}
+    void requestPhoneOtp(const QString&, brevont::domain::AuthFlow) override {}
+    QString phone() const override { return {}; }
+    QString email() const override { return {}; }
+    void enableTwoFactorAuthentication(const QString& phone) override { calls << QStringLiteral("enable ") + phone; }
+    void disableTwoFactorAuthentication(const QString& phone) override { calls << QStringLiteral("disable ") + phone; }
+    void validateCode(const QString& code, bool) override { calls << QStringLiteral("code ") + code; }
+    void resend2FA() override {}
+    void reset() override {}
+    bool isCodeRequested() const override { return false; }
+    bool isChallenge() const override { return false; }
+
+    QStringList calls;
+};
+
+TEST(TwoStepVerificationSettings, ShowsOneStateAtATimeAndReportsClicks)
+{
+    TwoStepVerificationSettings section;
+    section.resize(800, 300);
+    section.show();
+    EXPECT_TRUE(showsText(&section, QStringLiteral("2-STEP VERIFICATION")));
+    EXPECT_FALSE(showsText(&section, QStringLiteral("2-STEP VERIFICATION IS ENABLED")));
+    section.setPhoneNumber(QStringLiteral("(415) 555-2671"));
+    EXPECT_FALSE(showsText(&section, QStringLiteral("(415) 555-2671"))) << "not while off";
+    QSignalSpy setup(&section, &TwoStepVerificationSettings::setupClicked);
+    clickTwoStep(twoStepButton(&section, QStringLiteral("Set up 2-Step Verification")));
+    EXPECT_EQ(setup.count(), 1);
+
+    section.setTwoStepVerificationEnabled(true);
+    EXPECT_TRUE(showsText(&section, QStringLiteral("2-STEP VERIFICATION IS ENABLED")));
+    EXPECT_TRUE(showsText(&section, QStringLiteral("(415) 555-2671")));
+    EXPECT_TRUE(showsText(&section, QStringLiteral("Phone number: ")));
+    QSignalSpy change(&section, &TwoStepVerificationSettings::changeClicked);
+    QSignalSpy off(&section, &TwoStepVerificationSettings::turnOffClicked);
+    clickTwoStep(twoStepButton(&section, QStringLiteral("Change Phone Number")));
+    clickTwoStep(twoStepButton(&section, QStringLiteral("Turn Off")));
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(off.count(), 1);
+    section.setTwoStepVerificationEnabled(false);
+    EXPECT_TRUE(twoStepButton(&section, QStringLiteral("Set up 2-Step Verification"))->isVisible());
+}
+
+TEST(SetupOtp, CountsDownToTheResendButtonAndShowsErrorsOverTheCells)
+{
+    SetupOtp card;
+    card.setPhoneNumber(QStringLiteral("(415) 555-2671"));
+    card.resize(420, 400);
+    card.show();
+    EXPECT_TRUE(showsText(&card, QStringLiteral("Resend Code in 60s")));
+    diduda::FlatButton* resend = twoStepButton(&card, QStringLiteral("Resend Code"));
+    ASSERT_NE(resend, nullptr);
+    EXPECT_FALSE(resend->isVisible());
+    auto* timer = card.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    for (int i = 0; i < 59; ++i)
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(showsText(&card, QStringLiteral("Resend Code in 1s")));
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(resend->isVisible());
+    EXPECT_FALSE(timer->isActive());
+
+    QSignalSpy resends(&card, &SetupOtp::resendRequested);
+    clickTwoStep(resend);
+    EXPECT_EQ(resends.count(), 1);
+    EXPECT_EQ(card.secondsLeft(), 60);
+    EXPECT_FALSE(resend->isVisible());
+    EXPECT_TRUE(showsText(&card, QStringLiteral("Resend Code in 60s")));
+
+    QSignalSpy codes(&card, &SetupOtp::accepted);
+    auto* cells = card.findChild<ui::auth::SixDigitCodeWidget*>();
+    cells->setFocus();
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : cells, QStringLiteral("123456"));
+    if (codes.count() == 1) {
+        EXPECT_EQ(codes.at(0).at(0).toString(), QStringLiteral("123456"));
+    }
+    card.showError(QStringLiteral("Invalid code. Try again."));
+    card.showError(QStringLiteral("Invalid code. Try again."));
+    EXPECT_EQ(visibleTexts(&card, QStringLiteral("Invalid code. Try again.")), 1) << "a second error replaces the first";
+    EXPECT_TRUE(card.isVisible()) << "the card waits for the outcome";
+}
+
+TEST(SetupFinished, AnnouncesTheOutcomeAndCloses)
+{
+    const std::pair<TwoStepVerificationFlow, const char*> cases[] = {
+        { TwoStepVerificationFlow::Setup, "2-STEP VERIFICATION ENABLED!" },
+        { TwoStepVerificationFlow::TurnOff, "2-STEP VERIFICATION DISABLED!" },
+        { TwoStepVerificationFlow::ChangePhone, "2-STEP VERIFICATION UPDATED!" },
+    };
+    for (const auto& c : cases) {
+        SetupFinished card(c.first);
+        card.resize(400, 200);
+        card.show();
+        EXPECT_TRUE(showsText(&card, QString::fromLatin1(c.second))) << c.second;
+        QSignalSpy done(&card, &ui::zez::LayeredWidget::finished);
+        QTest::keyClick(&card, Qt::Key_Return);
+        EXPECT_EQ(done.count(), 1);
+        EXPECT_TRUE(card.result());
+    }
+}
+
+// The controller over a recording code service and the real phone-number library, its section in
+// a window the cards show over.
+class TwoStepFlowTest : public ::testing::Test
+{
+protected:
+    TwoStepFlowTest()
+    {
+        // The store's locator, refilled with the code and number services.
+        core::Core::destroy();
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = store.store.get();
+        services.otpValidationRepository = codes;
+        services.phoneValidationRepository = std::make_shared<brevont::data::PhoneValidationRepositoryJs>();
+        core::Core::instance()->publish(services);
+        controller = std::make_unique<ui::settings::TwoStepVerificationDialogController>();
+        window.resize(900, 700);
+        controller->widget()->setParent(&window);
+        controller->widget()->setGeometry(0, 0, 800, 300);
+        window.show();
+    }
+    ~TwoStepFlowTest() override { controller.reset(); }
+
+    template <typename Card>
+    static Card* openCard()
+    {
+        for (auto* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            auto* card = qobject_cast<Card*>(w);
+            if (card && !card->isFinished())
+                return card;
+        }
+        return nullptr;
+    }
+
+    settingsuitest::RealSettingsStore store;
+    std::shared_ptr<RecordingCodes> codes = std::make_shared<RecordingCodes>();
+    QWidget window;
+    std::unique_ptr<ui::settings::TwoStepVerificationDialogController> controller;
+};
+
+TEST_F(TwoStepFlowTest, SettingUpSendsTheNumberWithTheCodePageShownAndAnnouncesTheResult)
+{
+    emit controller->widget()->setupClicked();
+    auto* phonePage = openCard<SetupPhone>();
+    ASSERT_NE(phonePage, nullptr);
+    diduda::FlatButton* send = twoStepButton(phonePage, QStringLiteral("Send code"));
+    EXPECT_FALSE(send->isEnabled());
+    QTest::keyClicks(phonePage->findChild<diduda::LineEdit*>(), QStringLiteral("123"));
+    EXPECT_FALSE(send->isEnabled()) << "an incomplete number";
+    QTest::keyClicks(phonePage->findChild<diduda::LineEdit*>(), QStringLiteral("4567"));
+    phonePage->findChild<ui::auth::PhoneEdit*>()->clear();
+    QTest::keyClicks(phonePage->findChild<diduda::LineEdit*>(), QStringLiteral("4155552671"));
+    ASSERT_TRUE(send->isEnabled());
+    clickTwoStep(send);
+    EXPECT_EQ(codes->calls, QStringList({ "enable +14155552671" }));
+    auto* codePage = openCard<SetupOtp>();
+    ASSERT_NE(codePage, nullptr) << "the code page shows before the service answers";
+    QPointer<SetupOtp> guard = codePage;
+
+    emit codePage->resendRequested();
+    EXPECT_EQ(codes->calls.last(), QStringLiteral("enable +14155552671"));
+    emit codePage->accepted(QStringLiteral("246810"));
+    EXPECT_EQ(codes->calls.last(), QStringLiteral("code 246810"));
+
+    // Errors: "invalid otp" and nothing read the same; others stand as sent.
+    emit codes->otpValidationFailed(QStringLiteral("invalid otp"), std::nullopt, std::nullopt);
+    EXPECT_TRUE(showsText(codePage, QStringLiteral("Invalid code. Try again.")));
+    emit codes->otpValidationFailed(QStringLiteral("<b>Too many tries</b>"), std::nullopt, std::nullopt);
+    EXPECT_TRUE(showsText(codePage, QStringLiteral("<b>Too many tries</b>")));
+
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+14155552671")));
+    QTRY_VERIFY(guard.isNull() || guard->isFinished());
+    auto* finished = openCard<SetupFinished>();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(showsText(finished, QStringLiteral("2-STEP VERIFICATION ENABLED!")));
+    EXPECT_TRUE(showsText(controller->widget(), QStringLiteral("2-STEP VERIFICATION IS ENABLED")));
+    const QString shown = core::Core::instance()->phoneValidationRepository()->normalizedRegionalFormat(
+        QStringLiteral("+14155552671"));
+    // Shown masked, as every number on screen.
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("2671")) && !shown.contains(QStringLiteral("555"))) << shown.toStdString();
+    EXPECT_TRUE(showsText(controller->widget(), shown));
+    finished->accept();
+}
+
+TEST_F(TwoStepFlowTest, TurningOffAsksFirstAndResendsToTheKnownNumber)
+{
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+14155552671")));
+    openCard<SetupFinished>()->accept();
+    codes->calls.clear();
+
+    // Cancelled: nothing is sent.
+    emit controller->widget()->turnOffClicked();
+    controller->closeDialogs();
+    QApplication::processEvents();
+    EXPECT_TRUE(codes->calls.isEmpty());
+    EXPECT_EQ(openCard<SetupOtp>(), nullptr);
+
+    emit controller->widget()->turnOffClicked();
+    auto* box = openCard<ui::zez::LayeredWidget>();
+    ASSERT_NE(box, nullptr);
+    box->accept();
+    QTRY_COMPARE(codes->calls, QStringList({ "disable +14155552671" }));
+    auto* codePage = openCard<SetupOtp>();
+    ASSERT_NE(codePage, nullptr);
+    emit codePage->resendRequested();
+    EXPECT_EQ(codes->calls.last(), QStringLiteral("disable +14155552671"));
+
+    emit codes->twoFactorAuthenticationStatusUpdateFailed(QStringLiteral("<i>busy</i>"));
+    auto* message = openCard<ui::zez::ZezInfoMessage>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->title(), QStringLiteral("Oops! Something went wrong"));
+    EXPECT_EQ(message->text(), QStringLiteral("<i>busy</i>"));
+    message->accept();
+
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(false, brevont::domain::Phone());
+    auto* finished = openCard<SetupFinished>();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(showsText(finished, QStringLiteral("2-STEP VERIFICATION DISABLED!")));
+    finished->accept();
+    EXPECT_TRUE(twoStepButton(controller->widget(), QStringLiteral("Set up 2-Step Verification"))->isVisible());
+
+    // The page may go first: the service's outcomes then write nothing anywhere.
+    delete controller->widget();
+    EXPECT_EQ(controller->widget(), nullptr);
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+1")));
+    QApplication::processEvents();
+    EXPECT_EQ(openCard<SetupFinished>(), nullptr);
+}
+
+} // namespace

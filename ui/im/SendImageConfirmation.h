@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/zez/LayeredWidget.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QImageReader;
+
+namespace ui::zez {
+
+class SendImageConfirmationPrivate;
+
+// "Send an image": a preview of a pasted picture with Send and Cancel over the conversation
+// window. Send, Return and Enter accept; Cancel, Escape, the cross and a click outside reject.
+class SendImageConfirmation : public LayeredWidget
+{
+    Q_OBJECT
+
+public:
+    // The reference widget's window bounds the preview (60 % of its width and height).
+    SendImageConfirmation(const QString& imageFilePath, QWidget* referenceWidget);
+    ~SendImageConfirmation() override;
+
+    // Decoded only when the header's size is within the chat log's bounds: a crafted file cannot
+    // make the decoder allocate gigabytes. A null image otherwise, or when unreadable.
+    static QImage readBoundedImage(QImageReader& reader);
+
+    // The picture as shown; null when the file gave none.
+    QPixmap preview() const;
+
+    bool closesOnOutsideClick() const override;
+    bool handlesKeys() const override;
+    bool fixesSizeOnShow() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<SendImageConfirmationPrivate> d;
+};
+
+} // namespace ui::zez

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <memory>
+
+namespace core::rooms {
+class Session;
+}
+
+namespace ui::rooms {
+
+class PrivateAdminConsoleControllerPrivate;
+class PrivateAdminConsoleWidget;
+
+// The admin console of one private room: loads the password, checks new names with the service,
+// saves the name, password and picture, and runs the link, history and deletion actions.
+class PrivateAdminConsoleController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PrivateAdminConsoleController(QSharedPointer<core::rooms::Session> session);
+    ~PrivateAdminConsoleController() override;
+
+    void show();
+
+    PrivateAdminConsoleWidget* window() const;
+    bool canSave() const;
+
+private:
+    std::unique_ptr<PrivateAdminConsoleControllerPrivate> d;
+};
+
+} // namespace ui::rooms
