@@ -15,7 +15,8 @@ template <typename T> class Reply;
 namespace ui::im {
 
 // The two roads by which a picture leaves a conversation's editor: a file chosen in the image
-// dialog, and a pasted picture file the user confirms. Both end in `sendingImage`.
+// dialog (asked without a nested event loop, so a conversation that closes meanwhile rejects it),
+// and a pasted picture file the user confirms. Both end in `sendingImage`.
 class ImEditPictureRoads : public QObject
 {
     Q_OBJECT

@@ -43,6 +43,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QEvent>
 #include <QLayout>
@@ -389,7 +390,9 @@ void ImWidgetControllerPrivate::showMenu(const QPoint& topRight)
     options.clearHistoryEnabled = true;
     options.blockVisible = !self && !blocked;
     options.unblockVisible = !self && blocked;
-    options.reportVisible = !self;
+    // Offered only while someone runs reports.
+    options.reportVisible
+        = !self && q->isSignalConnected(QMetaMethod::fromSignal(&ImWidgetController::reportRequested));
     options.muteVisible = staff && allowed;
     options.unmuteVisible = staff && !allowed;
     // The menu reports its choice by signal after its own loop; nothing here runs after it.

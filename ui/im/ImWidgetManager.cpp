@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QMetaMethod>
 #include <QWidget>
 #include <QTextDocumentFragment>
 
@@ -132,8 +133,15 @@ im::ImWidgetController* ImWidgetManagerPrivate::createDetachedImController()
 im::ImWidgetController* ImWidgetManagerPrivate::createImController()
 {
     auto* controller = new im::ImWidgetController(giftStoreController, contextMenu, dataStorage, notificationFilter);
-    connect(controller, &im::ImWidgetController::reportRequested, owner, &ImWidgetManager::reportRequested);
+    if (reportsListened)
+        passReportsOn(controller);
     return controller;
+}
+
+void ImWidgetManagerPrivate::passReportsOn(im::ImWidgetController* controller)
+{
+    connect(controller, &im::ImWidgetController::reportRequested, owner, &ImWidgetManager::reportRequested,
+        Qt::UniqueConnection);
 }
 
 im::ImWidgetController* ImWidgetManagerPrivate::detachedIm(UserId userId) const
@@ -473,6 +481,18 @@ void ImWidgetManager::openDetached(UserId userId)
     }
     controller->window()->show();
     controller->window()->activateWindow();
+}
+
+void ImWidgetManager::connectNotify(const QMetaMethod& signal)
+{
+    QObject::connectNotify(signal);
+    if (signal != QMetaMethod::fromSignal(&ImWidgetManager::reportRequested) || d->reportsListened)
+        return;
+    d->reportsListened = true;
+    if (d->attachedIm)
+        d->passReportsOn(d->attachedIm);
+    for (im::ImWidgetController* controller : qAsConst(d->detachedIms))
+        d->passReportsOn(controller);
 }
 
 bool ImWidgetManager::hasDetachedWindow(UserId userId) const

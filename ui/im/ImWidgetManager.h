@@ -74,6 +74,7 @@ signals:
 
 protected:
     void customEvent(QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     friend class ImWidgetManagerPrivate;

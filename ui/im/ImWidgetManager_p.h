@@ -52,6 +52,9 @@ public:
     im::ImWidgetController* createAttachedImController();
     im::ImWidgetController* createDetachedImController();
     im::ImWidgetController* createImController();
+    // Conversations offer "Report" once someone listens to the manager's reports.
+    void passReportsOn(im::ImWidgetController* controller);
+    bool reportsListened = false;
     im::ImWidgetController* detachedIm(brevont::domain::UserId userId) const;
     im::ImAdminConsoleWidgetController* detachedConsole(brevont::domain::UserId userId) const;
     void removeDetached(QObject* controller);

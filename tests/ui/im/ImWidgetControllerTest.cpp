@@ -27,6 +27,7 @@
 #include "ui/widgets/OpenFileDialog.h"
 #include "duzi/base/Reply.h"
 #include <QFileDialog>
+#include <QMenu>
 #include "core/MessageCastListener.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
@@ -529,6 +530,38 @@ TEST_F(ImWidgetControllerTest, AConversationGoneWhileItsMenuRunsIsNotTouchedAfte
     emit header->menuButtonClicked(QPoint(400, 100));
     EXPECT_TRUE(menuSeen);
     QTRY_VERIFY(!controller);
+}
+
+// The conversation menu's entries, read while it runs; it is closed without a choice.
+QStringList conversationMenuEntries(ui::im::ImWidgetController& controller)
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (QAction* action : popup->actions())
+            if (action->isVisible() && !action->isSeparator())
+                entries << action->text();
+        popup->close();
+    });
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    if (header)
+        emit header->menuButtonClicked(QPoint(400, 100));
+    return entries;
+}
+
+// "Report" is offered while somebody runs reports, and never for the own user.
+TEST_F(ImWidgetControllerTest, ReportIsOfferedOnlyWithSomebodyToRunIt)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    controller.widget()->show();
+    EXPECT_FALSE(conversationMenuEntries(controller).contains(QStringLiteral("Report bob")));
+    QObject reports;
+    QObject::connect(&controller, &ui::im::ImWidgetController::reportRequested, &reports, [] { });
+    const QStringList entries = conversationMenuEntries(controller);
+    EXPECT_TRUE(entries.contains(QStringLiteral("Report bob"))) << entries.join(", ").toStdString();
 }
 
 // The menu's "Report" asks for the peer's report over the conversation widget.

@@ -20,6 +20,7 @@
 #include "ui/sounds/Sounds.h"
 
 #include "ui/im/ImWidgetController.h"
+#include "ui/im/ImWidgetContextMenu.h"
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImNotificationFilter.h"
 
@@ -286,6 +287,26 @@ namespace {
 
 // The docked area shows a console in place of the conversation and back; a conversation moved
 // to a window of its own leaves the docked area, and coming back closes that window.
+// Reports of the docked conversation and of a window of its own reach whoever listens to the
+// manager, once each.
+TEST_F(ImWidgetManagerNotifications, ReportsOfEveryConversationReachTheManagersListener)
+{
+    zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Buddy);
+    manager.openAttached(world::bob);
+    QSignalSpy reports(&manager, &ui::ImWidgetManager::reportRequested);
+    manager.openDetached(world::carol);
+    for (UserId peer : { world::bob, world::carol }) {
+        ui::im::ImWidgetController* controller = manager.imWidgetController(peer);
+        ASSERT_TRUE(controller) << peer;
+        auto* menu = controller->findChild<ui::im::ImWidgetContextMenu*>();
+        ASSERT_TRUE(menu);
+        emit menu->reportActionTriggered();
+    }
+    ASSERT_EQ(reports.count(), 2);
+    EXPECT_EQ(reports.at(0).at(2).value<UserId>(), world::bob);
+    EXPECT_EQ(reports.at(1).at(2).value<UserId>(), world::carol);
+}
+
 TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWindows)
 {
     zuls->addUser(world::console, QStringLiteral("Console"), core::IZul::Buddy);
