@@ -1,7 +1,8 @@
 // The main window's web pages against the simulated service, on a display (this program run
 // again under Xvfb): the home page with the login key the service issued joins a room from its
-// bridge, the server's page refresh loads the address it names, and the leaderboard's page opens
-// a conversation.
+// bridge, the server's page refresh loads the address it names, the leaderboard's page opens
+// a conversation, and a room's shared video plays in the service's player page placed in the
+// room window.
 
 #include "EndToEndFixture.h"
 
@@ -10,6 +11,9 @@
 #include "core/events/MainWindowEvents.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/RoomMicHotkey.h"
+#include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebEventsListener.h"
 #include "data/config/UrlProcessorImpl.h"
@@ -17,14 +21,19 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
+#include "tests/support/NullSettingsRepository.h"
+#include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
 #include "tests/support/XvfbRerun.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/rooms/RoomWidgetManager.h"
+#include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/widgets/web/PageView.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QTest>
@@ -35,7 +44,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 150;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 3;
+constexpr int kWebViewsOnDisplayTests = 4;
 
 bool webViewsOnDisplay()
 {
@@ -91,6 +100,8 @@ protected:
 
     void TearDown() override
     {
+        roomWindows_.reset();
+        browser_.reset();
         ui::widgets::web::setPageViewFactory(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (core::Core::instance())
@@ -130,6 +141,10 @@ protected:
 
     QString aliceKey_;
     std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::rooms::RoomBrowser> browser_;
+    testsupport::NullSettingsRepository roomSettings_;
+    std::shared_ptr<core::rooms::RoomMicHotkey> hotkey_ = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
+    std::unique_ptr<ui::rooms::RoomWidgetManager> roomWindows_;
     std::shared_ptr<core::rooms::Manager> rooms_;
     std::shared_ptr<core::web::WebEventsListener> events_;
     QWidget window_;
@@ -181,6 +196,41 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheLeaderboardOpensAConversation)
     EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
     leaderboard.closeWidget();
     core::events::Bus::unsubscribe(&conversations);
+}
+
+TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsVideoPlaysInThePlayerPage)
+{
+    browser_ = std::make_unique<core::rooms::RoomBrowser>(gateway_);
+    ui::rooms::RoomWidgetManagerServices windows;
+    windows.rooms = rooms_.get();
+    windows.roomBrowser = browser_.get();
+    windows.settings = &roomSettings_;
+    roomWindows_ = e2etest::shownRoomWindows(windows, hotkey_);
+    const auto lounge = core::rooms::Id::fromTableId(world::loungeTable);
+    rooms_->joinRoom(lounge, 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined();
+        },
+        kWaitMs));
+    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, world::carol, QStringLiteral("shortclip7"),
+        QStringLiteral("A clip"), 0.0, false));
+    ui::widgets::web::WebView* player = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* view = top->findChild<ui::widgets::web::WebView*>(QStringLiteral("Youtube player")))
+                    player = view;
+            }
+            return player && player->isVisible();
+        },
+        30000))
+        << "no player view was placed in the room window";
+    EXPECT_TRUE(pageTargets("/yt/player.html").size() >= 1) << "the service's player page";
+    // The page paints its first frames before the shot.
+    QTest::qWait(800);
+    EXPECT_FALSE(testsupport::saveShot(player->window(), QStringLiteral("room_youtube_player")).isEmpty());
 }
 
 TEST(WebViewsEndToEndLauncher, UnderXvfb)
