@@ -2,10 +2,15 @@
 // panel without its back button as in multi-window mode.
 
 #include "tests/support/Shots.h"
+#include "tests/support/RecordingServerGateway.h"
+#include "core/Core.h"
+#include "core/live/Manager.h"
+#include "core/managers/ZulManager.h"
 #include "tests/ui/settings/SettingsFixture.h"
 #include "diduda/ScrollArea.h"
 #include "ui/settings/AppearancePage.h"
 #include "ui/settings/GeneralPageController.h"
+#include "ui/settings/LiveNotifications.h"
 #include "ui/settings/MuteMentionNotifications.h"
 #include "ui/settings/SoundsAndNotificationsPageController.h"
 #include "ui/settings/SettingsWidgetController.h"
@@ -151,6 +156,31 @@ TEST(SettingsShots, AppearancePage)
     page.setShowIncomingMessagesInBlack(true);
     page.setChatTextCustomizationVisible(true);
     EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-appearance")).isEmpty());
+}
+
+TEST(SettingsShots, LiveNotificationsSection)
+{
+    testsupport::registerBundledFonts();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::managers::ZulManager zuls(gateway, nullptr);
+    auto live = std::make_shared<core::live::Manager>(nullptr, nullptr, &zuls, gateway);
+    core::Core::init();
+    core::Core::Services services;
+    services.liveManager = live;
+    core::Core::instance()->publish(services);
+    emit gateway->zulsAdded({ { 20, QStringLiteral("bob") }, { 21, QStringLiteral("Alice") },
+        { 22, QStringLiteral("carol") }, { 23, QStringLiteral("dave") } });
+    live->setReceiveNotificationsSwitch(true);
+    live->setFolloweeNotification(22, false);
+    {
+        ui::settings::live::NotificationWidgetController controller;
+        std::unique_ptr<QWidget> section(controller.widget());
+        section->resize(796, section->sizeHint().height());
+        section->show();
+        QApplication::processEvents();
+        EXPECT_FALSE(testsupport::saveShot(section.get(), QStringLiteral("live-notifications")).isEmpty());
+    }
+    core::Core::destroy();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/video/VideoViewerManager.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/RecordingMediaGateway.h"
 #include "ui/settings/VideoAndAudioPage.h"
 #include "ui/settings/VideoAndAudioPageController.h"
@@ -183,6 +184,29 @@ TEST_F(VideoAndAudioPageTest, OptimizeForMusicIsInert)
     auto* previewer = videoChild<ui::video::PreviewBroadcasterViewerWidget>(&page, "Settings_VideoAudio_Previewer");
     ASSERT_NE(previewer, nullptr);
     EXPECT_EQ(previewer->size(), QSize(268, 201));
+}
+
+TEST(VideoAndAudioPageDpi, SizesFollowTheScreensDpi)
+{
+    struct Case
+    {
+        int dpi;
+        int previewWidth;
+        int listHeight;
+        int meterHeight;
+    };
+    for (const Case& c : { Case { 96, 268, 44, 10 }, Case { 144, 402, 66, 15 } }) {
+        overrideDisplayMetrics(c.dpi, c.dpi, 1.0);
+        {
+            VideoAndAudioPage page;
+            EXPECT_EQ(videoChild<QWidget>(&page, "Settings_VideoAudio_Previewer")->width(), c.previewWidth) << c.dpi;
+            EXPECT_EQ(micCombo(&page)->height(), c.listHeight) << c.dpi;
+            auto* meter = videoChild<ui::settings::VolumeIndicatorWidget>(&page, "Settings_VideoAudio_VolumeIndicator");
+            meter->adjustSize();
+            EXPECT_EQ(meter->height(), c.meterHeight) << c.dpi;
+        }
+        resetDisplayMetrics();
+    }
 }
 
 TEST(VolumeIndicatorWidget, FillsTheLevelsShareOfTheTrackInBlue)
