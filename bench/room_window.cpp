@@ -102,7 +102,7 @@ public:
         brevont::domain::MyUserInfoData me;
         me.uid = kOwnUid;
         emit gateway->myInfoChanged(me);
-        devices->setInputDevices({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
+        emit deviceMedia->audioInputDeviceListReceived({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
         devices->setInputDeviceId(1);
 
         core::rooms::ManagerServices services;
@@ -186,8 +186,10 @@ public:
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>();
     testsupport::NullSettingsRepository settings;
+    std::shared_ptr<testsupport::RecordingMediaGateway> deviceMedia
+        = std::make_shared<testsupport::RecordingMediaGateway>();
     std::shared_ptr<core::audio::DeviceManager> devices
-        = std::make_shared<core::audio::DeviceManager>(std::make_shared<testsupport::RecordingMediaGateway>(), nullptr, nullptr);
+        = std::make_shared<core::audio::DeviceManager>(deviceMedia, nullptr, nullptr);
     core::MyUserInfo myUserInfo { gateway, std::make_shared<testsupport::NullSessionSettings>() };
     testsupport::PublishedCore core_;
     core::SessionState sessionState { nullptr };

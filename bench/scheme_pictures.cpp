@@ -72,6 +72,7 @@ public:
         picture.fill(QColor(40, 120, 200));
         return { picture, false, false };
     }
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
 };
 
 // Runs one request to its answer; the answer's bytes are checked once.
