@@ -195,6 +195,9 @@ TEST_F(SelectMemberMenuRowsTest, OrderBadgesTipsAndPressPicks)
     auto* crown = plain->findChild<ui::widgets::AchievementWidget*>();
     EXPECT_FALSE(crown->isHidden());
     EXPECT_EQ(crown->toolTip(), QStringLiteral("<qt>zed has reached achievement level 3!</qt>"));
+    // Now sorting above a row it is listed below, zed is still not listed twice.
+    menu->addMember(plain->member());
+    EXPECT_EQ(menu->listedUserIds().count(3001), 1);
     // A long nickname the row cuts carries the whole name as its tip, a short one none.
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(row(3005)->findChild<diduda::PlainText*>()->toolTip().isEmpty());
