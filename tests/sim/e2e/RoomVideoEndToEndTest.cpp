@@ -39,6 +39,7 @@
 #include <QStackedWidget>
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
@@ -640,7 +641,16 @@ TEST_F(RoomVideoGridShots, HerCameraInASecondRoomLocksThisRoomsWebcamButton)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !header->webcamButton()->isEnabled(); }, kWaitMs));
     EXPECT_EQ(header->webcamButton()->toolTip(), QStringLiteral("Your cam is already shared in %1").arg(music->info()->name()));
     EXPECT_TRUE(gridWidget()->wrappers().isEmpty()) << "no own tile here";
-    testsupport::saveShot(window.get(), QStringLiteral("grid-cam-shared-elsewhere"));
+    // The pointer over a free cell shows the "View Another Video" tile there.
+    QWidget* hover = gridWidget()->hoverTile();
+    ASSERT_TRUE(hover);
+    const QPoint freeCell = gridWidget()->cellRect({ 1, 1, 1 }).center();
+    QMouseEvent move(QEvent::MouseMove,
+        hover->parentWidget()->mapFromGlobal(gridWidget()->gridArea()->mapToGlobal(freeCell)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(hover->parentWidget(), &move);
+    EXPECT_TRUE(hover->isVisible());
+    testsupport::saveShot(window.get(), QStringLiteral("grid-cam-shared-elsewhere-hover-tile"));
     videos->stopMyBroadcast(music->info()->id());
     EXPECT_TRUE(QTest::qWaitFor([&] { return header->webcamButton()->isEnabled(); }, kWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
@@ -701,7 +711,11 @@ TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
     EXPECT_EQ(gallery->count(), 3);
     testsupport::saveShot(window.get(), QStringLiteral("private-bar-3"));
 
-    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +10").arg(den.privateId));
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +2").arg(den.privateId));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->tileCount() == 5; }, kWaitMs));
+    testsupport::saveShot(window.get(), QStringLiteral("private-bar-5"));
+
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +8").arg(den.privateId));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->tileCount() == 13; }, kWaitMs));
     const QRect area = gallery->rect();
     for (auto* tile : gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly))

@@ -13,6 +13,8 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/Shots.h"
+#include "core/gifts/GiftRecords.h"
 #include "support/TestRoomsManager.h"
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
@@ -281,6 +283,44 @@ TEST(AchievementInfo, TheGiftBadgeWinsOverTheAchievementAndTheGradientFollows)
     badges.setGiftId(brevont::domain::Gift());
     EXPECT_TRUE(badges.isAchievementShown());
     EXPECT_FALSE(badges.isRecentGiftShown()) << "no room, no recent gift";
+}
+
+class AchievementInfoShots : public RoomVideoSlotWidgetsTest
+{
+};
+
+// The crown and the "%1 from %2" line of a gift bob was just given, over a tile's backdrop; the
+// sender's name shows as written.
+TEST_F(AchievementInfoShots, CrownAndRecentGiftLine)
+{
+    testsupport::registerBundledFonts();
+    auto gift = QSharedPointer<core::gifts::UserToUserGift>::create();
+    gift->senderUserId = 2003;
+    gift->senderUsername = QStringLiteral("<b>carol</b>");
+    gift->receiverUserId = tileMember;
+    gift->receiverUsername = QStringLiteral("bob");
+    gift->giftId = 12;
+    gift->giftName = QStringLiteral("Rose");
+    gift->receivedAt = QDateTime::currentSecsSinceEpoch();
+    rooms.session(tileRoomTable)->onGiftReceived(gift);
+    QWidget backdrop;
+    backdrop.setStyleSheet(QStringLiteral("background: #3a6ea5"));
+    backdrop.resize(188, 141);
+    auto* badges = new ui::video::AchievementInfoWidget(&backdrop);
+    badges->resize(backdrop.size());
+    badges->setUserId(tileMember);
+    badges->setRoomId(core::rooms::Id::fromTableId(tileRoomTable));
+    badges->setAchievement(brevont::domain::Achievement(5));
+    backdrop.show();
+    EXPECT_TRUE(badges->isAchievementShown());
+    ASSERT_TRUE(badges->isRecentGiftShown());
+    bool line = false;
+    for (auto* label : badges->findChildren<diduda::PlainText*>())
+        line = line || label->text() == QStringLiteral("Rose from <b>carol</b>");
+    EXPECT_TRUE(line);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+    testsupport::saveShot(&backdrop, QStringLiteral("crown-and-gift-line"));
 }
 
 } // namespace

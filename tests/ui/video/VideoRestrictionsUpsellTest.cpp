@@ -212,6 +212,14 @@ TEST_F(VideoRestrictionsUpsellControllerTest, OnePanelAtATime)
     QPointer<VideoRestrictionsUpsellWidget> mine = controller.widget();
     EXPECT_NE(other.widget(), mine.data());
     EXPECT_TRUE(other.isWidgetShown());
+
+    // A room window that goes takes its open panel with it.
+    {
+        VideoRestrictionsUpsellController closing;
+        mine = closing.widget();
+        mine->show();
+    }
+    QTRY_VERIFY(mine.isNull());
 }
 
 TEST_F(VideoRestrictionsUpsellControllerTest, UpgradeOpensThePageThenClosesThenReports)

@@ -6,6 +6,9 @@
 #include "diduda/IconedButton.h"
 #include "support/PseudoTranslator.h"
 #include "support/Shots.h"
+#include "support/FakeAchievementsManager.h"
+#include "support/TestRoomsManager.h"
+#include "core/Core.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
@@ -14,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,6 +165,47 @@ TEST(VideoWidgetsShots, StripPlaceholdersAndOverlays)
     auto* detached = new ui::video::DetachedUpgradePlaceholderWrapperWidget();
     backdrop = videoShotBackdrop(detached, QSize(320, 240 + detached->headerHeight()));
     testsupport::saveShot(backdrop.get(), QStringLiteral("detached-placeholder"));
+}
+
+// The own camera's room chooser when two rooms are joined: one entry per room, at the anchor.
+TEST(RoomChooserShots, TwoJoinedRooms)
+{
+    testsupport::registerBundledFonts();
+    testsupport::TestRoomsManager rooms;
+    for (int table : { 5001, 5002 }) {
+        ASSERT_TRUE(rooms.startJoin(table));
+        rooms.answer(table, false);
+    }
+    testsupport::PublishedCore core([&rooms] {
+        core::Core::Services services;
+        services.roomManager = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](core::rooms::Manager*) {});
+        return services;
+    }());
+    QWidget parent;
+    parent.resize(200, 200);
+    parent.show();
+    QStringList entries;
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !entries.isEmpty())
+            return;
+        for (QAction* action : menu->actions())
+            entries << action->text();
+        testsupport::saveShot(menu, QStringLiteral("room-chooser"));
+        menu->close();
+    });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    probe.start();
+    stuck.start(10000);
+    ui::video::startMyBroadcast(core::rooms::Id(), parent.mapToGlobal(QPoint(100, 100)), &parent);
+    EXPECT_EQ(entries, QStringList({ QStringLiteral("Room 5001"), QStringLiteral("Room 5002") }));
 }
 
 } // namespace

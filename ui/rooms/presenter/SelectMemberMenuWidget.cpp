@@ -2,14 +2,16 @@
 #include "ui/rooms/presenter/SelectMemberMenuWidget_p.h"
 
 #include "core/rooms/IMember.h"
-#include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
-#include "domain/gateway/MemberData.h"
+#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/rooms/presenter/SelectMemberMenuParts.h"
 
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
 
 #include <tuple>
 
@@ -17,50 +19,94 @@ namespace ui::rooms {
 
 namespace {
 
-// Admins first, then subscribers, then by name.
-bool rowComesBefore(const SelectMemberMenuWidgetPrivate::Row& a, const SelectMemberMenuWidgetPrivate::Row& b)
+// Higher subscription first, then the higher crown, then the lower-cased name.
+bool memberComesBefore(const core::rooms::IMember& a, const core::rooms::IMember& b)
 {
-    return std::make_tuple(-a.adminRank, -a.subscriptionRank, a.sortName)
-        < std::make_tuple(-b.adminRank, -b.subscriptionRank, b.sortName);
+    const int levelA = static_cast<int>(a.subscriptionLevel());
+    const int levelB = static_cast<int>(b.subscriptionLevel());
+    if (levelA != levelB)
+        return levelA > levelB;
+    if (a.achievement().value() != b.achievement().value())
+        return a.achievement().value() > b.achievement().value();
+    return a.displayName().toLower() < b.displayName().toLower();
 }
 
 } // namespace
 
-void SelectMemberMenuWidgetPrivate::updateState()
+SelectMemberMenuItem* SelectMemberMenuWidgetPrivate::itemAt(int index) const
 {
-    const bool empty = rows.isEmpty();
-    scroll->setVisible(!empty);
-    emptyText->setVisible(empty);
-    const int rowsHeight = qMin(rows.size(), 6) * menuItemHeight();
-    scroll->setFixedHeight(rowsHeight);
-    q->adjustSize();
+    return qobject_cast<SelectMemberMenuItem*>(list->item(index));
+}
+
+void SelectMemberMenuWidgetPrivate::updatePage()
+{
+    pages->setCurrentWidget(list->count() > 0 ? listPage : static_cast<QWidget*>(emptyPage));
+}
+
+void SelectMemberMenuWidgetPrivate::onItemClicked(int index)
+{
+    SelectMemberMenuItem* item = itemAt(index);
+    const auto member = item ? item->member() : nullptr;
+    if (!member)
+        return;
+    emit q->memberSelected(member->roomId(), member->uid());
+    q->close();
+}
+
+void SelectMemberMenuWidgetPrivate::onScrollPositionChanged(int value)
+{
+    QPalette pal = separator->palette();
+    pal.setColor(separator->backgroundRole(), value != 0 ? QColor(QStringLiteral("#D9D9D9")) : QColor(Qt::transparent));
+    separator->setPalette(pal);
 }
 
 SelectMemberMenuWidget::SelectMemberMenuWidget(QWidget* parent)
-    : BaseMenuWidget(parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , d(std::make_unique<SelectMemberMenuWidgetPrivate>(this))
 {
-    d->title = createMenuTitle();
-    d->emptyText = new diduda::PlainText;
-    d->emptyText->setFont(robotoNormalFontPt(10));
-    d->emptyText->setTextColor(QColor(0, 0, 0, 140));
-    d->emptyText->setWordWrap(true);
-    d->emptyText->setFixedWidth(helpers::dpiScaledX(220));
-    auto* rowsHost = new QWidget;
-    d->rowsLayout = new QVBoxLayout(rowsHost);
-    d->rowsLayout->setContentsMargins(0, 0, 0, 0);
-    d->rowsLayout->setSpacing(0);
-    d->rowsLayout->addStretch();
-    d->scroll = new QScrollArea;
-    d->scroll->setWidget(rowsHost);
-    d->scroll->setWidgetResizable(true);
-    d->scroll->setFrameShape(QFrame::NoFrame);
-    d->scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    d->scroll->setMinimumWidth(helpers::dpiScaledX(220));
-    menuLayout()->addWidget(d->title);
-    menuLayout()->addWidget(d->scroll);
-    menuLayout()->addWidget(d->emptyText);
-    d->updateState();
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(helpers::dpiScaledSize(QSize(211, 242)));
+    setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 8, 0, 0)));
+    d->shadow.setSize(helpers::dpiScaledX(2));
+    d->shadow.setColor(QColor(0, 0, 0, 80));
+    d->title = new diduda::PlainText(this);
+    d->title->setFixedHeight(helpers::dpiScaledY(22));
+    d->title->setFont(robotoNormalFontPt(10));
+    d->title->setTextColor(blackAlpha76());
+    d->title->setMaximumWidth(helpers::dpiScaledX(180));
+    d->separator = new QWidget(this);
+    d->separator->setFixedHeight(helpers::dpiScaledY(1));
+    d->separator->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    d->separator->setAutoFillBackground(true);
+    d->onScrollPositionChanged(0);
+    d->list = new SelectMemberMenuList(this);
+    d->list->setBackgroundColor(QColor(QStringLiteral("#FFFFFF")));
+    d->list->setFixedHeight(helpers::dpiScaledY(201));
+    d->list->setSelectionMode(0);
+    d->listPage = new QWidget(this);
+    d->emptyPage = new SelectMemberMenuEmptyWidget(this);
+    d->emptyPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    d->pages = new QStackedWidget(this);
+    d->pages->addWidget(d->listPage);
+    d->pages->addWidget(d->emptyPage);
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setContentsMargins(helpers::dpiScaledMargins(QMargins(10, 0, 10, 0)));
+    titleRow->setSpacing(0);
+    titleRow->addWidget(d->title);
+    auto* listLayout = new QVBoxLayout(d->listPage);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    listLayout->addLayout(titleRow);
+    listLayout->addWidget(d->separator);
+    listLayout->addWidget(d->list, 0, Qt::AlignTop);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)));
+    outer->addWidget(d->pages);
+    d->outerLayout = outer;
+    d->pages->setCurrentWidget(d->emptyPage);
+    connect(d->list, &diduda::List::itemClicked, d.get(), [this](int index) { d->onItemClicked(index); });
+    connect(d->list, &diduda::List::positionChanged, d.get(), [this](int value) { d->onScrollPositionChanged(value); });
 }
 
 SelectMemberMenuWidget::~SelectMemberMenuWidget() = default;
@@ -72,76 +118,85 @@ void SelectMemberMenuWidget::setTitle(const QString& title)
 
 void SelectMemberMenuWidget::setEmptyText(const QString& text)
 {
-    d->emptyText->setText(text);
+    d->emptyPage->text()->setText(text);
 }
 
 void SelectMemberMenuWidget::addMember(const QSharedPointer<core::rooms::IMember>& member)
 {
     if (!member)
         return;
-    const int uid = member->uid();
-    for (const auto& row : qAsConst(d->rows))
-        if (row.uid == uid)
+    // The whole list is looked at: a member listed below the insertion point is not added again.
+    for (int index = 0; index < d->list->count(); ++index) {
+        const auto listed = d->itemAt(index) ? d->itemAt(index)->member() : nullptr;
+        if (listed && listed->uid() == member->uid())
             return;
-    SelectMemberMenuWidgetPrivate::Row row;
-    row.uid = uid;
-    row.roomId = member->roomId();
-    row.adminRank = static_cast<int>(member->adminLevel());
-    row.subscriptionRank = static_cast<int>(member->subscriptionLevel());
-    row.sortName = member->displayName().toLower();
-    // Display names are other users' text: the button shows them plainly.
-    row.button = new diduda::FlatButton(member->displayName());
-    row.button->setFixedHeight(menuItemHeight());
-    row.button->setFont(robotoNormalFontPt(10));
-    row.button->setBorderVisible(false);
-    row.button->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(10, 0, 10, 0)));
-    row.button->setBackgroundColors(diduda::StateColors(QColor(Qt::transparent),
-        QColor(QStringLiteral("#EDF9FF")), QColor(QStringLiteral("#DDF1FB")), QColor(Qt::transparent)));
-    row.button->setTextColors(diduda::StateColors(QColor(QStringLiteral("#1A1D1F"))));
-    row.button->setCursor(Qt::PointingHandCursor);
-    connect(row.button, &diduda::BaseButton::clicked, this, [this, uid] { chooseMember(uid); });
+    }
     int index = 0;
-    while (index < d->rows.size() && rowComesBefore(d->rows.at(index), row))
+    while (index < d->list->count()) {
+        const auto listed = d->itemAt(index) ? d->itemAt(index)->member() : nullptr;
+        if (listed && memberComesBefore(*member, *listed))
+            break;
         ++index;
-    d->rows.insert(index, row);
-    d->rowsLayout->insertWidget(index, row.button);
-    d->updateState();
+    }
+    d->list->insertItem(new SelectMemberMenuItem(member, this), index);
+    d->updatePage();
 }
 
 void SelectMemberMenuWidget::removeMember(int userId)
 {
-    for (int index = 0; index < d->rows.size(); ++index) {
-        if (d->rows.at(index).uid == userId) {
-            delete d->rows.at(index).button;
-            d->rows.removeAt(index);
+    for (int index = 0; index < d->list->count(); ++index) {
+        const auto listed = d->itemAt(index) ? d->itemAt(index)->member() : nullptr;
+        if (listed && listed->uid() == userId) {
+            d->list->removeItem(index);
             break;
         }
     }
-    d->updateState();
+    d->updatePage();
 }
 
 QVector<int> SelectMemberMenuWidget::listedUserIds() const
 {
     QVector<int> ids;
-    for (const auto& row : d->rows)
-        ids << row.uid;
+    for (int index = 0; index < d->list->count(); ++index) {
+        if (const auto listed = d->itemAt(index) ? d->itemAt(index)->member() : nullptr)
+            ids << listed->uid();
+    }
     return ids;
 }
 
 bool SelectMemberMenuWidget::isEmptyStateShown() const
 {
-    return !d->emptyText->isHidden();
+    return d->pages->currentWidget() == d->emptyPage;
 }
 
 void SelectMemberMenuWidget::chooseMember(int userId)
 {
-    for (const auto& row : qAsConst(d->rows)) {
-        if (row.uid == userId) {
-            emit memberSelected(row.roomId, row.uid);
-            close();
-            return;
-        }
-    }
+    const QVector<int> ids = listedUserIds();
+    const int index = ids.indexOf(userId);
+    if (index >= 0)
+        d->onItemClicked(index);
+}
+
+void SelectMemberMenuWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    const QMargins margins = d->outerLayout->contentsMargins();
+    const QRect inner = r.marginsRemoved(margins);
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(r, Qt::transparent);
+    painter.setCompositionMode(mode);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRect(r);
+    ring.addRect(inner);
+    painter.setClipPath(ring, Qt::ReplaceClip);
+    d->shadow.paint(&painter, r);
+    painter.setClipRect(inner, Qt::ReplaceClip);
+    painter.fillRect(inner, Qt::white);
+    painter.end();
+    QWidget::paintEvent(event);
 }
 
 } // namespace ui::rooms

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/rooms/Id.h"
-#include "ui/rooms/menus/BaseMenuWidget.h"
 
 #include <QSharedPointer>
+#include <QWidget>
 
 #include <memory>
 
@@ -15,8 +15,9 @@ namespace ui::rooms {
 
 class SelectMemberMenuWidgetPrivate;
 
-// A pop-up list of room members to pick one from, with a title and an empty state.
-class SelectMemberMenuWidget : public BaseMenuWidget
+// A pop-up card listing room members to pick one from, sorted by subscription level, crown and
+// name, with a title and an empty page. Deletes itself when closed.
+class SelectMemberMenuWidget : public QWidget
 {
     Q_OBJECT
 
@@ -36,6 +37,9 @@ public:
 
 signals:
     void memberSelected(core::rooms::Id roomId, int uid);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<SelectMemberMenuWidgetPrivate> d;

@@ -1,47 +1,44 @@
 #pragma once
 
+#include "diduda/base/DropShadow.h"
 #include "ui/rooms/presenter/SelectMemberMenuWidget.h"
 
-#include <QVector>
-
-class QScrollArea;
-class QVBoxLayout;
+class QStackedWidget;
 
 namespace diduda {
-class FlatButton;
 class PlainText;
 } // namespace diduda
 
 namespace ui::rooms {
+
+class SelectMemberMenuEmptyWidget;
+class SelectMemberMenuItem;
+class SelectMemberMenuList;
 
 class SelectMemberMenuWidgetPrivate : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Row
-    {
-        int uid = 0;
-        core::rooms::Id roomId;
-        int adminRank = 0;
-        int subscriptionRank = 0;
-        QString sortName;
-        diduda::FlatButton* button = nullptr;
-    };
-
     explicit SelectMemberMenuWidgetPrivate(SelectMemberMenuWidget* q)
         : q(q)
     {
     }
 
-    void updateState();
+    void updatePage();
+    void onItemClicked(int index);
+    void onScrollPositionChanged(int value);
+    SelectMemberMenuItem* itemAt(int index) const;
 
     SelectMemberMenuWidget* q;
+    diduda::base::DropShadow shadow;
     diduda::PlainText* title = nullptr;
-    diduda::PlainText* emptyText = nullptr;
-    QScrollArea* scroll = nullptr;
-    QVBoxLayout* rowsLayout = nullptr;
-    QVector<Row> rows;
+    QWidget* separator = nullptr;
+    SelectMemberMenuList* list = nullptr;
+    QWidget* listPage = nullptr;
+    SelectMemberMenuEmptyWidget* emptyPage = nullptr;
+    QStackedWidget* pages = nullptr;
+    QLayout* outerLayout = nullptr;
 };
 
 } // namespace ui::rooms

@@ -6,12 +6,17 @@
 #include "core/rooms/Member.h"
 #include "core/rooms/Session.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/Shots.h"
+#include "diduda/PlainText.h"
+#include "ui/widgets/AchievementWidget.h"
 #include "support/TestRoomsManager.h"
+#include "ui/rooms/presenter/SelectMemberMenuParts.h"
 #include "ui/rooms/presenter/SelectMemberMenuWidget.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +89,141 @@ TEST_F(SelectUserVideoMenuTest, ListsBroadcastersNotWatchedAndFollowsThemWhileOp
     delete menu;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarded.isNull());
+}
+
+// "Select a Video" with the room's broadcasters, and on its empty page once nobody is left.
+class SelectUserVideoMenuShots : public SelectUserVideoMenuTest
+{
+};
+
+TEST_F(SelectUserVideoMenuShots, FullAndEmpty)
+{
+    testsupport::registerBundledFonts();
+    QObject opener;
+    member(2003)->setPublishing(true);
+    auto* controller = new ui::rooms::SelectUserVideoMenuController(&opener);
+    controller->showForRoom(core::rooms::Id::fromTableId(menuRoomTable));
+    auto* menu = qobject_cast<ui::rooms::SelectMemberMenuWidget*>(controller->widget());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->listedUserIds().size(), 3);
+    // Its layout requests wait in the queue, as they would for a turn of the event loop.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(menu->window()->size(), QSize(211, 242));
+    testsupport::saveShot(menu->window(), QStringLiteral("select-a-video-full"));
+    for (int uid : { 2001, 2002, 2003 })
+        member(uid)->setPublishing(false);
+    ASSERT_TRUE(menu->listedUserIds().isEmpty());
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+    testsupport::saveShot(menu->window(), QStringLiteral("select-a-video-empty"));
+    menu->close();
+}
+
+// The menu's rows over members of several levels, crowns and rights.
+class SelectMemberMenuRowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rooms.startJoin(rowsRoomTable));
+        rooms.answer(rowsRoomTable, false);
+        brevont::domain::RoomId room = brevont::domain::RoomId::fromTableId(rowsRoomTable);
+        room.setGroupId(rowsRoomTable + 1000);
+        QVector<brevont::domain::MemberData> members;
+        using Level = brevont::domain::SubscriptionLevel;
+        struct Row
+        {
+            int uid;
+            const char* name;
+            Level level;
+            int crown;
+            brevont::domain::AdminLevel admin;
+        };
+        for (const Row& r : { Row { 3001, "zed", Level::Free, 0, brevont::domain::AdminLevel::Regular },
+                 Row { 3002, "Bob", Level::Plus, 0, brevont::domain::AdminLevel::RoomAdmin },
+                 Row { 3003, "amy", Level::AdFree, 4, brevont::domain::AdminLevel::Regular },
+                 Row { 3004, "alice", Level::AdFree, 4, brevont::domain::AdminLevel::Regular },
+                 Row { 3005, "a very long nickname that the row cuts", Level::Free, 0,
+                     brevont::domain::AdminLevel::Regular } }) {
+            brevont::domain::MemberData member;
+            member.uid = r.uid;
+            member.nickname = QString::fromLatin1(r.name);
+            member.subscriptionLevel = r.level;
+            member.achievement = r.crown;
+            member.adminLevel = r.admin;
+            members.append(member);
+        }
+        rooms.session(rowsRoomTable)->onMemberListReceived({ room, members, true });
+        for (int uid = 3001; uid <= 3005; ++uid)
+            menu->addMember(rooms.session(rowsRoomTable)->member(uid));
+        menu->show();
+    }
+
+    ui::rooms::SelectMemberMenuItem* row(int uid) const
+    {
+        for (auto* item : menu->findChildren<ui::rooms::SelectMemberMenuItem*>()) {
+            if (item->member()->uid() == uid)
+                return item;
+        }
+        return nullptr;
+    }
+
+    static constexpr int rowsRoomTable = 5002;
+    testsupport::TestRoomsManager rooms;
+    QPointer<ui::rooms::SelectMemberMenuWidget> menu = new ui::rooms::SelectMemberMenuWidget();
+};
+
+TEST_F(SelectMemberMenuRowsTest, OrderBadgesTipsAndPressPicks)
+{
+    // Level first (Plus, then AdFree, then Free), then the crown, then the lower-cased name.
+    EXPECT_EQ(menu->listedUserIds(), (QVector<int> { 3002, 3004, 3003, 3005, 3001 }));
+    EXPECT_EQ(menu->size(), QSize(211, 242));
+    // An admin's badge tells what the level is; a plain member's row has no badges and no tips.
+    auto* admin = row(3002)->findChild<QLabel*>();
+    ASSERT_TRUE(admin);
+    EXPECT_FALSE(admin->isHidden());
+    EXPECT_FALSE(admin->toolTip().isEmpty());
+    auto* plain = row(3001);
+    EXPECT_TRUE(plain->findChild<QLabel*>()->isHidden());
+    EXPECT_TRUE(plain->findChild<ui::widgets::AchievementWidget*>()->isHidden());
+    EXPECT_TRUE(plain->findChild<ui::widgets::AchievementWidget*>()->toolTip().isEmpty());
+    // A crown that changes while the menu is open shows at once, with its tip.
+    auto* zed = dynamic_cast<core::rooms::Member*>(plain->member().data());
+    ASSERT_TRUE(zed);
+    zed->setAchievement(brevont::domain::Achievement(3));
+    auto* crown = plain->findChild<ui::widgets::AchievementWidget*>();
+    EXPECT_FALSE(crown->isHidden());
+    EXPECT_EQ(crown->toolTip(), QStringLiteral("<qt>zed has reached achievement level 3!</qt>"));
+    // Now sorting above a row it is listed below, zed is still not listed twice.
+    menu->addMember(plain->member());
+    EXPECT_EQ(menu->listedUserIds().count(3001), 1);
+    // A long nickname the row cuts carries the whole name as its tip, a short one none.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(row(3005)->findChild<diduda::PlainText*>()->toolTip().isEmpty());
+    EXPECT_TRUE(row(3004)->findChild<diduda::PlainText*>()->toolTip().isEmpty());
+
+    // The hover colour while the pointer is over a row, white after it left.
+    auto* hovered = row(3004);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(hovered, &enter);
+    EXPECT_EQ(hovered->grab().toImage().pixelColor(2, 2), QColor(QStringLiteral("#E4F2F9")));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(hovered, &leave);
+    EXPECT_EQ(hovered->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+
+    // A press below the last row picks nothing; a press on the first row picks it at once.
+    auto* list = menu->findChild<ui::rooms::SelectMemberMenuList*>();
+    ASSERT_TRUE(list);
+    QSignalSpy picked(menu.data(), &ui::rooms::SelectMemberMenuWidget::memberSelected);
+    QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, QPoint(10, list->height() - 3));
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_TRUE(menu);
+    QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(1).toInt(), 3002);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isNull()) << "closing deletes it";
 }
 
 struct GalleryCase

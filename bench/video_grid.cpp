@@ -1,0 +1,539 @@
+// Nine webcams in a three-by-three grid (568 x 427) under X (the program runs itself again under
+// xvfb-run when it has no display): pre-made I420 frames at 15 a second per stream, handed to each
+// viewer's setFrame from a frame thread as the video engine does, shown by the grid's tiles
+// (VideoViewerWidget over GLViewerWidget). At 320 x 240, at 1280 x 720 and all blurred at 320 x 240.
+// Baselines of the same run: (a) one QOpenGLWidget drawing all nine with the same shader into nine
+// viewports; (b) nine QLabels given RGB32 QImages converted on the CPU. Reported: process and
+// GUI-thread CPU (cores), presented / delivered, p99 latency from setFrame to the picture, and the
+// p99 and longest wait inside setFrame. BREVONT_BENCH_SECONDS sets the length of each run (20).
+
+#include "core/rooms/Id.h"
+#include "core/video/FrameLayout.h"
+#include "core/video/Viewer.h"
+#include "core/video/YuvFrame.h"
+#include "ui/video/GLViewerWidget.h"
+#include "ui/video/VideoViewerWidget.h"
+#include "ui/video/ViewerWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMutex>
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLPixelTransferOptions>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <QOpenGLWidget>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kStreams = 9;
+constexpr int kFps = 15;
+constexpr int kCellWidth = 188;
+constexpr int kCellHeight = 141;
+constexpr int kCellSpacing = 2;
+const QSize kGridSize(3 * kCellWidth + 2 * kCellSpacing, 3 * kCellHeight + 2 * kCellSpacing);
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double processCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double threadCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// A picture per stream: its own colour and a bar, so the frames are not all alike.
+std::vector<uint8_t> madeFrameBytes(QSize size, int stream)
+{
+    const auto layout = core::video::FrameLayout::of(size);
+    std::vector<uint8_t> bytes(size_t(layout->totalBytes()));
+    for (int plane = 0; plane < 3; ++plane) {
+        const QSize planeSize = layout->planeSize(plane);
+        uint8_t* base = bytes.data() + layout->planeOffset(plane);
+        for (int row = 0; row < planeSize.height(); ++row) {
+            for (int column = 0; column < planeSize.width(); ++column) {
+                const bool bar = plane == 0 && column % 64 < 8;
+                base[row * planeSize.width() + column]
+                    = uint8_t(bar ? 235 : plane == 0 ? 60 + stream * 15 : plane == 1 ? 90 + stream * 9 : 200 - stream * 11);
+            }
+        }
+    }
+    return bytes;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
+}
+
+// What one run measured.
+struct GridRun
+{
+    double processCores = 0;
+    double guiCores = 0;
+    long delivered = 0;
+    long presented = 0;
+    double p99LatencyMs = 0;
+    double p99SetFrameMs = 0;
+    double longestSetFrameMs = 0;
+};
+
+// Where the frames of one run go: a sink per stream, called on the frame thread.
+class FrameSinks
+{
+public:
+    virtual ~FrameSinks() = default;
+    // False when the stream does not take this frame (a blurred viewer takes every second).
+    virtual bool accepts(int stream) = 0;
+    virtual void deliver(int stream, core::video::YuvFrame&& frame) = 0;
+};
+
+// The frame thread: every 1/15 s a frame for each stream, its setFrame timed.
+class FrameFeeder
+{
+public:
+    FrameFeeder(FrameSinks* sinks, QSize size)
+        : sinks_(sinks)
+    {
+        for (int i = 0; i < kStreams; ++i)
+            frames_.push_back(madeFrameBytes(size, i));
+        size_ = size;
+    }
+
+    void start()
+    {
+        running_ = true;
+        thread_ = std::thread([this] { run(); });
+    }
+
+    void stop()
+    {
+        running_ = false;
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    std::array<std::atomic<qint64>, kStreams> lastSetNs {};
+    std::atomic<long> delivered { 0 };
+    std::vector<double> setFrameMs;
+
+private:
+    void run()
+    {
+        const qint64 period = 1000000000LL / kFps;
+        qint64 next = nowNs();
+        while (running_) {
+            for (int i = 0; i < kStreams; ++i) {
+                if (!sinks_->accepts(i))
+                    continue;
+                std::vector<uint8_t> bytes = frames_[size_t(i)];
+                const qint64 before = nowNs();
+                sinks_->deliver(i, core::video::YuvFrame(std::move(bytes), size_));
+                const qint64 after = nowNs();
+                lastSetNs[size_t(i)] = after;
+                setFrameMs.push_back((after - before) / 1e6);
+                ++delivered;
+            }
+            next += period;
+            const qint64 wait = next - nowNs();
+            if (wait > 0)
+                std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+            else
+                next = nowNs();
+        }
+    }
+
+    FrameSinks* sinks_;
+    std::vector<std::vector<uint8_t>> frames_;
+    QSize size_;
+    std::atomic<bool> running_ { false };
+    std::thread thread_;
+};
+
+int benchSeconds()
+{
+    const int seconds = qEnvironmentVariableIntValue("BREVONT_BENCH_SECONDS");
+    return seconds > 0 ? seconds : 20;
+}
+
+// Runs the event loop for the run's length with the feeder going and fills in the figures.
+GridRun measure(FrameFeeder& feeder, const std::function<long()>& presented, std::vector<double>& latencies)
+{
+    // The first pictures compile shaders and make textures: they are not the steady state.
+    feeder.start();
+    QEventLoop warmUp;
+    QTimer::singleShot(1000, &warmUp, &QEventLoop::quit);
+    warmUp.exec();
+    const long deliveredBefore = feeder.delivered;
+    const long presentedBefore = presented();
+    latencies.clear();
+    const double cpuBefore = processCpuSeconds();
+    const double guiBefore = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(benchSeconds() * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    GridRun run;
+    run.processCores = (processCpuSeconds() - cpuBefore) / seconds;
+    run.guiCores = (threadCpuSeconds() - guiBefore) / seconds;
+    run.delivered = feeder.delivered - deliveredBefore;
+    run.presented = presented() - presentedBefore;
+    feeder.stop();
+    run.p99LatencyMs = percentile(latencies, 0.99);
+    run.p99SetFrameMs = percentile(feeder.setFrameMs, 0.99);
+    run.longestSetFrameMs = feeder.setFrameMs.empty() ? 0 : *std::max_element(feeder.setFrameMs.begin(), feeder.setFrameMs.end());
+    return run;
+}
+
+QWidget* gridWindow()
+{
+    auto* window = new QWidget();
+    window->setFixedSize(kGridSize);
+    auto* layout = new QGridLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kCellSpacing);
+    return window;
+}
+
+// The grid's own tiles over the viewers.
+class ViewerSinks : public FrameSinks
+{
+public:
+    explicit ViewerSinks(bool blurred)
+    {
+        for (int i = 0; i < kStreams; ++i) {
+            viewers.push_back(std::make_shared<core::video::Viewer>(core::rooms::Id::fromTableId(5001), 5000001 + i));
+            if (blurred)
+                viewers.back()->setBlurred(true);
+        }
+    }
+    bool accepts(int stream) override { return viewers[size_t(stream)]->acceptsFrame(); }
+    void deliver(int stream, core::video::YuvFrame&& frame) override { viewers[size_t(stream)]->setFrame(std::move(frame)); }
+
+    std::vector<std::shared_ptr<core::video::Viewer>> viewers;
+};
+
+GridRun runTiles(QSize frameSize, bool blurred)
+{
+    ViewerSinks sinks(blurred);
+    std::unique_ptr<QWidget> window(gridWindow());
+    auto* layout = static_cast<QGridLayout*>(window->layout());
+    std::atomic<long> presented { 0 };
+    std::vector<double> latencies;
+    FrameFeeder feeder(&sinks, frameSize);
+    for (int i = 0; i < kStreams; ++i) {
+        auto* tile = new ui::video::VideoViewerWidget(window.get());
+        tile->setViewer(sinks.viewers[size_t(i)]);
+        layout->addWidget(tile, i / 3, i % 3);
+        QObject::connect(tile->viewerWidget(), &ui::video::ViewerWidget::framePresented, window.get(), [&, i](QSize) {
+            ++presented;
+            latencies.push_back((nowNs() - feeder.lastSetNs[size_t(i)]) / 1e6);
+        });
+    }
+    window->show();
+    return measure(feeder, [&] { return presented.load(); }, latencies);
+}
+
+// Baseline (a): one GL widget, the same shader, nine viewports.
+class NineViewportsWidget : public QOpenGLWidget, public FrameSinks
+{
+public:
+    NineViewportsWidget() { setFixedSize(kGridSize); }
+    ~NineViewportsWidget() override
+    {
+        makeCurrent();
+        program_.reset();
+        for (auto& planes : textures_)
+            for (auto& texture : planes)
+                texture.reset();
+        quad_.destroy();
+        doneCurrent();
+    }
+
+    bool accepts(int) override { return true; }
+    void deliver(int stream, core::video::YuvFrame&& frame) override
+    {
+        {
+            QMutexLocker lock(&mutex_);
+            frames_[size_t(stream)] = std::move(frame);
+            fresh_[size_t(stream)] = true;
+        }
+        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
+
+    std::atomic<long> presented { 0 };
+    std::function<void(int)> onPresented;
+
+protected:
+    void initializeGL() override
+    {
+        auto source = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        program_ = std::make_unique<QOpenGLShaderProgram>();
+        program_->addShaderFromSourceCode(QOpenGLShader::Vertex, source(":/resources/shaders/positioned_quad.vsh"));
+        program_->addShaderFromSourceCode(QOpenGLShader::Fragment, source(":/resources/shaders/yuv420p_texture.fsh"));
+        program_->bindAttributeLocation("vertex", 0);
+        program_->bindAttributeLocation("texCoord", 1);
+        program_->link();
+        const float vertices[] = { -1, -1, 0, 0, 1, 1, -1, 0, 1, 1, -1, 1, 0, 0, 0, 1, 1, 0, 1, 0 };
+        quad_.create();
+        quad_.bind();
+        quad_.allocate(vertices, sizeof(vertices));
+    }
+
+    void paintGL() override
+    {
+        QOpenGLFunctions* gl = context()->functions();
+        gl->glClearColor(0.1f, 0.1f, 0.1f, 1);
+        gl->glClear(GL_COLOR_BUFFER_BIT);
+        program_->bind();
+        program_->setUniformValue("transform", QMatrix4x4());
+        program_->setUniformValue("yTexture", 0);
+        program_->setUniformValue("uTexture", 1);
+        program_->setUniformValue("vTexture", 2);
+        quad_.bind();
+        program_->enableAttributeArray(0);
+        program_->enableAttributeArray(1);
+        program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, 5 * sizeof(float));
+        program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 2, 5 * sizeof(float));
+        const qreal ratio = devicePixelRatioF();
+        QOpenGLPixelTransferOptions unpacked;
+        unpacked.setAlignment(1);
+        QMutexLocker lock(&mutex_);
+        for (int i = 0; i < kStreams; ++i) {
+            const core::video::YuvFrame& frame = frames_[size_t(i)];
+            if (!frame.isValid())
+                continue;
+            const auto layout = core::video::FrameLayout::of(frame.size());
+            for (int plane = 0; plane < 3; ++plane) {
+                auto& texture = textures_[size_t(i)][size_t(plane)];
+                const QSize planeSize = layout->planeSize(plane);
+                if (!texture || texture->width() != planeSize.width() || texture->height() != planeSize.height()) {
+                    texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
+                    texture->setFormat(QOpenGLTexture::LuminanceFormat);
+                    texture->setSize(planeSize.width(), planeSize.height());
+                    texture->setMinificationFilter(QOpenGLTexture::Linear);
+                    texture->setMagnificationFilter(QOpenGLTexture::Linear);
+                    texture->allocateStorage(QOpenGLTexture::Luminance, QOpenGLTexture::UInt8);
+                }
+                if (fresh_[size_t(i)])
+                    texture->setData(QOpenGLTexture::Luminance, QOpenGLTexture::UInt8, frame.plane(plane), &unpacked);
+                texture->bind(uint(plane));
+            }
+            const int column = i % 3;
+            const int row = i / 3;
+            gl->glViewport(int(column * (kCellWidth + kCellSpacing) * ratio),
+                int((height() - (row + 1) * kCellHeight - row * kCellSpacing) * ratio), int(kCellWidth * ratio),
+                int(kCellHeight * ratio));
+            gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            if (fresh_[size_t(i)]) {
+                fresh_[size_t(i)] = false;
+                ++presented;
+                if (onPresented)
+                    onPresented(i);
+            }
+        }
+    }
+
+private:
+    QMutex mutex_;
+    std::array<core::video::YuvFrame, kStreams> frames_;
+    std::array<bool, kStreams> fresh_ {};
+    std::array<std::array<std::unique_ptr<QOpenGLTexture>, 3>, kStreams> textures_;
+    std::unique_ptr<QOpenGLShaderProgram> program_;
+    QOpenGLBuffer quad_ { QOpenGLBuffer::VertexBuffer };
+};
+
+GridRun runOneGlWidget(QSize frameSize)
+{
+    NineViewportsWidget widget;
+    std::vector<double> latencies;
+    FrameFeeder feeder(&widget, frameSize);
+    widget.onPresented = [&](int i) { latencies.push_back((nowNs() - feeder.lastSetNs[size_t(i)]) / 1e6); };
+    widget.show();
+    return measure(feeder, [&] { return widget.presented.load(); }, latencies);
+}
+
+// BT.601 limited range, as the shader does it.
+QImage rgbFromYuv(const core::video::YuvFrame& frame)
+{
+    const QSize size = frame.size();
+    const auto layout = core::video::FrameLayout::of(size);
+    QImage image(size, QImage::Format_RGB32);
+    const uint8_t* yPlane = frame.plane(0);
+    const uint8_t* uPlane = frame.plane(1);
+    const uint8_t* vPlane = frame.plane(2);
+    const int chromaWidth = layout->planeSize(1).width();
+    for (int row = 0; row < size.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < size.width(); ++column) {
+            const float y = 1.1643f * (yPlane[row * size.width() + column] - 16);
+            const float u = uPlane[(row / 2) * chromaWidth + column / 2] - 128.0f;
+            const float v = vPlane[(row / 2) * chromaWidth + column / 2] - 128.0f;
+            line[column] = qRgb(qBound(0, int(y + 1.5958f * v), 255), qBound(0, int(y - 0.39173f * u - 0.8129f * v), 255),
+                qBound(0, int(y + 2.017f * u), 255));
+        }
+    }
+    return image;
+}
+
+// Baseline (b): nine labels, each picture converted on the GUI thread.
+class LabelSinks : public QObject, public FrameSinks
+{
+public:
+    bool accepts(int) override { return true; }
+    void deliver(int stream, core::video::YuvFrame&& frame) override
+    {
+        {
+            QMutexLocker lock(&mutex);
+            frames[size_t(stream)] = std::move(frame);
+        }
+        QMetaObject::invokeMethod(this, [this, stream] { show(stream); }, Qt::QueuedConnection);
+    }
+
+    void show(int stream)
+    {
+        core::video::YuvFrame frame;
+        {
+            QMutexLocker lock(&mutex);
+            frame = frames[size_t(stream)];
+        }
+        if (!frame.isValid())
+            return;
+        labels[size_t(stream)]->setPixmap(QPixmap::fromImage(rgbFromYuv(frame)));
+        labels[size_t(stream)]->repaint();
+        ++presented;
+        if (onPresented)
+            onPresented(stream);
+    }
+
+    QMutex mutex;
+    std::array<core::video::YuvFrame, kStreams> frames;
+    std::array<QLabel*, kStreams> labels {};
+    std::atomic<long> presented { 0 };
+    std::function<void(int)> onPresented;
+};
+
+GridRun runLabels(QSize frameSize)
+{
+    LabelSinks sinks;
+    std::unique_ptr<QWidget> window(gridWindow());
+    auto* layout = static_cast<QGridLayout*>(window->layout());
+    for (int i = 0; i < kStreams; ++i) {
+        auto* label = new QLabel(window.get());
+        label->setScaledContents(true);
+        label->setFixedSize(kCellWidth, kCellHeight);
+        sinks.labels[size_t(i)] = label;
+        layout->addWidget(label, i / 3, i % 3);
+    }
+    std::vector<double> latencies;
+    FrameFeeder feeder(&sinks, frameSize);
+    sinks.onPresented = [&](int i) { latencies.push_back((nowNs() - feeder.lastSetNs[size_t(i)]) / 1e6); };
+    window->show();
+    return measure(feeder, [&] { return sinks.presented.load(); }, latencies);
+}
+
+void printRun(const char* name, const GridRun& run)
+{
+    std::printf("  %-34s cpu %.2f core  gui %.2f core  presented %ld / delivered %ld (%.1f %%)  "
+                "p99 latency %.1f ms  setFrame p99 %.3f ms, longest %.2f ms\n",
+        name, run.processCores, run.guiCores, run.presented, run.delivered,
+        run.delivered ? 100.0 * double(run.presented) / double(run.delivered) : 0.0, run.p99LatencyMs,
+        run.p99SetFrameMs, run.longestSetFrameMs);
+}
+
+bool onXDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // GL widgets need a display: without one, the program runs itself again under xvfb-run.
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfbRun.isEmpty() || qEnvironmentVariableIsSet("BREVONT_VIDEO_GRID_RERUN")) {
+            std::printf("video grid: needs an X display and xvfb-run is missing; not measured\n");
+            return 0;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("BREVONT_VIDEO_GRID_RERUN", "1");
+        std::vector<char*> args = { const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+            const_cast<char*>("-screen 0 1280x800x24 -dpi 96") };
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        const QByteArray program = xvfbRun.toLocal8Bit();
+        execv(program.constData(), args.data());
+        std::perror("video grid: xvfb-run");
+        return 1;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    if (!onXDisplay())
+        return 0;
+    std::printf("video grid: %d streams at %d fps into a %dx%d grid, %d s a run\n", kStreams, kFps,
+        kGridSize.width(), kGridSize.height(), benchSeconds());
+    const GridRun tiles = runTiles(QSize(320, 240), false);
+    printRun("tiles 320x240", tiles);
+    const GridRun oneGl = runOneGlWidget(QSize(320, 240));
+    printRun("(a) one GL widget 320x240", oneGl);
+    const GridRun labels = runLabels(QSize(320, 240));
+    printRun("(b) nine labels, CPU RGB 320x240", labels);
+    const GridRun tilesHd = runTiles(QSize(1280, 720), false);
+    printRun("tiles 1280x720", tilesHd);
+    const GridRun oneGlHd = runOneGlWidget(QSize(1280, 720));
+    printRun("(a) one GL widget 1280x720", oneGlHd);
+    const GridRun blurred = runTiles(QSize(320, 240), true);
+    printRun("tiles 320x240, all blurred", blurred);
+    std::printf("  targets: tiles <= 2 x (a): %.2f and %.2f; < 1 core at 320x240: %.2f; gui <= 1/3 of (b): "
+                "%.2f vs %.2f; presented >= 98 %%: %.1f %%\n",
+        oneGl.processCores > 0 ? tiles.processCores / oneGl.processCores : 0.0,
+        oneGlHd.processCores > 0 ? tilesHd.processCores / oneGlHd.processCores : 0.0, tiles.processCores,
+        tiles.guiCores, labels.guiCores / 3,
+        tiles.delivered ? 100.0 * double(tiles.presented) / double(tiles.delivered) : 0.0);
+    return 0;
+}
