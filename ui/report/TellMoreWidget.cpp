@@ -97,6 +97,8 @@ TellMoreWidget::TellMoreWidget(bool userReport)
     d->editor = new controls::EmojiTextEdit(d->frame);
     d->editor->setObjectName(QStringLiteral("reportDetailsEditor"));
     d->editor->setFixedHeight(dpiScaledY(132));
+    // The frame draws the border.
+    d->editor->setFrameStyle(QFrame::NoFrame);
     d->editor->setFont(robotoNormalFontPx(dpiScaledY(14)));
     d->editor->setContentsMargins(dpiScaledMargins(QMargins(12, 5, 6, 5)));
     d->editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);

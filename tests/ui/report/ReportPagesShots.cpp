@@ -10,6 +10,7 @@
 #include "ui/report/TellMoreWidget.h"
 #include "ui/report/ThankYouWidget.h"
 #include "ui/report/WidgetWatcher.h"
+#include "ui/zez/LayeredBackground.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,9 @@ TEST(ReportPagesShots, ReasonDetailsScreenshotThanksAndError)
     QCoreApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(row->descriptionPopup()->frame(), QStringLiteral("reason-popup")).isEmpty());
     reasons->reject();
+    // The next page alone, once this one has faded out.
+    QTRY_VERIFY(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty());
+    QTRY_VERIFY(host->findChildren<ui::zez::LayeredBackground*>().isEmpty());
 
     auto* details = new ui::report::TellMoreWidget(false);
     details->showOver(host.get());
@@ -59,6 +63,9 @@ TEST(ReportPagesShots, ReasonDetailsScreenshotThanksAndError)
     QCoreApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(host.get(), QStringLiteral("details")).isEmpty());
     details->reject();
+    // The next page alone, once this one has faded out.
+    QTRY_VERIFY(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty());
+    QTRY_VERIFY(host->findChildren<ui::zez::LayeredBackground*>().isEmpty());
 
     QPixmap capture = host->grab();
     auto* screenshot = new ui::report::ScreenshotWidget(capture);
@@ -68,12 +75,18 @@ TEST(ReportPagesShots, ReasonDetailsScreenshotThanksAndError)
     QCoreApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(host.get(), QStringLiteral("screenshot")).isEmpty());
     screenshot->reject();
+    // The next page alone, once this one has faded out.
+    QTRY_VERIFY(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty());
+    QTRY_VERIFY(host->findChildren<ui::zez::LayeredBackground*>().isEmpty());
 
     auto* thanks = new ui::report::ThankYouWidget();
     thanks->showOver(host.get());
     QCoreApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(host.get(), QStringLiteral("thanks")).isEmpty());
     thanks->reject();
+    // The next page alone, once this one has faded out.
+    QTRY_VERIFY(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty());
+    QTRY_VERIFY(host->findChildren<ui::zez::LayeredBackground*>().isEmpty());
 
     auto* error = new ui::report::ErrorWidget(QStringLiteral(
         "It looks like something went wrong on our end when trying to report.\nTry again in a few moments."));
@@ -81,6 +94,9 @@ TEST(ReportPagesShots, ReasonDetailsScreenshotThanksAndError)
     QCoreApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(host.get(), QStringLiteral("error")).isEmpty());
     error->reject();
+    // The next page alone, once this one has faded out.
+    QTRY_VERIFY(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty());
+    QTRY_VERIFY(host->findChildren<ui::zez::LayeredBackground*>().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
