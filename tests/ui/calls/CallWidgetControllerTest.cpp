@@ -4,6 +4,10 @@
 #include "ui/calls/CallWidgetController.h"
 
 #include "core/Core.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "support/RecordingServerGateway.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/web/LocalServer.h"
@@ -32,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QMap>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -882,6 +887,61 @@ TEST(CallWindowsShots, IncomingOutgoingAndUnavailable)
         calls->outgoing()->setState(CallState::Timeout);
         EXPECT_FALSE(
             testsupport::saveShot(controller.outgoingCallWindow(), QStringLiteral("unavailable")).isEmpty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::sounds::setPlayer(nullptr);
+}
+
+// Counts the card's questions and hands out one colour per user.
+class CallCardTestPictures : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    QMap<UserId, int> asked;
+    brevont::domain::ProfilePicture profilePicture(UserId userId, const QString&, const QSize& size) override
+    {
+        ++asked[userId];
+        brevont::domain::ProfilePicture picture;
+        picture.pixmap = QPixmap(size);
+        picture.pixmap.fill(QColor(int(userId) % 256, 80, 160));
+        return picture;
+    }
+    std::optional<QUrl> profilePictureUrl(UserId) override { return std::nullopt; }
+};
+
+TEST(CallWindowsContacts, TheCardRefreshesForThePeerAloneAndRemovingTheCalleeEndsTheCall)
+{
+    auto calls = std::make_shared<ControllerTestCallRepository>();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::helpers::UserInfoQuery query { nullptr, gateway };
+    auto zuls = std::make_shared<core::managers::ZulManager>(gateway, &query);
+    auto pictures = std::make_shared<CallCardTestPictures>();
+    core::Core::Services services;
+    services.callRepository = calls;
+    services.zulManager = zuls;
+    services.userProfilePictureRepository = pictures;
+    testsupport::PublishedCore core(services);
+    testsupport::RecordingSoundPlayer::Record sounds;
+    ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
+    {
+        ui::calls::CallWidgetController controller;
+        controller.showCallWidget(1002);
+        QPointer<QWidget> window = controller.outgoingCallWindow();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(pictures->asked.value(1002), 1);
+        emit pictures->profilePictureChanged(1003);
+        EXPECT_EQ(pictures->asked.value(1002), 1);
+        EXPECT_EQ(pictures->asked.value(1003), 0);
+        emit pictures->profilePictureChanged(1002);
+        EXPECT_EQ(pictures->asked.value(1002), 2);
+
+        emit zuls->buddyRemoved(1003);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window);
+        EXPECT_EQ(calls->log, QStringList { "call 1002" });
+        emit zuls->buddyRemoved(1002);
+        QTRY_VERIFY(!window);
+        EXPECT_EQ(calls->log, (QStringList { "call 1002", "cancel 1002" }));
+        EXPECT_EQ(controller.outgoingCallWindow(), nullptr);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::sounds::setPlayer(nullptr);
