@@ -155,6 +155,7 @@
 #include "data/pictures/ProfilePictureFolders.h"
 #include "data/pictures/RoomProfilePictureRepositoryImpl.h"
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
+#include "data/report/ReportResults.h"
 #include "ui/main/LinkChecker.h"
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
@@ -733,6 +734,7 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
     calls.blockedUsers = c.blockedUsers.get();
     calls.userInfoQuery = services.userInfoQuery.get();
     services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(c.gateway, calls);
+    services.reportService = std::make_shared<brevont::data::report::ReportServiceImpl>();
 }
 
 // For the locator: the media gateway and the audio and video devices over it. The media gateway

@@ -33,6 +33,9 @@ class VersionsRepository;
 namespace brevont::domain::calls {
 class CallRepository;
 } // namespace brevont::domain::calls
+namespace brevont::domain::report {
+class ReportService;
+} // namespace brevont::domain::report
 namespace brevont::domain::image {
 class ChatlogImageGateway;
 class FaviconRepository;
@@ -204,6 +207,8 @@ public:
         qos::QosUnitCollection* qosUnitCollection = nullptr;
         // The gift store documents the local HTTP server serves; the store page waits for them.
         std::shared_ptr<brevont::domain::GiftStoreRepository> giftStoreRepository;
+        // The abuse reports' check and send.
+        std::shared_ptr<brevont::domain::report::ReportService> reportService;
     };
 
     // Throws std::runtime_error when the locator exists already.
@@ -334,6 +339,7 @@ public:
     {
         return services_.callRepository;
     }
+    brevont::domain::report::ReportService* reportService() const { return services_.reportService.get(); }
     qos::QosLogger* qosManager() const { return services_.qosManager; }
     qos::QosUnitCollection* qosUnitCollection() const { return services_.qosUnitCollection; }
     web::WebEventsListener* webEventsListener() const { return services_.webEventsListener.get(); }

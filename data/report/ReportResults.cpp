@@ -123,4 +123,30 @@ duzi::base::Reply<Result>* reportUser(const Request& request)
         &parseSendAnswer);
 }
 
+duzi::base::Reply<Result>* ReportServiceImpl::checkUser(int userId)
+{
+    Request request;
+    request.userId = userId;
+    return checkUserReported(request);
+}
+
+duzi::base::Reply<Result>* ReportServiceImpl::checkRoom(const domain::RoomId& roomId)
+{
+    Request request;
+    request.roomId = roomId;
+    return checkRoomReported(request);
+}
+
+duzi::base::Reply<Result>* ReportServiceImpl::sendUserReport(int userId, const QString& reason,
+    const QString& comments, const QString& fileName, const QByteArray& jpeg)
+{
+    return reportUser(Request { userId, {}, reason, comments, fileName, jpeg });
+}
+
+duzi::base::Reply<Result>* ReportServiceImpl::sendRoomReport(const domain::RoomId& roomId, const QString& reason,
+    const QString& comments, const QString& fileName, const QByteArray& jpeg)
+{
+    return reportRoom(Request { 0, roomId, reason, comments, fileName, jpeg });
+}
+
 } // namespace brevont::data::report

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "domain/RoomId.h"
+#include "domain/report/ReportService.h"
 
 #include <QByteArray>
-#include <QMetaType>
 #include <QString>
 
 namespace duzi::base {
@@ -12,20 +12,8 @@ template <typename T> class Reply;
 
 namespace brevont::data::report {
 
-enum class Status : int {
-    Success = 0,
-    NotFound = 1,
-    AlreadyReported = 2,
-    Invalid = 3,
-    Failure = 4,
-};
-
-struct Result
-{
-    Status status = Status::Failure;
-    // The service's error message; empty on success.
-    QString message;
-};
+using Status = domain::report::Status;
+using Result = domain::report::Result;
 
 // What the report-abuse flow fills in.
 struct Request
@@ -48,6 +36,16 @@ duzi::base::Reply<Result>* reportUser(const Request& request);
 Result parseSendAnswer(const QString& text);
 Result parseCheckAnswer(const QString& text);
 
-} // namespace brevont::data::report
+// The report flow's service over the calls above.
+class ReportServiceImpl : public domain::report::ReportService
+{
+public:
+    duzi::base::Reply<Result>* checkUser(int userId) override;
+    duzi::base::Reply<Result>* checkRoom(const domain::RoomId& roomId) override;
+    duzi::base::Reply<Result>* sendUserReport(int userId, const QString& reason, const QString& comments,
+        const QString& fileName, const QByteArray& jpeg) override;
+    duzi::base::Reply<Result>* sendRoomReport(const domain::RoomId& roomId, const QString& reason,
+        const QString& comments, const QString& fileName, const QByteArray& jpeg) override;
+};
 
-Q_DECLARE_METATYPE(brevont::data::report::Result)
+} // namespace brevont::data::report

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -219,6 +220,15 @@ QString RoomRestRoutes::control(const QString& verb, const QString& argument)
 {
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     std::lock_guard<std::mutex> lock(mutex_);
+    if (verb == QLatin1String("report")) {
+        static const QStringList outcomes { QStringLiteral("normal"), QStringLiteral("ok"), QStringLiteral("already"),
+            QStringLiteral("notfound"), QStringLiteral("unprocessable"), QStringLiteral("fail"), QStringLiteral("empty") };
+        const bool check = words.value(0) == QLatin1String("check");
+        if (words.size() != 2 || (!check && words[0] != QLatin1String("send")) || !outcomes.contains(words[1]))
+            return QStringLiteral("error: report check|send %1").arg(outcomes.join(QLatin1Char('|')));
+        (check ? reportCheckOutcome_ : reportSendOutcome_) = words[1];
+        return QStringLiteral("report %1 answers %2").arg(words[0], words[1]);
+    }
     if (verb == QLatin1String("roomcount")) {
         bool ok[3] = {};
         const int category = words.value(0).toInt(&ok[0]);
@@ -398,10 +408,15 @@ void RoomRestRoutes::install(httplib::Server& server)
                 answerRoomRouteJson(response, 403, reportError(403, QStringLiteral("Not signed in.")));
                 return;
             }
+            if (request.get_param_value("id") == "0")
+                recorder_.addViolation({ ViolationKind::BadHttpRequest, 0, 0,
+                    QStringLiteral("report check of %1 0: nobody's").arg(kindText) });
             const QString key = QStringLiteral("%1/%2/%3")
                                     .arg(reporter)
                                     .arg(kindText, QString::fromStdString(request.get_param_value("id")));
             std::lock_guard<std::mutex> lock(mutex_);
+            if (answerReportOutcome(reportCheckOutcome_, false, kindText, response))
+                return;
             answerRoomRouteJson(response, 200,
                 QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") },
                     { QStringLiteral("already_reported"), reports_.contains(key) } });
@@ -414,6 +429,14 @@ void RoomRestRoutes::install(httplib::Server& server)
                         .arg(kindText) });
                 answerRoomRouteJson(response, 403, reportError(403, QStringLiteral("Not signed in.")));
                 return;
+            }
+            // One without a reason is refused below; every other is checked whole.
+            if (!QString::fromStdString(request.get_param_value("reason")).trimmed().isEmpty())
+                checkReportBody(kindText, request);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (answerReportOutcome(reportSendOutcome_, true, kindText, response))
+                    return;
             }
             if (QString::fromStdString(request.get_param_value("reason")).trimmed().isEmpty()) {
                 answerRoomRouteJson(
@@ -434,6 +457,74 @@ void RoomRestRoutes::install(httplib::Server& server)
                 response, 200, QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") } });
         });
     }
+}
+
+bool RoomRestRoutes::answerReportOutcome(
+    const QString& outcome, bool send, const QString& kind, httplib::Response& response)
+{
+    const QString subject = kind == QLatin1String("group") ? QStringLiteral("Room") : QStringLiteral("User");
+    if (outcome == QLatin1String("ok"))
+        answerRoomRouteJson(response, 200,
+            send ? QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") } }
+                 : QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") },
+                       { QStringLiteral("already_reported"), false } });
+    else if (outcome == QLatin1String("already"))
+        answerRoomRouteJson(response, send ? 400 : 200,
+            send ? reportError(400, QStringLiteral("already"))
+                 : QJsonObject { { QStringLiteral("status"), QStringLiteral("ok") },
+                       { QStringLiteral("already_reported"), true } });
+    else if (outcome == QLatin1String("notfound"))
+        answerRoomRouteJson(response, 404, reportError(404, QStringLiteral("%1 not found").arg(subject)));
+    else if (outcome == QLatin1String("unprocessable"))
+        answerRoomRouteJson(response, 422, reportError(422, QStringLiteral("Unprocessable")));
+    else if (outcome == QLatin1String("fail") || outcome == QLatin1String("empty")) {
+        response.status = outcome == QLatin1String("fail") ? 500 : 200;
+        response.set_content(std::string(), "application/json");
+    } else
+        return false;
+    return true;
+}
+
+// What a report must carry: one JPEG part named as the file, a file name of the capture time, plain
+// comments of at most 250 characters and one of the nine reasons; a report of id 0 names nobody.
+void RoomRestRoutes::checkReportBody(const QString& kind, const httplib::Request& request)
+{
+    static const QStringList reasons { QStringLiteral("Sexual content"), QStringLiteral("Violent or repulsive content"),
+        QStringLiteral("Hateful or abusive content"), QStringLiteral("Harmful or dangerous acts"),
+        QStringLiteral("Child abuse"), QStringLiteral("Promotes terrorism"), QStringLiteral("Spam or misleading"),
+        QStringLiteral("Infringes my rights"), QStringLiteral("Other") };
+    static const QRegularExpression fileNamePattern(QStringLiteral("^[0-9]{13}\\.jpg$"));
+    static const QRegularExpression commentsPattern(QStringLiteral("^[A-Za-z0-9\t\n\v\f\r ]{0,250}$"));
+    QStringList faults;
+    if (request.get_param_value("id") == "0")
+        faults << QStringLiteral("id 0 names nobody");
+    const QString reason = QString::fromStdString(request.get_param_value("reason"));
+    if (!reasons.contains(reason))
+        faults << QStringLiteral("reason \"%1\" is none of the nine").arg(reason);
+    const QString comments = QString::fromStdString(request.get_param_value("comments"));
+    if (!commentsPattern.match(comments).hasMatch())
+        faults << QStringLiteral("comments are not 250 plain characters");
+    const QString fileName = QString::fromStdString(request.get_param_value("filename"));
+    if (!fileNamePattern.match(fileName).hasMatch())
+        faults << QStringLiteral("file name \"%1\" is not the capture time").arg(fileName);
+    if (request.files.size() != 1 || request.files.count("filename") != 1) {
+        faults << QStringLiteral("%1 parts, not one named \"filename\"").arg(request.files.size());
+    } else {
+        const auto& part = request.files.find("filename")->second;
+        if (QString::fromStdString(part.filename) != fileName)
+            faults << QStringLiteral("the part's file name differs from the query's");
+        if (part.content_type != "multipart/form-data")
+            faults << QStringLiteral("the part's type is \"%1\"").arg(QString::fromStdString(part.content_type));
+        const std::string& bytes = part.content;
+        const bool jpeg = bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF
+            && static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF
+            && static_cast<unsigned char>(bytes[bytes.size() - 2]) == 0xFF
+            && static_cast<unsigned char>(bytes[bytes.size() - 1]) == 0xD9;
+        if (!jpeg)
+            faults << QStringLiteral("the picture is not one JPEG");
+    }
+    for (const QString& fault : qAsConst(faults))
+        recorder_.addViolation({ ViolationKind::BadHttpRequest, 0, 0, QStringLiteral("report of a %1: %2").arg(kind, fault) });
 }
 
 } // namespace sim

@@ -13,6 +13,7 @@
 namespace httplib {
 class Server;
 struct Request;
+struct Response;
 } // namespace httplib
 
 namespace sim {
@@ -40,7 +41,8 @@ public:
     void setRoomsByIds(int delayMs, bool empty);
 
     // Directory controls: "roomcount C S N", "dir-delay ROUTE MS", "dir-fail ROUTE [N]",
-    // "tree-empty [off]"; the answer text, "error: …" when the words do not fit.
+    // "tree-empty [off]", and the reports' "report check|send OUTCOME"; the answer text, "error: …"
+    // when the words do not fit.
     QString control(const QString& verb, const QString& argument);
     // The most ids one look-up may ask (the client's configured chunk size).
     void setChunkSize(int chunkSize);
@@ -67,6 +69,12 @@ private:
     std::atomic<bool> roomsByIdsEmpty_ { false };
     // "reporter uid/kind/id" of every report sent.
     QSet<QString> reports_;
+    // How report checks and reports are answered ("report check|send OUTCOME"); "normal" by the world.
+    QString reportCheckOutcome_ = QStringLiteral("normal");
+    QString reportSendOutcome_ = QStringLiteral("normal");
+    // Answers a report request as the outcome set says; false for "normal".
+    bool answerReportOutcome(const QString& outcome, bool send, const QString& kind, httplib::Response& response);
+    void checkReportBody(const QString& kind, const httplib::Request& request);
 };
 
 } // namespace sim

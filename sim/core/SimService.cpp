@@ -555,6 +555,10 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    // "report check|send OUTCOME" sets how abuse reports are answered; "report IMID ID" marks a message.
+    if (verb == QLatin1String("report")
+        && (argument.startsWith(QLatin1String("check")) || argument.startsWith(QLatin1String("send"))))
+        return d->rest->directoryControl(verb, argument);
     if (verb == QLatin1String("admin-delete") || verb == QLatin1String("urlmeta")
         || verb == QLatin1String("report") || verb == QLatin1String("token")
         || verb == QLatin1String("token-fail") || verb == QLatin1String("refuse-clear")

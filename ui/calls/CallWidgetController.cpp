@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 namespace ui::calls {
 
 using brevont::domain::UserId;
@@ -54,6 +57,17 @@ public:
     void showIncomingCall(const std::shared_ptr<IncomingCall>& call);
     void showIncomingCallPage(const std::shared_ptr<IncomingCall>& call);
     void onIncomingCallPageLoaded(IncomingCallWidgetController* page);
+    // Plays the incoming call's tones for `state`; true once the call has ended.
+    bool incomingCallEndedWithTone(CallState state);
+    struct OutgoingCallStep
+    {
+        bool ended = false;
+        std::optional<QString> statusText;
+    };
+    // Plays the outgoing call's tones for `state` and says what its window or page shows next.
+    OutgoingCallStep outgoingCallStepWithTone(CallState state, const OutgoingCall& call);
+    // The block confirmation over the incoming window or page, with stays-on-top off meanwhile.
+    void blockCallerAbove(QWidget* shown, std::function<void()> closeShown);
     void updateIncomingCallPage(CallState state, IncomingCallWidgetController* page);
     void blockFromIncomingPage();
     void closeIncomingCallPage();
@@ -151,6 +165,87 @@ void CallWidgetControllerPrivate::showIncomingCallPage(const std::shared_ptr<Inc
     page->showWindow();
 }
 
+bool CallWidgetControllerPrivate::incomingCallEndedWithTone(CallState state)
+{
+    switch (state) {
+    case CallState::Down:
+    case CallState::Error:
+        return false;
+    case CallState::Ringing:
+        ui::sounds::play(IncomingRing, 1);
+        return false;
+    case CallState::Canceled:
+    case CallState::Timeout:
+        ui::sounds::stop(IncomingRing);
+        ui::sounds::play(CallerHungUp, 0);
+        return true;
+    case CallState::Accepted:
+    case CallState::Rejected:
+        ui::sounds::stop(IncomingRing);
+        return true;
+    }
+    return false;
+}
+
+CallWidgetControllerPrivate::OutgoingCallStep CallWidgetControllerPrivate::outgoingCallStepWithTone(
+    CallState state, const OutgoingCall& call)
+{
+    OutgoingCallStep step;
+    switch (state) {
+    case CallState::Down:
+    case CallState::Accepted:
+        ui::sounds::stop(OutgoingRing);
+        step.ended = true;
+        break;
+    case CallState::Ringing:
+        ui::sounds::play(OutgoingRing, 1);
+        break;
+    case CallState::Rejected:
+    case CallState::Timeout:
+        step.statusText = QCoreApplication::translate("General", "%1 is unavailable").arg(call.peer().nickname);
+        ui::sounds::stop(OutgoingRing);
+        ui::sounds::play(CallUnanswered, 0);
+        break;
+    case CallState::Error:
+        step.statusText = call.errorMessage().value_or(QString());
+        ui::sounds::stop(OutgoingRing);
+        ui::sounds::play(CallUnanswered, 0);
+        break;
+    case CallState::Canceled:
+        break;
+    }
+    return step;
+}
+
+void CallWidgetControllerPrivate::blockCallerAbove(QWidget* shown, std::function<void()> closeShown)
+{
+    QPointer<QWidget> window = shown;
+    if (!window)
+        return;
+    // The box stays reachable above the window while it is open.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    window->show();
+    duzi::base::Reply<bool>* answer = confirmBlock(window);
+    if (!answer) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        window->show();
+        return;
+    }
+    answer->subscribe(window, [this, window, closeShown](duzi::base::Reply<bool>* reply) {
+        if (!window)
+            return;
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        window->show();
+        if (!reply->hasValue() || !reply->value())
+            return;
+        const auto current = callRepository ? callRepository->incomingCall() : nullptr;
+        if (!current)
+            return;
+        current->block();
+        closeShown();
+    });
+}
+
 void CallWidgetControllerPrivate::onIncomingCallPageLoaded(IncomingCallWidgetController* page)
 {
     const auto call = callRepository ? callRepository->incomingCall() : nullptr;
@@ -168,51 +263,15 @@ void CallWidgetControllerPrivate::onIncomingCallPageLoaded(IncomingCallWidgetCon
 
 void CallWidgetControllerPrivate::updateIncomingCallPage(CallState state, IncomingCallWidgetController* page)
 {
-    switch (state) {
-    case CallState::Down:
-    case CallState::Error:
+    if (!incomingCallEndedWithTone(state))
         return;
-    case CallState::Ringing:
-        ui::sounds::play(IncomingRing, 1);
-        return;
-    case CallState::Canceled:
-    case CallState::Timeout:
-        ui::sounds::stop(IncomingRing);
-        ui::sounds::play(CallerHungUp, 0);
-        break;
-    case CallState::Accepted:
-    case CallState::Rejected:
-        ui::sounds::stop(IncomingRing);
-        break;
-    }
     if (incomingPage == page)
         closeIncomingCallPage();
 }
 
 void CallWidgetControllerPrivate::blockFromIncomingPage()
 {
-    QPointer<QWidget> window = incomingPage ? incomingPage->window() : nullptr;
-    if (!window)
-        return;
-    // The box stays reachable above the page while it is open.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    window->show();
-    duzi::base::Reply<bool>* answer = confirmBlock(window);
-    if (!answer)
-        return;
-    answer->subscribe(window, [this, window](duzi::base::Reply<bool>* reply) {
-        if (!window)
-            return;
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        window->show();
-        if (!reply->hasValue() || !reply->value())
-            return;
-        const auto current = callRepository ? callRepository->incomingCall() : nullptr;
-        if (!current)
-            return;
-        current->block();
-        closeIncomingCallPage();
-    });
+    blockCallerAbove(incomingPage ? incomingPage->window() : nullptr, [this] { closeIncomingCallPage(); });
 }
 
 void CallWidgetControllerPrivate::closeIncomingCallPage()
@@ -296,33 +355,11 @@ void CallWidgetControllerPrivate::updateOutgoingCallPage(
         page->setUserUnavailable(!callRepository || !callRepository->outgoingCall() || state == CallState::Error
             || state == CallState::Rejected || state == CallState::Timeout);
     }
-    switch (state) {
-    case CallState::Down:
-    case CallState::Accepted:
-        ui::sounds::stop(OutgoingRing);
-        if (current)
-            closeOutgoingCallPage();
-        return;
-    case CallState::Ringing:
-        ui::sounds::play(OutgoingRing, 1);
-        return;
-    case CallState::Rejected:
-    case CallState::Timeout:
-        if (current)
-            page->setStatusText(
-                QCoreApplication::translate("General", "%1 is unavailable").arg(call.peer().nickname));
-        ui::sounds::stop(OutgoingRing);
-        ui::sounds::play(CallUnanswered, 0);
-        return;
-    case CallState::Error:
-        if (current)
-            page->setStatusText(call.errorMessage().value_or(QString()));
-        ui::sounds::stop(OutgoingRing);
-        ui::sounds::play(CallUnanswered, 0);
-        return;
-    case CallState::Canceled:
-        return;
-    }
+    const OutgoingCallStep step = outgoingCallStepWithTone(state, call);
+    if (step.ended && current)
+        closeOutgoingCallPage();
+    else if (step.statusText && current)
+        page->setStatusText(*step.statusText);
 }
 
 void CallWidgetControllerPrivate::closeOutgoingCallPage()
@@ -376,23 +413,8 @@ void CallWidgetControllerPrivate::showIncomingCallWindow(const std::shared_ptr<I
 
 void CallWidgetControllerPrivate::updateIncomingCallWindow(CallState state, CallWidget* window)
 {
-    switch (state) {
-    case CallState::Down:
-    case CallState::Error:
+    if (!incomingCallEndedWithTone(state))
         return;
-    case CallState::Ringing:
-        ui::sounds::play(IncomingRing, 1);
-        return;
-    case CallState::Canceled:
-    case CallState::Timeout:
-        ui::sounds::stop(IncomingRing);
-        ui::sounds::play(CallerHungUp, 0);
-        break;
-    case CallState::Accepted:
-    case CallState::Rejected:
-        ui::sounds::stop(IncomingRing);
-        break;
-    }
     // A plain close: the call has ended, nothing is sent.
     if (incomingWindow == window)
         incomingWindow = nullptr;
@@ -402,28 +424,7 @@ void CallWidgetControllerPrivate::updateIncomingCallWindow(CallState state, Call
 
 void CallWidgetControllerPrivate::blockFromIncomingWindow()
 {
-    QPointer<CallWidget> window = incomingWindow;
-    if (!window)
-        return;
-    duzi::base::Reply<bool>* answer = confirmBlock(window);
-    // The box stays reachable above the window while it is open.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    window->show();
-    if (!answer)
-        return;
-    answer->subscribe(window, [this, window](duzi::base::Reply<bool>* reply) {
-        if (!window)
-            return;
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        window->show();
-        if (!reply->hasValue() || !reply->value())
-            return;
-        const auto current = callRepository ? callRepository->incomingCall() : nullptr;
-        if (!current)
-            return;
-        current->block();
-        closeIncomingCallWindow();
-    });
+    blockCallerAbove(incomingWindow, [this] { closeIncomingCallWindow(); });
 }
 
 void CallWidgetControllerPrivate::closeIncomingCallWindow()
@@ -508,32 +509,14 @@ void CallWidgetControllerPrivate::updateOutgoingCallWindow(
         outgoingButtons->setAcceptVisible(!current || current->state() == CallState::Error
             || current->state() == CallState::Rejected || current->state() == CallState::Timeout);
     }
-    switch (state) {
-    case CallState::Down:
-    case CallState::Accepted:
-        ui::sounds::stop(OutgoingRing);
+    const OutgoingCallStep step = outgoingCallStepWithTone(state, call);
+    if (step.ended) {
         if (outgoingWindow == window)
             outgoingWindow = nullptr;
         if (window != dyingWindow)
             window->close();
-        return;
-    case CallState::Ringing:
-        ui::sounds::play(OutgoingRing, 1);
-        return;
-    case CallState::Rejected:
-    case CallState::Timeout:
-        window->setStatusText(
-            QCoreApplication::translate("General", "%1 is unavailable").arg(call.peer().nickname));
-        ui::sounds::stop(OutgoingRing);
-        ui::sounds::play(CallUnanswered, 0);
-        return;
-    case CallState::Error:
-        window->setStatusText(call.errorMessage().value_or(QString()));
-        ui::sounds::stop(OutgoingRing);
-        ui::sounds::play(CallUnanswered, 0);
-        return;
-    case CallState::Canceled:
-        return;
+    } else if (step.statusText) {
+        window->setStatusText(*step.statusText);
     }
 }
 

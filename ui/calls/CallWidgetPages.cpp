@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include <optional>
 
 namespace ui::calls {
@@ -114,6 +116,29 @@ void releaseCallPage(QPointer<ui::widgets::FlutterWidgetController>& page, QWidg
     page = nullptr;
 }
 
+
+// The page's first frame tells `firstShown`; every later one (a reload after a language change)
+// tells `reloaded`, so the data come again and the call flow never starts twice. Screen methods
+// and the window's end reach `receiver` on a later turn.
+void connectCallPage(ui::widgets::FlutterWidgetController* page, QWidget* window, QObject* receiver,
+    bool* loaded, std::function<void()> firstShown, std::function<void()> reloaded,
+    std::function<void(const QString&)> method, std::function<void()> closed)
+{
+    QObject::connect(
+        page, &ui::widgets::FlutterWidgetController::shown, receiver,
+        [loaded, firstShown, reloaded] {
+            if (*loaded) {
+                reloaded();
+                return;
+            }
+            *loaded = true;
+            firstShown();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(page, &ui::widgets::FlutterWidgetController::methodCalled, receiver, method, Qt::QueuedConnection);
+    QObject::connect(window, &QObject::destroyed, receiver, closed);
+}
+
 } // namespace
 
 QVariantMap makeIncomingCallEvent(const CallPeer& peer)
@@ -162,22 +187,12 @@ IncomingCallWidgetController::IncomingCallWidgetController(QObject* parent)
 {
     d->page = new ui::widgets::FlutterWidgetController(ui::widgets::IncomingCall, d.get());
     d->window = makeCallPageWindow(d->page);
-    connect(
-        d->page, &ui::widgets::FlutterWidgetController::shown, this,
+    connectCallPage(
+        d->page, d->window, this, &d->loaded, [this] { emit loaded(); },
         [this] {
-            // The app shows again after every reload: the page gets its data back, the call
-            // flow is not started twice.
-            if (d->loaded) {
-                if (d->peer)
-                    d->sendPeer();
-                return;
-            }
-            d->loaded = true;
-            emit loaded();
+            if (d->peer)
+                d->sendPeer();
         },
-        Qt::QueuedConnection);
-    connect(
-        d->page, &ui::widgets::FlutterWidgetController::methodCalled, this,
         [this](const QString& method) {
             if (method == QLatin1String("on_accept_clicked"))
                 emit acceptClicked();
@@ -186,8 +201,7 @@ IncomingCallWidgetController::IncomingCallWidgetController(QObject* parent)
             else if (method == QLatin1String("on_block_clicked"))
                 emit blockClicked();
         },
-        Qt::QueuedConnection);
-    connect(d->window, &QObject::destroyed, this, [this] { emit closed(); });
+        [this] { emit closed(); });
 }
 
 IncomingCallWidgetController::~IncomingCallWidgetController()
@@ -244,29 +258,19 @@ OutgoingCallWidgetController::OutgoingCallWidgetController(QObject* parent)
 {
     d->page = new ui::widgets::FlutterWidgetController(ui::widgets::OutgoingCall, d.get());
     d->window = makeCallPageWindow(d->page);
-    connect(
-        d->page, &ui::widgets::FlutterWidgetController::shown, this,
+    connectCallPage(
+        d->page, d->window, this, &d->loaded, [this] { emit loaded(); },
         [this] {
-            // As for the incoming screen: a reload gets the data again, never a second call.
-            if (d->loaded) {
-                if (d->peer)
-                    refreshPage();
-                return;
-            }
-            d->loaded = true;
-            emit loaded();
+            if (d->peer)
+                refreshPage();
         },
-        Qt::QueuedConnection);
-    connect(
-        d->page, &ui::widgets::FlutterWidgetController::methodCalled, this,
         [this](const QString& method) {
             if (method == QLatin1String("on_cancel_clicked"))
                 emit cancelClicked();
             else if (method == QLatin1String("on_call_again_clicked"))
                 emit callAgainClicked();
         },
-        Qt::QueuedConnection);
-    connect(d->window, &QObject::destroyed, this, [this] { emit closed(); });
+        [this] { emit closed(); });
 }
 
 OutgoingCallWidgetController::~OutgoingCallWidgetController()

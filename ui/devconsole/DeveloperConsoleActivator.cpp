@@ -31,13 +31,18 @@ SubsequentMouseClickActivator::SubsequentMouseClickActivator(QWidget* target)
 {
 }
 
+void SubsequentMouseClickActivator::setClock(Clock clock)
+{
+    clock_ = std::move(clock);
+}
+
 bool SubsequentMouseClickActivator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != hotSpot_ || event->type() != QEvent::MouseButtonRelease)
         return DeveloperConsoleActivator::eventFilter(watched, event);
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return true;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
     clickTimes_.append(now);
     if (clickTimes_.size() == 10) {
         // A series that took too long is dropped as a whole; counting starts again.

@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 // A hidden gesture on a window that switches the developer panel; a child of the window it watches.
@@ -35,11 +37,16 @@ class SubsequentMouseClickActivator : public DeveloperConsoleActivator
 public:
     explicit SubsequentMouseClickActivator(QWidget* target);
 
+    // The time each click is taken at; the wall clock unless a test sets its own (null restores it).
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QVector<QDateTime> clickTimes_;
+    Clock clock_;
     bool enabled_ = false;
 };
 

@@ -61,6 +61,7 @@
 #include "ui/rooms/share/LinkSharingDialogController.h"
 #include "ui/rooms/tooltips/InfoTooltipController.h"
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
+#include "ui/report/WidgetController.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
@@ -711,6 +712,12 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         });
         connect(d->roomMenu, &RoomWidgetContextMenu::disableNotificationsTriggered, this,
             [this] { d->setNotificationLevel(0); });
+        auto* report = new ui::report::WidgetController(this, false);
+        connect(d->roomMenu, &RoomWidgetContextMenu::reportTriggered, report, [this, report] {
+            if (d->roomWidget && d->session)
+                report->reportRoom(
+                    d->roomWidget, d->session->info() ? d->session->info()->name() : QString(), d->roomId);
+        });
         connect(d->roomMenu, &RoomWidgetContextMenu::enableMentionsNotificationsTriggered, this,
             [this] { d->setNotificationLevel(1); });
         if (d->settings) {

@@ -129,8 +129,9 @@ TEST_F(RoomsRestEndToEnd, ReportFlowForARoomAndAUser)
         brevont::data::report::Request request;
         request.roomId = brevont::domain::RoomId::fromTableId(5002);
         request.userId = 1002;
-        request.fileName = QStringLiteral("shot.png");
-        request.image = QByteArray("PNG");
+        request.fileName = QStringLiteral("1766150000000.jpg");
+        // What the service looks for: a JPEG's first and last markers.
+        request.image = QByteArray::fromHex("ffd8ffe000104a464946ffd9");
         const auto check
             = room ? &brevont::data::report::checkRoomReported : &brevont::data::report::checkUserReported;
         const auto send = room ? &brevont::data::report::reportRoom : &brevont::data::report::reportUser;
@@ -144,8 +145,8 @@ TEST_F(RoomsRestEndToEnd, ReportFlowForARoomAndAUser)
         EXPECT_EQ(outcome->status, Status::Invalid) << room;
         EXPECT_FALSE(outcome->message.isEmpty());
 
-        request.reason = QStringLiteral("spam & ads");
-        request.comments = QStringLiteral("posts links+more");
+        request.reason = QStringLiteral("Spam or misleading");
+        request.comments = QStringLiteral("posts links\nand more");
         outcome = roomsRestAwait(send(request));
         ASSERT_TRUE(outcome.has_value());
         EXPECT_EQ(outcome->status, Status::Success) << room;

@@ -4,6 +4,10 @@
 #include "ui/calls/CallWidgetController.h"
 
 #include "core/Core.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/managers/ZulManager.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "support/RecordingServerGateway.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/web/LocalServer.h"
@@ -18,8 +22,10 @@
 #include "duzi/display/Colors.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/FakeWebEngine.h"
+#include "support/PseudoTranslator.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
+#include "duzi/display/DisplayScale.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/calls/CallWidgetPages.h"
 #include "ui/web/FlutterWidget.h"
@@ -27,10 +33,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QMap>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -508,6 +518,32 @@ TEST_F(CallWidgetControllerTest, CallingTheRingingCallerRaisesTheirWindow)
 }
 
 
+TEST_F(CallWidgetControllerTest, ALanguageChangeReTextsBothWindowsButNotTheNames)
+{
+    calls_->offer(1002);
+    controller_->showCallWidget(1003);
+    calls_->outgoing()->setState(CallState::Timeout);
+    QPointer<QWidget> incoming = controller_->incomingCallWindow();
+    QPointer<QWidget> outgoing = controller_->outgoingCallWindow();
+    ASSERT_TRUE(incoming && outgoing);
+    const auto pseudo = [](const char* source) {
+        return testsupport::PseudoTranslator::pseudo(testsupport::PseudoTranslator::Long, QString::fromUtf8(source));
+    };
+    {
+        testsupport::PseudoTranslator translator(testsupport::PseudoTranslator::Long);
+        QCoreApplication::installTranslator(&translator);
+        QTRY_COMPARE(button(incoming, "CallWidgetButtons_Accept")->text(), pseudo("Accept"));
+        EXPECT_EQ(textOf(incoming, "CallWidget_Status"), pseudo("%1 is calling you...").arg("bob"));
+        EXPECT_EQ(button(incoming, "CallWidgetButtons_Decline")->text(), pseudo("Decline"));
+        EXPECT_EQ(button(outgoing, "CallWidgetButtons_Accept")->text(), pseudo("Call Again"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QTRY_COMPARE(button(incoming, "CallWidgetButtons_Accept")->text(), QStringLiteral("Accept"));
+    EXPECT_EQ(textOf(incoming, "CallWidget_Status"), QStringLiteral("bob is calling you..."));
+    EXPECT_EQ(button(outgoing, "CallWidgetButtons_Accept")->text(), QStringLiteral("Call Again"));
+}
+
+
 // The call pages over the web-app screen and a stand-in engine, and the page flow of the controller.
 class CallPagesTest : public CallWidgetControllerTest
 {
@@ -851,6 +887,108 @@ TEST(CallWindowsShots, IncomingOutgoingAndUnavailable)
         calls->outgoing()->setState(CallState::Timeout);
         EXPECT_FALSE(
             testsupport::saveShot(controller.outgoingCallWindow(), QStringLiteral("unavailable")).isEmpty());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::sounds::setPlayer(nullptr);
+}
+
+// Counts the card's questions and hands out one colour per user.
+class CallCardTestPictures : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    QMap<UserId, int> asked;
+    brevont::domain::ProfilePicture profilePicture(UserId userId, const QString&, const QSize& size) override
+    {
+        ++asked[userId];
+        brevont::domain::ProfilePicture picture;
+        picture.pixmap = QPixmap(size);
+        picture.pixmap.fill(QColor(int(userId) % 256, 80, 160));
+        return picture;
+    }
+    std::optional<QUrl> profilePictureUrl(UserId) override { return std::nullopt; }
+};
+
+TEST(CallWindowsContacts, TheCardRefreshesForThePeerAloneAndRemovingTheCalleeEndsTheCall)
+{
+    auto calls = std::make_shared<ControllerTestCallRepository>();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::helpers::UserInfoQuery query { nullptr, gateway };
+    auto zuls = std::make_shared<core::managers::ZulManager>(gateway, &query);
+    auto pictures = std::make_shared<CallCardTestPictures>();
+    core::Core::Services services;
+    services.callRepository = calls;
+    services.zulManager = zuls;
+    services.userProfilePictureRepository = pictures;
+    testsupport::PublishedCore core(services);
+    testsupport::RecordingSoundPlayer::Record sounds;
+    ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
+    {
+        ui::calls::CallWidgetController controller;
+        controller.showCallWidget(1002);
+        QPointer<QWidget> window = controller.outgoingCallWindow();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(pictures->asked.value(1002), 1);
+        emit pictures->profilePictureChanged(1003);
+        EXPECT_EQ(pictures->asked.value(1002), 1);
+        EXPECT_EQ(pictures->asked.value(1003), 0);
+        emit pictures->profilePictureChanged(1002);
+        EXPECT_EQ(pictures->asked.value(1002), 2);
+
+        emit zuls->buddyRemoved(1003);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window);
+        EXPECT_EQ(calls->log, QStringList { "call 1002" });
+        emit zuls->buddyRemoved(1002);
+        QTRY_VERIFY(!window);
+        EXPECT_EQ(calls->log, (QStringList { "call 1002", "cancel 1002" }));
+        EXPECT_EQ(controller.outgoingCallWindow(), nullptr);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::sounds::setPlayer(nullptr);
+}
+
+TEST(CallWindowsShots, IncomingOutgoingAndUnavailableAt144Dpi)
+{
+    const QDir folder(testsupport::shotsFolder());
+    const QStringList names { "incoming_144dpi.png", "outgoing_144dpi.png", "unavailable_144dpi.png" };
+    if (logicalDpiX() != 144) {
+        // Sizes and fonts grow together only when the whole process runs at 144 DPI: the test runs
+        // itself again so.
+        for (const QString& name : names)
+            QFile::remove(folder.filePath(name));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_FONT_DPI"), QStringLiteral("144"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=CallWindowsShots.IncomingOutgoingAndUnavailableAt144Dpi") });
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << output.right(3000).toStdString();
+        for (const QString& name : names)
+            EXPECT_TRUE(QFile::exists(folder.filePath(name))) << name.toStdString();
+        return;
+    }
+    auto calls = std::make_shared<ControllerTestCallRepository>();
+    core::Core::Services services;
+    services.callRepository = calls;
+    testsupport::PublishedCore core(services);
+    testsupport::RecordingSoundPlayer::Record sounds;
+    ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
+    QDir().mkpath(folder.path());
+    {
+        ui::calls::CallWidgetController controller;
+        calls->offer(1002);
+        // The window of the design at 96 DPI, half as big again.
+        EXPECT_EQ(controller.incomingCallWindow()->width(), 606);
+        EXPECT_NEAR(controller.incomingCallWindow()->height(), 730, 1);
+        EXPECT_TRUE(controller.incomingCallWindow()->grab().save(folder.filePath(names[0])));
+        controller.showCallWidget(1003);
+        EXPECT_TRUE(controller.outgoingCallWindow()->grab().save(folder.filePath(names[1])));
+        calls->outgoing()->setState(CallState::Timeout);
+        EXPECT_TRUE(controller.outgoingCallWindow()->grab().save(folder.filePath(names[2])));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::sounds::setPlayer(nullptr);

@@ -1,0 +1,138 @@
+// The asynchronous file dialogs: one at a time, replies that complete after the dialog ends (with a
+// value only when accepted), closing by ancestor, and a dialog that goes with its parent.
+
+#include "ui/widgets/SaveFileDialog.h"
+
+#include "duzi/base/Reply.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What a reply ended with: nothing yet, or whether it had a value and which.
+template <typename T> struct FileDialogOutcome
+{
+    bool done = false;
+    bool hasValue = false;
+    T value {};
+};
+
+template <typename T>
+std::shared_ptr<FileDialogOutcome<T>> watchFileDialogReply(duzi::base::Reply<T>* reply, QObject* context)
+{
+    auto outcome = std::make_shared<FileDialogOutcome<T>>();
+    reply->subscribe(context, [outcome](duzi::base::Reply<T>* r) {
+        outcome->done = true;
+        outcome->hasValue = r->hasValue();
+        outcome->value = r->value();
+    });
+    return outcome;
+}
+
+QFileDialog* openKvFileDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget);
+            dialog && dialog->objectName() == QLatin1String("KvFileDialog") && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+TEST(FileDialogs, AnAcceptedSaveAnswersAfterTheDialogAndACancelAnswersWithout)
+{
+    QTemporaryDir folder;
+    QWidget parent;
+    parent.show();
+    QObject context;
+    auto saved = watchFileDialogReply(
+        ui::widgets::getSaveFileNameAsync(&parent, "Save As", folder.path(), "Image (*.png)"), &context);
+    QFileDialog* dialog = openKvFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Tool));
+    const QString path = QDir(folder.path()).filePath("picture.png");
+    dialog->selectFile(path);
+    // As the dialog's own button does.
+    QMetaObject::invokeMethod(dialog, "accept");
+    EXPECT_FALSE(saved->done);
+    QTRY_VERIFY(saved->done);
+    EXPECT_TRUE(saved->hasValue);
+    EXPECT_EQ(saved->value, path);
+
+    auto opened = watchFileDialogReply(
+        ui::widgets::getOpenFileNamesAsync(&parent, "Choose", folder.path(), QString()), &context);
+    dialog = openKvFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    dialog->reject();
+    QTRY_VERIFY(opened->done);
+    EXPECT_FALSE(opened->hasValue);
+    EXPECT_TRUE(opened->value.isEmpty());
+}
+
+TEST(FileDialogs, ASecondDialogRejectsTheFirstAndClosingByAncestorLooksAtDescendantsOnly)
+{
+    QWidget parent;
+    QWidget stranger;
+    parent.show();
+    QObject context;
+    auto first = watchFileDialogReply(ui::widgets::getSaveFileNameAsync(&parent, "One", QString(), QString()), &context);
+    QPointer<QFileDialog> firstDialog = openKvFileDialog();
+    auto second = watchFileDialogReply(ui::widgets::getSaveFileNameAsync(&parent, "Two", QString(), QString()), &context);
+    QTRY_VERIFY(first->done);
+    EXPECT_FALSE(first->hasValue);
+    QTRY_VERIFY(!firstDialog);
+    ASSERT_TRUE(openKvFileDialog());
+    EXPECT_EQ(openKvFileDialog()->windowTitle(), "Two");
+
+    ui::widgets::closeFileDialogOf(&stranger);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(second->done);
+    ASSERT_TRUE(openKvFileDialog());
+    ui::widgets::closeFileDialogOf(&parent);
+    QTRY_VERIFY(second->done);
+    EXPECT_FALSE(second->hasValue);
+
+    auto third = watchFileDialogReply(ui::widgets::getSaveFileNameAsync(nullptr, "Three", QString(), QString()), &context);
+    ui::widgets::closeFileDialog();
+    QTRY_VERIFY(third->done);
+    EXPECT_FALSE(third->hasValue);
+}
+
+TEST(FileDialogs, ADialogThatGoesWithItsParentStillAnswers)
+{
+    auto parent = std::make_unique<QWidget>();
+    parent->show();
+    QObject context;
+    auto reply = watchFileDialogReply(
+        ui::widgets::getSaveFileNameAsync(parent.get(), "Save As", QString(), QString()), &context);
+    ASSERT_TRUE(openKvFileDialog());
+    parent.reset();
+    QTRY_VERIFY(reply->done);
+    EXPECT_FALSE(reply->hasValue);
+
+    // The callback form hears the same, as an empty path.
+    parent = std::make_unique<QWidget>();
+    parent->show();
+    std::optional<QString> path;
+    ui::widgets::getSaveFileNameAsync(parent.get(), "Save As", QString(), QString(),
+        [&path](const QString& chosen) { path = chosen; });
+    parent.reset();
+    QTRY_VERIFY(path.has_value());
+    EXPECT_TRUE(path->isEmpty());
+}
+
+} // namespace
