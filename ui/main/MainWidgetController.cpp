@@ -30,6 +30,7 @@
 #include "ui/pages/RewardsWidgetController.h"
 #include "ui/rooms/browser/RoomBrowserWidgetController.h"
 #include "ui/registration/RegistrationNagController.h"
+#include "ui/report/WidgetController.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/settings/SettingsWidgetController.h"
@@ -162,6 +163,12 @@ void MainWidgetControllerPrivate::createImWidgetManager()
 {
     imWidgetManager = std::make_shared<ImWidgetManager>(
         taskbarManager, giftStoreController, slidersManager, zulContextMenu);
+    // Connecting is what puts "Report" into the conversations' menus.
+    auto* report = new ui::report::WidgetController(this, true);
+    connect(imWidgetManager.get(), &ImWidgetManager::reportRequested, report,
+        [report](QWidget* parent, const QString& nickname, brevont::domain::UserId userId) {
+            report->reportUser(parent, nickname, userId);
+        });
 }
 
 void MainWidgetControllerPrivate::createMyUserWidgetController()
