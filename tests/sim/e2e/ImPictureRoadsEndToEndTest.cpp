@@ -1,0 +1,394 @@
+// The picture roads of a docked conversation against the simulated service: a pasted picture file
+// confirmed in "Send an image", a cancelled one, and a picture file dropped on the conversation, each
+// through the real editor, the session's upload and the service's hand-over.
+
+#include "EndToEndFixture.h"
+#include "core/Core.h"
+#include "core/UsersInfoCache.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Image.h"
+#include "core/events/Bus.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/im/ImSessionImpl.h"
+#include "core/im/Manager.h"
+#include "core/im/SessionInterface.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
+#include "data/im/UnreadConversationsImpl.h"
+#include "data/image/ChatlogImageGatewayImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
+#include "domain/gateway/ChatlogImage.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/Borrowed.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/RecordingSoundPlayer.h"
+#include "tests/support/Shots.h"
+#include "tests/support/WorldIds.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/controls/EmojiTextEdit.h"
+#include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImWidget.h"
+#include "ui/im/SendImageConfirmation.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/sounds/Sounds.h"
+#include "ui/widgets/ImageDropArea.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+using core::chatlog::messages::Message;
+
+class PictureRoadsE2eSettings : public shelltest::ShellSettings
+{
+};
+
+class ImPictureRoadsEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(pictures_.isValid());
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_shared<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, me_.get()));
+        auto network = std::make_shared<QNetworkAccessManager>();
+        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(network);
+        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, web_);
+        directory_->setNetworkAccessManager(network);
+        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
+        browser_->setDirectoryGateway(directory_);
+        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
+        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
+        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get()));
+        zuls_ = std::make_shared<core::managers::ZulManager>(
+            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        // The pictures go out as the program sends them: signature, upload, hand-over, confirmation.
+        images_ = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(gateway_, web_,
+            pictures_.filePath(QStringLiteral("messages")),
+            [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+        core::im::ImManagerServices imServices;
+        imServices.sessionServices = std::make_shared<core::im::ImSessionServices>();
+        imServices.sessionServices->uploadImage
+            = [images = images_](brevont::domain::UserId contact, const QString& path,
+                  brevont::domain::ClientMessageId clientMessageId) {
+                  return images->uploadImage(contact, path, clientMessageId);
+              };
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
+            nullptr, recents_, unread_, gateway_, std::move(imServices));
+        core::Core::Services services = startCore(router_.get(), me_.get());
+        services.applicationSettingsRepository = &settingsRepository_;
+        services.roomManager = rooms_;
+        services.roomBrowser = browser_;
+        services.webServices = web_;
+        services.userInfoQuery = userInfo_;
+        services.unreadConversations = unread_;
+        services.zulManager = zuls_;
+        services.imManager = im_;
+        services.chatlogImageGateway = images_;
+        services.userProfilePictureRepository = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+        services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+        core::Core::instance()->publish(std::move(services));
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
+        ui::ApplicationOptions options;
+        options.quit = [] {};
+        app_ = std::make_unique<ui::Application>(options);
+        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+        ASSERT_NE(main_, nullptr);
+    }
+
+    void TearDown() override
+    {
+        QApplication::clipboard()->clear();
+        app_.reset();
+        ui::sounds::setPlayer(nullptr);
+        core::Core::destroy();
+        im_.reset();
+        images_.reset();
+        zuls_.reset();
+        recents_.reset();
+        rooms_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownsBus_)
+            core::events::Bus::teardown();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // Signs alice in and docks echobot's conversation; the docked widget, or null.
+    ui::im::ImWidget* dockEchobot()
+    {
+        // A token arriving later starts every conversation again, pictures on their way and all.
+        QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+        signInAsAlice();
+        if (!QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs))
+            return nullptr;
+        if (!QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs))
+            return nullptr;
+        app_->mainWindow()->resize(1200, 900);
+        if (!QTest::qWaitFor([this] { return !im_->imSession(world::echobot).isNull(); }, kWaitMs))
+            return nullptr;
+        main_->interactor()->openIm(world::echobot, 0);
+        ui::im::ImWidget* docked = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                    if (widget->isVisible() && widget->findChild<ui::im::ImEditMessageWidget*>())
+                        docked = widget;
+                }
+                return docked != nullptr;
+            },
+            kWaitMs);
+        return docked;
+    }
+
+    // A small readable picture in the test's folder.
+    QString pictureFile(const QString& name, Qt::GlobalColor colour) const
+    {
+        const QString path = pictures_.filePath(name);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path, "PNG") ? path : QString();
+    }
+
+    static QMimeData* filesMimeData(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+        return data;
+    }
+
+    // The conversation's picture rows: the uuid each has (empty while it is the upload's placeholder).
+    QStringList pictureRows() const
+    {
+        QStringList out;
+        const auto session = im_->imSession(world::echobot);
+        if (!session)
+            return out;
+        for (const auto& row : session->chatlog()->messages()) {
+            if (const auto image = qSharedPointerDynamicCast<core::chatlog::messages::Image>(row))
+                out << (image->image ? image->image->uuid : QString());
+        }
+        return out;
+    }
+
+    // The service's recorded requests, for a failure's message.
+    QString requestNames()
+    {
+        QStringList names;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            names << r.name;
+        return names.mid(names.size() - 12).join(QStringLiteral(", "));
+    }
+
+    int handOvers()
+    {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == QLatin1String("CliWebFileTransferV2") ? 1 : 0;
+        return n;
+    }
+
+    template <typename T> static T* visibleWidget()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* self = qobject_cast<T*>(top); self && self->isVisible())
+                return self;
+            for (auto* child : top->findChildren<T*>()) {
+                if (child->isVisible())
+                    return child;
+            }
+        }
+        return nullptr;
+    }
+
+    // Ctrl+V in the editor with `path` on the clipboard; the confirmation it raised, or null.
+    ui::zez::SendImageConfirmation* pastePicture(ui::im::ImEditMessageWidget* editor, const QString& path)
+    {
+        QApplication::clipboard()->setMimeData(filesMimeData({ path }));
+        editor->editField()->setFocus();
+        QTest::keyClick(editor->editField(), Qt::Key_V, Qt::ControlModifier);
+        ui::zez::SendImageConfirmation* confirmation = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (confirmation = visibleWidget<ui::zez::SendImageConfirmation>()) != nullptr; }, kWaitMs);
+        return confirmation;
+    }
+
+    static void clickButton(QWidget* parent, const QString& objectName)
+    {
+        auto* button = parent->findChild<QWidget*>(objectName);
+        ASSERT_NE(button, nullptr) << objectName.toStdString();
+        ASSERT_TRUE(button->isVisible()) << objectName.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    PictureRoadsE2eSettings settingsRepository_;
+    QTemporaryDir pictures_;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
+    std::shared_ptr<core::rooms::RoomBrowser> browser_;
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
+    std::shared_ptr<core::managers::ZulManager> zuls_;
+    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
+    std::shared_ptr<brevont::data::image::ChatlogImageGatewayImpl> images_;
+    std::shared_ptr<core::im::Manager> im_;
+    testsupport::RecordingSoundPlayer::Record sounds_;
+    std::unique_ptr<ui::Application> app_;
+    ui::MainWidgetController* main_ = nullptr;
+};
+
+// A pasted picture file asks first: Cancel sends nothing, Send uploads it and the conversation's
+// row takes the service's picture. Cancel comes first, so one hand-over in all proves it sent none.
+TEST_F(ImPictureRoadsEndToEnd, APastedPictureGoesOutOnlyAfterSend)
+{
+    ui::im::ImWidget* docked = dockEchobot();
+    ASSERT_NE(docked, nullptr);
+    auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_NE(editor, nullptr);
+    const QString cancelled = pictureFile(QStringLiteral("cancelled.png"), Qt::darkRed);
+    const QString sent = pictureFile(QStringLiteral("sent.png"), Qt::darkCyan);
+    ASSERT_FALSE(cancelled.isEmpty());
+    ASSERT_FALSE(sent.isEmpty());
+
+    auto* first = pastePicture(editor, cancelled);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->preview().isNull());
+    clickButton(first, QStringLiteral("SendImageConfirmation_CancelButton"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleWidget<ui::zez::SendImageConfirmation>() == nullptr; }, kWaitMs));
+    // The path is not pasted as text either.
+    EXPECT_TRUE(editor->text().isEmpty());
+    EXPECT_TRUE(pictureRows().isEmpty());
+
+    auto* second = pastePicture(editor, sent);
+    ASSERT_NE(second, nullptr);
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("paste_confirmation"));
+    clickButton(second, QStringLiteral("SendImageConfirmation_SendButton"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
+        << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+    EXPECT_EQ(handOvers(), 1);
+    const auto session = im_->imSession(world::echobot);
+    std::shared_ptr<brevont::domain::ChatlogImage> uploaded;
+    for (const auto& row : session->chatlog()->messages()) {
+        if (const auto image = qSharedPointerDynamicCast<core::chatlog::messages::Image>(row))
+            uploaded = image->image;
+    }
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(uploaded->imageUrl.path(), QStringLiteral("/cdn/%1/").arg(uploaded->uuid));
+    EXPECT_TRUE(editor->text().isEmpty());
+    // The row fetches the service's picture for the conversation to show.
+    const QString preview = QStringLiteral("GET /cdn/%1/").arg(uploaded->uuid);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const sim::RecordedRequest& r : sim().recorder().requests()) {
+                if (r.name.startsWith(preview))
+                    return true;
+            }
+            return false;
+        },
+        kWaitMs))
+        << requestNames().toStdString();
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("pasted_picture_sent"));
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
+}
+
+// A picture file dragged over the conversation opens the drop veil over its window; dropped there,
+// it goes out like a chosen one and the veil goes. A file that is no picture opens no veil.
+TEST_F(ImPictureRoadsEndToEnd, ADroppedPictureGoesOutThroughTheDropVeil)
+{
+    ui::im::ImWidget* docked = dockEchobot();
+    ASSERT_NE(docked, nullptr);
+    const QString dropped = pictureFile(QStringLiteral("dropped.png"), Qt::darkGreen);
+    ASSERT_FALSE(dropped.isEmpty());
+    const QString text = pictures_.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+
+    const std::unique_ptr<QMimeData> notPicture(filesMimeData({ text }));
+    QDragEnterEvent refused(QPoint(20, 20), Qt::CopyAction, notPicture.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(docked, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_EQ(visibleWidget<ui::widgets::ImageDropArea>(), nullptr);
+
+    const std::unique_ptr<QMimeData> picture(filesMimeData({ dropped }));
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(docked, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    ui::widgets::ImageDropArea* veil = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (veil = visibleWidget<ui::widgets::ImageDropArea>()) != nullptr; }, kWaitMs));
+    EXPECT_EQ(veil->size(), docked->window()->size());
+    const QPointer<QWidget> veilAlive(veil);
+
+    QDragEnterEvent overVeil(veil->rect().center(), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(veil, &overVeil);
+    QDropEvent drop(QPointF(veil->rect().center()), Qt::CopyAction, picture.get(), Qt::LeftButton, Qt::NoModifier);
+    sounds_.played.clear();
+    QApplication::sendEvent(veil, &drop);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
+        << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+    EXPECT_EQ(handOvers(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return veilAlive.isNull() || !veilAlive->isVisible(); }, kWaitMs));
+    // A dropped picture goes out without the send sound.
+    for (const auto& played : sounds_.played)
+        EXPECT_NE(played.sound, 7);
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
+}
+
+} // namespace
