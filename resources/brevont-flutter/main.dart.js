@@ -43,7 +43,7 @@
     text_color: function () {
       app.appendChild(el("h1", "Text colour"));
       var preview = el("div", "", { id: "preview" });
-      var avatar = el("img", "", { id: "avatar", width: "32", height: "32", alt: "" });
+      var avatar = el("img", "", { id: "avatar", width: "32", height: "32", alt: "", style: "display:none" });
       var nick = el("span", "", { id: "nickname" });
       preview.appendChild(avatar);
       preview.appendChild(nick);
@@ -72,7 +72,10 @@
         previous(event);
         if (!event || event.event_channel_name !== eventChannel) return;
         if (typeof event.nickname === "string") nick.textContent = event.nickname;
-        if (typeof event.image_url === "string" && event.image_url) avatar.setAttribute("src", event.image_url);
+        if (typeof event.image_url === "string" && event.image_url) {
+          avatar.setAttribute("src", event.image_url);
+          avatar.style.display = "";
+        }
         if (typeof event.text_color === "string") {
           nick.style.color = event.text_color;
           field.value = event.text_color;
