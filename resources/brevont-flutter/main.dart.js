@@ -39,15 +39,48 @@
   };
 
   var screens = {
+    // The chat text colours the client names, a default that clears the choice, and a free entry.
     text_color: function () {
       app.appendChild(el("h1", "Text colour"));
-      ["#232323", "#116c99", "#d93025", "#188038", "#f29900", "#9334e6"].forEach(function (color) {
+      var preview = el("div", "", { id: "preview" });
+      var avatar = el("img", "", { id: "avatar", width: "32", height: "32", alt: "", style: "display:none" });
+      var nick = el("span", "", { id: "nickname" });
+      preview.appendChild(avatar);
+      preview.appendChild(nick);
+      app.appendChild(preview);
+      var palette = ["#190BB5", "#4A3DD9", "#008080", "#2FA3DE", "#215034", "#089B8D", "#00BF6D",
+        "#6BDA3A", "#89CE00", "#CA374C", "#A63C76", "#CC5500", "#FF6F61", "#FFC107", "#2A2B59",
+        "#4C395E", "#7F5472", "#A37E85", "#BA988E"];
+      function choose(color) { call("on_color_selected", { color: color }); }
+      var defaultSwatch = el("span", "", { "class": "swatch", id: "default_color", "data-color": "#ff1a1d1f",
+        title: "Default", style: "background:#1a1d1f" });
+      defaultSwatch.addEventListener("click", function () { choose("#ff1a1d1f"); });
+      app.appendChild(defaultSwatch);
+      palette.forEach(function (color) {
         var swatch = el("span", "", { "class": "swatch", "data-color": color, style: "background:" + color });
-        swatch.addEventListener("click", function () { call("on_color_selected", { color: color }); });
+        swatch.addEventListener("click", function () { choose(color); });
         app.appendChild(swatch);
       });
       app.appendChild(el("br"));
+      var field = el("input", "", { type: "text", id: "color", placeholder: "#rrggbb" });
+      app.appendChild(field);
+      app.appendChild(button("Use", function () { choose(field.value); }));
       app.appendChild(button("Back", function () { call("on_back_pressed"); }, true));
+      // The host's state: the own picture, nickname and stored colour.
+      var previous = window.base_event_channel;
+      window.base_event_channel = function (event) {
+        previous(event);
+        if (!event || event.event_channel_name !== eventChannel) return;
+        if (typeof event.nickname === "string") nick.textContent = event.nickname;
+        if (typeof event.image_url === "string" && event.image_url) {
+          avatar.setAttribute("src", event.image_url);
+          avatar.style.display = "";
+        }
+        if (typeof event.text_color === "string") {
+          nick.style.color = event.text_color;
+          field.value = event.text_color;
+        }
+      };
     },
     gift_store: function () {
       app.appendChild(el("h1", "Gift store"));

@@ -21,6 +21,14 @@
 #include "duzi/base/Reply.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewLoaderWidget.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
+#include "ui/settings/AppearanceControls.h"
+#include "ui/settings/AppearancePage.h"
+#include "ui/settings/AppearancePageController.h"
+#include "ui/widgets/ChatTextColors.h"
+#include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezWidgetWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +46,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the nine below and the three shots.
-constexpr int statesOnDisplayTests = 12;
+// Tests of the run under Xvfb: the ten below and the three shots.
+constexpr int statesOnDisplayTests = 13;
 
 bool statesOnDisplay()
 {
@@ -72,7 +80,7 @@ QVariant pageValue(WebView* view, const QString& script)
 TEST(WebViewStatesTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebViewStatesOnDisplay*.*:WebViewShots.*"), statesOnDisplayTests, statesOnDisplaySeconds,
+        QStringLiteral("WebViewStatesOnDisplay*.*:TextColourCardOnDisplay*.*:WebViewShots.*"), statesOnDisplayTests, statesOnDisplaySeconds,
         QStringLiteral("the web views' states") });
 }
 
@@ -401,6 +409,109 @@ TEST_F(WebViewStatesOnDisplayTest, YoutubePlayerBecomesReadyOnTheSimPage)
                   .toString(),
         QStringLiteral("it's-a-video"))
         << "the quoted id arrived unchanged";
+}
+
+// The appearance page's colour card over the real web application: the stored colour reaches the
+// page, a colour chosen there is stored and named, the default clears it, Back changes nothing.
+class TextColourCardOnDisplayTest : public sim::testing::SimFixture
+{
+protected:
+    TextColourCardOnDisplayTest()
+    {
+        store_->setCurrentUserId(4242);
+        services_.bootstrap(QJsonObject {
+            { QStringLiteral("brevont_flutter_web_url"), QStringLiteral("http://127.0.0.1:%1/brevont-flutter") },
+            { QStringLiteral("colored_text_v1_enabled"), true } });
+    }
+
+    bool serverUp() { return waitUntil([this] { return server_->isRunning() && server_->port() != 0; }, 5000); }
+
+    // Clicks the page's colour row and returns the card it opens with its web application.
+    std::pair<ui::zez::ZezWidgetWrapper*, FlutterWidgetWeb*> openCard(ui::settings::AppearancePage* page)
+    {
+        auto* row = page->findChild<ui::settings::MyTextColorClickableWidget*>();
+        if (!row || !row->isVisible())
+            return {};
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        for (auto* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            auto* card = qobject_cast<ui::zez::ZezWidgetWrapper*>(w);
+            if (card && !card->isFinished())
+                return { card, card->findChild<FlutterWidgetWeb*>() };
+        }
+        return {};
+    }
+
+    std::unique_ptr<brevont::data::SettingsRepositoryImpl> store_ = std::make_unique<brevont::data::SettingsRepositoryImpl>(
+        std::make_unique<brevont::data::SettingsGatewayQt>());
+    std::shared_ptr<http_server::HttpServer> server_ = std::make_shared<http_server::HttpServer>(nullptr);
+    testsupport::ShellServices services_ { [this](core::Core::Services& s) {
+        s.httpServer = server_;
+        s.applicationSettingsRepository = store_.get();
+    } };
+};
+
+TEST_F(TextColourCardOnDisplayTest, AColourChosenInTheWebAppIsStoredAndNamed)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ASSERT_TRUE(serverUp());
+    store_->setMyTextColor(QColor(QStringLiteral("#2fa3de")));
+    ui::settings::AppearancePageController controller;
+    ui::settings::AppearancePage* page = controller.appearancePage();
+    page->resize(876, 1500);
+    page->move(0, 0);
+    page->show();
+    controller.reload();
+    auto* row = page->findChild<ui::settings::MyTextColorClickableWidget*>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return row->isVisible(); }, 2000)) << "the colour row shows with the flag on";
+    EXPECT_EQ(row->colorName(), QStringLiteral("Sky Blue"));
+
+    struct Step
+    {
+        const char* script; // what the person does in the web application
+        std::optional<QColor> stored;
+        const char* name;
+        bool accepted;
+    };
+    const Step steps[] = {
+        { "document.querySelector('[data-color=\"#CA374C\"]').click();", QColor(QStringLiteral("#ca374c")),
+            "Crimson Red", true },
+        { "document.getElementById('default_color').click();", std::nullopt, "Black (Default)", true },
+        { "document.getElementById('color').value = '#00ff00'; document.querySelectorAll('button')[0].click();",
+            QColor(QStringLiteral("#00ff00")), "Unknown color", true },
+        { "document.querySelectorAll('button')[1].click();", QColor(QStringLiteral("#00ff00")), "Unknown color",
+            false },
+    };
+    QString sentColour = QStringLiteral("#2fa3de");
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(index++);
+        auto [card, web] = openCard(page);
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(card->size(), QSize(420, 590));
+        QPointer<ui::zez::ZezWidgetWrapper> guard = card;
+        bool result = !step.accepted;
+        QObject::connect(card, &ui::zez::LayeredWidget::finished, card, [&] { result = card->result(); });
+        QSignalSpy shown(web, &FlutterWidgetWeb::shown);
+        ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 20000)) << "the web application never showed";
+        ASSERT_TRUE(waitUntil(
+            [&] { return pageValue(web->webView(), QStringLiteral("window.__app.events.length")).toInt() >= 1; },
+            5000));
+        EXPECT_EQ(pageValue(web->webView(), QStringLiteral("window.__app.route")).toString(),
+            QStringLiteral("text_color"));
+        EXPECT_EQ(pageValue(web->webView(), QStringLiteral("window.__app.events[0].text_color")).toString(),
+            sentColour)
+            << "the stored colour reached the page";
+        web->webView()->runJavaScript(QString::fromLatin1(step.script));
+        ASSERT_TRUE(waitUntil([&] { return guard.isNull() || guard->isFinished(); }, 5000)) << "the card stays";
+        EXPECT_EQ(result, step.accepted);
+        EXPECT_EQ(store_->myTextColor(), step.stored);
+        EXPECT_EQ(row->colorName(), QString::fromLatin1(step.name));
+        EXPECT_TRUE(waitUntil([&] { return guard.isNull(); }, 5000)) << "the card is released";
+        sentColour = step.stored ? step.stored->name() : QStringLiteral("#ffffff");
+    }
 }
 
 // The screens of the notes' list, as a person sees them.

@@ -1,6 +1,7 @@
 #include "tests/ui/settings/SettingsFixture.h"
 
 #include "diduda/CheckBox.h"
+#include "duzi/display/DisplayScale.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/FakeWebEngine.h"
@@ -532,6 +533,57 @@ TEST_F(AppearanceControllerTest, TheColourCardStoresOnlyRealColours)
     emit web->methodCalled(QStringLiteral("on_color_selected"), { { QStringLiteral("color"), QStringLiteral("#CA374C") } });
     QApplication::processEvents();
     EXPECT_EQ(s()->myTextColor(), std::nullopt);
+}
+
+// Sizes at 96 and 144 dpi: the page's controls and the colour card grow by half.
+TEST(AppearancePageDpi, SizesFollowTheScreensDpi)
+{
+    struct Case
+    {
+        int dpi;
+        QSize tile;
+        int colorRowHeight;
+        int defaultsButtonHeight;
+        QSize card;
+    };
+    for (const Case& c : { Case { 96, QSize(257, 148), 20, 23, QSize(420, 590) },
+             Case { 144, QSize(385, 222), 30, 34, QSize(630, 885) } }) {
+        SCOPED_TRACE(c.dpi);
+        overrideDisplayMetrics(c.dpi, c.dpi, 1.0);
+        {
+            settingsuitest::RealSettingsStore store;
+            testsupport::FakeWebEngine engine;
+            ui::settings::AppearancePageController controller;
+            AppearancePage* page = controller.appearancePage();
+            page->show();
+            controller.reload();
+            for (const char* tile : { "Settings_Appearance_DefaultTile", "Settings_Appearance_CompactTile",
+                     "Settings_Appearance_SingleWindowTile", "Settings_Appearance_MultiWindowTile" })
+                EXPECT_EQ(page->findChild<ui::settings::PictureRadioButton*>(QLatin1String(tile))->size(), c.tile)
+                    << tile;
+            auto* row = page->findChild<ui::settings::MyTextColorClickableWidget*>();
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->height(), c.colorRowHeight);
+            diduda::FlatButton* defaults = nullptr;
+            for (auto* b : page->findChildren<diduda::FlatButton*>())
+                if (b->text() == QStringLiteral("Use default settings"))
+                    defaults = b;
+            ASSERT_NE(defaults, nullptr);
+            EXPECT_EQ(defaults->height(), c.defaultsButtonHeight);
+
+            emit row->clicked();
+            ui::zez::ZezWidgetWrapper* card = nullptr;
+            for (auto* w : ui::zez::LayeredWidget::allLayeredWidgets())
+                if (auto* open = qobject_cast<ui::zez::ZezWidgetWrapper*>(w); open && !open->isFinished())
+                    card = open;
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->size(), c.card);
+            QPointer<ui::zez::ZezWidgetWrapper> guard = card;
+            card->reject();
+            QTRY_VERIFY(guard.isNull());
+        }
+        resetDisplayMetrics();
+    }
 }
 
 } // namespace

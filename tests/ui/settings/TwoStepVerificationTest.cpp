@@ -4,6 +4,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
 #include "domain/session/OtpValidationRepository.h"
 #include "domain/session/Phone.h"
 #include "ui/auth/PhoneEdit.h"
@@ -11,6 +12,7 @@
 #include "ui/settings/TwoStepVerificationDialogController.h"
 #include "ui/settings/TwoStepVerificationPages.h"
 #include "ui/settings/TwoStepVerificationSettings.h"
+#include "ui/widgets/SvgImage.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
 
@@ -295,6 +297,46 @@ TEST_F(TwoStepFlowTest, TurningOffAsksFirstAndResendsToTheKnownNumber)
     emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+1")));
     QApplication::processEvents();
     EXPECT_EQ(openCard<SetupFinished>(), nullptr);
+}
+
+// Sizes at 96 and 144 dpi: the code cells (44 px high), the cards' buttons and the block's logo.
+TEST(TwoStepVerificationDpi, SizesFollowTheScreensDpi)
+{
+    struct Case
+    {
+        int dpi;
+        QSize cell;
+        int buttonHeight;
+        QSize logo;
+    };
+    for (const Case& c : { Case { 96, QSize(52, 44), 37, QSize(80, 80) },
+             Case { 144, QSize(78, 66), 55, QSize(120, 120) } }) {
+        SCOPED_TRACE(c.dpi);
+        overrideDisplayMetrics(c.dpi, c.dpi, 1.0);
+        {
+            SetupOtp otp;
+            auto* code = otp.findChild<ui::auth::SixDigitCodeWidget*>();
+            ASSERT_NE(code, nullptr);
+            const auto cells = code->findChildren<diduda::LineEdit*>();
+            ASSERT_EQ(cells.size(), 6);
+            for (auto* cell : cells)
+                EXPECT_EQ(cell->size(), c.cell);
+
+            SetupPhone phone;
+            diduda::FlatButton* send = twoStepButton(&phone, QStringLiteral("Send code"));
+            ASSERT_NE(send, nullptr);
+            EXPECT_EQ(send->height(), c.buttonHeight);
+
+            TwoStepVerificationSettings block;
+            diduda::FlatButton* setUp = twoStepButton(&block, QStringLiteral("Set up 2-Step Verification"));
+            ASSERT_NE(setUp, nullptr);
+            EXPECT_EQ(setUp->height(), c.buttonHeight);
+            auto* logo = block.findChild<ui::widgets::SvgImage*>();
+            ASSERT_NE(logo, nullptr);
+            EXPECT_EQ(logo->size(), c.logo);
+        }
+        resetDisplayMetrics();
+    }
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+// The appearance page inside the settings window, signed in against the simulated service: a
+// burst of font-size steps shows at once and is stored once, half a second later; the layout
+// tiles move the settings into a window of their own and back.
+
+#include "tests/sim/e2e/EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/session/MyUserInfo.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/support/WorldIds.h"
+#include "ui/chatlog/TextMessageWidget.h"
+#include "ui/settings/AppearanceControls.h"
+#include "ui/settings/AppearancePage.h"
+#include "ui/settings/ChatlogPreview.h"
+#include "ui/settings/SettingsWidgetController.h"
+#include "ui/widgets/FixedPointsSlider.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace e2etest {
+namespace {
+
+class AppearanceSettingsEndToEnd : public EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString path = brevont::data::SettingsGatewayQt().fileName();
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".lock"));
+        store_ = std::make_unique<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
+        store_->setCurrentUserId(world::alice);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        core::Core::Services services = startCore(nullptr, me_.get());
+        services.applicationSettingsRepository = store_.get();
+        core::Core::instance()->publish(std::move(services));
+    }
+
+    void TearDown() override
+    {
+        settings.reset();
+        core::Core::destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownsBus_)
+            core::events::Bus::teardown();
+        me_.reset();
+        store_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // The settings window shown in a host at the Appearance category.
+    ui::settings::AppearancePage* openAppearance()
+    {
+        settings = std::make_unique<ui::settings::SettingsWidgetController>(nullptr);
+        QWidget* host = settings->widget();
+        host->resize(1300, 800);
+        host->show();
+        settings->selectCategory(ui::settings::SettingsCategory::Appearance);
+        settings->showSettings();
+        auto* page = host->findChild<ui::settings::AppearancePage*>();
+        if (!page || !QTest::qWaitFor([page] { return page->isVisible(); }, kWaitMs))
+            return nullptr;
+        return page;
+    }
+
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    std::unique_ptr<brevont::data::SettingsRepositoryImpl> store_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::unique_ptr<ui::settings::SettingsWidgetController> settings;
+};
+
+TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWindowMode)
+{
+    signInAsAlice();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return me_->isLoaded(); }, kWaitMs));
+    ui::settings::AppearancePage* page = openAppearance();
+    ASSERT_NE(page, nullptr);
+    QWidget* host = settings->widget();
+
+    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(QStringLiteral("Settings_Appearance_FontSizeSlider"));
+    auto* preview = page->findChild<ui::settings::ChatlogPreview*>();
+    ASSERT_TRUE(slider && preview && !preview->rows().isEmpty());
+    EXPECT_EQ(page->chatlogFontSize(), 15);
+    const int rowHeight = preview->rows().first()->height();
+
+    // Two steps in a burst: the preview follows at once, the store once with the last value.
+    QSignalSpy stored(store_.get(), &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged);
+    QElapsedTimer sinceFirstStep;
+    slider->setFocus();
+    sinceFirstStep.start();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Right);
+    const int shown = page->chatlogFontSize();
+    EXPECT_GT(shown, 15);
+    EXPECT_EQ(store_->chatlogFontSizePx(), 15) << "not stored at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->rows().first()->height() > rowHeight; }, kWaitMs))
+        << "the preview grows before the store";
+    ASSERT_TRUE(stored.wait(kWaitMs));
+    EXPECT_GE(sinceFirstStep.elapsed(), 450);
+    EXPECT_EQ(store_->chatlogFontSizePx(), shown);
+    EXPECT_FALSE(stored.wait(800)) << "stored once";
+    EXPECT_EQ(stored.count(), 1);
+
+    // "Multi-Window": stored, and the settings move into "Brevont Settings".
+    QSignalSpy reopen(settings.get(), &ui::settings::SettingsWidgetController::openSettingsRequested);
+    auto* multi = page->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_MultiWindowTile"));
+    auto* single = page->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_SingleWindowTile"));
+    ASSERT_TRUE(multi && single);
+    EXPECT_TRUE(single->isChecked());
+    click(multi);
+    EXPECT_TRUE(store_->multiWindowMode());
+    EXPECT_FALSE(store_->multiWindowModeDefaultUsed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->window() != host->window(); }, kWaitMs));
+    QPointer<QWidget> window = page->window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Brevont Settings"));
+    EXPECT_EQ(reopen.count(), 1) << "the shell is asked to show the settings again";
+    settings->showSettings();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible() && page->isVisible(); }, kWaitMs));
+    EXPECT_TRUE(multi->isChecked());
+
+    // "Single Window" in that window: back into the host, and the window goes.
+    click(single);
+    EXPECT_FALSE(store_->multiWindowMode());
+    EXPECT_EQ(reopen.count(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kWaitMs)) << "the own window is deleted";
+    EXPECT_EQ(page->window(), host->window());
+    EXPECT_EQ(store_->chatlogFontSizePx(), shown) << "the mode change keeps the font size";
+}
+
+} // namespace
+} // namespace e2etest
