@@ -82,6 +82,8 @@ QJsonObject bootstrapDocument(const QString& base, bool showKvOtlPage)
     // The daily check-in is on here (the client's own default is off); "checkin" sets its answer.
     b.insert(QStringLiteral("daily_check_in_enabled"), true);
     b.insert(QStringLiteral("new_rewards_enabled"), false);
+    // The navigation panel's rewards button shows (the client's own default hides it).
+    b.insert(QStringLiteral("main_props_btn_enabled"), true);
     b.insert(QStringLiteral("reg_nag_delay_before_first_sec"), 1200);
     b.insert(QStringLiteral("reg_nag_delay_between_latter_sec"), 3600);
     b.insert(QStringLiteral("reg_nag_idle_sec"), 600);

@@ -203,8 +203,8 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     settleOnDisplay(1000);
     EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("ad_page")).isEmpty());
 
-    // The user reaches the page's link and then its button from the keyboard: both are reported
-    // with their addresses and neither is followed.
+    // The user clicks the page's link, then reaches its button from the keyboard: both are
+    // reported with their addresses and neither is followed.
     QSignalSpy clicked(view, &WebView::linkClicked);
     QWidget* page = nullptr;
     for (QWidget* child : view->findChildren<QWidget*>()) {
@@ -215,19 +215,24 @@ TEST_F(WebEngineOnDisplayPageTest, LoadsTheAdPage)
     window.activateWindow();
     // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
     page->setFocus(Qt::TabFocusReason);
-    const struct
-    {
-        const char* what;
-        QUrl url;
-    } targets[] = { { "the link", QUrl(QStringLiteral("https://ads.test/x")) },
-        { "the button's window.open", QUrl(QStringLiteral("http://housead.invalid/")) } };
-    for (const auto& target : targets) {
-        const int before = clicked.count();
-        QTest::keyClick(page, Qt::Key_Tab);
-        QTest::keyClick(page, Qt::Key_Return);
-        EXPECT_TRUE(waitForSignals(clicked, before + 1)) << target.what;
-        EXPECT_EQ(clicked.value(before).value(0).toUrl(), target.url) << target.what;
-    }
+    QVariantList link;
+    bool answered = false;
+    view->runJavaScript(QStringLiteral("(function () { var e = document.getElementById('web'); e.scrollIntoView({ block: 'center' });"
+                                       " var r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"),
+        [&](const QVariant& result) {
+            link = result.toList();
+            answered = true;
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+    ASSERT_EQ(link.size(), 2);
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(qRound(link.at(0).toDouble()), qRound(link.at(1).toDouble())));
+    ASSERT_TRUE(waitForSignals(clicked, 1)) << "the link";
+    EXPECT_EQ(clicked.value(0).value(0).toUrl(), QUrl(QStringLiteral("https://ads.test/x")));
+    // A window the page opens is reported however it was asked for.
+    QTest::keyClick(page, Qt::Key_Tab);
+    QTest::keyClick(page, Qt::Key_Return);
+    ASSERT_TRUE(waitForSignals(clicked, 2)) << "the button's window.open";
+    EXPECT_EQ(clicked.value(1).value(0).toUrl(), QUrl(QStringLiteral("http://housead.invalid/")));
     EXPECT_EQ(view->url().path(), QStringLiteral("/pages/ad")) << "nothing followed";
 }
 

@@ -311,6 +311,27 @@ TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
 
 // A delegated link is reported and refused; the engine's report of that refused navigation as a
 // failed load of its own is no failure of the page, which stays loaded and runs scripts at once.
+// The widget of the view that receives the user's mouse and keys.
+QWidget* pageInput(WebView* view)
+{
+    for (QWidget* child : view->findChildren<QWidget*>()) {
+        if (QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
+            return child;
+    }
+    return nullptr;
+}
+
+// The centre of the page's element `id`, in the view's pixels.
+QPoint elementCentre(WebView* view, const QString& id)
+{
+    const QVariantList box = pageValue(view,
+        QStringLiteral("(function () { var r = document.getElementById('%1').getBoundingClientRect();"
+                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+            .arg(id))
+                                 .toList();
+    return box.size() == 2 ? QPoint(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble())) : QPoint();
+}
+
 TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
 {
     if (!statesOnDisplay())
@@ -323,8 +344,11 @@ TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
     w.window.show();
     const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
     w.view->load(links);
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 20000)) << "the engine loaded no page";
-    w.view->runJavaScript(QStringLiteral("document.getElementById('plain').click()"));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && pageInput(w.view); }, 20000))
+        << "the engine loaded no page";
+    const QPoint plain = elementCentre(w.view, QStringLiteral("plain"));
+    ASSERT_FALSE(plain.isNull());
+    QTest::mouseClick(pageInput(w.view), Qt::LeftButton, {}, plain);
     ASSERT_TRUE(waitUntil([&] { return clicked.count() == 1; }, 10000)) << "the link was not reported";
     EXPECT_EQ(clicked.value(0).value(0).toUrl(), QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
     w.view->runJavaScript(QStringLiteral("window.__x = 1"));
@@ -334,6 +358,88 @@ TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
     w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 20000));
     EXPECT_EQ(failed.count(), 0) << "the refused link made no failure";
+}
+
+// A delegating view reports a link only as the user's own click: one followed within 500 ms of a
+// mouse press or release over the page. Any other link is followed in the view.
+TEST_F(WebViewStatesOnDisplayTest, LinksAreReportedOnlyRightAfterTheUsersClick)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(0, QStringLiteral("Delegating view"));
+    w.view->setLinkPolicy(1);
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    QSignalSpy clicked(w.view, &WebView::linkClicked);
+    w.window.show();
+    const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
+    const QUrl home(sim().baseUrl() + QStringLiteral("/pages/home"));
+    const QString followLink = QStringLiteral("document.getElementById('plain').click()");
+    // A press and release on the page's empty right edge: no link under it.
+    const auto clickBesideTheLinks = [&w] {
+        QWidget* input = pageInput(w.view);
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() - 4, input->height() / 2));
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        bool reported;
+    } cases[] = {
+        { "a real click on the link", [&] { QTest::mouseClick(pageInput(w.view), Qt::LeftButton, {},
+                                                elementCentre(w.view, QStringLiteral("plain"))); },
+            true },
+        { "script right after a click", [&] { clickBesideTheLinks(); w.view->runJavaScript(followLink); }, true },
+        { "script without a click", [&] { w.view->runJavaScript(followLink); }, false },
+        { "script 600 ms after a click",
+            [&] {
+                clickBesideTheLinks();
+                QTest::qWait(600);
+                w.view->runJavaScript(followLink);
+            },
+            false },
+        { "a second link after one click",
+            [&] {
+                clickBesideTheLinks();
+                w.view->runJavaScript(QStringLiteral("document.getElementById('query').click()"));
+                waitUntil([&] { return !clicked.isEmpty(); }, 10000);
+                w.view->runJavaScript(followLink);
+            },
+            false },
+        { "the keyboard's Return on the link",
+            [&] {
+                // The click gives the page the keyboard; its interaction has run out before Return.
+                clickBesideTheLinks();
+                QTest::qWait(600);
+                w.view->runJavaScript(QStringLiteral("document.getElementById('plain').focus()"));
+                pageValue(w.view, QStringLiteral("1"));
+                QTest::keyClick(pageInput(w.view), Qt::Key_Return);
+            },
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int loads = complete.count();
+        w.view->load(links);
+        ASSERT_TRUE(waitUntil([&] { return complete.count() > loads && pageInput(w.view); }, 20000))
+            << "the engine loaded no page";
+        clicked.clear();
+        QElapsedTimer sinceAct;
+        sinceAct.start();
+        c.act();
+        // Either the view reports the link or it follows it to the home page.
+        ASSERT_TRUE(waitUntil(
+            [&] { return clicked.count() >= (c.reported ? 1 : 2) || w.view->url() == home; }, 10000));
+        if (c.reported && clicked.isEmpty() && sinceAct.elapsed() > 500)
+            GTEST_SKIP() << "the engine took over 500 ms to pass the click on here";
+        const QList<QUrl> reported = [&] {
+            QList<QUrl> urls;
+            for (const QList<QVariant>& args : std::as_const(clicked))
+                urls << args.value(0).toUrl();
+            return urls;
+        }();
+        EXPECT_EQ(reported.contains(home), c.reported);
+        EXPECT_EQ(w.view->url() == home, !c.reported);
+    }
 }
 
 // A hidden-browser page: loaded from the service, never shown, and gone once loaded.

@@ -325,6 +325,23 @@ protected:
         return nullptr;
     }
 
+    // The centre of the ad page's link, in the page's pixels; null when the page gave no answer.
+    static QPoint linkCentre(ui::ads::ViewWidget* view)
+    {
+        auto* web = view->findChild<ui::widgets::web::WebView*>();
+        QVariantList box;
+        bool answered = false;
+        web->runJavaScript(QStringLiteral("(function () { var e = document.getElementById('web'); e.scrollIntoView({ block: 'center' });"
+                                          " var r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"),
+            [&](const QVariant& result) {
+                box = result.toList();
+                answered = true;
+            });
+        if (!QTest::qWaitFor([&] { return answered; }, 10000) || box.size() != 2)
+            return {};
+        return QPoint(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble()));
+    }
+
     static bool waitForLoad(ui::ads::ViewWidget* view)
     {
         auto* web = view->findChild<ui::widgets::web::WebView*>();
@@ -392,15 +409,16 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAlicesAdsLoadAndTheirClicksReachTheBrowser
     QTest::qWait(1000);
     EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_right_ad")).isEmpty());
 
-    // The page's link, then its button opening the house-ad marker host, from the keyboard.
+    // The user clicks the page's link, then reaches its button opening the house-ad marker host
+    // from the keyboard.
     QWidget* input = pageInput(right);
     directory_->activateWindow();
     // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
     input->setFocus(Qt::TabFocusReason);
-    // A click on the page's empty corner is the user's own focus, which the view keeps.
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() - 4, input->height() - 4));
-    QTest::keyClick(input, Qt::Key_Tab);
-    QTest::keyClick(input, Qt::Key_Return);
+    const QPoint link = linkCentre(right);
+    ASSERT_FALSE(link.isNull());
+    // The click on the link is also the user's own focus, which the view keeps.
+    QTest::mouseClick(input, Qt::LeftButton, {}, link);
     EXPECT_TRUE(QTest::qWaitFor(
         [&browser] { return browser.opened.contains(QUrl(QStringLiteral("https://ads.test/x"))); }, 5000));
     QTest::keyClick(input, Qt::Key_Tab);

@@ -26,6 +26,7 @@
 #include "tests/support/WorldIds.h"
 #include "tests/support/XvfbRerun.h"
 #include "ui/pages/web/PageWebViewController.h"
+#include "ui/pages/web/RewardsWebViewWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
@@ -44,7 +45,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 150;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 4;
+constexpr int kWebViewsOnDisplayTests = 5;
 
 bool webViewsOnDisplay()
 {
@@ -231,6 +232,20 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsVideoPlaysInThePlayerPage)
     // The page paints its first frames before the shot.
     QTest::qWait(800);
     EXPECT_FALSE(testsupport::saveShot(player->window(), QStringLiteral("room_youtube_player")).isEmpty());
+}
+
+TEST_F(WebViewsEndToEnd, OnDisplayTheRewardsPageLoadsWithTheIssuedKey)
+{
+    EXPECT_TRUE(router_->mainPropsBtnEnabled()) << "the service's configuration shows the rewards button";
+    ui::widgets::web::RewardsWebViewWidgetController rewards(nullptr);
+    window_.layout()->addWidget(rewards.container(&window_));
+    window_.show();
+    rewards.load();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !pageTargets("/pages/props_rewards_url").isEmpty(); }, 20000))
+        << "the rewards page was not asked for";
+    const QUrlQuery query(QUrl(pageTargets("/pages/props_rewards_url").first()).query());
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), aliceKey_) << "the key the service issued";
+    rewards.closeWidgets();
 }
 
 TEST(WebViewsEndToEndLauncher, UnderXvfb)

@@ -41,18 +41,24 @@ private:
     bool reported_ = false;
 };
 
-class EnginePage : public QWebEnginePage
+// The program's page: links are delegated only as the user's own clicks (the page's click rule).
+class EnginePage : public core::web::Page
 {
 public:
     EnginePage(
         QWebEngineProfile* profile, QObject* parent, ui::widgets::web::WebViewBackendListener* listener)
-        : QWebEnginePage(profile, parent)
+        : core::web::Page(profile, {}, parent)
         , listener_(listener)
     {
+        connect(this, &core::web::Page::linkClicked, this, &EnginePage::reportLink);
     }
 
-    void setDelegateLinks(bool delegate) { delegateLinks_ = delegate; }
-    void setHistoryNavigationEnabled(bool enabled) { historyNavigationEnabled_ = enabled; }
+    void setDelegateLinks(bool delegate)
+    {
+        delegateLinks_ = delegate;
+        setDelegateLinkClicks(delegate);
+    }
+    void setHistoryNavigationEnabled(bool enabled) { setHistoryNavigationBlocked(!enabled); }
 
     void reportLink(const QUrl& url)
     {
@@ -75,13 +81,13 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        if (delegateLinks_ && type == NavigationTypeLinkClicked) {
-            reportLink(url);
-            return refuse(isMainFrame);
+        if (core::web::Page::acceptNavigationRequest(url, type, isMainFrame))
+            return true;
+        if (isMainFrame) {
+            ++refusedLoads_;
+            urlAtRefusal_ = this->url();
         }
-        if (type == NavigationTypeBackForward && !historyNavigationEnabled_)
-            return false;
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        return false;
     }
 
     QWebEnginePage* createWindow(WebWindowType) override
@@ -93,18 +99,8 @@ protected:
     }
 
 private:
-    bool refuse(bool isMainFrame)
-    {
-        if (isMainFrame) {
-            ++refusedLoads_;
-            urlAtRefusal_ = url();
-        }
-        return false;
-    }
-
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
-    bool historyNavigationEnabled_ = false;
     int refusedLoads_ = 0;
     QUrl urlAtRefusal_;
 };
