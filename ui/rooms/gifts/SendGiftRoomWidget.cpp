@@ -345,7 +345,8 @@ public:
         button->setFixedHeight(dpiScaledY(23));
         button->setFont(robotoNormalFontPt(10));
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        button->setTextContentsMargins(dpiScaledMargins(QMargins(8, 8, 8, 8)));
+        // Side margins only: eight above and below would leave no room for the text in 23 pixels.
+        button->setTextContentsMargins(dpiScaledMargins(QMargins(8, 0, 8, 0)));
         button->setBackgroundColors(style::primaryButtonBackgroundColors());
         if (withBorder)
             button->setBorderColors(style::primaryButtonBorderColors());
