@@ -265,9 +265,9 @@ public:
                 else
                     low = middle + 1;
             }
+            // The list places its rows on every insertion.
             memberList->insertItem(new SendGiftRoomMemberListItem(member, q), low);
         }
-        memberList->updateLayout();
         updateSelectAllButton();
     }
 

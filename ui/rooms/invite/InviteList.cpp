@@ -1,15 +1,16 @@
 #include "ui/rooms/invite/InviteList.h"
 
 #include "core/IZul.h"
-#include "diduda/FlatButton.h"
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/base/ButtonState.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/GiftWidget.h"
+#include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -219,37 +220,56 @@ void Item::paintEvent(QPaintEvent*)
 
 RoomInviteEmptyWidget::RoomInviteEmptyWidget(QWidget* parent)
     : QWidget(parent)
-    , text_(new diduda::PlainText(this))
-    , button_(new diduda::FlatButton(this))
+    , image_(new widgets::SvgImage(QStringLiteral(":/resources/images/common/invite_zuls_to_room_empty_state.svg"),
+          helpers::dpiScaledSize(QSize(74, 73)), this))
+    , title_(new diduda::PlainText(this))
+    , body_(new diduda::PlainText(this))
 {
-    text_->setFont(robotoNormalFontPt(11));
-    text_->setTextColor(QColor(0, 0, 0, 140));
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignHCenter);
-    text_->setFixedWidth(dpiScaledX(300));
-    button_->setFixedSize(helpers::dpiScaledSize(QSize(140, 37)));
-    button_->setFont(robotoNormalFontPt(11));
-    button_->setBorderRadius(helpers::dpiScaledXF(18));
-    button_->setContentAlignment(Qt::AlignCenter);
-    button_->setBackgroundColors(
-        diduda::StateColors(QColor(QStringLiteral("#59BAFF")), QColor(QStringLiteral("#71C5FF")),
-            QColor(QStringLiteral("#51B0F2")), QColor(QStringLiteral("#98D5F1"))));
-    button_->setBorderVisible(false);
-    button_->setTextColors(diduda::StateColors(Qt::white));
+    QFont titleFont = robotoBoldFontPx(dpiScaledY(19));
+    titleFont.setWeight(75);
+    title_->setFont(titleFont);
+    title_->setFixedWidth(dpiScaledX(303));
+    title_->setWordWrap(true);
+    title_->setAlignment(Qt::AlignHCenter);
+    title_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    QFont bodyFont = robotoLightFontPx(dpiScaledY(16));
+    bodyFont.setWeight(50);
+    body_->setFont(bodyFont);
+    body_->setTextColor(blackAlpha153());
+    body_->setMaximumWidth(dpiScaledX(304));
+    body_->setWordWrap(true);
+    body_->setAlignment(Qt::AlignCenter);
+    body_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // Our own translated text with one link in it, so rich text here.
+    body_->setTextFormat(Qt::RichText);
+    body_->setClickable(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(dpiScaledY(18));
+    layout->setSpacing(dpiScaledY(14));
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    layout->addWidget(text_, 0, Qt::AlignHCenter);
-    layout->addWidget(button_, 0, Qt::AlignHCenter);
+    layout->addWidget(image_, 0, Qt::AlignHCenter);
+    layout->addWidget(title_, 0, Qt::AlignHCenter);
+    layout->addWidget(body_, 0, Qt::AlignHCenter);
     layout->addStretch();
     retranslate();
-    connect(button_, &diduda::BaseButton::clicked, this, [this] { emit addZulsClicked(); });
+    connect(body_, &diduda::PlainText::linkActivated, this, [this] { emit addZulsClicked(); });
 }
 
 void RoomInviteEmptyWidget::retranslate()
 {
-    text_->setText(QCoreApplication::translate("General", "None of your zuls can be invited right now."));
-    button_->setText(QCoreApplication::translate("General", "Add zuls"));
+    title_->setText(QCoreApplication::translate("General", "You don't have any Zuls to invite right now"));
+    QString body = QCoreApplication::translate("General",
+        "Your friend's privacy settings may prevent them being invited to this room, or they may already be in "
+        "the room with you. You can {add a zul} to send an invite to this room, or copy the link above to invite "
+        "your friends to Brevont so they can join the fun!");
+    const int open = body.indexOf(QLatin1Char('{'));
+    if (open >= 0)
+        body.replace(open, 1,
+            QStringLiteral("<a href='about:blank' style=\"color:#5FB7F7; text-decoration:none;\">"));
+    const int close = body.indexOf(QLatin1Char('}'));
+    if (close >= 0)
+        body.replace(close, 1, QStringLiteral("</a>"));
+    body_->setText(body);
 }
 
 void RoomInviteEmptyWidget::changeEvent(QEvent* event)

@@ -12,8 +12,11 @@ class IZul;
 }
 
 namespace diduda {
-class FlatButton;
 class PlainText;
+}
+
+namespace ui::widgets {
+class SvgImage;
 }
 
 namespace ui::rooms {
@@ -85,8 +88,9 @@ protected:
 private:
     void retranslate();
 
-    diduda::PlainText* text_;
-    diduda::FlatButton* button_;
+    widgets::SvgImage* image_;
+    diduda::PlainText* title_;
+    diduda::PlainText* body_;
 };
 
 } // namespace ui::rooms
