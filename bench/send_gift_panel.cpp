@@ -5,6 +5,7 @@
 // rescan the list).
 #include "WidgetBench.h"
 
+#include "core/rooms/IMember.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
