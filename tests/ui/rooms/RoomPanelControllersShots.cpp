@@ -113,7 +113,7 @@ TEST_F(RoomPanelControllersShots, SendGiftWindow)
     ui::rooms::SendGiftRoomWidgetController c(shotsRoom(false), store, &parentWindow);
     c.show(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window()->window()));
-    c.panel()->restoreSelection({ 12 });
+    c.panel()->selectUsers({ 12 });
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(c.window()->window(), QStringLiteral("send_gift_window")).isEmpty());
 }

@@ -31,18 +31,22 @@ public:
 
     void setSource(int source);
     int source() const;
-    QVector<int> selectedRecipients() const;
-    // Selects those of the listed members that are present, at most 50 in all.
-    void restoreSelection(const QVector<int>& userIds);
+    int headerHeight() const;
+    // The selected rows' user ids in list order.
+    QVector<int> selectedUserIds() const;
+    // Adds the listed rows of these users to the selection, in list order, up to 50 selected.
+    void selectUsers(const QVector<int>& userIds);
 
 signals:
     void closeButtonClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class SendGiftRoomWidgetPrivate;
     std::unique_ptr<SendGiftRoomWidgetPrivate> d;
 };
 

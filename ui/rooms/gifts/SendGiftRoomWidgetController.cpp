@@ -91,11 +91,11 @@ void SendGiftRoomWidgetController::updateParentWindow()
     if (!d->panel || !d->window)
         return;
     const bool wasVisible = d->panel->isVisible();
-    const QVector<int> recipients = d->panel->selectedRecipients();
+    const QVector<int> recipients = d->panel->selectedUserIds();
     d->window->setParentWindow(d->parentWindow);
     if (wasVisible) {
         d->window->show();
-        d->panel->restoreSelection(recipients);
+        d->panel->selectUsers(recipients);
     }
 }
 

@@ -1,17 +1,22 @@
 #include "ui/rooms/invite/InviteList.h"
 
 #include "core/IZul.h"
-#include "diduda/FlatButton.h"
+#include "diduda/MultiStateImageWidget.h"
+#include "diduda/base/ButtonState.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/FlairWidget.h"
+#include "ui/widgets/GiftWidget.h"
+#include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace ui::rooms {
@@ -39,130 +44,232 @@ void InviteList::mouseReleaseEvent(QMouseEvent* event)
 
 namespace itr {
 
+class ItemPrivate : public QObject
+{
+public:
+    Item* q = nullptr;
+    QSharedPointer<core::IZul> user;
+    diduda::MultiStateImageWidget* icon = nullptr;
+    diduda::PlainText* nickname = nullptr;
+    widgets::AchievementWidget* achievement = nullptr;
+    widgets::GiftWidget* gift = nullptr;
+    widgets::FlairWidget* flair = nullptr;
+    QColor background = Qt::transparent;
+    bool hovered = false;
+    bool checked = false;
+
+    void applyUser()
+    {
+        if (!user)
+            return;
+        const QString flairName = user->flairIconName();
+        flair->setVisible(!flairName.isEmpty());
+        flair->setFlair(flairName);
+        const int level = user->achievement().value();
+        achievement->setVisible(level != 0);
+        achievement->setAchievement(level);
+        const brevont::domain::Gift recent = user->gift();
+        gift->setVisible(recent.value() != 0);
+        gift->setGift(recent);
+        nickname->setTextColor(user->color().isValid() ? user->color() : QColor(QStringLiteral("#1A1D1F")));
+    }
+
+    void applyLook()
+    {
+        static const QColor checkedHover(QStringLiteral("#dbf0fa"));
+        static const QColor checkedColor(QStringLiteral("#e2f1f8"));
+        int variant = 0;
+        if (checked) {
+            background = hovered ? checkedHover : checkedColor;
+            variant = 2;
+        } else if (!q->isSelectable()) {
+            background = Qt::transparent;
+        } else if (hovered) {
+            background = checkedHover;
+            variant = 1;
+        } else {
+            background = Qt::transparent;
+        }
+        icon->setState(diduda::ButtonState(variant, diduda::base::VisualState::Normal));
+    }
+};
+
 Item::Item(QSharedPointer<core::IZul> contact, QWidget* parent)
     : diduda::ListItem(parent)
-    , contact_(std::move(contact))
-    , name_(new diduda::PlainText(this))
+    , d(std::make_unique<ItemPrivate>())
 {
-    setFixedHeight(dpiScaledY(44));
-    name_->setFont(robotoNormalFontPt(10));
-    name_->setTextColor(QColor(QStringLiteral("#1A1D1F")));
+    d->q = this;
+    d->user = std::move(contact);
+    setFixedHeight(dpiScaledY(22));
+    d->icon = new diduda::MultiStateImageWidget(QStringLiteral(":/resources/images/common/invite_to_room_item_icon"), this);
+    d->nickname = new diduda::PlainText(this);
     // Nicknames are other users' text: plain.
-    name_->setText(contact_ ? contact_->name() : QString());
-    name_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->nickname->setText(d->user ? d->user->nickname() : QString());
+    d->nickname->setFont(robotoNormalFontPt(10));
+    d->nickname->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->achievement = new widgets::AchievementWidget(this);
+    d->achievement->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 0, 0, 0)));
+    d->gift = new widgets::GiftWidget(2, this);
+    d->gift->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 0, 0, 0)));
+    d->flair = new widgets::FlairWidget(this);
+    d->applyUser();
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(dpiScaledX(30), 0, dpiScaledX(56), 0);
-    layout->addWidget(name_, 1, Qt::AlignVCenter);
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(8, 0, 8, 0)));
+    layout->setSpacing(0);
+    layout->addWidget(d->icon);
+    layout->addSpacing(dpiScaledX(7));
+    layout->addWidget(d->nickname, 0, Qt::AlignVCenter);
+    layout->addWidget(d->achievement, 0, Qt::AlignVCenter);
+    layout->addWidget(d->gift, 0, Qt::AlignVCenter);
+    layout->addSpacing(dpiScaledX(5));
+    layout->addWidget(d->flair, 0, Qt::AlignVCenter);
+    layout->addStretch();
+    d->applyLook();
+    if (d->user)
+        connect(d->user.data(), &brevont::domain::Contact::changed, d.get(), [this] { d->applyUser(); });
 }
+
+Item::~Item() = default;
 
 int Item::userId() const
 {
-    return contact_ ? contact_->userId() : 0;
+    return d->user ? d->user->userId() : 0;
+}
+
+QString Item::nickname() const
+{
+    return d->user ? d->user->nickname() : QString();
 }
 
 bool Item::isChecked() const
 {
-    return checked_;
+    return d->checked;
 }
 
 void Item::setChecked(bool checked)
 {
-    if (checked_ == checked)
+    if (d->checked == checked)
         return;
-    checked_ = checked;
+    d->checked = checked;
+    d->applyLook();
     update();
 }
 
 void Item::setHighlighted(bool highlighted)
 {
-    if (highlighted)
-        setChecked(true);
+    d->checked = highlighted;
+    d->applyLook();
+    update();
     diduda::ListItem::setHighlighted(highlighted);
 }
 
-void Item::setCheckable(bool checkable)
+void Item::setSelectable(bool selectable)
 {
-    checkable_ = checkable;
-    setCursor(checkable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (isSelectable() == selectable)
+        return;
+    diduda::ListItem::setSelectable(selectable);
+    setCursor(selectable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    d->applyLook();
     update();
-}
-
-bool Item::isCheckable() const
-{
-    return checkable_;
 }
 
 void Item::mousePressEvent(QMouseEvent* event)
 {
-    if (!checkable_) {
-        event->accept();
+    event->accept();
+    if (!isSelectable())
         return;
-    }
-    setChecked(!checked_);
+    d->checked = !d->checked;
+    d->applyLook();
+    update();
     // On to the list, which reports the changed row.
     event->ignore();
 }
 
+void Item::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void Item::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void Item::enterEvent(QEvent* event)
+{
+    d->hovered = true;
+    d->applyLook();
+    update();
+    diduda::ListItem::enterEvent(event);
+}
+
+void Item::leaveEvent(QEvent* event)
+{
+    d->hovered = false;
+    d->applyLook();
+    update();
+    diduda::ListItem::leaveEvent(event);
+}
+
 void Item::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int size = dpiScaledX(18);
-    const QRectF box(width() - dpiScaledX(30) - size, (height() - size) / 2.0, size, size);
-    const bool faded = !checkable_ && !checked_;
-    if (checked_) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(QStringLiteral("#6BDA3A")));
-        painter.drawEllipse(box);
-        QPainterPath tick;
-        tick.moveTo(box.left() + box.width() * 0.27, box.top() + box.height() * 0.52);
-        tick.lineTo(box.left() + box.width() * 0.44, box.top() + box.height() * 0.68);
-        tick.lineTo(box.left() + box.width() * 0.74, box.top() + box.height() * 0.35);
-        painter.setPen(QPen(Qt::white, dpiScaledX(2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(tick);
-    } else {
-        painter.setPen(QPen(QColor(0, 0, 0, faded ? 30 : 70), dpiScaledX(1)));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    QPainter(this).fillRect(rect(), d->background);
 }
 
 } // namespace itr
 
 RoomInviteEmptyWidget::RoomInviteEmptyWidget(QWidget* parent)
     : QWidget(parent)
-    , text_(new diduda::PlainText(this))
-    , button_(new diduda::FlatButton(this))
+    , image_(new widgets::SvgImage(QStringLiteral(":/resources/images/common/invite_zuls_to_room_empty_state.svg"),
+          helpers::dpiScaledSize(QSize(74, 73)), this))
+    , title_(new diduda::PlainText(this))
+    , body_(new diduda::PlainText(this))
 {
-    text_->setFont(robotoNormalFontPt(11));
-    text_->setTextColor(QColor(0, 0, 0, 140));
-    text_->setWordWrap(true);
-    text_->setAlignment(Qt::AlignHCenter);
-    text_->setFixedWidth(dpiScaledX(300));
-    button_->setFixedSize(helpers::dpiScaledSize(QSize(140, 37)));
-    button_->setFont(robotoNormalFontPt(11));
-    button_->setBorderRadius(helpers::dpiScaledXF(18));
-    button_->setContentAlignment(Qt::AlignCenter);
-    button_->setBackgroundColors(
-        diduda::StateColors(QColor(QStringLiteral("#59BAFF")), QColor(QStringLiteral("#71C5FF")),
-            QColor(QStringLiteral("#51B0F2")), QColor(QStringLiteral("#98D5F1"))));
-    button_->setBorderVisible(false);
-    button_->setTextColors(diduda::StateColors(Qt::white));
+    QFont titleFont = robotoBoldFontPx(dpiScaledY(19));
+    titleFont.setWeight(75);
+    title_->setFont(titleFont);
+    title_->setFixedWidth(dpiScaledX(303));
+    title_->setWordWrap(true);
+    title_->setAlignment(Qt::AlignHCenter);
+    title_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    QFont bodyFont = robotoLightFontPx(dpiScaledY(16));
+    bodyFont.setWeight(50);
+    body_->setFont(bodyFont);
+    body_->setTextColor(blackAlpha153());
+    body_->setMaximumWidth(dpiScaledX(304));
+    body_->setWordWrap(true);
+    body_->setAlignment(Qt::AlignCenter);
+    body_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    // Our own translated text with one link in it, so rich text here.
+    body_->setTextFormat(Qt::RichText);
+    body_->setClickable(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(dpiScaledY(18));
+    layout->setSpacing(dpiScaledY(14));
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    layout->addWidget(text_, 0, Qt::AlignHCenter);
-    layout->addWidget(button_, 0, Qt::AlignHCenter);
+    layout->addWidget(image_, 0, Qt::AlignHCenter);
+    layout->addWidget(title_, 0, Qt::AlignHCenter);
+    layout->addWidget(body_, 0, Qt::AlignHCenter);
     layout->addStretch();
     retranslate();
-    connect(button_, &diduda::BaseButton::clicked, this, [this] { emit addZulsClicked(); });
+    connect(body_, &diduda::PlainText::linkActivated, this, [this] { emit addZulsClicked(); });
 }
 
 void RoomInviteEmptyWidget::retranslate()
 {
-    text_->setText(QCoreApplication::translate("General", "None of your zuls can be invited right now."));
-    button_->setText(QCoreApplication::translate("General", "Add zuls"));
+    title_->setText(QCoreApplication::translate("General", "You don't have any Zuls to invite right now"));
+    QString body = QCoreApplication::translate("General",
+        "Your friend's privacy settings may prevent them being invited to this room, or they may already be in "
+        "the room with you. You can {add a zul} to send an invite to this room, or copy the link above to invite "
+        "your friends to Brevont so they can join the fun!");
+    const int open = body.indexOf(QLatin1Char('{'));
+    if (open >= 0)
+        body.replace(open, 1,
+            QStringLiteral("<a href='about:blank' style=\"color:#5FB7F7; text-decoration:none;\">"));
+    const int close = body.indexOf(QLatin1Char('}'));
+    if (close >= 0)
+        body.replace(close, 1, QStringLiteral("</a>"));
+    body_->setText(body);
 }
 
 void RoomInviteEmptyWidget::changeEvent(QEvent* event)

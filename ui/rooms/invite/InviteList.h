@@ -5,13 +5,18 @@
 
 #include <QSharedPointer>
 
+#include <memory>
+
 namespace core {
 class IZul;
 }
 
 namespace diduda {
-class FlatButton;
 class PlainText;
+}
+
+namespace ui::widgets {
+class SvgImage;
 }
 
 namespace ui::rooms {
@@ -31,31 +36,37 @@ protected:
 
 namespace itr {
 
-// One contact with a tick. A press on a tickable row toggles the tick and goes on to the list; a
-// press on an untickable row stops here.
+class ItemPrivate;
+
+// One contact with a tick. A press on a selectable row toggles the tick and goes on to the list; a
+// press on a row that is not selectable stops here.
 class Item : public diduda::ListItem
 {
     Q_OBJECT
 
 public:
     Item(QSharedPointer<core::IZul> contact, QWidget* parent = nullptr);
+    ~Item() override;
 
     int userId() const;
+    QString nickname() const;
     bool isChecked() const;
     void setChecked(bool checked);
     void setHighlighted(bool highlighted) override;
-    void setCheckable(bool checkable);
-    bool isCheckable() const;
+    // The list item's own flag, so the list and the row agree on which rows a click may change.
+    void setSelectable(bool selectable);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSharedPointer<core::IZul> contact_;
-    diduda::PlainText* name_;
-    bool checked_ = false;
-    bool checkable_ = true;
+    friend class ItemPrivate;
+    std::unique_ptr<ItemPrivate> d;
 };
 
 } // namespace itr
@@ -77,8 +88,9 @@ protected:
 private:
     void retranslate();
 
-    diduda::PlainText* text_;
-    diduda::FlatButton* button_;
+    widgets::SvgImage* image_;
+    diduda::PlainText* title_;
+    diduda::PlainText* body_;
 };
 
 } // namespace ui::rooms

@@ -255,7 +255,7 @@ void RoomInviteWidget::setUncheckedUsersEnabled(bool enabled)
 {
     for (int index = 0; index < d->contactList->count(); ++index) {
         if (itr::Item* item = d->row(index); item && !item->isChecked())
-            item->setCheckable(enabled);
+            item->setSelectable(enabled);
     }
 }
 

@@ -7,10 +7,10 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
-#include "diduda/CheckBox.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "ui/gifts/GiftStoreController.h"
+#include "ui/rooms/gifts/SendGiftRoomMemberListItem.h"
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 
@@ -93,10 +93,10 @@ TEST_F(SendGiftRoomWidgetControllerTest, ShownWithItsSourceAndMembersByName)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(c)));
     EXPECT_EQ(c.panel()->source(), 5);
     QStringList names;
-    for (auto* row : c.panel()->findChildren<diduda::CheckBox*>())
-        names << row->property("uid").toString();
+    for (auto* row : c.panel()->findChildren<ui::rooms::SendGiftRoomMemberListItem*>())
+        names << row->displayName();
     EXPECT_EQ(names.size(), 3);
-    EXPECT_TRUE(c.panel()->selectedRecipients().isEmpty());
+    EXPECT_TRUE(c.panel()->selectedUserIds().isEmpty());
     emit c.panel()->closeButtonClicked();
     EXPECT_FALSE(frame(c)->isVisible());
 }
@@ -108,11 +108,11 @@ TEST_F(SendGiftRoomWidgetControllerTest, ReattachingKeepsAnOpenPanelAndItsRecipi
     EXPECT_FALSE(frame(c)->isVisible());
     c.show(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(c)));
-    c.panel()->restoreSelection({ 11, 12, 99 });
-    EXPECT_EQ(c.panel()->selectedRecipients().size(), 2);
+    c.panel()->selectUsers({ 11, 12, 99 });
+    EXPECT_EQ(c.panel()->selectedUserIds().size(), 2);
     c.updateParentWindow();
     EXPECT_TRUE(frame(c)->isVisible());
-    QVector<int> kept = c.panel()->selectedRecipients();
+    QVector<int> kept = c.panel()->selectedUserIds();
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (QVector<int> { 11, 12 }));
 }

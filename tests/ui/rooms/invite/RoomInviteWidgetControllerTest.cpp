@@ -295,11 +295,11 @@ TEST_F(RoomInviteWidgetControllerTest, JoinersLeaveTheListAndTheLimitHoldsTheTic
     tick(window, 3001);
     tick(window, 3002);
     EXPECT_TRUE(inviteButton(window)->isEnabled());
-    EXPECT_FALSE(row(window, 3003)->isCheckable()) << "the limit is reached";
+    EXPECT_FALSE(row(window, 3003)->isSelectable()) << "the limit is reached";
     tick(window, 3003);
     EXPECT_EQ(window->selectedUserIds(), (QVector<int> { 3001, 3002 }));
     tick(window, 3002);
-    EXPECT_TRUE(row(window, 3003)->isCheckable()) << "unticking one frees the others";
+    EXPECT_TRUE(row(window, 3003)->isSelectable()) << "unticking one frees the others";
     tick(window, 3002);
 
     invites->remaining = 1;
