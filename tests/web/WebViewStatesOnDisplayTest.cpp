@@ -46,8 +46,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the ten below and the three shots.
-constexpr int statesOnDisplayTests = 13;
+// Tests of the run under Xvfb: the eleven below and the three shots.
+constexpr int statesOnDisplayTests = 14;
 
 bool statesOnDisplay()
 {

@@ -75,7 +75,8 @@ TEST(ReportDetailsPage, TheEditorKeepsLettersDigitsAndSpaceUpTo250WithTheCursorI
         { "pasted in the middle", "abcdef", 3, "x!y,z", true, "abcxyzdef", 6 },
         { "accents and other scripts", "ab", 1, QString::fromUtf8("\xC3\xA9t\xC3\xA9 \xD9\xA3 \xE4\xB8\xAD"), true,
             "at  b", 4 },
-        { "line breaks tabs and spaces stay", "", 0, "a\tb\nc d", true, "a\tb\nc d", 7 },
+        // The text box turns a pasted line break into a space, as everywhere.
+        { "tabs and spaces stay, a pasted line break is a space", "", 0, "a\tb\nc d", true, "a\tb c d", 7 },
         // The editor's plain text has a no-break space as a plain one.
         { "no-break space stays as a space, em space goes", "x", 1, QString::fromUtf8("\xC2\xA0y\xE2\x80\x83"), true,
             "x y", 3 },
