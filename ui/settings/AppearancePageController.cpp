@@ -12,6 +12,7 @@
 #include "ui/widgets/ChatTextColors.h"
 #include "ui/zez/ZezWidgetWrapper.h"
 
+#include <QRegularExpression>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -201,8 +202,10 @@ void AppearancePageControllerPrivate::handleTextColorPickerCall(const QString& m
     const QString text = args.value(QStringLiteral("color")).toString();
     std::optional<QColor> choice;
     if (text != QLatin1String(kDefaultTextColorAnswer)) {
-        const QColor parsed(text);
-        // A value that is no colour would be stored as one: it is refused and nothing changes.
+        // Only "#RRGGBB" and "#AARRGGBB": what else QColor takes (names, short forms) is no answer of
+        // the page's, and an invalid one would be stored as a colour. Refused; nothing changes.
+        static const QRegularExpression hexColor(QStringLiteral("^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+        const QColor parsed = hexColor.match(text).hasMatch() ? QColor(text) : QColor();
         if (!parsed.isValid()) {
             qCWarning(lcAppearanceSettings) << "the colour page answered something that is no colour";
             colorCard->reject();

@@ -501,6 +501,9 @@ TEST_F(AppearanceControllerTest, TheColourCardStoresOnlyRealColours)
         { "on_color_selected", "#008080", teal, true, true },
         { "on_back_pressed", nullptr, teal, false, false },
         { "on_color_selected", "nonsense", teal, false, false },
+        { "on_color_selected", "red", teal, false, false },
+        { "on_color_selected", "#0f0", teal, false, false },
+        { "on_color_selected", "#00ff00 ", teal, false, false },
         { "on_color_selected", "#FF1A1D1F", QColor(QStringLiteral("#FF1A1D1F")), true, true },
         { "on_color_selected", "#ff1a1d1f", std::nullopt, true, true },
     };
