@@ -8,6 +8,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/base/Reply.h"
 #include "ui/im/ImEditMessageWidget.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/im/ImEditMessageWidgetController.h"
 #include "ui/zez/LayeredBackground.h"
 #include "ui/zez/LayeredPresenter.h"
