@@ -172,7 +172,7 @@ public:
     // The room's candidates and then "all" (admins only), "admins" and "here".
     QVector<brevont::domain::MentionCandidate> mentionCandidates() const;
     // A page of the room's mention search with each candidate's admin level in this room.
-    duzi::base::Reply<brevont::domain::MentionCandidates>* requestMentionCandidates(
+    virtual duzi::base::Reply<brevont::domain::MentionCandidates>* requestMentionCandidates(
         const QString& filter, int page);
     bool isMentionCandidate(const QString& nickname) const;
 

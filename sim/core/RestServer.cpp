@@ -119,6 +119,10 @@ void RestServer::setRoomsByIds(int delayMs, bool empty)
 
 QString RestServer::directoryControl(const QString& verb, const QString& argument)
 {
+    if (d->roomRoutes
+        && (verb == QLatin1String("hold") || verb == QLatin1String("release")
+            || verb == QLatin1String("mentionables")))
+        return d->roomRoutes->mentionControl(verb, argument);
     return d->roomRoutes ? d->roomRoutes->control(verb, argument) : QStringLiteral("error: not running");
 }
 
@@ -190,6 +194,8 @@ quint16 RestServer::port() const
 
 void RestServer::stop()
 {
+    if (d->roomRoutes)
+        d->roomRoutes->releaseHeldAnswers();
     if (d->twinThread.joinable()) {
         d->twin->stop();
         d->twinThread.join();

@@ -265,6 +265,63 @@ QString RoomRestRoutes::control(const QString& verb, const QString& argument)
     return QStringLiteral("error: unknown directory control %1").arg(verb);
 }
 
+QString RoomRestRoutes::mentionControl(const QString& verb, const QString& argument)
+{
+    if (verb == QLatin1String("mentionables")) {
+        const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok[2] = {};
+        const int table = words.value(0).toInt(&ok[0]);
+        const int count = words.value(1).toInt(&ok[1]);
+        WorldRoom room;
+        if (words.size() != 2 || !ok[0] || !ok[1] || count < 0 || count > 1000 || !world_.roomByTable(table, &room))
+            return QStringLiteral("error: mentionables TABLE N, N from 0 to 1000");
+        QVector<int> made;
+        for (int i = 1; i <= count; ++i) {
+            const QString nick = QStringLiteral("mention%1").arg(i, 3, 10, QLatin1Char('0'));
+            WorldUser user;
+            if (world_.addUser(nick, nick + QStringLiteral("@example.test"), &user)
+                || world_.userByNickname(nick, &user))
+                made << user.uid;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        extraMentionables_.insert(table, made);
+        return QStringLiteral("%1 has %2 more mentionable users").arg(room.name).arg(made.size());
+    }
+    const QJsonObject words = QJsonDocument::fromJson(argument.toUtf8()).object();
+    if (words.value(QStringLiteral("route")).toString() != QLatin1String("mentionable-users")
+        || !words.value(QStringLiteral("filter")).isString())
+        return QStringLiteral("error: %1 {\"route\":\"mentionable-users\",\"filter\":\"TEXT\"}").arg(verb);
+    const QString filter = words.value(QStringLiteral("filter")).toString().toLower();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (verb == QLatin1String("hold"))
+            heldMentionFilters_.insert(filter);
+        else
+            heldMentionFilters_.remove(filter);
+    }
+    heldChanged_.notify_all();
+    return verb == QLatin1String("hold") ? QStringLiteral("mention answers for \"%1\" are held").arg(filter)
+                                         : QStringLiteral("mention answers for \"%1\" go").arg(filter);
+}
+
+void RoomRestRoutes::releaseHeldAnswers()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        releasingAll_ = true;
+        heldMentionFilters_.clear();
+    }
+    heldChanged_.notify_all();
+}
+
+void RoomRestRoutes::waitWhileMentionFilterHeld(const QString& filter)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Bounded, so a test that forgets its release cannot hang the service.
+    heldChanged_.wait_for(lock, std::chrono::seconds(60),
+        [&] { return releasingAll_ || !heldMentionFilters_.contains(filter.toLower()); });
+}
+
 void RoomRestRoutes::setChunkSize(int chunkSize)
 {
     chunkSize_ = chunkSize > 0 ? chunkSize : 25;
@@ -380,9 +437,15 @@ void RoomRestRoutes::install(httplib::Server& server)
             const int roomNumber = std::stoi(request.matches[1].str());
             const int page = std::stoi(request.matches[2].str());
             const QString filter = QString::fromStdString(request.get_param_value("filter"));
+            waitWhileMentionFilterHeld(filter);
             bool known = false;
             QVector<int> matching;
-            for (int uid : mentionableUsersOf(world_, roomNumber, &known)) {
+            QVector<int> mentionable = mentionableUsersOf(world_, roomNumber, &known);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                mentionable += extraMentionables_.value(roomNumber);
+            }
+            for (int uid : mentionable) {
                 WorldUser user;
                 if (world_.user(uid, &user) && user.nickname.startsWith(filter, Qt::CaseInsensitive))
                     matching << uid;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -44,6 +45,12 @@ public:
     // "tree-empty [off]", and the reports' "report check|send OUTCOME"; the answer text, "error: …"
     // when the words do not fit.
     QString control(const QString& verb, const QString& argument);
+    // Mention search controls: "hold {JSON}" / "release {JSON}" with {"route":"mentionable-users",
+    // "filter":"a"} hold that filter's answers until released; "mentionables TABLE N" makes N more
+    // mentionable users ("mention001"…) in that room.
+    QString mentionControl(const QString& verb, const QString& argument);
+    // Lets every held answer go (the server is stopping).
+    void releaseHeldAnswers();
     // The most ids one look-up may ask (the client's configured chunk size).
     void setChunkSize(int chunkSize);
 
@@ -67,6 +74,15 @@ private:
     bool treeEmpty_ = false;
     std::atomic<int> roomsByIdsDelayMs_ { 0 };
     std::atomic<bool> roomsByIdsEmpty_ { false };
+    // Waits while answers for that mention filter are held.
+    void waitWhileMentionFilterHeld(const QString& filter);
+
+    std::condition_variable heldChanged_;
+    // Lower-cased filters whose mention answers are held.
+    QSet<QString> heldMentionFilters_;
+    bool releasingAll_ = false;
+    // Table id -> made-up mentionable users.
+    QHash<int, QVector<int>> extraMentionables_;
     // "reporter uid/kind/id" of every report sent.
     QSet<QString> reports_;
     // How report checks and reports are answered ("report check|send OUTCOME"); "normal" by the world.

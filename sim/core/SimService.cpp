@@ -633,7 +633,8 @@ QString SimService::control(const QString& verb, const QString& argument)
         return result;
     }
     if (verb == QLatin1String("roomcount") || verb == QLatin1String("dir-delay") || verb == QLatin1String("dir-fail")
-        || verb == QLatin1String("tree-empty"))
+        || verb == QLatin1String("tree-empty") || verb == QLatin1String("hold")
+        || verb == QLatin1String("release") || verb == QLatin1String("mentionables"))
         return d->rest->directoryControl(verb, argument);
     if (verb == QLatin1String("rest-delay") || verb == QLatin1String("rest-empty")) {
         // "rest-delay ids MS" answers the room look-up by ids late; "rest-empty ids on|off" without rooms.

@@ -139,8 +139,19 @@ QString ImEditMessageWidgetController::text() const
 
 void ImEditMessageWidgetController::setText(const QString& text)
 {
-    if (d->editor)
-        d->editor->setText(text);
+    if (!d->editor)
+        return;
+    // The box joins its lines without a separator when it gives the text back, so a sent message
+    // with line breaks would be saved with the words of its lines glued together.
+    if (d->editing) {
+        QString oneLine = text;
+        oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        for (const QChar lineBreak : { QChar(u'\n'), QChar(u'\r'), QChar(0x2028), QChar(0x2029) })
+            oneLine.replace(lineBreak, QLatin1Char(' '));
+        d->editor->setText(oneLine);
+        return;
+    }
+    d->editor->setText(text);
 }
 
 void ImEditMessageWidgetController::setPeerDisplayName(const QString& name)

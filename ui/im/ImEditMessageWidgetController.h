@@ -26,6 +26,7 @@ public:
     QWidget* widget() const;
     ImEditMessageWidget* editor() const;
     QString text() const;
+    // While editing a sent message its line breaks become spaces.
     void setText(const QString& text);
     void setPeerDisplayName(const QString& name);
     void startEditing();

@@ -68,7 +68,8 @@ class RoomChatFixture : public ::testing::Test
 protected:
     RoomChatFixture() { settings.setCurrentUserId(kChatOwnUid); }
 
-    std::unique_ptr<Session> makeSession(RoomId id = RoomId::fromTableId(5))
+    // S: Session or a test's subclass of it.
+    template <typename S = Session> std::unique_ptr<S> makeSession(RoomId id = RoomId::fromTableId(5))
     {
         core::rooms::SessionServices services;
         services.mediaGateway = media;
@@ -94,7 +95,7 @@ protected:
         services.webServices = webServices;
         services.userInfoQuery = userInfoQuery;
         services.systemMessagesFilter = &filter;
-        auto s = std::make_unique<Session>(
+        auto s = std::make_unique<S>(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, false, 0, services);
         Session* raw = s.get();
         QObject::connect(raw, &Session::roomUnreadStateChanged, [this] { log << "roomUnreadStateChanged"; });

@@ -6,11 +6,14 @@
 
 #include "data/gateway/BvlibGateway.h"
 
+#include "core/helpers/UserInfoQuery.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/web/WebServices.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "diduda/IconedButton.h"
 #include "sim/core/World.h"
@@ -47,6 +50,12 @@ protected:
             return;
         core::rooms::ManagerServices services = e2etest::roomManagerServices(media_, myInfo_.get());
         services.session.maxMentionsPerMessage = [] { return 5; };
+        // The mention suggestions come from the service's mention search.
+        router_ = serviceRouter();
+        web_ = serviceWebServices(router_.get());
+        userInfo_ = std::make_unique<core::helpers::UserInfoQuery>(state_.get(), gateway_);
+        services.session.webServices = web_.get();
+        services.session.userInfoQuery = userInfo_.get();
         manager_ = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         signInAsAlice();
@@ -59,6 +68,9 @@ protected:
         controller_.reset();
         manager_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        userInfo_.reset();
+        web_.reset();
+        router_.reset();
         EndToEndRoomClient::TearDown();
     }
 
@@ -118,6 +130,9 @@ protected:
         return lines;
     }
 
+    std::unique_ptr<core::Router> router_;
+    std::unique_ptr<core::web::WebServices> web_;
+    std::unique_ptr<core::helpers::UserInfoQuery> userInfo_;
     std::unique_ptr<core::rooms::Manager> manager_;
     QWidget window_;
     std::unique_ptr<RoomEditMessageWidgetController> controller_;

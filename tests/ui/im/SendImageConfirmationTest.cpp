@@ -8,6 +8,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/base/Reply.h"
 #include "ui/im/ImEditMessageWidget.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/im/ImEditMessageWidgetController.h"
 #include "ui/zez/LayeredBackground.h"
 #include "ui/zez/LayeredPresenter.h"
@@ -223,6 +224,38 @@ TEST_F(SendImageConfirmationTest, OnlyAConfirmedReadablePictureIsSent)
         }
     }
     QApplication::clipboard()->clear();
+}
+
+} // namespace
+
+namespace {
+
+// A sent message with line breaks, loaded for editing, is saved with its words apart; a draft put
+// back outside editing keeps its text as it was.
+TEST(ImEditMessageWidgetControllerEditing, LineBreaksOfAnEditedMessageBecomeSpaces)
+{
+    const struct
+    {
+        const char* what;
+        bool editing;
+        QString loaded;
+        QString saved;
+    } rows[] = {
+        { "line feed", true, QStringLiteral("hello\nworld"), QStringLiteral("hello world") },
+        { "carriage return and line feed", true, QStringLiteral("one\r\ntwo\rthree"), QStringLiteral("one two three") },
+        { "paragraph separators", true, QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a b c") },
+        { "one line", true, QStringLiteral("just this"), QStringLiteral("just this") },
+        { "draft without breaks", false, QStringLiteral("draft text"), QStringLiteral("draft text") },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ui::im::ImEditMessageWidgetController controller;
+        if (row.editing)
+            controller.startEditing();
+        controller.setText(row.loaded);
+        EXPECT_EQ(controller.text(), row.saved);
+        EXPECT_EQ(controller.isEditing(), row.editing);
+    }
 }
 
 } // namespace

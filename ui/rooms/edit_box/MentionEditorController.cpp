@@ -57,7 +57,7 @@ void MentionEditorControllerPrivate::updateSuggestions(
     const bool belowMaximum = maxMentions < 0 || keptMentions < maxMentions;
     if (!session || !session->canMention() || !belowMaximum)
         return;
-    suggestionModel->setFilter(query);
+    // Connected first: the group words are inserted at once, the users when their page arrives.
     auto* wait = new QObject(this);
     pendingWait = wait;
     QObject::connect(suggestionModel, &QAbstractItemModel::rowsInserted, wait, [this, wait, prefix, x, y] {
@@ -68,6 +68,7 @@ void MentionEditorControllerPrivate::updateSuggestions(
         if (pendingWait == wait)
             dropPendingWait();
     });
+    suggestionModel->setFilter(query);
 }
 
 void MentionEditorControllerPrivate::onKeyPressed(int key)

@@ -5,9 +5,8 @@
 #include "core/rooms/Session.h"
 #include "ui/rooms/edit_box/MentionSuggestionListModel_p.h"
 
-#include <QTimer>
-
-#include <algorithm>
+#include "duzi/base/Reply.h"
+#include "domain/chatlog/MentionCandidates.h"
 
 namespace ui {
 
@@ -42,12 +41,49 @@ QVector<brevont::domain::MentionCandidate> mentionGroupEntries(const core::rooms
 
 } // namespace
 
+void MentionSuggestionListModelPrivate::dropReplyContext()
+{
+    if (replyContext)
+        replyContext->deleteLater();
+    replyContext = nullptr;
+}
+
+void MentionSuggestionListModelPrivate::requestPage(int pageNumber)
+{
+    if (!session || !replyContext)
+        return;
+    fetching = true;
+    const int asked = generation;
+    auto* reply = session->requestMentionCandidates(filter, pageNumber);
+    if (!reply) {
+        fetching = false;
+        return;
+    }
+    reply->subscribe(replyContext, [this, asked](duzi::base::Reply<brevont::domain::MentionCandidates>* answer) {
+        if (asked != generation)
+            return;
+        fetching = false;
+        if (!answer->hasValue())
+            return;
+        const brevont::domain::MentionCandidates found = answer->value();
+        hasMore = found.hasMore;
+        page = found.page;
+        if (found.candidates.isEmpty())
+            return;
+        const int first = int(rows.size());
+        q->beginInsertRows(QModelIndex(), first, first + int(found.candidates.size()) - 1);
+        rows += found.candidates;
+        q->endInsertRows();
+    });
+}
+
 MentionSuggestionListModel::MentionSuggestionListModel(
     QSharedPointer<core::rooms::Session> session, QObject* parent)
     : QAbstractListModel(parent)
     , d(std::make_unique<MentionSuggestionListModelPrivate>())
 {
     brevont::domain::registerMentionMetaTypes();
+    d->q = this;
     d->session = std::move(session);
 }
 
@@ -57,19 +93,17 @@ void MentionSuggestionListModel::setFilter(const QString& text)
 {
     clearFilter();
     d->filter = text.toLower();
-    d->filtering = true;
-    const int generation = d->generation;
-    QTimer::singleShot(0, this, [this, generation, typed = text] {
-        if (generation != d->generation || !d->session)
-            return;
-        QVector<brevont::domain::MentionCandidate> found = mentionGroupEntries(*d->session, typed);
-        for (const brevont::domain::MentionCandidate& c : d->session->mentionCandidates()) {
-            if (c.mentionType == brevont::domain::MentionType::User && c.nickname.toLower().startsWith(d->filter))
-                found.append(c);
+    if (d->session) {
+        const QVector<brevont::domain::MentionCandidate> groups = mentionGroupEntries(*d->session, text);
+        if (!groups.isEmpty()) {
+            beginInsertRows(QModelIndex(), 0, int(groups.size()) - 1);
+            d->rows = groups;
+            endInsertRows();
         }
-        d->pending = found;
-        fetchMore(QModelIndex());
-    });
+    }
+    d->replyContext = new QObject(d.get());
+    if (!d->fetching)
+        d->requestPage(0);
 }
 
 QString MentionSuggestionListModel::filter() const
@@ -80,17 +114,18 @@ QString MentionSuggestionListModel::filter() const
 void MentionSuggestionListModel::clearFilter()
 {
     ++d->generation;
+    d->dropReplyContext();
     d->filter.clear();
-    d->filtering = false;
-    d->currentRow = -1;
-    d->pending.clear();
+    d->fetching = false;
+    d->currentRow = 0;
+    d->page = 0;
+    d->hasMore = false;
     if (d->rows.isEmpty())
         return;
-    beginResetModel();
+    beginRemoveRows(QModelIndex(), 0, int(d->rows.size()) - 1);
     d->rows.clear();
-    endResetModel();
+    endRemoveRows();
 }
-
 int MentionSuggestionListModel::currentRow() const
 {
     return d->currentRow;
@@ -147,19 +182,14 @@ QVariant MentionSuggestionListModel::data(const QModelIndex& index, int role) co
 
 bool MentionSuggestionListModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !d->pending.isEmpty();
+    return !parent.isValid() && d->hasMore;
 }
 
 void MentionSuggestionListModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || d->pending.isEmpty())
+    if (parent.isValid() || d->fetching)
         return;
-    const int n = std::min(int(d->pending.size()), pageSize);
-    const int first = int(d->rows.size());
-    beginInsertRows(QModelIndex(), first, first + n - 1);
-    d->rows += d->pending.mid(0, n);
-    d->pending.remove(0, n);
-    endInsertRows();
+    d->requestPage(d->page + 1);
 }
 
 } // namespace ui

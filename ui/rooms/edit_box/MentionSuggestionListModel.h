@@ -13,9 +13,10 @@ namespace ui {
 
 class MentionSuggestionListModelPrivate;
 
-// The room's mention candidates whose name starts with the typed word: the group words the user
-// may use first ("all" needs an admin level), then the members. A new filter empties the model; the first page of matching rows is inserted on the
-// next event-loop turn, further pages when the view reaches the end.
+// The suggestions for the word being typed after "@": the group words the user may use first
+// ("all" needs an admin level), then the room's mentionable users, asked of the room session a
+// page at a time (the next page when the view reaches the end). A new filter empties the model;
+// answers for an earlier filter are dropped.
 class MentionSuggestionListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
     static constexpr int pageSize = 20;
 
 private:
+    friend class MentionSuggestionListModelPrivate;
     std::unique_ptr<MentionSuggestionListModelPrivate> d;
 };
 

@@ -4,6 +4,7 @@
 #include "ui/rooms/edit_box/MentionEditorController.h"
 
 #include "tests/core/rooms/RoomChatFixture.h"
+#include "tests/ui/rooms/edit_box/MentionPagesSession.h"
 #include "ui/rooms/edit_box/FollowToMentionPopupController.h"
 #include "ui/rooms/edit_box/MentionSuggestionList.h"
 #include "ui/rooms/edit_box/MentionSuggestionListController.h"
@@ -30,7 +31,8 @@ protected:
 
     void start(bool followed = true, int ownLevel = 0, bool withOwn = true)
     {
-        session = QSharedPointer<Session>(makeSession().release());
+        pages = makeSession<mentionpagestest::MentionPagesSession>().release();
+        session = QSharedPointer<Session>(pages);
         session->info()->setFollowedByMe(followed);
         session->join();
         session->onJoined(chatJoinAnswer(QStringLiteral("h1")));
@@ -58,6 +60,7 @@ protected:
 
     QWidget window;
     QSharedPointer<Session> session;
+    mentionpagestest::MentionPagesSession* pages = nullptr;
     ui::rooms::RoomEditMessageWidget* box = nullptr;
     ui::MentionEditorController* editor = nullptr;
 };
@@ -204,7 +207,7 @@ TEST_F(MentionEditorControllerTest, SuggestionsComeAPageAtATime)
     EXPECT_EQ(model->rowCount(), ui::MentionSuggestionListModel::pageSize);
     ASSERT_TRUE(model->canFetchMore(QModelIndex()));
     model->fetchMore(QModelIndex());
-    EXPECT_GT(model->rowCount(), ui::MentionSuggestionListModel::pageSize);
+    QTRY_VERIFY(model->rowCount() > ui::MentionSuggestionListModel::pageSize);
     EXPECT_FALSE(model->canFetchMore(QModelIndex()));
     model->clearFilter();
     EXPECT_FALSE(model->canFetchMore(QModelIndex()));
@@ -237,7 +240,9 @@ TEST_F(MentionModelTest, GroupWordsFirstByTheOwnAdminLevel)
         ui::MentionSuggestionListModel* model = editor->suggestionModel();
         QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
         model->setFilter(row.word);
-        if (!row.firstRows.isEmpty() || row.word.isEmpty()) {
+        // Group words are there at once; the members come with the session's page.
+        EXPECT_EQ(inserted.count(), row.firstRows.isEmpty() ? 0 : 1) << row.word.toStdString();
+        if (row.word.isEmpty()) {
             ASSERT_TRUE(inserted.wait(2000)) << row.word.toStdString();
         } else {
             QObject turn;
@@ -300,6 +305,137 @@ TEST_F(MentionModelTest, APopUpNearTheRightEdgeEndsTwentyPixelsBeforeIt)
     QTRY_COMPARE(list->geometry().right() + 1, window.width() - 20);
     // Its bottom edge sits 14 pixels below the top of the box.
     EXPECT_EQ(list->geometry().bottom() + 1, box->geometry().top() + 14);
+}
+
+} // namespace
+
+namespace {
+
+brevont::domain::MentionCandidates mentionPageOf(const QStringList& nicknames, int page, bool hasMore)
+{
+    brevont::domain::MentionCandidates result;
+    result.page = page;
+    result.hasMore = hasMore;
+    int uid = 500 + page * 100;
+    for (const QString& nickname : nicknames) {
+        brevont::domain::MentionCandidate c;
+        c.userId = uid++;
+        c.nickname = nickname;
+        result.candidates << c;
+    }
+    return result;
+}
+
+QStringList mentionRowNames(const ui::MentionSuggestionListModel& model)
+{
+    QStringList names;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i, 0);
+        const auto type = index.data(ui::MentionSuggestionListModel::TypeRole).value<MentionType>();
+        names << (type == MentionType::User ? index.data(ui::MentionSuggestionListModel::NicknameRole).toString()
+                                            : core::chatlog::mentionTypeName(type));
+    }
+    return names;
+}
+
+// Lets every reply completed so far deliver, and the deferred deletes run.
+void mentionLetRepliesLand()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The session is asked for page 0 of the lower-cased word, whatever group words there are.
+TEST_F(MentionModelTest, EveryFilterAsksTheSessionForItsFirstPage)
+{
+    start(true, 1);
+    pages->holdAnswers = true;
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    const struct
+    {
+        QString word;
+        QString asked;
+        QStringList groups;
+    } rows[] = {
+        { QString(), QString(), {} },
+        { QStringLiteral("a"), QStringLiteral("a"), { "all", "admins" } },
+        { QStringLiteral("A"), QStringLiteral("a"), {} },
+        { QStringLiteral("He"), QStringLiteral("he"), {} },
+        { QStringLiteral("he"), QStringLiteral("he"), { "here" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.word.toStdString());
+        const int before = int(pages->asked.size());
+        model->setFilter(row.word);
+        ASSERT_EQ(pages->asked.size(), before + 1);
+        EXPECT_EQ(pages->asked.last().filter, row.asked);
+        EXPECT_EQ(pages->asked.last().page, 0);
+        EXPECT_EQ(mentionRowNames(*model), row.groups);
+        EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+    }
+}
+
+// Pages are appended after the group words; the next one is asked only when the last said there
+// is more and none is under way.
+TEST_F(MentionModelTest, LaterPagesAreAppendedOnFetch)
+{
+    start(true, 0);
+    pages->holdAnswers = true;
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    model->setFilter(QStringLiteral("ad"));
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    pages->answer(0, mentionPageOf({ "adam", "ada" }, 0, true));
+    ASSERT_TRUE(inserted.wait(2000));
+    EXPECT_EQ(inserted.last().at(1).toInt(), 1);
+    EXPECT_EQ(inserted.last().at(2).toInt(), 2);
+    EXPECT_EQ(mentionRowNames(*model), QStringList({ "admins", "adam", "ada" }));
+    ASSERT_TRUE(model->canFetchMore(QModelIndex()));
+    model->fetchMore(QModelIndex());
+    model->fetchMore(QModelIndex()); // one under way: nothing more asked
+    ASSERT_EQ(pages->asked.size(), 2);
+    EXPECT_EQ(pages->asked.at(1).filter, QStringLiteral("ad"));
+    EXPECT_EQ(pages->asked.at(1).page, 1);
+    pages->answer(1, mentionPageOf({ "adele" }, 1, false));
+    ASSERT_TRUE(inserted.wait(2000));
+    EXPECT_EQ(mentionRowNames(*model), QStringList({ "admins", "adam", "ada", "adele" }));
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+
+    // A failed page keeps what is shown and asks nothing more.
+    model->setFilter(QStringLiteral("ad"));
+    pages->fail(2);
+    mentionLetRepliesLand();
+    EXPECT_EQ(mentionRowNames(*model), QStringList({ "admins" }));
+    EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+}
+
+// An answer for an earlier word never lands in the list of the current one: completed after the
+// newer answer, in the same turn as the new word (before or after it), or both.
+TEST_F(MentionModelTest, AnswersForAnEarlierWordChangeNothing)
+{
+    start(true, 0);
+    pages->holdAnswers = true;
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    enum Order { NewerFirst, StaleBeforeNewWord, StaleAfterNewWord };
+    for (Order order : { NewerFirst, StaleBeforeNewWord, StaleAfterNewWord }) {
+        SCOPED_TRACE(int(order));
+        pages->asked.clear();
+        model->setFilter(QStringLiteral("a"));
+        if (order == StaleBeforeNewWord)
+            pages->answer(0, mentionPageOf({ "alex", "ann" }, 0, true));
+        model->setFilter(QStringLiteral("ab"));
+        if (order == StaleAfterNewWord)
+            pages->answer(0, mentionPageOf({ "alex", "ann" }, 0, true));
+        pages->answer(1, mentionPageOf({ "abby" }, 0, false));
+        if (order == NewerFirst) {
+            mentionLetRepliesLand();
+            pages->answer(0, mentionPageOf({ "alex", "ann" }, 0, true));
+        }
+        mentionLetRepliesLand();
+        EXPECT_EQ(mentionRowNames(*model), QStringList({ "abby" }));
+        EXPECT_FALSE(model->canFetchMore(QModelIndex()));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // view-only box) and of the mention suggestions over it, for comparison with the design at 96 DPI.
 
 #include "tests/core/rooms/RoomChatFixture.h"
+#include "tests/ui/rooms/edit_box/MentionPagesSession.h"
 #include "ui/rooms/edit_box/MentionEditorController.h"
 #include "ui/rooms/edit_box/MentionSuggestionListController.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
@@ -93,7 +94,7 @@ class RoomEditBoxSuggestionShots : public roomchattest::RoomChatFixture
 
 TEST_F(RoomEditBoxSuggestionShots, MentionSuggestions)
 {
-    auto session = QSharedPointer<roomchattest::Session>(makeSession().release());
+    auto session = QSharedPointer<roomchattest::Session>(makeSession<mentionpagestest::MentionPagesSession>().release());
     session->info()->setFollowedByMe(true);
     session->join();
     session->onJoined(roomchattest::chatJoinAnswer(QStringLiteral("h1")));
