@@ -11,6 +11,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebServices.h"
+#include "data/media/ZulxmediaGateway.h"
 #include "domain/chatlog/MentionCandidates.h"
 #include "duzi/base/Reply.h"
 #include "tests/support/WorldIds.h"

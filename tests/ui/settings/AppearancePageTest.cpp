@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
