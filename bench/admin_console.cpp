@@ -19,6 +19,8 @@
 
 namespace {
 
+using widgetbench::medianOf;
+
 constexpr int kBanned = 500;
 
 class BenchBanConsole : public testsupport::NullRoomAdminConsole
@@ -88,15 +90,6 @@ void BM_OneRebuildOf500(benchmark::State& state)
         state.SetIterationTime(oneRebuildMs() / 1000.0);
 }
 BENCHMARK(BM_OneRebuildOf500)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-double medianOf(int runs, double (*measure)())
-{
-    std::vector<double> values;
-    for (int i = 0; i < runs; ++i)
-        values.push_back(measure());
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

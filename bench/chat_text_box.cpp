@@ -6,6 +6,7 @@
 //   same width and font (target: at most 2x);
 // - chatFont over every kind and level, against robotoNormalFontPx(15) alone (target: at most
 //   1.5x per call).
+#include "WidgetBench.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "ui/controls/EmojiTextEdit.h"
@@ -282,18 +283,7 @@ void printBoxRatios()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    printBoxRatios();
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        printBoxRatios();
+    });
 }

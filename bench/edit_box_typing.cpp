@@ -4,6 +4,7 @@
 // And a long line typed into an empty box: 2,000 characters one by one into the edit box of a
 // joined room, driven by its controller as in the room window, against a plain QTextEdit of the
 // same width and font, in the same run: GUI-thread CPU for the whole line. Target: at most 2x.
+#include "WidgetBench.h"
 #include "core/Core.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -389,19 +390,8 @@ void printLineRatio()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    printTypingRatio();
-    printLineRatio();
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        printTypingRatio();
+        printLineRatio();
+    });
 }

@@ -2,6 +2,7 @@
 // opening the whisper menu over 2,000 members and one filter key there, against a QListView over a
 // QSortFilterProxyModel with a prefix filter; and one drag step of the double splitter between a
 // 500-row list and a text pane, against a QSplitter holding the same panes.
+#include "WidgetBench.h"
 #include "ui/widgets/CustomDoubleSplitter.h"
 #include "ui/widgets/WhisperMenuWidget.h"
 
@@ -206,18 +207,7 @@ void printRatios()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        printRatios();
+    });
 }

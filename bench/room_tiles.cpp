@@ -1,6 +1,7 @@
 // Filling room directory rows through the delegate's fifteen setters: the time per row with 50,
 // 200 and 1,000 rows alive (the delegate keeps released rows for a while) against a row filled
 // while it is the only one, in the same run. Column alignment must not make the fill quadratic.
+#include "WidgetBench.h"
 #include "ui/rooms/tiles/RoomTiles.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace {
+
+using widgetbench::medianOf;
 
 QPixmap roomPicture()
 {
@@ -106,12 +109,6 @@ void BM_BaselineOneRowFill(benchmark::State& state)
 }
 BENCHMARK(BM_BaselineOneRowFill)->Arg(200)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The figure asked for: per-row time with 1,000 rows over that with 50, median of five runs.
 void printFillRatio()
 {
@@ -131,18 +128,7 @@ void printFillRatio()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    printFillRatio();
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        printFillRatio();
+    });
 }

@@ -28,6 +28,8 @@
 
 namespace {
 
+using widgetbench::medianOf;
+
 constexpr int kMembers = 2000;
 constexpr int kJoins = 500;
 
@@ -175,15 +177,6 @@ void BM_JoinsWhileShown(benchmark::State& state)
         state.SetIterationTime(joinsWhileShownMs() / 1000.0);
 }
 BENCHMARK(BM_JoinsWhileShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-double medianOf(int runs, double (*measure)())
-{
-    std::vector<double> values;
-    for (int i = 0; i < runs; ++i)
-        values.push_back(measure());
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

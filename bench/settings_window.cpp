@@ -30,6 +30,8 @@
 
 namespace {
 
+using widgetbench::medianOf;
+
 // A fresh store on disk for a signed-in user, published as the application's.
 class BenchSettingsStore
 {
@@ -175,12 +177,6 @@ double insertOneLabelAtop(QScrollArea& window, QVBoxLayout* box)
     return seconds;
 }
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_SettingsFirstOpening(benchmark::State& state)
 {
     BenchSettingsStore store;
@@ -248,18 +244,7 @@ void printFigures()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    printFigures();
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        printFigures();
+    });
 }
