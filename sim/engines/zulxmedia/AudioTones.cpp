@@ -43,10 +43,13 @@ double talkerAmplitude(int userId, uint64_t sample)
     return 0.18 * (0.7 + 0.3 * std::sin(kTwoPi * 0.5 * secondsAt(sample) + userId));
 }
 
-// The microphones come and go like syllables.
-double microphoneAmplitude(uint64_t sample)
+// Each microphone swells within its own band.
+double microphoneAmplitude(int deviceId, uint64_t sample)
 {
-    return 0.3 * (0.55 + 0.45 * std::sin(kTwoPi * 1.3 * secondsAt(sample)));
+    const MicrophoneEnvelope e = microphoneEnvelopeOf(deviceId);
+    const double middle = (e.floorLevel + e.peakLevel) / 2000.0;
+    const double swing = (e.peakLevel - e.floorLevel) / 2000.0;
+    return middle + swing * std::sin(kTwoPi * e.swellsPerSecond * secondsAt(sample));
 }
 
 int levelOfSquares(double sumOfSquares, int count)
@@ -413,7 +416,7 @@ void AudioTones::run(AudioOutputs& outputs)
                 mix += room;
             }
             const double mic
-                = microphone ? microphoneAmplitude(sample) * toneAt(microphoneFrequencyOf(*microphone), sample) : 0.0;
+                = microphone ? microphoneAmplitude(*microphone, sample) * toneAt(microphoneFrequencyOf(*microphone), sample) : 0.0;
             microphoneSquares += mic * mic;
             // The microphone test plays the microphone back.
             if (loopback)

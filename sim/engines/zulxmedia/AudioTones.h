@@ -3,8 +3,8 @@
 // Stand-in room sound for the audio engine. The service decides who talks (speaker changes on
 // their way to the client); the engine renders it: while a room plays, each talker who is not
 // ignored is a tone of his own, mixed at 48 kHz, 16-bit mono, unless the room's speaker is off.
-// Each input device is a synthetic microphone with a tone of its own, heard while the
-// microphone test (loopback) runs. The mix goes to
+// Each input device is a synthetic microphone with a tone and a loudness of its own, heard
+// while the microphone test (loopback) runs. The mix goes to
 //   - the WAV file named by BREVONT_SIM_AUDIO_TAP, written as it plays (header kept current);
 //   - the sound server, when one answers (tried at start and every few seconds after a failure).
 // Every 100 ms the engine reports the root mean square of what it rendered: speaker levels (5)
@@ -38,6 +38,24 @@ constexpr int toneFrequencyOf(int userId)
 constexpr int microphoneFrequencyOf(int deviceId)
 {
     return 1500 + int(((int64_t(deviceId) % 4) + 4) % 4) * 200;
+}
+
+// The loudness of an input device's synthetic microphone, by its list id: each device swells
+// within a band of its own (levels as the engine reports them, 0 to 1000), so a meter shows
+// which microphone it follows. "Sim Microphone" (0) comes and goes like syllables, the headset
+// (1) is close to the mouth: louder and steadier.
+struct MicrophoneEnvelope
+{
+    int floorLevel;
+    int peakLevel;
+    double swellsPerSecond;
+};
+
+constexpr MicrophoneEnvelope microphoneEnvelopeOf(int deviceId)
+{
+    constexpr MicrophoneEnvelope kEnvelopes[4] = { { 30, 300, 1.3 }, { 450, 650, 0.6 }, { 120, 180, 2.1 },
+        { 750, 900, 0.9 } };
+    return kEnvelopes[((int64_t(deviceId) % 4) + 4) % 4];
 }
 
 class AudioOutputs;

@@ -27,7 +27,7 @@ using brevont::domain::RoomId;
 constexpr int kSoundWaitMs = 15000;
 // What the test listens to: the last 200 ms written (a whole number of periods of every pitch).
 constexpr double kListenSeconds = 0.2;
-// A tone is there above this amplitude (talkers play at 0.13 to 0.18, the microphones at 0.03 to 0.3).
+// A tone is there above this amplitude (talkers play at 0.13 to 0.18, the microphones at 0.03 to 0.65).
 constexpr double kHeard = 0.02;
 // Silence leaves only the other tones' leakage, far below it.
 constexpr double kSilent = 0.005;

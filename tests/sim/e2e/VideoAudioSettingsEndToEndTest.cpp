@@ -10,6 +10,7 @@
 #include "data/media/ZulxmediaGateway.h"
 #include "diduda/ComboBox.h"
 #include "sim/core/Recorder.h"
+#include "sim/engines/zulxmedia/AudioTones.h"
 #include "testkit/EnginePump.h"
 #include "tests/support/RecordingServerGateway.h"
 #include "tests/support/WorldIds.h"
@@ -26,11 +27,16 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kVideoAudioWaitMs = 15000;
+// A level read back is the engine's integer over 1000, through a float.
+constexpr double kLevelSlack = 0.01;
 
 class VideoAudioSettingsEndToEnd : public sim::testing::SimFixture
 {
@@ -95,6 +101,43 @@ protected:
         return controller->videoAndAudioPage()->findChild<ui::settings::VolumeIndicatorWidget*>()->level();
     }
 
+    // The meter after each of the next `count` loopback reports, once it shows a level inside the
+    // device's band (a report spanning the switch may show a mix of both microphones).
+    std::vector<double> levelsOfDevice(int deviceId, int count)
+    {
+        const sim::engines::MicrophoneEnvelope band = sim::engines::microphoneEnvelopeOf(deviceId);
+        const auto inBand = [band](double level) {
+            return level >= band.floorLevel / 1000.0 - kLevelSlack && level <= band.peakLevel / 1000.0 + kLevelSlack;
+        };
+        std::vector<double> shown;
+        if (!QTest::qWaitFor([&] { return inBand(shownLevel()); }, kVideoAudioWaitMs))
+            return shown;
+        // Connected after the page, so it reads the meter each report has just set.
+        const QMetaObject::Connection reading = QObject::connect(audio.get(),
+            &core::audio::DeviceManager::microphoneLoopbackVolumeChanged, [&] { shown.push_back(shownLevel()); });
+        // Fewer than asked for show in the caller's size check.
+        static_cast<void>(QTest::qWaitFor([&] { return int(shown.size()) >= count; }, kVideoAudioWaitMs));
+        QObject::disconnect(reading);
+        shown.resize(std::min(shown.size(), size_t(count)));
+        return shown;
+    }
+
+    static bool allInBand(const std::vector<double>& levels, int deviceId)
+    {
+        const sim::engines::MicrophoneEnvelope band = sim::engines::microphoneEnvelopeOf(deviceId);
+        return std::all_of(levels.begin(), levels.end(), [band](double level) {
+            return level >= band.floorLevel / 1000.0 - kLevelSlack && level <= band.peakLevel / 1000.0 + kLevelSlack;
+        });
+    }
+
+    static std::string listed(const std::vector<double>& levels)
+    {
+        std::string out;
+        for (double level : levels)
+            out += std::to_string(level) + " ";
+        return out;
+    }
+
     std::unique_ptr<settingsuitest::RealSettingsStore> store;
     std::shared_ptr<testsupport::RecordingServerGateway> server = std::make_shared<testsupport::RecordingServerGateway>();
     std::unique_ptr<testkit::AudioEnginePump> audioPump;
@@ -127,6 +170,10 @@ TEST_F(VideoAudioSettingsEndToEnd, ShowingThePageTestsTheMicrophoneAndPreviewsTh
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return recorded(QStringLiteral("AudioCreateLoopback")) == 1; }, kVideoAudioWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return shownLevel() > 0.01; }, kVideoAudioWaitMs)) << shownLevel();
+    const std::vector<double> first = levelsOfDevice(0, 5);
+    EXPECT_EQ(first.size(), 5U) << listed(first);
+    EXPECT_TRUE(allInBand(first, 0)) << "the meter shows the first microphone: " << listed(first);
+    EXPECT_FALSE(allInBand(first, 1)) << listed(first);
 
     // The own camera's pictures (user -1) reach the preview.
     const std::shared_ptr<core::video::Viewer> preview = viewers->localPreviewViewer();
@@ -144,6 +191,10 @@ TEST_F(VideoAudioSettingsEndToEnd, ShowingThePageTestsTheMicrophoneAndPreviewsTh
         [this] { return recorded(QStringLiteral("AudioSelectInputDevice"), QStringLiteral("device 1")) == 1; },
         kVideoAudioWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return shownLevel() > 0.01; }, kVideoAudioWaitMs)) << shownLevel();
+    const std::vector<double> second = levelsOfDevice(1, 5);
+    EXPECT_EQ(second.size(), 5U) << listed(second);
+    EXPECT_TRUE(allInBand(second, 1)) << "the meter follows the headset's own level: " << listed(second);
+    EXPECT_FALSE(allInBand(second, 0)) << listed(second);
 
     controller->close();
     EXPECT_TRUE(QTest::qWaitFor(
