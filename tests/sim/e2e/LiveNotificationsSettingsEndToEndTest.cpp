@@ -10,14 +10,21 @@
 #include "data/gateway/BvlibGateway.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/ScrollArea.h"
 #include "sim/core/Recorder.h"
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsRepositoryImpl.h"
+#include "tests/support/Shots.h"
 #include "ui/settings/LiveNotifications.h"
+#include "ui/settings/SoundsAndNotificationsPageController.h"
 
 #include "ClientRequests.pb.h"
 #include "tests/support/WorldIds.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -38,8 +45,11 @@ protected:
         core::Core::init();
         core::Core::Services services;
         services.liveManager = live_;
+        addServices(services);
         core::Core::instance()->publish(services);
     }
+
+    virtual void addServices(core::Core::Services&) { }
 
     void TearDown() override
     {
@@ -119,6 +129,77 @@ TEST_F(LiveNotificationsSettingsEndToEnd, EachClickSendsOneRequest)
         [&] { return summaries(Cli_UpdateMasterLiveNotificationsSwitch).size() == (receiving ? 1 : 2); }, kWaitMs));
     EXPECT_FALSE(bob->isEnabled());
     EXPECT_EQ(summaries(Cli_UpdateLiveNotification).size(), 2) << "no row sent anything more";
+}
+
+// The whole sounds page as the settings window builds it: its controller over a real store, the
+// live section listing the followed members the service sends.
+class SoundsSettingsShots : public LiveNotificationsSettingsEndToEnd
+{
+protected:
+    void addServices(core::Core::Services& services) override
+    {
+        const QString path = brevont::data::SettingsGatewayQt().fileName();
+        QFile::remove(path);
+        store_ = std::make_unique<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>());
+        store_->setCurrentUserId(world::alice);
+        store_->setPlaySoundZulGoesOffline(false);
+        services.applicationSettingsRepository = store_.get();
+    }
+
+    void TearDown() override
+    {
+        LiveNotificationsSettingsEndToEnd::TearDown();
+        store_.reset();
+    }
+
+    std::unique_ptr<brevont::data::SettingsRepositoryImpl> store_;
+};
+
+TEST_F(SoundsSettingsShots, PageWithAlicesFollowedMembers)
+{
+    testsupport::registerBundledFonts();
+    signInAsAlice();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live_->followees().size() == 3; }, kWaitMs));
+    ui::settings::SoundsAndNotificationsPageController controller;
+    controller.reload();
+    QWidget* page = controller.page();
+    page->resize(876, 800);
+    page->show();
+    using Row = ui::settings::live::NotificationListItem;
+    QTRY_COMPARE(page->findChildren<Row*>().size(), 3);
+    QStringList names;
+    for (Row* row : page->findChildren<Row*>())
+        names << row->findChild<diduda::CheckBox*>()->text();
+    QStringList followed;
+    for (const core::live::Followee& f : live_->followees())
+        followed << f.nickname;
+    names.sort();
+    followed.sort();
+    EXPECT_EQ(names, followed);
+    QApplication::processEvents();
+    auto* area = page->findChild<diduda::ScrollArea*>();
+    QWidget* content = area ? area->widget() : page;
+    content->resize(content->width(), content->sizeHint().height());
+    EXPECT_FALSE(testsupport::saveShot(content, QStringLiteral("settings-sounds-followed")).isEmpty());
+
+    // Notified about all: the rows take their own switches and the select button shows.
+    auto* master = page->findChild<diduda::CheckBox*>(QStringLiteral("Settings_VideoAudio_LiveNotifyAboutAll"));
+    ASSERT_NE(master, nullptr);
+    // The shot shows where the switches end, not a frame of their slide.
+    for (diduda::CheckBox* box : page->findChildren<diduda::CheckBox*>())
+        box->setAnimationDuration(0);
+    if (!live_->receiveNotificationsSwitch())
+        click(master);
+    QTRY_VERIFY(live_->receiveNotificationsSwitch());
+    for (Row* row : page->findChildren<Row*>())
+        QTRY_VERIFY(row->isEnabled());
+    auto* all = page->findChild<diduda::FlatButton*>(QStringLiteral("Settings_VideoAudio_LiveSelectDeselectAll"));
+    QTRY_VERIFY(all->isVisible());
+    content->resize(content->width(), content->sizeHint().height());
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(content, QStringLiteral("settings-sounds-followed-notified")).isEmpty());
 }
 
 } // namespace
