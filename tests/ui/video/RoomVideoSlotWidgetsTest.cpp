@@ -18,6 +18,7 @@
 #include "support/TestRoomsManager.h"
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
+#include "ui/widgets/AchievementWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -84,10 +85,14 @@ protected:
     }
 
     testsupport::TestRoomsManager rooms;
+    // Crown pictures wait until a test answers them.
+    std::shared_ptr<testsupport::ScriptedAchievementsManager> achievements
+        = std::make_shared<testsupport::ScriptedAchievementsManager>();
     testsupport::PublishedCore core_ { [this] {
         core::Core::Services services;
         services.roomManager
             = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](core::rooms::Manager*) {});
+        services.achievementsManager = achievements;
         return services;
     }() };
     int overlaysMade = 0;
@@ -289,8 +294,8 @@ class AchievementInfoShots : public RoomVideoSlotWidgetsTest
 {
 };
 
-// The crown and the "%1 from %2" line of a gift bob was just given, over a tile's backdrop; the
-// sender's name shows as written.
+// The crown (its picture as the achievements manager hands it out) and the "%1 from %2" line of
+// a gift bob was just given, over a tile's backdrop; the sender's name shows as written.
 TEST_F(AchievementInfoShots, CrownAndRecentGiftLine)
 {
     testsupport::registerBundledFonts();
@@ -318,6 +323,13 @@ TEST_F(AchievementInfoShots, CrownAndRecentGiftLine)
     for (auto* label : badges->findChildren<diduda::PlainText*>())
         line = line || label->text() == QStringLiteral("Rose from <b>carol</b>");
     EXPECT_TRUE(line);
+    ASSERT_EQ(achievements->requests.size(), 1);
+    EXPECT_EQ(achievements->requests.at(0).level, 5);
+    achievements->answer(0, testsupport::crownSvg(20, 15));
+    auto* crown = badges->findChild<ui::widgets::AchievementWidget*>();
+    ASSERT_NE(crown, nullptr);
+    QTRY_VERIFY(!crown->isEmpty());
+    EXPECT_TRUE(crown->isVisible());
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents();
     testsupport::saveShot(&backdrop, QStringLiteral("crown-and-gift-line"));
