@@ -4,6 +4,7 @@
 #include "tests/sim/e2e/EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/router/Router.h"
 #include "data/gateway/BvlibGateway.h"
 #include "domain/ServerGateway.h"
 #include "data/settings/SettingsGatewayQt.h"
@@ -18,6 +19,7 @@
 #include "ui/zez/LayeredWidget.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QHash>
 #include <QSignalSpy>
 #include <QTest>
@@ -47,9 +49,11 @@ protected:
             std::make_unique<brevont::data::SettingsGatewayQt>());
         store_->setServerGateway(gateway_);
         store_->setCurrentUserId(1);
+        router_ = serviceRouter();
         core::Core::init();
         core::Core::Services services;
         services.applicationSettingsRepository = store_.get();
+        services.router = router_.get();
         core::Core::instance()->publish(services);
         for (int type : { kGetMentionMute, kSetMentionMute })
             baseline_.insert(type, sim().recorder().requestCount(type));
@@ -60,6 +64,7 @@ protected:
         controller_.reset();
         core::Core::destroy();
         store_.reset();
+        router_.reset();
         sim().control(QStringLiteral("mute-silent"), QStringLiteral("off"));
         EndToEndClient::TearDown();
     }
@@ -122,6 +127,23 @@ protected:
         return detail;
     }
 
+    // Chooses a duration in the dialog the mute switch opens.
+    static void muteFor(diduda::CheckBox* mute, const QString& duration)
+    {
+        clickCentre(mute);
+        ASSERT_TRUE(QTest::qWaitFor([] { return shownDialog() != nullptr; }, kWaitMs));
+        ui::settings::MuteMentionNotifications* dialog = shownDialog();
+        for (auto* radio : dialog->findChildren<diduda::RadioButton*>()) {
+            if (radio->text() == duration)
+                clickCentre(radio);
+        }
+        for (auto* button : dialog->findChildren<diduda::FlatButton*>()) {
+            if (button->text() == QStringLiteral("Mute notifications"))
+                clickCentre(button);
+        }
+    }
+
+    std::unique_ptr<core::Router> router_;
     std::unique_ptr<brevont::data::SettingsRepositoryImpl> store_;
     std::unique_ptr<ui::settings::SoundsAndNotificationsPageController> controller_;
     QHash<int, int> baseline_;
@@ -162,6 +184,22 @@ TEST_F(MentionMuteEndToEnd, ADurationChosenIsSentAndShownAtTheNextOpening)
     ASSERT_TRUE(waitForOwn(kSetMentionMute, 2));
     EXPECT_TRUE(lastDetail(sim().recorder(), kSetMentionMute).contains(QStringLiteral("mute 0")));
     EXPECT_EQ(shownDialog(), nullptr);
+}
+
+TEST_F(MentionMuteEndToEnd, AServiceCountingHoursGetsTheDurationInHours)
+{
+    router_->setRuntimeOverride(QJsonObject { { QStringLiteral("client"),
+        QJsonObject { { QStringLiteral("use_minutes_in_mentions_global_notifications_mute"), true } } } });
+    ASSERT_TRUE(router_->useMinutesInMentionsGlobalNotificationsMute());
+    QWidget* page = openPage();
+    ASSERT_TRUE(waitForOwn(kGetMentionMute, 1));
+    diduda::CheckBox* mute = muteSwitch(page);
+    ASSERT_NE(mute, nullptr);
+    muteFor(mute, QStringLiteral("Mute for 24 hours"));
+    ASSERT_TRUE(waitForOwn(kSetMentionMute, 1));
+    EXPECT_EQ(sim().recorder().requestCount(kSetMentionMute), baseline_.value(kSetMentionMute) + 1);
+    EXPECT_TRUE(lastDetail(sim().recorder(), kSetMentionMute).endsWith(QStringLiteral("mute 24")))
+        << qPrintable(lastDetail(sim().recorder(), kSetMentionMute));
 }
 
 TEST_F(MentionMuteEndToEnd, UntilChangedAndADismissedDialog)
