@@ -68,6 +68,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -397,7 +398,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 9, 300, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 10, 300, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -441,6 +442,50 @@ TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHo
     emit overlay->closeButtonClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+TEST_F(RoomVideoGridShots, TheOverlayShrinksATileToOneCellAndExpandsItBack)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
+    QPointer<ui::video::GridSlotWrapper> tile = tileOf(world::loungebot);
+    const QSize big(2 * 188 + 2, 2 * 141 + 2);
+    const QSize small(188, 141);
+    ASSERT_EQ(tile->size(), big);
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tile->contentWidget());
+    ASSERT_TRUE(content);
+    const auto overlayOf = [&]() -> ui::video::CommonVideoOverlayWidget* {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(content, &enter);
+        return qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    };
+    ui::video::CommonVideoOverlayWidget* overlay = overlayOf();
+    ASSERT_TRUE(overlay);
+    emit overlay->shrinkButtonClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tile && tile->size() == small; }, kWaitMs)) << "one cell";
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tileOf(world::loungebot), tile) << "the same tile, smaller";
+    EXPECT_EQ(content->size(), small) << "its tile follows";
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(content, &leave);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tile && viewerWidgetOf(tile)->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
+        << "the smaller picture plays";
+    testsupport::saveShot(window.get(), QStringLiteral("grid-shrunk"));
+
+    overlay = overlayOf();
+    ASSERT_TRUE(overlay);
+    emit overlay->expandButtonClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tile && tile->size() == big; }, kWaitMs)) << "two by two again";
+    ASSERT_TRUE(tile);
+    // The bigger tile asks for a bigger picture, which plays once it comes.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return tile && viewerWidgetOf(tile)->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
+        << "the video plays on";
+    testsupport::saveShot(window.get(), QStringLiteral("grid-expanded"));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
