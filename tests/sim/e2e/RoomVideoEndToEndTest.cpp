@@ -398,7 +398,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 10, 300, QStringLiteral("the webcam grid") });
+        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 11, 300, QStringLiteral("the webcam grid") });
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)
@@ -519,6 +519,37 @@ TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStops
     emit window->closeButtonClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().isEmpty(); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+}
+
+TEST_F(RoomVideoGridShots, ADetachedVideoAttachedAgainGoesBackIntoTheGrid)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    emit overlay->detachButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> stream = viewers->viewer(world::loungebot);
+    ASSERT_NE(stream, nullptr);
+
+    auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(detached.videoWindows().first()->contentWidget());
+    ASSERT_TRUE(body);
+    emit body->attachButtonClicked();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().isEmpty(); }, kWaitMs)) << "the window goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs)) << "back in the grid";
+    EXPECT_EQ(viewers->viewer(world::loungebot), stream) << "the same stream, not asked for again";
+    ui::video::VideoViewerWidget* viewer = viewerWidgetOf(tileOf(world::loungebot));
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 // The tool tips of an overlay's shown buttons.
