@@ -7,6 +7,8 @@
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "diduda/FlatButton.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -140,6 +142,25 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kWaitMs)) << "the own window is deleted";
     EXPECT_EQ(page->window(), host->window());
     EXPECT_EQ(store_->chatlogFontSizePx(), shown) << "the mode change keeps the font size";
+}
+
+// The settings window's own controls against the service.
+class SettingsWindowEndToEnd : public AppearanceSettingsEndToEnd
+{
+};
+
+TEST_F(SettingsWindowEndToEnd, LogOutInTheSidePanelEndsTheSession)
+{
+    signInAsAlice();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(openAppearance(), nullptr);
+    auto* logOut = settings->widget()->findChild<diduda::FlatButton*>(QStringLiteral("Settings_LogOutButton"));
+    ASSERT_NE(logOut, nullptr);
+    ASSERT_TRUE(logOut->isVisible());
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    click(logOut);
+    EXPECT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    EXPECT_FALSE(state_->isLoggedIn());
 }
 
 } // namespace
