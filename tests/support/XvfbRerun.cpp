@@ -27,7 +27,7 @@ void expectPassesUnderXvfb(const XvfbRerun& rerun)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // The web engine's libraries keep no frame pointers: under the sanitizers the slow unwinder gives
     // the whole allocation stack, so the leak suppressions naming the engine apply.
-    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+    if (rerun.wholeAllocationStacks && environment.contains(QStringLiteral("ASAN_OPTIONS")))
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
             environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
     child.setProcessEnvironment(environment);

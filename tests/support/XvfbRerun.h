@@ -17,6 +17,10 @@ struct XvfbRerun
     int seconds = 0;
     // What is checked on a display, for the skip messages ("the web engine").
     QString what;
+    // Under the sanitizers, whole allocation stacks (the slow unwinder) for the web engine's leak
+    // suppressions. Off for OpenGL: the software driver's compiler registers unwind tables, and
+    // the slow unwinder allocating inside the unwinder's own lock hangs the run.
+    bool wholeAllocationStacks = true;
 };
 
 // True where this run is on an X display already (the second run).

@@ -397,8 +397,11 @@ protected:
 
 TEST(RoomVideoGrid, UnderXvfb)
 {
-    testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 11, 300, QStringLiteral("the webcam grid") });
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 11, 300,
+        QStringLiteral("the webcam grid") };
+    rerun.wholeAllocationStacks = false;
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 TEST_F(RoomVideoGridShots, PublishersWebcamFillsAGridTileWithMovingPicturesAndHoverShowsTheOverlay)

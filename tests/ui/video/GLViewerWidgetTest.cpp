@@ -73,8 +73,10 @@ protected:
 
 TEST(GLViewerWidget, UnderXvfb)
 {
-    testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x800x24"), QStringLiteral("GLViewerOnDisplay*.*"), 7, 120, QStringLiteral("the frame viewer") });
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("GLViewerOnDisplay*.*"), 7, 120,
+        QStringLiteral("the frame viewer") };
+    rerun.wholeAllocationStacks = false;
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 TEST_F(GLViewerOnDisplay, ShowsTheEnginesColoursAndReportsEachFrame)
