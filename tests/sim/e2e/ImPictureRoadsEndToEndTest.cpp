@@ -36,6 +36,7 @@
 #include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
+#include "diduda/BaseButton.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/controls/EmojiTextEdit.h"
@@ -55,7 +56,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -75,6 +78,10 @@ using core::chatlog::messages::Message;
 
 class PictureRoadsE2eSettings : public shelltest::ShellSettings
 {
+public:
+    QString chatlogImageDir() const override { return imageFolder; }
+    void setChatlogImageDir(const QString& folder) override { imageFolder = folder; }
+    QString imageFolder;
 };
 
 class ImPictureRoadsEndToEnd : public e2etest::EndToEndClient
@@ -425,6 +432,42 @@ TEST_F(ImPictureRoadsEndToEnd, ADroppedPictureGoesOutThroughTheDropVeil)
     // A dropped picture goes out without the send sound.
     for (const auto& played : sounds_.played)
         EXPECT_NE(played.sound, 7);
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
+}
+
+// The picture button opens "Select an image" in the kept folder over the conversation; the file
+// accepted there goes out, and its folder is kept for the next time.
+TEST_F(ImPictureRoadsEndToEnd, APictureChosenInTheDialogGoesOut)
+{
+    settingsRepository_.imageFolder = pictures_.path();
+    ui::im::ImWidget* docked = dockEchobot();
+    ASSERT_NE(docked, nullptr);
+    ASSERT_TRUE(QDir(pictures_.path()).mkpath(QStringLiteral("chosen")));
+    const QString chosen = pictureFile(QStringLiteral("chosen/pick.png"), Qt::darkMagenta);
+    ASSERT_FALSE(chosen.isEmpty());
+    auto* button = docked->findChild<diduda::BaseButton*>(QStringLiteral("ImEditImageButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->variant(), 0);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = visibleWidget<QFileDialog>()) != nullptr; }, kWaitMs));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select an image"));
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(pictures_.path()).canonicalPath());
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(button->variant(), 1) << "the button looks pressed while the dialog is open";
+    testsupport::saveShot(dialog, QStringLiteral("picture_dialog"));
+    EXPECT_TRUE(pictureRows().isEmpty()) << "nothing goes out before the answer";
+
+    dialog->selectFile(chosen);
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
+        << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+    EXPECT_EQ(handOvers(), 1);
+    EXPECT_EQ(button->variant(), 0);
+    EXPECT_EQ(QDir(settingsRepository_.imageFolder).canonicalPath(),
+        QDir(pictures_.filePath(QStringLiteral("chosen"))).canonicalPath());
     for (const sim::Violation& v : sim().recorder().violations())
         ADD_FAILURE() << v.detail.toStdString();
 }
