@@ -133,6 +133,25 @@ QVector<QSharedPointer<chatlog::messages::Message>> ImSessionImplPrivate::unsent
     return unsent;
 }
 
+void ImSessionImplPrivate::restartChatlog()
+{
+    historyLoaded = false;
+    // What the service does not hold yet is in no history: it comes back after the restart, with
+    // its resend, so nothing the user sent vanishes from the conversation.
+    const auto unsent = unsentOwnMessages();
+    QVector<std::function<void()>> resends;
+    for (const auto& message : unsent)
+        resends.append(pendingActions->actionFor(message->clientMessageId));
+    pendingActions->clear();
+    chatlog->reset();
+    for (int i = 0; i < unsent.size(); ++i) {
+        chatlog->addMessage(unsent.at(i));
+        carriedOver.insert(unsent.at(i)->clientMessageId);
+        if (resends.at(i))
+            pendingActions->add(unsent.at(i), resends.at(i));
+    }
+}
+
 void ImSessionImplPrivate::dropCarriedOverDuplicates()
 {
     if (carriedOver.isEmpty())
@@ -189,9 +208,7 @@ void ImSessionImplPrivate::onUserUnblocked(UserId userId)
     if (userId != peerId())
         return;
     acceptedExplicitly = true;
-    historyLoaded = false;
-    pendingActions->clear();
-    chatlog->reset();
+    restartChatlog();
     // The windows wait for the status: a stranger's screen goes once the unblock is done.
     q->updateAcceptanceStatus();
     loadHistoryWhenNeeded();
@@ -467,21 +484,7 @@ void ImSessionImpl::setChatHistoryToken(const QString& token)
         d->services->setChatHistoryToken(*d->historyGateway, token);
     if (!d->peer || !d->peer->isRegularUser())
         return;
-    d->historyLoaded = false;
-    // What the service does not hold yet is in no history: it comes back after the restart, with
-    // its resend, so nothing the user sent vanishes from the conversation.
-    const auto unsent = d->unsentOwnMessages();
-    QVector<std::function<void()>> resends;
-    for (const auto& message : unsent)
-        resends.append(d->pendingActions->actionFor(message->clientMessageId));
-    d->pendingActions->clear();
-    d->chatlog->reset();
-    for (int i = 0; i < unsent.size(); ++i) {
-        d->chatlog->addMessage(unsent.at(i));
-        d->carriedOver.insert(unsent.at(i)->clientMessageId);
-        if (resends.at(i))
-            d->pendingActions->add(unsent.at(i), resends.at(i));
-    }
+    d->restartChatlog();
     d->loadHistoryWhenNeeded();
 }
 

@@ -30,6 +30,8 @@ public:
     // Own rows the service does not hold yet: a picture still uploading, a text or sticker without
     // its confirmation (or waiting for its retry).
     QVector<QSharedPointer<core::chatlog::messages::Message>> unsentOwnMessages() const;
+    // Empties the chat log for a reload of its history, keeping the unsent own rows.
+    void restartChatlog();
     // A carried-over row whose message the reloaded history already shows goes.
     void dropCarriedOverDuplicates();
 

@@ -514,6 +514,32 @@ TEST_F(ImSessionFixture, ATokenRestartKeepsWhatIsStillOnTheWay)
     EXPECT_EQ(rows(), (QStringList { "yo", "on the way", "refused", "picture" }));
 }
 
+// An unblock reloads the conversation too, and keeps what is still on its way in the same way.
+TEST_F(ImSessionFixture, AnUnblockKeepsWhatIsStillOnTheWay)
+{
+    auto s = session(user(37));
+    s->open();
+    core::im::ImSessionServices::ImageReply* upload = nullptr;
+    services->uploadImage = [&](UserId, const QString&, ClientMessageId) {
+        return upload = new core::im::ImSessionServices::ImageReply();
+    };
+    s->sendTextMessage(QStringLiteral("refused"));
+    const auto refused = lastText(*s);
+    s->messageUnconfirmed(refused->clientMessageId, QString());
+    s->sendImage(QStringLiteral("/tmp/d.png"));
+    const auto picture = s->chatlog()->messages().last();
+    emit blocked->userUnblocked(37);
+    EXPECT_EQ(s->chatlog()->findMessage(refused->clientMessageId), refused);
+    EXPECT_EQ(s->chatlog()->findMessage(picture->clientMessageId), picture);
+    gateway->texts.clear();
+    s->resendMessage(refused->clientMessageId);
+    EXPECT_EQ(gateway->texts.size(), 1);
+    // A failed upload still takes its row away.
+    ASSERT_TRUE(upload);
+    upload->finishLater();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s->chatlog()->findMessage(picture->clientMessageId); }, 5000));
+}
+
 TEST_F(ImSessionFixture, SenderRecordsAreSharedRefilledAndPruned)
 {
     auto first = senders->chatlogUserInfo(40, QStringLiteral("ann"));
