@@ -22,6 +22,9 @@
 #include "ui/im/WelcomeToNonPrivateUserWidget.h"
 #include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "core/helpers/UserPrivacyChecker.h"
+#include "duzi/display/Pixmaps.h"
+#include "ui/helpers/DefaultProfilePictures.h"
+#include <QLabel>
 #include <QStackedWidget>
 #include "ui/widgets/ImageDropArea.h"
 #include "ui/widgets/StatusMessageWidget.h"
@@ -1058,10 +1061,13 @@ protected:
     std::shared_ptr<core::BlockedUsers> blocked = std::make_shared<core::BlockedUsers>(gateway);
     std::shared_ptr<core::helpers::UserPrivacyChecker> checker
         = std::make_shared<core::helpers::UserPrivacyChecker>(gateway, nullptr, nullptr);
+    std::shared_ptr<ui::helpers::DefaultUserProfilePictureRepository> pictures
+        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
     testsupport::ShellServices services { [this](core::Core::Services& s) {
         s.myUserInfo = &me;
         s.blockedUsers = blocked;
         s.userPrivacyChecker = checker;
+        s.userProfilePictureRepository = pictures;
     } };
     std::shared_ptr<ui::im::ImWidgetDataStorage> storage = std::make_shared<ui::im::ImWidgetDataStorage>();
     std::shared_ptr<ui::im::ImNotificationFilter> filter = std::make_shared<ui::im::ImNotificationFilter>();
@@ -1171,6 +1177,23 @@ TEST_F(ImWelcomeScreenTest, TheCardsGiftButtonsAreForwarded)
     QSignalSpy open(widget, &ui::im::ImWidget::sendGiftRequestedFromWelcomeToNonPrivateUserWidget);
     auto* card = widget->findChild<ui::im::WelcomeToNonPrivateUserWidget*>();
     ASSERT_TRUE(card);
+    // The own picture first, then the peer's, each round at 54 x 54.
+    const struct
+    {
+        const char* label;
+        UserId userId;
+        const char* nickname;
+    } faces[] = { { "WelcomeToNonPrivateUserWidget_MyPicture", 1001, "alice" },
+        { "WelcomeToNonPrivateUserWidget_PeerPicture", 1002, "bob" } };
+    for (const auto& face : faces) {
+        auto* label = card->findChild<QLabel*>(QString::fromLatin1(face.label));
+        ASSERT_TRUE(label) << face.label;
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+        const QPixmap expected = circularPixmap(
+            pictures->profilePicture(face.userId, QString::fromLatin1(face.nickname), QSize(54, 54)).pixmap);
+        EXPECT_EQ(shown.size(), QSize(54, 54)) << face.label;
+        EXPECT_EQ(shown.toImage(), expected.toImage()) << face.label;
+    }
     emit card->sendGiftRequested();
     EXPECT_EQ(open.count(), 1);
 
