@@ -144,6 +144,7 @@ void ImSessionImplPrivate::restartChatlog()
         resends.append(pendingActions->actionFor(message->clientMessageId));
     pendingActions->clear();
     chatlog->reset();
+    carriedOver.clear();
     for (int i = 0; i < unsent.size(); ++i) {
         chatlog->addMessage(unsent.at(i));
         carriedOver.insert(unsent.at(i)->clientMessageId);
