@@ -111,10 +111,87 @@ void ImSessionImplPrivate::refreshRecentStranger()
     });
 }
 
+QVector<QSharedPointer<chatlog::messages::Message>> ImSessionImplPrivate::unsentOwnMessages() const
+{
+    using Type = chatlog::messages::Message::Type;
+    QVector<QSharedPointer<chatlog::messages::Message>> unsent;
+    if (!userInfoRepository)
+        return unsent;
+    const UserId own = userInfoRepository->myUserId();
+    for (const auto& message : chatlog->messages()) {
+        if (message->senderId != own || message->serverMessageId)
+            continue;
+        if (message->type == Type::Image) {
+            // An uploaded picture was handed over: the service has it and the history brings it back.
+            const auto& image = static_cast<const chatlog::messages::Image&>(*message).image;
+            if (!image || image->uuid.isEmpty())
+                unsent.append(message);
+        } else if (message->type == Type::Text || message->type == Type::Sticker) {
+            unsent.append(message);
+        }
+    }
+    return unsent;
+}
+
+void ImSessionImplPrivate::restartChatlog()
+{
+    historyLoaded = false;
+    // What the service does not hold yet is in no history: it comes back after the restart, with
+    // its resend, so nothing the user sent vanishes from the conversation.
+    const auto unsent = unsentOwnMessages();
+    QVector<std::function<void()>> resends;
+    for (const auto& message : unsent)
+        resends.append(pendingActions->actionFor(message->clientMessageId));
+    pendingActions->clear();
+    chatlog->reset();
+    carriedOver.clear();
+    for (int i = 0; i < unsent.size(); ++i) {
+        chatlog->addMessage(unsent.at(i));
+        carriedOver.insert(unsent.at(i)->clientMessageId);
+        if (resends.at(i))
+            pendingActions->add(unsent.at(i), resends.at(i));
+    }
+}
+
+void ImSessionImplPrivate::dropCarriedOverDuplicates()
+{
+    if (carriedOver.isEmpty())
+        return;
+    using Type = chatlog::messages::Message::Type;
+    QSet<ServerMessageId> serverIds;
+    QSet<QString> pictures;
+    QVector<QSharedPointer<chatlog::messages::Message>> kept;
+    for (const auto& message : chatlog->messages()) {
+        if (carriedOver.contains(message->clientMessageId)) {
+            kept.append(message);
+            continue;
+        }
+        if (message->serverMessageId)
+            serverIds.insert(*message->serverMessageId);
+        if (message->type == Type::Image) {
+            const auto& image = static_cast<const chatlog::messages::Image&>(*message).image;
+            if (image && !image->uuid.isEmpty())
+                pictures.insert(image->uuid);
+        }
+    }
+    for (const auto& message : kept) {
+        bool shown = message->serverMessageId && serverIds.contains(*message->serverMessageId);
+        if (message->type == Type::Image) {
+            const auto& image = static_cast<const chatlog::messages::Image&>(*message).image;
+            shown = shown || (image && !image->uuid.isEmpty() && pictures.contains(image->uuid));
+        }
+        if (shown) {
+            carriedOver.remove(message->clientMessageId);
+            chatlog->removeMessage(message->clientMessageId);
+        }
+    }
+}
+
 void ImSessionImplPrivate::onHistoryLoaded()
 {
     if (historyLoaded)
         return;
+    dropCarriedOverDuplicates();
     historyLoaded = true;
     emit q->chatHistoryLoaded();
     if (active && historyAvailable())
@@ -132,9 +209,7 @@ void ImSessionImplPrivate::onUserUnblocked(UserId userId)
     if (userId != peerId())
         return;
     acceptedExplicitly = true;
-    historyLoaded = false;
-    pendingActions->clear();
-    chatlog->reset();
+    restartChatlog();
     // The windows wait for the status: a stranger's screen goes once the unblock is done.
     q->updateAcceptanceStatus();
     loadHistoryWhenNeeded();
@@ -322,10 +397,13 @@ void ImSessionImpl::sendImage(const QString& filePath)
         d->chatlog->removeMessage(clientId);
     } else {
         reply->subscribe(d.get(), [this, clientId](ImSessionServices::ImageReply* done) {
-            if (done->hasValue() && done->value())
+            if (done->hasValue() && done->value()) {
                 d->chatlog->setUploadedImage(clientId, done->value());
-            else
+                d->dropCarriedOverDuplicates();
+            } else {
+                d->carriedOver.remove(clientId);
                 d->chatlog->removeMessage(clientId);
+            }
         });
     }
     d->afterSend();
@@ -407,14 +485,13 @@ void ImSessionImpl::setChatHistoryToken(const QString& token)
         d->services->setChatHistoryToken(*d->historyGateway, token);
     if (!d->peer || !d->peer->isRegularUser())
         return;
-    d->historyLoaded = false;
-    d->pendingActions->clear();
-    d->chatlog->reset();
+    d->restartChatlog();
     d->loadHistoryWhenNeeded();
 }
 
 void ImSessionImpl::clearChatHistory()
 {
+    d->carriedOver.clear();
     d->pendingActions->clear();
     d->chatlog->reset();
 }
@@ -423,6 +500,8 @@ void ImSessionImpl::messageConfirmed(ClientMessageId clientId, ServerMessageId s
 {
     d->pendingActions->removeByClientId(clientId);
     d->chatlog->confirmMessage(clientId, serverId);
+    if (d->carriedOver.contains(clientId))
+        d->dropCarriedOverDuplicates();
 }
 
 void ImSessionImpl::messageUnconfirmed(ClientMessageId clientId, const QString&)

@@ -3,6 +3,8 @@
 #include "core/im/ImSessionImpl.h"
 
 #include <QObject>
+#include <QSet>
+#include <QVector>
 
 namespace core::chatlog {
 class ExplicitlyTriggeredLastReadMessageSender;
@@ -25,6 +27,13 @@ public:
     brevont::domain::UserId peerId() const;
     void afterSend();
     void refreshRecentStranger();
+    // Own rows the service does not hold yet: a picture still uploading, a text or sticker without
+    // its confirmation (or waiting for its retry).
+    QVector<QSharedPointer<core::chatlog::messages::Message>> unsentOwnMessages() const;
+    // Empties the chat log for a reload of its history, keeping the unsent own rows.
+    void restartChatlog();
+    // A carried-over row whose message the reloaded history already shows goes.
+    void dropCarriedOverDuplicates();
 
     void onHistoryLoaded();
     void onPeerChanged();
@@ -46,6 +55,8 @@ public:
     std::optional<bool> notAcceptedFlag;
     bool acceptedExplicitly = false;
     std::optional<bool> acceptanceStatus;
+    // Rows kept across a chat-log restart, until the service holds their message.
+    QSet<brevont::domain::ClientMessageId> carriedOver;
 };
 
 } // namespace core::im

@@ -19,19 +19,9 @@ ImEditPictureRoads::ImEditPictureRoads(QObject* parent)
 
 ImEditPictureRoads::~ImEditPictureRoads() = default;
 
-void ImEditPictureRoads::bindEditor(QWidget* editor)
+void ImEditPictureRoads::setEditor(QWidget* editor)
 {
     editor_ = editor;
-    if (!editor)
-        return;
-    // Looked up by name: editors that offer no picture button or paste simply have no road.
-    const QMetaObject* meta = editor->metaObject();
-    if (meta->indexOfSignal("imageButtonClicked()") >= 0)
-        connect(editor, SIGNAL(imageButtonClicked()), this, SLOT(chooseImage()));
-    if (meta->indexOfSignal("imagePasted(QString)") >= 0)
-        connect(editor, SIGNAL(imagePasted(QString)), this, SLOT(confirmPastedImage(QString)));
-    if (meta->indexOfSlot("setImageButtonVariant(int)") >= 0)
-        connect(this, SIGNAL(imageButtonVariantChanged(int)), editor, SLOT(setImageButtonVariant(int)));
 }
 
 void ImEditPictureRoads::setPasteConfirmation(PasteConfirmation confirmation)

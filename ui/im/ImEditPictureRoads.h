@@ -29,8 +29,18 @@ public:
     ~ImEditPictureRoads() override;
 
     // Takes the editor's `imageButtonClicked()` and `imagePasted(QString)` and, while the dialog
-    // is open, drives its `setImageButtonVariant(int)`, for each of them the editor has.
-    void bindEditor(QWidget* editor);
+    // is open, drives its `setImageButtonVariant(int)`; an editor without them does not compile.
+    template <typename Editor> void bindEditor(Editor* editor)
+    {
+        setEditor(editor);
+        if (!editor)
+            return;
+        connect(editor, &Editor::imageButtonClicked, this, &ImEditPictureRoads::chooseImage);
+        connect(editor, &Editor::imagePasted, this, &ImEditPictureRoads::confirmPastedImage);
+        connect(this, &ImEditPictureRoads::imageButtonVariantChanged, editor, &Editor::setImageButtonVariant);
+    }
+    // The widget the dialog and the confirmation are shown over.
+    void setEditor(QWidget* editor);
     // Without one, a pasted picture is not sent.
     void setPasteConfirmation(PasteConfirmation confirmation);
 

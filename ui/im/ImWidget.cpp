@@ -10,6 +10,8 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/im/BlockedScreen.h"
 #include "ui/im/ImWidget_p.h"
+#include "ui/im/WelcomeToNonPrivateUserWidget.h"
+#include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "ui/style/Presets.h"
 #include "ui/widgets/CaptionedPage.h"
 
@@ -58,6 +60,17 @@ void ImWidgetPrivate::showScreen(QPointer<QWidget>& tracked, QWidget* container,
     container->layout()->addWidget(screen);
     screen->show();
     contentStack->setCurrentWidget(container);
+}
+
+void ImWidgetPrivate::replaceWelcomeScreen(QWidget* card)
+{
+    // A card left beside the new one would stay for good: only the newest is tracked.
+    delete welcomeScreen.data();
+    welcomeScreen = card;
+    welcomeContainer->layout()->addWidget(card);
+    welcomeContainer->layout()->setAlignment(card, Qt::AlignCenter);
+    card->show();
+    contentStack->setCurrentWidget(welcomeContainer);
 }
 
 void ImWidgetPrivate::hideScreen(QPointer<QWidget>& tracked, QWidget* container)
@@ -294,9 +307,30 @@ int ImWidget::currentPage() const
     return d->currentPage;
 }
 
-void ImWidget::showWelcomeScreen(QWidget* screen)
+void ImWidget::showWelcomeToNonPrivateUser(
+    const QString& text, const QPixmap& firstPicture, const QPixmap& secondPicture)
 {
-    d->showScreen(d->welcomeScreen, d->welcomeContainer, screen);
+    auto* card = new WelcomeToNonPrivateUserWidget();
+    card->setPeerName(text);
+    card->setMyPicture(firstPicture);
+    card->setPeerPicture(secondPicture);
+    connect(card, &WelcomeToNonPrivateUserWidget::sendGiftRequested, this,
+        &ImWidget::sendGiftRequestedFromWelcomeToNonPrivateUserWidget);
+    d->replaceWelcomeScreen(card);
+}
+
+void ImWidget::showWelcomeToPrivateUser(const QString& text)
+{
+    auto* card = new WelcomeToPrivateUserWidget();
+    card->setPeerName(text);
+    connect(card, &WelcomeToPrivateUserWidget::sendGiftRequested, this,
+        &ImWidget::sendGiftRequestedFromWelcomeToPrivateUserWidget);
+    d->replaceWelcomeScreen(card);
+}
+
+bool ImWidget::hasWelcomeScreen() const
+{
+    return !d->welcomeScreen.isNull();
 }
 
 void ImWidget::hideWelcomeScreen()

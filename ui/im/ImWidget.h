@@ -28,9 +28,12 @@ public:
     // 0 the conversation page, 1 the profile page.
     int currentPage() const;
 
-    // Screens handed in by the controller, each shown instead of the chat.
-    void showWelcomeScreen(QWidget* screen);
+    // The welcome card of an empty conversation; a new card replaces the one shown.
+    void showWelcomeToNonPrivateUser(const QString& text, const QPixmap& firstPicture, const QPixmap& secondPicture);
+    void showWelcomeToPrivateUser(const QString& text);
+    bool hasWelcomeScreen() const;
     void hideWelcomeScreen();
+    // Screens handed in by the controller, each shown instead of the chat.
     void showStrangerScreen(QWidget* screen);
     bool hasStrangerScreen() const;
     void hideStrangerScreen();
@@ -51,6 +54,8 @@ public:
 
 signals:
     void unblockButtonClicked();
+    void sendGiftRequestedFromWelcomeToPrivateUserWidget(int vgiftId);
+    void sendGiftRequestedFromWelcomeToNonPrivateUserWidget();
     void languageChanged();
 
 protected:

@@ -7,6 +7,7 @@
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/emote/StickerManager.h"
+#include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/SessionInterface.h"
 #include "core/BlockedUsers.h"
 #include "core/session/MyUserInfo.h"
@@ -181,6 +182,7 @@ void ImWidgetControllerPrivate::onSessionClosed()
     giftAnimationPlayer->unbind();
     session.reset();
     ++headerRequest;
+    ++welcomeRequest;
     if (widget)
         widget->removeScreens();
     editMessageController->clearAndHidePopup();
@@ -355,6 +357,37 @@ void ImWidgetControllerPrivate::updateStrangerScreen()
         widget->showStrangerScreen(screen);
     }
     updateEditorState();
+}
+
+void ImWidgetControllerPrivate::updateWelcomeScreen()
+{
+    const auto zul = peer();
+    if (!widget || !zul)
+        return;
+    const int request = ++welcomeRequest;
+    auto* core = imControllerCore();
+    auto* checker = core ? core->userPrivacyChecker() : nullptr;
+    const UserId own = ownUserId();
+    if (!checker || zul->userId() == own || !zul->isRegularUser() || isPeerBlocked(zul->userId())
+        || !session->isChatHistoryLoaded() || session->hasMessages()) {
+        widget->hideWelcomeScreen();
+        return;
+    }
+    const UserId asked = zul->userId();
+    checker->canIm(asked)->subscribe(this, [this, request, asked, own](duzi::base::Reply<bool>* answer) {
+        // A later update, an unbinding or another peer makes this answer stale.
+        const auto zul = peer();
+        if (!answer->hasValue() || request != welcomeRequest || !session || !widget || !zul || zul->userId() != asked)
+            return;
+        if (answer->value()) {
+            auto* core = imControllerCore();
+            const QString ownName = core && core->myUserInfo() ? core->myUserInfo()->nickname() : QString();
+            widget->showWelcomeToNonPrivateUser(zul->nickname(), circularPeerPicture(own, ownName, 54),
+                circularPeerPicture(asked, zul->nickname(), 54));
+        } else {
+            widget->showWelcomeToPrivateUser(zul->nickname());
+        }
+    });
 }
 
 void ImWidgetControllerPrivate::toggleProfile()
@@ -756,6 +789,14 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         if (auto* host = d->interactor(); host && zul)
             host->unblockUserWithConfirmation(zul->userId(), zul->nickname(), d->widget);
     });
+    connect(d->widget, &ImWidget::sendGiftRequestedFromWelcomeToPrivateUserWidget, d, [this](int giftId) {
+        if (d->peerId())
+            d->openGiftStore(*d->peerId(), giftId, 4);
+    });
+    connect(d->widget, &ImWidget::sendGiftRequestedFromWelcomeToNonPrivateUserWidget, d, [this] {
+        if (d->peerId())
+            d->openGiftStore(*d->peerId(), -1, 5);
+    });
     connect(d->widget, &ImWidget::languageChanged, d, [this] {
         d->contextMenu->retranslate();
         if (d->session)
@@ -896,11 +937,23 @@ void ImWidgetController::setSession(QSharedPointer<core::im::ImSession> session)
         d->editMessageController->setPeerDisplayName(zul->nickname());
     }
     d->updateAdsPermission();
+    d->updateWelcomeScreen();
     d->updateStrangerScreen();
     d->updateBlockedScreen();
+    d->sessionConnections << connect(d->session.data(), &core::im::ImSession::chatHistoryLoaded, d,
+        [this] { d->updateWelcomeScreen(); });
     d->sessionConnections << connect(d->session.data(), &core::im::ImSession::acceptanceStatusChanged, d,
         [this] { d->updateStrangerScreen(); });
     const auto chatlog = d->session->chatlog();
+    if (chatlog) {
+        auto* log = chatlog.get();
+        d->sessionConnections << connect(log, &core::chatlog::CommonChatlog::messagesAddedToBeginning, d,
+            [this] { d->updateWelcomeScreen(); });
+        d->sessionConnections << connect(log, &core::chatlog::CommonChatlog::messagesAddedToEnd, d,
+            [this] { d->updateWelcomeScreen(); });
+        d->sessionConnections << connect(log, &core::chatlog::CommonChatlog::messagesAddedBeforeMessage, d,
+            [this] { d->updateWelcomeScreen(); });
+    }
     d->chatlogController->setChatlog(chatlog);
     d->chatlogController->setAutoLoadEnabled(d->session->isChatHistoryAvailable());
     d->sessionConnections << connect(d->session.data(), &core::im::ImSession::chatHistoryLoaded, d, [this] {

@@ -80,6 +80,7 @@ public:
     void updateAdsPermission();
     void updateBlockedScreen();
     void updateStrangerScreen();
+    void updateWelcomeScreen();
     void toggleProfile();
     void showMenu(const QPoint& topRight);
     void clearHistory();
@@ -124,6 +125,8 @@ public:
     QVector<QMetaObject::Connection> sessionConnections;
     // Which peer a header picture or a flair reply was asked for: a late one for another is dropped.
     int headerRequest = 0;
+    // Every welcome update (and every unbinding) outdates the privacy answers asked before it.
+    int welcomeRequest = 0;
 };
 
 } // namespace ui::im

@@ -33,6 +33,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void showScreen(QPointer<QWidget>& tracked, QWidget* container, QWidget* screen);
+    void replaceWelcomeScreen(QWidget* card);
     void hideScreen(QPointer<QWidget>& tracked, QWidget* container);
     void updateEditorEnabled();
     void placeEditingPanel();

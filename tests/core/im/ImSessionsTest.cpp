@@ -13,6 +13,8 @@
 #include "core/im/ChatlogUserInfoRepository.h"
 #include "core/im/ImAdminConsoleSessionImpl.h"
 #include "core/im/ImSessionImpl.h"
+#include "core/chatlog/messages/Image.h"
+#include "core/chatlog/ChatlogUserInfo.h"
 #include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
@@ -437,6 +439,105 @@ TEST(ImAdminConsole, RecallsCommandsAndKeepsThemAcrossAClear)
     EXPECT_EQ(recalled, (QStringList { "third", "second", "first", "", "second", "third", "" }));
     console.addIncomingMessage(QStringLiteral("ok: third"));
     EXPECT_EQ(console.messages(), QStringList { QStringLiteral("Console:") + QChar(0x2028) + "ok: third" });
+}
+
+// The token restarts the chat log; what the service does not hold yet (a picture uploading, a
+// text awaiting its confirmation or its retry) stays, and is shown once when the history holds it.
+TEST_F(ImSessionFixture, ATokenRestartKeepsWhatIsStillOnTheWay)
+{
+    using core::chatlog::messages::Message;
+    auto s = session(user(36), QString());
+    s->open();
+    core::im::ImSessionServices::ImageReply* upload = nullptr;
+    services->uploadImage = [&](UserId, const QString&, ClientMessageId) {
+        upload = new core::im::ImSessionServices::ImageReply();
+        return upload;
+    };
+    s->sendTextMessage(QStringLiteral("refused"));
+    const auto refused = lastText(*s);
+    s->messageUnconfirmed(refused->clientMessageId, QString());
+    s->sendTextMessage(QStringLiteral("on the way"));
+    const auto onTheWay = lastText(*s);
+    s->sendImage(QStringLiteral("/tmp/c.png"));
+    ASSERT_TRUE(upload);
+    const auto picture = s->chatlog()->messages().last();
+    auto peerInfo = std::make_shared<core::chatlog::ChatlogUserInfo>();
+    peerInfo->userId = 36;
+    s->addMessage(core::chatlog::messages::Text::create(
+        40, QDateTime::currentDateTime(), QStringLiteral("yo"), std::nullopt, std::nullopt, peerInfo, false));
+    // The lines and pictures shown, without date and loading rows.
+    const auto rows = [&] {
+        QStringList shown;
+        for (const auto& message : s->chatlog()->messages()) {
+            if (message->type == Message::Type::Text)
+                shown << static_cast<const core::chatlog::messages::Text&>(*message).text;
+            else if (message->type == Message::Type::Image)
+                shown << QStringLiteral("picture");
+        }
+        return shown;
+    };
+    ASSERT_EQ(rows(), (QStringList { "refused", "on the way", "picture", "yo" }));
+
+    QSignalSpy loaded(s.get(), &ImSessionImpl::chatHistoryLoaded);
+    s->setChatHistoryToken(QStringLiteral("T2"));
+    EXPECT_EQ(rows(), (QStringList { "refused", "on the way", "picture" })) << "the peer's comes with the history";
+    for (const auto& kept : { qSharedPointerCast<Message>(refused), qSharedPointerCast<Message>(onTheWay), picture })
+        EXPECT_EQ(s->chatlog()->findMessage(kept->clientMessageId), kept);
+    gateway->texts.clear();
+    s->resendMessage(refused->clientMessageId);
+    EXPECT_EQ(gateway->texts.size(), 1) << "the retry survives the restart";
+
+    // The history already holds the text whose confirmation is still to come.
+    ASSERT_FALSE(history->blocks.isEmpty());
+    auto page = std::make_shared<brevont::domain::ChatHistoryBlock>();
+    brevont::domain::ChatHistoryMessage peerLine;
+    peerLine.id = 40;
+    peerLine.timestamp = QDateTime::currentDateTime();
+    peerLine.user = brevont::domain::ChatHistoryUser { 36, QStringLiteral("user36") };
+    peerLine.text = QStringLiteral("yo");
+    brevont::domain::ChatHistoryMessage ownLine = peerLine;
+    ownLine.id = 41;
+    ownLine.user = brevont::domain::ChatHistoryUser { ownId, QStringLiteral("me") };
+    ownLine.text = QStringLiteral("on the way");
+    page->messages = { peerLine, ownLine };
+    history->blocks.last()->setValue(page);
+    history->blocks.last()->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 5000));
+    s->messageConfirmed(onTheWay->clientMessageId, 41);
+    auto image = std::make_shared<brevont::domain::ChatlogImage>();
+    image->uuid = QStringLiteral("u9");
+    upload->setValue(image);
+    upload->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return static_cast<const core::chatlog::messages::Image&>(*picture).image == image; }, 5000));
+
+    EXPECT_EQ(rows(), (QStringList { "yo", "on the way", "refused", "picture" }));
+}
+
+// An unblock reloads the conversation too, and keeps what is still on its way in the same way.
+TEST_F(ImSessionFixture, AnUnblockKeepsWhatIsStillOnTheWay)
+{
+    auto s = session(user(37));
+    s->open();
+    core::im::ImSessionServices::ImageReply* upload = nullptr;
+    services->uploadImage = [&](UserId, const QString&, ClientMessageId) {
+        return upload = new core::im::ImSessionServices::ImageReply();
+    };
+    s->sendTextMessage(QStringLiteral("refused"));
+    const auto refused = lastText(*s);
+    s->messageUnconfirmed(refused->clientMessageId, QString());
+    s->sendImage(QStringLiteral("/tmp/d.png"));
+    const auto picture = s->chatlog()->messages().last();
+    emit blocked->userUnblocked(37);
+    EXPECT_EQ(s->chatlog()->findMessage(refused->clientMessageId), refused);
+    EXPECT_EQ(s->chatlog()->findMessage(picture->clientMessageId), picture);
+    gateway->texts.clear();
+    s->resendMessage(refused->clientMessageId);
+    EXPECT_EQ(gateway->texts.size(), 1);
+    // A failed upload still takes its row away.
+    ASSERT_TRUE(upload);
+    upload->finishLater();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s->chatlog()->findMessage(picture->clientMessageId); }, 5000));
 }
 
 TEST_F(ImSessionFixture, SenderRecordsAreSharedRefilledAndPruned)

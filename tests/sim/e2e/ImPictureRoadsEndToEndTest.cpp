@@ -9,6 +9,8 @@
 #include "core/chatlog/messages/Image.h"
 #include "core/events/Bus.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/helpers/UserPrivacyChecker.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "core/im/ImSessionImpl.h"
 #include "core/im/Manager.h"
 #include "core/im/SessionInterface.h"
@@ -34,6 +36,7 @@
 #include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
+#include "diduda/BaseButton.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/controls/EmojiTextEdit.h"
@@ -41,6 +44,8 @@
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
 #include "ui/im/SendImageConfirmation.h"
+#include "ui/im/WelcomeToNonPrivateUserWidget.h"
+#include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
@@ -51,7 +56,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -71,6 +78,10 @@ using core::chatlog::messages::Message;
 
 class PictureRoadsE2eSettings : public shelltest::ShellSettings
 {
+public:
+    QString chatlogImageDir() const override { return imageFolder; }
+    void setChatlogImageDir(const QString& folder) override { imageFolder = folder; }
+    QString imageFolder;
 };
 
 class ImPictureRoadsEndToEnd : public e2etest::EndToEndClient
@@ -108,8 +119,24 @@ protected:
         images_ = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(gateway_, web_,
             pictures_.filePath(QStringLiteral("messages")),
             [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+        privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
+            gateway_, testsupport::borrowed(state_.get()), nullptr);
         core::im::ImManagerServices imServices;
         imServices.sessionServices = std::make_shared<core::im::ImSessionServices>();
+        // The conversations' history over the service's REST road, as start-up wires it.
+        imServices.sessionServices->setChatHistoryToken
+            = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                  static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+              };
+        imServices.sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
+            return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
+        };
+        imServices.makeChatHistoryGateway = [web = web_.get()](const QString& imId) {
+            auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+            history->setImId(imId);
+            return history;
+        };
+        imServices.privacyChecker = privacy_.get();
         imServices.sessionServices->uploadImage
             = [images = images_](brevont::domain::UserId contact, const QString& path,
                   brevont::domain::ClientMessageId clientMessageId) {
@@ -127,6 +154,7 @@ protected:
         services.zulManager = zuls_;
         services.imManager = im_;
         services.chatlogImageGateway = images_;
+        services.userPrivacyChecker = privacy_;
         services.userProfilePictureRepository = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
         services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
         core::Core::instance()->publish(std::move(services));
@@ -145,6 +173,7 @@ protected:
         ui::sounds::setPlayer(nullptr);
         core::Core::destroy();
         im_.reset();
+        privacy_.reset();
         images_.reset();
         zuls_.reset();
         recents_.reset();
@@ -160,6 +189,12 @@ protected:
     // Signs alice in and docks echobot's conversation; the docked widget, or null.
     ui::im::ImWidget* dockEchobot()
     {
+        return signInAndDock(world::echobot);
+    }
+
+    // Signs alice in and docks the conversation with `peer`; the docked widget, or null.
+    ui::im::ImWidget* signInAndDock(brevont::domain::UserId peer)
+    {
         // A token arriving later starts every conversation again, pictures on their way and all.
         QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
         signInAsAlice();
@@ -168,14 +203,23 @@ protected:
         if (!QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs))
             return nullptr;
         app_->mainWindow()->resize(1200, 900);
-        if (!QTest::qWaitFor([this] { return !im_->imSession(world::echobot).isNull(); }, kWaitMs))
+        return dock(peer);
+    }
+
+    // Docks the conversation with `peer` once it exists; the docked widget, or null.
+    ui::im::ImWidget* dock(brevont::domain::UserId peer)
+    {
+        if (!QTest::qWaitFor([this, peer] { return !im_->imSession(peer).isNull(); }, kWaitMs))
             return nullptr;
-        main_->interactor()->openIm(world::echobot, 0);
+        main_->interactor()->openIm(peer, 0);
         ui::im::ImWidget* docked = nullptr;
         (void)QTest::qWaitFor(
             [&] {
                 for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
-                    if (widget->isVisible() && widget->findChild<ui::im::ImEditMessageWidget*>())
+                    auto* name = widget->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+                    const auto zul = im_->imSession(peer)->peer();
+                    if (widget->isVisible() && widget->findChild<ui::im::ImEditMessageWidget*>() && name && zul
+                        && name->property("username").toString() == zul->nickname())
                         docked = widget;
                 }
                 return docked != nullptr;
@@ -281,6 +325,7 @@ protected:
     std::shared_ptr<core::managers::ZulManager> zuls_;
     std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
     std::shared_ptr<brevont::data::image::ChatlogImageGatewayImpl> images_;
+    std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
     std::shared_ptr<core::im::Manager> im_;
     testsupport::RecordingSoundPlayer::Record sounds_;
     std::unique_ptr<ui::Application> app_;
@@ -387,6 +432,124 @@ TEST_F(ImPictureRoadsEndToEnd, ADroppedPictureGoesOutThroughTheDropVeil)
     // A dropped picture goes out without the send sound.
     for (const auto& played : sounds_.played)
         EXPECT_NE(played.sound, 7);
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
+}
+
+// The picture button opens "Select an image" in the kept folder over the conversation; the file
+// accepted there goes out, and its folder is kept for the next time.
+TEST_F(ImPictureRoadsEndToEnd, APictureChosenInTheDialogGoesOut)
+{
+    settingsRepository_.imageFolder = pictures_.path();
+    ui::im::ImWidget* docked = dockEchobot();
+    ASSERT_NE(docked, nullptr);
+    ASSERT_TRUE(QDir(pictures_.path()).mkpath(QStringLiteral("chosen")));
+    const QString chosen = pictureFile(QStringLiteral("chosen/pick.png"), Qt::darkMagenta);
+    ASSERT_FALSE(chosen.isEmpty());
+    auto* button = docked->findChild<diduda::BaseButton*>(QStringLiteral("ImEditImageButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->variant(), 0);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QFileDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = visibleWidget<QFileDialog>()) != nullptr; }, kWaitMs));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select an image"));
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(pictures_.path()).canonicalPath());
+    EXPECT_TRUE(dialog->isModal());
+    EXPECT_EQ(button->variant(), 1) << "the button looks pressed while the dialog is open";
+    testsupport::saveShot(dialog, QStringLiteral("picture_dialog"));
+    EXPECT_TRUE(pictureRows().isEmpty()) << "nothing goes out before the answer";
+
+    dialog->selectFile(chosen);
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
+        << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+    EXPECT_EQ(handOvers(), 1);
+    EXPECT_EQ(button->variant(), 0);
+    EXPECT_EQ(QDir(settingsRepository_.imageFolder).canonicalPath(),
+        QDir(pictures_.filePath(QStringLiteral("chosen"))).canonicalPath());
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
+}
+
+// A picture on its way when a new chat-history token restarts the conversation stays in it, and
+// takes the service's picture once its upload is done.
+TEST_F(ImPictureRoadsEndToEnd, APictureOnItsWayOutlivesANewHistoryToken)
+{
+    ui::im::ImWidget* docked = dockEchobot();
+    ASSERT_NE(docked, nullptr);
+    auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_NE(editor, nullptr);
+    const auto session = im_->imSession(world::echobot);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->isChatHistoryLoaded(); }, kWaitMs));
+    const QString path = pictureFile(QStringLiteral("slow.png"), Qt::darkBlue);
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("upload 3000 1")).startsWith(QStringLiteral("error:")));
+
+    auto* confirmation = pastePicture(editor, path);
+    ASSERT_NE(confirmation, nullptr);
+    clickButton(confirmation, QStringLiteral("SendImageConfirmation_SendButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureRows() == QStringList { QString() }; }, kWaitMs))
+        << pictureRows().join(QLatin1Char(',')).toStdString();
+
+    QSignalSpy reloaded(session.data(), &core::im::ImSession::chatHistoryLoaded);
+    EXPECT_FALSE(sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith(QStringLiteral("error:")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0; }, kWaitMs)) << requestNames().toStdString();
+    EXPECT_EQ(pictureRows(), QStringList { QString() }) << "the placeholder stays through the restart";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictureRows().size() == 1 && !pictureRows().first().isEmpty(); }, kWaitMs))
+        << pictureRows().join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+    EXPECT_EQ(handOvers(), 1);
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
+}
+
+// Empty conversations greet by the peer's privacy: carol takes messages from anyone, erin (made
+// private) only from her contacts. A new token reloads the history and shows a new card in place
+// of the old; the first message takes it away.
+TEST_F(ImPictureRoadsEndToEnd, AnEmptyConversationGreetsByThePeersPrivacy)
+{
+    ASSERT_FALSE(sim().control(QStringLiteral("privacy"), QStringLiteral("erin on")).startsWith(QStringLiteral("error:")));
+    ui::im::ImWidget* carol = signInAndDock(world::carol);
+    ASSERT_NE(carol, nullptr);
+    QPointer<ui::im::WelcomeToNonPrivateUserWidget> open;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            open = carol->findChild<ui::im::WelcomeToNonPrivateUserWidget*>();
+            return open && open->isVisible();
+        },
+        kWaitMs));
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("welcome_open_peer"));
+
+    const auto carolSession = im_->imSession(world::carol);
+    QSignalSpy reloaded(carolSession.data(), &core::im::ImSession::chatHistoryLoaded);
+    EXPECT_FALSE(sim().control(QStringLiteral("token"), QString::number(world::alice)).startsWith(QStringLiteral("error:")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.count() > 0 && open.isNull(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return carol->findChildren<ui::im::WelcomeToNonPrivateUserWidget*>().size() == 1; }, kWaitMs));
+
+    main_->interactor()->watchUser(world::erin);
+    ui::im::ImWidget* erin = dock(world::erin);
+    ASSERT_NE(erin, nullptr);
+    ui::im::WelcomeToPrivateUserWidget* closed = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            closed = erin->findChild<ui::im::WelcomeToPrivateUserWidget*>();
+            return closed && closed->isVisible();
+        },
+        kWaitMs));
+    EXPECT_FALSE(erin->findChild<ui::im::WelcomeToNonPrivateUserWidget*>());
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("welcome_private_peer"));
+    int checks = 0;
+    for (const sim::RecordedRequest& r : sim().recorder().requests())
+        checks += r.name == QLatin1String("CliPrivacyCheck") ? 1 : 0;
+    EXPECT_GE(checks, 1);
+
+    auto* editor = erin->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("hello erin"));
+    QTest::keyClick(editor->editField(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !erin->hasWelcomeScreen(); }, kWaitMs));
     for (const sim::Violation& v : sim().recorder().violations())
         ADD_FAILURE() << v.detail.toStdString();
 }

@@ -19,6 +19,13 @@
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImWidgetTopPanel.h"
+#include "ui/im/WelcomeToNonPrivateUserWidget.h"
+#include "ui/im/WelcomeToPrivateUserWidget.h"
+#include "core/helpers/UserPrivacyChecker.h"
+#include "duzi/display/Pixmaps.h"
+#include "ui/helpers/DefaultProfilePictures.h"
+#include <QLabel>
+#include <QStackedWidget>
 #include "ui/widgets/ImageDropArea.h"
 #include "ui/widgets/StatusMessageWidget.h"
 #include "ui/chatlog/MessageEditingPanel.h"
@@ -114,8 +121,8 @@ public:
     QSharedPointer<core::IZul> peer() const override { return peer_; }
     bool isOpened() const override { return opened; }
     bool isChatHistoryAvailable() const override { return true; }
-    bool isChatHistoryLoaded() const override { return true; }
-    bool hasMessages() const override { return false; }
+    bool isChatHistoryLoaded() const override { return historyLoaded; }
+    bool hasMessages() const override { return !chatlog_->messages().isEmpty(); }
     void accept() override { log << QStringLiteral("accept"); }
     void updateAcceptanceStatus() override { }
     std::optional<bool> acceptanceStatus() const override { return acceptance; }
@@ -134,6 +141,7 @@ public:
 
     QStringList log;
     bool opened = false;
+    bool historyLoaded = true;
     std::optional<bool> acceptance = true;
     QSharedPointer<ControllerTestZul> peer_;
     std::shared_ptr<core::chatlog::CommonChatlogImpl> chatlog_
@@ -981,6 +989,247 @@ TEST(ImCastBannerShots, SingleAndMultiWindow)
         QCoreApplication::processEvents();
         EXPECT_FALSE(
             testsupport::saveShot(host, QString::fromLatin1(multiWindow ? "cast_multiwindow" : "cast_single")).isEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Records the users whose privacy is asked; a test answers with `privacyCheckResultReceived`.
+class PrivacyAskingGateway : public testsupport::RecordingServerGateway
+{
+public:
+    void privacyCheck(UserId userId) override { asked << userId; }
+    QVector<UserId> asked;
+};
+
+// A line of the peer's, for a conversation that is not empty.
+QSharedPointer<core::chatlog::messages::Text> peerLine(brevont::domain::ServerMessageId serverId, const QString& text)
+{
+    auto sender = std::make_shared<core::chatlog::ChatlogUserInfo>();
+    sender->userId = 1002;
+    sender->name = QStringLiteral("bob");
+    return core::chatlog::messages::Text::create(
+        serverId, QDateTime::currentDateTime(), text, std::nullopt, std::nullopt, sender, false);
+}
+
+// The welcome card of an empty conversation, chosen by the peer's privacy answer.
+class ImWelcomeScreenTest : public ::testing::Test
+{
+protected:
+    ImWelcomeScreenTest() { emit ownGateway->myInfoChanged(ownData()); }
+
+    static brevont::domain::MyUserInfoData ownData()
+    {
+        brevont::domain::MyUserInfoData own;
+        own.uid = 1001;
+        own.nickname = QStringLiteral("alice");
+        return own;
+    }
+
+    // "private", "open" or "none", from the card the conversation shows.
+    static QString card(ui::im::ImWidgetController& controller)
+    {
+        ui::im::ImWidget* widget = controller.imWidget();
+        const auto privateCards = widget->findChildren<ui::im::WelcomeToPrivateUserWidget*>();
+        const auto openCards = widget->findChildren<ui::im::WelcomeToNonPrivateUserWidget*>();
+        if (privateCards.size() + openCards.size() > 1)
+            return QStringLiteral("several");
+        auto* stack = widget->findChild<QStackedWidget*>(QStringLiteral("ImWidget_ContentStack"));
+        const bool welcomePage = stack && stack->currentWidget()
+            && stack->currentWidget()->objectName() == QStringLiteral("ImWidget_WelcomeContainer");
+        if (widget->hasWelcomeScreen() != welcomePage)
+            return QStringLiteral("page out of step");
+        if (!privateCards.isEmpty())
+            return QStringLiteral("private");
+        return openCards.isEmpty() ? QStringLiteral("none") : QStringLiteral("open");
+    }
+
+    // The peer answers; the controller hears it on a later turn.
+    void answer(UserId userId, bool isPrivate)
+    {
+        emit gateway->privacyCheckResultReceived(userId, isPrivate);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    std::shared_ptr<testsupport::RecordingServerGateway> ownGateway
+        = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me { ownGateway, std::make_shared<sessiontest::FakeSessionSettings>() };
+    std::shared_ptr<PrivacyAskingGateway> gateway = std::make_shared<PrivacyAskingGateway>();
+    std::shared_ptr<core::BlockedUsers> blocked = std::make_shared<core::BlockedUsers>(gateway);
+    std::shared_ptr<core::helpers::UserPrivacyChecker> checker
+        = std::make_shared<core::helpers::UserPrivacyChecker>(gateway, nullptr, nullptr);
+    std::shared_ptr<ui::helpers::DefaultUserProfilePictureRepository> pictures
+        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+    testsupport::ShellServices services { [this](core::Core::Services& s) {
+        s.myUserInfo = &me;
+        s.blockedUsers = blocked;
+        s.userPrivacyChecker = checker;
+        s.userProfilePictureRepository = pictures;
+    } };
+    std::shared_ptr<ui::im::ImWidgetDataStorage> storage = std::make_shared<ui::im::ImWidgetDataStorage>();
+    std::shared_ptr<ui::im::ImNotificationFilter> filter = std::make_shared<ui::im::ImNotificationFilter>();
+};
+
+TEST_F(ImWelcomeScreenTest, TheCardFollowsThePeersPrivacyOnlyForAnEmptyLoadedConversation)
+{
+    blocked->block(1006, QStringLiteral("mallory"));
+    emit gateway->userBlocked(1006);
+    struct Case
+    {
+        const char* what;
+        UserId peer;
+        bool historyLoaded;
+        bool withMessage;
+        bool isPrivate;
+        bool asked;
+        QString shown;
+    };
+    const Case cases[] = {
+        { "open peer", 1002, true, false, false, true, "open" },
+        { "private peer", 1004, true, false, true, true, "private" },
+        { "history still loading", 1002, false, false, false, false, "none" },
+        { "conversation with a message", 1002, true, true, false, false, "none" },
+        { "own user", 1001, true, false, false, false, "none" },
+        { "service account", 28, true, false, false, false, "none" },
+        { "blocked peer", 1006, true, false, false, false, "none" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gateway->asked.clear();
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        auto session = QSharedPointer<ControllerTestSession>::create(c.peer, QStringLiteral("peer"));
+        session->historyLoaded = c.historyLoaded;
+        if (c.withMessage) {
+            session->chatlog_->addMessage(peerLine(31, QStringLiteral("hi")));
+        }
+        controller.setSession(session);
+        EXPECT_EQ(gateway->asked.isEmpty(), !c.asked);
+        if (c.asked)
+            answer(c.peer, c.isPrivate);
+        EXPECT_EQ(card(controller), c.shown);
+    }
+}
+
+// A new history (a fresh token reloads it) asks again: the new card replaces the old one, and the
+// first message takes it away.
+TEST_F(ImWelcomeScreenTest, AReloadedHistoryKeepsOneCardAndTheFirstMessageRemovesIt)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto session = QSharedPointer<ControllerTestSession>::create(1004, QStringLiteral("dave"));
+    session->historyLoaded = false;
+    controller.setSession(session);
+    EXPECT_EQ(card(controller), QStringLiteral("none"));
+    EXPECT_TRUE(gateway->asked.isEmpty());
+
+    session->historyLoaded = true;
+    emit session->chatHistoryLoaded();
+    answer(1004, true);
+    EXPECT_EQ(card(controller), QStringLiteral("private"));
+    emit session->chatHistoryLoaded();
+    answer(1004, true);
+    EXPECT_EQ(card(controller), QStringLiteral("private"));
+    EXPECT_EQ(controller.imWidget()->findChildren<ui::im::WelcomeToPrivateUserWidget*>().size(), 1);
+
+    session->chatlog_->addMessage(peerLine(32, QStringLiteral("hello")));
+    EXPECT_EQ(card(controller), QStringLiteral("none"));
+}
+
+// An answer is for the peer and the moment it was asked: rebinding, unbinding or a message added
+// before it comes leaves it unused.
+TEST_F(ImWelcomeScreenTest, LateAnswersShowNothing)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    auto bob = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    auto dave = QSharedPointer<ControllerTestSession>::create(1004, QStringLiteral("dave"));
+    controller.setSession(bob);
+    controller.setSession(dave);
+    EXPECT_EQ(gateway->asked, (QVector<UserId> { 1002, 1004 }));
+    answer(1002, false);
+    EXPECT_EQ(card(controller), QStringLiteral("none"));
+    answer(1004, true);
+    EXPECT_EQ(card(controller), QStringLiteral("private"));
+
+    // Bob is known to take messages now; his answer comes a turn later, after the message.
+    controller.setSession(bob);
+    EXPECT_EQ(card(controller), QStringLiteral("none"));
+    bob->chatlog_->addMessage(peerLine(33, QStringLiteral("first")));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card(controller), QStringLiteral("none"));
+
+    auto erin = QSharedPointer<ControllerTestSession>::create(1005, QStringLiteral("erin"));
+    controller.setSession(erin);
+    controller.closeSession();
+    answer(1005, false);
+    EXPECT_EQ(card(controller), QStringLiteral("none"));
+}
+
+// The cards' gift buttons open the gift store for the bound peer.
+TEST_F(ImWelcomeScreenTest, TheCardsGiftButtonsAreForwarded)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+    answer(1002, false);
+    ui::im::ImWidget* widget = controller.imWidget();
+    QSignalSpy open(widget, &ui::im::ImWidget::sendGiftRequestedFromWelcomeToNonPrivateUserWidget);
+    auto* card = widget->findChild<ui::im::WelcomeToNonPrivateUserWidget*>();
+    ASSERT_TRUE(card);
+    // The own picture first, then the peer's, each round at 54 x 54.
+    const struct
+    {
+        const char* label;
+        UserId userId;
+        const char* nickname;
+    } faces[] = { { "WelcomeToNonPrivateUserWidget_MyPicture", 1001, "alice" },
+        { "WelcomeToNonPrivateUserWidget_PeerPicture", 1002, "bob" } };
+    for (const auto& face : faces) {
+        auto* label = card->findChild<QLabel*>(QString::fromLatin1(face.label));
+        ASSERT_TRUE(label) << face.label;
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+        const QPixmap expected = circularPixmap(
+            pictures->profilePicture(face.userId, QString::fromLatin1(face.nickname), QSize(54, 54)).pixmap);
+        EXPECT_EQ(shown.size(), QSize(54, 54)) << face.label;
+        EXPECT_EQ(shown.toImage(), expected.toImage()) << face.label;
+    }
+    emit card->sendGiftRequested();
+    EXPECT_EQ(open.count(), 1);
+
+    widget->showWelcomeToPrivateUser(QStringLiteral("dave"));
+    QSignalSpy gift(widget, &ui::im::ImWidget::sendGiftRequestedFromWelcomeToPrivateUserWidget);
+    auto* privateCard = widget->findChild<ui::im::WelcomeToPrivateUserWidget*>();
+    ASSERT_TRUE(privateCard);
+    EXPECT_FALSE(widget->findChild<ui::im::WelcomeToNonPrivateUserWidget*>());
+    emit privateCard->sendGiftRequested(1664);
+    ASSERT_EQ(gift.count(), 1);
+    EXPECT_EQ(gift.first().first().toInt(), 1664);
+}
+
+class ImWelcomeScreenShots : public ImWelcomeScreenTest
+{
+};
+
+// Both cards in a docked conversation.
+TEST_F(ImWelcomeScreenShots, BothCardsInTheConversation)
+{
+    testsupport::registerBundledFonts();
+    const struct
+    {
+        UserId peer;
+        const char* name;
+        bool isPrivate;
+        const char* shot;
+    } shots[] = { { 1002, "bob", false, "welcome_open_peer" }, { 1004, "dave", true, "welcome_private_peer" } };
+    for (const auto& s : shots) {
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        controller.setSession(QSharedPointer<ControllerTestSession>::create(s.peer, QString::fromLatin1(s.name)));
+        answer(s.peer, s.isPrivate);
+        ASSERT_TRUE(controller.imWidget()->hasWelcomeScreen());
+        controller.widget()->resize(800, 600);
+        controller.widget()->show();
+        EXPECT_FALSE(testsupport::saveShot(controller.widget(), QString::fromLatin1(s.shot)).isEmpty());
     }
 }
 
