@@ -117,11 +117,15 @@ void ProfileWidgetControllerPrivate::waitForOwnUser(const QUrl& address)
     pendingLoad = address;
     if (waiting)
         return;
-    connect(me, &core::MyUserInfo::loaded, this, [this, me] {
-        disconnect(me, &core::MyUserInfo::loaded, this, nullptr);
-        if (pendingLoad)
-            load(*pendingLoad);
-    });
+    // Queued: the URL processor takes the login key from the same update, and must have it first.
+    connect(
+        me, &core::MyUserInfo::loaded, this,
+        [this, me] {
+            disconnect(me, &core::MyUserInfo::loaded, this, nullptr);
+            if (pendingLoad)
+                load(*pendingLoad);
+        },
+        Qt::QueuedConnection);
 }
 
 void ProfileWidgetControllerPrivate::createView()

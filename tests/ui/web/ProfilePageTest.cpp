@@ -174,7 +174,7 @@ TEST_F(ProfilePage, AShowBeforeTheOwnUserIsKnownRunsOnceItIs)
     EXPECT_EQ(profile.view(), nullptr);
     profile.show();
     signInOwnUser();
-    ASSERT_NE(profile.view(), nullptr);
+    QTRY_VERIFY(profile.view() != nullptr);
     testsupport::FakeWebViewBackend* backend = backendOf(profile.view());
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->loaded.size(), 1);
