@@ -18,6 +18,7 @@
 #include "support/UrlOpenRecorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "ui/im/ImProfileWidget.h"
+#include "ui/im/ImWidget.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
@@ -322,6 +323,38 @@ TEST_F(ProfilePage, TheConversationsProfileWidgetShowsAndClears)
     EXPECT_EQ(back.count(), 1);
     widget.clearProfile();
     EXPECT_EQ(widget.controller()->view(), nullptr);
+}
+
+// The conversation widget's profile page: shown with the peer's page, and the page's "back to the
+// chat" returns to the conversation with the editor enabled and the page closed.
+TEST_F(ProfilePage, TheConversationSwitchesToThePeersPageAndBack)
+{
+    signInOwnUser();
+    auto* editor = new QWidget;
+    ui::im::ImWidget conversation(nullptr, new QWidget, nullptr, editor, &host_);
+    conversation.resize(640, 480);
+    conversation.show();
+    auto* profile = conversation.findChild<ui::im::ImProfileWidget*>();
+    ASSERT_NE(profile, nullptr);
+
+    conversation.showProfile(1002, true);
+    EXPECT_EQ(conversation.currentPage(), 1);
+    EXPECT_FALSE(editor->isEnabled());
+    ASSERT_NE(profile->controller()->view(), nullptr);
+    testsupport::FakeWebViewBackend* backend = backendOf(profile->controller()->view());
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(QUrlQuery(backend->loaded.last()).queryItemValue("Uid"), QStringLiteral("1002"));
+
+    emit profile->controller()->notifier()->showIMChatLogRequested(1002);
+    EXPECT_EQ(conversation.currentPage(), 0);
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_EQ(profile->controller()->view(), nullptr);
+
+    // Leaving the conversation closes a page that is open.
+    conversation.showProfile(1003, true);
+    ASSERT_NE(profile->controller()->view(), nullptr);
+    conversation.deactivate();
+    EXPECT_EQ(profile->controller()->view(), nullptr);
 }
 
 } // namespace
