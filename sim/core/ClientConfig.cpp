@@ -118,6 +118,8 @@ QJsonObject bootstrapDocument(const QString& base, bool showKvOtlPage)
         const QString k = QString::fromLatin1(key);
         b.insert(k, base + QStringLiteral("/pages/") + k + lkLang);
     }
+    // The client adds the mini-profile's query items itself.
+    b.insert(QStringLiteral("user_miniprofile_url"), base + QStringLiteral("/pages/user_miniprofile_url"));
     b.insert(QStringLiteral("user_fullprofile_url"),
         base + QStringLiteral("/pages/user_fullprofile_url?nickname=%1&lk=[LK]&lang=[LANG]"));
     b.insert(QStringLiteral("room_profile_url"),

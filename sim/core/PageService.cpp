@@ -61,6 +61,66 @@ std::string genericPage(const std::string& name)
         + "</h1><p>A page of the simulated service.</p>" + pageBridgeCalls + "</body></html>";
 }
 
+// The mini-profile and its foreign twin: one button per call of "QtBridge" (each records its
+// call in window.__calls) and a link to the same page on the other loopback host, which is
+// another site for the client. The shown ids come from the query as text, never as markup.
+const char* const profilePageBody = R"(<h1 id="heading">Mini profile</h1>
+<p id="who"></p>
+<p id="bridge">Waiting for QtBridge...</p>
+<div id="buttons" style="display:flex;flex-wrap:wrap;gap:8px;max-width:420px">
+<button id="relative" data-call="openHyperlink" data-arg="other?x=1">Relative link</button>
+<button id="plain" data-call="openHyperlink" data-arg="https://example.invalid/">Link</button>
+<button id="embedded" data-call="openHyperlinkEmbedded" data-arg="https://example.invalid/embedded">Embedded link</button>
+<button id="nosson" data-call="openHyperlinkNoSson" data-arg="https://example.invalid/nosson">Link without sign-on</button>
+<button id="embeddednosson" data-call="openHyperlinkEmbeddedNoSson" data-arg="https://example.invalid/embedded-nosson">Embedded link without sign-on</button>
+<button id="refresh" data-call="refresh">Reload</button>
+<button id="join" data-call="joinRoom" data-arg="5001">Join room 5001</button>
+<button id="chat" data-call="showIMChatLog" data-arg="1002">Back to the chat</button>
+</div>
+<p><a id="elsewhere" href="#">The same page on another site</a></p>
+<script>
+(function () {
+  var query = new URLSearchParams(location.search);
+  window.__calls = [];
+  document.getElementById("who").textContent = "User " + (query.get("Uid") || "?") + ", seen by " + (query.get("myUid") || "?");
+  var other = location.hostname === "127.0.0.1" ? "localhost" : "127.0.0.1";
+  var twin = location.pathname.indexOf("/pages/foreign") === 0 ? "/pages/user_miniprofile_url" : "/pages/foreign";
+  document.getElementById("elsewhere").href = location.protocol + "//" + other + ":" + location.port + twin + location.search;
+  Array.prototype.forEach.call(document.querySelectorAll("button[data-call]"), function (button) {
+    button.addEventListener("click", function () {
+      var bridge = window.QtBridge;
+      var method = button.getAttribute("data-call");
+      var arg = button.getAttribute("data-arg");
+      if (!bridge || typeof bridge[method] !== "function") return;
+      if (arg === null) bridge[method]();
+      else bridge[method](/^[0-9]+$/.test(arg) ? Number(arg) : arg);
+      window.__calls.push(method);
+    });
+  });
+  var tries = 0;
+  (function wait() {
+    if (window.QtBridge && typeof window.QtBridge === "object") {
+      document.getElementById("bridge").textContent = "QtBridge is ready.";
+      window.__bridgeReady = true;
+    } else if (++tries < 400) {
+      setTimeout(wait, 50);
+    }
+  })();
+})();
+</script>)";
+
+std::string profilePage(const std::string& name)
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name
+        + "</title></head><body style=\"font-family:sans-serif;margin:24px;color:#333\">" + profilePageBody
+        + pageBridgeCalls + "</body></html>";
+}
+
+bool isProfilePage(const std::string& name)
+{
+    return name == "user_miniprofile_url" || name == "foreign";
+}
+
 std::string escapedPageText(const std::string& text)
 {
     return QString::fromStdString(text).toHtmlEscaped().toStdString();
@@ -103,7 +163,10 @@ void PageService::installRoutes(httplib::Server& server)
 {
     server.Get(R"(/pages/([A-Za-z0-9_]+))", [](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1].str();
-        res.set_content(isStorePage(name) ? storePage(name, req.target) : genericPage(name), "text/html; charset=utf-8");
+        res.set_content(isStorePage(name) ? storePage(name, req.target)
+                : isProfilePage(name)     ? profilePage(name)
+                                          : genericPage(name),
+            "text/html; charset=utf-8");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {

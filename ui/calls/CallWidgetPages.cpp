@@ -1,18 +1,11 @@
 #include "ui/calls/CallWidgetPages.h"
 
-#include "core/Core.h"
-#include "core/achvs/Manager.h"
-#include "core/gifts/FlairManager.h"
-#include "domain/ProfilePictureRepositories.h"
-#include "domain/gifts/BigSpenderAssetsRepository.h"
 #include "duzi/display/Colors.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/web/FlutterWidget.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,63 +18,6 @@ namespace ui::calls {
 using brevont::domain::calls::CallPeer;
 
 namespace {
-
-QString callPeerAvatarUrl(brevont::domain::UserId userId)
-{
-    auto* core = core::Core::instance();
-    const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
-    const auto url = pictures ? pictures->profilePictureUrl(userId) : std::nullopt;
-    return url ? url->toString() : QString();
-}
-
-QString callPeerFlairUrl(const QString& flair)
-{
-    auto* core = core::Core::instance();
-    auto* flairs = core ? core->flairManager() : nullptr;
-    return flairs && !flair.isEmpty() ? flairs->iconUrl(flair).value_or(QString()) : QString();
-}
-
-QString callPeerAchievementUrl(int level)
-{
-    auto* core = core::Core::instance();
-    auto* achievements = core ? core->achievementsManager() : nullptr;
-    return achievements ? achievements->iconUrl(level).value_or(QString()) : QString();
-}
-
-// Empty unless the peer has a royal tier and its decoration is known.
-QJsonObject callPeerRoyalData(const CallPeer& peer)
-{
-    auto* core = core::Core::instance();
-    auto* assets = core ? core->bigSpenderAssetsRepository() : nullptr;
-    if (peer.bigSpenderTier.value() == 0 || !assets || !assets->isLoaded())
-        return {};
-    const auto tierAssets = assets->assets(peer.bigSpenderTier);
-    return QJsonObject {
-        { QStringLiteral("level"), peer.bigSpenderTier.value() },
-        { QStringLiteral("name"), peer.nickname },
-        { QStringLiteral("start_icon_url"), assets->leftAdornmentImageUrl(peer.bigSpenderTier).value_or(QString()) },
-        { QStringLiteral("end_icon_url"), assets->rightAdornmentImageUrl(peer.bigSpenderTier).value_or(QString()) },
-        { QStringLiteral("background_colors"),
-            QJsonArray::fromStringList(tierAssets ? tierAssets->backgroundColors : QStringList()) },
-        { QStringLiteral("border_colors"),
-            QJsonArray::fromStringList(tierAssets ? tierAssets->frameColors : QStringList()) },
-    };
-}
-
-QVariantMap callPeerEvent(const CallPeer& peer, const QString& nickColor)
-{
-    QVariantMap event {
-        { QStringLiteral("avatar_url"), callPeerAvatarUrl(peer.userId) },
-        { QStringLiteral("flair_url"), callPeerFlairUrl(peer.flair) },
-        { QStringLiteral("achievement_url"), callPeerAchievementUrl(peer.achievement) },
-        { QStringLiteral("nickname"), peer.nickname },
-        { QStringLiteral("nick_color"), nickColor },
-    };
-    const QJsonObject royal = callPeerRoyalData(peer);
-    if (!royal.isEmpty())
-        event.insert(QStringLiteral("royal"), royal.toVariantMap());
-    return event;
-}
 
 // The page's window: a top-level of the native call window's size.
 QWidget* makeCallPageWindow(ui::widgets::FlutterWidgetController* page)
@@ -141,19 +77,30 @@ void connectCallPage(ui::widgets::FlutterWidgetController* page, QWidget* window
 
 } // namespace
 
+CallPeerInfo callPeerInfo(const CallPeer& peer)
+{
+    CallPeerInfo info;
+    info.userId = peer.userId;
+    info.nickname = peer.nickname;
+    info.flair = peer.flair;
+    info.nickColor = peer.nameColor;
+    info.achievementLevel = peer.achievement;
+    info.bigSpenderTier = peer.bigSpenderTier.value();
+    return info;
+}
+
 QVariantMap makeIncomingCallEvent(const CallPeer& peer)
 {
-    return callPeerEvent(peer, peer.nameColor.isValid() ? peer.nameColor.name() : QStringLiteral("#000000"));
+    return incomingCallPeerData(callPeerInfo(peer));
 }
 
 QVariantMap makeOutgoingCallEvent(const CallPeer& peer, bool userUnavailable, const QString& statusText)
 {
-    const bool dark = !peer.nameColor.isValid() || peer.nameColor == blackAlpha180();
-    QVariantMap event = callPeerEvent(peer, dark ? QStringLiteral("#ffffff") : peer.nameColor.name());
-    event.insert(QStringLiteral("is_user_unavailable"), userUnavailable);
-    if (!statusText.isEmpty())
-        event.insert(QStringLiteral("error_text"), statusText);
-    return event;
+    // The card's dark default counts as no colour here: the outgoing screen is dark.
+    CallPeerInfo info = callPeerInfo(peer);
+    if (info.nickColor == blackAlpha180())
+        info.nickColor = QColor();
+    return outgoingCallPeerData(info, userUnavailable, statusText);
 }
 
 class IncomingCallWidgetControllerPrivate : public QObject

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/calls/Call.h"
+#include "ui/calls/CallPeerData.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -10,6 +11,9 @@
 class QWidget;
 
 namespace ui::calls {
+
+// The call's peer as the page data builders take it.
+CallPeerInfo callPeerInfo(const brevont::domain::calls::CallPeer& peer);
 
 // What the web application's call screens show of the peer. The outgoing screen is dark: a peer
 // without a colour of its own (or with the card's dark default) is shown in white.

@@ -1,7 +1,5 @@
 #include "ui/im/ImWidget.h"
 
-#include "core/Core.h"
-#include "core/managers/ZulManager.h"
 #include "diduda/AnimatedStackedWidget.h"
 #include "diduda/Separator.h"
 #include "ui/ads/AdsNotifierComponent.h"
@@ -9,13 +7,12 @@
 #include "ui/ads/ViewWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/im/BlockedScreen.h"
+#include "ui/im/ImProfileWidget.h"
 #include "ui/im/ImWidget_p.h"
 #include "ui/im/WelcomeToNonPrivateUserWidget.h"
 #include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "ui/style/Presets.h"
-#include "ui/widgets/CaptionedPage.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -216,7 +213,9 @@ ImWidget::ImWidget(QWidget* topPanel, QWidget* chatlogWidget, QWidget* giftAnima
     d->contentStack->addWidget(d->blockedContainer);
     d->contentStack->setCurrentWidget(d->chatPage);
 
-    d->profileWidget = new widgets::CaptionedPage(QStringLiteral("ImWidget_Profile"), QString());
+    d->profileWidget = new ImProfileWidget();
+    // The page asked for the conversation: back to it, the page closed.
+    connect(d->profileWidget, &ImProfileWidget::closeProfileClicked, this, [this] { showConversation(false); });
 
     d->conversationPage = new QWidget();
     d->conversationPage->setObjectName(QStringLiteral("ImWidget_ConversationPage"));
@@ -284,22 +283,18 @@ void ImWidget::showConversation(bool immediately)
     d->updateEditorEnabled();
     if (d->editMessageWidget)
         d->editMessageWidget->setFocus();
-    d->profileWidget->setCaption(QString());
+    d->profileWidget->closeProfile();
 }
 
 void ImWidget::showProfile(brevont::domain::UserId userId, bool immediately)
 {
     d->currentPage = 1;
-    // The profile view itself comes with its own feature; until then the page names whose it is.
-    const auto* core = core::Core::instance();
-    const auto zul = core && core->zulManager() ? core->zulManager()->findZul(userId) : nullptr;
-    const QString name = zul ? zul->nickname() : QString::number(userId);
-    d->profileWidget->setCaption(QCoreApplication::translate("General", "Profile of %1").arg(name));
     if (immediately)
         static_cast<QStackedWidget*>(d->pageStack)->setCurrentWidget(d->profileWidget);
     else
         d->pageStack->setCurrentWidget(d->profileWidget);
     d->updateEditorEnabled();
+    d->profileWidget->showProfile(userId);
 }
 
 int ImWidget::currentPage() const
@@ -421,7 +416,7 @@ void ImWidget::deactivate()
 {
     d->active = false;
     d->removeAds();
-    d->profileWidget->setCaption(QString());
+    d->profileWidget->closeProfile();
 }
 
 void ImWidget::resizeEvent(QResizeEvent* event)

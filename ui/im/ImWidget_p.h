@@ -15,13 +15,10 @@ namespace ui::ads {
 class AdsNotifierComponent;
 class ViewWidget;
 } // namespace ui::ads
-namespace ui::widgets {
-class CaptionedPage;
-} // namespace ui::widgets
-
 namespace ui::im {
 
 class ImWidget;
+class ImProfileWidget;
 
 class ImWidgetPrivate : public QObject
 {
@@ -59,7 +56,7 @@ public:
     int currentPage = 0;
     int editMessageWidgetState = 0;
     // The peer's profile page (the profile view itself comes with its own feature).
-    widgets::CaptionedPage* profileWidget = nullptr;
+    ImProfileWidget* profileWidget = nullptr;
     diduda::AnimatedStackedWidget* pageStack = nullptr;
     ads::AdsNotifierComponent* adsNotifier = nullptr;
     QHBoxLayout* topAdLayout = nullptr;

@@ -54,6 +54,11 @@
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetManager.h"
 #include "ui/im/ImWidgetTopPanel.h"
+#include "ui/im/ImProfileWidget.h"
+#include "ui/web/ProfileWidgetController.h"
+#include "ui/web/WebView.h"
+#include "core/web/js/Notifiers.h"
+#include <QUrlQuery>
 #include "duzi/emojione/EmojiStorage.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/main/MainInteractor.h"
@@ -776,6 +781,57 @@ TEST_F(ContactListEndToEnd, TheComposerSendsTypedTextAndPickedEmojiAsTheirCharac
         << texts().join(" | ").toStdString();
     EXPECT_TRUE(editor->text().isEmpty());
     editor->editField()->setEmojiStorage(nullptr);
+}
+
+// The header's name opens the peer's profile page: the service's mini-profile of bob as alice
+// sees it; the page's "join room" joins the room, and its "back to the chat" shows the
+// conversation again and closes the page.
+TEST_F(ContactListEndToEnd, TheHeaderOpensThePeersProfilePageAndThePageLeadsBack)
+{
+    signInWithRecents();
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob")); }));
+    main_->interactor()->openIm(world::bob, 0);
+    ui::im::ImWidget* docked = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                auto* name = widget->findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+                if (widget->isVisible() && name && name->property("username").toString() == QLatin1String("bob"))
+                    docked = widget;
+            }
+            return docked != nullptr;
+        },
+        kWaitMs));
+    auto* header = docked->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_NE(header, nullptr);
+    emit header->userDisplayNameClicked();
+    EXPECT_EQ(docked->currentPage(), 1);
+    auto* profile = docked->findChild<ui::im::ImProfileWidget*>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profile->controller()->view() != nullptr; }, kWaitMs));
+    const QUrl address = profile->controller()->view()->url();
+    EXPECT_EQ(address.adjusted(QUrl::RemoveQuery), QUrl(sim().baseUrl() + QStringLiteral("/pages/user_miniprofile_url")));
+    const QUrlQuery query(address);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("Uid")), QString::number(world::bob));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("myUid")), QString::number(world::alice));
+    // The key's place: this composition has no URL processor to fill it in.
+    EXPECT_TRUE(query.hasQueryItem(QStringLiteral("lk")));
+    EXPECT_FALSE(query.hasQueryItem(QStringLiteral("lang")));
+
+    // "Join room" on the page joins through the main window, with the profile's join source.
+    emit profile->controller()->notifier()->joinRoomRequested(world::loungeTable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    bool joinedLounge = false;
+    for (const sim::RecordedRequest& request : sim().recorder().requests()) {
+        if (request.type == Cli_GroupJoinByTableID && request.summary.contains(QStringLiteral("5001")))
+            joinedLounge = true;
+    }
+    EXPECT_TRUE(joinedLounge);
+
+    emit profile->controller()->notifier()->showIMChatLogRequested(world::bob);
+    EXPECT_EQ(docked->currentPage(), 0);
+    EXPECT_EQ(profile->controller()->view(), nullptr);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "diduda/animation/LottieAnimation.h"
 #include "duzi/base/Reply.h"
 #include "sim/core/SiteAssetService.h"
+#include "core/Core.h"
+#include "diduda/animation/AnimationPlayer.h"
+#include "ui/im/WelcomeGiftWidget.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -99,7 +102,7 @@ TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimatio
     ASSERT_EQ(answer->status, 200);
     const QJsonObject catalogue = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object();
     const QJsonObject gifts = catalogue.value(QStringLiteral("vgifts")).toObject();
-    EXPECT_EQ(gifts.keys(), QStringList({ "12", "1701", "1702" }));
+    EXPECT_EQ(gifts.keys(), QStringList({ "12", "1663", "1664", "1701", "1702" })) << "1663 and 1664 for the welcome card";
     EXPECT_EQ(gifts.value(QStringLiteral("12")).toObject().value(QStringLiteral("name")).toString(),
         QStringLiteral("Rose"));
     core::gifts::Listener listener(nullptr);
@@ -119,6 +122,35 @@ TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimatio
         EXPECT_EQ(file->status, 200);
         EXPECT_EQ(siteAssetAnimation(listener, id.toInt()), std::make_pair(true, true));
     }
+}
+
+// The welcome card's two gift tiles play the animations the service has for them.
+TEST_F(SiteAssetRoutesTest, TheWelcomeGiftTilesPlayTheServicesAnimations)
+{
+    auto listener = std::make_shared<core::gifts::Listener>(nullptr);
+    listener->setAnimationSource([this] { return QUrl(siteAssetBase() + QStringLiteral("/assets/")); },
+        [](const QByteArray& json) -> std::shared_ptr<diduda::animation::Animation> {
+            auto animation = std::make_shared<diduda::animation::LottieAnimation>(json);
+            return animation->isValid() ? animation : nullptr;
+        });
+    core::Core::init();
+    core::Core::Services services;
+    services.giftsListener = listener;
+    core::Core::instance()->publish(services);
+    {
+        ui::im::WelcomeGiftWidget first(1664);
+        ui::im::WelcomeGiftWidget second(1663);
+        for (ui::im::WelcomeGiftWidget* tile : { &first, &second }) {
+            SCOPED_TRACE(tile->giftId());
+            auto* player = qobject_cast<diduda::animation::AnimationPlayer*>(tile->player());
+            ASSERT_NE(player, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([player] { return player->hasValidAnimation(); }, 5000));
+        }
+        // A tile gone before its answer arrives is not touched.
+        delete new ui::im::WelcomeGiftWidget(1702);
+        EXPECT_EQ(siteAssetAnimation(*listener, 1702), std::make_pair(true, true));
+    }
+    core::Core::destroy();
 }
 
 // Every gift of the catalogue has store icons in the four sizes, served as pictures of that size
@@ -144,7 +176,7 @@ TEST_F(SiteAssetRoutesTest, GiftStoreIconsComeInTheirSizesAfterADoubledSlash)
             EXPECT_EQ(picture.size(), brevont::domain::pictureSizeToQSize(it.key())) << it.value().toStdString();
         }
     }
-    EXPECT_EQ(gifts, 3);
+    EXPECT_EQ(gifts, 5);
     qDeleteAll(infos);
 }
 

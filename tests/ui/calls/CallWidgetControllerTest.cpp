@@ -706,6 +706,34 @@ TEST_F(CallPagesTest, OutgoingPageSendsWhatWasSetBeforeItLoaded)
     EXPECT_EQ(loaded.count(), 1);
 }
 
+// The page gets the peer data builders' map, built again at every push: the big-spender object
+// appears once its assets have loaded.
+TEST_F(CallPagesTest, IncomingPageGetsTheBuildersMapAfresh)
+{
+    ui::calls::IncomingCallWidgetController page(nullptr);
+    QWidget* window = page.window();
+    QSignalSpy loaded(&page, &ui::calls::IncomingCallWidgetController::loaded);
+    showScreen(window);
+    QTRY_COMPARE(loaded.count(), 1);
+    royal_->loaded = false;
+    const CallPeer peer = royalPeer();
+    page.setPeer(peer);
+    ASSERT_EQ(eventsOf(window).size(), 1);
+    const auto built = [&peer] {
+        return QJsonObject::fromVariantMap(ui::calls::incomingCallPeerData(ui::calls::callPeerInfo(peer)));
+    };
+    EXPECT_EQ(eventsOf(window).last(), built());
+    EXPECT_FALSE(eventsOf(window).last().contains("royal"));
+
+    royal_->loaded = true;
+    showScreen(window);
+    QTRY_COMPARE(eventsOf(window).size(), 2);
+    EXPECT_EQ(eventsOf(window).last(), built());
+    EXPECT_EQ(eventsOf(window).last().value("royal").toObject().value("level").toInt(), 2);
+    EXPECT_EQ(eventsOf(window).last().value("royal").toObject().value("start_icon_url").toString(),
+        QStringLiteral("http://assets/l2.png"));
+}
+
 TEST_F(CallPagesTest, ScreenCallsBecomeSignalsAndClosingTellsOnce)
 {
     const struct
