@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -43,9 +44,16 @@ public:
     // A fresh join token (the old one stops admitting).
     static QString newJoinToken();
 
+    // The next admin request of `kind` (update, lockword, clear-lockword, regenerate, delete,
+    // clear-history) fails with `text`; false for another kind.
+    bool failNext(const QString& kind, const QString& text);
+    // The failure set for the request type, taken; none when there is none.
+    std::optional<QString> takeFailure(int requestType);
+
 private:
     mutable std::mutex mutex_;
     QVector<PrivateRoom> rooms_;
+    QVector<QPair<int, QString>> failures_;
     int lastPrivateId_ = 4000;
 };
 
