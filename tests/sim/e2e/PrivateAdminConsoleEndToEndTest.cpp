@@ -336,11 +336,13 @@ TEST_F(PrivateAdminConsoleEndToEnd, APictureGoesUpWithTheSaveAndIsDeletedAfterIt
     emit window->changeAvatarClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs)) << "a picture to save";
     EXPECT_EQ(asked, 1);
+    testsupport::saveShot(window, QStringLiteral("private_console_picture_chosen"));
     window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QStringLiteral("Failed to upload room picture")) != nullptr; },
         kPrivateConsoleWaitMs));
     EXPECT_FALSE(window.isNull());
     EXPECT_TRUE(pictureAtService().isEmpty());
+    testsupport::saveShot(window, QStringLiteral("private_console_upload_refused"));
 
     // Saved again, it goes up and the window goes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isBusy() && window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs));
@@ -422,6 +424,24 @@ TEST_F(PrivateAdminConsoleEndToEnd, RefusedAdminRequestsShowTheServicesText)
     EXPECT_EQ(shownMessage(QStringLiteral("Failed to set room name"))->text(), QStringLiteral("Busy, try later"));
     EXPECT_FALSE(window.isNull());
     EXPECT_EQ(roomNameAtService(), QStringLiteral("Den"));
+}
+
+// A name the service's check refuses shows its reason under the field and holds the save back.
+TEST_F(PrivateAdminConsoleEndToEnd, ATakenNameIsRefusedUnderTheField)
+{
+    createDen(QStringLiteral("letmein1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    ui::rooms::RoomFields* fields = window->roomFields();
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->selectAll();
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("Lounge"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fields->roomNameErrorLabel()->text().isEmpty(); }, kPrivateConsoleWaitMs))
+        << "the service's name check";
+    EXPECT_EQ(fields->roomNameErrorLabel()->text(), QStringLiteral("This room name is already taken."));
+    EXPECT_FALSE(window->isSaveButtonEnabled());
+    testsupport::saveShot(window, QStringLiteral("private_console_name_taken"));
 }
 
 } // namespace
