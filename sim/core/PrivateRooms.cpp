@@ -196,6 +196,26 @@ bool isPrivateRoomRequest(int type)
     }
 }
 
+bool privateRoomAdminRequestLacksToken(int type, const google::protobuf::MessageLite& request)
+{
+    switch (type) {
+    case Cli_PrivateRoomAdmin_RegenerateToken:
+        return static_cast<const CliPrivateRoomAdmin_RegenerateToken&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_DeleteRoom:
+        return static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_GetLockword:
+        return static_cast<const CliPrivateRoomAdmin_GetLockword&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_ClearLockword:
+        return static_cast<const CliPrivateRoomAdmin_ClearLockword&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_Update:
+        return static_cast<const CliPrivateRoomAdmin_Update&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_ClearHistory:
+        return static_cast<const CliPrivateRoomAdmin_ClearHistory&>(request).join_token().empty();
+    default:
+        return false;
+    }
+}
+
 std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, const QString& nickname,
     int type, const google::protobuf::MessageLite& request, QString* summary)
 {

@@ -60,6 +60,9 @@ private:
 // The fixture's bad words ("badword", "rude"), anywhere in the name, in any case.
 bool privateRoomNameHasBadWord(const QString& name);
 
+// True for an admin request of a private room that names no join token.
+bool privateRoomAdminRequestLacksToken(int type, const google::protobuf::MessageLite& request);
+
 // True for the chat requests answered by answerPrivateRoomRequest.
 bool isPrivateRoomRequest(int type);
 

@@ -307,6 +307,17 @@ TEST_F(PrivateAdminConsoleEndToEnd, WithoutAJoinTokenNothingIsSent)
     EXPECT_EQ(shown->text(), QStringLiteral("Unknown error"));
     QTest::qWait(200);
     EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_GetLockword")), asked);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+
+    // Such a request, were it sent, is what the service records against the client.
+    QObject context;
+    bool answered = false;
+    privateRooms_->getPassword(QString())->subscribe(&context, [&](auto*) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, kPrivateConsoleWaitMs));
+    const QVector<sim::Violation> taken = takeViolations();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.front().kind, sim::ViolationKind::BadCredentials);
+    EXPECT_TRUE(taken.front().detail.contains(QStringLiteral("without a join token"))) << taken.front().detail.toStdString();
 }
 
 // The picture roads: a chosen picture goes up with the save, with the room's join token; a failed
