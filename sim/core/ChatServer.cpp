@@ -432,6 +432,8 @@ void ChatServerPrivate::onPrivateRoomRequest(
         record(c, type, QStringLiteral("before sign-in"));
         return;
     }
+    if (privateRoomAdminRequestLacksToken(type, m))
+        violation(ViolationKind::BadCredentials, c, type, QStringLiteral("a private-room admin request without a join token"));
     QString summary;
     const std::vector<std::string> answers
         = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);

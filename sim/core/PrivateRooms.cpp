@@ -43,7 +43,38 @@ const char* ownedRoom(const PrivateRooms& rooms, const std::string& token, int u
     return room->ownerUid == uid ? nullptr : kNotOwnerText;
 }
 
+// The admin requests a failure can be set for, by the control word's name.
+const struct
+{
+    const char* kind;
+    int type;
+} kPrivateAdminKinds[] = { { "update", Cli_PrivateRoomAdmin_Update }, { "lockword", Cli_PrivateRoomAdmin_GetLockword },
+    { "clear-lockword", Cli_PrivateRoomAdmin_ClearLockword }, { "regenerate", Cli_PrivateRoomAdmin_RegenerateToken },
+    { "delete", Cli_PrivateRoomAdmin_DeleteRoom }, { "clear-history", Cli_PrivateRoomAdmin_ClearHistory } };
+
 } // namespace
+
+bool PrivateRooms::failNext(const QString& kind, const QString& text)
+{
+    for (const auto& k : kPrivateAdminKinds) {
+        if (kind == QLatin1String(k.kind)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            failures_.append({ k.type, text });
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QString> PrivateRooms::takeFailure(int requestType)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (int i = 0; i < failures_.size(); ++i) {
+        if (failures_.at(i).first == requestType)
+            return failures_.takeAt(i).second;
+    }
+    return std::nullopt;
+}
 
 PrivateRoom PrivateRooms::create(int ownerUid, const QString& name, const QString& lockword)
 {
@@ -165,11 +196,35 @@ bool isPrivateRoomRequest(int type)
     }
 }
 
+bool privateRoomAdminRequestLacksToken(int type, const google::protobuf::MessageLite& request)
+{
+    switch (type) {
+    case Cli_PrivateRoomAdmin_RegenerateToken:
+        return static_cast<const CliPrivateRoomAdmin_RegenerateToken&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_DeleteRoom:
+        return static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_GetLockword:
+        return static_cast<const CliPrivateRoomAdmin_GetLockword&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_ClearLockword:
+        return static_cast<const CliPrivateRoomAdmin_ClearLockword&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_Update:
+        return static_cast<const CliPrivateRoomAdmin_Update&>(request).join_token().empty();
+    case Cli_PrivateRoomAdmin_ClearHistory:
+        return static_cast<const CliPrivateRoomAdmin_ClearHistory&>(request).join_token().empty();
+    default:
+        return false;
+    }
+}
+
 std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, const QString& nickname,
     int type, const google::protobuf::MessageLite& request, QString* summary)
 {
     std::vector<std::string> out;
     PrivateRoom room;
+    // A failure the control word set: the request is answered as refused with its text.
+    const std::optional<QString> forced = rooms.takeFailure(type);
+    const std::string forcedText = forced ? forced->toStdString() : std::string();
+    const auto failedOr = [&](const char* error) { return forced ? forcedText.c_str() : error; };
     switch (type) {
     case Cli_CreatePrivateGroup: {
         const auto& r = static_cast<const CliCreatePrivateGroup&>(request);
@@ -226,7 +281,7 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
     case Cli_PrivateRoomAdmin_RegenerateToken: {
         const auto& r = static_cast<const CliPrivateRoomAdmin_RegenerateToken&>(request);
         *summary = QStringLiteral("regenerate, request %1").arg(r.request_id());
-        const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
+        const char* error = failedOr(ownedRoom(rooms, r.join_token(), uid, &room));
         SvrPrivateRoomAdmin_RegenerateToken e;
         if (!error) {
             room.joinToken = PrivateRooms::newJoinToken();
@@ -240,7 +295,7 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
     case Cli_PrivateRoomAdmin_DeleteRoom: {
         const auto& r = static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(request);
         *summary = QStringLiteral("delete, request %1").arg(r.request_id());
-        const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
+        const char* error = failedOr(ownedRoom(rooms, r.join_token(), uid, &room));
         if (!error)
             rooms.remove(room.privateId);
         SvrPrivateRoomAdmin_DeleteRoom e;
@@ -251,7 +306,7 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
     case Cli_PrivateRoomAdmin_GetLockword: {
         const auto& r = static_cast<const CliPrivateRoomAdmin_GetLockword&>(request);
         *summary = QStringLiteral("get lockword, request %1").arg(r.request_id());
-        const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
+        const char* error = failedOr(ownedRoom(rooms, r.join_token(), uid, &room));
         SvrPrivateRoomAdmin_GetLockword e;
         if (!error)
             e.set_lockword(room.lockword.toStdString());
@@ -262,7 +317,7 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
     case Cli_PrivateRoomAdmin_ClearLockword: {
         const auto& r = static_cast<const CliPrivateRoomAdmin_ClearLockword&>(request);
         *summary = QStringLiteral("clear lockword, request %1").arg(r.request_id());
-        const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
+        const char* error = failedOr(ownedRoom(rooms, r.join_token(), uid, &room));
         if (!error) {
             room.lockword.clear();
             rooms.replace(room);
@@ -275,7 +330,7 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
     case Cli_PrivateRoomAdmin_Update: {
         const auto& r = static_cast<const CliPrivateRoomAdmin_Update&>(request);
         *summary = QStringLiteral("update, request %1").arg(r.request_id());
-        const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
+        const char* error = failedOr(ownedRoom(rooms, r.join_token(), uid, &room));
         const QString name = QString::fromStdString(r.name()).trimmed();
         const QString lockword = QString::fromStdString(r.lockword());
         if (!error && name.isEmpty())
@@ -305,7 +360,7 @@ std::vector<std::string> answerPrivateRoomRequest(PrivateRooms& rooms, int uid, 
     case Cli_PrivateRoomAdmin_ClearHistory: {
         const auto& r = static_cast<const CliPrivateRoomAdmin_ClearHistory&>(request);
         *summary = QStringLiteral("clear history, request %1").arg(r.request_id());
-        const char* error = ownedRoom(rooms, r.join_token(), uid, &room);
+        const char* error = failedOr(ownedRoom(rooms, r.join_token(), uid, &room));
         SvrPrivateRoomAdmin_ClearHistory e;
         fillAdminOutcome(e, r.request_id(), room.privateId, error);
         out.push_back(serializedPrivateRoomEvent(e, Svr_PrivateRoomAdmin_ClearHistory));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -43,14 +44,24 @@ public:
     // A fresh join token (the old one stops admitting).
     static QString newJoinToken();
 
+    // The next admin request of `kind` (update, lockword, clear-lockword, regenerate, delete,
+    // clear-history) fails with `text`; false for another kind.
+    bool failNext(const QString& kind, const QString& text);
+    // The failure set for the request type, taken; none when there is none.
+    std::optional<QString> takeFailure(int requestType);
+
 private:
     mutable std::mutex mutex_;
     QVector<PrivateRoom> rooms_;
+    QVector<QPair<int, QString>> failures_;
     int lastPrivateId_ = 4000;
 };
 
 // The fixture's bad words ("badword", "rude"), anywhere in the name, in any case.
 bool privateRoomNameHasBadWord(const QString& name);
+
+// True for an admin request of a private room that names no join token.
+bool privateRoomAdminRequestLacksToken(int type, const google::protobuf::MessageLite& request);
 
 // True for the chat requests answered by answerPrivateRoomRequest.
 bool isPrivateRoomRequest(int type);

@@ -1,4 +1,5 @@
 #include "sim/core/SimService.h"
+#include "sim/core/PrivateRooms.h"
 #include "sim/core/SimService_p.h"
 
 #include "sim/common/RelayFrame.h"
@@ -27,6 +28,7 @@ void SimServicePrivate::shutDown()
 {
     if (webServices)
         webServices->endStalls();
+    youtubeSearch.endWaits();
     if (rest)
         rest->stop();
     rest.reset();
@@ -687,6 +689,19 @@ QString SimService::control(const QString& verb, const QString& argument)
         });
         return result;
     }
+    if (verb == QLatin1String("private-fail-next")) {
+        // KIND [TEXT]: the next private-room admin request of KIND is refused with TEXT.
+        const QString kind = argument.section(QLatin1Char(' '), 0, 0);
+        QString text = argument.section(QLatin1Char(' '), 1).trimmed();
+        if (text.isEmpty())
+            text = QStringLiteral("The service could not do that now.");
+        if (!d->world.privateRooms().failNext(kind, text))
+            return QStringLiteral("error: private-fail-next KIND [TEXT], KIND one of update, lockword, clear-lockword, "
+                                  "regenerate, delete, clear-history");
+        return QStringLiteral("the next %1 fails").arg(kind);
+    }
+    if (verb == QLatin1String("youtube-search"))
+        return d->youtubeSearch.control(argument);
     if (WebServiceRoutes::isControlWord(verb))
         return d->webServices ? d->webServices->control(verb, argument) : QStringLiteral("error: not running");
     if (verb == QLatin1String("gdpr") || verb == QLatin1String("nick-delay")

@@ -2,7 +2,10 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +37,7 @@ QByteArray SiteAssetService::giftCatalogue()
     QJsonObject vgifts;
     for (const auto& gift : gifts) {
         const QString id = QString::number(gift.id);
-        animations.insert(id, QStringLiteral("gifts/anim/%1.json").arg(id));
+        animations.insert(id, QStringLiteral("gifts/anim/%1.webm").arg(id));
         QJsonObject storeIcons { { QStringLiteral("guid"), QStringLiteral("g%1").arg(id) } };
         for (const int side : { 81, 150, 220, 500 })
             storeIcons.insert(QStringLiteral("%1x%1").arg(side), QStringLiteral("gifts/%1_%2.png").arg(id).arg(side));
@@ -216,6 +219,15 @@ void SiteAssetService::installRoutes(httplib::Server& server)
         }
         const QByteArray body = giftId == 500 ? QByteArray("{broken") : giftAnimation(giftId);
         res.set_content(body.toStdString(), "application/json");
+    });
+    // Every gift's video is the one fixture file; id 404 has none.
+    server.Get(R"(/assets/+gifts/anim/(\d+)\.webm)", [](const httplib::Request& req, httplib::Response& res) {
+        QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fixtures/gift_animation.webm")));
+        if (std::stoi(req.matches[1]) == 404 || !file.open(QIODevice::ReadOnly)) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(file.readAll().toStdString(), "video/webm");
     });
     server.Get("/manifests/stickers.json", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(stickerCatalogue().toStdString(), "application/json");

@@ -13,7 +13,7 @@ namespace sim {
 // Lottie square coloured by the id; id 404 has none, id 500 is broken data), and stickers under
 // "/assets/stickers/p/{name}.json" ("wave" is a Lottie of 30 frames, "broken" is broken data, others none).
 // The gift catalogue "/manifests/gifts.json" names the gifts of the stored lines (12, 1701, 1702) with
-// their animations and store icons under "/assets/"; icons "/assets/gifts/{id}_{side}.png" are
+// their videos ("/assets/gifts/anim/{id}.webm", the one fixture file) and store icons under "/assets/"; icons "/assets/gifts/{id}_{side}.png" are
 // served also after a doubled slash.
 class SiteAssetService
 {

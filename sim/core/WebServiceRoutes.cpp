@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -135,6 +136,8 @@ public:
     Recorder& recorder;
     std::mutex mutex;
     QMap<QString, RouteFault> faults;
+    // Lower-cased private-room names whose checks answer late, in milliseconds.
+    QHash<QString, int> nameCheckDelays;
     std::condition_variable stopped;
     bool stopping = false;
     // Issued upload signatures and their expiry (seconds since the epoch).
@@ -210,6 +213,13 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         if (list.size() != 1 || !list.at(0).isString())
             violation(ViolationKind::BadRestRequest, QStringLiteral("a room name check without the name"));
         const QString name = list.at(0).toString().trimmed();
+        {
+            // A name the control word slows down answers late, the others at once.
+            std::unique_lock<std::mutex> lock(mutex);
+            const int delayMs = nameCheckDelays.value(name.toLower(), 0);
+            if (delayMs > 0)
+                stopped.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return stopping; });
+        }
         bool taken = name.isEmpty();
         for (const WorldRoom& room : world.rooms())
             taken = taken || room.name.compare(name, Qt::CaseInsensitive) == 0;
@@ -633,13 +643,28 @@ void WebServiceRoutes::endStalls()
 bool WebServiceRoutes::isControlWord(const QString& verb)
 {
     return verb == QLatin1String("fail-next") || verb == QLatin1String("garbage") || verb == QLatin1String("oversize")
-        || verb == QLatin1String("stall") || verb == QLatin1String("redirect") || verb == QLatin1String("bump");
+        || verb == QLatin1String("stall") || verb == QLatin1String("redirect") || verb == QLatin1String("bump")
+        || verb == QLatin1String("name-check-delay");
 }
 
 QString WebServiceRoutes::control(const QString& verb, const QString& argument)
 {
     const QStringList words = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString route = words.value(0);
+    if (verb == QLatin1String("name-check-delay")) {
+        // NAME MS (the name may hold spaces; MS 0 ends the delay)
+        bool numeric = false;
+        const int ms = words.value(words.size() - 1).toInt(&numeric);
+        const QString name = argument.section(QLatin1Char(' '), 0, -2).trimmed().toLower();
+        if (name.isEmpty() || !numeric || ms < 0 || ms > 600000)
+            return QStringLiteral("error: name-check-delay NAME MS");
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (ms == 0)
+            d->nameCheckDelays.remove(name);
+        else
+            d->nameCheckDelays.insert(name, ms);
+        return QStringLiteral("the name checks of \"%1\" wait %2 ms").arg(name).arg(ms);
+    }
     if (verb == QLatin1String("bump")) {
         if (route == QLatin1String("gift-catalogue") && words.size() == 1) {
             std::lock_guard<std::mutex> lock(d->mutex);

@@ -79,12 +79,47 @@ QByteArray YoutubeSearchService::thumbnail(const QByteArray& videoId)
     return bytes;
 }
 
+QString YoutubeSearchService::control(const QString& argument)
+{
+    const QString term = argument.section(QLatin1Char(' '), 0, -2).trimmed();
+    const QString way = argument.section(QLatin1Char(' '), -1);
+    bool numeric = false;
+    const int ms = way.toInt(&numeric);
+    if (term.isEmpty() || !(way == QLatin1String("fail") || way == QLatin1String("normal") || (numeric && ms > 0 && ms <= 600000)))
+        return QStringLiteral("error: youtube-search TERM fail|normal|MS");
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (way == QLatin1String("normal"))
+        terms_.remove(term);
+    else
+        terms_.insert(term, numeric ? ms : -1);
+    return QStringLiteral("searches for \"%1\": %2").arg(term, way);
+}
+
+void YoutubeSearchService::endWaits()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+}
+
 void YoutubeSearchService::installRoutes(httplib::Server& server)
 {
-    server.Get("/client/youtube/v3/search", [](const httplib::Request& request, httplib::Response& response) {
+    server.Get("/client/youtube/v3/search", [this](const httplib::Request& request, httplib::Response& response) {
         if (request.get_param_value("part") != "snippet" || request.get_param_value("type") != "video") {
             response.status = 400;
             return;
+        }
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            const int knob = terms_.value(QString::fromStdString(request.get_param_value("q")), 0);
+            if (knob < 0) {
+                response.status = 500;
+                return;
+            }
+            if (knob > 0)
+                stopped_.wait_for(lock, std::chrono::milliseconds(knob), [this] { return stopping_; });
         }
         const QByteArray answer = searchAnswer(QByteArray::fromStdString(request.get_param_value("q")));
         response.set_content(answer.constData(), size_t(answer.size()), "application/json");

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QString>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace httplib {
 class Server;
@@ -23,7 +27,19 @@ public:
     static QByteArray chartAnswer();
     static QByteArray thumbnail(const QByteArray& videoId);
 
+    // "TERM fail|normal|MS": searches for TERM answer 500, as usual, or after MS milliseconds.
+    QString control(const QString& argument);
+    // Ends the waits at once, so a stopping service is not held up.
+    void endWaits();
+
     std::atomic_int thumbnailRequests { 0 };
+
+private:
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
+    // By term: -1 fails, more than 0 waits that long.
+    QHash<QString, int> terms_;
 };
 
 } // namespace sim

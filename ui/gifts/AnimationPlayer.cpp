@@ -1,138 +1,121 @@
 #include "ui/gifts/AnimationPlayer.h"
 #include "ui/gifts/AnimationPlayer_p.h"
 
-#include "core/Core.h"
-#include "core/gifts/Listener.h"
-#include "diduda/animation/AnimationPlayer.h"
-#include "domain/PictureSize.h"
-#include "duzi/base/Reply.h"
-#include "duzi/display/Fonts.h"
+#include "core/web/js/PageBridges.h"
+#include "ui/web/WebView.h"
+#include "ui/web/YoutubeWidgetController.h"
 
 #include <QEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QTextDocument>
-#include <QUrlQuery>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace ui::gifts {
 
 namespace {
 
-// The card: its size, inner spacing and colours.
-constexpr int kCardWidth = 266;
-constexpr int kCardHeight = 338;
-constexpr int kCardPaddingTop = 29;
-constexpr int kCardPaddingSide = 23;
-constexpr int kPictureSide = 220;
-constexpr int kShowDurationMs = 5000;
-constexpr int kPictureHeight = 150;
+constexpr int kGiftWatchdogMs = 30000;
 
-QString nameColor(const QColor& color)
+QString giftPageUrlText(const QUrl& url)
 {
-    return (color.isValid() ? color : QColor(Qt::black)).name();
+    return url.toString(QUrl::FullyEncoded);
 }
 
-QString nicknameMarkup(const AnimationParticipant& who)
+QJsonObject giftParticipantJson(const AnimationParticipant& who)
 {
-    return QStringLiteral("<span style=\"color:%1\">%2</span>")
-        .arg(nameColor(who.color), who.nickname.toHtmlEscaped());
-}
-
-// The template's line breaks are not shown; names are escaped before they go in.
-QString messageMarkup(const AnimationInfo& info)
-{
-    QString text = info.text;
-    text.replace(QStringLiteral("<br>"), QString());
-    text = text.toHtmlEscaped();
-    text.replace(QStringLiteral("%%user_from%%"), nicknameMarkup(info.from));
-    text.replace(QStringLiteral("%%user_to%%"), nicknameMarkup(info.to));
-    text.replace(QStringLiteral("%%gift%%"),
-        QStringLiteral("<span style=\"color:#54b7fe\">%1</span>").arg(info.name.toHtmlEscaped()));
-    return text;
-}
-
-// Where the gift's picture or animation goes on the card.
-QRect pictureRect(const QSize& area)
-{
-    const QRect card(
-        (area.width() - kCardWidth) / 2, (area.height() - kCardHeight) / 2, kCardWidth, kCardHeight);
-    return QRect(card.left() + kCardPaddingSide, card.top() + kCardPaddingTop, kPictureSide, kPictureHeight);
+    return QJsonObject { { QStringLiteral("uid"), who.uid }, { QStringLiteral("nickname"), who.nickname },
+        { QStringLiteral("color"), who.color.isValid() ? who.color.name(QColor::HexRgb) : QStringLiteral("#000000") },
+        { QStringLiteral("avatar"), giftPageUrlText(who.avatar) }, { QStringLiteral("avatar_action"), QString() },
+        { QStringLiteral("alevel"), giftPageUrlText(who.alevel) }, { QStringLiteral("flair"), giftPageUrlText(who.flair) } };
 }
 
 } // namespace
 
-void AnimationPlayerPrivate::requestAnimation()
+void AnimationPlayerPrivate::pageFinished()
 {
-    bool ok = false;
-    const int giftId = QUrlQuery(info.video).queryItemValue(QStringLiteral("giftId")).toInt(&ok);
-    core::Core* core = core::Core::instance();
-    core::gifts::Listener* listener = core ? core->giftsListener() : nullptr;
-    if (!ok || giftId <= 0 || !listener)
+    if (unreported > 0)
+        --unreported;
+    // An earlier play's report, after a reset: the current one goes on.
+    if (unreported > 0 || !playing)
         return;
-    const int play = played;
-    const QSize size(kPictureHeight, kPictureHeight);
-    listener->requestAnimation(giftId, brevont::domain::pictureSizeForWidth(size))
-        ->subscribe(q, [this, play, size](core::gifts::Listener::AnimationReply* reply) {
-            if (!reply->hasValue() || !reply->value() || play != played || !playing)
-                return;
-            if (!animation)
-                animation = new diduda::animation::AnimationPlayer(size, q);
-            const QRect place = pictureRect(q->size());
-            animation->move(place.center() - QPoint(size.width() / 2, size.height() / 2));
-            animation->setAnimation(reply->value());
-            animation->show();
-            q->update();
-        });
+    playing = false;
+    watchdog->stop();
+    emit q->finished();
 }
 
-void AnimationPlayerPrivate::stopAnimation()
+void AnimationPlayerPrivate::giveUp()
 {
-    if (animation)
-        animation->hide();
+    if (!playing)
+        return;
+    q->reset();
+    emit q->finished();
 }
 
 AnimationPlayer::AnimationPlayer(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<AnimationPlayerPrivate>())
+    , d(std::make_unique<AnimationPlayerPrivate>(this))
 {
-    d->q = this;
+    d->notifier = QSharedPointer<core::web::js::GiftAnimationPlayerBridgeNotifier>::create();
+    d->view = new ui::widgets::web::WebView(this, 0, QStringLiteral("GiftAnimationPlayer"));
+    // Goes with the view that publishes it.
+    d->bridge = new core::web::js::GiftAnimationPlayerBridge(d->notifier, d->view);
+    d->view->setBackgroundColor(Qt::transparent);
+    d->view->setBridgeObject(d->bridge, QStringLiteral("QtBridge"));
+    d->view->addUserScript({ { QStringLiteral("QtBridge"), QString() } }, QStringLiteral("kvqtscript.js"));
+    // Loaded once, at once: plays asked for meanwhile run when it has.
+    d->view->setLoadsWhileHidden(true);
+    d->view->load(QUrl(QStringLiteral("qrc:/resources/html/gift_animation.html")));
+    connect(d->notifier.data(), &core::web::js::GiftAnimationPlayerBridgeNotifier::finished, d.get(),
+        &AnimationPlayerPrivate::pageFinished);
+
+    d->watchdog = new QTimer(d.get());
+    d->watchdog->setSingleShot(true);
+    d->watchdog->setInterval(kGiftWatchdogMs);
+    connect(d->watchdog, &QTimer::timeout, d.get(), &AnimationPlayerPrivate::giveUp);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(d->view);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
-    d->timer = new QTimer(this);
-    d->timer->setSingleShot(true);
-    d->timer->setInterval(kShowDurationMs);
-    connect(d->timer, &QTimer::timeout, this, [this] {
-        d->playing = false;
-        d->stopAnimation();
-        update();
-        emit finished();
-    });
 }
 
 AnimationPlayer::~AnimationPlayer() = default;
+
+QString AnimationPlayer::playScript(const AnimationInfo& info)
+{
+    const QJsonObject message { { QStringLiteral("user_from"), giftParticipantJson(info.from) },
+        { QStringLiteral("user_to"), giftParticipantJson(info.to) },
+        { QStringLiteral("gift"),
+            QJsonObject { { QStringLiteral("image"), giftPageUrlText(info.image) },
+                { QStringLiteral("name"), info.name }, { QStringLiteral("action"), QString() } } },
+        // Gifts without points come with -1: only a positive number is shown.
+        { QStringLiteral("animation"),
+            QJsonObject { { QStringLiteral("video"), giftPageUrlText(info.video) },
+                { QStringLiteral("points"), info.points > 0 ? info.points : 0 },
+                { QStringLiteral("finished_action"), QStringLiteral("QtBridge.finished();") } } },
+        { QStringLiteral("text"), info.text } };
+    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    return QStringLiteral("Animation.play('%1');").arg(ui::widgets::web::singleQuotedScriptText(text));
+}
 
 bool AnimationPlayer::play(const AnimationInfo& info)
 {
     if (d->playing)
         return false;
     d->info = info;
-    QTextDocument document;
-    document.setHtml(messageMarkup(info));
-    d->shownText = document.toPlainText();
     d->playing = true;
-    ++d->played;
-    d->timer->start();
-    d->requestAnimation();
-    update();
+    ++d->unreported;
+    d->watchdog->start();
+    d->view->runJavaScript(playScript(info));
     return true;
 }
 
 void AnimationPlayer::reset()
 {
-    d->timer->stop();
     d->playing = false;
-    d->stopAnimation();
-    update();
+    d->watchdog->stop();
+    d->view->runJavaScript(QStringLiteral("Animation.reset();"));
 }
 
 bool AnimationPlayer::isPlaying() const
@@ -145,66 +128,9 @@ AnimationInfo AnimationPlayer::currentAnimation() const
     return d->info;
 }
 
-QString AnimationPlayer::shownText() const
+void AnimationPlayer::setWatchdogInterval(int ms)
 {
-    return d->shownText;
-}
-
-int AnimationPlayer::showDurationMs()
-{
-    return kShowDurationMs;
-}
-
-void AnimationPlayer::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (d->animation) {
-        const QRect place = pictureRect(size());
-        d->animation->move(place.center() - QPoint(d->animation->width() / 2, d->animation->height() / 2));
-    }
-}
-
-void AnimationPlayer::paintEvent(QPaintEvent*)
-{
-    if (!d->playing)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(0, 0, 0, 89));
-    const QRect card((width() - kCardWidth) / 2, (height() - kCardHeight) / 2, kCardWidth, kCardHeight);
-    QPainterPath cardPath;
-    cardPath.addRoundedRect(card, 7, 7);
-    painter.fillPath(cardPath, Qt::white);
-
-    // The gift's place: its animation once it has come, its name until then.
-    const QRect picture = pictureRect(size());
-    QPainterPath picturePath;
-    picturePath.addRoundedRect(picture, 7, 7);
-    painter.fillPath(picturePath, QColor(0xf2, 0xf6, 0xfa));
-    if (!d->animation || d->animation->isHidden()) {
-        painter.setPen(QColor(0x54, 0xb7, 0xfe));
-        painter.setFont(robotoBoldFontPx(22));
-        painter.drawText(picture.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, d->info.name);
-    }
-
-    int top = picture.bottom() + 12;
-    if (d->info.points > 0) {
-        painter.setPen(QColor(0x20, 0x99, 0xd4));
-        QFont points = robotoBoldFontPx(46);
-        points.setWeight(QFont::Black);
-        painter.setFont(points);
-        const QRect line(card.left(), top, card.width(), 54);
-        painter.drawText(line, Qt::AlignCenter, QStringLiteral("+%1 XP").arg(d->info.points));
-        top += 54;
-    }
-    QTextDocument message;
-    message.setDefaultFont(robotoNormalFontPx(14));
-    message.setDefaultStyleSheet(QStringLiteral("body { color: #454545; }"));
-    message.setHtml(
-        QStringLiteral("<body><div align=\"center\">%1</div></body>").arg(messageMarkup(d->info)));
-    message.setTextWidth(kPictureSide);
-    painter.translate(card.left() + kCardPaddingSide, top + 6);
-    message.drawContents(&painter);
+    d->watchdog->setInterval(ms);
 }
 
 void AnimationPlayerControllerPrivate::playNext()

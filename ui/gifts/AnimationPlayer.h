@@ -35,8 +35,9 @@ struct AnimationInfo
 
 class AnimationPlayerPrivate;
 
-// Plays one gift animation at a time over the whole area its host gives it: a dimmed overlay with a
-// card naming the gift, its points and who sent it to whom, for a few seconds. Clicks pass through.
+// Plays one gift animation at a time over the whole area its host gives it: the gift's video, then a
+// card naming the gift, its points and who sent it to whom, on a web page of its own; the page
+// reports the end. Clicks pass through.
 class AnimationPlayer : public QWidget
 {
     Q_OBJECT
@@ -45,23 +46,20 @@ public:
     explicit AnimationPlayer(QWidget* parent = nullptr);
     ~AnimationPlayer() override;
 
-    // False, and nothing changes, while one is playing.
+    // False, and nothing is sent to the page, while one is playing.
     bool play(const AnimationInfo& info);
     void reset();
     bool isPlaying() const;
-    // The animation playing or played last, and its message line as the card shows it.
+    // The animation playing or played last.
     AnimationInfo currentAnimation() const;
-    QString shownText() const;
+    // A page that never reports is given up this long after a play (30 s).
+    void setWatchdogInterval(int ms);
 
-    // How long the card stays; the end of an animation.
-    static int showDurationMs();
+    // The script that starts `info` on the page.
+    static QString playScript(const AnimationInfo& info);
 
 signals:
     void finished();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<AnimationPlayerPrivate> d;

@@ -4,29 +4,44 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QTimer>
 #include <QVector>
 
-namespace diduda::animation {
-class AnimationPlayer;
-} // namespace diduda::animation
+namespace core::web::js {
+class GiftAnimationPlayerBridge;
+class GiftAnimationPlayerBridgeNotifier;
+} // namespace core::web::js
+
+namespace ui::widgets::web {
+class WebView;
+} // namespace ui::widgets::web
 
 namespace ui::gifts {
 
-class AnimationPlayerPrivate
+class AnimationPlayerPrivate : public QObject
 {
-public:
-    void requestAnimation();
-    void stopAnimation();
+    Q_OBJECT
 
-    AnimationPlayer* q = nullptr;
-    AnimationInfo info;
-    QString shownText;
+public:
+    explicit AnimationPlayerPrivate(AnimationPlayer* q)
+        : q(q)
+    {
+    }
+
+    void pageFinished();
+    void giveUp();
+
+    AnimationPlayer* q;
+    QSharedPointer<core::web::js::GiftAnimationPlayerBridgeNotifier> notifier;
+    core::web::js::GiftAnimationPlayerBridge* bridge = nullptr;
+    ui::widgets::web::WebView* view = nullptr;
     bool playing = false;
-    // Counts the plays, so that a late animation of an earlier gift stays out.
-    int played = 0;
-    QTimer* timer = nullptr;
-    diduda::animation::AnimationPlayer* animation = nullptr;
+    // Plays the page has not reported yet: it reports each one once, also after a reset, so a
+    // late report of an earlier one never ends the current one.
+    int unreported = 0;
+    AnimationInfo info;
+    QTimer* watchdog = nullptr;
 };
 
 class AnimationPlayerControllerPrivate : public QObject

@@ -3,13 +3,16 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/widgets/LinkGeneratingWidget.h"
+#include "ui/widgets/LinkField.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -20,85 +23,89 @@ using helpers::dpiScaledY;
 
 void InviteCodeWidgetPrivate::retranslate()
 {
-    const char* heading_ = kind == 0 ? "Or, invite a friend to Brevont using this link:"
-                                     : "Or, invite a friend to the room by sharing this link:";
-    heading->setText(QCoreApplication::translate("ContactList", heading_).toUpper());
-    if (link.isEmpty())
-        linkText->setText(QCoreApplication::translate("RoomsBrowser", "Generating link"));
-    copyButton->setText(state == 1 ? QCoreApplication::translate("RoomsBrowser", "Copied")
-                                   : QCoreApplication::translate("RoomsBrowser", "Copy Link"));
+    if (kind == 0)
+        caption->setText(QCoreApplication::translate("ContactList", "Or, invite a friend to Brevont using this link:").toUpper());
+    else if (kind == 1)
+        caption->setText(QCoreApplication::translate("ContactList", "Or, invite a friend to the room by sharing this link:").toUpper());
+    if (!linkField->isReady())
+        linkField->label()->setText(QCoreApplication::translate("RoomsBrowser", "Generating link"));
+    updateButtonText();
+}
+
+void InviteCodeWidgetPrivate::updateButtonText()
+{
+    const QString copied = QCoreApplication::translate("RoomsBrowser", "Copied");
+    const QString copyLink = QCoreApplication::translate("RoomsBrowser", "Copy Link");
+    const QFontMetrics metrics(robotoNormalFontPt(11));
+    const int width = std::max(metrics.horizontalAdvance(copied), metrics.horizontalAdvance(copyLink)) + dpiScaledX(15);
+    linkField->copyButton()->setFixedWidth(std::min(width, dpiScaledX(130)));
+    linkField->copyButton()->setText(linkField->state() == 1 ? copied : copyLink);
+}
+
+bool InviteCodeWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == linkField && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        emit q->copyLinkClicked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 InviteCodeWidget::InviteCodeWidget(QWidget* parent, int kind)
     : QWidget(parent)
-    , d(std::make_unique<InviteCodeWidgetPrivate>(this, kind))
+    , d(new InviteCodeWidgetPrivate(this, kind))
 {
-    d->heading = new diduda::PlainText(this);
-    d->heading->setFont(robotoMediumFontPt(8));
-    d->heading->setTextColor(QColor(0, 0, 0, 140));
+    d->linkField = new LinkField(this);
+    d->linkField->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    d->linkField->setFixedHeight(dpiScaledY(43));
 
-    auto* box = new QLabel(this);
-    box->setObjectName(QStringLiteral("InviteLinkBox"));
-    box->setStyleSheet(QStringLiteral("QLabel#InviteLinkBox {background: #F8F8F8;border: 1px solid rgba(0, "
-                                      "0, 0, 0.15);border-radius: 3px;}"));
-    box->setFixedHeight(dpiScaledY(40));
-    d->generating = new LinkGeneratingWidget(box);
-    d->linkText = new diduda::PlainText(box);
-    d->linkText->setObjectName(QStringLiteral("InviteCode_Link"));
-    // The link is the service's text: never guessed as markup.
-    d->linkText->setTextFormat(Qt::PlainText);
-    d->linkText->setFont(robotoNormalFontPt(9));
-    d->linkText->setTextColor(QColor(0, 0, 0, 150));
-    d->linkText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    d->copyButton = new diduda::FlatButton(box);
-    d->copyButton->setFont(robotoMediumFontPt(9));
-    d->copyButton->setFixedSize(dpiScaledX(100), dpiScaledY(30));
-    d->copyButton->setContentAlignment(Qt::AlignCenter);
-    d->copyButton->setBorderRadius(dpiScaledY(4));
-    d->copyButton->setBorderVisible(false);
-    d->copyButton->setBackgroundColors(diduda::StateColors(QColor(QStringLiteral("#6BDA3A")),
-        QColor(QStringLiteral("#67E530")), QColor(QStringLiteral("#62D231")), QColor(107, 218, 58, 153)));
-    d->copyButton->setTextColors(diduda::StateColors(Qt::white));
-    d->copyButton->setCursor(Qt::PointingHandCursor);
-    d->copyButton->setEnabled(false);
+    d->caption = new diduda::PlainText(this);
+    d->caption->setWordWrap(true);
+    d->caption->setFixedWidth(dpiScaledX(371));
+    d->caption->setTextColor(blackAlpha180());
+    QFont captionFont = robotoNormalFontPt(9);
+    captionFont.setWeight(57);
+    d->caption->setFont(captionFont);
 
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(helpers::dpiScaledMargins(QMargins(12, 5, 5, 5)));
-    row->setSpacing(dpiScaledX(8));
-    row->addWidget(d->generating, 0, Qt::AlignVCenter);
-    row->addWidget(d->linkText, 1, Qt::AlignVCenter);
-    row->addWidget(d->copyButton, 0, Qt::AlignVCenter);
+    connect(d->linkField->copyButton(), &diduda::BaseButton::clicked, this, &InviteCodeWidget::copyLinkClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(23, 8, 23, 8)));
-    layout->setSpacing(dpiScaledY(6));
-    layout->addWidget(d->heading);
-    layout->addWidget(box);
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(24, 0, 25, 0)));
+    layout->setSpacing(0);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setSpacing(0);
+    captionRow->setContentsMargins(helpers::dpiScaledMargins(QMargins(1, 0, 0, 0)));
+    captionRow->addWidget(d->caption);
+    layout->addLayout(captionRow);
+    layout->addSpacing(dpiScaledY(7));
+    layout->addWidget(d->linkField);
+    layout->addStretch();
 
     d->retranslate();
-    connect(d->copyButton, &diduda::BaseButton::clicked, this, &InviteCodeWidget::copyLinkClicked);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
 }
-
-InviteCodeWidget::~InviteCodeWidget() = default;
 
 void InviteCodeWidget::setLink(const QString& link)
 {
     d->link = link;
-    d->linkText->setText(link);
-    d->generating->hide();
-    d->copyButton->setEnabled(true);
+    d->linkField->setLink(link);
+    d->linkField->removeEventFilter(d);
+    d->linkField->installEventFilter(d);
 }
 
 void InviteCodeWidget::setState(int state)
 {
-    d->state = state == 1 ? 1 : 0;
-    d->copyButton->blockSignals(d->state == 1);
-    d->retranslate();
+    d->linkField->setState(state == 1 ? 1 : 0);
+    d->updateButtonText();
 }
 
 int InviteCodeWidget::state() const
 {
-    return d->state;
+    return d->linkField->state();
 }
 
 QString InviteCodeWidget::shownLink() const

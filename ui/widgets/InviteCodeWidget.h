@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 namespace ui::widgets {
 
 class InviteCodeWidgetPrivate;
@@ -16,7 +14,6 @@ class InviteCodeWidget : public QWidget
 
 public:
     InviteCodeWidget(QWidget* parent, int kind);
-    ~InviteCodeWidget() override;
 
     void setLink(const QString& link);
     // 1: the button reads "Copied" and ignores clicks; 0: "Copy Link" again.
@@ -31,7 +28,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::unique_ptr<InviteCodeWidgetPrivate> d;
+    InviteCodeWidgetPrivate* d;
 };
 
 } // namespace ui::widgets

@@ -3,13 +3,12 @@
 #include "ui/widgets/InviteCodeWidget.h"
 
 namespace diduda {
-class FlatButton;
 class PlainText;
 } // namespace diduda
 
 namespace ui::widgets {
 
-class LinkGeneratingWidget;
+class LinkField;
 
 class InviteCodeWidgetPrivate : public QObject
 {
@@ -17,21 +16,22 @@ class InviteCodeWidgetPrivate : public QObject
 
 public:
     explicit InviteCodeWidgetPrivate(InviteCodeWidget* q, int kind)
-        : q(q)
+        : QObject(q)
         , kind(kind)
+        , q(q)
     {
     }
 
     void retranslate();
+    void updateButtonText();
+    // The link field's Copy key sequence.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    InviteCodeWidget* q;
     int kind;
-    int state = 0;
+    diduda::PlainText* caption = nullptr;
+    LinkField* linkField = nullptr;
+    InviteCodeWidget* q;
     QString link;
-    diduda::PlainText* heading = nullptr;
-    LinkGeneratingWidget* generating = nullptr;
-    diduda::PlainText* linkText = nullptr;
-    diduda::FlatButton* copyButton = nullptr;
 };
 
 } // namespace ui::widgets

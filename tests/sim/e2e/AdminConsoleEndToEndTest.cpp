@@ -153,6 +153,20 @@ TEST_F(YoutubeSearchEndToEnd, SearchAndChartThroughTheServiceProxy)
     EXPECT_EQ(run(youtube.searchVideos("cat videos")), ":null vid1:pic vid2:pic");
     EXPECT_EQ(run(youtube.mostPopularVideos()), ":null top1:pic top2:pic");
     EXPECT_EQ(run(youtube.searchVideos("empty")), "no value");
+
+    // A term the service fails gives no value; a slow term answers after a later quick one.
+    EXPECT_TRUE(sim().control(QStringLiteral("youtube-search"), QStringLiteral("dogs")).startsWith("error"));
+    ASSERT_FALSE(sim().control(QStringLiteral("youtube-search"), QStringLiteral("dogs fail")).startsWith("error"));
+    EXPECT_EQ(run(youtube.searchVideos("dogs")), "no value");
+    ASSERT_FALSE(sim().control(QStringLiteral("youtube-search"), QStringLiteral("dogs normal")).startsWith("error"));
+    EXPECT_EQ(run(youtube.searchVideos("dogs")), ":null vid1:pic vid2:pic");
+    ASSERT_FALSE(sim().control(QStringLiteral("youtube-search"), QStringLiteral("slow cats 1500")).startsWith("error"));
+    QStringList order;
+    QObject context;
+    youtube.searchVideos("slow cats")->subscribe(&context, [&](auto*) { order << QStringLiteral("slow"); });
+    youtube.searchVideos("quick")->subscribe(&context, [&](auto*) { order << QStringLiteral("quick"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, kAdminConsoleWaitMs));
+    EXPECT_EQ(order, (QStringList { "quick", "slow" }));
 }
 
 } // namespace

@@ -21,9 +21,11 @@
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "duzi/base/Reply.h"
+#include "sim/core/PrivateRooms.h"
 #include "ui/rooms/admin/PrivateAdminConsoleController.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 #include "ui/rooms/browser/RoomFields.h"
+#include "ui/widgets/OpenFileDialog.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
@@ -33,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +72,7 @@ protected:
 
     void TearDown() override
     {
+        ui::widgets::setOpenFileNameAsker({});
         console_.reset();
         session_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,6 +150,23 @@ protected:
         });
         EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kPrivateConsoleWaitMs));
         return name.value_or(QString());
+    }
+
+    // The service's record of the room's picture; empty without one.
+    QString pictureAtService()
+    {
+        sim::PrivateRoom room;
+        return sim().world().privateRooms().byToken(token_, &room) ? room.imageName : QStringLiteral("no room");
+    }
+
+    // The newest shown message with the title, or null.
+    static ui::zez::ZezInfoMessage* shownMessage(const QString& title)
+    {
+        ui::zez::ZezInfoMessage* found = nullptr;
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            if (auto* message = qobject_cast<ui::zez::ZezInfoMessage*>(w); message && message->title() == title)
+                found = message;
+        return found;
     }
 
     int recorded(const QString& name)
@@ -237,7 +259,7 @@ TEST_F(PrivateAdminConsoleEndToEnd, AnOutstandingNameCheckDoesNotHoldASuccessful
     QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
     ASSERT_TRUE(window);
     ui::rooms::RoomFields* fields = window->roomFields();
-    ASSERT_FALSE(sim().control(QStringLiteral("stall"), QStringLiteral("validate 4000 1")).startsWith(QStringLiteral("error:")));
+    ASSERT_FALSE(sim().control(QStringLiteral("name-check-delay"), QStringLiteral("DenA 4000")).startsWith(QStringLiteral("error:")));
     // A name check goes out and is held; the name then goes back to the loaded one.
     fields->roomNameEdit()->setFocus();
     fields->roomNameEdit()->end(false);
@@ -285,6 +307,152 @@ TEST_F(PrivateAdminConsoleEndToEnd, WithoutAJoinTokenNothingIsSent)
     EXPECT_EQ(shown->text(), QStringLiteral("Unknown error"));
     QTest::qWait(200);
     EXPECT_EQ(recorded(QStringLiteral("CliPrivateRoomAdmin_GetLockword")), asked);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+
+    // Such a request, were it sent, is what the service records against the client.
+    QObject context;
+    bool answered = false;
+    privateRooms_->getPassword(QString())->subscribe(&context, [&](auto*) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, kPrivateConsoleWaitMs));
+    const QVector<sim::Violation> taken = takeViolations();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.front().kind, sim::ViolationKind::BadCredentials);
+    EXPECT_TRUE(taken.front().detail.contains(QStringLiteral("without a join token"))) << taken.front().detail.toStdString();
+}
+
+// The picture roads: a chosen picture goes up with the save, with the room's join token; a failed
+// upload keeps the window open with its message; the delete asks first, then takes it away.
+TEST_F(PrivateAdminConsoleEndToEnd, APictureGoesUpWithTheSaveAndIsDeletedAfterItsQuestion)
+{
+    createDen(QString());
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("den.png"));
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(QColor(QStringLiteral("#54b7fe")));
+    ASSERT_TRUE(picture.save(file));
+    int asked = 0;
+    ui::widgets::setOpenFileNameAsker(
+        [&](QWidget*, const QString&, const QString&, const QString&, duzi::base::Reply<QString>* reply) {
+            ++asked;
+            reply->setValue(file);
+            reply->finishLater();
+        });
+
+    // The service refuses the first upload: the window stays, with the reason.
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(pictureAtService().isEmpty());
+    ASSERT_FALSE(sim().control(QStringLiteral("fail-next"), QStringLiteral("room-picture 500")).startsWith(QStringLiteral("error:")));
+    emit window->changeAvatarClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs)) << "a picture to save";
+    EXPECT_EQ(asked, 1);
+    testsupport::saveShot(window, QStringLiteral("private_console_picture_chosen"));
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QStringLiteral("Failed to upload room picture")) != nullptr; },
+        kPrivateConsoleWaitMs));
+    EXPECT_FALSE(window.isNull());
+    EXPECT_TRUE(pictureAtService().isEmpty());
+    testsupport::saveShot(window, QStringLiteral("private_console_upload_refused"));
+
+    // Saved again, it goes up and the window goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isBusy() && window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs));
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPrivateConsoleWaitMs)) << "closed after the upload";
+    EXPECT_FALSE(pictureAtService().isEmpty());
+
+    // The delete asks; only a yes takes the picture away.
+    window = loadedWindow();
+    ASSERT_TRUE(window);
+    emit window->deleteAvatarClicked();
+    ui::zez::ConfirmationMessageBox* question = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = openQuestion()) != nullptr; }, kPrivateConsoleWaitMs));
+    question->reject();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pictureAtService().isEmpty()) << "kept after a no";
+    emit window->deleteAvatarClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = openQuestion()) != nullptr; }, kPrivateConsoleWaitMs));
+    question->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureAtService().isEmpty(); }, kPrivateConsoleWaitMs));
+    EXPECT_FALSE(window.isNull()) << "the delete keeps the window";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// Each admin request the service refuses shows its own title with the service's text, and the
+// window stays usable.
+TEST_F(PrivateAdminConsoleEndToEnd, RefusedAdminRequestsShowTheServicesText)
+{
+    createDen(QStringLiteral("letmein1"));
+    ASSERT_FALSE(HasFatalFailure());
+    const auto failNext = [this](const char* kind) {
+        return sim().control(QStringLiteral("private-fail-next"), QStringLiteral("%1 Busy, try later").arg(QLatin1String(kind)));
+    };
+    EXPECT_TRUE(failNext("nonsense").startsWith(QStringLiteral("error:")));
+
+    ASSERT_FALSE(failNext("lockword").startsWith(QStringLiteral("error:")));
+    console_->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QStringLiteral("Failed to load room info")) != nullptr; },
+        kPrivateConsoleWaitMs));
+    EXPECT_EQ(shownMessage(QStringLiteral("Failed to load room info"))->text(), QStringLiteral("Busy, try later"));
+
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    const struct
+    {
+        const char* kind;
+        const char* button;
+        bool asks;
+        const char* title;
+    } rows[] = {
+        { "regenerate", "PrivateConsole_Regenerate", true, "Failed to regenerate room link" },
+        { "delete", "PrivateConsole_DeleteRoom", true, "Failed to delete private room" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        ASSERT_FALSE(failNext(row.kind).startsWith(QStringLiteral("error:")));
+        window->findChild<diduda::FlatButton*>(QLatin1String(row.button))->click();
+        if (row.asks) {
+            ui::zez::ConfirmationMessageBox* question = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (question = openQuestion()) != nullptr; }, kPrivateConsoleWaitMs));
+            question->accept();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QLatin1String(row.title)) != nullptr; }, kPrivateConsoleWaitMs));
+        EXPECT_EQ(shownMessage(QLatin1String(row.title))->text(), QStringLiteral("Busy, try later"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isNull() && !window->isBusy(); }, kPrivateConsoleWaitMs))
+            << "the window stays and is usable";
+    }
+
+    // A refused update: the name stays at the service.
+    ASSERT_FALSE(failNext("update").startsWith(QStringLiteral("error:")));
+    ui::rooms::RoomFields* fields = window->roomFields();
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->selectAll();
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("Den Three"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs));
+    window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QStringLiteral("Failed to set room name")) != nullptr; },
+        kPrivateConsoleWaitMs));
+    EXPECT_EQ(shownMessage(QStringLiteral("Failed to set room name"))->text(), QStringLiteral("Busy, try later"));
+    EXPECT_FALSE(window.isNull());
+    EXPECT_EQ(roomNameAtService(), QStringLiteral("Den"));
+}
+
+// A name the service's check refuses shows its reason under the field and holds the save back.
+TEST_F(PrivateAdminConsoleEndToEnd, ATakenNameIsRefusedUnderTheField)
+{
+    createDen(QStringLiteral("letmein1"));
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+    ASSERT_TRUE(window);
+    ui::rooms::RoomFields* fields = window->roomFields();
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->selectAll();
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("Lounge"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fields->roomNameErrorLabel()->text().isEmpty(); }, kPrivateConsoleWaitMs))
+        << "the service's name check";
+    EXPECT_EQ(fields->roomNameErrorLabel()->text(), QStringLiteral("This room name is already taken."));
+    EXPECT_FALSE(window->isSaveButtonEnabled());
+    testsupport::saveShot(window, QStringLiteral("private_console_name_taken"));
 }
 
 } // namespace

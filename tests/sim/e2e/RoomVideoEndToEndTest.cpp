@@ -38,6 +38,7 @@
 #include "ui/video/CellGroup.h"
 #include <QStackedWidget>
 #include <QApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -46,6 +47,8 @@
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
+#include "ui/rooms/video/SelectUserVideoMenu.h"
+#include "ui/rooms/presenter/SelectMemberMenuWidget.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
 #include "ui/video/PrivateRoomMemberWidget.h"
 #include "sim/core/PrivateRooms.h"
@@ -1126,3 +1129,51 @@ TEST_F(RoomWindowVideoShots, ADetachedVideosPersonMenuClosesWhenItsSlotChanges)
 }
 
 } // namespace
+
+// A tile's "Select a Video" popup, opened just under the screen's top: it is kept on the screen,
+// lists the broadcaster nobody views yet, and picking him starts his webcam in that tile's slot.
+TEST_F(RoomVideoEndToEnd, PickingAMemberInTheSelectVideoPopupViewsHimInTheTile)
+{
+    constexpr int guest = 5000001;
+    ASSERT_TRUE(sim().setRoomCrowd(world::loungeGroup, 1));
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on").arg(guest));
+    settings->autoOpened = 1;
+    const QSharedPointer<Session> lounge = aliceInTheLounge();
+    ASSERT_TRUE(lounge);
+    const core::rooms::Id room = lounge->info()->id();
+    const auto grid = videos->gridVideoBarModel(room);
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grid->viewerSlots().isEmpty() && !grid->viewerSlots().first()->isEmpty(); }, kWaitMs));
+    const QSharedPointer<core::video::RoomVideoViewerSlot> tile = grid->viewerSlots().first();
+    const int shown = tile->viewer()->userId();
+    const int other = shown == world::loungebot ? guest : world::loungebot;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->member(other) && lounge->member(other)->isPublishing(); }, kWaitMs));
+    EXPECT_EQ(viewers->viewer(other), nullptr) << "one webcam opened by itself";
+
+    QObject opener;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::rooms::showSelectUserVideoMenuForRoom(tile, room, QPoint(screen.center().x(), screen.top() + 10), &opener);
+    auto* controller = opener.findChild<ui::rooms::SelectUserVideoMenuController*>();
+    ASSERT_TRUE(controller);
+    auto* menu = qobject_cast<ui::rooms::SelectMemberMenuWidget*>(controller->widget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->geometry().top(), screen.top()) << "moved down onto the screen";
+    EXPECT_EQ(menu->listedUserIds(), QVector<int> { other });
+
+    const int starts = recorded(QStringLiteral("CliStartVideoViewing"),
+        QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(other));
+    menu->chooseMember(other);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return recorded(QStringLiteral("CliStartVideoViewing"),
+                       QStringLiteral("group %1 uid %2").arg(world::loungeGroup).arg(other))
+                == starts + 1;
+        },
+        kWaitMs))
+        << "the picked member's webcam is asked for";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tile->isEmpty() && tile->viewer()->userId() == other; }, kWaitMs))
+        << "and shown in the tile it was picked for";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasValidFrame(*tile->viewer()); }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}

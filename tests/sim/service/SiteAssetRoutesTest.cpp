@@ -116,10 +116,12 @@ TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimatio
         SCOPED_TRACE(id.toStdString());
         const QString key = gifts.value(id).toObject().value(QStringLiteral("kv_animation")).toString();
         const QString path = animations.value(key).toString();
-        EXPECT_EQ(path, QStringLiteral("gifts/anim/%1.json").arg(id));
+        EXPECT_EQ(path, QStringLiteral("gifts/anim/%1.webm").arg(id));
         const auto file = http.Get(("/assets/" + path).toStdString());
         ASSERT_TRUE(file);
         EXPECT_EQ(file->status, 200);
+        // A WebM file: the EBML header's magic number.
+        EXPECT_EQ(file->body.substr(0, 4), std::string("\x1a\x45\xdf\xa3", 4));
         EXPECT_EQ(siteAssetAnimation(listener, id.toInt()), std::make_pair(true, true));
     }
 }

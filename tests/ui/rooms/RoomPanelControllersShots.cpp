@@ -38,7 +38,7 @@ class RoomPanelControllersShots : public ::testing::Test
 protected:
     void SetUp() override { testsupport::registerBundledFonts(); }
 
-    QSharedPointer<Session> shotsRoom(bool admin)
+    QSharedPointer<Session> shotsRoom(bool admin, RoomId room = RoomId::fromTableId(9))
     {
         core::rooms::SessionServices services;
         services.mediaGateway = media;
@@ -50,10 +50,10 @@ protected:
         services.muteSpeakerOnRoomJoin = [] { return false; };
         services.privateRoomsMuteMic = [] { return false; };
         auto s = QSharedPointer<Session>::create(
-            QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(9)), gateway,
+            QSharedPointer<core::rooms::Info>::create(room), gateway,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
         s->join();
-        RoomId answered = RoomId::fromTableId(9);
+        RoomId answered = room;
         answered.setGroupId(kShotsGroup);
         brevont::domain::RoomJoinData data;
         data.roomId = answered;
@@ -116,6 +116,20 @@ TEST_F(RoomPanelControllersShots, SendGiftWindow)
     c.panel()->selectUsers({ 12 });
     QTest::qWait(50);
     EXPECT_FALSE(testsupport::saveShot(c.window()->window(), QStringLiteral("send_gift_window")).isEmpty());
+}
+
+// A private room's panel: the member column alone, 350 wide.
+TEST_F(RoomPanelControllersShots, SendGiftWindowOfAPrivateRoom)
+{
+    QWidget parentWindow;
+    auto store = std::make_shared<ui::gifts::GiftStoreController>();
+    ui::rooms::SendGiftRoomWidgetController c(shotsRoom(false, RoomId::fromPrivateId(8)), store, &parentWindow);
+    c.show(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window()->window()));
+    EXPECT_EQ(c.panel()->width(), 350);
+    c.panel()->selectUsers({ 11, 12 });
+    QTest::qWait(50);
+    EXPECT_FALSE(testsupport::saveShot(c.window()->window(), QStringLiteral("send_gift_window_private")).isEmpty());
 }
 
 TEST_F(RoomPanelControllersShots, TalkingNowStripWithRows)

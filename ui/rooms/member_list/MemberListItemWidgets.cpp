@@ -11,6 +11,7 @@
 #include "domain/gateway/MemberData.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/rooms/admin/RoomFeaturePalettes.h"
 #include "ui/rooms/member_list/MemberContentWidget.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
 
@@ -31,9 +32,9 @@ using helpers::dpiScaledY;
 
 namespace {
 
-const QColor kTitleText(0, 0, 0, 153);
-const QColor kCountText(0, 0, 0, 102);
-const QColor kSeparator(230, 230, 230);
+const QColor kTitleText = palettes::titleTextColor();
+const QColor kCountText = palettes::countTextColor();
+const QColor kSeparator = palettes::separatorColor();
 
 void styleButton(diduda::FlatButton* button)
 {
@@ -50,9 +51,8 @@ diduda::FlatButton* filledButton(QWidget* parent)
     button->setFont(robotoNormalFontPx(dpiScaledY(13)));
     button->setTextContentsMargins(dpiScaledMargins(QMargins(4, 0, 4, 0)));
     button->setBorderVisible(false);
-    button->setBackgroundColors(diduda::StateColors(
-        QColor(90, 185, 251), QColor(113, 197, 255), QColor(81, 176, 242), QColor(169, 219, 254)));
-    button->setTextColors(diduda::StateColors(Qt::white));
+    button->setBackgroundColors(palettes::filledButtonBackgroundColors());
+    button->setTextColors(palettes::filledButtonTextColors());
     return button;
 }
 
@@ -65,12 +65,9 @@ diduda::FlatButton* outlinedButton(QWidget* parent)
     button->setFont(robotoNormalFontPx(dpiScaledY(11)));
     button->setTextContentsMargins(dpiScaledMargins(QMargins(2, 1, 2, 0)));
     button->setBorderVisible(true);
-    button->setBackgroundColors(diduda::StateColors(
-        QColor(Qt::transparent), QColor(113, 197, 255), QColor(81, 176, 242), QColor(249, 249, 249)));
-    button->setBorderColors(diduda::StateColors(
-        QColor(212, 212, 212), QColor(113, 197, 255), QColor(81, 176, 242), QColor(225, 225, 225)));
-    button->setTextColors(diduda::StateColors(
-        QColor(128, 128, 128), QColor(Qt::white), QColor(Qt::white), QColor(127, 137, 144, 127)));
+    button->setBackgroundColors(palettes::outlinedButtonBackgroundColors());
+    button->setBorderColors(palettes::outlinedButtonBorderColors());
+    button->setTextColors(palettes::outlinedButtonTextColors());
     return button;
 }
 

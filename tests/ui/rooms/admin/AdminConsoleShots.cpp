@@ -7,6 +7,8 @@
 #include "ui/rooms/admin/HeaderWidget.h"
 #include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
 #include "ui/rooms/admin/YoutubeWidgets.h"
+#include "ui/helpers/ApplicationShell.h"
+#include "ui/style/SkinManager.h"
 
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
@@ -18,6 +20,7 @@
 #include "domain/gateway/GiftRecords.h"
 
 #include "support/NullRoomAdminConsole.h"
+#include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -202,6 +205,42 @@ TEST_F(AdminConsoleShots, EveryPage)
     youtube.showNowPlaying(now);
     QTest::qWait(100);
     testsupport::saveShot(&window, QStringLiteral("youtube_now_playing"));
+}
+
+// The multi-window skin: a shell whose skin manager reads that mode.
+class SecondSkinSettings : public testsupport::NullSettingsRepository
+{
+public:
+    bool multiWindowMode() const override { return true; }
+};
+
+class SecondSkinShell : public ui::helpers::ApplicationShell
+{
+public:
+    SecondSkinShell() { ui::helpers::setApplicationShell(this); }
+    ~SecondSkinShell() { ui::helpers::setApplicationShell(nullptr); }
+    SecondSkinShell(const SecondSkinShell&) = delete;
+    SecondSkinShell& operator=(const SecondSkinShell&) = delete;
+    QWidget* mainWindow() const override { return nullptr; }
+    ui::style::SkinManager* skinManager() const override { return &skins; }
+    bool requestQuit() override { return false; }
+    void setLanguage(int) override { }
+
+    SecondSkinSettings settings;
+    mutable ui::style::SkinManager skins { nullptr, &settings };
+};
+
+TEST_F(AdminConsoleShots, TheHeaderInTheSecondSkin)
+{
+    testsupport::registerBundledFonts();
+    SecondSkinShell shell;
+    auto session = joinedAsAdmin(kShotsOwnUid);
+    ui::rooms::AdminConsoleWidget window(session);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage header = window.header()->grab().toImage();
+    EXPECT_EQ(header.pixelColor(4, 4), QColor(QStringLiteral("#366190")));
+    testsupport::saveShot(&window, QStringLiteral("second_skin"));
 }
 
 } // namespace
