@@ -165,6 +165,8 @@ void DeveloperConsoleLottieWidgetPrivate::loadFiles(const QStringList& paths)
 {
     for (QWidget* card : qAsConst(cards)) {
         card->close();
+        // close() leaves a card its layout has not shown yet to be shown on the next turn.
+        card->hide();
         card->deleteLater();
     }
     cards.clear();

@@ -74,6 +74,8 @@ void DeveloperConsoleWebViewWidgetPrivate::removeEntry(web::WebView* view)
     if (!entry)
         return;
     entry->close();
+    // close() leaves an entry its layout has not shown yet to be shown on the next turn.
+    entry->hide();
     entry->deleteLater();
 }
 
