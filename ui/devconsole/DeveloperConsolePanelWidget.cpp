@@ -12,12 +12,13 @@
 #include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "ui/widgets/OpenFileDialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace ui::widgets {
 
@@ -53,13 +54,14 @@ public:
 void DeveloperConsolePanelWidgetPrivate::openMenu()
 {
     const auto repository = panelDeveloperRepository();
-    QPointer<DeveloperConsolePanelWidget> alive(panel);
-    QPointer<QMenu> menu = new QMenu(settingsButton);
+    auto* menu = new QMenu(settingsButton);
+    menu->setObjectName(QStringLiteral("DeveloperConsolePanelMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     QFont font = menu->font();
     font.setPointSize(18);
     menu->setFont(font);
 
-    const auto add = [&menu](const QString& text, PanelMenuCommand command) {
+    const auto add = [menu](const QString& text, PanelMenuCommand command) {
         QAction* action = menu->addAction(text);
         action->setData(static_cast<int>(command));
         return action;
@@ -67,50 +69,48 @@ void DeveloperConsolePanelWidgetPrivate::openMenu()
     add(QStringLiteral("Show DevTools"), PanelMenuCommand::ShowConsole);
     menu->addSeparator();
     add(QStringLiteral("Open file..."), PanelMenuCommand::OpenFile);
-    if (repository) {
-        const std::optional<QString> inUse = repository->configFilePath();
-        for (const QString& path : repository->recentConfigFiles()) {
-            QAction* action = add(path, PanelMenuCommand::RestartWithFile);
-            const bool current = inUse && *inUse == path;
-            action->setCheckable(current);
-            action->setChecked(current);
-        }
-        menu->addSeparator();
-        for (const QString& path : repository->foundConfigFiles())
-            add(path, PanelMenuCommand::RestartWithFile);
-    } else {
-        menu->addSeparator();
+    const std::optional<QString> inUse = repository ? repository->configFilePath() : std::nullopt;
+    for (const QString& path : repository ? repository->recentConfigFiles() : QStringList()) {
+        QAction* action = add(path, PanelMenuCommand::RestartWithFile);
+        const bool current = inUse && *inUse == path;
+        action->setCheckable(current);
+        action->setChecked(current);
     }
+    menu->addSeparator();
+    for (const QString& path : repository ? repository->foundConfigFiles() : QStringList())
+        add(path, PanelMenuCommand::RestartWithFile);
     menu->addSeparator();
     add(QStringLiteral("Restart with default configuration"), PanelMenuCommand::RestartWithDefaults);
 
-    QAction* chosen = menu->exec(settingsButton->mapToGlobal(QPoint(0, 0)));
-    // The panel (and the menu with it) may be gone once the menu's own loop returns.
-    if (!alive || !menu)
-        return;
-    const auto command = chosen ? static_cast<PanelMenuCommand>(chosen->data().toInt()) : PanelMenuCommand::None;
-    const QString path = chosen ? chosen->text() : QString();
-    delete menu.data();
-
-    // From here the panel is not touched again after a call that may ask or restart.
-    switch (command) {
-    case PanelMenuCommand::None:
-        break;
-    case PanelMenuCommand::ShowConsole:
-        showDeveloperConsoleWindow();
-        break;
-    case PanelMenuCommand::OpenFile:
-        chooseFile();
-        break;
-    case PanelMenuCommand::RestartWithFile:
-        if (repository)
-            repository->restartWithConfigFile(path);
-        break;
-    case PanelMenuCommand::RestartWithDefaults:
-        if (repository)
-            repository->restartWithDefaultConfiguration();
-        break;
-    }
+    // The commands ask questions and restart in loops of their own, over a panel (and a menu) that
+    // may go meanwhile: they run on the next turn, outside the menu, and check the panel first.
+    QPointer<DeveloperConsolePanelWidget> alive(panel);
+    connect(menu, &QMenu::triggered, menu, [repository, alive](QAction* action) {
+        const auto command = static_cast<PanelMenuCommand>(action->data().toInt());
+        const QString path = action->text();
+        QTimer::singleShot(0, qApp, [repository, alive, command, path] {
+            switch (command) {
+            case PanelMenuCommand::None:
+                break;
+            case PanelMenuCommand::ShowConsole:
+                showDeveloperConsoleWindow();
+                break;
+            case PanelMenuCommand::OpenFile:
+                if (alive)
+                    alive->d->chooseFile();
+                break;
+            case PanelMenuCommand::RestartWithFile:
+                if (repository)
+                    repository->restartWithConfigFile(path);
+                break;
+            case PanelMenuCommand::RestartWithDefaults:
+                if (repository)
+                    repository->restartWithDefaultConfiguration();
+                break;
+            }
+        });
+    });
+    menu->popup(settingsButton->mapToGlobal(QPoint(0, 0)));
 }
 
 void DeveloperConsolePanelWidgetPrivate::chooseFile()
