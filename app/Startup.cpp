@@ -556,6 +556,7 @@ void composeClientTools(Composition& c)
         c.sessionState.get(), c.settings, c.localConfig, c.websocketLogger, c.protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    c.developer->setUrlProcessor(c.urlProcessor);
     // The developer panel's flag, as the interface reaches it.
     ui::setDeveloperPanelSwitch({ [dev = c.developer.get()] { return dev->isDebugPanelVisible(); },
         [dev = c.developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },

@@ -21,6 +21,7 @@ public:
     QDateTime createdAt;
     QTemporaryDir tempDir;
     bool debugPanelVisible = false;
+    std::shared_ptr<const domain::UrlProcessor> urlProcessor;
 
     QJsonObject result() const;
 
