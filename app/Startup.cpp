@@ -147,6 +147,7 @@
 #include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "app/ProfilePictureSources.h"
 #include "data/picturecache/ProfilePictureCacheImpl.h"
@@ -1068,6 +1069,8 @@ void composeGiftStorePages()
 void closeShellAndSession(Composition& c)
 {
     c.handOff->setBringToFront({});
+    // The console holds the developer repository and room sessions: it goes before the services.
+    ui::widgets::closeDeveloperConsoleWindow();
     c.shell.reset();
     ui::url::setDeepLinkExecutor({});
     ui::url::setLinkChecker({});
