@@ -378,6 +378,15 @@ QString DeveloperRepository::currentBootstrapEndpoints() const
 
 void DeveloperRepository::setBootstrapEndpoints(const QString& name, const QStringList& endpoints)
 {
+    // Signed in, the override below cannot fetch the new set yet (the sign-out is answered
+    // later): it is fetched once the session has ended.
+    QObject::disconnect(d->bootstrapAfterLogout);
+    if (d->sessionState && d->sessionState->isLoggedIn()) {
+        d->bootstrapAfterLogout = connect(d->sessionState, &core::SessionState::loggedOut, this, [this] {
+            QObject::disconnect(d->bootstrapAfterLogout);
+            d->router->initiateBootstrapDownload();
+        });
+    }
     if (d->env.logout)
         d->env.logout();
     QJsonArray list;

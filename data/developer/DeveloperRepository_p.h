@@ -22,6 +22,8 @@ public:
     QTemporaryDir tempDir;
     bool debugPanelVisible = false;
     std::shared_ptr<const domain::UrlProcessor> urlProcessor;
+    // Fetches the bootstrap of a newly chosen endpoint set once the sign-out it asked for is done.
+    QMetaObject::Connection bootstrapAfterLogout;
 
     QJsonObject result() const;
 
