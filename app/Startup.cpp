@@ -147,6 +147,7 @@
 #include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "app/ProfilePictureSources.h"
 #include "data/picturecache/ProfilePictureCacheImpl.h"
@@ -556,6 +557,7 @@ void composeClientTools(Composition& c)
         c.sessionState.get(), c.settings, c.localConfig, c.websocketLogger, c.protocolAdjuster,
         brevont::data::DeveloperRepository::Environment::current(
             [](brevont::data::ExitAction action) { setAfterExitAction(std::move(action)); }));
+    c.developer->setUrlProcessor(c.urlProcessor);
     // The developer panel's flag, as the interface reaches it.
     ui::setDeveloperPanelSwitch({ [dev = c.developer.get()] { return dev->isDebugPanelVisible(); },
         [dev = c.developer.get()](bool visible) { dev->setDebugPanelVisible(visible); },
@@ -1067,6 +1069,8 @@ void composeGiftStorePages()
 void closeShellAndSession(Composition& c)
 {
     c.handOff->setBringToFront({});
+    // The console holds the developer repository and room sessions: it goes before the services.
+    ui::widgets::closeDeveloperConsoleWindow();
     c.shell.reset();
     ui::url::setDeepLinkExecutor({});
     ui::url::setLinkChecker({});

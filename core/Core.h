@@ -36,6 +36,9 @@ class CallRepository;
 namespace brevont::domain::report {
 class ReportService;
 } // namespace brevont::domain::report
+namespace brevont::domain::developer {
+class DeveloperRepository;
+} // namespace brevont::domain::developer
 namespace brevont::domain::image {
 class ChatlogImageGateway;
 class FaviconRepository;
@@ -141,8 +144,8 @@ public:
         MyUserInfo* myUserInfo = nullptr;
         autologin::VersionChangeChecker* versionChangeChecker = nullptr;
         duzi::emojione::EmojiStorage* emojiFileManager = nullptr;
-        // The developer settings (data's DeveloperRepository): kept alive here, reached by nobody.
-        std::shared_ptr<QObject> developerRepository;
+        // The developer settings, for the developer panel and console.
+        std::shared_ptr<brevont::domain::developer::DeveloperRepository> developerRepository;
         // Kept without a getter: only alive as long as the locator.
         ClientCapabilitiesSender* clientCapabilitiesSender = nullptr;
         // The rooms' services: made for the locator alone, which keeps them until it goes.
@@ -236,7 +239,10 @@ public:
     autologin::VersionChangeChecker* versionChangeChecker() const { return services_.versionChangeChecker; }
     duzi::emojione::EmojiStorage* emojiFileManager() const { return services_.emojiFileManager; }
     duzi::emojione::EmojiStorage* emojiStorage() const { return emojiFileManager(); }
-    std::shared_ptr<QObject> developerRepository() const { return services_.developerRepository; }
+    std::shared_ptr<brevont::domain::developer::DeveloperRepository> developerRepository() const
+    {
+        return services_.developerRepository;
+    }
     gifts::FlairManager* flairManager() const { return services_.flairManager.get(); }
     gifts::Listener* giftsListener() const { return services_.giftsListener.get(); }
     emote::StickerManager* stickerManager() const { return services_.stickerManager.get(); }

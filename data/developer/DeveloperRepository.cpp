@@ -1,19 +1,27 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/developer/DeveloperRepository_p.h"
 
+#include "core/Core.h"
+#include "core/emote/StickerManager.h"
 #include "core/router/Router.h"
+#include "core/session/SessionController.h"
+#include "core/web/LocalServer.h"
+#include "data/deeplinks/WebUrls.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/logging/LocalWebsocketLogger.h"
+#include "domain/UrlProcessor.h"
 #include "domain/config/LocalConfigSource.h"
 #include "domain/settings/SettingsRepository.h"
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -118,10 +126,10 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
     std::shared_ptr<domain::LocalConfigSource> localConfig,
     std::shared_ptr<LocalWebsocketLogger> websocketLogger,
     std::shared_ptr<BvlibProtocolAdjuster> protocolAdjuster, Environment environment, QObject* parent)
-    : QObject(parent)
+    : brevont::domain::developer::DeveloperRepository(parent)
     , d(new DeveloperRepositoryPrivate { this, router, myUserInfo, sessionState, std::move(settings),
           std::move(localConfig), std::move(websocketLogger), std::move(protocolAdjuster),
-          std::move(environment), {}, {}, false })
+          std::move(environment), {}, {}, false, {} })
 {
     Q_ASSERT(d->router && d->settings);
     if (!d->env.now)
@@ -129,6 +137,27 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
     if (!d->env.openLocalFile)
         d->env.openLocalFile
             = [](QObject* context, const QString& path) { openLocalFileLater(context, path, 0); };
+    if (!d->env.openUrl)
+        d->env.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    if (!d->env.allStickerPackIds)
+        d->env.allStickerPackIds = [] {
+            core::Core* locator = core::Core::instance();
+            return locator && locator->stickerManager() ? locator->stickerManager()->stickerPacks() : QStringList();
+        };
+    if (!d->env.logout)
+        d->env.logout = [] {
+            core::Core* locator = core::Core::instance();
+            if (locator && locator->sessionController())
+                locator->sessionController()->logout();
+        };
+    if (!d->env.localServerPort)
+        d->env.localServerPort = []() -> std::optional<quint16> {
+            core::Core* locator = core::Core::instance();
+            const auto server = locator ? locator->httpServer() : nullptr;
+            if (!server || !server->isRunning())
+                return std::nullopt;
+            return server->port();
+        };
     d->createdAt = d->env.now();
 
     if (d->settings->saveConfigRuntimeOverride())
@@ -312,6 +341,63 @@ void DeveloperRepository::setSimulateMessageFailures(bool value)
         d->adjuster->setSimulateMessageFailures(value);
 }
 
+bool DeveloperRepository::showAllTheStickers() const
+{
+    return showAllTheStickersEnabled(d->result());
+}
+
+void DeveloperRepository::setShowAllTheStickers(bool value)
+{
+    writeRuntimeOverride(QStringLiteral("client"), QStringLiteral("show_all_the_stickers"), value);
+    if (d->myUserInfo)
+        d->myUserInfo->setStickerPackIds(value ? d->env.allStickerPackIds() : QStringList());
+}
+
+QHash<QString, QStringList> DeveloperRepository::bootstrapEndpoints() const
+{
+    QHash<QString, QStringList> sets;
+    const QJsonObject all = d->resultValue(QStringLiteral("client"), QStringLiteral("bootstrap_endpoints")).toObject();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        if (it.key() == QLatin1String("current"))
+            continue;
+        QStringList endpoints;
+        for (const QJsonValue& entry : it.value().toArray())
+            endpoints << entry.toString().trimmed();
+        sets.insert(it.key(), endpoints);
+    }
+    return sets;
+}
+
+QString DeveloperRepository::currentBootstrapEndpoints() const
+{
+    return d->resultValue(QStringLiteral("client"), QStringLiteral("bootstrap_endpoints"))
+        .toObject()
+        .value(QStringLiteral("current"))
+        .toString();
+}
+
+void DeveloperRepository::setBootstrapEndpoints(const QString& name, const QStringList& endpoints)
+{
+    // Signed in, the override below cannot fetch the new set yet (the sign-out is answered
+    // later): it is fetched once the session has ended.
+    QObject::disconnect(d->bootstrapAfterLogout);
+    if (d->sessionState && d->sessionState->isLoggedIn()) {
+        d->bootstrapAfterLogout = connect(d->sessionState, &core::SessionState::loggedOut, this, [this] {
+            QObject::disconnect(d->bootstrapAfterLogout);
+            d->router->initiateBootstrapDownload();
+        });
+    }
+    if (d->env.logout)
+        d->env.logout();
+    QJsonArray list;
+    for (const QString& endpoint : endpoints)
+        list.append(endpoint.trimmed());
+    QJsonObject sets;
+    sets.insert(QStringLiteral("current"), name);
+    sets.insert(name, list);
+    writeRuntimeOverride(QStringLiteral("client"), QStringLiteral("bootstrap_endpoints"), sets);
+}
+
 QStringList DeveloperRepository::recentConfigFiles() const
 {
     QStringList files;
@@ -420,6 +506,26 @@ QString DeveloperRepository::showLiveLogs()
     out.close();
     d->env.openLocalFile(this, path);
     return path;
+}
+
+void DeveloperRepository::openFlutterWebApp()
+{
+    d->env.openUrl(flutterWebAppUrl());
+}
+
+QUrl DeveloperRepository::parameterizeUrl(const QUrl& url) const
+{
+    return d->urlProcessor ? d->urlProcessor->process(url) : url;
+}
+
+void DeveloperRepository::setUrlProcessor(std::shared_ptr<const brevont::domain::UrlProcessor> processor)
+{
+    d->urlProcessor = std::move(processor);
+}
+
+std::optional<quint16> DeveloperRepository::localServerPort() const
+{
+    return d->env.localServerPort();
 }
 
 int DeveloperRepository::userId() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/developer/DeveloperSupport.h"
+#include "domain/developer/DeveloperRepository.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -24,6 +25,7 @@ class SessionState;
 namespace brevont::domain {
 class LocalConfigSource;
 class SettingsRepository;
+class UrlProcessor;
 }
 
 namespace brevont::data {
@@ -33,19 +35,13 @@ class LocalWebsocketLogger;
 
 class DeveloperRepositoryPrivate;
 
-// The developer options of the client: views of the configuration sources, the runtime
-// override, and the commands that restart the program with another configuration.
-// GUI thread only.
-class DeveloperRepository : public QObject
+// The developer options of the client over the router, the settings store and the chat-protocol
+// adjuster. GUI thread only.
+class DeveloperRepository : public brevont::domain::developer::DeveloperRepository
 {
     Q_OBJECT
 
 public:
-    // Where a configuration file handed to openConfigFile comes from.
-    enum class ConfigFileOrigin {
-        DeveloperConsole, // chosen in the console by the user
-        External, // a second instance, a file-open event: always asked
-    };
 
     // What the repository needs from the process; main fills it, tests record through it.
     struct Environment
@@ -64,6 +60,14 @@ public:
         QString applicationName;
         // Opens a written file with the desktop's default application (0 ms single shot by default).
         std::function<void(QObject* context, const QString& path)> openLocalFile;
+        // Opens a URL in the desktop's browser (QDesktopServices by default).
+        std::function<void(const QUrl& url)> openUrl;
+        // The ids of every sticker pack the client knows (the sticker manager's by default).
+        std::function<QStringList()> allStickerPackIds;
+        // Signs the user out (the session controller's by default).
+        std::function<void()> logout;
+        // The local HTTP server's port, empty when it is not running (the core's server by default).
+        std::function<std::optional<quint16>()> localServerPort;
 
         // The running application's values and a QMessageBox question.
         static Environment current(std::function<void(ExitAction)> setExitAction);
@@ -87,54 +91,64 @@ public:
     ~DeveloperRepository() override;
 
     // --- configuration views
-    QString serverBootstrapContents() const;
-    QString configFileContents() const;
-    QString clientDefaultsContents() const;
-    QString runtimeOverrideContents() const;
-    QString resultedConfigContents() const;
-    std::optional<QString> configFilePath() const;
-    QString configurationStatusText() const;
+    QString serverBootstrapContents() const override;
+    QString configFileContents() const override;
+    QString clientDefaultsContents() const override;
+    QString runtimeOverrideContents() const override;
+    QString resultedConfigContents() const override;
+    std::optional<QString> configFilePath() const override;
+    QString configurationStatusText() const override;
 
     // --- runtime override
     // Merges {section: {key: value}} into the current override.
-    void writeRuntimeOverride(const QString& section, const QString& key, const QJsonValue& value);
-    void setRuntimeOverride(const QJsonObject& contents);
-    bool saveConfigRuntimeOverride() const;
-    void setSaveConfigRuntimeOverride(bool save);
+    void writeRuntimeOverride(const QString& section, const QString& key, const QJsonValue& value) override;
+    void setRuntimeOverride(const QJsonObject& contents) override;
+    bool saveConfigRuntimeOverride() const override;
+    void setSaveConfigRuntimeOverride(bool save) override;
 
-    bool useMinutesInMentionsGlobalNotificationsMute() const;
-    void setUseMinutesInMentionsGlobalNotificationsMute(bool value);
-    bool simulateMessagesLoadError() const;
-    void setSimulateMessagesLoadError(bool value);
-    bool incompleteFeaturesEnabled() const;
-    void setIncompleteFeaturesEnabled(bool value);
-    bool serverProtoLoggingEnabled() const;
-    void setServerProtoLoggingEnabled(bool value);
-    bool coloredTextV1Enabled() const;
-    void setColoredTextV1Enabled(bool value);
-    int roomChatlogMaxMessagesCount() const;
-    void setRoomChatlogMaxMessagesCount(int value);
-    int aupCheckIntervalMinutes() const;
-    void setAupCheckIntervalMinutes(int value);
-    bool needToShowTableIdInRoomBrowser() const;
-    void setNeedToShowTableIdInRoomBrowser(bool value);
-    bool roomMemberContextMenuServiceToolsEnabled() const;
-    void setRoomMemberContextMenuServiceToolsEnabled(bool value);
+    bool useMinutesInMentionsGlobalNotificationsMute() const override;
+    void setUseMinutesInMentionsGlobalNotificationsMute(bool value) override;
+    bool simulateMessagesLoadError() const override;
+    void setSimulateMessagesLoadError(bool value) override;
+    bool incompleteFeaturesEnabled() const override;
+    void setIncompleteFeaturesEnabled(bool value) override;
+    bool serverProtoLoggingEnabled() const override;
+    void setServerProtoLoggingEnabled(bool value) override;
+    bool coloredTextV1Enabled() const override;
+    void setColoredTextV1Enabled(bool value) override;
+    int roomChatlogMaxMessagesCount() const override;
+    void setRoomChatlogMaxMessagesCount(int value) override;
+    int aupCheckIntervalMinutes() const override;
+    void setAupCheckIntervalMinutes(int value) override;
+    bool needToShowTableIdInRoomBrowser() const override;
+    void setNeedToShowTableIdInRoomBrowser(bool value) override;
+    bool roomMemberContextMenuServiceToolsEnabled() const override;
+    void setRoomMemberContextMenuServiceToolsEnabled(bool value) override;
 
     // --- chat-protocol adjuster: the randomize switches follow the configuration ("client" section)
-    bool randomizeAchievementLevels() const;
-    void setRandomizeAchievementLevels(bool value);
-    bool randomizeRoyalStatus() const;
-    void setRandomizeRoyalStatus(bool value);
-    bool randomizeProStatus() const;
-    void setRandomizeProStatus(bool value);
+    bool randomizeAchievementLevels() const override;
+    void setRandomizeAchievementLevels(bool value) override;
+    bool randomizeRoyalStatus() const override;
+    void setRandomizeRoyalStatus(bool value) override;
+    bool randomizeProStatus() const override;
+    void setRandomizeProStatus(bool value) override;
     // Held by the adjuster only, off at every start; false without an adjuster.
     bool simulateMessageFailures() const;
     void setSimulateMessageFailures(bool value);
+    bool simulateMessageSendError() const override { return simulateMessageFailures(); }
+    void setSimulateMessageSendError(bool value) override { setSimulateMessageFailures(value); }
+    bool showAllTheStickers() const override;
+    // Also hands the own user every known sticker pack id (none when off).
+    void setShowAllTheStickers(bool value) override;
+
+    // --- bootstrap endpoint sets
+    QHash<QString, QStringList> bootstrapEndpoints() const override;
+    QString currentBootstrapEndpoints() const override;
+    void setBootstrapEndpoints(const QString& name, const QStringList& endpoints) override;
 
     // --- configuration files
-    QStringList recentConfigFiles() const;
-    QStringList foundConfigFiles() const { return configFileCandidates(); }
+    QStringList recentConfigFiles() const override;
+    QStringList foundConfigFiles() const override { return configFileCandidates(); }
     QStringList configFileCandidates() const { return brevont::data::configFileCandidates(); }
     static QStringList findConfigFiles(const QString& folder)
     {
@@ -144,41 +158,37 @@ public:
     // --- commands that restart the program; true when the restart was arranged
     bool openConfigFile(const QString& path, ConfigFileOrigin origin = ConfigFileOrigin::DeveloperConsole);
     bool restartWithConfigFile(
-        const QString& path, ConfigFileOrigin origin = ConfigFileOrigin::DeveloperConsole)
+        const QString& path, ConfigFileOrigin origin = ConfigFileOrigin::DeveloperConsole) override
     {
         return openConfigFile(path, origin);
     }
-    bool restartWithDefaultConfiguration();
-    bool clearSettingsAndRestart();
+    bool restartWithDefaultConfiguration() override;
+    bool clearSettingsAndRestart() override;
     bool resetSettingsAndRestart() { return clearSettingsAndRestart(); }
-    bool clearCacheAndRestart();
+    bool clearCacheAndRestart() override;
 
     // --- live log page; the path written, empty on failure
-    QString showLiveLogs();
+    QString showLiveLogs() override;
     QString exportLogs() { return showLiveLogs(); }
+    void openFlutterWebApp() override;
+    // Unchanged while no URL processor is set.
+    QUrl parameterizeUrl(const QUrl& url) const override;
+    void setUrlProcessor(std::shared_ptr<const brevont::domain::UrlProcessor> processor);
+    std::optional<quint16> localServerPort() const override;
 
     // --- own user and settings
-    int userId() const;
-    QString loginKey() const;
-    QString userAgent() const;
-    bool hasCurrentUser() const;
-    bool showIncomingMessagesInBlack() const;
-    void setShowIncomingMessagesInBlack(bool value);
-    std::optional<QColor> myTextColor() const;
-    void setMyTextColor(const std::optional<QColor>& color);
+    int userId() const override;
+    QString loginKey() const override;
+    QString userAgent() const override;
+    bool hasCurrentUser() const override;
+    bool showIncomingMessagesInBlack() const override;
+    void setShowIncomingMessagesInBlack(bool value) override;
+    std::optional<QColor> myTextColor() const override;
+    void setMyTextColor(const std::optional<QColor>& color) override;
 
     // --- debug panel
-    bool isDebugPanelVisible() const;
-    void setDebugPanelVisible(bool visible);
-
-signals:
-    void userIdChanged();
-    void loginKeyChanged();
-    void userAgentChanged();
-    void serverBootstrapContentsChanged();
-    void runtimeOverrideContentsChanged();
-    void resultedConfigContentsChanged();
-    void debugPanelVisibilityChanged(bool visible);
+    bool isDebugPanelVisible() const override;
+    void setDebugPanelVisible(bool visible) override;
 
 private:
     std::unique_ptr<DeveloperRepositoryPrivate> d;

@@ -21,6 +21,9 @@ public:
     QDateTime createdAt;
     QTemporaryDir tempDir;
     bool debugPanelVisible = false;
+    std::shared_ptr<const domain::UrlProcessor> urlProcessor;
+    // Fetches the bootstrap of a newly chosen endpoint set once the sign-out it asked for is done.
+    QMetaObject::Connection bootstrapAfterLogout;
 
     QJsonObject result() const;
 

@@ -1,5 +1,6 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
+#include "sim/core/ClientConfig.h"
 
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
@@ -444,7 +445,16 @@ void ChatServerPrivate::onPrivateRoomRequest(
 
 void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)
 {
-    record(c, Cli_StartupData, QStringLiteral("%1 bootstrap endpoints").arg(r.bootstrap_endpoints_size()));
+    // A repeated one is fine: the client sends it again after its endpoints or override change.
+    QStringList endpoints;
+    QString set;
+    for (const std::string& endpoint : r.bootstrap_endpoints()) {
+        endpoints << QString::fromStdString(endpoint);
+        if (set.isEmpty())
+            set = bootstrapSetOf(endpoints.last());
+    }
+    record(c, Cli_StartupData,
+        QStringLiteral("%1 bootstrap endpoints: %2").arg(r.bootstrap_endpoints_size()).arg(endpoints.join(' ')));
     // Present but empty is fine: a client that no installer gave an install id sends "".
     if (!r.device_info().has_device_uuid())
         violation(ViolationKind::BadStartupData, c, Cli_StartupData,
@@ -454,7 +464,7 @@ void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)
             ViolationKind::BadStartupData, c, Cli_StartupData, QStringLiteral("no bootstrap_endpoints"));
     s.started = true;
     SvrBootstrapData boot;
-    boot.set_json(bootstrapJson.toStdString());
+    boot.set_json(bootstrapForSet(bootstrapJson, set).toStdString());
     boot.set_from_cache(false);
     emitEvent(c, boot, Svr_BootstrapData);
     SvrStartupData startup;

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace sim {
 
@@ -145,13 +147,28 @@ QJsonObject bootstrapDocument(const QString& base, bool showKvOtlPage)
     return b;
 }
 
+QString bootstrapForSet(const QString& bootstrapJson, const QString& set)
+{
+    if (set != QLatin1String("alt"))
+        return bootstrapJson;
+    QJsonObject document = QJsonDocument::fromJson(bootstrapJson.toUtf8()).object();
+    document.insert(QStringLiteral("sim_set"), QStringLiteral("alt"));
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+}
+
+QString bootstrapSetOf(const QString& endpointUrl)
+{
+    return QUrlQuery(QUrl(endpointUrl.trimmed())).queryItemValue(QStringLiteral("set"));
+}
+
 QJsonObject clientConfiguration(const QString& base, const QString& logFile, bool showKvOtlPage)
 {
     QJsonObject client;
     client.insert(QStringLiteral("service_base_url"), base);
     client.insert(QStringLiteral("bootstrap_endpoints"),
         QJsonObject { { QStringLiteral("current"), QStringLiteral("sim") },
-            { QStringLiteral("sim"), QJsonArray { base + QStringLiteral("/sim/bootstrap") } } });
+            { QStringLiteral("sim"), QJsonArray { base + QStringLiteral("/sim/bootstrap") } },
+            { QStringLiteral("sim-alt"), QJsonArray { base + QStringLiteral("/sim/bootstrap?set=alt") } } });
     client.insert(QStringLiteral("qt_log_file"), logFile);
     client.insert(QStringLiteral("autologin"), false);
     client.insert(

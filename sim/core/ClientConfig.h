@@ -9,6 +9,12 @@ namespace sim {
 // slash). Served at /sim/bootstrap and sent in the bootstrap event.
 QJsonObject bootstrapDocument(const QString& baseUrl, bool showKvOtlPage = false);
 
+// The bootstrap document as served for the endpoint set `set`: the set "alt" (the URL's query
+// "set=alt") adds "sim_set":"alt", so a client shows which set it reached; any other is unchanged.
+QString bootstrapForSet(const QString& bootstrapJson, const QString& set);
+// The set a bootstrap endpoint URL names in its query ("set"), empty for none.
+QString bootstrapSetOf(const QString& endpointUrl);
+
 // The client's whole local configuration file: "bootstrap" and "client". `logFile` names the
 // client's log file.
 QJsonObject clientConfiguration(const QString& baseUrl, const QString& logFile, bool showKvOtlPage = false);

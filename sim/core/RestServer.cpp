@@ -1,6 +1,7 @@
 #include "sim/core/RestServer.h"
 #include "sim/core/RestServer_p.h"
 
+#include "sim/core/ClientConfig.h"
 #include "sim/core/Recorder.h"
 
 #include <QJsonArray>
@@ -27,9 +28,12 @@ void RestServerPrivate::json(httplib::Response& res, const QJsonDocument& doc)
 
 void RestServerPrivate::routes(httplib::Server& server)
 {
-    server.Get("/sim/bootstrap", [this](const httplib::Request&, httplib::Response& res) {
+    server.Get("/sim/bootstrap", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(mutex);
-        res.set_content(bootstrap, "application/json");
+        const QString set = QString::fromStdString(req.get_param_value("set"));
+        res.set_content(
+            set.isEmpty() ? bootstrap : bootstrapForSet(QString::fromStdString(bootstrap), set).toStdString(),
+            "application/json");
     });
     server.Get("/sim/violations", [this](const httplib::Request&, httplib::Response& res) {
         QJsonArray list;

@@ -52,7 +52,8 @@ TEST(Core, EveryGetterReturnsWhatWasPublishedAndOnlySharedOnesAreKeptAlive)
     services.clientCapabilitiesSender = fakeService<core::ClientCapabilitiesSender>(0x90);
     // The locator only passes it on: a shared pointer to a stand-in object will do.
     auto owner = std::make_shared<int>(0);
-    const std::shared_ptr<QObject> developer(owner, fakeService<QObject>(0xa0));
+    const std::shared_ptr<brevont::domain::developer::DeveloperRepository> developer(
+        owner, fakeService<brevont::domain::developer::DeveloperRepository>(0xa0));
     services.developerRepository = developer;
 
     core::Core::init();

@@ -34,7 +34,7 @@ public:
     void setBackgroundColor(const QColor& color) override { background = color; }
     void setLinkDelegationPolicy(int policy) override { linkDelegationPolicy = policy; }
     void setFocusOnNavigation(bool enabled) override { focusOnNavigation = enabled; }
-    int engineType() const override { return 3; }
+    int engineType() const override { return engine; }
     void runJavaScript(const QString& script) override { scripts << script; }
     void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
     {
@@ -67,6 +67,8 @@ public:
     void closeWindow() { listener->backendWindowCloseRequested(); }
 
     ui::widgets::web::WebViewBackendListener* listener = nullptr;
+    // The engine kind the back end reports.
+    int engine = 3;
     QVector<QUrl> loaded;
     // Per load: whether it was kept off the disk.
     QVector<bool> offDisk;
@@ -110,6 +112,7 @@ public:
         QWidget* parent, ui::widgets::web::WebViewBackendListener* listener) override
     {
         auto* backend = new FakeWebViewBackend(parent, listener);
+        backend->engine = nextEngine;
         backends << backend;
         return backend;
     }
@@ -128,6 +131,8 @@ public:
     }
 
     QVector<QPointer<QWidget>> backends;
+    // The engine kind of the next back ends.
+    int nextEngine = 3;
     QVector<ui::widgets::web::UrlSchemeHandler> schemeHandlers;
     QVector<QUrl> hiddenPages;
     ui::widgets::web::PageServices pageServices;

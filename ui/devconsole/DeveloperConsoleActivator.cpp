@@ -2,6 +2,7 @@
 
 #include "duzi/display/DisplayScale.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
@@ -29,6 +30,9 @@ DeveloperConsoleActivator::~DeveloperConsoleActivator()
 SubsequentMouseClickActivator::SubsequentMouseClickActivator(QWidget* target)
     : DeveloperConsoleActivator(target)
 {
+    // Pages shown later lie over the spot (a stacked widget raises its current page): their
+    // releases over it count too.
+    qApp->installEventFilter(this);
 }
 
 void SubsequentMouseClickActivator::setClock(Clock clock)
@@ -38,10 +42,27 @@ void SubsequentMouseClickActivator::setClock(Clock clock)
 
 bool SubsequentMouseClickActivator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != hotSpot_ || event->type() != QEvent::MouseButtonRelease)
+    if (event->type() != QEvent::MouseButtonRelease || !hotSpot_)
         return DeveloperConsoleActivator::eventFilter(watched, event);
-    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    auto* release = static_cast<QMouseEvent*>(event);
+    if (watched == hotSpot_) {
+        countClick(release->button());
         return true;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && hotSpot_->isVisible() && widget->window() == hotSpot_->window()
+        && QRect(hotSpot_->mapToGlobal(QPoint(0, 0)), hotSpot_->size()).contains(release->globalPos())
+        && release->timestamp() != lastCoveredRelease_) {
+        lastCoveredRelease_ = release->timestamp();
+        countClick(release->button());
+    }
+    return DeveloperConsoleActivator::eventFilter(watched, event);
+}
+
+void SubsequentMouseClickActivator::countClick(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
     const QDateTime now = clock_ ? clock_() : QDateTime::currentDateTime();
     clickTimes_.append(now);
     if (clickTimes_.size() == 10) {
@@ -52,7 +73,6 @@ bool SubsequentMouseClickActivator::eventFilter(QObject* watched, QEvent* event)
         }
         clickTimes_.clear();
     }
-    return true;
 }
 
 } // namespace ui

@@ -45,7 +45,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void countClick(Qt::MouseButton button);
+
     QVector<QDateTime> clickTimes_;
+    // The last release counted through a widget over the spot (one release reaches several).
+    ulong lastCoveredRelease_ = 0;
     Clock clock_;
     bool enabled_ = false;
 };

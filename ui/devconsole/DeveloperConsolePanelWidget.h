@@ -2,15 +2,28 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace ui::widgets {
 
-// The developers' strip at the bottom of a window; hidden unless the developer panel is switched on.
+class DeveloperConsolePanelWidgetPrivate;
+
+// The developers' strip: which configuration the client runs with; a click opens the console,
+// its gear a menu of configuration files and restarts. Hidden unless the panel is switched on.
 class DeveloperConsolePanelWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit DeveloperConsolePanelWidget(QWidget* parent = nullptr);
+    ~DeveloperConsolePanelWidget() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class DeveloperConsolePanelWidgetPrivate;
+    std::unique_ptr<DeveloperConsolePanelWidgetPrivate> d;
 };
 
 } // namespace ui::widgets

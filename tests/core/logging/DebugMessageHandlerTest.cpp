@@ -138,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Messages, SecretsNeverReachASink,
         SecretCase { "token in forwarded arguments",
             "args --open-brevont-file x --url=brevont://ctk?uid=1&token=QQQ", "QQQ", "uid=1" },
         SecretCase {
-            "access token in JSON", "{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token" }),
+            "access token in JSON", "{\"access_token\": \"eyJhbGci.x.y\"}", "eyJhbGci", "access_token" },
+        SecretCase { "login key of a report address",
+            "POST http://127.0.0.1:1/client/desktop/api/report/group?lang=en&bn=1&ct=2&ek=EK7Q2&id=5001",
+            "EK7Q2", "&id=5001" }),
     testsupport::rowNamedBy(&SecretCase::label));
 
 TEST(DebugMessageHandler, ASoundServiceFailureRetriedOnItsTimerIsWrittenOnceUntilItChanges)

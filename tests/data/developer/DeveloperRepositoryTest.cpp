@@ -2,10 +2,12 @@
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "data/deeplinks/WebUrls.h"
 #include "data/developer/DeveloperRepository.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "domain/UrlProcessor.h"
 #include "domain/config/LocalConfigSource.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestNames.h"
@@ -472,6 +474,76 @@ TEST_F(DeveloperRepositoryTest, OwnUserSignalsFollowTheUserInformation)
     EXPECT_EQ(userAgent.count(), 1);
     EXPECT_EQ(repo->userId(), myUserInfo_->uid());
     EXPECT_EQ(repo->loginKey(), myUserInfo_->loginKey());
+}
+
+// The console reaches the repository only through its domain interface.
+TEST_F(DeveloperRepositoryTest, EndpointSetsSignOutFirstThenTakeTheChosenSet)
+{
+    QStringList steps;
+    env_.logout = [&] { steps << QStringLiteral("logout:") + router_->runtimeOverride().keys().join(','); };
+    auto owned = make();
+    brevont::domain::developer::DeveloperRepository* repo = owned.get();
+    router_->setRuntimeOverride(QJsonDocument::fromJson(R"({"client":{"bootstrap_endpoints":{
+        "current":"live","live":[" https://a.example/ ","https://b.example/"],"sim":["http://127.0.0.1:1/"]}}})")
+                                    .object());
+    EXPECT_EQ(repo->currentBootstrapEndpoints(), QStringLiteral("live"));
+    const QHash<QString, QStringList> expected { { "live", { "https://a.example/", "https://b.example/" } },
+        { "sim", { "http://127.0.0.1:1/" } } };
+    EXPECT_EQ(repo->bootstrapEndpoints(), expected);
+
+    QSignalSpy changed(repo, &brevont::domain::developer::DeveloperRepository::runtimeOverrideContentsChanged);
+    repo->setBootstrapEndpoints(QStringLiteral("sim"), { QStringLiteral("  http://127.0.0.1:2/ ") });
+    EXPECT_EQ(steps, QStringList { QStringLiteral("logout:client") });
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(repo->currentBootstrapEndpoints(), QStringLiteral("sim"));
+    EXPECT_EQ(repo->bootstrapEndpoints(),
+        (QHash<QString, QStringList> { { "sim", { QStringLiteral("http://127.0.0.1:2/") } } }));
+
+    router_->setRuntimeOverride({});
+    EXPECT_TRUE(repo->bootstrapEndpoints().isEmpty());
+    EXPECT_TRUE(repo->currentBootstrapEndpoints().isEmpty());
+}
+
+struct PlaceholderProcessor : brevont::domain::UrlProcessor
+{
+    QUrl process(const QUrl& url) const override
+    {
+        return QUrl(url.toString().replace(QStringLiteral("[UID]"), QStringLiteral("42")));
+    }
+};
+
+TEST_F(DeveloperRepositoryTest, ToolsStickersPortAndWebApp)
+{
+    QList<QUrl> opened;
+    env_.openUrl = [&](const QUrl& url) { opened << url; };
+    env_.allStickerPackIds = [] { return QStringList { QStringLiteral("cats"), QStringLiteral("dogs") }; };
+    std::optional<quint16> port;
+    env_.localServerPort = [&] { return port; };
+    auto owned = make();
+    brevont::domain::developer::DeveloperRepository* repo = owned.get();
+
+    const QUrl url(QStringLiteral("https://w.example/p?u=[UID]"));
+    EXPECT_EQ(repo->parameterizeUrl(url), url);
+    owned->setUrlProcessor(std::make_shared<PlaceholderProcessor>());
+    EXPECT_EQ(repo->parameterizeUrl(url), QUrl(QStringLiteral("https://w.example/p?u=42")));
+
+    EXPECT_EQ(repo->localServerPort(), std::nullopt);
+    port = 8123;
+    EXPECT_EQ(repo->localServerPort(), std::optional<quint16>(8123));
+
+    repo->setShowAllTheStickers(true);
+    EXPECT_TRUE(repo->showAllTheStickers());
+    EXPECT_EQ(myUserInfo_->stickerPackIds(), QStringList({ QStringLiteral("cats"), QStringLiteral("dogs") }));
+    repo->setShowAllTheStickers(false);
+    EXPECT_FALSE(repo->showAllTheStickers());
+    EXPECT_TRUE(myUserInfo_->stickerPackIds().isEmpty());
+
+    // Without an adjuster the send-error flag stays off.
+    repo->setSimulateMessageSendError(true);
+    EXPECT_FALSE(repo->simulateMessageSendError());
+
+    repo->openFlutterWebApp();
+    EXPECT_EQ(opened, QList<QUrl> { brevont::data::flutterWebAppUrl() });
 }
 
 } // namespace

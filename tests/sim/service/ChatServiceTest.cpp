@@ -80,6 +80,40 @@ TEST_F(ChatServiceTest, StartupAnswersBootstrapThenStartupData)
     EXPECT_EQ(data.startup_value(), 130);
 }
 
+TEST_F(ChatServiceTest, ARepeatedStartupAnswersFromTheSetItNames)
+{
+    RelayTestClient client;
+    connect(client);
+    const auto startUp = [&client](const std::string& endpoint) {
+        CliStartupData startup;
+        startup.set_type(Cli_StartupData);
+        startup.mutable_device_info()->set_device_uuid("uuid-1");
+        startup.add_bootstrap_endpoints(endpoint);
+        client.send(startup);
+        SvrBootstrapData boot;
+        EXPECT_TRUE(client.expect(Svr_BootstrapData, &boot));
+        EXPECT_TRUE(client.expect(Svr_StartupData, nullptr));
+        return QJsonDocument::fromJson(QByteArray::fromStdString(boot.json())).object();
+    };
+    const std::string base = sim().baseUrl().toStdString();
+    const QJsonObject first = startUp(base + "/sim/bootstrap");
+    EXPECT_FALSE(first.contains(QStringLiteral("sim_set")));
+    // The same connection, as after an endpoint switch: accepted, answered from the other set.
+    const QJsonObject alt = startUp(base + "/sim/bootstrap?set=alt");
+    EXPECT_EQ(alt.value(QStringLiteral("sim_set")).toString(), "alt");
+    EXPECT_EQ(alt.value(QStringLiteral("websvc_url")), first.value(QStringLiteral("websvc_url")));
+
+    QStringList field9;
+    for (const RecordedRequest& r : sim().recorder().requests()) {
+        if (r.channel == 0 && r.type == Cli_StartupData)
+            field9 << r.summary;
+    }
+    EXPECT_EQ(field9,
+        (QStringList { QStringLiteral("1 bootstrap endpoints: %1/sim/bootstrap").arg(sim().baseUrl()),
+            QStringLiteral("1 bootstrap endpoints: %1/sim/bootstrap?set=alt").arg(sim().baseUrl()) }));
+    EXPECT_TRUE(sim().recorder().violations().empty());
+}
+
 TEST_F(ChatServiceTest, SignInAnswersInTheOrderTheClientRelies)
 {
     RelayTestClient client;

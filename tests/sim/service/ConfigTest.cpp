@@ -54,6 +54,8 @@ TEST_F(ConfigTest, WrittenConfigurationPointsEveryUrlAtTheService)
     const QJsonObject endpoints = client.value(QStringLiteral("bootstrap_endpoints")).toObject();
     const QString current = endpoints.value(QStringLiteral("current")).toString();
     EXPECT_EQ(endpoints.value(current).toArray().at(0).toString(), base + QStringLiteral("/sim/bootstrap"));
+    EXPECT_EQ(endpoints.value(QStringLiteral("sim-alt")).toArray(),
+        QJsonArray { base + QStringLiteral("/sim/bootstrap?set=alt") });
     EXPECT_FALSE(client.value(QStringLiteral("autologin")).toBool(true));
 
     QFile env(configPath() + QStringLiteral(".env"));
@@ -76,15 +78,21 @@ TEST_F(ConfigTest, BootstrapRouteServesTheConfiguredDocument)
     ASSERT_TRUE(served.isObject());
     EXPECT_EQ(served.object(), readJson(configPath()).value(QStringLiteral("bootstrap")).toObject());
 
+    const auto alt = http.Get("/sim/bootstrap?set=alt");
+    ASSERT_TRUE(alt);
+    QJsonObject expectedAlt = served.object();
+    expectedAlt.insert(QStringLiteral("sim_set"), QStringLiteral("alt"));
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(alt->body)).object(), expectedAlt);
+
     const auto missing = http.Get("/no/such/route");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
     // Both requests were recorded.
-    ASSERT_TRUE(sim().recorder().waitForHttpRequests(2, 3000));
+    ASSERT_TRUE(sim().recorder().waitForHttpRequests(3, 3000));
     int http_requests = 0;
     for (const RecordedRequest& r : sim().recorder().requests())
         http_requests += r.channel == -1 ? 1 : 0;
-    EXPECT_EQ(http_requests, 2);
+    EXPECT_EQ(http_requests, 3);
 }
 
 TEST_F(ConfigTest, ViolationsAreServedForPeopleAndScripts)

@@ -880,6 +880,17 @@ INSTANTIATE_TEST_SUITE_P(Calls, CallPageFlow,
                 t.answerBlock(true);
             },
             false, { "block 1002", "reject 1002" }, { "+10" } },
+        PageRow { "IncomingBlockThoughtBetterOf",
+            true,
+            [](CallPagesTest& t, QWidget* w) {
+                CallPagesTest::callFromScreen(w, "incoming_call", "on_block_clicked");
+                QTRY_VERIFY(t.blockAnswer_);
+                EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+                t.answerBlock(false);
+                EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+                EXPECT_EQ(t.calls_->incomingCall()->state(), CallState::Ringing);
+            },
+            true, {}, { "+10" } },
         PageRow { "OutgoingUnanswered", false,
             [](CallPagesTest& t, QWidget* w) {
                 t.calls_->outgoing()->setState(CallState::Timeout);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
@@ -57,6 +59,42 @@ TEST(DeveloperConsoleActivatorTest, TenQuickLeftReleasesSwitchThePanel)
             switched << arguments.at(0).toBool();
         EXPECT_EQ(switched, row.switched);
     }
+}
+
+// A page laid over the spot later (a stacked widget raises its current page) takes the clicks;
+// they count all the same, once each, and the page still gets them.
+TEST(DeveloperConsoleActivatorTest, ReleasesOnAPageOverTheSpotCount)
+{
+    QStackedWidget target;
+    target.resize(200, 100);
+    ui::SubsequentMouseClickActivator activator(&target);
+    auto* page = new QWidget;
+    auto* plain = new QWidget(page);
+    plain->setGeometry(0, 0, 10, 10);
+    auto* button = new QPushButton(QStringLiteral("x"), page);
+    button->setGeometry(10, 10, 30, 30);
+    target.addWidget(page);
+    target.setCurrentWidget(page);
+    target.show();
+    ASSERT_EQ(target.childAt(5, 5), plain);
+    ASSERT_EQ(target.childAt(15, 15), button);
+    QSignalSpy activated(&activator, &ui::DeveloperConsoleActivator::activated);
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    for (int i = 0; i < 9; ++i)
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 30);
+    EXPECT_EQ(activated.count(), 0);
+    // Outside the spot, then the tenth inside.
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(25, 25), 30);
+    EXPECT_EQ(activated.count(), 0);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 30);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_TRUE(activated.at(0).at(0).toBool());
+    EXPECT_EQ(pressed.count(), 11);
+    // A release no one takes climbs from the plain widget to the page and the stack: one click each.
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(plain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 30);
+    ASSERT_EQ(activated.count(), 2);
+    EXPECT_FALSE(activated.at(1).at(0).toBool());
 }
 
 } // namespace
