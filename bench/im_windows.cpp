@@ -6,8 +6,10 @@
 //           (resetChatlog, setChatlog, one grab) in a window of the same size;
 //  burst    100 texts a second from 20 peers for 5 s to conversations nobody looks at, through the
 //           IM manager into the window manager (flash, slider, sound), against the same texts
-//           through the IM manager alone, each paced by the same timer in its own run; the time
-//           spent per text, the longest turn of the event loop and the sliders left shown.
+//           through the IM manager alone, each paced by the same timer in its own run; the GUI
+//           thread's time per text (every turn of the burst and a short wait after it counted, so
+//           work left to later turns is in it), the longest turn of the event loop and the sliders
+//           left shown.
 //
 // Each figure is printed with its limit; the exit code is 0 only when all are met.
 // IM_WINDOWS_BENCH_ONLY=burst (or burst4, from 4 peers) runs the burst through the windows alone.
@@ -50,6 +52,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -316,7 +319,8 @@ public:
 
 struct BurstFigures
 {
-    double perText = 0; // ms spent handling one text
+    double perText = 0; // ms of the GUI thread's time per text, all turns of the burst included
+    double inTicks = 0; // ms per text spent inside the deliveries and the final settle only
     double longestTurn = 0; // ms, the longest gap between two ticks beyond the tick interval
     int texts = 0;
     int slidersShown = 0;
@@ -324,6 +328,14 @@ struct BurstFigures
     int peersShownTwice = 0;
     int flashes = 0;
 };
+
+// Time this thread has run, idle waits not counted.
+double imThreadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // 100 texts a second for 5 s, one per tick of a 10 ms timer, from `peers` of the 20 in turn.
 BurstFigures measureBurst(bool windows, int peers = kImBurstPeers)
@@ -360,6 +372,7 @@ BurstFigures measureBurst(bool windows, int peers = kImBurstPeers)
             loop.quit();
         }
     });
+    const double cpuStart = imThreadCpuMs();
     clock.start();
     ticker.start();
     loop.exec();
@@ -368,7 +381,13 @@ BurstFigures measureBurst(bool windows, int peers = kImBurstPeers)
     rest.start();
     widgetbench::settle();
     handling += rest.nsecsElapsed() / 1e6;
-    figures.perText = handling / figures.texts;
+    figures.inTicks = handling / figures.texts;
+    // Sliders kept back during the burst are raised later; their cost is in the thread's time.
+    QEventLoop after;
+    QTimer::singleShot(1500, &after, &QEventLoop::quit);
+    after.exec();
+    widgetbench::settle();
+    figures.perText = (imThreadCpuMs() - cpuStart) / figures.texts;
     if (world.sliders) {
         figures.slidersShown = world.sliders->shownCount();
         figures.slidersRaised = world.sliders->titles.size();
@@ -393,7 +412,8 @@ int main(int argc, char** argv)
         // For profiling the burst through the windows alone ("burst4": from 4 peers).
         const BurstFigures gui = measureBurst(
             true, qEnvironmentVariable("IM_WINDOWS_BENCH_ONLY") == QLatin1String("burst4") ? 4 : kImBurstPeers);
-        std::printf("burst %.3f ms per text, %d sliders\n", gui.perText, gui.slidersShown);
+        std::printf("burst %.3f ms per text (%.3f in the ticks), %d sliders shown, %d raised\n", gui.perText,
+            gui.inTicks, gui.slidersShown, gui.slidersRaised);
         return 0;
     }
     const SwitchFigures small = measureSwitch(1000);
@@ -410,8 +430,8 @@ int main(int argc, char** argv)
     std::printf("  chat-log controller alone (resetChatlog, setChatlog, grab): %.2f ms at 1,000, %.2f ms at 10,000\n",
         small.chatlogAlone, big.chatlogAlone);
     std::printf("  burst of %d texts from %d peers at %d/s: %.3f ms per text with the windows, %.3f ms through the "
-                "IM manager alone\n",
-        gui.texts, kImBurstPeers, kImBurstPerSecond, gui.perText, core.perText);
+                "IM manager alone (thread time); inside the deliveries only: %.3f and %.3f ms\n",
+        gui.texts, kImBurstPeers, kImBurstPerSecond, gui.perText, core.perText, gui.inTicks, core.inTicks);
     std::printf("  longest event-loop turn beyond the tick: %.2f ms with the windows, %.2f ms alone; %d sliders "
                 "shown at the end, %d raised in all, %d peers with two on screen, %d taskbar flashes\n",
         gui.longestTurn, core.longestTurn, gui.slidersShown, gui.slidersRaised, gui.peersShownTwice, gui.flashes);

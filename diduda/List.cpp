@@ -49,6 +49,7 @@ public:
 ListPrivate::ItemInfo::ItemInfo(QWidget* row, ListPrivate* parent)
     : QObject(parent)
     , widget(row)
+    , row(dynamic_cast<ListItem*>(row))
 {
 }
 
@@ -63,7 +64,7 @@ ListPrivate::ItemInfo::~ItemInfo()
 
 ListItem* ListPrivate::ItemInfo::listItem() const
 {
-    return dynamic_cast<ListItem*>(widget.data());
+    return widget ? row : nullptr;
 }
 
 void ListPrivate::ItemInfo::setSelected(bool value)
@@ -131,11 +132,12 @@ int ListPrivate::contentLength() const
     return length;
 }
 
-void ListPrivate::placeItems()
+int ListPrivate::placeItems()
 {
     const bool showIndicator = dragDropHandler != nullptr;
     const int across = vertical() ? q->width() : q->height();
     int along = -bar()->position();
+    int length = 0;
     auto place = [this, across](QWidget* widget, int at, int extent) {
         if (vertical())
             widget->setGeometry(0, at, across, extent);
@@ -148,31 +150,44 @@ void ListPrivate::placeItems()
             along += indicatorExtent();
         }
         ItemInfo* info = items.at(i);
-        if (!info->widget)
+        QWidget* widget = info->widget;
+        if (!widget)
             continue;
         const int extent = extentOf(info);
-        place(info->widget, along, extent);
+        // Only rows that moved are touched: an insertion leaves the rows before it alone.
+        const QRect target = vertical() ? QRect(0, along, across, extent) : QRect(along, 0, extent, across);
+        if (widget->geometry() != target)
+            place(widget, along, extent);
         along += extent;
-        info->widget->setVisible(extent > 0);
+        length += extent;
+        if (widget->isHidden() == (extent > 0))
+            widget->setVisible(extent > 0);
     }
     if (showIndicator && dropIndicator->dropIndex == items.size())
         place(dropIndicator->widget, along, indicatorExtent());
+    return length;
 }
 
 void ListPrivate::layoutItems()
 {
     placeBar();
-    placeItems();
+    const int length = placeItems();
     const int viewport = vertical() ? q->height() : q->width();
-    bar()->setVisible(viewport < contentLength());
+    bar()->setVisible(viewport < length);
 }
 
-void ListPrivate::updateScrollRange()
+void ListPrivate::updateScrollRange(bool placeIfMoved)
 {
     int page = vertical() ? q->height() : q->width();
     if (dragDropHandler && dropIndicator->dropIndex >= 0)
         page += indicatorExtent();
+    const int before = bar()->position();
+    // The bar reports its position on every new range; the rows are placed once, below or by the caller.
+    settingRange = true;
     bar()->setRange(0, page, contentLength());
+    settingRange = false;
+    if (placeIfMoved && bar()->position() != before)
+        layoutItems();
 }
 
 void ListPrivate::insertRows(const QVector<QWidget*>& rows, int index)
@@ -190,7 +205,7 @@ void ListPrivate::insertRows(const QVector<QWidget*>& rows, int index)
         items.insert(at++, info);
     }
     bar()->raise();
-    updateScrollRange();
+    updateScrollRange(false);
     // Rows are shown by the layout once placed: a visible row moved from its first place would make
     // every later insertion cost more.
     layoutItems();
@@ -203,7 +218,7 @@ void ListPrivate::forgetDestroyedRow(QObject* widget)
             ItemInfo* info = items.takeAt(i);
             info->widget = nullptr; // already on its way out
             delete info;
-            updateScrollRange();
+            updateScrollRange(false);
             layoutItems();
             return;
         }
@@ -321,7 +336,10 @@ List::List(int orientation, QWidget* parent)
     for (Scroll* bar : { d->verticalBar, d->horizontalBar }) {
         bar->setHandleHidden(true);
         bar->hide();
-        connect(bar, &Scroll::positionChanged, d.get(), &ListPrivate::layoutItems);
+        connect(bar, &Scroll::positionChanged, d.get(), [p = d.get()] {
+            if (!p->settingRange)
+                p->layoutItems();
+        });
         connect(bar, &Scroll::positionChanged, this, &List::positionChanged);
     }
 
@@ -352,7 +370,7 @@ void List::removeItem(int index)
     if (index < 0 || index >= d->items.size())
         return;
     delete d->items.takeAt(index);
-    d->updateScrollRange();
+    d->updateScrollRange(false);
     d->layoutItems();
 }
 
@@ -604,7 +622,7 @@ void List::paintEvent(QPaintEvent*)
 void List::resizeEvent(QResizeEvent* event)
 {
     d->placeBar();
-    d->updateScrollRange();
+    d->updateScrollRange(false);
     d->layoutItems();
     QWidget::resizeEvent(event);
 }

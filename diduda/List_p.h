@@ -31,6 +31,7 @@ public:
         void setSelected(bool selected);
 
         QPointer<QWidget> widget;
+        ListItem* row = nullptr; // the widget as a ListItem, looked up once
         bool current = false;
         bool inRange = false;
         bool selected = false;
@@ -54,11 +55,13 @@ public:
     Scroll* bar() const;
     void placeBar();
     void layoutItems();
-    void placeItems();
+    // The rows' length along the list (the drop indicator not counted).
+    int placeItems();
     int contentLength() const;
     int extentOf(const ItemInfo* info) const;
     int indicatorExtent() const;
-    void updateScrollRange();
+    // Places the rows again when the bar moved, unless the caller places them next.
+    void updateScrollRange(bool placeIfMoved = true);
     void insertRows(const QVector<QWidget*>& rows, int index);
     // A row widget deleted by someone else leaves the list.
     void forgetDestroyedRow(QObject* widget);
@@ -80,6 +83,7 @@ public:
     QPoint pressPosition;
     bool dragging = false;
     bool doubleClicked = false;
+    bool settingRange = false;
     QColor backgroundColor = Qt::transparent;
 };
 

@@ -127,7 +127,10 @@ void NotificationStack::add(QWidget* card)
         d->forget(guarded);
     });
     d->cards.append({ card, timer });
-    card->adjustSize();
+    // A card of fixed size is already as large as it gets; asking its parts for their hints
+    // would lay out its texts once more for nothing.
+    if (card->minimumSize() != card->maximumSize())
+        card->adjustSize();
     d->arrange();
     card->show();
     timer->start();

@@ -18,6 +18,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/ProfilePictureRepositories.h"
+#include "duzi/toasts/NotificationStack.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/Dpi.h"
@@ -39,12 +40,18 @@
 #include <QWidget>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
 using brevont::domain::UserId;
 using core::chatlog::messages::Message;
+
+// A burst from more peers than the stack holds would otherwise build a card per message, each
+// pushed out before anyone could read it: a slider stays this long before a newer one replaces it.
+constexpr qint64 kSliderReadableMs = 1000;
 
 bool isAdminConsoleUser(UserId userId)
 {
@@ -95,6 +102,8 @@ constexpr int kGiftToMeSound = 5;
 ImWidgetManagerPrivate::ImWidgetManagerPrivate(ImWidgetManager* o)
     : owner(o)
 {
+    keptSlidersTimer.setSingleShot(true);
+    connect(&keptSlidersTimer, &QTimer::timeout, this, &ImWidgetManagerPrivate::raiseKeptSliders);
 }
 
 im::ImInteractor* ImWidgetManagerPrivate::interactor() const
@@ -266,16 +275,96 @@ void ImWidgetManagerPrivate::showMessageSlider(UserId userId, const Message& mes
         sliders->removeNotification(current);
         map.erase(current);
     }
+    if (invite) {
+        QPixmap picture;
+        auto* core = core::Core::instance();
+        if (const auto pictures = core ? core->userProfilePictureRepository() : nullptr) {
+            const auto profile = pictures->profilePicture(
+                contact->userId(), contact->nickname(), helpers::dpiScaledSize(QSize(44, 44)));
+            if (!profile.pixmap.isNull())
+                picture = circularPixmap(profile.pixmap);
+        }
+        const int slider = sliders->showNotification(contact->nickname(), text, picture, QPixmap());
+        map[slider] = userId;
+        return;
+    }
+    raiseOrKeepMessageSlider(userId, contact->nickname(), text);
+}
+
+void ImWidgetManagerPrivate::raiseOrKeepMessageSlider(UserId userId, const QString& title, const QString& text)
+{
+    for (KeptSlider& kept : keptSliders) {
+        if (kept.userId == userId) {
+            kept.text = text;
+            return;
+        }
+    }
+    const qint64 wait = keptSliders.isEmpty() ? msUntilSliderMayRaise() : 1;
+    if (wait <= 0) {
+        raiseMessageSlider(userId, title, text);
+        return;
+    }
+    keptSliders.append({ userId, title, text });
+    // The oldest kept one would be pushed out by the newer ones before it was seen.
+    while (keptSliders.size() > duzi::toasts::NotificationStack::kMaximumCards)
+        keptSliders.removeFirst();
+    if (!keptSlidersTimer.isActive())
+        keptSlidersTimer.start(int(std::max<qint64>(wait, 1)));
+}
+
+void ImWidgetManagerPrivate::raiseMessageSlider(UserId userId, const QString& title, const QString& text)
+{
+    if (!sliders)
+        return;
     QPixmap picture;
     auto* core = core::Core::instance();
     if (const auto pictures = core ? core->userProfilePictureRepository() : nullptr) {
-        const auto profile = pictures->profilePicture(
-            contact->userId(), contact->nickname(), helpers::dpiScaledSize(QSize(44, 44)));
+        const auto profile
+            = pictures->profilePicture(userId, title, helpers::dpiScaledSize(QSize(44, 44)));
         if (!profile.pixmap.isNull())
             picture = circularPixmap(profile.pixmap);
     }
-    const int slider = sliders->showNotification(contact->nickname(), text, picture, QPixmap());
-    map[slider] = userId;
+    const int slider = sliders->showNotification(title, text, picture, QPixmap());
+    messageSliders[slider] = userId;
+    if (!sliderClock.isValid())
+        sliderClock.start();
+    sliderRaisedAt[slider] = sliderClock.elapsed();
+    if (sliderRaisedAt.size() > messageSliders.size() + 16) {
+        for (auto it = sliderRaisedAt.begin(); it != sliderRaisedAt.end();)
+            it = messageSliders.count(it->first) ? std::next(it) : sliderRaisedAt.erase(it);
+    }
+}
+
+qint64 ImWidgetManagerPrivate::msUntilSliderMayRaise() const
+{
+    const int shown = sliders ? std::max(int(messageSliders.size() + inviteSliders.size()), sliders->shownCount()) : 0;
+    if (shown < duzi::toasts::NotificationStack::kMaximumCards || !sliderClock.isValid())
+        return 0;
+    qint64 oldest = -1;
+    for (const auto& entry : messageSliders) {
+        const auto at = sliderRaisedAt.find(entry.first);
+        if (at != sliderRaisedAt.end() && (oldest < 0 || at->second < oldest))
+            oldest = at->second;
+    }
+    if (oldest < 0)
+        return 0;
+    return oldest + kSliderReadableMs - sliderClock.elapsed();
+}
+
+void ImWidgetManagerPrivate::raiseKeptSliders()
+{
+    const QVector<KeptSlider> kept = std::exchange(keptSliders, {});
+    for (const KeptSlider& slider : kept)
+        raiseMessageSlider(slider.userId, slider.title, slider.text);
+}
+
+void ImWidgetManagerPrivate::dropKeptSliders(UserId userId)
+{
+    keptSliders.erase(std::remove_if(keptSliders.begin(), keptSliders.end(),
+                          [userId](const KeptSlider& kept) { return kept.userId == userId; }),
+        keptSliders.end());
+    if (keptSliders.isEmpty())
+        keptSlidersTimer.stop();
 }
 
 void ImWidgetManagerPrivate::playMessageSound(const Message& message)
@@ -314,6 +403,7 @@ void ImWidgetManagerPrivate::onSliderActivated(int sliderId, bool activated)
 
 void ImWidgetManagerPrivate::onImSessionActivated(UserId userId)
 {
+    dropKeptSliders(userId);
     for (auto* map : { &messageSliders, &inviteSliders }) {
         for (auto it = map->begin(); it != map->end(); ++it) {
             if (it->second != userId)
@@ -374,6 +464,8 @@ ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
         connect(d->sliders.get(), &sliders::Manager::allNotificationsRemoved, d, [this] {
             d->messageSliders.clear();
             d->inviteSliders.clear();
+            d->keptSliders.clear();
+            d->keptSlidersTimer.stop();
         });
     }
     if (core && core->sessionState()) {

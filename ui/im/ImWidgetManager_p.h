@@ -2,9 +2,12 @@
 
 #include "domain/UserId.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QVector>
 
 #include <memory>
@@ -64,6 +67,14 @@ public:
         brevont::domain::UserId userId, QSharedPointer<core::chatlog::messages::Message> message);
     void showMessageSlider(brevont::domain::UserId userId, const core::chatlog::messages::Message& message);
     void playMessageSound(const core::chatlog::messages::Message& message);
+    // A message slider for a peer that has none: raised now, or kept until the sliders on screen
+    // have been readable long enough (see kSliderReadableMs).
+    void raiseOrKeepMessageSlider(brevont::domain::UserId userId, const QString& title, const QString& text);
+    void raiseMessageSlider(brevont::domain::UserId userId, const QString& title, const QString& text);
+    // Milliseconds until a new slider may push out one of ours; 0 when it may now.
+    qint64 msUntilSliderMayRaise() const;
+    void raiseKeptSliders();
+    void dropKeptSliders(brevont::domain::UserId userId);
     void onSliderActivated(int sliderId, bool activated);
     void onImSessionActivated(brevont::domain::UserId userId);
 
@@ -77,6 +88,17 @@ public:
     std::shared_ptr<sliders::Manager> sliders;
     std::unordered_map<int, brevont::domain::UserId> messageSliders;
     std::unordered_map<int, brevont::domain::UserId> inviteSliders;
+    // Message sliders waiting to be raised, oldest first, one per peer, at most a full stack.
+    struct KeptSlider
+    {
+        brevont::domain::UserId userId = 0;
+        QString title;
+        QString text;
+    };
+    QVector<KeptSlider> keptSliders;
+    std::unordered_map<int, qint64> sliderRaisedAt; // message slider id -> ms on sliderClock
+    QElapsedTimer sliderClock;
+    QTimer keptSlidersTimer;
     std::shared_ptr<im::ImWidgetDataStorage> dataStorage;
     std::shared_ptr<im::ImNotificationFilter> notificationFilter;
     QPointer<QWidget> container;

@@ -21,6 +21,9 @@ namespace ui::sliders {
 
 namespace {
 
+// A card on screen takes a new message at most this often; a quicker one waits, the latest wins.
+constexpr int kSliderMessageRefreshMs = 500;
+
 QString incomingStickerText()
 {
     return QCoreApplication::translate("InstantMessage", "Incoming Sticker");
@@ -91,6 +94,9 @@ CustomSliderWidget::CustomSliderWidget(
     }
     d->source = message;
     d->message->setText(sliderMessageHtml(message));
+    d->shownAt.start();
+    d->showLater.setSingleShot(true);
+    connect(&d->showLater, &QTimer::timeout, this, [this] { d->showSource(); });
 
     if (d->hasPicture) {
         d->sentPicture = new QLabel(this);
@@ -112,16 +118,29 @@ CustomSliderWidget::CustomSliderWidget(
 
 CustomSliderWidget::~CustomSliderWidget() = default;
 
+void CustomSliderWidgetPrivate::showSource()
+{
+    showLater.stop();
+    message->setText(sliderMessageHtml(source));
+    shownAt.start();
+}
+
 void CustomSliderWidget::setMessage(const QString& message)
 {
     if (message == d->source)
         return;
     d->source = message;
-    d->message->setText(sliderMessageHtml(message));
+    const qint64 since = d->shownAt.elapsed();
+    if (since >= kSliderMessageRefreshMs)
+        d->showSource();
+    else if (!d->showLater.isActive())
+        d->showLater.start(int(kSliderMessageRefreshMs - since));
 }
 
 QString CustomSliderWidget::messageText() const
 {
+    if (d->showLater.isActive())
+        d->showSource();
     return d->message->text();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 
 class QLabel;
 
@@ -27,6 +29,10 @@ public:
     bool hasPicture = false;
     // The message as given, for the "changed?" test of setMessage.
     QString source;
+    // Shows the latest source; new messages coming faster than a reader follows wait for it.
+    void showSource();
+    QElapsedTimer shownAt;
+    QTimer showLater;
 };
 
 } // namespace ui::sliders

@@ -28,17 +28,32 @@ public:
         return hint.isValid() ? hint.width() : item->widget()->minimumWidth();
     }
 
+    // One relayout on the next turn, whatever asked for it within this one.
+    void scheduleRelayout()
+    {
+        if (running || scheduled)
+            return;
+        scheduled = true;
+        QTimer::singleShot(0, q, [this] {
+            q->layOut(rect);
+            scheduled = false;
+        });
+    }
+
+    SmartLayout* q = nullptr;
     QVector<QLayoutItem*> items;
     QVector<QPair<QPointer<QWidget>, int>> giveWay;
     QSet<QWidget*> givenWay;
     QRect rect;
-    bool pending = false;
+    bool scheduled = false;
+    bool running = false;
 };
 
 SmartLayout::SmartLayout(QWidget* parent)
     : QLayout(parent)
     , d(std::make_unique<SmartLayoutPrivate>())
 {
+    d->q = this;
 }
 
 SmartLayout::~SmartLayout()
@@ -68,18 +83,15 @@ void SmartLayout::setItemModes(const QVector<QPair<QWidget*, int>>& items)
     d->giveWay.clear();
     for (const auto& [widget, mode] : items)
         d->giveWay.append({ widget, mode });
-    if (d->pending)
-        return;
-    d->pending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (d->pending)
-            relayout();
-    });
+    d->scheduleRelayout();
 }
 
 void SmartLayout::relayout()
 {
-    setGeometry(parentWidget() ? parentWidget()->rect() : d->rect);
+    const QRect rect = parentWidget() ? parentWidget()->rect() : d->rect;
+    QLayout::setGeometry(rect);
+    d->rect = rect;
+    layOut(rect);
 }
 
 bool SmartLayout::isGivenWay(QWidget* widget) const
@@ -144,7 +156,14 @@ void SmartLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     d->rect = rect;
-    d->pending = false;
+    d->scheduleRelayout();
+}
+
+void SmartLayout::layOut(const QRect& rect)
+{
+    if (d->running || rect.isNull())
+        return;
+    d->running = true;
     const QRect area = rect.marginsRemoved(contentsMargins());
     const int gap = spacing();
 
@@ -212,6 +231,7 @@ void SmartLayout::setGeometry(const QRect& rect)
         place(item, right, widths.value(item->widget()));
         right += widths.value(item->widget()) + gap;
     }
+    d->running = false;
     emit changed();
 }
 

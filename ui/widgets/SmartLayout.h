@@ -28,7 +28,8 @@ public:
     void setItems(const QVector<QPair<QWidget*, bool>>& items);
     // Parts in give-way order, each with its mode.
     void setItemModes(const QVector<QPair<QWidget*, int>>& items);
-    // Lays out at once rather than on the next turn of the event loop.
+    // Lays out at once in the owner's rectangle. A new geometry or new parts are laid out on the
+    // next turn of the event loop, once however often they changed.
     void relayout();
     // Whether the layout hid the part for lack of room.
     bool isGivenWay(QWidget* widget) const;
@@ -43,9 +44,12 @@ public:
     Qt::Orientations expandingDirections() const override;
 
 signals:
+    // After every relayout that ran.
     void changed();
 
 private:
+    friend class SmartLayoutPrivate;
+    void layOut(const QRect& rect);
     std::unique_ptr<SmartLayoutPrivate> d;
 };
 

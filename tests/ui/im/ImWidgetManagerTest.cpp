@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -351,6 +352,32 @@ TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWind
     manager.openDetached(world::bob);
     EXPECT_FALSE(manager.attachedPeerUserId() == std::optional<UserId>(world::bob));
     EXPECT_TRUE(manager.hasDetachedWindow(world::bob));
+}
+
+// More peers at once than the stack holds cards: the newest wait until the four on screen have been
+// readable for a while, keep their latest text, and go when their conversation is opened meanwhile.
+TEST_F(ImWidgetManagerNotifications, PeersBeyondAFullStackWaitForTheirSliders)
+{
+    const UserId peers[] = { world::bob, world::carol, world::dave, world::erin, world::frank, world::grace };
+    const char* names[] = { "bob", "carol", "dave", "erin", "frank", "grace" };
+    for (int i = 1; i < 6; ++i)
+        zuls->addUser(peers[i], QString::fromLatin1(names[i]), core::IZul::Buddy);
+    for (int i = 0; i < 4; ++i)
+        receive(peers[i], text(peers[i], QStringLiteral("one")));
+    ASSERT_EQ(sliders->shown.size(), 4);
+
+    receive(world::frank, text(world::frank, QStringLiteral("first")));
+    receive(world::frank, text(world::frank, QStringLiteral("second")));
+    receive(world::grace, text(world::grace, QStringLiteral("hello")));
+    EXPECT_EQ(sliders->shown.size(), 4) << "the four on screen stay for now";
+    EXPECT_EQ(taskbar.flashes.size(), 7) << "every message still flashes";
+    emit im->imSessionActivated(world::grace);
+
+    QTRY_COMPARE(sliders->last, 5);
+    EXPECT_EQ(sliders->shown.value(5), QStringLiteral("frank: second")) << "grace's went with her conversation";
+    receive(world::bob, text(world::bob, QStringLiteral("two")));
+    EXPECT_EQ(sliders->shown.value(1), QStringLiteral("bob: two")) << "an existing slider updates at once";
+    EXPECT_EQ(sliders->last, 5);
 }
 
 } // namespace

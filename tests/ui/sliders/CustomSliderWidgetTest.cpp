@@ -131,6 +131,21 @@ TEST(CustomSliderWidget, SetMessageReplacesTheShownText)
     EXPECT_EQ(card.messageText(), QStringLiteral("two &amp; three"));
 }
 
+// Messages quicker than a reader follows: the card shows the first at once, then only the latest.
+TEST(CustomSliderWidget, QuickMessagesShowTheLatestSoonAfter)
+{
+    CustomSliderWidget card(QString(), QStringLiteral("one"), QPixmap(), QPixmap());
+    auto* label = card.findChild<diduda::PlainText*>(QStringLiteral("CustomSliderWidget_Message"));
+    ASSERT_TRUE(label);
+    card.setMessage(QStringLiteral("two"));
+    card.setMessage(QStringLiteral("three <b>"));
+    EXPECT_EQ(label->text(), QStringLiteral("one")) << "shown a moment ago";
+    QTRY_COMPARE(label->text(), QStringLiteral("three &lt;b&gt;"));
+    card.setMessage(QStringLiteral("four"));
+    EXPECT_EQ(card.messageText(), QStringLiteral("four")) << "reading it shows what is waiting";
+    EXPECT_EQ(label->text(), QStringLiteral("four"));
+}
+
 TEST(CustomSliderWidgetFactory, EveryCallGivesANewParentlessCard)
 {
     ui::sliders::CustomSliderWidgetFactory factory;

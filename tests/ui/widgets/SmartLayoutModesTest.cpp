@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -63,6 +65,40 @@ TEST_P(SmartLayoutModes, GiveWayByMode)
     EXPECT_EQ(first->isHidden() ? 0 : first->width(), row.firstWidth);
     EXPECT_EQ(second->isHidden() ? 0 : second->width(), row.secondWidth);
     EXPECT_EQ(fixed->width(), 50);
+}
+
+// New geometries are laid out on the next turn, once, in the latest of them.
+TEST(SmartLayoutScheduling, GeometriesOfOneTurnGiveOneRelayoutAfterIt)
+{
+    QWidget host;
+    host.resize(140, 20);
+    auto* layout = new SmartLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* first = new SmartLayoutPart(100, &host);
+    auto* second = new SmartLayoutPart(100, &host);
+    auto* fixed = new SmartLayoutPart(50, &host);
+    layout->insertWidget(0, first);
+    layout->insertWidget(1, second);
+    layout->insertWidget(2, fixed);
+    QSignalSpy changed(layout, &SmartLayout::changed);
+    layout->setItemModes({ { first, SmartLayout::Hidden }, { second, SmartLayout::Narrowed } });
+    layout->setGeometry(QRect(0, 0, 400, 20));
+    layout->setGeometry(QRect(0, 0, 250, 20));
+    layout->setGeometry(QRect(0, 0, 140, 20));
+    EXPECT_EQ(changed.count(), 0) << "nothing is laid out at once";
+    EXPECT_FALSE(first->isHidden());
+
+    QTRY_COMPARE(changed.count(), 1);
+    EXPECT_TRUE(first->isHidden());
+    EXPECT_EQ(second->width(), 90);
+    EXPECT_EQ(fixed->x(), 90);
+
+    // Room again: the hidden part comes back at its natural width.
+    layout->setGeometry(QRect(0, 0, 250, 20));
+    QTRY_VERIFY(!first->isHidden());
+    EXPECT_EQ(first->width(), 100);
+    EXPECT_EQ(second->width(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SmartLayoutModes,
