@@ -22,6 +22,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/base/Reply.h"
 #include "sim/core/PrivateRooms.h"
+#include "sim/core/World.h"
 #include "ui/rooms/admin/PrivateAdminConsoleController.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 #include "ui/rooms/browser/RoomFields.h"
