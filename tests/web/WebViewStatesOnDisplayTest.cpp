@@ -46,8 +46,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the eleven below and the three shots.
-constexpr int statesOnDisplayTests = 14;
+// Tests of the run under Xvfb: the thirteen below and the three shots.
+constexpr int statesOnDisplayTests = 16;
 
 bool statesOnDisplay()
 {
@@ -440,6 +440,52 @@ TEST_F(WebViewStatesOnDisplayTest, LinksAreReportedOnlyRightAfterTheUsersClick)
         EXPECT_EQ(reported.contains(home), c.reported);
         EXPECT_EQ(w.view->url() == home, !c.reported);
     }
+}
+
+// A delegating view reports the window a page opens while it still loads only when allowed to.
+TEST_F(WebViewStatesOnDisplayTest, WindowsBeforeTheLoadOnlyWhenAllowed)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    const QUrl opened(sim().baseUrl() + QStringLiteral("/pages/discover"));
+    for (const bool allow : { false, true }) {
+        SCOPED_TRACE(allow ? "allowed" : "not allowed");
+        ViewWindow w(0, QStringLiteral("Early window view"));
+        w.view->setLinkPolicy(1);
+        w.view->setAllowWindowsBeforeLoad(allow);
+        QSignalSpy complete(w.view, &WebView::loadComplete);
+        QSignalSpy clicked(w.view, &WebView::linkClicked);
+        w.window.show();
+        w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/early_window")));
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && (!allow || !clicked.isEmpty()); }, 20000));
+        ASSERT_EQ(clicked.count(), allow ? 1 : 0);
+        if (allow) {
+            EXPECT_EQ(clicked.value(0).value(0).toUrl(), opened);
+        }
+        EXPECT_EQ(w.view->url(), QUrl(sim().baseUrl() + QStringLiteral("/pages/early_window")));
+    }
+}
+
+// A load asked for while another still runs takes its place: one end is reported, the later's.
+TEST_F(WebViewStatesOnDisplayTest, ALoadAskedForDuringAnotherEndsOnce)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(1, QStringLiteral("Replaced load view"));
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    QSignalSpy failed(w.view, &WebView::loadFailed);
+    w.window.show();
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/slow?ms=3000")));
+    QTest::qWait(200);
+    const QUrl home(sim().baseUrl() + QStringLiteral("/pages/home"));
+    w.view->load(home);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() + failed.count() > 0; }, 20000));
+    // A script's round trip: what the engine had to report has arrived.
+    pageValue(w.view, QStringLiteral("1"));
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(w.view->url(), home);
+    EXPECT_EQ(w.view->errorHeader(), nullptr);
 }
 
 // A hidden-browser page: loaded from the service, never shown, and gone once loaded.
