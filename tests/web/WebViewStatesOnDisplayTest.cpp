@@ -14,6 +14,7 @@
 #include "core/events/MainWindowEvents.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/web/FlutterWidget.h"
+#include "ui/web/WebCastWidget.h"
 #include "ui/calls/CallWidgetPages.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/web/YoutubeWidgetController.h"
@@ -46,8 +47,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the thirteen below and the three shots.
-constexpr int statesOnDisplayTests = 16;
+// Tests of the run under Xvfb: the fourteen below and the three shots.
+constexpr int statesOnDisplayTests = 17;
 
 bool statesOnDisplay()
 {
@@ -307,6 +308,38 @@ TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
     }
     core::events::Bus::teardown();
     ui::widgets::web::setPageViewFactory(nullptr);
+}
+
+// A page the server pushes into a slider: shown at the bottom right of the screen, its bridge
+// calls reach the program, and asking for a conversation closes the slider.
+TEST_F(WebViewStatesOnDisplayTest, SliderPagesShowTalkAndClose)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(
+        QJsonObject { { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } } });
+    core::events::Bus::init();
+    OpenImCatcher conversations;
+    core::events::Bus::subscribe(&conversations);
+    {
+        QPointer<ui::sliders::WebCastWidget> shown
+            = ui::sliders::WebCastWidget::open(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover")), QSize(400, 300));
+        QSignalSpy loaded(shown->webView(), &WebView::loadComplete);
+        ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the slider's page did not load";
+        // The engine paints a moment after the load, as for the other shots.
+        QTest::qWait(600);
+        if (testsupport::screenShotsAvailable()) {
+            EXPECT_FALSE(testsupport::saveShot(shown, QStringLiteral("web_cast_slider")).isEmpty());
+        }
+        shown->close();
+
+        QPointer<ui::sliders::WebCastWidget> talking = ui::sliders::WebCastWidget::open(
+            QUrl(sim().baseUrl() + QStringLiteral("/pages/discover?calls=showIMChatLog:1002")), QSize(400, 300));
+        EXPECT_TRUE(waitUntil([&] { return !conversations.uids.isEmpty(); }, 20000)) << "no call arrived";
+        EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
+        EXPECT_TRUE(waitUntil([&] { return talking.isNull() && shown.isNull(); }, 5000)) << "the sliders stayed";
+    }
+    core::events::Bus::teardown();
 }
 
 // A delegated link is reported and refused; the engine's report of that refused navigation as a
