@@ -47,8 +47,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the fourteen below and the three shots.
-constexpr int statesOnDisplayTests = 17;
+// Tests of the run under Xvfb: the fifteen below and the three shots.
+constexpr int statesOnDisplayTests = 18;
 
 bool statesOnDisplay()
 {
@@ -497,6 +497,39 @@ TEST_F(WebViewStatesOnDisplayTest, WindowsBeforeTheLoadOnlyWhenAllowed)
         }
         EXPECT_EQ(w.view->url(), QUrl(sim().baseUrl() + QStringLiteral("/pages/early_window")));
     }
+}
+
+// The engine's pages under the view (read through their meta-objects: this program does not
+// link the engine).
+QList<QObject*> enginePagesOf(QWidget* view)
+{
+    QList<QObject*> pages;
+    for (QObject* child : view->findChildren<QObject*>()) {
+        if (child->inherits("QWebEnginePage"))
+            pages << child;
+    }
+    return pages;
+}
+
+// A view has one page, which has the settings given before the first address.
+TEST_F(WebViewStatesOnDisplayTest, OnePageWithTheSettingsGivenBeforeTheAddress)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(1, QStringLiteral("Lazy view"));
+    w.view->setBackgroundColor(QColor(QStringLiteral("#f2f2f2")));
+    w.view->setLinkPolicy(1);
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    w.window.show();
+    EXPECT_TRUE(w.view->url().isEmpty()) << "no address yet";
+    const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
+    w.view->load(links);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 20000));
+    const QList<QObject*> pages = enginePagesOf(w.view);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.first()->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#f2f2f2")))
+        << "settings given before it";
+    EXPECT_EQ(w.view->url(), links);
 }
 
 // A load asked for while another still runs takes its place: one end is reported, the later's.

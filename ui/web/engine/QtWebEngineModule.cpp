@@ -166,6 +166,8 @@ public:
         , userProfile_(std::move(userProfile))
     {
         setFocusUpdateHandler(std::move(focusUpdate));
+        // The engine's view makes a page of the default profile when shown without one, so the
+        // view gets its page now.
         usePage(currentUserProfile());
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
@@ -191,7 +193,7 @@ public:
     }
     void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
     {
-        if (!page_) {
+        if (!ensurePage()) {
             if (callback)
                 callback(QVariant());
             return;
@@ -203,7 +205,7 @@ public:
     }
     void setHtml(const QString& html) override
     {
-        if (!page_)
+        if (!ensurePage())
             return;
         page_->setHtml(html, QUrl(QStringLiteral("qrc://")));
     }
@@ -212,7 +214,12 @@ public:
         if (page_)
             page_->triggerAction(QWebEnginePage::Copy);
     }
-    void back() override { QWebEngineView::back(); }
+    // The view's own back() would make a page of the engine's default profile when it has none.
+    void back() override
+    {
+        if (page_)
+            page_->triggerAction(QWebEnginePage::Back);
+    }
     void setHistoryNavigationEnabled(bool enabled) override
     {
         historyNavigationEnabled_ = enabled;
@@ -291,6 +298,14 @@ public:
     int engineType() const override { return qtWebEngineType; }
 
 private:
+    // False once the application is quitting: no new pages then.
+    bool ensurePage()
+    {
+        if (!page_ && listener_)
+            usePage(currentUserProfile());
+        return page_ != nullptr;
+    }
+
     QWebEngineProfile* currentUserProfile()
     {
         QWebEngineProfile* profile = userProfile_ ? userProfile_() : nullptr;
