@@ -22,6 +22,7 @@
 #include "ui/zez/LayeredWidgetKV.h"
 #include "ui/zez/MessageBoxes.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
+#include "ui/web/WebCastWidget.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/zez/VoiceOfGod.h"
 
@@ -211,6 +212,8 @@ Application::Application(ApplicationOptions options)
         d->voiceOfGod->setPageOpener(
             [](const QUrl& url, QWidget* host) { widgets::WebViewLayeredWidget::openUrl(url, host); });
         d->voiceOfGod->setHiddenPageOpener(&widgets::web::openHiddenPage);
+        d->voiceOfGod->setSliderPageOpener(
+            [](const QUrl& url, const QSize& size) -> QWidget* { return sliders::WebCastWidget::open(url, size); });
     }
 
     connect(&d->bringToFrontTimer, &QTimer::timeout, d.get(), [this] {

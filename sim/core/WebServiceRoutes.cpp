@@ -612,6 +612,12 @@ void WebServiceRoutes::installRoutes(httplib::Server& server)
     server.Get("/pages/slow", [this](const httplib::Request& request, httplib::Response& response) {
         d->slowPage(request, response);
     });
+    // A page that asks for a window while it still loads (a picture that takes 2 s).
+    server.Get("/pages/early_window", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<!DOCTYPE html><html><body><script>window.open('/pages/discover');</script>"
+                             "<img src=\"/pages/slow?ms=2000\"></body></html>",
+            "text/html; charset=utf-8");
+    });
     server.Get("/yt/player.html", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(youtubePlayerPage, "text/html; charset=utf-8");
     });

@@ -14,6 +14,7 @@
 #include "core/events/MainWindowEvents.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/web/FlutterWidget.h"
+#include "ui/web/WebCastWidget.h"
 #include "ui/calls/CallWidgetPages.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/web/YoutubeWidgetController.h"
@@ -46,8 +47,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the eleven below and the three shots.
-constexpr int statesOnDisplayTests = 14;
+// Tests of the run under Xvfb: the fifteen below and the three shots.
+constexpr int statesOnDisplayTests = 18;
 
 bool statesOnDisplay()
 {
@@ -309,6 +310,38 @@ TEST_F(WebViewStatesOnDisplayTest, BridgedPageCallsReachTheController)
     ui::widgets::web::setPageViewFactory(nullptr);
 }
 
+// A page the server pushes into a slider: shown at the bottom right of the screen, its bridge
+// calls reach the program, and asking for a conversation closes the slider.
+TEST_F(WebViewStatesOnDisplayTest, SliderPagesShowTalkAndClose)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    services_.router.setRuntimeOverride(
+        QJsonObject { { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } } });
+    core::events::Bus::init();
+    OpenImCatcher conversations;
+    core::events::Bus::subscribe(&conversations);
+    {
+        QPointer<ui::sliders::WebCastWidget> shown
+            = ui::sliders::WebCastWidget::open(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover")), QSize(400, 300));
+        QSignalSpy loaded(shown->webView(), &WebView::loadComplete);
+        ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the slider's page did not load";
+        // The engine paints a moment after the load, as for the other shots.
+        QTest::qWait(600);
+        if (testsupport::screenShotsAvailable()) {
+            EXPECT_FALSE(testsupport::saveShot(shown, QStringLiteral("web_cast_slider")).isEmpty());
+        }
+        shown->close();
+
+        QPointer<ui::sliders::WebCastWidget> talking = ui::sliders::WebCastWidget::open(
+            QUrl(sim().baseUrl() + QStringLiteral("/pages/discover?calls=showIMChatLog:1002")), QSize(400, 300));
+        EXPECT_TRUE(waitUntil([&] { return !conversations.uids.isEmpty(); }, 20000)) << "no call arrived";
+        EXPECT_EQ(conversations.uids, QVector<int>({ 1002 }));
+        EXPECT_TRUE(waitUntil([&] { return talking.isNull() && shown.isNull(); }, 5000)) << "the sliders stayed";
+    }
+    core::events::Bus::teardown();
+}
+
 // A delegated link is reported and refused; the engine's report of that refused navigation as a
 // failed load of its own is no failure of the page, which stays loaded and runs scripts at once.
 // The widget of the view that receives the user's mouse and keys.
@@ -440,6 +473,85 @@ TEST_F(WebViewStatesOnDisplayTest, LinksAreReportedOnlyRightAfterTheUsersClick)
         EXPECT_EQ(reported.contains(home), c.reported);
         EXPECT_EQ(w.view->url() == home, !c.reported);
     }
+}
+
+// A delegating view reports the window a page opens while it still loads only when allowed to.
+TEST_F(WebViewStatesOnDisplayTest, WindowsBeforeTheLoadOnlyWhenAllowed)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    const QUrl opened(sim().baseUrl() + QStringLiteral("/pages/discover"));
+    for (const bool allow : { false, true }) {
+        SCOPED_TRACE(allow ? "allowed" : "not allowed");
+        ViewWindow w(0, QStringLiteral("Early window view"));
+        w.view->setLinkPolicy(1);
+        w.view->setAllowWindowsBeforeLoad(allow);
+        QSignalSpy complete(w.view, &WebView::loadComplete);
+        QSignalSpy clicked(w.view, &WebView::linkClicked);
+        w.window.show();
+        w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/early_window")));
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && (!allow || !clicked.isEmpty()); }, 20000));
+        ASSERT_EQ(clicked.count(), allow ? 1 : 0);
+        if (allow) {
+            EXPECT_EQ(clicked.value(0).value(0).toUrl(), opened);
+        }
+        EXPECT_EQ(w.view->url(), QUrl(sim().baseUrl() + QStringLiteral("/pages/early_window")));
+    }
+}
+
+// The engine's pages under the view (read through their meta-objects: this program does not
+// link the engine).
+QList<QObject*> enginePagesOf(QWidget* view)
+{
+    QList<QObject*> pages;
+    for (QObject* child : view->findChildren<QObject*>()) {
+        if (child->inherits("QWebEnginePage"))
+            pages << child;
+    }
+    return pages;
+}
+
+// A view has one page, which has the settings given before the first address.
+TEST_F(WebViewStatesOnDisplayTest, OnePageWithTheSettingsGivenBeforeTheAddress)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(1, QStringLiteral("Lazy view"));
+    w.view->setBackgroundColor(QColor(QStringLiteral("#f2f2f2")));
+    w.view->setLinkPolicy(1);
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    w.window.show();
+    EXPECT_TRUE(w.view->url().isEmpty()) << "no address yet";
+    const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
+    w.view->load(links);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 20000));
+    const QList<QObject*> pages = enginePagesOf(w.view);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.first()->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#f2f2f2")))
+        << "settings given before it";
+    EXPECT_EQ(w.view->url(), links);
+}
+
+// A load asked for while another still runs takes its place: one end is reported, the later's.
+TEST_F(WebViewStatesOnDisplayTest, ALoadAskedForDuringAnotherEndsOnce)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(1, QStringLiteral("Replaced load view"));
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    QSignalSpy failed(w.view, &WebView::loadFailed);
+    w.window.show();
+    w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/slow?ms=3000")));
+    QTest::qWait(200);
+    const QUrl home(sim().baseUrl() + QStringLiteral("/pages/home"));
+    w.view->load(home);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() + failed.count() > 0; }, 20000));
+    // A script's round trip: what the engine had to report has arrived.
+    pageValue(w.view, QStringLiteral("1"));
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(w.view->url(), home);
+    EXPECT_EQ(w.view->errorHeader(), nullptr);
 }
 
 // A hidden-browser page: loaded from the service, never shown, and gone once loaded.

@@ -332,6 +332,12 @@ TEST_F(PagesOnDisplayPageTest, LinkClicksAreReportedOncePerPress)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !clicked.isEmpty(); }, 10000));
     EXPECT_EQ(clicked.first().value(0).toUrl(), QUrl(QStringLiteral("https://pages.test/next")));
     EXPECT_EQ(page->url(), QUrl(QStringLiteral("https://pages.test/")));
+    // The engine ends the refused navigation as a failed load of its own; the document stays
+    // loaded, so a script waits for nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 10000));
+    EXPECT_FALSE(finished.last().value(0).toBool());
+    page->runJavaScriptWhenLoaded(QStringLiteral("window.__afterRefusal = 7"));
+    EXPECT_EQ(evaluated(*page, QStringLiteral("window.__afterRefusal")).toInt(), 7);
 
     // No press since: the page follows its own click.
     evaluated(*page, QStringLiteral("document.getElementById('l').click(); 1"));

@@ -2,37 +2,19 @@
 
 #include "ui/web/ErrorHeader.h"
 #include "ui/web/WebEngineLoader.h"
-#include "ui/web/WebViewLoaderWidget.h"
+#include "ui/web/WebViewImplQt.h"
 #include "ui/web/WebView_p.h"
-#include "ui/web/webview2/WebView2Backend.h"
+#include "ui/web/webview2/WebViewImplWin.h"
 #include "ui/web/webview2/WebViewImplWinStaticObject.h"
-#include "ui/widgets/StateWidget.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"
-#include "core/session/MyUserInfo.h"
 #include "core/web/LocalServer.h"
-#include "core/web/js/BaseBridge.h"
-#include "core/web/js/WebChannelScript.h"
 
 #include <QDebug>
-#include <QEvent>
 #include <QVBoxLayout>
 
 namespace ui::widgets::web {
-namespace {
-
-bool addressCarriesLoginKey(const QUrl& url)
-{
-    core::Core* locator = core::Core::instance();
-    const core::MyUserInfo* me = locator ? locator->myUserInfo() : nullptr;
-    const QString key = me ? me->loginKey() : QString();
-    if (key.isEmpty())
-        return false;
-    return url.toString().contains(key) || url.toEncoded().contains(QUrl::toPercentEncoding(key));
-}
-
-} // namespace
 
 IUrl::~IUrl() = default;
 
@@ -43,17 +25,17 @@ WebViewPrivate::WebViewPrivate(WebView* q)
 
 void WebViewPrivate::loadPendingIfShown()
 {
-    if (!urlPending || (!q->isVisible() && !loadsWhileHidden))
+    if (!pending || (!q->isVisible() && !loadsWhileHidden))
         return;
     // Without an engine the address is only kept: a failure reported here would have a caller
     // that falls back to another page go round for ever.
     if (!backend)
         return;
-    urlPending = false;
-    loading = true;
-    backend->load(url, addressCarriesLoginKey(url));
-    if (loader)
-        loader->notifyLoading();
+    pending = false;
+    if (std::shared_ptr<IUrl> source = std::exchange(pendingSource, {}))
+        backend->setUrlSource(std::move(source));
+    else
+        backend->load(pendingUrl);
 }
 
 void WebViewPrivate::showErrorHeader()
@@ -73,37 +55,6 @@ void WebViewPrivate::closeErrorHeader()
         errorHeader->close();
 }
 
-void WebViewPrivate::backendLoadFinished(bool ok)
-{
-    loading = false;
-    if (ok) {
-        if (loader)
-            loader->notifyLoaded();
-        closeErrorHeader();
-        emit q->loadComplete();
-    } else {
-        if (loader)
-            loader->notifyError();
-        showErrorHeader();
-        emit q->loadFailed();
-    }
-}
-
-void WebViewPrivate::backendLinkClicked(const QUrl& url)
-{
-    emit q->linkClicked(url);
-}
-
-void WebViewPrivate::backendUrlChanged(const QUrl& url)
-{
-    emit q->urlChanged(url);
-}
-
-void WebViewPrivate::backendWindowCloseRequested()
-{
-    emit q->windowCloseRequested();
-}
-
 WebView::WebView(QWidget* parent, WebViewMode mode, int engineSet, const QString& objectName)
     : PageView(parent)
     , d(std::make_unique<WebViewPrivate>(this))
@@ -116,20 +67,27 @@ WebView::WebView(QWidget* parent, WebViewMode mode, int engineSet, const QString
     // Linux has no WebView2 runtime, so every choice ends at QtWebEngine unless a runtime is installed.
     d->engine = resolveEngine(engineSet);
     if (d->engine == 4) {
-        d->backend = createWebView2Backend(this, mode, d.get());
-        layout->addWidget(d->backend->widget());
+        d->backend = new WebViewImplWin(this, mode);
     } else if (WebEngineModule* module = webEngineModule()) {
-        d->backend = module->createBackend(this, d.get());
-        if (d->backend) {
-            QWidget* content = d->backend->widget();
-            if (mode == 1) {
-                d->loader = new WebViewLoaderWidget(content, this);
-                connect(d->loader, &WebViewLoaderWidget::refreshClicked, this, &WebView::reload);
-                d->loader->notifyLoading();
-                content = d->loader;
-            }
-            layout->addWidget(content);
-        }
+        auto* impl = new WebViewImplQt(this, mode, module);
+        if (impl->engineBackend())
+            d->backend = impl;
+        else
+            delete impl;
+    }
+    if (d->backend) {
+        layout->addWidget(d->backend);
+        connect(d->backend, &IWebViewImpl::loadComplete, this, [this] {
+            d->closeErrorHeader();
+            emit loadComplete();
+        });
+        connect(d->backend, &IWebViewImpl::loadFailed, this, [this] {
+            d->showErrorHeader();
+            emit loadFailed();
+        });
+        connect(d->backend, &IWebViewImpl::linkClicked, this, &WebView::linkClicked);
+        connect(d->backend, &IWebViewImpl::windowCloseRequested, this, &WebView::windowCloseRequested);
+        connect(d->backend, &IWebViewImpl::urlChanged, this, &WebView::urlChanged);
     }
     setObjectName(objectName);
     WebViewStaticObject::instance()->add(this);
@@ -143,27 +101,26 @@ WebView::WebView(QWidget* parent, WebViewMode mode, const QString& objectName)
 WebView::~WebView()
 {
     WebViewStaticObject::instance()->remove(this);
-    // The engine may still report while its widget goes; it must go while the listener lives.
-    if (d->backend)
-        delete d->backend->widget();
-    if (d->bridge)
-        d->bridge->setPage(nullptr);
+    // The back end may still report while it goes; it must go while this view lives.
+    delete d->backend;
+    d->backend = nullptr;
 }
 
 void WebView::setUrlSource(std::shared_ptr<IUrl> source)
 {
-    d->urlSource = std::move(source);
-    if (d->urlSource)
-        load(d->urlSource->url());
+    if (!source)
+        return;
+    d->pendingUrl = QUrl();
+    d->pendingSource = std::move(source);
+    d->pending = true;
+    d->loadPendingIfShown();
 }
 
 void WebView::load(const QUrl& url)
 {
-    // The address the engine is still loading is not asked for again.
-    if (d->loading && !d->urlPending && url == d->url)
-        return;
-    d->url = url;
-    d->urlPending = true;
+    d->pendingUrl = url;
+    d->pendingSource.reset();
+    d->pending = true;
     d->loadPendingIfShown();
 }
 
@@ -183,57 +140,47 @@ void WebView::runJavaScript(const QString& script, std::function<void(const QVar
 
 void WebView::reload()
 {
-    if (d->urlSource)
-        load(d->urlSource->url());
-    else if (!d->url.isEmpty())
-        load(d->url);
+    // What waits for the show is loaded then.
+    if (d->pending)
+        return;
+    if (d->backend)
+        d->backend->reload();
 }
 
 void WebView::setBridgeObject(core::web::js::BaseBridge* bridge, const QString& name)
 {
-    if (d->bridge && d->bridge != bridge)
-        d->bridge->setPage(nullptr);
-    d->bridge = bridge;
-    if (!d->backend)
-        return;
-    QPointer<core::web::js::BaseBridge> guard(bridge);
-    d->backend->setBridgeObject(bridge, name, [guard](QWebEnginePage* page) {
-        if (guard)
-            guard->setPage(page);
-    });
+    if (d->backend)
+        d->backend->setBridgeObject(bridge, name);
 }
 
 void WebView::addUserScript(const QVector<QPair<QString, QString>>& entries, const QString& scriptName)
 {
-    if (!d->backend)
-        return;
-    const core::web::js::WebChannelScript script = core::web::js::createWebChannelScript(entries.toList(), scriptName);
-    d->backend->addUserScript(script.name, script.sourceCode);
+    if (d->backend)
+        d->backend->addUserScript(entries, scriptName);
 }
 
 void WebView::setBackgroundColor(const QColor& color)
 {
     if (d->backend)
         d->backend->setBackgroundColor(color);
-    if (d->loader)
-        d->loader->stateWidget()->setColor(color);
 }
 
 void WebView::setLinkPolicy(const LinkPolicy& policy)
 {
     if (d->backend)
-        d->backend->setLinkDelegationPolicy(policy);
+        d->backend->setLinkPolicy(policy);
 }
 
 void WebView::setFocusOnNavigation(bool enabled)
 {
-    if (d->backend && d->mode == 0)
+    if (d->backend)
         d->backend->setFocusOnNavigation(enabled);
 }
 
 void WebView::setNoReloadOnLanguageChange(bool on)
 {
-    d->noReloadOnLanguageChange = on;
+    if (d->backend)
+        d->backend->setNoReloadOnLanguageChange(on);
 }
 
 void WebView::setHtml(const QString& html)
@@ -244,7 +191,7 @@ void WebView::setHtml(const QString& html)
 
 void WebView::copy()
 {
-    if (d->backend && d->mode == 0)
+    if (d->backend)
         d->backend->copy();
 }
 
@@ -269,7 +216,7 @@ void WebView::setAllowWindowsBeforeLoad(bool allow)
 void WebView::setGrantFeaturePermissions(bool grant)
 {
     if (d->backend)
-        d->backend->setGrantFeaturePermissions(grant, &isTrustedWebOrigin);
+        d->backend->setGrantFeaturePermissions(grant);
 }
 
 void WebView::showDevTools()
@@ -286,8 +233,8 @@ void WebView::setLoadsWhileHidden(bool on)
 
 QUrl WebView::url() const
 {
-    if (d->urlPending || !d->backend)
-        return d->url;
+    if ((d->pending && !d->pendingSource) || !d->backend)
+        return d->pendingUrl;
     return d->backend->url();
 }
 
@@ -298,7 +245,7 @@ WebViewMode WebView::mode() const
 
 WebViewEngine WebView::engine() const
 {
-    return d->backend ? d->backend->engineType() : 0;
+    return d->backend ? d->engine : 0;
 }
 
 int WebView::backendFlags() const
@@ -360,13 +307,6 @@ void WebView::showEvent(QShowEvent* event)
 {
     PageView::showEvent(event);
     d->loadPendingIfShown();
-}
-
-void WebView::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange && !d->noReloadOnLanguageChange && d->backend && !d->url.isEmpty())
-        reload();
-    PageView::changeEvent(event);
 }
 
 bool isTrustedWebOrigin(const QUrl& url)

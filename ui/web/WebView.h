@@ -33,7 +33,8 @@ public:
     virtual QUrl url() const = 0;
 };
 
-// The web view facade: an engine page from the web engine module, made when the view is made.
+// The web view facade over one back end (QtWebEngine from the engine module, or WebView2), made
+// when the view is made.
 // A page loads only while the view is shown; an address given while hidden waits for the show.
 // A page whose address carries the own login key leaves nothing on disk (no cached address).
 // A failed load shows an error header above the page for 10 s; the next good load closes it.
@@ -99,7 +100,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     friend class WebViewPrivate;

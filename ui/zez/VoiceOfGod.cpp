@@ -124,6 +124,11 @@ void VoiceOfGodPrivate::closeOverlays()
         if (overlay)
             overlay->reject();
     }
+    const QList<QPointer<QWidget>> shownSliders = std::exchange(sliders, {});
+    for (const QPointer<QWidget>& slider : shownSliders) {
+        if (slider)
+            slider->close();
+    }
 }
 
 VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::SessionState* sessionState)
@@ -148,7 +153,14 @@ VoiceOfGod::VoiceOfGod(brevont::domain::VoiceOfGodInteractor* interactor, core::
     connect(interactor, &VoiceOfGodInteractor::openUrlRequested, d.get(),
         [this](const QUrl& url) { d->openPage("page", url); });
     connect(interactor, &VoiceOfGodInteractor::openUrlInSliderRequested, d.get(),
-        [this](const QUrl& url, const QSize&) { d->dropPageRequest("slider page", url); });
+        [this](const QUrl& url, const QSize& preferredSize) {
+            if (!d->sliderPageOpener || !isWebLink(url)) {
+                d->dropPageRequest("slider page", url);
+                return;
+            }
+            if (QWidget* slider = d->sliderPageOpener(url, preferredSize))
+                d->sliders.append(slider);
+        });
     connect(interactor, &VoiceOfGodInteractor::upgradeSubscriptionNag, d.get(),
         [this](const QUrl& url, const QSize&, bool) { d->openPage("upgrade page", url); });
     connect(interactor, &VoiceOfGodInteractor::openUrlInHiddenBrowserRequested, d.get(),
@@ -172,6 +184,11 @@ void VoiceOfGod::setPageOpener(PageOpener opener)
 void VoiceOfGod::setHiddenPageOpener(HiddenPageOpener opener)
 {
     d->hiddenPageOpener = std::move(opener);
+}
+
+void VoiceOfGod::setSliderPageOpener(SliderPageOpener opener)
+{
+    d->sliderPageOpener = std::move(opener);
 }
 
 void VoiceOfGod::setAuthWindow(QWidget* window)

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class QSize;
+class QUrl;
 class QWidget;
 
 namespace brevont::domain {
@@ -22,8 +24,8 @@ class VoiceOfGodPrivate;
 // sign-in window while signed out), a message with buttons as a card with one button per link.
 // Links open in the system browser, http and https only. Pages meant for the client itself (a
 // page to open, an embedded button, the upgrade offer) go to the page opener the shell sets (a
-// web overlay over the window), hidden-browser pages to the hidden-page opener; without one, and for
-// the slider pages, they are logged without their query and dropped.
+// web overlay over the window), hidden-browser pages to the hidden-page opener, slider pages to the
+// slider-page opener; without one they are logged without their query and dropped.
 class VoiceOfGod : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     // Loads a page that is never shown (the server's hidden-browser requests); web pages only.
     using HiddenPageOpener = std::function<void(const QUrl& url)>;
     void setHiddenPageOpener(HiddenPageOpener opener);
+    // Shows a page in a slider of about the preferred size and returns the slider (closed with the
+    // other notifications); web pages only.
+    using SliderPageOpener = std::function<QWidget*(const QUrl& url, const QSize& preferredSize)>;
+    void setSliderPageOpener(SliderPageOpener opener);
 
     // The window messages go over now.
     QWidget* messageHost() const;

@@ -31,6 +31,9 @@ public:
     QPointer<QWidget> mainWindow;
     std::function<void(const QUrl&, QWidget*)> pageOpener;
     std::function<void(const QUrl&)> hiddenPageOpener;
+    std::function<QWidget*(const QUrl&, const QSize&)> sliderPageOpener;
+    // The slider pages it showed and that are still open.
+    QList<QPointer<QWidget>> sliders;
     // The overlays it showed and that are still open.
     QList<QPointer<LayeredWidget>> overlays;
 

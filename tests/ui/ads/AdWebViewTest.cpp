@@ -115,14 +115,19 @@ TEST(AdWebViewTest, ClicksAndFailuresArePassedOnUntilTheViewGoes)
     QSignalSpy failed(&view, &ViewWidget::loadFailed);
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
     ASSERT_NE(backend, nullptr);
+    view.setUrl(QUrl(QStringLiteral("https://ads.test/page?kind=1")));
+    view.show();
+    ASSERT_EQ(backend->loaded.size(), 1);
 
     backend->clickLink(QUrl(QStringLiteral("https://ads.test/x")));
     backend->finishLoad(false);
+    // A navigation inside the page ends too: it is not the load asked for.
     backend->finishLoad(true);
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).toUrl(), QUrl(QStringLiteral("https://ads.test/x")));
     EXPECT_EQ(failed.count(), 1);
 
+    view.setUrl(QUrl(QStringLiteral("https://ads.test/page?kind=2")));
     services.signOut();
     backend->clickLink(QUrl(QStringLiteral("https://ads.test/late")));
     backend->finishLoad(false);

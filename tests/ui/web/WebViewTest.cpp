@@ -9,6 +9,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "ui/web/ErrorHeader.h"
 #include "ui/web/WebViewLoaderWidget.h"
+#include "ui/web/WebViewImplQt.h"
 #include "ui/web/WebViewPages.h"
 #include "core/web/js/PageBridges.h"
 #include "diduda/IconedButton.h"
@@ -35,7 +36,9 @@ TEST(WebViewTest, PageLoadsOnlyWhileShown)
     auto* view = new WebView(&window, 0, 3, QStringLiteral("Facade view"));
     ASSERT_EQ(engine.alive().size(), 1);
     testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
-    EXPECT_EQ(backend->parentWidget(), view);
+    auto* impl = qobject_cast<ui::widgets::web::WebViewImplQt*>(backend->parentWidget());
+    ASSERT_NE(impl, nullptr) << "the engine's page sits in the QtWebEngine back end";
+    EXPECT_EQ(impl->parentWidget(), view);
     EXPECT_EQ(view->objectName(), QStringLiteral("Facade view"));
     EXPECT_EQ(view->engineType(), 3);
     EXPECT_EQ(view->backendFlags(), 3);
@@ -108,8 +111,20 @@ TEST(WebViewTest, EngineReportsBecomeSignals)
     QSignalSpy completed(&view, &WebView::loadComplete);
     QSignalSpy failed(&view, &WebView::loadFailed);
     QSignalSpy clicked(&view, &WebView::linkClicked);
+    QSignalSpy urls(&view, &WebView::urlChanged);
+    view.show();
 
+    const QUrl first(QStringLiteral("https://pages.test/first"));
+    view.load(first);
+    ASSERT_EQ(urls.count(), 1) << "the asked address, before the engine has it";
+    EXPECT_EQ(urls.at(0).at(0).toUrl(), first);
     backend->finishLoad(true);
+    // Navigations inside the page end too: only the loads asked for are reported.
+    backend->finishLoad(true);
+    backend->finishLoad(false);
+    EXPECT_EQ(completed.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    view.load(QUrl(QStringLiteral("https://pages.test/second")));
     backend->finishLoad(false);
     backend->clickLink(QUrl(QStringLiteral("https://ads.test/x")));
     EXPECT_EQ(completed.count(), 1);
@@ -221,6 +236,8 @@ TEST(WebViewTest, ErrorHeaderAfterFailedLoads)
 
     // A second failure keeps the one header and starts its 10 s again.
     errorHeader->closeTimer()->stop();
+    view->reload();
+    ASSERT_EQ(backend->loaded.size(), 2);
     backend->finishLoad(false);
     EXPECT_EQ(view->errorHeader(), header.data());
     EXPECT_TRUE(errorHeader->closeTimer()->isActive());
@@ -228,8 +245,8 @@ TEST(WebViewTest, ErrorHeaderAfterFailedLoads)
 
     // Its link loads the source's current address again.
     emit errorHeader->label()->linkActivated(QStringLiteral("reload"));
-    ASSERT_EQ(backend->loaded.size(), 2);
-    EXPECT_EQ(backend->loaded.last(), QUrl(QStringLiteral("https://pages.test/home?n=2")));
+    ASSERT_EQ(backend->loaded.size(), 3);
+    EXPECT_EQ(backend->loaded.last(), QUrl(QStringLiteral("https://pages.test/home?n=3")));
 
     // A good load closes it at once.
     backend->finishLoad(true);
@@ -237,11 +254,13 @@ TEST(WebViewTest, ErrorHeaderAfterFailedLoads)
     EXPECT_EQ(view->errorHeader(), nullptr);
 
     // The timer closes it too, and so does its button.
+    view->reload();
     backend->finishLoad(false);
     header = view->errorHeader();
     ASSERT_NE(header, nullptr);
     static_cast<ui::widgets::web::ErrorHeader*>(header.data())->closeTimer()->start(1);
     QTRY_VERIFY(header.isNull());
+    view->reload();
     backend->finishLoad(false);
     header = view->errorHeader();
     ASSERT_NE(header, nullptr);
@@ -381,6 +400,64 @@ TEST(WebViewTest, PageOperationsAndPermissionsForTheServiceOnly)
         { "https://evil.test", false }, { "http://service.test", false }, { "https://service.test.evil.test", false } };
     for (const auto& o : origins)
         EXPECT_EQ(backend->permissionOriginAllowed(QUrl(QLatin1String(o.origin))), o.allowed) << o.origin;
+}
+
+// Qt sends a language change to every widget: the page reloads once, from the back end, unless
+// the view was told not to, and never before it had a page.
+TEST(WebViewTest, LanguageChangeReloadsOnceUnlessAskedNot)
+{
+    FakeWebEngine engine;
+    const struct
+    {
+        const char* what;
+        bool loadFirst;
+        bool noReload;
+        int loads;
+    } cases[] = {
+        { "a page shown", true, false, 2 },
+        { "told not to", true, true, 1 },
+        { "no page yet", false, false, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebView view(nullptr, 0, QStringLiteral("Language view"));
+        testsupport::FakeWebViewBackend* backend = engine.alive().value(engine.alive().size() - 1);
+        ASSERT_NE(backend, nullptr);
+        view.show();
+        if (c.noReload)
+            view.setNoReloadOnLanguageChange(true);
+        if (c.loadFirst) {
+            view.load(QUrl(QStringLiteral("https://pages.test/lang")));
+            backend->finishLoad(true);
+        }
+        for (QWidget* widget : QVector<QWidget*> { &view, view.findChild<ui::widgets::web::IWebViewImpl*>() }) {
+            ASSERT_NE(widget, nullptr);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(widget, &change);
+        }
+        EXPECT_EQ(backend->loaded.size(), c.loads);
+    }
+}
+
+// A source given while hidden is asked for its address only when the page loads, so the address
+// (with a fresh key) is the one of that moment.
+TEST(WebViewTest, SourceGivenWhileHiddenIsAskedOnShow)
+{
+    FakeWebEngine engine;
+    auto source = std::make_shared<CountingUrl>();
+    WebView view(nullptr, 1, QStringLiteral("Hidden source view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view.setUrlSource(source);
+    view.reload();
+    EXPECT_EQ(source->asked, 0);
+    EXPECT_TRUE(backend->loaded.isEmpty());
+    view.show();
+    ASSERT_EQ(backend->loaded, QVector<QUrl>({ QUrl(QStringLiteral("https://pages.test/home?n=1")) }));
+    backend->finishLoad(true);
+    // The loader's own refresh asks the source again.
+    emit view.findChild<ui::widgets::WebViewLoaderWidget*>()->refreshClicked();
+    EXPECT_EQ(backend->loaded.last(), QUrl(QStringLiteral("https://pages.test/home?n=2")));
 }
 
 } // namespace

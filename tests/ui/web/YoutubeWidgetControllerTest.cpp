@@ -74,6 +74,7 @@ TEST_F(YoutubePlayer, PageStatesAndTheirSignals)
     EXPECT_EQ(readyToWork.count(), 1) << "ready once";
 
     // A reload of the page starts over from Loaded.
+    view->reload();
     backend()->finishLoad(true);
     EXPECT_TRUE(controller_.isLoaded());
     EXPECT_EQ(readyToInit.count(), 2);
@@ -97,6 +98,7 @@ TEST_F(YoutubePlayer, InitCarriesOnlyWhatIsGiven)
     controller_.initAsUser(QStringLiteral("again"), 1, QStringLiteral("play"));
     ASSERT_EQ(backend()->scripts.size(), 1) << "initialising already";
     EXPECT_EQ(backend()->scripts.first(), QStringLiteral("Player.init('{\"type\":\"user\"}');"));
+    controller_.webView()->reload();
     backend()->finishLoad(true);
     controller_.initAsAdmin(QStringLiteral("it's\\"), 12.5, QStringLiteral("pause"));
     ASSERT_EQ(backend()->scripts.size(), 2);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -179,6 +180,33 @@ TEST_F(VoiceOfGodTest, RemoveAllNotificationsClosesItsOverlays)
     emit interactor_.removeAllNotifications();
     settle();
     EXPECT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_), nullptr);
+}
+
+// Slider pages go to the slider-page opener (web pages only, with their size); the sliders it
+// made close with the other notifications.
+TEST_F(VoiceOfGodTest, SliderPagesGoToTheSliderOpenerAndCloseWithTheNotifications)
+{
+    QVector<QPair<QUrl, QSize>> asked;
+    QVector<QPointer<QWidget>> sliders;
+    voice_->setSliderPageOpener([&](const QUrl& url, const QSize& size) -> QWidget* {
+        asked.append({ url, size });
+        auto* slider = new QWidget;
+        slider->setAttribute(Qt::WA_DeleteOnClose);
+        slider->show();
+        sliders.append(slider);
+        return slider;
+    });
+    emit interactor_.openUrlInSliderRequested(QUrl(QStringLiteral("https://pages.test/slider")), QSize(300, 200));
+    emit interactor_.openUrlInSliderRequested(QUrl(QStringLiteral("file:///etc/passwd")), QSize(300, 200));
+    emit interactor_.openUrlInSliderRequested(QUrl(QStringLiteral("https://pages.test/second")), QSize());
+    const QVector<QPair<QUrl, QSize>> expected { { QUrl(QStringLiteral("https://pages.test/slider")), QSize(300, 200) },
+        { QUrl(QStringLiteral("https://pages.test/second")), QSize() } };
+    EXPECT_EQ(asked, expected) << "web pages only";
+    ASSERT_EQ(sliders.size(), 2);
+    sliders.first()->close();
+    emit interactor_.removeAllNotifications();
+    QTRY_VERIFY(sliders.last().isNull());
+    EXPECT_TRUE(sliders.first().isNull());
 }
 
 } // namespace

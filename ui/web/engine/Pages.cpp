@@ -114,13 +114,23 @@ Page::Page(QWebEngineProfile* profile, WindowFactory windowFactory, QObject* par
     : QWebEnginePage(profile, parent)
     , d(std::make_unique<PagePrivate>(this, std::move(windowFactory)))
 {
-    connect(this, &QWebEnginePage::loadStarted, d.get(), [this] { d->loaded = false; });
+    connect(this, &QWebEnginePage::loadStarted, d.get(), [this] {
+        d->loadedBeforeStart = d->loaded;
+        d->loaded = false;
+    });
     connect(this, &QWebEnginePage::loadProgress, d.get(), [this](int progress) {
         d->loaded = progress == 100;
         d->flushPendingScripts();
     });
     connect(this, &QWebEnginePage::loadFinished, d.get(), [this](bool ok) {
-        d->loaded = ok;
+        if (!ok && d->refusedNavigations > 0 && url() == d->urlAtRefusal) {
+            --d->refusedNavigations;
+            d->loaded = d->loadedBeforeStart;
+        } else {
+            if (ok)
+                d->refusedNavigations = 0;
+            d->loaded = ok;
+        }
         d->flushPendingScripts();
     });
     connect(this, &QWebEnginePage::renderProcessTerminated, d.get(), &PagePrivate::onRenderProcessTerminated);
@@ -199,13 +209,20 @@ void Page::javaScriptConsoleMessage(
 
 bool Page::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (type == NavigationTypeBackForward && d->historyNavigationBlocked)
+    const auto refuse = [this, isMainFrame] {
+        if (isMainFrame) {
+            ++d->refusedNavigations;
+            d->urlAtRefusal = this->url();
+        }
         return false;
+    };
+    if (type == NavigationTypeBackForward && d->historyNavigationBlocked)
+        return refuse();
     if (type == NavigationTypeLinkClicked && d->delegateLinkClicks && d->userInteraction) {
         emit linkClicked(url);
         d->userInteraction = false;
         d->interactionTimer.stop();
-        return false;
+        return refuse();
     }
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }

@@ -139,6 +139,11 @@ public:
     bool allowWindowsBeforeLoad = false;
     bool delegateLinkClicks = false;
     bool historyNavigationBlocked = false;
+    // The engine reports a refused main-frame navigation as a load of its own that failed while
+    // the document stays: such a report leaves the loaded state as it was before.
+    int refusedNavigations = 0;
+    QUrl urlAtRefusal;
+    bool loadedBeforeStart = false;
     QTimer interactionTimer;
     Page::WindowFactory windowFactory;
 };

@@ -47,7 +47,7 @@ class EnginePage : public core::web::Page
 public:
     EnginePage(
         QWebEngineProfile* profile, QObject* parent, ui::widgets::web::WebViewBackendListener* listener)
-        : core::web::Page(profile, {}, parent)
+        : core::web::Page(profile, &EnginePage::openWindow, parent)
         , listener_(listener)
     {
         connect(this, &core::web::Page::linkClicked, this, &EnginePage::reportLink);
@@ -90,15 +90,21 @@ protected:
         return false;
     }
 
-    QWebEnginePage* createWindow(WebWindowType) override
+    QWebEnginePage* createWindow(WebWindowType type) override
     {
-        // Without delegation a page opens no windows of its own in the program.
+        // Without delegation a page opens no windows of its own in the program; with it, the
+        // page's rule says whether it may before it has loaded.
         if (!delegateLinks_)
             return nullptr;
-        return new OpenedWindowPage(profile(), this);
+        return core::web::Page::createWindow(type);
     }
 
 private:
+    static QWebEnginePage* openWindow(core::web::Page* opener)
+    {
+        return new OpenedWindowPage(opener->profile(), static_cast<EnginePage*>(opener));
+    }
+
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
     int refusedLoads_ = 0;
@@ -160,6 +166,8 @@ public:
         , userProfile_(std::move(userProfile))
     {
         setFocusUpdateHandler(std::move(focusUpdate));
+        // The engine's view makes a page of the default profile when shown without one, so the
+        // view gets its page now.
         usePage(currentUserProfile());
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
@@ -175,16 +183,17 @@ public:
         dropPage();
     }
 
+    // A script asked for while a load runs waits for that load's document.
     void runJavaScript(const QString& script) override
     {
         if (page_ && !loading_)
-            page_->runJavaScript(script);
+            page_->runJavaScriptWhenLoaded(script);
         else
             pendingScripts_ << script;
     }
     void runJavaScriptWithResult(const QString& script, std::function<void(const QVariant&)> callback) override
     {
-        if (!page_) {
+        if (!ensurePage()) {
             if (callback)
                 callback(QVariant());
             return;
@@ -196,7 +205,7 @@ public:
     }
     void setHtml(const QString& html) override
     {
-        if (!page_)
+        if (!ensurePage())
             return;
         page_->setHtml(html, QUrl(QStringLiteral("qrc://")));
     }
@@ -205,15 +214,25 @@ public:
         if (page_)
             page_->triggerAction(QWebEnginePage::Copy);
     }
-    void back() override { QWebEngineView::back(); }
+    // The view's own back() would make a page of the engine's default profile when it has none.
+    void back() override
+    {
+        if (page_)
+            page_->triggerAction(QWebEnginePage::Back);
+    }
     void setHistoryNavigationEnabled(bool enabled) override
     {
         historyNavigationEnabled_ = enabled;
         if (page_)
             page_->setHistoryNavigationEnabled(enabled);
     }
-    // This page lets a window through (reported, never shown) whenever links are delegated.
-    void setAllowWindowsBeforeLoad(bool) override { }
+    // Windows are reported (never shown) only while links are delegated.
+    void setAllowWindowsBeforeLoad(bool allow) override
+    {
+        allowWindowsBeforeLoad_ = allow;
+        if (page_)
+            page_->setAllowWindowsBeforeLoad(allow);
+    }
     void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) override
     {
         grantFeaturePermissions_ = grant;
@@ -279,6 +298,14 @@ public:
     int engineType() const override { return qtWebEngineType; }
 
 private:
+    // False once the application is quitting: no new pages then.
+    bool ensurePage()
+    {
+        if (!page_ && listener_)
+            usePage(currentUserProfile());
+        return page_ != nullptr;
+    }
+
     QWebEngineProfile* currentUserProfile()
     {
         QWebEngineProfile* profile = userProfile_ ? userProfile_() : nullptr;
@@ -293,6 +320,9 @@ private:
         if (background_.isValid())
             page_->setBackgroundColor(background_);
         page_->setDelegateLinks(delegateLinks_);
+        page_->setAllowWindowsBeforeLoad(allowWindowsBeforeLoad_);
+        // Media may start without a gesture (the room's video player).
+        page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
         if (focusOnNavigation_)
             page_->settings()->setAttribute(
                 QWebEngineSettings::FocusOnNavigationEnabled, *focusOnNavigation_);
@@ -312,10 +342,11 @@ private:
             if (ok)
                 page_->forgetRefusedLoads();
             loading_ = false;
-            // Scripts asked for while loading run in the document that loaded, once.
+            // Scripts asked for while loading go to the document that loaded, once; after a
+            // failure the page keeps them for the next document that gets there.
             const QStringList scripts = std::exchange(pendingScripts_, {});
             for (const QString& script : scripts)
-                page_->runJavaScript(script);
+                page_->runJavaScriptWhenLoaded(script);
             if (listener_)
                 listener_->backendLoadFinished(ok);
         });
@@ -375,6 +406,7 @@ private:
     EnginePage* page_ = nullptr;
     QColor background_;
     bool delegateLinks_ = false;
+    bool allowWindowsBeforeLoad_ = false;
     std::optional<bool> focusOnNavigation_;
     bool loading_ = false;
     bool historyNavigationEnabled_ = false;
