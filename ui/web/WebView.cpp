@@ -233,6 +233,9 @@ void WebView::setLoadsWhileHidden(bool on)
 
 QUrl WebView::url() const
 {
+    // A source not handed to an engine yet still names its page.
+    if (d->pending && d->pendingSource && !d->backend)
+        return d->pendingSource->url();
     if ((d->pending && !d->pendingSource) || !d->backend)
         return d->pendingUrl;
     return d->backend->url();

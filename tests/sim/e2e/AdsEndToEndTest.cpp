@@ -325,19 +325,28 @@ protected:
         return nullptr;
     }
 
-    // The centre of the ad page's link, in the page's pixels; null when the page gave no answer.
-    static QPoint linkCentre(ui::ads::ViewWidget* view)
+    // The centre of the ad page's element, in the page's pixels; null when the page never showed
+    // it (a page still being replaced answers nothing yet, so it is asked again).
+    static QPoint elementCentre(ui::ads::ViewWidget* view, const QString& id)
     {
         auto* web = view->findChild<ui::widgets::web::WebView*>();
         QVariantList box;
-        bool answered = false;
-        web->runJavaScript(QStringLiteral("(function () { var e = document.getElementById('web'); e.scrollIntoView({ block: 'center' });"
-                                          " var r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()"),
-            [&](const QVariant& result) {
-                box = result.toList();
-                answered = true;
-            });
-        if (!QTest::qWaitFor([&] { return answered; }, 10000) || box.size() != 2)
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                bool answered = false;
+                web->runJavaScript(
+                    QStringLiteral("(function () { var e = document.getElementById('%1'); if (!e) return null;"
+                                   " e.scrollIntoView({ block: 'center' });"
+                                   " var r = e.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+                        .arg(id),
+                    [&](const QVariant& result) {
+                        box = result.toList();
+                        answered = true;
+                    });
+                return QTest::qWaitFor([&] { return answered; }, 5000) && box.size() == 2;
+            },
+            10000);
+        if (!shown)
             return {};
         return QPoint(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble()));
     }
@@ -409,20 +418,21 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAlicesAdsLoadAndTheirClicksReachTheBrowser
     QTest::qWait(1000);
     EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_right_ad")).isEmpty());
 
-    // The user clicks the page's link, then reaches its button opening the house-ad marker host
-    // from the keyboard.
+    // The user clicks the page's link, then its button opening the house-ad marker host; only a
+    // mouse press counts as the user's own click, so a key would be refused once its moment passed.
     QWidget* input = pageInput(right);
     directory_->activateWindow();
     // As the user's Tab gives it: a programmatic focus of the page is handed back to the windows.
     input->setFocus(Qt::TabFocusReason);
-    const QPoint link = linkCentre(right);
+    const QPoint link = elementCentre(right, QStringLiteral("web"));
     ASSERT_FALSE(link.isNull());
     // The click on the link is also the user's own focus, which the view keeps.
     QTest::mouseClick(input, Qt::LeftButton, {}, link);
     EXPECT_TRUE(QTest::qWaitFor(
         [&browser] { return browser.opened.contains(QUrl(QStringLiteral("https://ads.test/x"))); }, 5000));
-    QTest::keyClick(input, Qt::Key_Tab);
-    QTest::keyClick(input, Qt::Key_Return);
+    const QPoint house = elementCentre(right, QStringLiteral("house"));
+    ASSERT_FALSE(house.isNull());
+    QTest::mouseClick(input, Qt::LeftButton, {}, house);
     EXPECT_TRUE(QTest::qWaitFor([&] { return openedWithRef(browser, QStringLiteral("kvdefaultad")); }, 5000));
 
     auto* removeAds = right->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
