@@ -852,6 +852,17 @@ GridVideoBarWidget::~GridVideoBarWidget()
         d->model->setFreePlaceCountFunction({});
     }
     QObject::disconnect(d->grid, nullptr, d, nullptr);
+    // Groups are owned by nobody but the cells they hold: those still holding cells go with the grid.
+    QVector<CellGroup*> live;
+    for (int r = 0; r < Grid::MaxGridSide; ++r) {
+        for (int c = 0; c < Grid::MaxGridSide; ++c) {
+            CellGroup* group = d->grid->cellAt(r, c)->group();
+            if (group && !group->isRemoved() && !live.contains(group))
+                live.append(group);
+        }
+    }
+    for (CellGroup* group : live)
+        group->remove();
     delete d->grid;
     delete d;
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,6 +208,21 @@ TEST_F(GridVideoBarWidgetTest, TilesTakeTheirPlacesAndFollowTheirGroups)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ui::video::GridPacking::freeSquarePositions(1, widget->grid()->cells()).size(), 6)
         << "the removed tile's cells are free again";
+}
+
+TEST_F(GridVideoBarWidgetTest, TheGroupsOfTilesStillShownGoWithTheWidget)
+{
+    showGrid(2, 3);
+    model->addViewer(viewerOf(2001));
+    model->addViewer(viewerOf(2002));
+    ASSERT_TRUE(wrapperOf(2001) && wrapperOf(2002));
+    QPointer<ui::video::CellGroup> large = wrapperOf(2001)->cellGroup();
+    QPointer<ui::video::CellGroup> small = wrapperOf(2002)->cellGroup();
+    ASSERT_TRUE(large && small);
+    widget.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(large) << "a group has no owner but its grid's widget";
+    EXPECT_FALSE(small);
 }
 
 TEST_F(GridVideoBarWidgetTest, ARestrictionTimeoutLeavesAnUpgradePlaceholderInThePlace)

@@ -78,7 +78,7 @@ public:
     void onSlotChanged(const SlotPtr& slot);
     void onMultiWindowModeChanged();
     void onAttachButtonClicked(DetachedRoomVideoSlotWidget* body);
-    void forget(QObject* window);
+    void forget(widgets::DetachedWindow* window);
     QWidget* parentWindowFor(const SlotPtr& slot) const;
     QPoint nextWindowPosition(const QSize& size) const;
     widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
@@ -405,7 +405,8 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
         if (guarded)
             onWindowCloseRequested(guarded);
     });
-    connect(window, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
+    // The pointer as it was made: by `destroyed` the window is only a QObject, and casting it back is undefined.
+    connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
     QPointer<DetachedRoomVideoSlotWidget> guardedBody(body);
     connect(body, &DetachedRoomVideoSlotWidget::attachButtonClicked, this, [this, guardedBody] {
         if (guardedBody)
@@ -414,10 +415,10 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     return window;
 }
 
-void DetachedSingleViewersManagerPrivate::forget(QObject* window)
+void DetachedSingleViewersManagerPrivate::forget(widgets::DetachedWindow* window)
 {
-    windows.removeAll(static_cast<widgets::DetachedWindow*>(window));
-    videoWindows.removeAll(static_cast<widgets::DetachedWindow*>(window));
+    windows.removeAll(window);
+    videoWindows.removeAll(window);
     if (placeholderWindow == window)
         placeholderWindow = nullptr;
 }
