@@ -17,6 +17,8 @@
 #include "support/NullSettingsRepository.h"
 #include "tests/support/WorldIds.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
+#include "ui/rooms/admin/YoutubeWidgets.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -167,6 +169,47 @@ TEST_F(YoutubeSearchEndToEnd, SearchAndChartThroughTheServiceProxy)
     youtube.searchVideos("quick")->subscribe(&context, [&](auto*) { order << QStringLiteral("quick"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 2; }, kAdminConsoleWaitMs));
     EXPECT_EQ(order, (QStringList { "quick", "slow" }));
+}
+
+// The YouTube tab over the service's search: a slow older search never overwrites the newer
+// one's results, also after a failed search.
+TEST_F(YoutubeSearchEndToEnd, TheTabShowsOnlyTheNewestSearchOfTheService)
+{
+    auto router = std::make_shared<core::Router>(nullptr, nullptr, nullptr, nullptr);
+    const QString base = sim().baseUrl();
+    router->setRuntimeOverride(QJsonObject {
+        { "bootstrap",
+            QJsonObject { { "youtube_search_videos_api_url", base + "/client/youtube/v3/search?lang=en" },
+                { "youtube_most_popular_api_url", base + "/client/youtube/v3/videos?lang=en" } } },
+        { "client", QJsonObject { { "youtube_thumbnail_host", base } } } });
+    brevont::data::YoutubeGatewayImpl youtube(router);
+    youtube.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+    ui::rooms::YoutubePlaylistWidgetController tab(nullptr, [&youtube] { return &youtube; });
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.resultsGrid()->ids().contains(QStringLiteral("top1")); }, kAdminConsoleWaitMs))
+        << "the chart first";
+    const auto videoTitles = [&tab] {
+        QStringList titles = tab.resultsGrid()->titles().filter(QStringLiteral(" vid"));
+        titles.sort();
+        return titles;
+    };
+
+    ASSERT_FALSE(sim().control(QStringLiteral("youtube-search"), QStringLiteral("cats 1500")).startsWith("error"));
+    emit tab.searchBar()->searchRequested(QStringLiteral("cats"));
+    emit tab.searchBar()->searchRequested(QStringLiteral("dogs"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return videoTitles() == QStringList({ "dogs vid1", "dogs vid2" }); },
+        kAdminConsoleWaitMs)) << tab.resultsGrid()->titles().join(QLatin1Char('|')).toStdString();
+    // The slow answer for cats comes 1.5 s after it was asked.
+    QTest::qWait(2000);
+    EXPECT_EQ(videoTitles(), (QStringList { "dogs vid1", "dogs vid2" }));
+
+    // A slow search, then one the service fails: the failed one is the newest, so the slow
+    // answer still stays out.
+    ASSERT_FALSE(sim().control(QStringLiteral("youtube-search"), QStringLiteral("birds fail")).startsWith("error"));
+    emit tab.searchBar()->searchRequested(QStringLiteral("cats"));
+    emit tab.searchBar()->searchRequested(QStringLiteral("birds"));
+    QTest::qWait(2000);
+    EXPECT_TRUE(videoTitles().filter(QStringLiteral("cats")).isEmpty()) << "never the slow older search";
 }
 
 } // namespace
