@@ -73,9 +73,11 @@ void AuthWindowControllerPrivate::createDeveloperConsolePanel()
         panel->move(stack->rect().center().x() - width / 2, 0);
     });
     auto* activator = new SubsequentMouseClickActivator(pages);
-    connect(activator, &DeveloperConsoleActivator::activated, this, [](bool enabled) {
-        if (const auto& setVisible = developerPanelSwitch().setVisible)
-            setVisible(enabled);
+    // The gesture flips the flag as it stands: the panel may start shown (a configuration file).
+    connect(activator, &DeveloperConsoleActivator::activated, this, [](bool) {
+        const DeveloperPanelSwitch& panelSwitch = developerPanelSwitch();
+        if (panelSwitch.setVisible)
+            panelSwitch.setVisible(!(panelSwitch.isVisible && panelSwitch.isVisible()));
     });
     const DeveloperPanelSwitch& panelSwitch = developerPanelSwitch();
     panel->setVisible(panelSwitch.isVisible && panelSwitch.isVisible());

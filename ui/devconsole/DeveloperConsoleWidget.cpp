@@ -1,10 +1,13 @@
 #include "ui/devconsole/DeveloperConsoleWidget.h"
 
 #include "core/Core.h"
+#include "core/utils/DeferredCall.h"
 #include "domain/developer/DeveloperRepository.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/devconsole/DeveloperConsoleJsonViewWidget.h"
 #include "ui/devconsole/DeveloperConsoleLottieWidget.h"
+#include "ui/devconsole/DeveloperConsoleRoomsWidget.h"
+#include "ui/devconsole/DeveloperConsoleToolsWidget.h"
 #include "ui/devconsole/DeveloperConsoleWebViewWidget.h"
 #include "ui/helpers/ApplicationShell.h"
 #include "ui/helpers/WindowFront.h"
@@ -50,6 +53,10 @@ public:
     void createPages();
     void createTabs();
     void reloadConfiguration();
+    // A sign-out reports three changes at once: they reload the views once, on the next turn.
+    void reloadConfigurationSoon();
+    // Read-only views keep their tree when their text is the same.
+    void setViewJson(DeveloperConsoleJsonViewWidget* view, QString& shown, const QString& text);
 
     DeveloperConsoleWidget* window;
     QTabWidget* outerTabs = nullptr;
@@ -58,8 +65,15 @@ public:
     DeveloperConsoleJsonViewWidget* clientDefaultsView = nullptr;
     DeveloperConsoleJsonViewWidget* inUseView = nullptr;
     DeveloperConsoleJsonViewWidget* runtimeOverrideView = nullptr;
+    DeveloperConsoleToolsWidget* toolsPage = nullptr;
+    DeveloperConsoleRoomsWidget* roomsPage = nullptr;
     DeveloperConsoleWebViewWidget* webViewsPage = nullptr;
     DeveloperConsoleLottieWidget* lottiePage = nullptr;
+    brevont::utils::DeferredCall reloadCall { 0 };
+    QString shownConfigFile;
+    QString shownServerBootstrap;
+    QString shownClientDefaults;
+    QString shownInUse;
 };
 
 void DeveloperConsoleWidgetPrivate::createPages()
@@ -70,6 +84,8 @@ void DeveloperConsoleWidgetPrivate::createPages()
     runtimeOverrideView = new DeveloperConsoleJsonViewWidget(window);
     inUseView = new DeveloperConsoleJsonViewWidget(window);
     runtimeOverrideView->setEditable(true);
+    toolsPage = new DeveloperConsoleToolsWidget(window);
+    roomsPage = new DeveloperConsoleRoomsWidget(window);
     webViewsPage = new DeveloperConsoleWebViewWidget(window);
     lottiePage = new DeveloperConsoleLottieWidget(window);
 }
@@ -84,6 +100,8 @@ void DeveloperConsoleWidgetPrivate::createTabs()
     innerTabs->addTab(serverBootstrapView, QStringLiteral("Server Bootstrap"));
     innerTabs->addTab(clientDefaultsView, QStringLiteral("Client defaults"));
 
+    outerTabs->addTab(toolsPage, QStringLiteral("DevTools"));
+    outerTabs->addTab(roomsPage, QStringLiteral("Rooms"));
     outerTabs->addTab(innerTabs, QStringLiteral("Configuration"));
     outerTabs->addTab(webViewsPage, QStringLiteral("Web Views"));
     outerTabs->addTab(lottiePage, QStringLiteral("Lottie"));
@@ -94,16 +112,31 @@ void DeveloperConsoleWidgetPrivate::createTabs()
     });
 }
 
+void DeveloperConsoleWidgetPrivate::setViewJson(DeveloperConsoleJsonViewWidget* view, QString& shown, const QString& text)
+{
+    if (text == shown && !shown.isNull())
+        return;
+    shown = text.isNull() ? QStringLiteral("") : text;
+    view->setJson(consoleJsonObject(text));
+}
+
 void DeveloperConsoleWidgetPrivate::reloadConfiguration()
 {
+    reloadCall.cancel();
     const auto repository = consoleDeveloperRepository();
     if (!repository)
         return;
-    serverBootstrapView->setJson(consoleJsonObject(repository->serverBootstrapContents()));
-    configFileView->setJson(consoleJsonObject(repository->configFileContents()));
-    clientDefaultsView->setJson(consoleJsonObject(repository->clientDefaultsContents()));
+    setViewJson(serverBootstrapView, shownServerBootstrap, repository->serverBootstrapContents());
+    setViewJson(configFileView, shownConfigFile, repository->configFileContents());
+    setViewJson(clientDefaultsView, shownClientDefaults, repository->clientDefaultsContents());
+    // Always: a change drops edits not applied.
     runtimeOverrideView->setJson(consoleJsonObject(repository->runtimeOverrideContents()));
-    inUseView->setJson(consoleJsonObject(repository->resultedConfigContents()));
+    setViewJson(inUseView, shownInUse, repository->resultedConfigContents());
+}
+
+void DeveloperConsoleWidgetPrivate::reloadConfigurationSoon()
+{
+    reloadCall.call([this] { reloadConfiguration(); });
 }
 
 DeveloperConsoleWidget::DeveloperConsoleWidget()
@@ -125,7 +158,7 @@ DeveloperConsoleWidget::DeveloperConsoleWidget()
 
     if (const auto repository = consoleDeveloperRepository()) {
         using Repository = brevont::domain::developer::DeveloperRepository;
-        const auto reload = [p = d.get()] { p->reloadConfiguration(); };
+        const auto reload = [p = d.get()] { p->reloadConfigurationSoon(); };
         connect(repository.get(), &Repository::serverBootstrapContentsChanged, d.get(), reload);
         connect(repository.get(), &Repository::runtimeOverrideContentsChanged, d.get(), reload);
         connect(repository.get(), &Repository::resultedConfigContentsChanged, d.get(), reload);

@@ -74,9 +74,11 @@ LeftPanelWidgetController::LeftPanelWidgetController(QWidget* myUserWidget, QWid
 
     // A child of the credits bar: it goes when the bar goes.
     auto* activator = new SubsequentMouseClickActivator(credits);
-    connect(activator, &DeveloperConsoleActivator::activated, d.get(), [this](bool enabled) {
-        if (d->services.developerPanel.setVisible)
-            d->services.developerPanel.setVisible(enabled);
+    // The gesture flips the flag as it stands: the panel may start shown (a configuration file).
+    connect(activator, &DeveloperConsoleActivator::activated, d.get(), [this](bool) {
+        const auto& panel = d->services.developerPanel;
+        if (panel.setVisible)
+            panel.setVisible(!(panel.isVisible && panel.isVisible()));
     });
     if (d->services.developerPanel.subscribe)
         d->services.developerPanel.subscribe(d.get(), [this](bool) { d->updateDeveloperPanel(); });

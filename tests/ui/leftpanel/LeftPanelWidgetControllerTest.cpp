@@ -197,7 +197,8 @@ TEST_F(LeftPanelWidgetControllerTest, TheDeveloperPanelFollowsTheRepositoryFlagA
     debugPanelChanged(true);
     EXPECT_FALSE(developerPanel()->isHidden());
 
-    // Ten quick left clicks on the credits bar's top-left corner switch the flag.
+    // Ten quick left clicks on the credits bar's top-left corner flip the flag as it stands: the
+    // panel shown from the start goes with the first ten.
     auto* spot = credits()->findChild<QWidget*>(QStringLiteral("DeveloperConsoleActivator_HotSpot"));
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->geometry(), QRect(0, 0, 20, 20));
@@ -206,10 +207,15 @@ TEST_F(LeftPanelWidgetControllerTest, TheDeveloperPanelFollowsTheRepositoryFlagA
     QTest::mouseClick(spot, Qt::RightButton);
     EXPECT_TRUE(debugPanelWrites.isEmpty());
     QTest::mouseClick(spot, Qt::LeftButton);
-    EXPECT_EQ(debugPanelWrites, QList<bool> { true });
+    EXPECT_EQ(debugPanelWrites, QList<bool> { false });
+    EXPECT_TRUE(developerPanel()->isHidden());
     for (int i = 0; i < 10; ++i)
         QTest::mouseClick(spot, Qt::LeftButton);
-    EXPECT_EQ(debugPanelWrites, (QList<bool> { true, false }));
+    EXPECT_EQ(debugPanelWrites, (QList<bool> { false, true }));
+    EXPECT_FALSE(developerPanel()->isHidden());
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(spot, Qt::LeftButton);
+    EXPECT_EQ(debugPanelWrites, (QList<bool> { false, true, false }));
     EXPECT_TRUE(developerPanel()->isHidden());
 
     // Visible from the start when the flag is on.
