@@ -216,6 +216,29 @@ QString newLoginKey()
     return QString::fromLatin1(bytes.toHex());
 }
 
+// The fixture's private history carries the dates it was written on, and recent lists keep only
+// the last days: move it up so its newest line is an hour old, spacing and order unchanged.
+void moveConversationsUpToNow(QVector<WorldConversation>& conversations)
+{
+    qint64 newest = 0;
+    for (const WorldConversation& c : conversations) {
+        for (const WorldLine& line : c.messages)
+            newest = std::max(newest, line.timestampMs);
+    }
+    const qint64 target = QDateTime::currentMSecsSinceEpoch() - 3600 * 1000;
+    if (newest <= 0 || newest >= target)
+        return;
+    const qint64 shift = target - newest;
+    for (WorldConversation& c : conversations) {
+        for (WorldLine& line : c.messages) {
+            if (line.timestampMs > 0)
+                line.timestampMs += shift;
+            if (line.revisionMs > 0)
+                line.revisionMs += shift;
+        }
+    }
+}
+
 } // namespace
 
 bool World::load(const QString& path, QString* error)
@@ -423,6 +446,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         c.pendingHigh = pending.value(QString::number(c.high)).toBool();
         loaded.conversations.push_back(c);
     }
+    moveConversationsUpToNow(loaded.conversations);
 
     d->users = std::move(loaded.users);
     d->rooms = std::move(loaded.rooms);

@@ -283,9 +283,10 @@ protected:
 TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
 {
     signInWithRecents();
-    // Recent newest first with their times, 150 unread as a badge; Online and Offline below.
+    // Recent newest first with their times, 150 unread as a badge, echobot from the world's own
+    // history an hour ago; Online and Offline below.
     const QStringList expected { "[Active Rooms]", "button Browse Chat Rooms", "[Recent]", "erin 5m", "bob +",
-        "carol 3h", "frank 2d", "[Online]" };
+        "echobot 1h", "carol 3h", "frank 2d", "[Online]" };
     ASSERT_TRUE(waitForRows([&](const QStringList& r) { return r.mid(0, expected.size()) == expected; }))
         << rows().join(" | ").toStdString();
     EXPECT_TRUE(rows().contains(QStringLiteral("[Offline]")));
@@ -329,6 +330,21 @@ TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
         [this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([this] { return rows().contains(QStringLiteral("room Lounge")); }, kWaitMs))
         << rows().join(" | ").toStdString();
+}
+
+TEST_F(ContactListEndToEnd, TheWorldsOwnHistoryShowsUnderRecentWithoutControlWords)
+{
+    // No "recents": the conversation with bob that the world starts with is recent enough to show.
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_NE(list(), nullptr);
+    const QRegularExpression bob(QStringLiteral("^bob( .*)?$"));
+    EXPECT_TRUE(waitForRows([&](const QStringList& r) {
+        const int recent = r.indexOf(QStringLiteral("[Recent]"));
+        const int online = r.indexOf(QStringLiteral("[Online]"));
+        const int at = r.indexOf(bob);
+        return recent >= 0 && at > recent && (online < 0 || at < online);
+    })) << rows().join(" | ").toStdString();
 }
 
 TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)

@@ -98,6 +98,22 @@ TEST_F(ContactListWorldTest, RoomsByIdsAnswerTheDirectorysRecordsInTheAskedOrder
     EXPECT_TRUE(sim().control(QStringLiteral("rest-empty"), QStringLiteral("ids yes")).startsWith("error:"));
 }
 
+TEST_F(ContactListWorldTest, TheFixturesConversationsAreDatedWithinTheLastDay)
+{
+    // bob's history with alice must pass a recent list's "last days" filter at any date.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const QVector<WorldConversation> conversations = sim().world().conversationsOf(world::bob);
+    ASSERT_FALSE(conversations.isEmpty());
+    for (const WorldConversation& c : conversations) {
+        ASSERT_FALSE(c.messages.isEmpty());
+        const qint64 newest = c.messages.last().timestampMs;
+        EXPECT_LE(newest, now);
+        EXPECT_GT(newest, now - 24 * 3600 * 1000) << "newest line of " << c.low << "/" << c.high;
+        for (int i = 1; i < c.messages.size(); ++i)
+            EXPECT_LE(c.messages[i - 1].timestampMs, c.messages[i].timestampMs) << "order kept";
+    }
+}
+
 TEST_F(ContactListWorldTest, DatedConversationsAreDeletedOnlyByOneOfTheirUsers)
 {
     EXPECT_EQ(sim().control(QStringLiteral("recents"), QStringLiteral("alice")),
