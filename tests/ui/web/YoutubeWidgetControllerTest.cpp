@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -179,6 +182,33 @@ TEST_F(YoutubePlayer, ReadBackReplies)
     controller_.unloadPage();
     QTRY_VERIFY(lateDone);
     EXPECT_FALSE(lateHasValue);
+}
+
+// The compiled-in player page talks to the video service's player script and its player host only:
+// no tracker, beacon or other outside script rides along.
+TEST(YoutubePlayerPage, LoadsNothingButTheVideoServicesPlayer)
+{
+    QFile file(QStringLiteral(":/player_page_checked/yt_player.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    ASSERT_TRUE(page.contains(QLatin1String("Player")));
+
+    QSet<QString> addresses;
+    const QRegularExpression address(QStringLiteral(R"((?:https?:)?//[A-Za-z0-9.-]+\.[A-Za-z]{2,}[^\s"'<>)]*)"));
+    for (auto it = address.globalMatch(page); it.hasNext();)
+        addresses.insert(it.next().captured(0));
+    EXPECT_EQ(addresses,
+        QSet<QString>({ QStringLiteral("https://www.youtube.com/iframe_api"),
+            QStringLiteral("https://www.youtube-nocookie.com") }));
+
+    // Script tags carry their code inline; the only outside script is made by the page itself.
+    const QRegularExpression scriptTag(QStringLiteral(R"(<script\b([^>]*)>)"), QRegularExpression::CaseInsensitiveOption);
+    for (auto it = scriptTag.globalMatch(page); it.hasNext();) {
+        const QString attributes = it.next().captured(1);
+        EXPECT_FALSE(attributes.contains(QLatin1String("src"), Qt::CaseInsensitive)) << attributes.toStdString();
+    }
+    for (const char* word : { "sendBeacon", "integrity", "analytics", "XMLHttpRequest", "fetch(" })
+        EXPECT_FALSE(page.contains(QLatin1String(word), Qt::CaseInsensitive)) << word;
 }
 
 } // namespace

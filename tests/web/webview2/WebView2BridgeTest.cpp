@@ -6,6 +6,9 @@
 
 #include "ui/web/BridgeMethodGlue.h"
 
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 namespace {
@@ -187,6 +190,68 @@ TEST_F(WebView2BridgeTest, AWaitingResultEndsWithoutAValueWhenTheViewGoes)
     delete view;
     QTRY_VERIFY(answered);
     EXPECT_FALSE(value.isValid());
+}
+
+// The stubs run in a real script engine: calls of every bridge name of one page share one numbering,
+// reach the host as the messages it parses, and the host's answers settle the right promises.
+TEST_F(WebView2BridgeTest, PageCallsAreNumberedAcrossBridgesAndSettledByTheirAnswers)
+{
+    auto* view = makeView();
+    wv2::ScriptedWebView* page = scripted(view);
+    webview2test::ProbeBridge bridge;
+    page->loadPage(kBridgeServicePage);
+    const int before = page->executedScripts().size();
+    view->setBridgeObject(&bridge, QStringLiteral("QtBridge"));
+
+    QJSEngine js;
+    js.evaluate(QStringLiteral("var window = this; var posted = []; var settled = [];"
+                               "window.external = { invoke: function(s) { posted.push(s); } };"));
+    QStringList pageScripts = page->executedScripts().mid(before);
+    pageScripts << ui::web::bridgeMethodScript(QStringLiteral("QtYtPlayer"), QStringLiteral("state"));
+    for (const QString& script : pageScripts) {
+        const QJSValue result = js.evaluate(script);
+        ASSERT_FALSE(result.isError()) << result.toString().toStdString();
+    }
+    const QJSValue calls = js.evaluate(QStringLiteral(
+        "function note(n) { return [function(v) { settled.push(n + ' resolved ' + v); },"
+        "                           function(v) { settled.push(n + ' rejected ' + v); }]; }"
+        "var a = note('join'), b = note('state'), c = note('refresh');"
+        "QtBridge.joinRoom(5001).then(a[0], a[1]);"
+        "QtYtPlayer.state('v1', 'play', 1.5).then(b[0], b[1]);"
+        "QtBridge.refresh().then(c[0], c[1]);"
+        "posted.length"));
+    ASSERT_EQ(calls.toInt(), 3) << calls.toString().toStdString();
+
+    const struct
+    {
+        int id;
+        const char* method;
+        QJsonArray params;
+    } expected[] = { { 1, "joinRoom", QJsonArray { 5001 } }, { 2, "state", QJsonArray { "v1", "play", 1.5 } },
+        { 3, "refresh", QJsonArray {} } };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].method);
+        const QString message = js.evaluate(QStringLiteral("posted[%1]").arg(i)).toString();
+        const QJsonObject request = QJsonDocument::fromJson(message.toUtf8()).object();
+        EXPECT_EQ(request.value(QLatin1String("id")).toInt(), expected[i].id);
+        EXPECT_EQ(request.value(QLatin1String("method")).toString(), QLatin1String(expected[i].method));
+        EXPECT_EQ(request.value(QLatin1String("params")).toArray(), expected[i].params);
+
+        const int answered = page->executedScripts().size();
+        page->sendWebMessage(message, kBridgeServicePage);
+        QTRY_COMPARE(page->executedScripts().size(), answered + 1);
+        const QJSValue ran = js.evaluate(page->executedScripts().last());
+        EXPECT_FALSE(ran.isError()) << ran.toString().toStdString();
+        EXPECT_TRUE(js.evaluate(QStringLiteral("window._rpc[%1] === undefined").arg(expected[i].id)).toBool());
+    }
+    // Promise reactions run on later event-loop passes.
+    QTRY_COMPARE(js.evaluate(QStringLiteral("settled.length")).toInt(), 3);
+    EXPECT_EQ(js.evaluate(QStringLiteral("settled.join('|')")).toString(),
+        QStringLiteral("join resolved undefined|state rejected undefined|refresh resolved undefined"))
+        << "this view's bridge has no state method";
+    EXPECT_EQ(js.evaluate(QStringLiteral("window._rpc.nextSeq")).toInt(), 4);
+    EXPECT_EQ(bridge.joined, QVector<int>({ 5001 }));
+    EXPECT_EQ(bridge.refreshes, 1);
 }
 
 } // namespace

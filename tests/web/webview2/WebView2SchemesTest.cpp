@@ -43,6 +43,39 @@ TEST_F(WebView2SchemesTest, FontsAnsweredFailuresAndOtherAddressesLeftAlone)
         << "no filter: the runtime handles it";
 }
 
+// The other schemes' adapters answer a later turn, from the handlers' own replies.
+TEST_F(WebView2SchemesTest, PicturesComeFromTheirSchemesHandlers)
+{
+    auto* view = makeView();
+    wv2::ScriptedWebView* page = scripted(view);
+    QFile icon(QStringLiteral(":/resources/images/common/gift_icon_as_achievement.svg"));
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    const QByteArray svg = icon.readAll();
+    const struct
+    {
+        const char* url;
+        int status;
+        const char* headers;
+        QByteArray body;
+    } cases[] = {
+        { "gifts://gift_icon?gift_id=1", 200, "Content-Type: image/svg+xml", svg },
+        { "gifts://gift_icon?gift_id=0", 501, "Content-Type: text/html", {} },
+        { "resources://no_such_picture?width=10&height=10", 501, "Content-Type: text/html", {} },
+        { "achievements://achievement", 501, "Content-Type: text/html", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        wv2::ScriptedResourceRequest* request = page->requestResource(QLatin1String(c.url));
+        ASSERT_NE(request, nullptr) << "the scheme has a filter";
+        QTRY_VERIFY(request->completed());
+        EXPECT_EQ(request->status(), c.status);
+        EXPECT_EQ(request->reason(), c.status == 200 ? QStringLiteral("Ok") : QStringLiteral("SchemeRequest failed"));
+        EXPECT_EQ(request->headers(), QLatin1String(c.headers));
+        EXPECT_EQ(request->body(), c.body);
+        request->Release();
+    }
+}
+
 TEST(QbufferIStreamTest, ReadsInChunksAndSeeks)
 {
     const QByteArray bytes("0123456789");
