@@ -60,6 +60,7 @@ public:
         permissionOriginAllowed = std::move(originAllowed);
     }
     void showDevTools() override { ++devTools; }
+    void setZoomFactor(double factor) override { zoomFactors << factor; }
 
     // The page's side.
     void finishLoad(bool ok) { listener->backendLoadFinished(ok); }
@@ -89,6 +90,8 @@ public:
     bool windowsBeforeLoad = false;
     bool grantFeaturePermissions = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed;
+    // Every zoom factor set, in order.
+    QVector<double> zoomFactors;
 };
 
 // Installs itself in place of the engine module for its lifetime.

@@ -6,6 +6,7 @@
 #include "tests/support/XvfbRerun.h"
 #include "ui/gifts/AnimationPlayer.h"
 #include "ui/web/WebView.h"
+#include "duzi/display/DisplayScale.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ using ui::gifts::AnimationPlayer;
 using ui::gifts::AnimationPlayerController;
 using ui::widgets::web::WebView;
 
-constexpr int giftOnDisplayTests = 5;
+constexpr int giftOnDisplayTests = 6;
 constexpr int giftOnDisplaySeconds = 120;
 
 // The page's answer to a script, or an invalid value when the engine gave none in 5 s.
@@ -238,6 +239,36 @@ TEST_F(GiftAnimationOnDisplayTest, TheBridgeCarriesTheTestPagesReport)
     view->runJavaScript(QStringLiteral("QtBridge.finished();"));
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_FALSE(controller.player()->isPlaying());
+}
+
+// The page is laid out for 96 DPI: on a 144-DPI display the engine shows it half as large again.
+TEST(GiftAnimationOnDisplayZoomTest, ThePageZoomsByTheDisplaysScale)
+{
+    if (!testsupport::onXDisplay())
+        GTEST_SKIP() << "needs a display";
+    struct ScreenValuesBack
+    {
+        ~ScreenValuesBack() { resetDisplayMetrics(); }
+    } screenValuesBack;
+    overrideDisplayMetrics(144, 144, 1.0);
+    AnimationPlayerController controller;
+    QWidget host;
+    host.resize(600, 450);
+    host.move(0, 0);
+    auto* layout = new QHBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(controller.player());
+    auto* view = controller.player()->findChild<WebView*>(QStringLiteral("GiftAnimationPlayer"));
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->engineType(), 3) << "the engine module loaded";
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(giftPageTrue(view, QStringLiteral("document.readyState === 'complete' && typeof Animation === 'object'"), 20000));
+    // CSS pixels over the view's width: 1.5 at this zoom.
+    EXPECT_TRUE(giftPageTrue(
+        view, QStringLiteral("Math.abs(%1 / window.innerWidth - 1.5) < 0.02").arg(view->width()), 5000))
+        << "page width " << giftPageValue(view, QStringLiteral("window.innerWidth")).toInt() << " in a view "
+        << view->width() << " wide";
 }
 
 TEST(GiftAnimationLauncher, UnderXvfb)

@@ -2,6 +2,7 @@
 #include "ui/gifts/AnimationPlayer_p.h"
 
 #include "core/web/js/PageBridges.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/web/WebView.h"
 #include "ui/web/YoutubeWidgetController.h"
 
@@ -59,6 +60,7 @@ AnimationPlayer::AnimationPlayer(QWidget* parent)
     d->view = new ui::widgets::web::WebView(this, 0, QStringLiteral("GiftAnimationPlayer"));
     // Goes with the view that publishes it.
     d->bridge = new core::web::js::GiftAnimationPlayerBridge(d->notifier, d->view);
+    d->view->setZoomFactor(helpers::dpiScaleFactor());
     d->view->setBackgroundColor(Qt::transparent);
     d->view->setBridgeObject(d->bridge, QStringLiteral("QtBridge"));
     d->view->addUserScript({ { QStringLiteral("QtBridge"), QString() } }, QStringLiteral("kvqtscript.js"));

@@ -47,6 +47,8 @@ public:
     virtual void setHistoryNavigationEnabled(bool enabled);
     virtual void back();
     virtual void showDevTools();
+    // Back ends that scale pages by themselves ignore it.
+    virtual void setZoomFactor(double factor);
 
 signals:
     void loadComplete();

@@ -79,6 +79,8 @@ public:
     virtual void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) = 0;
     // Opens the engine's developer tools for the page in a window of their own.
     virtual void showDevTools() = 0;
+    // The page's zoom, now and on pages made later; the engine may reset it when a document loads.
+    virtual void setZoomFactor(double factor) = 0;
 };
 
 // One of the program's own URL schemes and the function that answers its requests (the scheme
@@ -123,5 +125,5 @@ public:
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/6"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/7"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

@@ -219,6 +219,12 @@ void WebView::setGrantFeaturePermissions(bool grant)
         d->backend->setGrantFeaturePermissions(grant);
 }
 
+void WebView::setZoomFactor(double factor)
+{
+    if (d->backend)
+        d->backend->setZoomFactor(factor);
+}
+
 void WebView::showDevTools()
 {
     if (d->backend)

@@ -71,6 +71,8 @@ public:
     // Grants the page's feature requests, to the service's own origins only; others are denied.
     void setGrantFeaturePermissions(bool grant);
     void showDevTools();
+    // The page's zoom, kept over its loads; without it pages zoom by the display's scale.
+    void setZoomFactor(double factor);
     // For screens that show the view only once its page has started: it loads while hidden.
     void setLoadsWhileHidden(bool on);
     // The page's address, or the one waiting for the view to be shown.

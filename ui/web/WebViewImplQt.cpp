@@ -2,6 +2,7 @@
 
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewLoaderWidget.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/StateWidget.h"
 
 #include "core/Core.h"
@@ -205,8 +206,18 @@ void WebViewImplQt::changeEvent(QEvent* event)
     IWebViewImpl::changeEvent(event);
 }
 
+void WebViewImplQt::setZoomFactor(double factor)
+{
+    zoomFactor_ = factor > 0 ? factor : 0;
+    if (backend_)
+        backend_->setZoomFactor(zoomFactor_ > 0 ? zoomFactor_ : helpers::dpiScaleFactor());
+}
+
 void WebViewImplQt::backendLoadFinished(bool ok)
 {
+    // The engine may reset the zoom with a new document, also inside the page.
+    if (backend_)
+        backend_->setZoomFactor(zoomFactor_ > 0 ? zoomFactor_ : helpers::dpiScaleFactor());
     // Navigations inside the page are not reported: only the loads asked for here, once each.
     if (!loading_)
         return;

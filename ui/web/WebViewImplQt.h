@@ -42,6 +42,8 @@ public:
     void setHistoryNavigationEnabled(bool enabled) override;
     void back() override;
     void showDevTools() override;
+    // Kept over loads: each finished load sets it again (the display's scale until asked).
+    void setZoomFactor(double factor) override;
 
     // Null when the module made no page view.
     WebViewBackend* engineBackend() const { return backend_; }
@@ -63,6 +65,8 @@ private:
     QUrl url_;
     bool loading_ = false;
     bool noReloadOnLanguageChange_ = false;
+    // 0: the display's scale.
+    double zoomFactor_ = 0;
     QPointer<core::web::js::BaseBridge> bridge_;
 };
 

@@ -6,6 +6,7 @@
 #include "core/web/js/PageBridges.h"
 
 #include "support/FakeWebEngine.h"
+#include "duzi/display/DisplayScale.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,26 @@ INSTANTIATE_TEST_SUITE_P(AnimationPlayer, GiftMessageTest,
     });
 
 // Without an engine (no display) the player still keeps its state, and gives up on the page.
+// The page's sizes are written for 96 DPI: it zooms by the display's scale from its first document.
+TEST(AnimationPlayerZoom, ThePageZoomsByTheDisplaysScale)
+{
+    struct ScreenValuesBack
+    {
+        ~ScreenValuesBack() { resetDisplayMetrics(); }
+    } screenValuesBack;
+    for (const auto& [dpi, factor] : { std::pair { 96, 1.0 }, std::pair { 144, 1.5 } }) {
+        SCOPED_TRACE(dpi);
+        overrideDisplayMetrics(dpi, dpi, 1.0);
+        testsupport::FakeWebEngine engine;
+        AnimationPlayerController controller;
+        FakeWebViewBackend* page = engine.alive().value(0);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->zoomFactors, QVector<double> { factor }) << "before its page loads";
+        page->finishLoad(true);
+        EXPECT_EQ(page->zoomFactors, (QVector<double> { factor, factor }));
+    }
+}
+
 TEST(AnimationPlayerWithoutEngine, PlaysAndIsGivenUpByTheWatchdog)
 {
     AnimationPlayerController controller;

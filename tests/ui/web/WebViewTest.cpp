@@ -14,6 +14,8 @@
 #include "core/web/js/PageBridges.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
+#include "support/TestNames.h"
 
 #include <QTest>
 
@@ -459,5 +461,64 @@ TEST(WebViewTest, SourceGivenWhileHiddenIsAskedOnShow)
     emit view.findChild<ui::widgets::WebViewLoaderWidget*>()->refreshClicked();
     EXPECT_EQ(backend->loaded.last(), QUrl(QStringLiteral("https://pages.test/home?n=2")));
 }
+
+struct ZoomCase
+{
+    int dpi;
+    double factor;
+};
+
+class WebViewZoomTest : public ::testing::TestWithParam<ZoomCase>
+{
+protected:
+    void SetUp() override { overrideDisplayMetrics(GetParam().dpi, GetParam().dpi, 1.0); }
+    void TearDown() override { resetDisplayMetrics(); }
+};
+
+// The engine may drop the zoom with each new document, so every finished load sets it again.
+TEST_P(WebViewZoomTest, EveryFinishedLoadZoomsByTheDisplaysScale)
+{
+    FakeWebEngine engine;
+    WebView view(nullptr, 0, QStringLiteral("Zoom view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view.show();
+    view.load(QUrl(QStringLiteral("https://pages.test/zoom")));
+    EXPECT_TRUE(backend->zoomFactors.isEmpty()) << "not before the page is there";
+    backend->finishLoad(false);
+    ASSERT_EQ(backend->zoomFactors.size(), 1) << "a failed load shows a document too";
+    EXPECT_DOUBLE_EQ(backend->zoomFactors.last(), GetParam().factor);
+    view.load(QUrl(QStringLiteral("https://pages.test/zoom")));
+    backend->finishLoad(true);
+    // A navigation inside the page, not asked for here.
+    backend->finishLoad(true);
+    ASSERT_EQ(backend->zoomFactors.size(), 3);
+    EXPECT_DOUBLE_EQ(backend->zoomFactors.last(), GetParam().factor);
+}
+
+// A zoom asked for holds over later loads instead of the display's scale.
+TEST_P(WebViewZoomTest, AnAskedZoomHoldsOverLoads)
+{
+    FakeWebEngine engine;
+    WebView view(nullptr, 1, QStringLiteral("Asked zoom view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view.setZoomFactor(2.0);
+    EXPECT_EQ(backend->zoomFactors, QVector<double> { 2.0 }) << "at once, for the page to come";
+    view.show();
+    view.load(QUrl(QStringLiteral("https://pages.test/zoom")));
+    backend->finishLoad(true);
+    backend->finishLoad(true);
+    EXPECT_EQ(backend->zoomFactors, (QVector<double> { 2.0, 2.0, 2.0 }));
+    // Nothing sensible to zoom by: back to the display's scale.
+    view.setZoomFactor(0);
+    backend->finishLoad(true);
+    ASSERT_EQ(backend->zoomFactors.size(), 5);
+    EXPECT_DOUBLE_EQ(backend->zoomFactors.at(3), GetParam().factor);
+    EXPECT_DOUBLE_EQ(backend->zoomFactors.at(4), GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, WebViewZoomTest, ::testing::Values(ZoomCase { 96, 1.0 }, ZoomCase { 144, 1.5 }),
+    [](const ::testing::TestParamInfo<ZoomCase>& info) { return "At" + testsupport::numberName(info.param.dpi); });
 
 } // namespace

@@ -249,6 +249,12 @@ public:
         tools->raise();
         tools->activateWindow();
     }
+    void setZoomFactor(double factor) override
+    {
+        zoomFactor_ = factor;
+        if (page_)
+            page_->setZoomFactor(factor);
+    }
     void addUserScript(const QString& name, const QString& source) override
     {
         userScripts_.insert(name, source);
@@ -319,6 +325,8 @@ private:
         page_ = new EnginePage(profile, this, listener_);
         if (background_.isValid())
             page_->setBackgroundColor(background_);
+        if (zoomFactor_ > 0)
+            page_->setZoomFactor(zoomFactor_);
         page_->setDelegateLinks(delegateLinks_);
         page_->setAllowWindowsBeforeLoad(allowWindowsBeforeLoad_);
         // Media may start without a gesture (the room's video player).
@@ -405,6 +413,8 @@ private:
     std::function<QWebEngineProfile*()> userProfile_;
     EnginePage* page_ = nullptr;
     QColor background_;
+    // 0 until set: the engine's own.
+    double zoomFactor_ = 0;
     bool delegateLinks_ = false;
     bool allowWindowsBeforeLoad_ = false;
     std::optional<bool> focusOnNavigation_;

@@ -912,4 +912,8 @@ void IWebViewImpl::showDevTools()
 {
 }
 
+void IWebViewImpl::setZoomFactor(double)
+{
+}
+
 } // namespace ui::widgets::web
