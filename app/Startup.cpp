@@ -144,6 +144,7 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
+#include "ui/calls/CallWidgetController.h"
 #include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
@@ -1071,6 +1072,8 @@ void closeShellAndSession(Composition& c)
     c.handOff->setBringToFront({});
     // The console holds the developer repository and room sessions: it goes before the services.
     ui::widgets::closeDeveloperConsoleWindow();
+    // The call windows show the call repository and ring through the sounds: they go before them too.
+    ui::calls::closeCallWindows();
     c.shell.reset();
     ui::url::setDeepLinkExecutor({});
     ui::url::setLinkChecker({});

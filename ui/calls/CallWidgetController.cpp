@@ -17,6 +17,7 @@
 #include "ui/zez/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,6 +43,13 @@ void bringToFront(QWidget* window)
     window->showNormal();
     window->raise();
     window->activateWindow();
+}
+
+// Every controller alive, for the shutdown step that closes their windows.
+QList<CallWidgetController*>& liveCallWidgetControllers()
+{
+    static QList<CallWidgetController*> controllers;
+    return controllers;
 }
 
 } // namespace
@@ -84,6 +92,7 @@ public:
     void updateOutgoingCallWindow(CallState state, CallWidget* window, const OutgoingCall& call);
     void closeOutgoingCallWindow();
     void closeAllCallWidgets();
+    void closeAndDeleteCallWindows();
     CallerWidget* createCallerWidget(const CallPeer& peer);
 
     CallWidgetController* q;
@@ -541,6 +550,7 @@ void CallWidgetControllerPrivate::closeAllCallWidgets()
 CallWidgetController::CallWidgetController()
     : d(std::make_unique<CallWidgetControllerPrivate>(this))
 {
+    liveCallWidgetControllers().append(this);
     auto* core = core::Core::instance();
     if (!core)
         return;
@@ -559,11 +569,23 @@ CallWidgetController::CallWidgetController()
 CallWidgetController::~CallWidgetController()
 {
     // The windows go with the controller, before the services they show.
-    QPointer<CallWidget> incoming = d->incomingWindow;
-    QPointer<CallWidget> outgoing = d->outgoingWindow;
-    d->closeAllCallWidgets();
+    liveCallWidgetControllers().removeAll(this);
+    d->closeAndDeleteCallWindows();
+}
+
+void CallWidgetControllerPrivate::closeAndDeleteCallWindows()
+{
+    QPointer<CallWidget> incoming = incomingWindow;
+    QPointer<CallWidget> outgoing = outgoingWindow;
+    closeAllCallWidgets();
     delete incoming;
     delete outgoing;
+}
+
+void closeCallWindows()
+{
+    for (auto* controller : liveCallWidgetControllers())
+        controller->d->closeAndDeleteCallWindows();
 }
 
 void CallWidgetController::showCallWidget(UserId userId)

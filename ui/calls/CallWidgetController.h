@@ -47,7 +47,11 @@ public:
     void setBlockConfirmation(std::function<duzi::base::Reply<bool>*(QWidget*)> confirm);
 
 private:
+    friend void closeCallWindows();
     std::unique_ptr<CallWidgetControllerPrivate> d;
 };
+
+// Closes the call windows and pages of every controller; for the shutdown, before the services go.
+void closeCallWindows();
 
 } // namespace ui::calls

@@ -543,6 +543,26 @@ TEST_F(CallWidgetControllerTest, ALanguageChangeReTextsBothWindowsButNotTheNames
     EXPECT_EQ(button(outgoing, "CallWidgetButtons_Accept")->text(), QStringLiteral("Call Again"));
 }
 
+TEST_F(CallWidgetControllerTest, TheShutdownStepDeletesBothWindowsAtOnceAndEndsTheCalls)
+{
+    const auto offered = calls_->offer(1002);
+    controller_->showCallWidget(1003);
+    QPointer<QWidget> incoming = controller_->incomingCallWindow();
+    QPointer<QWidget> outgoing = controller_->outgoingCallWindow();
+    ASSERT_TRUE(incoming && outgoing);
+    calls_->log.clear();
+    ui::calls::closeCallWindows();
+    // Gone now, not on a later turn: the services go right after.
+    EXPECT_FALSE(incoming);
+    EXPECT_FALSE(outgoing);
+    EXPECT_EQ(controller_->incomingCallWindow(), nullptr);
+    EXPECT_EQ(controller_->outgoingCallWindow(), nullptr);
+    EXPECT_EQ(offered->state(), CallState::Rejected);
+    EXPECT_EQ(calls_->log, (QStringList { "cancel 1003", "reject 1002" }));
+    ui::calls::closeCallWindows();
+    EXPECT_EQ(calls_->log.size(), 2) << "nothing left to end";
+}
+
 
 // The call pages over the web-app screen and a stand-in engine, and the page flow of the controller.
 class CallPagesTest : public CallWidgetControllerTest
