@@ -251,7 +251,8 @@ void DeveloperConsoleToolsWidgetPrivate::connectNumberField(
     connect(field, &QLineEdit::editingFinished, this, [this, field, applied, setter] {
         (repository.get()->*setter)(field->text().toInt(nullptr, 10));
         applied->show();
-        QTimer::singleShot(kAppliedShownMs, this, [applied] { applied->hide(); });
+        // A coarse timer may fire up to 5 % early; the note is promised its full time.
+        QTimer::singleShot(kAppliedShownMs, Qt::PreciseTimer, this, [applied] { applied->hide(); });
     });
 }
 
