@@ -1,6 +1,7 @@
 // The public admin console window against the simulated service: alice joins the Lounge as an admin,
 // opens the console from the room window, makes dave an admin by typing his nickname, bans the room's
 // bot from the recent visitors (the service's ban maximum shows as the counter) and unbans him.
+// The system menu reaches the same console.
 
 #include "EndToEndFixture.h"
 
@@ -23,6 +24,8 @@
 #include "ui/rooms/admin/BansBouncesWidgetController.h"
 #include "ui/rooms/admin/BansBouncesWidgets.h"
 #include "ui/rooms/admin/HeaderWidget.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
 
 #include "support/NullSettingsRepository.h"
 
@@ -159,6 +162,38 @@ TEST_F(AdminConsoleWindowEndToEnd, MakeAdminThenBanAndUnbanFromTheWindow)
     window->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The system menu's "Show Admin Console" opens the selected room's console and leaves the command
+// to the other listeners; with no room selected it opens nothing.
+TEST_F(AdminConsoleWindowEndToEnd, TheSystemMenuCommandOpensTheSelectedRoomsConsole)
+{
+    signIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kConsoleWindowWaitMs));
+    ui::menu_events::MenuEvent early(ui::menu_events::ShowAdminConsole);
+    ui::menu_events::deliver(early, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownConsole(), nullptr);
+
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined() && session->adminConsole()
+                && rooms_->selectedRoomId() == lounge && windows_->controllerForRoom(lounge);
+        },
+        kConsoleWindowWaitMs))
+        << "the admin join, selected, with its window";
+
+    ui::menu_events::MenuEvent command(ui::menu_events::ShowAdminConsole);
+    ui::menu_events::deliver(command, true);
+    EXPECT_FALSE(command.isAccepted());
+    QPointer<ui::rooms::AdminConsoleWidget> window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Admin Console: Lounge"));
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
 }
 
 } // namespace
