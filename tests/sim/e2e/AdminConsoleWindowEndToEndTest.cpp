@@ -1,7 +1,7 @@
 // The public admin console window against the simulated service: alice joins the Lounge as an admin,
 // opens the console from the room window, makes dave an admin by typing his nickname, bans the room's
 // bot from the recent visitors (the service's ban maximum shows as the counter) and unbans him.
-// The system menu reaches the same console.
+// The system menu and the room menu reach the same console.
 
 #include "EndToEndFixture.h"
 
@@ -26,14 +26,19 @@
 #include "ui/rooms/admin/HeaderWidget.h"
 #include "ui/menu_events/Listener.h"
 #include "ui/menu_events/MenuEvent.h"
+#include "ui/rooms/menus/RoomWidgetContextMenu.h"
+#include "diduda/menu/Menu.h"
 
 #include "support/NullSettingsRepository.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -165,7 +170,7 @@ TEST_F(AdminConsoleWindowEndToEnd, MakeAdminThenBanAndUnbanFromTheWindow)
 }
 
 // The system menu's "Show Admin Console" opens the selected room's console and leaves the command
-// to the other listeners; with no room selected it opens nothing.
+// to the other listeners (with no room selected it opens nothing); the room menu's row opens it too.
 TEST_F(AdminConsoleWindowEndToEnd, TheSystemMenuCommandOpensTheSelectedRoomsConsole)
 {
     signIn(QStringLiteral("alice"), QStringLiteral("secret"));
@@ -192,6 +197,35 @@ TEST_F(AdminConsoleWindowEndToEnd, TheSystemMenuCommandOpensTheSelectedRoomsCons
     QPointer<ui::rooms::AdminConsoleWidget> window;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Admin Console: Lounge"));
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
+
+    // The room menu's row opens it again.
+    auto* roomMenu = windows_->controllerForRoom(lounge)->findChild<ui::rooms::RoomWidgetContextMenu*>();
+    ASSERT_NE(roomMenu, nullptr);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        diduda::menu::Menu* menu = roomMenu->openMenu();
+        if (!menu)
+            return;
+        QPointer<QMenu> popup = menu->menu();
+        for (QAction* action : popup->actions()) {
+            if (action->text() == QStringLiteral("Show Admin Console") && action->isEnabled()) {
+                chosen = true;
+                action->trigger();
+                break;
+            }
+        }
+        if (popup)
+            popup->close();
+    });
+    QWidget anchor;
+    anchor.show();
+    ui::rooms::RoomWidgetContextMenu::MenuState state;
+    state.isAdmin = true;
+    roomMenu->showBelow(state, QPoint(600, 100), &anchor);
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
     window->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
 }
