@@ -1,6 +1,7 @@
 // The public admin console window against the simulated service: alice joins the Lounge as an admin,
 // opens the console from the room window, makes dave an admin by typing his nickname, bans the room's
 // bot from the recent visitors (the service's ban maximum shows as the counter) and unbans him.
+// The system menu and the room menu reach the same console.
 
 #include "EndToEndFixture.h"
 
@@ -23,14 +24,21 @@
 #include "ui/rooms/admin/BansBouncesWidgetController.h"
 #include "ui/rooms/admin/BansBouncesWidgets.h"
 #include "ui/rooms/admin/HeaderWidget.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
+#include "ui/rooms/menus/RoomWidgetContextMenu.h"
+#include "diduda/menu/Menu.h"
 
 #include "support/NullSettingsRepository.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -159,6 +167,67 @@ TEST_F(AdminConsoleWindowEndToEnd, MakeAdminThenBanAndUnbanFromTheWindow)
     window->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The system menu's "Show Admin Console" opens the selected room's console and leaves the command
+// to the other listeners (with no room selected it opens nothing); the room menu's row opens it too.
+TEST_F(AdminConsoleWindowEndToEnd, TheSystemMenuCommandOpensTheSelectedRoomsConsole)
+{
+    signIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kConsoleWindowWaitMs));
+    ui::menu_events::MenuEvent early(ui::menu_events::ShowAdminConsole);
+    ui::menu_events::deliver(early, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownConsole(), nullptr);
+
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined() && session->adminConsole()
+                && rooms_->selectedRoomId() == lounge && windows_->controllerForRoom(lounge);
+        },
+        kConsoleWindowWaitMs))
+        << "the admin join, selected, with its window";
+
+    ui::menu_events::MenuEvent command(ui::menu_events::ShowAdminConsole);
+    ui::menu_events::deliver(command, true);
+    EXPECT_FALSE(command.isAccepted());
+    QPointer<ui::rooms::AdminConsoleWidget> window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Admin Console: Lounge"));
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
+
+    // The room menu's row opens it again.
+    auto* roomMenu = windows_->controllerForRoom(lounge)->findChild<ui::rooms::RoomWidgetContextMenu*>();
+    ASSERT_NE(roomMenu, nullptr);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        diduda::menu::Menu* menu = roomMenu->openMenu();
+        if (!menu)
+            return;
+        QPointer<QMenu> popup = menu->menu();
+        for (QAction* action : popup->actions()) {
+            if (action->text() == QStringLiteral("Show Admin Console") && action->isEnabled()) {
+                chosen = true;
+                action->trigger();
+                break;
+            }
+        }
+        if (popup)
+            popup->close();
+    });
+    QWidget anchor;
+    anchor.show();
+    ui::rooms::RoomWidgetContextMenu::MenuState state;
+    state.isAdmin = true;
+    roomMenu->showBelow(state, QPoint(600, 100), &anchor);
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
 }
 
 } // namespace

@@ -87,6 +87,9 @@ public:
             const auto videos = r->hasValue() ? r->value() : QVector<brevont::domain::YoutubeVideoData>();
             for (const auto& video : videos) {
                 qCDebug(youtubePlaylistLog) << "video data" << video.videoId << video.title << video.thumbnail.size();
+                // An item of another kind (a channel) has no video to play to the room.
+                if (video.videoId.isEmpty())
+                    continue;
                 resultsGrid->addItem(video.videoId, video.title, video.thumbnail);
             }
         });

@@ -126,6 +126,23 @@ TEST_F(YoutubePlaylistControllerTest, ClickPlaysAndThePanelWaitsForTheManager)
     EXPECT_TRUE(panel->isHidden());
 }
 
+// A result the gateway could not name a video for (a channel, say) would play nothing to the room.
+TEST_F(YoutubePlaylistControllerTest, ResultsWithoutAVideoIdAreNotListed)
+{
+    QSignalSpy played(&controller, &core::youtube::IYoutubePlaylistController::play);
+    controller.show();
+    gateway.answer(QStringLiteral("*popular"), { "p1", "", "p2" });
+    QTRY_COMPARE(controller.resultsGrid()->ids(), (QStringList { "p1", "p2" }));
+    EXPECT_EQ(controller.resultsGrid()->titles(), (QStringList { "P1", "P2" }));
+    controller.resultsGrid()->clickItem(1);
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_EQ(played.at(0).at(0).toString(), QStringLiteral("p2"));
+
+    emit controller.searchBar()->searchRequested(QStringLiteral("cats"));
+    gateway.answer(QStringLiteral("cats"), { "" });
+    QTRY_COMPARE(controller.resultsGrid()->count(), 0);
+}
+
 TEST_F(YoutubePlaylistControllerTest, ALateThumbnailStaysOffTheCurrentVideo)
 {
     controller.widget();
