@@ -226,6 +226,20 @@ void BM_ChatFontEveryKindAndLevel(benchmark::State& state)
 }
 BENCHMARK(BM_ChatFontEveryKindAndLevel);
 
+void BM_ChatFontUncachedEveryKindAndLevel(benchmark::State& state)
+{
+    int kind = 0;
+    int level = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui::widgets::buildChatFont(kind, level));
+        if (++level == 7) {
+            level = 0;
+            kind = (kind + 1) % 37;
+        }
+    }
+}
+BENCHMARK(BM_ChatFontUncachedEveryKindAndLevel);
+
 void BM_BaselineRobotoNormalFontPx15(benchmark::State& state)
 {
     for (auto _ : state)
@@ -275,8 +289,11 @@ void printBoxRatios()
         kKeystrokeTextLength, k * 1e3, pk * 1e3, k / pk);
     const double font = nsPerCall([](int i) { benchmark::DoNotOptimize(ui::widgets::chatFont(i % 37, i % 7)); });
     const double roboto = nsPerCall([](int) { benchmark::DoNotOptimize(robotoNormalFontPx(15)); });
+    const double built
+        = nsPerCall([](int i) { benchmark::DoNotOptimize(ui::widgets::buildChatFont(i % 37, i % 7)); });
     std::printf("chatFont %.0f ns per call, robotoNormalFontPx(15) %.0f ns, ratio %.2f (target <= 1.5)\n", font,
         roboto, font / roboto);
+    std::printf("chatFont uncached %.0f ns per call, ratio %.2f to robotoNormalFontPx(15)\n", built, built / roboto);
 }
 
 } // namespace

@@ -7,168 +7,97 @@
 #include <QHash>
 #include <QMap>
 
+#include <array>
+
 namespace ui::widgets {
 
 namespace {
 
-using LevelTable = QMap<int, int>;
+constexpr int kChatFontLevels = 7;
+constexpr int kChatFontElements = EditPanelText + 1;
 
-LevelTable chatFontTable(std::initializer_list<int> pixels)
-{
-    LevelTable table;
-    int level = 0;
-    for (int px : pixels)
-        table.insert(level++, px);
-    return table;
-}
+using LevelPixels = std::array<int, kChatFontLevels>;
+
+constexpr LevelPixels kBoldTextPixels { 12, 14, 15, 16, 18, 20, 24 };
+constexpr LevelPixels kTextPixels { 12, 14, 15, 16, 18, 20, 24 };
+constexpr LevelPixels kErrorEmphasisPixels { 11, 13, 14, 15, 17, 19, 23 };
+constexpr LevelPixels kSmallTextPixels { 11, 13, 14, 15, 17, 19, 23 };
+constexpr LevelPixels kTimePixels { 9, 11, 12, 12, 14, 15, 19 };
+constexpr LevelPixels kPreviewTitlePixels { 14, 15, 16, 17, 17, 19, 21 };
+constexpr LevelPixels kActionPixels { 11, 11, 13, 14, 14, 17, 21 };
+constexpr LevelPixels kCaptionPixels { 11, 12, 13, 14, 16, 18, 20 };
+constexpr LevelPixels kInviteHeaderPixels { 10, 12, 13, 13, 13, 15, 15 };
+constexpr LevelPixels kInviteRoomNamePixels { 14, 15, 16, 17, 17, 19, 21 };
+constexpr LevelPixels kInviteTextPixels { 12, 13, 14, 14, 15, 16, 16 };
+constexpr LevelPixels kEditTitlePixels { 13, 15, 15, 15, 17, 17, 20 };
+constexpr LevelPixels kEditTextPixels { 13, 15, 15, 15, 18, 18, 20 };
 
 struct ChatFontKind
 {
-    const LevelTable* table = nullptr;
+    // Null for a size that does not follow the level.
+    const LevelPixels* levels = nullptr;
     int fixedPixels = 0;
     bool bold = false;
 };
 
-const LevelTable& boldTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 12, 14, 15, 16, 18, 20, 24 });
-    return table;
-}
+// Indexed by ChatFontElement, in its order: looked up on every first build of a row's font.
+constexpr std::array<ChatFontKind, kChatFontElements> kChatFontKinds { {
+    { &kBoldTextPixels, 0, true }, // SenderName
+    { &kTextPixels, 0, false }, // MessageText
+    { &kErrorEmphasisPixels, 0, true }, // ErrorEmphasis
+    { &kSmallTextPixels, 0, false }, // ErrorDetail
+    { &kTimePixels, 0, false }, // MessageTime
+    { &kPreviewTitlePixels, 0, false }, // LinkPreviewTitle
+    { &kSmallTextPixels, 0, false }, // LinkPreviewText
+    { &kBoldTextPixels, 0, true }, // WhisperSenderName
+    { &kTextPixels, 0, false }, // WhisperText
+    { &kTimePixels, 0, false }, // WhisperTime
+    { &kBoldTextPixels, 0, true }, // WelcomeTitle
+    { &kTextPixels, 0, false }, // WelcomeText
+    { &kTextPixels, 0, false }, // SystemText
+    { &kActionPixels, 0, false }, // SystemAction
+    { &kBoldTextPixels, 0, true }, // DividerLabel
+    { &kTextPixels, 0, false }, // LoadingText
+    { &kBoldTextPixels, 0, true }, // StickerSenderName
+    { &kTimePixels, 0, false }, // MediaTime
+    { &kActionPixels, 0, false }, // StickerAction
+    { &kBoldTextPixels, 0, true }, // GiftUserName
+    { &kTextPixels, 0, false }, // GiftText
+    { &kCaptionPixels, 0, false }, // GiftCaption
+    { &kCaptionPixels, 0, false }, // GiftPrice
+    { &kActionPixels, 0, false }, // GiftAction
+    { &kInviteHeaderPixels, 0, true }, // InviteHeader
+    { &kInviteRoomNamePixels, 0, true }, // InviteRoomName
+    { &kInviteTextPixels, 0, false }, // InviteText
+    { nullptr, 15, false }, // InviteButton
+    { &kTimePixels, 0, false }, // InviteTime
+    { &kBoldTextPixels, 0, true }, // MsgCastSenderName
+    { &kTimePixels, 0, false }, // MsgCastTime
+    { &kTextPixels, 0, false }, // MsgCastText
+    { nullptr, 13, false }, // MsgCastButton
+    { &kTextPixels, 0, false }, // ExtraText
+    { &kBoldTextPixels, 0, true }, // ChatlogJumpButton
+    { &kEditTitlePixels, 0, true }, // EditPanelTitle
+    { &kEditTextPixels, 0, false }, // EditPanelText
+} };
 
-const LevelTable& textPixels()
-{
-    static const LevelTable table = chatFontTable({ 12, 14, 15, 16, 18, 20, 24 });
-    return table;
-}
-
-const LevelTable& errorEmphasisPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 13, 14, 15, 17, 19, 23 });
-    return table;
-}
-
-const LevelTable& smallTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 13, 14, 15, 17, 19, 23 });
-    return table;
-}
-
-const LevelTable& timePixels()
-{
-    static const LevelTable table = chatFontTable({ 9, 11, 12, 12, 14, 15, 19 });
-    return table;
-}
-
-const LevelTable& previewTitlePixels()
-{
-    static const LevelTable table = chatFontTable({ 14, 15, 16, 17, 17, 19, 21 });
-    return table;
-}
-
-const LevelTable& actionPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 11, 13, 14, 14, 17, 21 });
-    return table;
-}
-
-const LevelTable& captionPixels()
-{
-    static const LevelTable table = chatFontTable({ 11, 12, 13, 14, 16, 18, 20 });
-    return table;
-}
-
-const LevelTable& inviteHeaderPixels()
-{
-    static const LevelTable table = chatFontTable({ 10, 12, 13, 13, 13, 15, 15 });
-    return table;
-}
-
-const LevelTable& inviteRoomNamePixels()
-{
-    static const LevelTable table = chatFontTable({ 14, 15, 16, 17, 17, 19, 21 });
-    return table;
-}
-
-const LevelTable& inviteTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 12, 13, 14, 14, 15, 16, 16 });
-    return table;
-}
-
-const LevelTable& editTitlePixels()
-{
-    static const LevelTable table = chatFontTable({ 13, 15, 15, 15, 17, 17, 20 });
-    return table;
-}
-
-const LevelTable& editTextPixels()
-{
-    static const LevelTable table = chatFontTable({ 13, 15, 15, 15, 18, 18, 20 });
-    return table;
-}
-
-const QMap<int, ChatFontKind>& chatFontKinds()
-{
-    static const QMap<int, ChatFontKind> kinds = [] {
-        QMap<int, ChatFontKind> k;
-        k.insert(SenderName, { &boldTextPixels(), 0, true });
-        k.insert(MessageText, { &textPixels(), 0, false });
-        k.insert(ErrorEmphasis, { &errorEmphasisPixels(), 0, true });
-        k.insert(ErrorDetail, { &smallTextPixels(), 0, false });
-        k.insert(MessageTime, { &timePixels(), 0, false });
-        k.insert(LinkPreviewTitle, { &previewTitlePixels(), 0, false });
-        k.insert(LinkPreviewText, { &smallTextPixels(), 0, false });
-        k.insert(WhisperSenderName, { &boldTextPixels(), 0, true });
-        k.insert(WhisperText, { &textPixels(), 0, false });
-        k.insert(WhisperTime, { &timePixels(), 0, false });
-        k.insert(WelcomeTitle, { &boldTextPixels(), 0, true });
-        k.insert(WelcomeText, { &textPixels(), 0, false });
-        k.insert(SystemText, { &textPixels(), 0, false });
-        k.insert(SystemAction, { &actionPixels(), 0, false });
-        k.insert(DividerLabel, { &boldTextPixels(), 0, true });
-        k.insert(LoadingText, { &textPixels(), 0, false });
-        k.insert(StickerSenderName, { &boldTextPixels(), 0, true });
-        k.insert(MediaTime, { &timePixels(), 0, false });
-        k.insert(StickerAction, { &actionPixels(), 0, false });
-        k.insert(GiftUserName, { &boldTextPixels(), 0, true });
-        k.insert(GiftText, { &textPixels(), 0, false });
-        k.insert(GiftCaption, { &captionPixels(), 0, false });
-        k.insert(GiftPrice, { &captionPixels(), 0, false });
-        k.insert(GiftAction, { &actionPixels(), 0, false });
-        k.insert(InviteHeader, { &inviteHeaderPixels(), 0, true });
-        k.insert(InviteRoomName, { &inviteRoomNamePixels(), 0, true });
-        k.insert(InviteText, { &inviteTextPixels(), 0, false });
-        k.insert(InviteButton, { nullptr, 15, false });
-        k.insert(InviteTime, { &timePixels(), 0, false });
-        k.insert(MsgCastSenderName, { &boldTextPixels(), 0, true });
-        k.insert(MsgCastTime, { &timePixels(), 0, false });
-        k.insert(MsgCastText, { &textPixels(), 0, false });
-        k.insert(MsgCastButton, { nullptr, 13, false });
-        k.insert(ExtraText, { &textPixels(), 0, false });
-        k.insert(ChatlogJumpButton, { &boldTextPixels(), 0, true });
-        k.insert(EditPanelTitle, { &editTitlePixels(), 0, true });
-        k.insert(EditPanelText, { &editTextPixels(), 0, false });
-        return k;
-    }();
-    return kinds;
-}
+} // namespace
 
 QFont buildChatFont(int element, int level)
 {
-    const QMap<int, ChatFontKind>& kinds = chatFontKinds();
-    const auto it = kinds.constFind(element);
-    if (it == kinds.constEnd())
+    if (element < 0 || element >= kChatFontElements)
         return QFont();
-    const int px = it->table ? it->table->value(level, 0) : it->fixedPixels;
+    const ChatFontKind& kind = kChatFontKinds[std::size_t(element)];
+    int px = kind.fixedPixels;
+    if (kind.levels)
+        px = (level >= 0 && level < kChatFontLevels) ? (*kind.levels)[std::size_t(level)] : 0;
     // A level without a size keeps the font's own size, as QFont keeps it for a size of 0.
-    if (!it->bold)
+    if (!kind.bold)
         return px > 0 ? robotoNormalFontPx(ui::helpers::dpiScaledY(px)) : robotoNormalFont();
     QFont font = px > 0 ? robotoBoldFontPx(ui::helpers::dpiScaledY(px)) : robotoBoldFont();
     font.setBold(true);
     return font;
 }
-
-} // namespace
 
 QFont chatFont(int element, int level)
 {

@@ -89,6 +89,9 @@ enum ChatFontElement {
 // level outside 0..6 keeps the Roboto font's own starting size.
 QFont chatFont(int element, int level);
 
+// chatFont without its cache: what a first call per element, level and screen scale costs.
+QFont buildChatFont(int element, int level);
+
 // The level of a chat-log font size in pixels; an unknown size gives level 2.
 int chatFontSizeLevel(int pixelSize);
 

@@ -27,7 +27,7 @@ FollowToMentionPopupController::~FollowToMentionPopupController()
     hide();
 }
 
-bool FollowToMentionPopupController::isDue() const
+bool FollowToMentionPopupController::isFollowRequired() const
 {
     if (!d->session || d->session->isTransientPrivateRoom() || d->session->info()->isFollowedByMe())
         return false;

@@ -27,7 +27,7 @@ public:
 
     // The user does not follow the room, has an own member entry of level 0, and the room is not
     // a transient private room.
-    bool isDue() const;
+    bool isFollowRequired() const;
     // Over the anchor (the edit box); without one, in the middle of the active window.
     void show(QWidget* anchor);
     void hide();

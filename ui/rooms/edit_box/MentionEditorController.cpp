@@ -50,7 +50,7 @@ void MentionEditorControllerPrivate::updateSuggestions(
     if (query.startsWith(QLatin1Char(' ')) || !prefix.startsWith(QLatin1Char('@'))
         || query.size() > core::Router::nicknameMaxLength())
         return;
-    if (followPopupController->isDue()) {
+    if (followPopupController->isFollowRequired()) {
         followPopupController->show(editBox);
         return;
     }
@@ -61,7 +61,7 @@ void MentionEditorControllerPrivate::updateSuggestions(
     auto* wait = new QObject(this);
     pendingWait = wait;
     QObject::connect(suggestionModel, &QAbstractItemModel::rowsInserted, wait, [this, wait, prefix, x, y] {
-        if (suggestionListController->acceptsPrefix(prefix) && editBox && editBox->isVisible()) {
+        if (suggestionListController->shouldShow(prefix) && editBox && editBox->isVisible()) {
             suggestionModel->setCurrentRow(0);
             suggestionListController->show(editBox, editField, x, y);
         }

@@ -54,13 +54,13 @@ MentionSuggestionListController::~MentionSuggestionListController()
     hide();
 }
 
-bool MentionSuggestionListController::acceptsPrefix(const QString& prefix) const
+bool MentionSuggestionListController::shouldShow(const QString& word) const
 {
     if (d->session && d->session->isTransientPrivateRoom())
         return false;
-    if (prefix == QLatin1String("@"))
+    if (word == QLatin1String("@"))
         return true;
-    return prefix.startsWith(QLatin1Char('@')) && d->model && d->model->rowCount() > 0;
+    return word.startsWith(QLatin1Char('@')) && d->model && d->model->rowCount() > 0;
 }
 
 void MentionSuggestionListController::show(QWidget* editBox, QWidget* editField, int x, int y)

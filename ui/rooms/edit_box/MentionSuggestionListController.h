@@ -29,9 +29,9 @@ public:
         MentionSuggestionListModel* model, QObject* parent = nullptr);
     ~MentionSuggestionListController() override;
 
-    // False in a transient private room; true for the bare "@"; else when the prefix starts with
+    // False in a transient private room; true for the bare "@"; else when the word starts with
     // "@" and the model has rows.
-    bool acceptsPrefix(const QString& prefix) const;
+    bool shouldShow(const QString& word) const;
     // Places the list above the cursor point (x, y in the edit box's coordinates).
     void show(QWidget* editBox, QWidget* editField, int x, int y);
     void hide();
