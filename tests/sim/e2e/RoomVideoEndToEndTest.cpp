@@ -403,7 +403,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 12, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 13, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -1101,6 +1101,67 @@ TEST_F(RoomWindowVideoShots, TheGridMinimizesToTheStripAndComesBack)
     ASSERT_TRUE(viewer);
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
 
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// In a room she does not administer, "View next video" on a tile puts the webcam nobody views yet,
+// next in the member list, into that tile's slot.
+TEST_F(RoomWindowVideoShots, ViewNextVideoFromATileShowsTheNextUnviewedWebcamInThatTile)
+{
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 2").arg(world::musicCornerTable))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId corner = RoomId::fromTableId(world::musicCornerTable);
+    manager->joinRoom(corner, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            room = windows->controllerForRoom(corner);
+            grid = room && room->roomWidget() ? room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() : nullptr;
+            return grid && grid->isVisible() && !grid->wrappers().isEmpty();
+        },
+        kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(corner);
+    ASSERT_TRUE(session);
+    // Only one webcam shown, so the other is left for "next".
+    while (grid->wrappers().size() > 1) {
+        const auto extra = grid->wrappers().last()->contentWidget()->slot();
+        const int extraUser = extra->viewer()->userId();
+        videos->stopViewWebcam(session->info()->id(), extraUser);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(extraUser) == nullptr && grid->wrappers().size() == 1; }, kWaitMs));
+    }
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(grid->wrappers().first()->contentWidget());
+    ASSERT_TRUE(content);
+    const QSharedPointer<core::video::RoomVideoViewerSlot> slot = content->slot();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot && slot->viewer(); }, kWaitMs));
+    const int shown = slot->viewer()->userId();
+    int other = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& member : session->members()) {
+                if (member->isPublishing() && member->uid() != shown)
+                    other = member->uid();
+            }
+            return other != 0;
+        },
+        kWaitMs));
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    diduda::BaseButton* next = nullptr;
+    for (auto* button : overlay->findChildren<diduda::BaseButton*>()) {
+        if (!button->isHidden() && button->toolTip() == QLatin1String("View next video"))
+            next = button;
+    }
+    ASSERT_TRUE(next) << "a member gets the next button";
+    QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot->viewer() && slot->viewer()->userId() == other; }, kWaitMs))
+        << "the same slot shows the other webcam";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(shown) == nullptr; }, kWaitMs)) << "the first stops";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
