@@ -23,6 +23,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "diduda/BaseButton.h"
+#include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
@@ -58,6 +59,7 @@
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
+#include "ui/video/MinimizedVideoBarButtonPanel.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 #include "ui/video/VideoViewerWidget.h"
 #include "ui/video/ViewerWidget.h"
@@ -353,12 +355,12 @@ protected:
     }
 
     // Alice joins with the room's video bar on screen from the start, as the room window has it.
-    QSharedPointer<Session> aliceJoinsTheLoungeWithItsGrid()
+    QSharedPointer<Session> aliceJoinsTheLoungeWithItsGrid(int table = world::loungeTable)
     {
         signInAsAlice();
         EXPECT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
-        manager->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
-        const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(world::loungeTable));
+        manager->joinRoom(RoomId::fromTableId(table), 1);
+        const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(table));
         if (!s)
             return s;
         grid = std::make_unique<ui::video::GridVideoBarWidgetController>(s);
@@ -401,7 +403,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 11, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 13, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -945,6 +947,14 @@ TEST_F(RoomVideoEndToEnd, AStreamLostForGoodIsAskedForFiveTimesThreeSecondsApart
 }
 
 
+// Keeps the video bar's minimized state as the settings file would.
+struct VideoBarMinimizedSettings : testsupport::NullSettingsRepository
+{
+    std::optional<bool> videoBarMinimized() const override { return minimized; }
+    void setVideoBarMinimized(bool value) override { minimized = value; }
+    std::optional<bool> minimized;
+};
+
 // Videos in the real room window, with its detached video windows.
 class RoomWindowVideoShots : public RestrictedRoomVideoEndToEnd
 {
@@ -981,7 +991,7 @@ protected:
         return panels;
     }
 
-    testsupport::NullSettingsRepository roomSettings;
+    VideoBarMinimizedSettings roomSettings;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
     std::unique_ptr<ui::rooms::RoomWidgetManager> windows;
 };
@@ -1048,6 +1058,110 @@ TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, kWaitMs));
     emit videos->restrictedActionPrevented();
     EXPECT_EQ(upsellPanels().size(), 1) << "a new panel after Maybe Later";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The grid's header hides the video area behind the narrow strip, the strip's button brings it back
+// with its tile; the settings keep each state.
+TEST_F(RoomWindowVideoShots, TheGridMinimizesToTheStripAndComesBack)
+{
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            room = windows->controllerForRoom(lounge);
+            grid = room && room->roomWidget() ? room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() : nullptr;
+            return grid && grid->isVisible() && grid->wrappers().size() == 1;
+        },
+        kWaitMs));
+    ui::rooms::RoomWidget* widget = room->roomWidget();
+    auto* header = widget->findChild<ui::video::GridVideoBarHeader*>();
+    auto* strip = widget->findChild<ui::video::MinimizedVideoBarButtonPanel*>();
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isVisible());
+
+    QTest::mouseClick(header->minimizeButton(), Qt::LeftButton, {}, header->minimizeButton()->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->isVisible() && !grid->isVisible(); }, kWaitMs)) << "the strip only";
+    EXPECT_TRUE(widget->isGridVideoBarMinimized());
+    EXPECT_EQ(roomSettings.minimized, std::optional<bool>(true));
+    testsupport::saveShot(windows->stackedWidget(), QStringLiteral("room-video-minimized"));
+
+    QTest::mouseClick(strip->restoreButton(), Qt::LeftButton, {}, strip->restoreButton()->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isVisible() && !strip->isVisible(); }, kWaitMs)) << "the grid again";
+    EXPECT_FALSE(widget->isGridVideoBarMinimized());
+    EXPECT_EQ(roomSettings.minimized, std::optional<bool>(false));
+    ASSERT_EQ(grid->wrappers().size(), 1) << "its tile kept";
+    auto* viewer = grid->wrappers().first()->findChild<ui::video::VideoViewerWidget*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// In a room she does not administer, "View next video" on a tile puts the webcam nobody views yet,
+// next in the member list, into that tile's slot.
+TEST_F(RoomWindowVideoShots, ViewNextVideoFromATileShowsTheNextUnviewedWebcamInThatTile)
+{
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 2").arg(world::musicCornerTable))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId corner = RoomId::fromTableId(world::musicCornerTable);
+    manager->joinRoom(corner, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            room = windows->controllerForRoom(corner);
+            grid = room && room->roomWidget() ? room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() : nullptr;
+            return grid && grid->isVisible() && !grid->wrappers().isEmpty();
+        },
+        kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(corner);
+    ASSERT_TRUE(session);
+    // Only one webcam shown, so the other is left for "next".
+    while (grid->wrappers().size() > 1) {
+        const auto extra = grid->wrappers().last()->contentWidget()->slot();
+        const int extraUser = extra->viewer()->userId();
+        videos->stopViewWebcam(session->info()->id(), extraUser);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(extraUser) == nullptr && grid->wrappers().size() == 1; }, kWaitMs));
+    }
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(grid->wrappers().first()->contentWidget());
+    ASSERT_TRUE(content);
+    const QSharedPointer<core::video::RoomVideoViewerSlot> slot = content->slot();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot && slot->viewer(); }, kWaitMs));
+    const int shown = slot->viewer()->userId();
+    int other = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto& member : session->members()) {
+                if (member->isPublishing() && member->uid() != shown)
+                    other = member->uid();
+            }
+            return other != 0;
+        },
+        kWaitMs));
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    diduda::BaseButton* next = nullptr;
+    for (auto* button : overlay->findChildren<diduda::BaseButton*>()) {
+        if (!button->isHidden() && button->toolTip() == QLatin1String("View next video"))
+            next = button;
+    }
+    ASSERT_TRUE(next) << "a member gets the next button";
+    QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot->viewer() && slot->viewer()->userId() == other; }, kWaitMs))
+        << "the same slot shows the other webcam";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(shown) == nullptr; }, kWaitMs)) << "the first stops";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 

@@ -1,9 +1,12 @@
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController_p.h"
 
+#include "core/Core.h"
 #include "core/rooms/IMember.h"
+#include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
+#include "core/video/RoomVideoRepository.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/base/Reply.h"
 #include "duzi/models/TreeToListProxyModel.h"
@@ -102,6 +105,30 @@ void RoomMemberListWidgetControllerPrivate::connectWidget()
     });
 }
 
+// The publishing member after `current` in list order that nobody views yet, wrapping to the first
+// such member; 0 when there is none.
+static int nextUnviewedPublisherInList(const QAbstractItemModel& rows, int current)
+{
+    bool found = false;
+    int first = 0;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex index = rows.index(row, 0);
+        if (itemTypeOf(index.data(RoomMemberListModel::ItemTypeRole)) != ModelItemType::Member
+            || !index.data(RoomMemberListModel::PublishingRole).toBool())
+            continue;
+        const int userId = index.data(RoomMemberListModel::UserIdRole).toInt();
+        if (userId == current) {
+            found = true;
+        } else if (!index.data(RoomMemberListModel::ViewedNowRole).toBool()) {
+            if (found)
+                return userId != 0 ? userId : first;
+            if (first == 0)
+                first = userId;
+        }
+    }
+    return first;
+}
+
 RoomMemberListWidgetController::RoomMemberListWidgetController(
     QSharedPointer<core::rooms::Session> session, QObject* parent)
     : QObject(parent)
@@ -136,10 +163,23 @@ RoomMemberListWidgetController::RoomMemberListWidgetController(
     d->widget = new RoomMemberListWidget();
     d->widget->setModel(d->listModel);
     d->connectWidget();
+
+    // The tiles' "next video" follows this list.
+    if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
+        if (d->session->info()) {
+            QPointer<QAbstractItemModel> rows(d->listModel);
+            videos->setMemberOrderFunction(d->session->info()->id(),
+                [rows](int current) { return rows ? nextUnviewedPublisherInList(*rows, current) : 0; });
+        }
+    }
 }
 
 RoomMemberListWidgetController::~RoomMemberListWidgetController()
 {
+    if (auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr) {
+        if (d->session->info())
+            videos->removeMemberOrderFunction(d->session->info()->id());
+    }
     delete d->widget.data();
 }
 
