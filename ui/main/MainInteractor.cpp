@@ -386,13 +386,20 @@ void MainInteractor::blockUserWithConfirmation(brevont::domain::UserId userId, Q
     });
 }
 
-void MainInteractor::unblockUserWithConfirmation(
+duzi::base::Reply<bool>* MainInteractor::unblockUserWithConfirmation(
     brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
 {
-    d->confirmThen(askUnblockConfirmation(nickname, parent), parent, [userId] {
-        if (coreServices() && coreServices()->blockedUsers())
-            coreServices()->blockedUsers()->unblock(userId);
+    auto* result = new duzi::base::Reply<bool>();
+    QObject* context = parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(d.get());
+    askUnblockConfirmation(nickname, parent)->subscribe(context, [result, userId](duzi::base::Reply<bool>* answer) {
+        if (answer->hasValue()) {
+            if (answer->value() && coreServices() && coreServices()->blockedUsers())
+                coreServices()->blockedUsers()->unblock(userId);
+            result->setValue(answer->value());
+        }
+        result->finishLater();
     });
+    return result;
 }
 
 void MainInteractor::unblockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent)

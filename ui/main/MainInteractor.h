@@ -82,7 +82,7 @@ public:
     duzi::base::Reply<bool>* blockUserWithConfirmation(
         brevont::domain::UserId userId, const QString& nickname, QWidget* parent) override;
     void blockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent);
-    void unblockUserWithConfirmation(
+    duzi::base::Reply<bool>* unblockUserWithConfirmation(
         brevont::domain::UserId userId, const QString& nickname, QWidget* parent) override;
     void unblockUserWithConfirmation(brevont::domain::UserId userId, QWidget* parent);
     void removeZulWithConfirmation(brevont::domain::UserId userId, QWidget* parent) override;

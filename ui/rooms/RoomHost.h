@@ -46,7 +46,7 @@ public:
     virtual duzi::base::Reply<bool>* blockUserWithConfirmation(
         brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
         = 0;
-    virtual void unblockUserWithConfirmation(
+    virtual duzi::base::Reply<bool>* unblockUserWithConfirmation(
         brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
         = 0;
     virtual void removeZulWithConfirmation(brevont::domain::UserId userId, QWidget* parent) = 0;

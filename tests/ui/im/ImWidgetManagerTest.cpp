@@ -126,7 +126,7 @@ public:
     void removeFromRecents(UserId) override { }
     void removeZulWithConfirmation(UserId, QWidget*) override { }
     duzi::base::Reply<bool>* blockUserWithConfirmation(UserId, const QString&, QWidget*) override { return nullptr; }
-    void unblockUserWithConfirmation(UserId, const QString&, QWidget*) override { }
+    duzi::base::Reply<bool>* unblockUserWithConfirmation(UserId, const QString&, QWidget*) override { return nullptr; }
     void joinRoom(const brevont::domain::RoomId&, int) override { }
     void openUrl(const QUrl&) override { }
     void openUrlWithLinkChecker(const QUrl&, QWidget*) override { }

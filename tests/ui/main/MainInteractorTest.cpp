@@ -195,6 +195,28 @@ TEST_F(MainInteractorTest, OnlyAConfirmedBlockBlocks)
     EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("forgetUID")));
 }
 
+TEST_F(MainInteractorTest, OnlyAConfirmedUnblockUnblocksAndTheReplySaysWhich)
+{
+    emit fixture.gateway->blockedUsersListReceived({ { 7, QStringLiteral("carol") } });
+    ASSERT_TRUE(fixture.blocked->isBlocked(7));
+    for (bool yes : { false, true }) {
+        SCOPED_TRACE(yes);
+        fixture.gateway->calls.clear();
+        auto* reply
+            = interactor->unblockUserWithConfirmation(7, QStringLiteral("carol"), controller->mainWidget());
+        std::optional<bool> value;
+        QObject context;
+        reply->subscribe(&context, [&](duzi::base::Reply<bool>* r) {
+            if (r->hasValue())
+                value = r->value();
+        });
+        answerConfirmation(yes);
+        QTRY_VERIFY(value.has_value());
+        EXPECT_EQ(*value, yes);
+        EXPECT_EQ(fixture.gateway->calls.contains(QStringLiteral("removeBlock")), yes);
+    }
+}
+
 TEST_F(MainInteractorTest, ContactRequestsReachTheService)
 {
     interactor->watchUser(3);

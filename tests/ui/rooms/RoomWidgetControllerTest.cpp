@@ -822,7 +822,10 @@ public:
     {
         return nullptr;
     }
-    void unblockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override { }
+    duzi::base::Reply<bool>* unblockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
+    {
+        return nullptr;
+    }
     void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
     void openUrl(const QUrl& url) override { opened << url; }
     void openUrlWithLinkChecker(const QUrl& url, QWidget*) override { opened << url; }
