@@ -40,9 +40,13 @@ bool profileWaitUntil(const std::function<bool()>& condition, int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < ms)
+    // The answer that ended the wait is the one returned: asking again may meet another document.
+    bool met = condition();
+    while (!met && timer.elapsed() < ms) {
         QTest::qWait(50);
-    return condition();
+        met = condition();
+    }
+    return met;
 }
 
 QVariant profilePageValue(WebView* view, const QString& script)
@@ -206,9 +210,20 @@ TEST_F(ProfilePageOnDisplayTest, TheMiniProfilesBridgeActsOnlyOnItsOwnSite)
         EXPECT_EQ(browser.opened.last(), QUrl(QStringLiteral("https://example.invalid/"))) << "no key elsewhere";
     }
     const int loads = pageRequests("/pages/user_miniprofile_url");
+    // The old document is marked, so only the reloaded one counts as ready: the request reaches the
+    // service before the old document goes.
+    view->runJavaScript(QStringLiteral("window.__beforeRefresh = true;"));
+    ASSERT_TRUE(profilePageValue(view, QStringLiteral("window.__beforeRefresh === true")).toBool());
     click(view, "refresh");
     EXPECT_TRUE(profileWaitUntil([&] { return pageRequests("/pages/user_miniprofile_url") > loads; }, 10000));
-    ASSERT_TRUE(bridgeReady(view));
+    ASSERT_TRUE(profileWaitUntil(
+        [&] {
+            return profilePageValue(
+                view, QStringLiteral("window.__beforeRefresh !== true && window.__bridgeReady === true"))
+                .toBool();
+        },
+        20000))
+        << "the reloaded mini-profile never bound QtBridge";
 
     // The foreign twin on the other loopback host: its calls reach the bridge and stop there.
     click(view, "elsewhere");
