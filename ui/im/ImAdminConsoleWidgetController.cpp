@@ -38,8 +38,10 @@ ImAdminConsoleWidgetControllerPrivate::ImAdminConsoleWidgetControllerPrivate(ImA
 
 bool ImAdminConsoleWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget.data()
-        && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)) {
+    // The event type first: the widget's own destruction sends events here too, and reading the
+    // guarded pointer then casts an object that is no longer a console widget.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        && watched == widget.data()) {
         if (session) {
             const bool active = widget->window() && widget->window()->isActiveWindow();
             session->setActive(active);

@@ -141,6 +141,17 @@ QString ImWidgetControllerPrivate::windowTitle() const
 
 bool ImWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
+    // The widget's own destruction still sends events here; reading the guarded pointer then casts
+    // an object that is no longer a conversation widget, so other events are passed on first.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Close:
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == widget.data()) {
         if (event->type() == QEvent::DragEnter)
             acceptDraggedPicture(static_cast<QDragEnterEvent*>(event));

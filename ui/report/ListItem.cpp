@@ -114,7 +114,9 @@ bool ListItem::eventFilter(QObject* watched, QEvent* event)
         default:
             break;
         }
-    } else if (popupContent_ && watched == popupContent_.data()) {
+    } else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && popupContent_
+        && watched == popupContent_.data()) {
+        // The type is checked first: the pop-up's own destruction sends events here as well.
         if (event->type() == QEvent::Enter)
             hideTimer_.stop();
         else if (event->type() == QEvent::Leave)
