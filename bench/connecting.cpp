@@ -6,6 +6,8 @@
 #include "diduda/animation/PngAnimation.h"
 #include "ui/auth/AuthPageLoginLoading.h"
 
+#include "WidgetBench.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -140,21 +142,10 @@ BENCHMARK(BM_LabelCyclingFramesBaseline)->Iterations(1)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    if (connectingLabelCpu > 0)
-        std::printf(
-            "connecting page: %.1f ms CPU per second, label baseline %.1f ms; ratio %.2f (target <= 2)\n",
-            connectingPageCpu * 1000.0, connectingLabelCpu * 1000.0, connectingPageCpu / connectingLabelCpu);
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        if (connectingLabelCpu > 0)
+            std::printf(
+                "connecting page: %.1f ms CPU per second, label baseline %.1f ms; ratio %.2f (target <= 2)\n",
+                connectingPageCpu * 1000.0, connectingLabelCpu * 1000.0, connectingPageCpu / connectingLabelCpu);
+    });
 }

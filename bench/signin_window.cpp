@@ -3,6 +3,8 @@
 // same background as the sign-in widget (target: at most 10 times, same run). Each iteration builds a
 // new window; the ratio is taken from the last one, when both sides have their process-wide caches
 // (fonts, the background picture), and the first window's times are printed beside it.
+#include "WidgetBench.h"
+
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/router/BootstrapObserver.h"
@@ -106,24 +108,13 @@ BENCHMARK(BM_BareWindowFirstGrab)->Iterations(5)->UseManualTime()->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
-    QDirIterator fonts(
-        QStringLiteral(":/fonts"), { QStringLiteral("*.ttf") }, QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    if (bareWindowMs > 0) {
-        std::printf("last window: sign-in %.2f ms, bare %.3f ms\n", signInWindowMs, bareWindowMs);
-        std::printf("first window of the process: sign-in %.2f ms, bare %.3f ms\n", firstSignInWindowMs,
-            firstBareWindowMs);
-        std::printf("sign-in window / bare window, last first grab: %.1f (target <= 10)\n",
-            signInWindowMs / bareWindowMs);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return widgetbench::runGuiBenchmarks(argc, argv, [] {
+        if (bareWindowMs > 0) {
+            std::printf("last window: sign-in %.2f ms, bare %.3f ms\n", signInWindowMs, bareWindowMs);
+            std::printf("first window of the process: sign-in %.2f ms, bare %.3f ms\n", firstSignInWindowMs,
+                firstBareWindowMs);
+            std::printf("sign-in window / bare window, last first grab: %.1f (target <= 10)\n",
+                signInWindowMs / bareWindowMs);
+        }
+    });
 }
