@@ -35,6 +35,12 @@ QPixmap transparentSquare(int side)
     return pixmap;
 }
 
+// The toolkit's menu reads "&&" as a literal "&"; the row shows it the same way.
+QString shownMenuText(QString text)
+{
+    return text.replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 } // namespace
 
 TextAction::Frame::Frame(
@@ -55,7 +61,7 @@ TextAction::Frame::Frame(
     layout->setContentsMargins(dpiScaledMargins(QMargins(iconColumnWidth != 0 ? 6 : 20, 4, 0, 4)));
     layout->setSpacing(0);
 
-    textLabel = new PlainText(owner->text());
+    textLabel = new PlainText(shownMenuText(owner->text()));
     textLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     textLabel->setFont(menuItemFont());
     textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -92,7 +98,7 @@ void TextAction::Frame::showIconImage()
 
 void TextAction::Frame::updateFromAction()
 {
-    textLabel->setText(action->text());
+    textLabel->setText(shownMenuText(action->text()));
     if (!action->icon().isNull() && noIconPath) {
         const QPixmap icon = action->icon().pixmap(iconColumnWidth, QIcon::Normal, QIcon::Off);
         iconLabel->setPixmap(icon);
@@ -277,6 +283,12 @@ void TextAction::setArrowIndent(int indent)
 TextAction::Frame* TextAction::frame() const
 {
     return frame_;
+}
+
+QString TextAction::literalText(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 } // namespace diduda::menu

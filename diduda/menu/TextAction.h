@@ -36,6 +36,10 @@ public:
 
     Frame* frame() const;
 
+    // Outside text (a nickname, a device name) for setText or the constructors: shown as given and
+    // never a keyboard shortcut of the menu ("&" doubled; a row shows "&&" as "&").
+    static QString literalText(const QString& text);
+
 private:
     // The default widget: owned by the action, but a menu window that shows it deletes it with itself.
     QPointer<Frame> frame_;

@@ -90,10 +90,8 @@ public:
 
     void retranslate()
     {
-        // The name is the peer's own text: escaped, and marked as rich text so the guess cannot flip.
-        giftButton->setToolTip(QStringLiteral("<qt>%1</qt>")
-                                   .arg(QCoreApplication::translate("General", "Send %1 a Virtual Gift")
-                                            .arg(peerName.toHtmlEscaped())));
+        // The button's own tool tip shows plain text, so the peer's name reads as typed.
+        giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(peerName));
         textEdit->setPlaceholderText(QCoreApplication::translate("General", "Write a message..."));
         emojiButton->setToolTip(QCoreApplication::translate("General", "Insert emoji or sticker"));
         imageButton->setToolTip(QCoreApplication::translate("General", "Send a picture"));

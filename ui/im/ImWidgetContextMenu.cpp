@@ -115,16 +115,17 @@ void ImWidgetContextMenu::show(const Options& options, const QPoint& globalTopRi
         menu->addAction(d->removeFromZulList);
     menu->addAction(d->clearHistory);
     d->clearHistory->setEnabled(options.clearHistoryEnabled);
+    const QString name = diduda::menu::TextAction::literalText(options.displayName);
     if (options.blockVisible) {
-        d->block->setText(imMenuText("InstantMessage", "Block %1").arg(options.displayName));
+        d->block->setText(imMenuText("InstantMessage", "Block %1").arg(name));
         menu->addAction(d->block);
     }
     if (options.unblockVisible) {
-        d->unblock->setText(imMenuText("InstantMessage", "Unblock %1").arg(options.displayName));
+        d->unblock->setText(imMenuText("InstantMessage", "Unblock %1").arg(name));
         menu->addAction(d->unblock);
     }
     if (options.reportVisible) {
-        d->report->setText(imMenuText("General", "Report %1").arg(options.displayName));
+        d->report->setText(imMenuText("General", "Report %1").arg(name));
         menu->addAction(d->report);
     }
     if (options.muteVisible || options.unmuteVisible)

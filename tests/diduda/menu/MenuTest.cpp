@@ -129,6 +129,28 @@ TEST_F(MenuTest, ExecReturnsTheChosenActionOrNull)
     EXPECT_EQ(menu->exec(QPoint(100, 100)), nullptr);
 }
 
+TEST_F(MenuTest, LiteralTextShowsAsGivenAndIsNoShortcut)
+{
+    struct Row
+    {
+        const char* given;
+        Qt::Key key;
+    };
+    const Row rows[] = { { "a&b", Qt::Key_B }, { "Q&&A", Qt::Key_A }, { "&x & y", Qt::Key_X } };
+    for (const Row& row : rows) {
+        const QString given = QString::fromUtf8(row.given);
+        QAction* item = menu->addTextAction(TextAction::literalText(given));
+        EXPECT_EQ(frameOf(item)->textLabel->text().toStdString(), row.given);
+        item->setText(TextAction::literalText(given + QStringLiteral("!")));
+        EXPECT_EQ(frameOf(item)->textLabel->text(), given + QStringLiteral("!"));
+        // Alone in the menu, a shortcut key would choose the item at once.
+        chooseLater(menu->menu(), 0, row.key);
+        QTimer::singleShot(0, menu->menu(), [this] { menu->menu()->close(); });
+        EXPECT_EQ(menu->exec(QPoint(100, 100)), nullptr) << row.given;
+        menu->clear();
+    }
+}
+
 TEST_F(MenuTest, ASlotThatDeletesTheMenuDuringExec)
 {
     menu->addTextAction("Delete me");

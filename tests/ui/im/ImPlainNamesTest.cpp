@@ -1,0 +1,188 @@
+// Nicknames and room names are the service's text: wherever a conversation window shows one (the
+// header's tool tips and room button, the editor's gift tool tip, the menu's name entries, the
+// slider's title) it must read exactly as typed, never as markup or as a menu shortcut.
+
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImWidgetContextMenu.h"
+#include "ui/im/ImWidgetTopPanel.h"
+#include "ui/sliders/CustomSliderWidget.h"
+
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "diduda/PlainText.h"
+#include "diduda/menu/TextAction.h"
+#include "ui/widgets/Avatar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+const char* const hostileNames[] = { "<b>x</b>", "a&b", "<img src=x>", "&lt;i&gt;y", "Tom & Jerry &amp; co" };
+
+// What a label shows: rich text when it is marked so or guessed so, as the toolkit decides.
+QString shownLabelText(const QLabel* label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+
+void hideShownToolTips()
+{
+    QToolTip::hideText();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::ToolTip)
+            window->hide();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Asks the widget for its tool tip as the pointer would and reads back the text of the window that
+// appears: the program's own tool tip or the toolkit's.
+std::string shownToolTip(QWidget* widget)
+{
+    hideShownToolTips();
+    const QPoint at = widget->mapToGlobal(QPoint(2, 2));
+    QHelpEvent request(QEvent::ToolTip, QPoint(2, 2), at);
+    QApplication::sendEvent(widget, &request);
+    QString shown = QStringLiteral("<no tool tip>");
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() != Qt::ToolTip)
+            continue;
+        if (auto* own = window->findChild<diduda::PlainText*>())
+            shown = own->document()->toPlainText();
+        else if (auto* toolkits = qobject_cast<QLabel*>(window))
+            shown = shownLabelText(toolkits);
+    }
+    hideShownToolTips();
+    return shown.toStdString();
+}
+
+QString shownPlainText(const diduda::PlainText* text)
+{
+    return text ? text->document()->toPlainText() : QStringLiteral("<no label>");
+}
+
+TEST(ImPlainNames, HeaderAndEditorShowNamesAsTyped)
+{
+    QWidget window;
+    window.move(0, 0);
+    window.resize(700, 200);
+    auto* header = new ui::im::ImWidgetTopPanel(&window);
+    header->setGeometry(0, 0, 700, 53);
+    header->setCallButtonVisible(true);
+    auto* editor = new ui::im::ImEditMessageWidget(&window);
+    editor->setGeometry(0, 60, 700, 140);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* picture = header->findChild<ui::widgets::Avatar*>(QStringLiteral("IM_AvatarIcon"));
+    auto* room = header->findChild<diduda::FlatButton*>(QStringLiteral("IM_StatusRoomMessageLabel"));
+    auto* gift = editor->findChild<diduda::IconedButton*>(QStringLiteral("ImEditSendGiftButton"));
+    ASSERT_TRUE(picture && room && gift);
+    const auto button = [header](const char* name) {
+        return header->findChild<diduda::IconedButton*>(QString::fromLatin1(name));
+    };
+    for (const char* hostile : hostileNames) {
+        const QString name = QString::fromUtf8(hostile);
+        header->setDisplayName(name);
+        header->setRoomStatus(name);
+        editor->setPeerName(name);
+        const auto expect = [name](const char* text) { return QString::fromUtf8(text).arg(name).toStdString(); };
+        EXPECT_EQ(shownToolTip(picture), expect("View %1's profile and pictures"));
+        EXPECT_EQ(shownToolTip(button("IM_AudioButton")), expect("Call %1"));
+        EXPECT_EQ(shownToolTip(button("IM_AddZulButton")), expect("Add %1 to your Zul list"));
+        EXPECT_EQ(shownToolTip(button("IM_GiftButton")), expect("Send %1 a Virtual Gift"));
+        EXPECT_EQ(shownToolTip(gift), expect("Send %1 a Virtual Gift"));
+        EXPECT_EQ(room->text().toStdString(), expect("%1"));
+        EXPECT_EQ(shownPlainText(room->findChild<diduda::PlainText*>()).toStdString(), expect("%1"));
+    }
+}
+
+TEST(ImPlainNames, SliderTitlesShowNamesAsTyped)
+{
+    for (const char* hostile : hostileNames) {
+        const QString name = QString::fromUtf8(hostile);
+        ui::sliders::CustomSliderWidget card(name, QStringLiteral("hi"), QPixmap(), QPixmap());
+        auto* title = card.findChild<QLabel*>(QStringLiteral("CustomSliderWidget_Title"));
+        ASSERT_NE(title, nullptr) << hostile;
+        EXPECT_EQ(shownLabelText(title).toStdString(), name.toStdString());
+    }
+}
+
+struct ShownMenu
+{
+    QStringList texts;
+    int choices = 0;
+};
+
+// Shows the menu with the peer's name, reads what each entry's label shows, then types the key that
+// the name's "&" would make a shortcut of; the menu must not take it as a choice.
+// With one name entry only, since the toolkit triggers a shortcut at once only when no other entry
+// shares its key.
+ShownMenu showImMenuNaming(const QString& name, const QString& key)
+{
+    ui::im::ImWidgetContextMenu menu;
+    ui::im::ImWidgetContextMenu::Options options;
+    options.displayName = name;
+    options.blockVisible = key.isEmpty();
+    options.unblockVisible = key.isEmpty();
+    options.reportVisible = true;
+    ShownMenu shown;
+    QSignalSpy blocks(&menu, &ui::im::ImWidgetContextMenu::blockUserActionTriggered);
+    QSignalSpy unblocks(&menu, &ui::im::ImWidgetContextMenu::unblockUserActionTriggered);
+    QSignalSpy reports(&menu, &ui::im::ImWidgetContextMenu::reportActionTriggered);
+    QTimer::singleShot(0, [&shown, key] {
+        auto* window = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!window)
+            return;
+        for (QAction* action : window->actions()) {
+            if (!qobject_cast<diduda::menu::TextAction*>(action))
+                continue;
+            QWidget* frame = window->childAt(window->actionGeometry(action).center());
+            shown.texts << shownPlainText(frame ? frame->findChild<diduda::PlainText*>() : nullptr);
+        }
+        if (!key.isEmpty())
+            QTest::keyClick(window, key.at(0).toLatin1());
+        if (QApplication::activePopupWidget() == window)
+            window->close();
+    });
+    QWidget parent;
+    parent.show();
+    menu.show(options, QPoint(600, 100), &parent);
+    shown.choices = blocks.count() + unblocks.count() + reports.count();
+    return shown;
+}
+
+TEST(ImPlainNames, MenuEntriesShowNamesAsTypedAndMakeNoShortcut)
+{
+    struct Row
+    {
+        const char* name;
+        const char* key;
+    };
+    const Row rows[] = { { "<b>x</b>", "" }, { "a&b", "b" }, { "<img src=x>", "" }, { "&lt;i&gt;y", "l" },
+        { "Tom & Jerry &amp; co", "" }, { "Q&&A", "" } };
+    for (const Row& row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        EXPECT_EQ(showImMenuNaming(name, QString()).texts.join(QLatin1Char('|')).toStdString(),
+            QStringLiteral("Clear history|Block %1|Unblock %1|Report %1").arg(name).toStdString());
+        if (*row.key) {
+            const ShownMenu typed = showImMenuNaming(name, QString::fromLatin1(row.key));
+            EXPECT_EQ(typed.texts.join(QLatin1Char('|')).toStdString(),
+                QStringLiteral("Clear history|Report %1").arg(name).toStdString());
+            EXPECT_EQ(typed.choices, 0) << row.name;
+        }
+    }
+}
+
+} // namespace
