@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
@@ -28,6 +29,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace ui::controls {
 
@@ -217,6 +220,38 @@ void EmojiTextEditPrivate::insertWithEmoji(QTextCursor& cursor, const QString& t
     if (pending < line.size())
         cursor.insertText(line.mid(pending), plain);
     cursor.endEditBlock();
+}
+
+bool EmojiTextEditPrivate::holdsCatalogueEmoji(const QString& text) const
+{
+    const duzi::emojione::EmojiStorage* catalogue = emojiStorage();
+    if (!catalogue)
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int start = 0;
+    while (start < text.size()) {
+        int end = finder.toNextBoundary();
+        if (end < 0)
+            end = int(text.size());
+        const QString cluster = text.mid(start, end - start);
+        if (!(cluster.size() == 1 && cluster.at(0).unicode() < 0x80) && catalogue->emojiByText(cluster))
+            return true;
+        start = end;
+    }
+    return false;
+}
+
+bool EmojiTextEditPrivate::insertTypedEmoji(const QString& text)
+{
+    // Plain keys stay with the text edit; only text beyond ASCII can hold an emoji.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (text.isEmpty() || ascii || !holdsCatalogueEmoji(text))
+        return false;
+    QTextCursor cursor = edit->textCursor();
+    insertWithEmoji(cursor, text);
+    edit->setTextCursor(cursor);
+    edit->ensureCursorVisible();
+    return true;
 }
 
 QString EmojiTextEditPrivate::plainTextOf(const QTextDocument* document)
@@ -517,7 +552,24 @@ void EmojiTextEdit::keyPressEvent(QKeyEvent* event)
         pasteFromClipboard();
         return;
     }
+    // A typed emoji shows as its picture, as a pasted or picked one does.
+    if (!isReadOnly() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && d->insertTypedEmoji(event->text())) {
+        event->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(event);
+}
+
+void EmojiTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // An input method's emoji, committed without a composition under way, goes in as a picture.
+    if (!isReadOnly() && event->preeditString().isEmpty() && event->replacementLength() == 0
+        && d->insertTypedEmoji(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
 }
 
 void EmojiTextEdit::focusInEvent(QFocusEvent* event)

@@ -61,6 +61,10 @@ public:
     QTextImageFormat emojiFormat(const duzi::emojione::Emoji& emoji) const;
     // One edit block for the whole text: one undo step and one change notification.
     void insertWithEmoji(QTextCursor& cursor, const QString& text);
+    // True when a grapheme of the text is a catalogue emoji.
+    bool holdsCatalogueEmoji(const QString& text) const;
+    // Typed text holding emoji goes in through the grapheme walk at the text cursor.
+    bool insertTypedEmoji(const QString& text);
     // Emoji pictures as their characters, blocks joined without a separator; no emoticons replaced.
     static QString plainTextOf(const QTextDocument* document);
     void showContextMenu(const QPoint& globalPosition);

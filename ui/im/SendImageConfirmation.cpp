@@ -137,12 +137,12 @@ bool SendImageConfirmation::closesOnOutsideClick() const
     return true;
 }
 
-bool SendImageConfirmation::handlesKeys() const
+bool SendImageConfirmation::handlesDialogKeys() const
 {
     return true;
 }
 
-bool SendImageConfirmation::fixesSizeOnShow() const
+bool SendImageConfirmation::keepsFixedSize() const
 {
     return false;
 }

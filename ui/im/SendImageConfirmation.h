@@ -31,8 +31,8 @@ public:
     QPixmap preview() const;
 
     bool closesOnOutsideClick() const override;
-    bool handlesKeys() const override;
-    bool fixesSizeOnShow() const override;
+    bool handlesDialogKeys() const override;
+    bool keepsFixedSize() const override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -128,7 +128,7 @@ duzi::base::Reply<bool>* LayeredWidget::showOver(QWidget* host)
         else
             resize(sizeHint());
     }
-    if (fixesSizeOnShow())
+    if (keepsFixedSize())
         setFixedSize(size());
 
     if (showsInOwnWindow(host)) {
@@ -158,6 +158,11 @@ bool LayeredWidget::handlesKeys() const
     return false;
 }
 
+bool LayeredWidget::handlesDialogKeys() const
+{
+    return handlesKeys();
+}
+
 bool LayeredWidget::closesOtherOverlays() const
 {
     return false;
@@ -171,6 +176,11 @@ bool LayeredWidget::rejectsOnClose() const
 bool LayeredWidget::fixesSizeOnShow() const
 {
     return true;
+}
+
+bool LayeredWidget::keepsFixedSize() const
+{
+    return fixesSizeOnShow();
 }
 
 bool LayeredWidget::isAcceptKey(int key) const
@@ -208,7 +218,7 @@ void LayeredWidget::mousePressEvent(QMouseEvent* event)
 
 void LayeredWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (handlesKeys() && !event->isAutoRepeat()) {
+    if (handlesDialogKeys() && !event->isAutoRepeat()) {
         if (isAcceptKey(event->key())) {
             event->accept();
             accept();
@@ -227,7 +237,7 @@ void LayeredWidget::keyReleaseEvent(QKeyEvent* event)
 {
     // Acting on the press alone: the release of a key pressed before the widget was shown (the
     // Return that opened it) must not answer it at once.
-    if (handlesKeys() && (isAcceptKey(event->key()) || isRejectKey(event->key()))) {
+    if (handlesDialogKeys() && (isAcceptKey(event->key()) || isRejectKey(event->key()))) {
         event->accept();
         return;
     }

@@ -46,12 +46,16 @@ public:
     virtual bool closesOnOutsideClick() const;
     // Return or Enter accept, Escape rejects.
     virtual bool handlesKeys() const;
+    // What the layer asks; the same as handlesKeys unless a card answers it itself.
+    virtual bool handlesDialogKeys() const;
     // Showing it rejects every other layered widget first.
     virtual bool closesOtherOverlays() const;
     // A close request without a result rejects; when false it is ignored until a result is set.
     virtual bool rejectsOnClose() const;
     // The size at the time of showing becomes fixed.
     virtual bool fixesSizeOnShow() const;
+    // What the layer asks; the same as fixesSizeOnShow unless a card answers it itself.
+    virtual bool keepsFixedSize() const;
     virtual bool isAcceptKey(int key) const;
     virtual bool isRejectKey(int key) const;
     // True when the widget cannot be laid over the window of `host` (none, or smaller than the

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -138,6 +140,63 @@ TEST_F(EmojiTextBoxTest, GraphemesOfTheCatalogueBecomeOnePictureEach)
         EXPECT_EQ(box->document()->blockCount(), 1) << row.in.toStdString();
         EXPECT_EQ(box->text(), row.out) << row.in.toStdString();
     }
+}
+
+TEST_F(EmojiTextBoxTest, TypedEmojiBecomePicturesAndOtherTypingStaysText)
+{
+    const auto key = [this](const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+    };
+    const auto commit = [this](const QString& text, const QString& preedit = QString()) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(text);
+        QApplication::sendEvent(box, &event);
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> type;
+        int positions;
+        int pictures;
+        QString out;
+    } rows[] = {
+        // A keyboard delivers a character beyond the BMP as one key's text.
+        { "key", [&] { key(boxText("\xF0\x9F\x98\x80")); }, 1, 1, boxText("\xF0\x9F\x98\x80") },
+        { "input method, skin tone", [&] { commit(boxText("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")); }, 1, 1,
+            boxText("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD") },
+        { "input method, text around", [&] { commit(boxText("a\xE2\x9D\xA4" "b")); }, 3, 1, boxText("a\xE2\x9D\xA4" "b") },
+        { "letters", [&] { QTest::keyClicks(box, QStringLiteral("hi")); key(boxText("\xC3\xA9")); }, 3, 0,
+            boxText("hi\xC3\xA9") },
+        // A composition under way is the input method's own.
+        { "preedit", [&] { commit(QString(), boxText("\xF0\x9F\x98\x80")); }, 0, 0, QString() },
+        { "emoji unknown to the catalogue", [&] { key(boxText("\xF0\x9F\x92\xBB")); }, 2, 0,
+            boxText("\xF0\x9F\x92\xBB") },
+    };
+    for (const auto& row : rows) {
+        box->clear();
+        box->document()->clearUndoRedoStacks();
+        row.type();
+        EXPECT_EQ(box->document()->characterCount() - 1, row.positions) << row.how;
+        EXPECT_EQ(boxImageCount(box->document()), row.pictures) << row.how;
+        EXPECT_EQ(box->text(), row.out) << row.how;
+    }
+
+    // After the picture the cursor goes on typing; the picture is one undo step.
+    box->clear();
+    box->document()->clearUndoRedoStacks();
+    QTest::keyClicks(box, QStringLiteral("hi "));
+    key(boxText("\xF0\x9F\x98\x80"));
+    QTest::keyClicks(box, QStringLiteral("!"));
+    EXPECT_EQ(box->text(), boxText("hi \xF0\x9F\x98\x80!"));
+    EXPECT_EQ(box->textCursor().position(), 5);
+    box->undo();
+    box->undo();
+    EXPECT_EQ(box->text(), QStringLiteral("hi "));
+    // Typing over a selection replaces it.
+    box->selectAll();
+    key(boxText("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(box->text(), boxText("\xF0\x9F\x98\x80"));
 }
 
 TEST_F(EmojiTextBoxTest, TextOfADocumentWithTwoBlocksHasNoLineBreak)

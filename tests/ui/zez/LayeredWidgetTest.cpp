@@ -222,6 +222,36 @@ TEST_F(LayeredWidgetTest, FitsIntoTheHostLessTwentyAndFixesItsSizeWhenShown)
     settle();
 }
 
+// A card answering the layer's own questions instead of the older names.
+class DialogKeysCard : public ui::zez::LayeredWidget
+{
+public:
+    bool handlesDialogKeys() const override { return true; }
+    bool keepsFixedSize() const override { return false; }
+    QSize sizeHint() const override { return QSize(300, 200); }
+};
+
+TEST_F(LayeredWidgetTest, TheLayerAsksTheDialogKeysAndFixedSizeQuestions)
+{
+    // The older names stay the defaults behind the layer's questions.
+    FlaggedCard plain;
+    plain.keys = true;
+    EXPECT_TRUE(plain.handlesDialogKeys());
+    EXPECT_TRUE(plain.keepsFixedSize());
+
+    auto* card = new DialogKeysCard;
+    EXPECT_FALSE(card->handlesKeys());
+    QPointer<DialogKeysCard> guarded(card);
+    ReplyWatch watch;
+    watch.watch(card->showOver(host_.get()));
+    settle();
+    EXPECT_NE(card->minimumSize(), card->maximumSize()) << "the size stays free";
+    QTest::keyClick(card, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(guarded);
+    EXPECT_EQ(watch.value, std::optional<bool>(true));
+}
+
 TEST_F(LayeredWidgetTest, OpaquePaintFillsWhiteAndTransparentOtherwise)
 {
     FlaggedCard card;

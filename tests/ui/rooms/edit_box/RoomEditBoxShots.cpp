@@ -3,11 +3,16 @@
 
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "tests/ui/rooms/edit_box/MentionPagesSession.h"
+#include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/rooms/edit_box/MentionSuggestionList.h"
+#include "ui/rooms/edit_box/MentionSuggestionListModel.h"
 #include "ui/rooms/edit_box/MentionEditorController.h"
 #include "ui/rooms/edit_box/MentionSuggestionListController.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidgetController.h"
 
+#include "support/FakeAchievementsManager.h"
 #include "support/Shots.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +120,91 @@ TEST_F(RoomEditBoxSuggestionShots, MentionSuggestions)
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->suggestionListController()->isShown(); }, 1000));
     QTest::qWait(100); // the rows are laid out and the list resized on the next turns
     EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("mention_suggestions")).isEmpty());
+    delete box;
+}
+
+// A room admin types "@a" at the end of a long line near the window's right edge: "all" and
+// "admins" come first, then the members whose names begin with "a", a page of 20 at a time.
+TEST_F(RoomEditBoxSuggestionShots, GroupWordsThenMembersNearTheRightEdge)
+{
+    using ui::helpers::dpiScaledX;
+    using ui::helpers::dpiScaledY;
+    testsupport::registerBundledFonts();
+    core::Core::Services services;
+    services.userProfilePictureRepository
+        = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+    testsupport::PublishedCore published(std::move(services));
+
+    auto session = QSharedPointer<mentionpagestest::MentionPagesSession>(
+        makeSession<mentionpagestest::MentionPagesSession>().release());
+    session->info()->setFollowedByMe(true);
+    session->join();
+    session->onJoined(roomchattest::chatJoinAnswer(QStringLiteral("h1")));
+    QVector<brevont::domain::MemberData> members { roomchattest::chatMember(roomchattest::kChatOwnUid, 1) };
+    const QStringList names { QStringLiteral("anna"), QStringLiteral("Arthur_K"), QStringLiteral("bob"),
+        QStringLiteral("amelia.rose"), QStringLiteral("carol"), QStringLiteral("alfred") };
+    const QColor colours[] = { QColor(0x2F, 0x6F, 0xB0), QColor(0x8A, 0x3F, 0xA0), QColor(0x1F, 0x8F, 0x4F) };
+    for (int i = 0; i < names.size(); ++i) {
+        brevont::domain::MemberData m = roomchattest::chatMember(100 + i);
+        m.nickname = m.displayName = names.at(i);
+        m.nameColor = colours[i % 3];
+        members << m;
+    }
+    // Enough more "a" names for a second page.
+    for (int i = 0; i < 20; ++i) {
+        brevont::domain::MemberData m = roomchattest::chatMember(200 + i);
+        m.nickname = m.displayName = QStringLiteral("aguest%1").arg(i, 2, 10, QLatin1Char('0'));
+        members << m;
+    }
+    session->onMemberListReceived({ roomchattest::RoomId::fromGroupId(77), members, true });
+
+    QWidget window;
+    window.resize(560, 320);
+    window.setAutoFillBackground(true);
+    auto* box = new RoomEditMessageWidget(&window);
+    box->setGeometry(16, 270, 528, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* editor = new ui::MentionEditorController(session, box->editField(), box);
+    box->setText(QStringLiteral("Thanks for coming everyone, the next show starts at nine @a"));
+    const QPoint p = box->cursorPoint();
+    editor->updateMentions(box->plainText(), 5, box->cursorPosition(), p.x(), p.y());
+    ui::MentionSuggestionListModel* model = editor->suggestionModel();
+    QTRY_COMPARE(model->rowCount(), 2 + mentionpagestest::MentionPagesSession::kPageSize);
+    ASSERT_TRUE(editor->suggestionListController()->isShown());
+    ASSERT_EQ(session->asked.size(), 1);
+    EXPECT_EQ(session->asked.at(0).filter, QStringLiteral("a"));
+
+    QStringList shown;
+    for (int row = 0; row < 5; ++row)
+        shown << model->index(row, 0).data().toString();
+    EXPECT_EQ(shown,
+        QStringList({ QStringLiteral("@all"), QStringLiteral("@admins"), QStringLiteral("@anna"),
+            QStringLiteral("@Arthur_K"), QStringLiteral("@amelia.rose") }));
+
+    // Down twice: the first member is highlighted.
+    QTest::keyClick(box->editField(), Qt::Key_Down);
+    QTest::keyClick(box->editField(), Qt::Key_Down);
+    EXPECT_EQ(model->currentRow(), 2);
+
+    // Its anchor would run past the window: it ends 20 pixels before the edge, 14 below the
+    // box's top, five and a half rows high.
+    QWidget* list = editor->suggestionListController()->list();
+    QTRY_COMPARE(list->geometry().right() + 1, window.width() - dpiScaledX(20));
+    const QPoint boxTop = box->mapTo(&window, QPoint(0, 0));
+    EXPECT_EQ(list->geometry().bottom() + 1, boxTop.y() + dpiScaledY(14));
+    EXPECT_GT(box->mapTo(&window, QPoint(p.x(), 0)).x() - dpiScaledX(25) + list->width(),
+        window.width() - dpiScaledX(20));
+    EXPECT_EQ(editor->suggestionListController()->view()->height(), dpiScaledY(208));
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("mention_suggestions_right_edge")).isEmpty());
+
+    // Scrolled to its end, the list asks for the second page.
+    auto* view = qobject_cast<ui::MentionSuggestionListView*>(editor->suggestionListController()->view());
+    ASSERT_NE(view, nullptr);
+    view->scrollTo(model->index(model->rowCount() - 1, 0));
+    QTRY_COMPARE(model->rowCount(), 2 + 24);
+    EXPECT_EQ(session->asked.size(), 2);
+    EXPECT_EQ(session->asked.at(1).page, 1);
     delete box;
 }
 
