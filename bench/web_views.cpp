@@ -6,7 +6,8 @@
 //   home <-> leaderboard: the view deleted and made anew on the other page, as the main window's
 //   pages do, ms per switch (target <= 1.3x the bare delete-and-rebuild) and PSS after ten switches
 //   (target <= the first switch's + 20 MiB).
-//   bench_web_views                              the driver
+//   bench_web_views [--rounds N]                 the driver: N rounds (5) of both programs in
+//                                                turn, each figure's median and their ratio
 //   bench_web_views --off | --first | --switch N one measured program
 
 #include "AdViewsMemory.h"
@@ -25,11 +26,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QVector>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -159,6 +163,38 @@ double webViewsRatio(double value, double baseline)
     return baseline > 0 ? value / baseline : 0.0;
 }
 
+double webViewsMedian(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const int mid = values.size() / 2;
+    return values.size() % 2 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2;
+}
+
+// One figure of both programs over the rounds that finished.
+struct WebViewsSeries
+{
+    QVector<double> ours;
+    QVector<double> bare;
+    double ratioOfMedians() const { return webViewsRatio(webViewsMedian(ours), webViewsMedian(bare)); }
+};
+
+// The bare and our program one after the other; which starts alternates by round, so neither
+// always meets the machine as the other left it.
+std::pair<WebViewsFigures, WebViewsFigures> runWebViewsPair(
+    const QString& self, const QString& bare, const QStringList& arguments, bool bareFirst)
+{
+    WebViewsFigures ours;
+    WebViewsFigures baseline;
+    if (bareFirst)
+        baseline = runWebViewsOnXvfb(bare, arguments);
+    ours = runWebViewsOnXvfb(self, arguments);
+    if (!bareFirst)
+        baseline = runWebViewsOnXvfb(bare, arguments);
+    return { ours, baseline };
+}
+
 int webViewsDriver(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -166,6 +202,12 @@ int webViewsDriver(int argc, char** argv)
         std::printf("xvfb-run is not installed: no figures\n");
         return 0;
     }
+    // Times swing with the machine's load: several rounds, each figure's median.
+    int rounds = 5;
+    const QStringList args = QCoreApplication::arguments();
+    const int roundsAt = args.indexOf(QStringLiteral("--rounds"));
+    if (roundsAt >= 0 && roundsAt + 1 < args.size())
+        rounds = qMax(1, args.at(roundsAt + 1).toInt());
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QFileInfo(self).dir().filePath(QStringLiteral("bench_web_views_bare"));
 
@@ -173,27 +215,55 @@ int webViewsDriver(int argc, char** argv)
     std::printf("signed in, no page: %.1f MiB, libQt5WebEngine %s, %d engine process(es)\n", off["after"],
         !off.ok ? "unknown" : off["webengine"] == 0 ? "not mapped" : "MAPPED", int(off["processes"]));
 
-    const WebViewsFigures b = runWebViewsOnXvfb(bare, { QStringLiteral("--first") });
-    const WebViewsFigures a = runWebViewsOnXvfb(self, { QStringLiteral("--first") });
-    if (a.ok && b.ok) {
-        std::printf("first page: bare +%.1f MiB in %.0f ms; web view +%.1f MiB in %.0f ms (module load included): "
-                    "%.2fx PSS (target <= 1.15x), %.2fx time (target <= 1.3x)\n",
-            b["after"] - b["base"], b["ms"], a["after"] - a["base"], a["ms"],
-            webViewsRatio(a["after"] - a["base"], b["after"] - b["base"]), webViewsRatio(a["ms"], b["ms"]));
-    } else {
-        std::printf("first page: a program did not finish\n");
+    const QStringList switches { QStringLiteral("--switch"), QStringLiteral("10") };
+    WebViewsSeries firstPss, firstMs, switchMs, switchFirstPss, switchAfterPss, switchGrowth;
+    for (int round = 1; round <= rounds; ++round) {
+        const bool bareFirst = round % 2 == 1;
+        const auto [a, b] = runWebViewsPair(self, bare, { QStringLiteral("--first") }, bareFirst);
+        const auto [as, bs] = runWebViewsPair(self, bare, switches, bareFirst);
+        std::printf("round %d (%s first):", round, bareFirst ? "bare" : "web views");
+        if (a.ok && b.ok) {
+            firstPss.ours << a["after"] - a["base"];
+            firstPss.bare << b["after"] - b["base"];
+            firstMs.ours << a["ms"];
+            firstMs.bare << b["ms"];
+            std::printf(" first page bare +%.1f MiB %.0f ms, web view +%.1f MiB %.0f ms;", b["after"] - b["base"],
+                b["ms"], a["after"] - a["base"], a["ms"]);
+        } else {
+            std::printf(" first page: a program did not finish;");
+        }
+        if (as.ok && bs.ok) {
+            switchMs.ours << as["ms"];
+            switchMs.bare << bs["ms"];
+            switchFirstPss.ours << as["first"];
+            switchAfterPss.ours << as["after"];
+            switchGrowth.ours << as["after"] - as["first"];
+            switchGrowth.bare << bs["after"] - bs["first"];
+            std::printf(" switch bare %.0f ms, web views %.0f ms\n", bs["ms"], as["ms"]);
+        } else {
+            std::printf(" switches: a program did not finish\n");
+        }
+        std::fflush(stdout);
     }
 
-    const QStringList switches { QStringLiteral("--switch"), QStringLiteral("10") };
-    const WebViewsFigures bs = runWebViewsOnXvfb(bare, switches);
-    const WebViewsFigures as = runWebViewsOnXvfb(self, switches);
-    if (as.ok && bs.ok) {
-        std::printf("home <-> leaderboard, 10 switches: bare %.0f ms each, web views %.0f ms each (%.2fx, target "
-                    "<= 1.3x); PSS after the first %.1f MiB, after ten %.1f MiB (+%.1f, target <= +20; bare +%.1f)\n",
-            bs["ms"], as["ms"], webViewsRatio(as["ms"], bs["ms"]), as["first"], as["after"], as["after"] - as["first"],
-            bs["after"] - bs["first"]);
+    if (!firstMs.ours.isEmpty()) {
+        std::printf("first page (medians of %d rounds): bare +%.1f MiB in %.0f ms; web view +%.1f MiB in %.0f ms "
+                    "(module load included): %.2fx PSS (target <= 1.15x), %.2fx time (target <= 1.3x)\n",
+            int(firstMs.ours.size()), webViewsMedian(firstPss.bare), webViewsMedian(firstMs.bare),
+            webViewsMedian(firstPss.ours), webViewsMedian(firstMs.ours), firstPss.ratioOfMedians(),
+            firstMs.ratioOfMedians());
     } else {
-        std::printf("switches: a program did not finish\n");
+        std::printf("first page: no round finished\n");
+    }
+    if (!switchMs.ours.isEmpty()) {
+        std::printf("home <-> leaderboard, 10 switches (medians of %d rounds): bare %.0f ms each, web views %.0f ms "
+                    "each (%.2fx, target <= 1.3x); PSS after the first %.1f MiB, after ten %.1f MiB (+%.1f, target "
+                    "<= +20; bare +%.1f)\n",
+            int(switchMs.ours.size()), webViewsMedian(switchMs.bare), webViewsMedian(switchMs.ours),
+            switchMs.ratioOfMedians(), webViewsMedian(switchFirstPss.ours), webViewsMedian(switchAfterPss.ours),
+            webViewsMedian(switchGrowth.ours), webViewsMedian(switchGrowth.bare));
+    } else {
+        std::printf("switches: no round finished\n");
     }
     return 0;
 }

@@ -77,8 +77,10 @@
           avatar.style.display = "";
         }
         if (typeof event.text_color === "string") {
-          nick.style.color = event.text_color;
-          field.value = event.text_color;
+          // White is the host's word for no stored colour: shown as the default, not offered.
+          var none = event.text_color.toLowerCase() === "#ffffff";
+          nick.style.color = none ? "#1a1d1f" : event.text_color;
+          field.value = none ? "" : event.text_color;
         }
       };
     },

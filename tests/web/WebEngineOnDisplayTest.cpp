@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -37,7 +38,7 @@ namespace {
 using ui::widgets::web::WebView;
 
 // Seconds the run under Xvfb may take before the check is given up as too slow here.
-constexpr int onDisplayRunSeconds = 90;
+constexpr int onDisplayRunSeconds = 120;
 
 QStringList mappedFilesContaining(const QString& part)
 {
@@ -122,7 +123,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 6, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 7, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -310,6 +311,115 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesOfTheSignedInUserLiveInTheirProfile)
     view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home_dashboard_url")));
     ASSERT_TRUE(loadEnded(complete, failed, 1)) << "the engine loaded no page";
     EXPECT_TRUE(QDir(folder).exists()) << "the page's storage is the user's own";
+}
+
+// The engine's pages under a view (read through their meta-objects: this program does not link
+// the engine).
+QList<QObject*> pagesUnder(QWidget* view)
+{
+    QList<QObject*> pages;
+    for (QObject* child : view->findChildren<QObject*>()) {
+        if (child->inherits("QWebEnginePage"))
+            pages << child;
+    }
+    return pages;
+}
+
+// The script's result as text; empty when the page gave none within 10 s.
+QString scriptText(WebView* view, const QString& script)
+{
+    QString text;
+    bool answered = false;
+    view->runJavaScript(script, [&](const QVariant& result) {
+        text = result.toString();
+        answered = true;
+    });
+    return QTest::qWaitFor([&] { return answered; }, 10000) ? text : QString();
+}
+
+// A view makes its one page for its first address, on the profile that address needs: none before
+// it (the engine's own view would make one of its default profile when shown, hidden or closed),
+// and a keyed address's page is not swapped for another once made.
+TEST_F(WebEngineOnDisplayStorageTest, AViewsOnePageIsMadeForItsFirstAddress)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
+    const QString key = QStringLiteral("0ddba11c0ffee0ddba11c0ffee0ddba1");
+    brevont::domain::MyUserInfoData data;
+    data.loginKey = key;
+    emit gateway->myInfoChanged(data);
+    const QUrl keyed(sim().baseUrl() + QStringLiteral("/pages/discover_url?lk=%1&lang=en").arg(key));
+    const QUrl plain(sim().baseUrl() + QStringLiteral("/pages/home"));
+
+    // A view never given an address is shown, hidden and closed without a page.
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto* layout = new QHBoxLayout(&window);
+        auto* view = new WebView(&window, 0, 3, QStringLiteral("Empty view"));
+        layout->addWidget(view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.hide();
+        window.show();
+        window.close();
+        EXPECT_TRUE(pagesUnder(view).isEmpty());
+    }
+
+    struct Case {
+        const char* name;
+        bool shownFirst;
+        QUrl url;
+        // Whether the page shares the user's cookies (the user's own profile).
+        bool usersCookies;
+    };
+    const Case cases[] = {
+        { "plain address, view shown after it", false, plain, true },
+        { "keyed address, view shown after it", false, keyed, false },
+        { "keyed address, view shown before it", true, keyed, false },
+        { "plain address, view shown before it", true, plain, true },
+    };
+    bool cookieSet = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(600, 300);
+        auto* layout = new QHBoxLayout(&window);
+        auto* view = new WebView(&window, 0, 3, QStringLiteral("Page count view"));
+        layout->addWidget(view);
+        QSignalSpy complete(view, &WebView::loadComplete);
+        QSignalSpy failed(view, &WebView::loadFailed);
+        EXPECT_TRUE(pagesUnder(view).isEmpty()) << "no page before an address";
+        if (c.shownFirst) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            EXPECT_TRUE(pagesUnder(view).isEmpty()) << "none made by the show";
+        }
+        view->load(c.url);
+        window.show();
+        const QList<QObject*> made = pagesUnder(view);
+        ASSERT_EQ(made.size(), 1);
+        const QPointer<QObject> page = made.first();
+        ASSERT_TRUE(loadEnded(complete, failed, 1)) << "the engine loaded no page";
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_EQ(pagesUnder(view), made) << "the first page stayed the only one";
+        EXPECT_EQ(scriptText(view, QStringLiteral("document.visibilityState")), QStringLiteral("visible"));
+        if (!cookieSet) {
+            // The user's profile gets a cookie for the service's pages.
+            ASSERT_TRUE(c.usersCookies);
+            scriptText(view, QStringLiteral("document.cookie = 'profile_probe=1; path=/'; document.cookie"));
+            cookieSet = true;
+        }
+        EXPECT_EQ(scriptText(view, QStringLiteral("document.cookie")).contains(QStringLiteral("profile_probe=1")),
+            c.usersCookies);
+        window.hide();
+        window.close();
+        EXPECT_EQ(pagesUnder(view), made);
+        EXPECT_FALSE(page.isNull());
+    }
 }
 
 // Every picture asked for is a square of the asked size.

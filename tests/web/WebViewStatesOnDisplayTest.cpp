@@ -722,6 +722,25 @@ TEST_F(TextColourCardOnDisplayTest, AColourChosenInTheWebAppIsStoredAndNamed)
         EXPECT_EQ(pageValue(web->webView(), QStringLiteral("window.__app.events[0].text_color")).toString(),
             sentColour)
             << "the stored colour reached the page";
+        // The host's state, however long, stays inside the card, and the nickname shows on the
+        // white page also when no colour is stored (sent as white).
+        web->sendEvent({ { QStringLiteral("image_url"),
+                             QStringLiteral("http://127.0.0.1:1/pictures/user/size240/") + QString(300, QLatin1Char('a')) },
+            { QStringLiteral("nickname"), QStringLiteral("alice") } });
+        ASSERT_TRUE(waitUntil(
+            [&] { return pageValue(web->webView(), QStringLiteral("window.__app.events.length")).toInt() >= 2; },
+            5000));
+        EXPECT_LE(pageValue(web->webView(), QStringLiteral("document.documentElement.scrollWidth - window.innerWidth"))
+                      .toInt(),
+            0)
+            << "wider than the card";
+        EXPECT_NE(pageValue(web->webView(), QStringLiteral("getComputedStyle(document.getElementById('nickname')).color"))
+                      .toString(),
+            QStringLiteral("rgb(255, 255, 255)"))
+            << "the nickname in white on white";
+        EXPECT_EQ(pageValue(web->webView(), QStringLiteral("document.getElementById('color').value")).toString(),
+            sentColour == QLatin1String("#ffffff") ? QString() : sentColour)
+            << "the free entry offers the stored colour, nothing when none is stored";
         web->webView()->runJavaScript(QString::fromLatin1(step.script));
         ASSERT_TRUE(waitUntil([&] { return guard.isNull() || guard->isFinished(); }, 5000)) << "the card stays";
         EXPECT_EQ(result, step.accepted);

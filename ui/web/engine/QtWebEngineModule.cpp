@@ -166,9 +166,8 @@ public:
         , userProfile_(std::move(userProfile))
     {
         setFocusUpdateHandler(std::move(focusUpdate));
-        // The engine's view makes a page of the default profile when shown without one, so the
-        // view gets its page now.
-        usePage(currentUserProfile());
+        // No page until one is needed: a page's profile is fixed when it is made, and the first
+        // address decides it (a keyed one keeps off the disk).
         // The shared profile goes with the application object; pages must be gone before it,
         // though windows holding views may live longer.
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -302,6 +301,31 @@ public:
             page_->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, enabled);
     }
     int engineType() const override { return qtWebEngineType; }
+
+protected:
+    // The engine's view makes a page of the default profile when shown, hidden or closed without
+    // one: without a page only the widget's part runs (a page made later asks the view).
+    void showEvent(QShowEvent* event) override
+    {
+        if (page_)
+            ui::widgets::WebViewWidget::showEvent(event);
+        else
+            QWidget::showEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override
+    {
+        if (page_)
+            ui::widgets::WebViewWidget::hideEvent(event);
+        else
+            QWidget::hideEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (page_)
+            ui::widgets::WebViewWidget::closeEvent(event);
+        else
+            QWidget::closeEvent(event);
+    }
 
 private:
     // False once the application is quitting: no new pages then.
