@@ -13,6 +13,7 @@
 #include "diduda/PlainText.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/gifts/SendGiftRoomMemberListItem.h"
 
@@ -311,6 +312,7 @@ TEST_F(SendGiftRoomWidgetTest, AMemberScrolledIntoViewIsPickedByAClickOnHisRow)
         last->mapTo(panel.get(), last->rect().center()));
     EXPECT_EQ(panel->selectedUserIds(), QVector<int>({ 159 }));
     EXPECT_TRUE(button(*panel, QStringLiteral("Send Gift"))->isEnabled());
+    testsupport::saveShot(panel.get(), "scrolled_to_the_last_member");
 }
 
 TEST_F(SendGiftRoomWidgetTest, RowCheckMarkFollowsHoverAndSelection)
