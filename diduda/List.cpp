@@ -136,6 +136,7 @@ int ListPrivate::placeItems()
 {
     const bool showIndicator = dragDropHandler != nullptr;
     const int across = vertical() ? q->width() : q->height();
+    const int viewport = vertical() ? q->height() : q->width();
     int along = -bar()->position();
     int length = 0;
     auto place = [this, across](QWidget* widget, int at, int extent) {
@@ -154,14 +155,19 @@ int ListPrivate::placeItems()
         if (!widget)
             continue;
         const int extent = extentOf(info);
+        info->placed = extent > 0;
+        const bool inView = extent > 0 && along < viewport && along + extent > 0;
+        // Hidden before it moves and shown after, so that only rows on screen are ever moved visibly.
+        if (!inView && !widget->isHidden())
+            widget->setVisible(false);
         // Only rows that moved are touched: an insertion leaves the rows before it alone.
         const QRect target = vertical() ? QRect(0, along, across, extent) : QRect(along, 0, extent, across);
         if (widget->geometry() != target)
             place(widget, along, extent);
+        if (inView && widget->isHidden())
+            widget->setVisible(true);
         along += extent;
         length += extent;
-        if (widget->isHidden() == (extent > 0))
-            widget->setVisible(extent > 0);
     }
     if (showIndicator && dropIndicator->dropIndex == items.size())
         place(dropIndicator->widget, along, indicatorExtent());
@@ -176,7 +182,7 @@ void ListPrivate::layoutItems()
     bar()->setVisible(viewport < length);
 }
 
-void ListPrivate::updateScrollRange(bool placeIfMoved)
+void ListPrivate::updateScrollRange(bool placeIfMoved, int length)
 {
     int page = vertical() ? q->height() : q->width();
     if (dragDropHandler && dropIndicator->dropIndex >= 0)
@@ -184,10 +190,19 @@ void ListPrivate::updateScrollRange(bool placeIfMoved)
     const int before = bar()->position();
     // The bar reports its position on every new range; the rows are placed once, below or by the caller.
     settingRange = true;
-    bar()->setRange(0, page, contentLength());
+    bar()->setRange(0, page, length < 0 ? contentLength() : length);
     settingRange = false;
     if (placeIfMoved && bar()->position() != before)
         layoutItems();
+}
+
+void ListPrivate::relayoutAfterChange()
+{
+    placeBar();
+    const int length = placeItems();
+    const int viewport = vertical() ? q->height() : q->width();
+    bar()->setVisible(viewport < length);
+    updateScrollRange(true, length);
 }
 
 void ListPrivate::insertRows(const QVector<QWidget*>& rows, int index)
@@ -205,10 +220,9 @@ void ListPrivate::insertRows(const QVector<QWidget*>& rows, int index)
         items.insert(at++, info);
     }
     bar()->raise();
-    updateScrollRange(false);
     // Rows are shown by the layout once placed: a visible row moved from its first place would make
     // every later insertion cost more.
-    layoutItems();
+    relayoutAfterChange();
 }
 
 void ListPrivate::forgetDestroyedRow(QObject* widget)
@@ -218,8 +232,7 @@ void ListPrivate::forgetDestroyedRow(QObject* widget)
             ItemInfo* info = items.takeAt(i);
             info->widget = nullptr; // already on its way out
             delete info;
-            updateScrollRange(false);
-            layoutItems();
+            relayoutAfterChange();
             return;
         }
     }
@@ -370,8 +383,7 @@ void List::removeItem(int index)
     if (index < 0 || index >= d->items.size())
         return;
     delete d->items.takeAt(index);
-    d->updateScrollRange(false);
-    d->layoutItems();
+    d->relayoutAfterChange();
 }
 
 void List::removeItem(QWidget* row)
@@ -422,9 +434,11 @@ int List::indexAt(const QPoint& point) const
         return 0;
     int hit = d->items.size();
     for (int i = 0; i < d->items.size(); ++i) {
-        // A row left out of the layout keeps its last geometry (a fixed height cannot shrink to 0).
-        const QWidget* row = d->items.at(i)->widget;
-        if (row && !row->isHidden() && row->geometry().contains(point))
+        // A row left out of the layout keeps its last geometry (a fixed height cannot shrink to 0);
+        // rows outside the viewport are hidden but placed.
+        const ListPrivate::ItemInfo* info = d->items.at(i);
+        const QWidget* row = info->widget;
+        if (row && info->placed && row->geometry().contains(point))
             hit = i;
     }
     return hit;
@@ -432,8 +446,7 @@ int List::indexAt(const QPoint& point) const
 
 void List::updateLayout()
 {
-    d->layoutItems();
-    d->updateScrollRange();
+    d->relayoutAfterChange();
     update();
 }
 

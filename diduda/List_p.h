@@ -35,6 +35,7 @@ public:
         bool current = false;
         bool inRange = false;
         bool selected = false;
+        bool placed = false; // took space at the last placing
     };
 
     struct DropIndicator
@@ -55,13 +56,17 @@ public:
     Scroll* bar() const;
     void placeBar();
     void layoutItems();
-    // The rows' length along the list (the drop indicator not counted).
+    // The rows' length along the list (the drop indicator not counted). Only rows inside the viewport
+    // are shown: moving a hidden row costs next to nothing, so an insertion into a long list stays cheap.
     int placeItems();
     int contentLength() const;
     int extentOf(const ItemInfo* info) const;
     int indicatorExtent() const;
-    // Places the rows again when the bar moved, unless the caller places them next.
-    void updateScrollRange(bool placeIfMoved = true);
+    // Places the rows again when the bar moved, unless the caller places them next. A content length
+    // of -1 is measured.
+    void updateScrollRange(bool placeIfMoved = true, int length = -1);
+    // Rows placed, then the range set from the length just placed (placed again if the bar moved).
+    void relayoutAfterChange();
     void insertRows(const QVector<QWidget*>& rows, int index);
     // A row widget deleted by someone else leaves the list.
     void forgetDestroyedRow(QObject* widget);

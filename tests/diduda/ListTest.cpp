@@ -137,14 +137,71 @@ TEST_F(ListFixture, RowsStackAndTheBarShowsOnlyForLongerContent)
                 EXPECT_FALSE(row->isVisible()) << i;
                 EXPECT_NE(list->indexAt(row->geometry().center()), int(i)) << i;
             } else {
-                EXPECT_TRUE(row->isVisible()) << i;
+                // Rows below the 100-pixel viewport are placed but hidden until scrolled to.
+                EXPECT_EQ(row->isVisible(), c.tops[i] < 100) << i;
                 EXPECT_EQ(row->geometry(), QRect(0, c.tops[i], 200, c.heights[i])) << i;
+                EXPECT_EQ(list->indexAt(row->geometry().center()), int(i)) << i;
             }
         }
         EXPECT_EQ(bar()->isVisible(), c.barShown);
         EXPECT_EQ(bar()->maximum(), c.maximum);
         EXPECT_EQ(bar()->geometry(), QRect(184, 0, 16, 100));
     }
+}
+
+// Counts the moves a row hears at once: Qt tells a hidden row only when it is shown again.
+class MoveCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move)
+            ++moves;
+        return false;
+    }
+    int moves = 0;
+};
+
+TEST_F(ListFixture, OnlyRowsInsideTheViewportAreShown)
+{
+    std::vector<RecordingRow*> rows = addRows(200);
+    auto shown = [this] {
+        std::vector<int> indexes;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isVisible())
+                indexes.push_back(i);
+        return indexes;
+    };
+    EXPECT_EQ(shown(), std::vector<int>({ 0, 1, 2, 3, 4 }));
+    EXPECT_EQ(rows[150]->geometry(), QRect(0, 3000, 200, 20));
+
+    // Rows partly inside count as inside.
+    bar()->setPosition(30);
+    EXPECT_EQ(shown(), std::vector<int>({ 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ(rows[0]->geometry(), QRect(0, -30, 200, 20));
+    EXPECT_EQ(list->indexAt(QPoint(10, 95)), 6);
+
+    // An insertion above moves every later row, but only those on screen are moved visibly.
+    MoveCounter counter;
+    for (RecordingRow* row : rows)
+        row->installEventFilter(&counter);
+    list->insertItem(new RecordingRow, 1);
+    EXPECT_EQ(shown(), std::vector<int>({ 1, 2, 3, 4, 5, 6 }));
+    EXPECT_LE(counter.moves, 6);
+    EXPECT_EQ(rows[150]->geometry(), QRect(0, 3020 - 30, 200, 20));
+    EXPECT_EQ(list->indexAt(rows[150]->geometry().center()), 151) << "rows out of view are still hit";
+
+    // Scrolling to the end hides the top rows and shows the last ones.
+    bar()->setPosition(bar()->maximum());
+    EXPECT_EQ(shown(), std::vector<int>({ 196, 197, 198, 199, 200 }));
+    EXPECT_TRUE(rows[199]->geometry().intersects(list->rect()));
+    list->scrollToItem(10);
+    EXPECT_EQ(bar()->position(), 200);
+    EXPECT_EQ(shown(), std::vector<int>({ 10, 11, 12, 13, 14 }));
+
+    // A taller list shows more rows.
+    list->resize(200, 150);
+    EXPECT_EQ(shown(), std::vector<int>({ 10, 11, 12, 13, 14, 15, 16, 17 }));
 }
 
 TEST_F(ListFixture, IndexesOutsideTheListChangeNothing)

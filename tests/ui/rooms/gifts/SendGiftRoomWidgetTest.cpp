@@ -10,8 +10,10 @@
 #include "diduda/FlatButton.h"
 #include "diduda/BaseButton.h"
 #include "diduda/List.h"
+#include "diduda/PlainText.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/gifts/SendGiftRoomMemberListItem.h"
 
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -279,6 +282,37 @@ TEST_F(SendGiftRoomWidgetTest, BothActionsOpenTheStoreAndAskToClose)
     ASSERT_TRUE(store->roomOfGiftStore().has_value());
     QTest::mouseClick(button(*panel, QStringLiteral("Send to Room")), Qt::LeftButton);
     EXPECT_EQ(closes.count(), 2);
+}
+
+TEST_F(SendGiftRoomWidgetTest, AMemberScrolledIntoViewIsPickedByAClickOnHisRow)
+{
+    auto panel = shownPanel(roomWith(numbered(60)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    diduda::List* members = list(*panel);
+    SendGiftRoomMemberListItem* last = row(*panel, 59);
+    EXPECT_FALSE(last->isVisible()) << "rows below the list wait to be scrolled to";
+    for (int step = 0; step < 100; ++step) {
+        const QPointF at(members->width() / 2.0, members->height() / 2.0);
+        QWheelEvent wheel(at, members->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(members, &wheel);
+        if (!wheel.isAccepted())
+            break;
+    }
+    ASSERT_TRUE(last->isVisible());
+    EXPECT_EQ(last->geometry().bottom(), members->height() - 1);
+    EXPECT_FALSE(row(*panel, 0)->isVisible());
+    // Shown late, the row is laid out like the first ones.
+    const auto* name = last->findChild<diduda::PlainText*>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->geometry().left(), row(*panel, 0)->findChild<diduda::PlainText*>()->geometry().left());
+    EXPECT_GT(name->width(), 0);
+
+    QTest::mouseClick(panel->windowHandle(), Qt::LeftButton, {},
+        last->mapTo(panel.get(), last->rect().center()));
+    EXPECT_EQ(panel->selectedUserIds(), QVector<int>({ 159 }));
+    EXPECT_TRUE(button(*panel, QStringLiteral("Send Gift"))->isEnabled());
+    testsupport::saveShot(panel.get(), "scrolled_to_the_last_member");
 }
 
 TEST_F(SendGiftRoomWidgetTest, RowCheckMarkFollowsHoverAndSelection)
