@@ -14,6 +14,7 @@
 #include "domain/UrlProcessor.h"
 #include "domain/config/LocalConfigSource.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/base/Reply.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -27,6 +28,10 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QPointer>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -44,6 +49,14 @@ QString indented(const QJsonObject& object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
+// The file replaces every server endpoint, so the question says so.
+QString configSwitchQuestionText(const QString& path)
+{
+    return QStringLiteral("The app will be restarted to use %1 config.\n"
+                          "The servers the app connects to will change to the ones this file names.")
+        .arg(path);
+}
+
 // A configuration file the program may be restarted with: an existing regular file of this user.
 bool isUsableConfigFile(const QFileInfo& info)
 {
@@ -58,9 +71,11 @@ DeveloperRepository::Environment DeveloperRepository::Environment::current(
     env.setExitAction = std::move(setExitAction);
     env.quit = [] { QCoreApplication::quit(); };
     env.ask = [](const QString& text) {
-        return QMessageBox::question(
-                   nullptr, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-            == QMessageBox::Ok;
+        QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::Ok | QMessageBox::Cancel);
+        // A path in the text may come from another program: never read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok;
     };
     env.applicationDirPath = QCoreApplication::applicationDirPath();
     env.applicationFilePath = QCoreApplication::applicationFilePath();
@@ -112,6 +127,63 @@ bool DeveloperRepositoryPrivate::ask(const QString& text) const
     return env.ask && env.ask(text);
 }
 
+void DeveloperRepositoryPrivate::removeSecretsThen(const QStringList& names, std::function<void()> then)
+{
+    if (names.isEmpty()) {
+        then();
+        return;
+    }
+    struct Removal
+    {
+        QStringList waitingFor;
+        std::function<void()> then;
+        QPointer<QTimer> timer;
+        bool done = false;
+
+        void finish()
+        {
+            if (done)
+                return;
+            done = true;
+            if (timer)
+                timer->deleteLater();
+            then();
+        }
+    };
+    auto removal = std::make_shared<Removal>();
+    removal->waitingFor = names;
+    removal->then = std::move(then);
+    removal->timer = new QTimer(q);
+    removal->timer->setSingleShot(true);
+    QObject::connect(removal->timer, &QTimer::timeout, q, [removal] {
+        qCWarning(lcDeveloperRepository).noquote()
+            << "The secret store did not answer for" << removal->waitingFor.join(QStringLiteral(", "))
+            << "- clearing the settings all the same";
+        removal->finish();
+    });
+    removal->timer->start(std::max(0, env.secretRemovalTimeoutMs));
+    for (const QString& name : names) {
+        const auto answered = [removal, name](bool removed) {
+            if (removal->done)
+                return;
+            if (!removed)
+                qCWarning(lcDeveloperRepository).noquote() << "Could not remove the secret" << name;
+            removal->waitingFor.removeOne(name);
+            if (removal->waitingFor.isEmpty())
+                removal->finish();
+        };
+        duzi::base::Reply<domain::SecretResult>* reply = env.removeSecret ? env.removeSecret(name) : nullptr;
+        if (!reply) {
+            answered(false);
+            continue;
+        }
+        reply->subscribe(removal->timer, [answered](duzi::base::Reply<domain::SecretResult>* done) {
+            const auto status = done->hasValue() ? done->value().status : domain::SecretStatus::Unavailable;
+            answered(status == domain::SecretStatus::Ok || status == domain::SecretStatus::NotFound);
+        });
+    }
+}
+
 DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo* myUserInfo,
     core::SessionState* sessionState, std::shared_ptr<domain::SettingsRepository> settings,
     std::shared_ptr<domain::LocalConfigSource> localConfig,
@@ -149,6 +221,12 @@ DeveloperRepository::DeveloperRepository(core::Router* router, core::MyUserInfo*
             core::Core* locator = core::Core::instance();
             if (locator && locator->sessionController())
                 locator->sessionController()->logout();
+        };
+    if (!d->env.removeSecret)
+        d->env.removeSecret = [this](const QString& name) {
+            if (!d->passwords)
+                d->passwords = std::make_unique<PasswordStore>();
+            return d->passwords->remove(name);
         };
     if (!d->env.localServerPort)
         d->env.localServerPort = []() -> std::optional<quint16> {
@@ -426,7 +504,7 @@ bool DeveloperRepository::openConfigFile(const QString& path, ConfigFileOrigin o
 
     const bool justCreated = d->createdAt.msecsTo(d->env.now()) < 5000 && d->createdAt <= d->env.now();
     if (origin == ConfigFileOrigin::External || !justCreated) {
-        if (!d->ask(QStringLiteral("The app will be restarted to use %1 config.").arg(info.fileName())))
+        if (!d->ask(configSwitchQuestionText(absolute)))
             return false;
     }
     d->settings->setDeveloperConfigFilePath(absolute);
@@ -448,12 +526,20 @@ bool DeveloperRepository::restartWithDefaultConfiguration()
 
 bool DeveloperRepository::clearSettingsAndRestart()
 {
+    // Already confirmed; the restart follows the secret store's answers.
+    if (d->clearingSettings)
+        return true;
     if (!d->ask(QStringLiteral(
             "All application settings (UI settings, login info) will be removed and the app will "
             "be restarted.\nAre you sure?")))
         return false;
-    d->leave(makeClearSettingsAndRestartAction(d->env.organizationName, d->env.applicationName,
-        d->restart({ QStringLiteral("--bypass-runguard") })));
+    d->clearingSettings = true;
+    // Saved passwords live in the secret store, which clearing the settings does not reach. The
+    // exit action runs after the event loop, where the store's answers can no longer arrive, so
+    // the secrets go first.
+    ExitAction action = makeClearSettingsAndRestartAction(
+        d->env.organizationName, d->env.applicationName, d->restart({ QStringLiteral("--bypass-runguard") }));
+    d->removeSecretsThen(d->settings->writtenSecretNames(), [this, action] { d->leave(action); });
     return true;
 }
 

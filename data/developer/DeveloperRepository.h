@@ -22,7 +22,12 @@ class Router;
 class SessionState;
 } // namespace core
 
+namespace duzi::base {
+template <typename T> class Reply;
+} // namespace duzi::base
+
 namespace brevont::domain {
+struct SecretResult;
 class LocalConfigSource;
 class SettingsRepository;
 class UrlProcessor;
@@ -68,6 +73,10 @@ public:
         std::function<void()> logout;
         // The local HTTP server's port, empty when it is not running (the core's server by default).
         std::function<std::optional<quint16>()> localServerPort;
+        // Removes one secret from the system secret store (the store's by default).
+        std::function<duzi::base::Reply<brevont::domain::SecretResult>*(const QString& name)> removeSecret;
+        // How long clearing the settings waits for the secret store before it restarts all the same.
+        int secretRemovalTimeoutMs = 5000;
 
         // The running application's values and a QMessageBox question.
         static Environment current(std::function<void(ExitAction)> setExitAction);
@@ -163,6 +172,8 @@ public:
         return openConfigFile(path, origin);
     }
     bool restartWithDefaultConfiguration() override;
+    // Also removes every secret the client wrote to the secret store; the restart is arranged once
+    // the store has answered for each, or after the environment's time-out.
     bool clearSettingsAndRestart() override;
     bool resetSettingsAndRestart() { return clearSettingsAndRestart(); }
     bool clearCacheAndRestart() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/developer/DeveloperRepository.h"
+#include "data/settings/PasswordStore.h"
 
 #include <QTemporaryDir>
 
@@ -24,6 +25,10 @@ public:
     std::shared_ptr<const domain::UrlProcessor> urlProcessor;
     // Fetches the bootstrap of a newly chosen endpoint set once the sign-out it asked for is done.
     QMetaObject::Connection bootstrapAfterLogout;
+    // The default secret store for removals, made on first use.
+    std::unique_ptr<PasswordStore> passwords;
+    // Set while a clearing of the settings waits for the secret store.
+    bool clearingSettings = false;
 
     QJsonObject result() const;
 
@@ -38,6 +43,10 @@ public:
     void leave(ExitAction action);
 
     bool ask(const QString& text) const;
+
+    // Asks the store to remove each name and runs `then` once every removal has answered or the
+    // time-out has passed; at once when there is nothing to remove.
+    void removeSecretsThen(const QStringList& names, std::function<void()> then);
 };
 
 } // namespace brevont::data

@@ -1,5 +1,8 @@
 #include "data/settings/SecretAccounts.h"
 
+#include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SettingsKeys.h"
+
 namespace brevont::data {
 
 QString savedAccountSecretName(const QString& nickname)
@@ -21,6 +24,40 @@ QString roomIdText(const domain::RoomId& room)
         .arg(number(room.hasTableId(), room.tableId()), number(room.hasGroupId(), room.groupId()),
             number(room.hasPrivateId(), room.privateId()),
             room.isTransientPrivate() ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+namespace {
+QString secretIndexKey()
+{
+    return settingsKeyInfo(SettingsKey::WrittenSecretNames).key;
+}
+} // namespace
+
+QStringList indexedSecretNames(const SettingsGatewayQt& settings)
+{
+    return settings.value(secretIndexKey(), QStringList()).toStringList();
+}
+
+void addIndexedSecretName(SettingsGatewayQt& settings, const QString& name)
+{
+    QStringList names = indexedSecretNames(settings);
+    if (name.isEmpty() || names.contains(name))
+        return;
+    names.append(name);
+    settings.setValue(secretIndexKey(), names);
+    settings.sync();
+}
+
+void removeIndexedSecretName(SettingsGatewayQt& settings, const QString& name)
+{
+    QStringList names = indexedSecretNames(settings);
+    if (names.removeAll(name) == 0)
+        return;
+    if (names.isEmpty())
+        settings.remove(secretIndexKey());
+    else
+        settings.setValue(secretIndexKey(), names);
+    settings.sync();
 }
 
 } // namespace brevont::data

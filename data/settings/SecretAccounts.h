@@ -3,6 +3,7 @@
 #include "domain/RoomId.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace brevont::data {
 
@@ -14,5 +15,14 @@ QString savedAccountSecretName(const QString& nickname);
 QString roomPasswordSecretName(int userId, const QString& roomText);
 // "Id (tableId:%1; groupId:%2; privateId:%3; isTransientPrivate:%4)", absent numbers "nullopt".
 QString roomIdText(const domain::RoomId& room);
+
+class SettingsGatewayQt;
+
+// The names of the secrets the client asked the secret store to keep, in the settings file
+// (names only), so that clearing the settings can remove the secrets as well. Listed in the order
+// first asked for, each once.
+QStringList indexedSecretNames(const SettingsGatewayQt& settings);
+void addIndexedSecretName(SettingsGatewayQt& settings, const QString& name);
+void removeIndexedSecretName(SettingsGatewayQt& settings, const QString& name);
 
 } // namespace brevont::data

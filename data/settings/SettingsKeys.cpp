@@ -242,6 +242,8 @@ const QVector<SettingsKeyInfo>& settingsKeyTable()
             true },
         { SettingsKey::ProtectedRoomPasswords, QStringLiteral("protected_rooms/passwords/"),
             SettingsArea::User, QVariant(), true },
+        { SettingsKey::WrittenSecretNames, QStringLiteral("secret_store_names"), SettingsArea::Root,
+            QVariant(QStringList()), false },
     };
     return table;
 }

@@ -129,6 +129,7 @@ enum class SettingsKey {
     NotificationRules,
     RecentEmote,
     ProtectedRoomPasswords,
+    WrittenSecretNames,
 };
 
 struct SettingsKeyInfo

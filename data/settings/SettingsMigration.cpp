@@ -144,6 +144,7 @@ void SettingsMigration::migrate_0_to_1(std::function<void(bool completed)> done)
     };
     auto progress = std::make_shared<Progress>(Progress { static_cast<int>(moves.size()) });
     for (const PasswordMove& move : qAsConst(moves)) {
+        addIndexedSecretName(settings_, move.secretName);
         passwords_.write(move.secretName, move.password)
             ->subscribe(this, [this, move, progress, done](duzi::base::Reply<domain::SecretResult>* reply) {
                 const bool stored = reply->hasValue() && reply->value().status == domain::SecretStatus::Ok;

@@ -89,6 +89,30 @@ SettingsRepositoryImplPrivate::SettingsRepositoryImplPrivate(std::unique_ptr<Set
 {
 }
 
+SecretReply* SettingsRepositoryImplPrivate::writeSecret(const QString& name, const QString& secret)
+{
+    lastSecretWrite.insert(name, ++secretRequests);
+    // Indexed before the store answers: a name listed in vain costs one NotFound when clearing.
+    addIndexedSecretName(*gateway, name);
+    return passwords->write(name, secret);
+}
+
+SecretReply* SettingsRepositoryImplPrivate::removeSecret(const QString& name)
+{
+    const quint64 asked = ++secretRequests;
+    SecretReply* reply = passwords->remove(name);
+    reply->subscribe(&indexAnswers, [this, name, asked](SecretReply* done) {
+        const SecretStatus status = done->hasValue() ? done->value().status : SecretStatus::Unavailable;
+        if (status != SecretStatus::Ok && status != SecretStatus::NotFound)
+            return;
+        if (lastSecretWrite.value(name) < asked) {
+            lastSecretWrite.remove(name);
+            removeIndexedSecretName(*gateway, name);
+        }
+    });
+    return reply;
+}
+
 bool SettingsRepositoryImplPrivate::hasUser() const
 {
     return userId >= 0;
@@ -205,10 +229,18 @@ SettingsGatewayQt& SettingsRepositoryImplPrivate::h264()
 }
 
 SettingsRepositoryImpl::SettingsRepositoryImpl(std::unique_ptr<SettingsGatewayQt> gateway, QObject* parent)
+    : SettingsRepositoryImpl(std::move(gateway), std::make_unique<PasswordStore>(), parent)
+{
+}
+
+SettingsRepositoryImpl::SettingsRepositoryImpl(
+    std::unique_ptr<SettingsGatewayQt> gateway, std::unique_ptr<PasswordStore> passwords, QObject* parent)
     : domain::SettingsRepository(parent)
     , d(std::make_unique<SettingsRepositoryImplPrivate>(std::move(gateway)))
 {
-    d->migration = std::make_unique<SettingsMigration>(*d->gateway, d->passwords);
+    d->passwords = std::move(passwords);
+    Q_ASSERT(d->passwords);
+    d->migration = std::make_unique<SettingsMigration>(*d->gateway, *d->passwords);
     d->migration->run();
 }
 
@@ -434,9 +466,9 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setSavedAccounts(
         if (account.rememberPassword) {
             kept.insert(secretName);
             if (!account.password.isEmpty())
-                secrets.append(d->passwords.write(secretName, account.password));
+                secrets.append(d->writeSecret(secretName, account.password));
         } else {
-            secrets.append(d->passwords.remove(secretName));
+            secrets.append(d->removeSecret(secretName));
         }
     }
     d->gateway->sync();
@@ -444,7 +476,7 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setSavedAccounts(
         const QString secretName = savedAccountSecretName(old.nickname);
         if (old.rememberPassword && !kept.contains(secretName)) {
             kept.insert(secretName);
-            secrets.append(d->passwords.remove(secretName));
+            secrets.append(d->removeSecret(secretName));
         }
     }
     return combined(secrets);
@@ -461,7 +493,7 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::removeSavedAccounts()
         const QString secretName = savedAccountSecretName(old.nickname);
         if (!seen.contains(secretName)) {
             seen.insert(secretName);
-            secrets.append(d->passwords.remove(secretName));
+            secrets.append(d->removeSecret(secretName));
         }
     }
     return combined(secrets);
@@ -472,9 +504,21 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::savedAccountPassword(co
     const QString wanted = nickname.toCaseFolded();
     for (const UserLoginParams& account : d->accounts()) {
         if (account.rememberPassword && account.nickname.toCaseFolded() == wanted)
-            return d->passwords.read(savedAccountSecretName(nickname));
+            return d->passwords->read(savedAccountSecretName(nickname));
     }
     return finishedReply(SecretStatus::NotFound);
+}
+
+QStringList SettingsRepositoryImpl::writtenSecretNames() const
+{
+    QStringList names = indexedSecretNames(*d->gateway);
+    // Saved accounts may hold passwords stored before the index was kept.
+    for (const UserLoginParams& account : d->accounts()) {
+        const QString name = savedAccountSecretName(account.nickname);
+        if (account.rememberPassword && !names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 // Nicknames match without regard to case, and the settings file's keys do not: the key is the
@@ -852,7 +896,7 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::protectedRoomPassword(c
 {
     if (!d->hasUser())
         return finishedReply(SecretStatus::NoCurrentUser);
-    return d->passwords.read(roomPasswordSecretName(d->userId, roomIdText(room)));
+    return d->passwords->read(roomPasswordSecretName(d->userId, roomIdText(room)));
 }
 
 duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setProtectedRoomPassword(
@@ -862,8 +906,8 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setProtectedRoomPasswor
         return finishedReply(SecretStatus::NoCurrentUser);
     const QString name = roomPasswordSecretName(d->userId, roomIdText(room));
     if (password.isEmpty())
-        return d->passwords.remove(name);
-    return d->passwords.write(name, password);
+        return d->removeSecret(name);
+    return d->writeSecret(name, password);
 }
 
 // ---- Settings kept by the server ----------------------------------------------------------

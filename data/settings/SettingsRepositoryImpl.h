@@ -23,6 +23,9 @@ class SettingsRepositoryImpl : public domain::SettingsRepository
 
 public:
     explicit SettingsRepositoryImpl(std::unique_ptr<SettingsGatewayQt> gateway, QObject* parent = nullptr);
+    // With another secret store in place of the system's.
+    SettingsRepositoryImpl(std::unique_ptr<SettingsGatewayQt> gateway, std::unique_ptr<PasswordStore> passwords,
+        QObject* parent = nullptr);
     ~SettingsRepositoryImpl() override;
 
     void setCurrentUserId(int userId) override;
@@ -35,6 +38,7 @@ public:
         const QVector<domain::UserLoginParams>& accounts) override;
     duzi::base::Reply<domain::SecretResult>* removeSavedAccounts() override;
     duzi::base::Reply<domain::SecretResult>* savedAccountPassword(const QString& nickname) override;
+    QStringList writtenSecretNames() const override;
     int userIdForNickname(const QString& nickname) const override;
     void setUserIdForNickname(const QString& nickname, int userId) override;
     void clearStoredUserIds() override;

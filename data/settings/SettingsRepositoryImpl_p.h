@@ -9,6 +9,7 @@
 #include "data/settings/SettingsMigration.h"
 #include "duzi/base/Reply.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariant>
@@ -57,7 +58,14 @@ public:
 
     std::unique_ptr<SettingsGatewayQt> gateway;
     std::unique_ptr<SettingsGatewayQt> h264Gateway;
-    PasswordStore passwords;
+    std::unique_ptr<PasswordStore> passwords;
+    // Store operations that keep the index of written secret names. A removal drops its name
+    // only when no write of that name was asked for after it.
+    duzi::base::Reply<domain::SecretResult>* writeSecret(const QString& name, const QString& secret);
+    duzi::base::Reply<domain::SecretResult>* removeSecret(const QString& name);
+    QObject indexAnswers;
+    QHash<QString, quint64> lastSecretWrite;
+    quint64 secretRequests = 0;
     AutostartEntry autostart;
     int userId = -1;
 

@@ -55,6 +55,9 @@ public:
     virtual duzi::base::Reply<SecretResult>* removeSavedAccounts() = 0;
     // The remembered password of a saved account (NotFound when none is remembered).
     virtual duzi::base::Reply<SecretResult>* savedAccountPassword(const QString& nickname) = 0;
+    // The names (never the values) of every secret the client may have in the secret store: those
+    // it asked the store to keep and has not removed since, and the saved accounts' passwords.
+    virtual QStringList writtenSecretNames() const = 0;
     virtual int userIdForNickname(const QString& nickname) const = 0;
     virtual void setUserIdForNickname(const QString& nickname, int userId) = 0;
     virtual void clearStoredUserIds() = 0;

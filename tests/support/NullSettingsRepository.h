@@ -31,6 +31,7 @@ public:
     {
         return failedSecretReply();
     }
+    QStringList writtenSecretNames() const override { return {}; }
     int userIdForNickname(const QString&) const override { return {}; }
     void setUserIdForNickname(const QString&, int) override { }
     void clearStoredUserIds() override { }

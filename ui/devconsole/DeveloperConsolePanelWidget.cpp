@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -115,8 +117,11 @@ void DeveloperConsolePanelWidgetPrivate::openMenu()
 
 void DeveloperConsolePanelWidgetPrivate::chooseFile()
 {
-    auto* reply = getOpenFileNameAsync(panel, QCoreApplication::translate("QObject", "Open File"),
-        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+    // A missing Desktop folder would open its parent with "Desktop" typed in as the file name.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    auto* reply = getOpenFileNameAsync(panel, QCoreApplication::translate("QObject", "Open File"), folder,
         QCoreApplication::translate("QObject", "Config files (*.brevontkv)"));
     reply->subscribe(panel, [](duzi::base::Reply<QString>* done) {
         const QString path = done->hasValue() ? done->value() : QString();

@@ -6,13 +6,22 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/logging/LocalWebsocketLogger.h"
 #include "data/settings/SettingsGatewayQt.h"
+#include "data/settings/SecretAccounts.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "domain/UrlProcessor.h"
 #include "domain/config/LocalConfigSource.h"
 #include "tests/support/Files.h"
+#include "tests/support/RecordingPasswordStore.h"
 #include "tests/support/TestNames.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QPointer>
+#include <QSettings>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -122,6 +131,14 @@ protected:
 
 using DeveloperRepositoryTest = DeveloperRepositoryFixture<::testing::Test>;
 
+// The question before a switch to another configuration file: the file, and that the servers change.
+QString switchQuestion(const QString& path)
+{
+    return QStringLiteral("The app will be restarted to use %1 config.\n"
+                          "The servers the app connects to will change to the ones this file names.")
+        .arg(path);
+}
+
 struct AskCase
 {
     const char* label;
@@ -201,13 +218,41 @@ TEST_F(DeveloperRepositoryTest, OpenConfigFileAskedAndAcceptedRestartsWithThePat
     now_ = now_.addSecs(60);
     const QString path = configFile("dev/local.brevontkv");
     ASSERT_TRUE(repo->openConfigFile(path));
-    EXPECT_EQ(questions_,
-        QStringList { QStringLiteral("The app will be restarted to use local.brevontkv config.") });
+    EXPECT_EQ(questions_, QStringList { switchQuestion(path) });
     EXPECT_EQ(settings_->developerConfigFilePath(), path);
     EXPECT_EQ(quits_, 1);
     EXPECT_EQ(runExitAction(),
         QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard", "--open-brevont-file",
             path }));
+}
+
+TEST(DeveloperRepositoryQuestion, TheProgramsBoxShowsTheTextPlainWithCancelAsDefault)
+{
+    const auto env = DeveloperRepository::Environment::current(nullptr);
+    const QString text = switchQuestion(QStringLiteral("/tmp/<b>dev</b>.brevontkv"));
+    struct Seen
+    {
+        QString title, text;
+        Qt::TextFormat format = Qt::AutoText;
+        bool cancelIsDefault = false;
+    } seen;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        seen = { box->windowTitle(), box->text(), box->textFormat(),
+            box->defaultButton() == box->button(QMessageBox::Cancel) };
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    EXPECT_TRUE(env.ask(text));
+    EXPECT_EQ(seen.title, QStringLiteral("Brevont"));
+    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_TRUE(seen.cancelIsDefault);
 }
 
 TEST_F(DeveloperRepositoryTest, OpenConfigFileDeclinedChangesNothing)
@@ -230,7 +275,7 @@ TEST_P(OpenConfigFileQuestion, AskedUnlessCreatedLessThanFiveSecondsBefore)
     auto repo = make();
     now_ = start.addMSecs(c.elapsedMs);
     EXPECT_TRUE(repo->openConfigFile(path, c.origin));
-    EXPECT_EQ(questions_.size(), c.asked ? 1 : 0);
+    EXPECT_EQ(questions_, c.asked ? QStringList { switchQuestion(path) } : QStringList());
     EXPECT_EQ(exitActions_.size(), 1);
 }
 
@@ -316,6 +361,127 @@ TEST_F(DeveloperRepositoryTest, ClearSettingsAndRestartAsksThenLeavesTheAction)
     EXPECT_EQ(quits_, 1);
     EXPECT_EQ(
         runExitAction(), QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
+}
+
+// The settings and the console over one store in memory; its answers are held.
+class ClearSettingsSecrets : public DeveloperRepositoryTest
+{
+protected:
+    void SetUp() override
+    {
+        DeveloperRepositoryTest::SetUp();
+        auto store = std::make_unique<testsupport::RecordingPasswordStore>();
+        store_ = store.get();
+        settings_ = std::make_shared<brevont::data::SettingsRepositoryImpl>(
+            std::make_unique<brevont::data::SettingsGatewayQt>(), std::move(store));
+        env_.removeSecret = [this](const QString& name) { return store_->remove(name); };
+    }
+
+    // Two saved accounts, a room password, and an indexed name the store no longer holds.
+    QStringList writeSecrets()
+    {
+        const brevont::domain::RoomId room = brevont::domain::RoomId::fromTableId(5001);
+        const brevont::domain::RoomId gone = brevont::domain::RoomId::fromTableId(5002);
+        waitForSecret(settings_->setSavedAccounts({ { QStringLiteral("alice"), QStringLiteral("a-pw"), true },
+            { QStringLiteral("bob"), QStringLiteral("b-pw"), true } }));
+        settings_->setCurrentUserId(1001);
+        waitForSecret(settings_->setProtectedRoomPassword(room, QStringLiteral("r-pw")));
+        waitForSecret(settings_->setProtectedRoomPassword(gone, QStringLiteral("g-pw")));
+        const QString goneName = brevont::data::roomPasswordSecretName(1001, brevont::data::roomIdText(gone));
+        store_->secrets.remove(goneName);
+        return { brevont::data::savedAccountSecretName(QStringLiteral("alice")),
+            brevont::data::savedAccountSecretName(QStringLiteral("bob")),
+            brevont::data::roomPasswordSecretName(1001, brevont::data::roomIdText(room)), goneName };
+    }
+
+    static void waitForSecret(duzi::base::Reply<brevont::domain::SecretResult>* reply)
+    {
+        QPointer<duzi::base::Reply<brevont::domain::SecretResult>> pending = reply;
+        QTRY_VERIFY(!pending);
+    }
+
+    // What a later run finds in the settings file.
+    static QStringList storedSettingsKeys()
+    {
+        return QSettings(brevont::data::SettingsGatewayQt().fileName(), QSettings::IniFormat).allKeys();
+    }
+
+    QStringList removals() const { return store_->requests.filter(QRegularExpression("^remove ")); }
+
+    testsupport::RecordingPasswordStore* store_ = nullptr;
+};
+
+TEST_F(ClearSettingsSecrets, EverySecretGoesBeforeTheSettingsAreClearedAndTheRestart)
+{
+    const QStringList names = writeSecrets();
+    ASSERT_EQ(settings_->writtenSecretNames(), names);
+    env_.secretRemovalTimeoutMs = 600000;
+    auto repo = make();
+    store_->holdAnswers = true;
+    store_->requests.clear();
+
+    ASSERT_TRUE(repo->clearSettingsAndRestart());
+    QStringList expected;
+    for (const QString& name : names)
+        expected << QStringLiteral("remove ") + name;
+    EXPECT_EQ(removals(), expected);
+    EXPECT_TRUE(store_->secrets.isEmpty());
+
+    // Until the last answer (one a NotFound) nothing is left for the exit.
+    for (int answered = 0; answered + 1 < names.size(); ++answered) {
+        const auto reply = store_->releaseOne();
+        QTRY_VERIFY(!reply);
+        EXPECT_TRUE(exitActions_.isEmpty());
+        EXPECT_EQ(quits_, 0);
+    }
+    // Asked again meanwhile: no second question, no second removal.
+    EXPECT_TRUE(repo->clearSettingsAndRestart());
+    EXPECT_EQ(questions_.size(), 1);
+    EXPECT_EQ(removals().size(), names.size());
+
+    store_->releaseOne();
+    QTRY_COMPARE(exitActions_.size(), 1);
+    EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
+    EXPECT_TRUE(storedSettingsKeys().isEmpty());
+}
+
+TEST_F(ClearSettingsSecrets, AStoreThatNeverAnswersStillRestartsAfterTheTimeOut)
+{
+    const QStringList names = writeSecrets();
+    env_.secretRemovalTimeoutMs = 200;
+    auto repo = make();
+    store_->holdAnswers = true;
+    store_->requests.clear();
+
+    ASSERT_TRUE(repo->clearSettingsAndRestart());
+    EXPECT_EQ(removals().size(), names.size());
+    EXPECT_TRUE(exitActions_.isEmpty());
+    QTRY_COMPARE(exitActions_.size(), 1);
+    EXPECT_EQ(quits_, 1);
+    // Answers after the time-out change nothing.
+    while (store_->heldCount() > 0) {
+        const auto reply = store_->releaseOne();
+        QTRY_VERIFY(!reply);
+    }
+    EXPECT_EQ(exitActions_.size(), 1);
+    EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(
+        runExitAction(), QStringList({ QDir(dir_.filePath("bin")).canonicalPath(), "--bypass-runguard" }));
+    EXPECT_TRUE(storedSettingsKeys().isEmpty());
+}
+
+TEST_F(ClearSettingsSecrets, CancelRemovesNothing)
+{
+    const QStringList names = writeSecrets();
+    auto repo = make();
+    store_->requests.clear();
+    answer_ = false;
+    EXPECT_FALSE(repo->clearSettingsAndRestart());
+    EXPECT_TRUE(store_->requests.isEmpty());
+    EXPECT_EQ(store_->secrets.size(), names.size() - 1);
+    EXPECT_EQ(settings_->writtenSecretNames(), names);
 }
 
 TEST_P(ClearCacheRefusal, AnUnexpectedFolderWithoutAsking)

@@ -115,6 +115,10 @@ const std::vector<KeyCase>& keyCases()
                 r.setRecentlyUsedConfigFilePaths(QStringList { QStringLiteral("a"), QStringLiteral("b") });
             },
             QVariant(QStringList { QStringLiteral("a"), QStringLiteral("b") }) },
+        // Written with the secrets themselves (SecretIndexTest).
+        { "WrittenSecretNames", SettingsKey::WrittenSecretNames, "secret_store_names", SettingsArea::Root,
+            QVariant(QStringList()), [](SettingsRepository& r) { return QVariant(r.writtenSecretNames()); },
+            nullptr, QVariant() },
         { "InstalledFromAup", SettingsKey::InstalledFromAup, "installed_from_aup", SettingsArea::Root,
             QVariant(false), [](SettingsRepository& r) { return QVariant(r.installedFromAup()); },
             [](SettingsRepository& r) { r.setInstalledFromAup(!false); }, QVariant(!false) },

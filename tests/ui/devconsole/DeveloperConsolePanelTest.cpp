@@ -14,8 +14,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -208,6 +211,33 @@ TEST_F(DeveloperConsolePanelTest, OpenFileRestartsWithTheChosenPathAndACancelCha
     };
     choose(openMenu(panel), "Open file...");
     QTRY_COMPARE(repository_->calls, QStringList { "restartWithConfigFile /home/a/picked.brevontkv" });
+}
+
+TEST_F(DeveloperConsolePanelTest, OpenFileStartsOnTheDesktopOrAtHomeWithoutOne)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    struct HomeFolder
+    {
+        QByteArray real = qgetenv("HOME");
+        explicit HomeFolder(const QString& path) { qputenv("HOME", QFile::encodeName(path)); }
+        ~HomeFolder() { qputenv("HOME", real); }
+    } homeFolder(home.path());
+    QStringList folders;
+    ui::widgets::setOpenFileNameAsker(
+        [&](QWidget*, const QString&, const QString& folder, const QString&, duzi::base::Reply<QString>* reply) {
+            folders << folder;
+            reply->finishLater();
+        });
+    ui::widgets::DeveloperConsolePanelWidget panel(nullptr);
+    panel.show();
+
+    choose(openMenu(panel), "Open file...");
+    QTRY_COMPARE(folders.size(), 1);
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+    choose(openMenu(panel), "Open file...");
+    QTRY_COMPARE(folders.size(), 2);
+    EXPECT_EQ(folders, QStringList({ home.path(), home.filePath(QStringLiteral("Desktop")) }));
 }
 
 TEST_F(DeveloperConsolePanelTest, APanelThatGoesWhileItsMenuIsOpenTakesTheMenuAlong)
