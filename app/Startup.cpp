@@ -81,6 +81,7 @@
 #include "data/auth/FacebookAuthProvider.h"
 #include "data/auth/GoogleAuthProvider.h"
 #include "data/calls/CallRepositoryImpl.h"
+#include "app/CallPeers.h"
 #include "data/config/LocalConfigFileDetector.h"
 #include "data/config/UrlProcessorController.h"
 #include "data/config/UrlProcessorImpl.h"
@@ -736,6 +737,7 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
     brevont::data::calls::CallServices calls;
     calls.blockedUsers = c.blockedUsers.get();
     calls.userInfoQuery = services.userInfoQuery.get();
+    calls.findContact = callPeersFromContacts(services.zulManager);
     services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(c.gateway, calls);
     services.reportService = std::make_shared<brevont::data::report::ReportServiceImpl>();
 }

@@ -94,8 +94,13 @@ DeveloperConsoleJsonViewWidget::DeveloperConsoleJsonViewWidget(QWidget* parent)
     d->switchButton = new QPushButton(QStringLiteral("Switch view"), this);
     d->copyButton = new QPushButton(QStringLiteral("Copy to clipboard"), this);
     d->applyButton = new QPushButton(QStringLiteral("Apply changes"), this);
-    connect(d->switchButton, &QPushButton::clicked, this,
-        [this] { d->stack->setCurrentIndex((d->stack->currentIndex() + 1) % 2); });
+    connect(d->switchButton, &QPushButton::clicked, this, [this] {
+        d->stack->setCurrentIndex((d->stack->currentIndex() + 1) % 2);
+        if (d->stack->currentWidget() == d->treeView)
+            d->treeView->resizeColumnToContents(0);
+    });
+    // Keys are the point of the tree: the column grows to the rows shown rather than eliding them.
+    connect(d->treeView, &QTreeView::expanded, this, [this] { d->treeView->resizeColumnToContents(0); });
     connect(d->copyButton, &QPushButton::clicked, this,
         [this] { QGuiApplication::clipboard()->setText(d->textView->toPlainText(), QClipboard::Clipboard); });
     connect(d->applyButton, &QPushButton::clicked, this, [this] { d->apply(); });

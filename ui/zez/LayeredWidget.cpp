@@ -5,6 +5,7 @@
 #include "ui/zez/LayeredBackground.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,6 +101,10 @@ void LayeredWidget::reject()
 void LayeredWidget::fitInto(const QSize& available)
 {
     const int margin = dpiScaledX(20);
+    // A page never shown keeps the hints its layouts cached before its texts were set: hidden
+    // children do not tell their layouts when they change.
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
     const QSize hint = sizeHint().isValid() ? sizeHint() : size();
     // Within the widget's own width limits, so the height is asked for the width it will have.
     const int width = qMin(qBound(minimumWidth(), hint.width(), maximumWidth()), available.width() - margin);

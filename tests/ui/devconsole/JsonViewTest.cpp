@@ -162,3 +162,27 @@ TEST(DeveloperConsoleJsonViewTest, ApplyHandsOnOnlyAnObjectAndKeepsTextThatDoesN
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeveloperConsoleJsonViewTest, TheKeyColumnShowsWholeKeysOfTheTopRowsAndOfEveryOpenedObject)
+{
+    JsonViewHost host;
+    host.page.resize(740, 400);
+    host.page.show();
+    const QString topKey = QStringLiteral("achievements_json_url_of_the_service");
+    const QString innerKey = QStringLiteral("attribution_dev_key_for_the_desktop_client_installs");
+    host.page.setJson(QJsonObject { { topKey, 1 }, { "client", QJsonObject { { innerKey, 2 } } } });
+    auto* tree = host.page.findChild<QTreeView*>();
+    QTest::mouseClick(host.button("Switch view"), Qt::LeftButton);
+    const QFontMetrics metrics(tree->font());
+    EXPECT_GE(tree->columnWidth(0), metrics.horizontalAdvance(topKey));
+    EXPECT_LT(tree->columnWidth(0), metrics.horizontalAdvance(innerKey));
+
+    const QModelIndex client = tree->model()->index(1, 0);
+    ASSERT_EQ(client.data().toString(), "client");
+    tree->expand(client);
+    EXPECT_GE(tree->columnWidth(0), tree->indentation() + metrics.horizontalAdvance(innerKey));
+}
+
+} // namespace

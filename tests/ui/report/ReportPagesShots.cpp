@@ -1,6 +1,7 @@
 // The report pages over a window, for comparing with their designs.
 
 #include "diduda/Popup.h"
+#include "diduda/RadioButton.h"
 #include "support/Shots.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/report/ErrorWidget.h"
@@ -44,6 +45,8 @@ TEST(ReportPagesShots, ReasonDetailsScreenshotThanksAndError)
 
     auto* reasons = new ui::report::ReportWidget(QStringLiteral("Lounge"), true);
     reasons->showOver(host.get());
+    // The chosen row drawn in its final look, not a frame of its 100 ms fade.
+    reasons->rows()[2]->radioButton()->setAnimationDuration(0);
     reasons->selectReason(2);
     QCoreApplication::processEvents();
     EXPECT_FALSE(testsupport::saveShot(host.get(), QStringLiteral("reason")).isEmpty());

@@ -13,6 +13,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/Popup.h"
 #include "diduda/RadioButton.h"
+#include "diduda/ScrollArea.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/widgets/PixmapWidget.h"
 
@@ -271,3 +272,46 @@ TEST(ReportResultPages, EachEndsOnlyByItsButtonsAndTheTermsLinkLeavesThanksOpen)
 }
 
 } // namespace
+
+namespace {
+
+// Where the notice under the rows sits in the scroll area's view, and how tall the page came out.
+struct ReasonPageFit
+{
+    int pageHeight = 0;
+    int noticeBottomInView = 0;
+    int viewHeight = 0;
+};
+
+void reasonPageFitOver(int windowHeight, ReasonPageFit& fit)
+{
+    QWidget window;
+    window.resize(1000, windowHeight);
+    window.show();
+    QPointer<ui::report::ReportWidget> page = new ui::report::ReportWidget(QStringLiteral("Lounge"), true);
+    page->showOver(&window);
+    auto* area = page->findChild<diduda::ScrollArea*>();
+    auto* notice = page->findChild<QLabel*>();
+    QTRY_VERIFY(page->isVisible() && notice->isVisible());
+    fit.pageHeight = page->height();
+    fit.noticeBottomInView = notice->mapTo(area, QPoint(0, notice->height())).y();
+    fit.viewHeight = area->height();
+    page->reject();
+}
+
+} // namespace
+
+TEST(ReportReasonPage, ItTakesTheHeightItsTextsNeedAndScrollsOnlyInASmallerWindow)
+{
+    // Tall enough for all of it: nothing scrolled out of view.
+    ReasonPageFit tall;
+    reasonPageFitOver(720, tall);
+    EXPECT_LE(tall.noticeBottomInView, tall.viewHeight);
+    EXPECT_LE(tall.pageHeight, 720);
+
+    // Too short: the page stays inside the window and its list scrolls.
+    ReasonPageFit shortWindow;
+    reasonPageFitOver(480, shortWindow);
+    EXPECT_LE(shortWindow.pageHeight, 480);
+    EXPECT_GT(shortWindow.noticeBottomInView, shortWindow.viewHeight);
+}
