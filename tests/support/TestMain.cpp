@@ -1,6 +1,7 @@
 #include "TempHome.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 // One offscreen QApplication per test executable, created before any test runs.
@@ -13,5 +14,13 @@ int main(int argc, char** argv)
         qputenv("QT_FONT_DPI", "96");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work the last test left running (pool jobs, replies they finish, deferred deletes) ends here,
+    // so that the leak check at exit reports only what nothing would ever free.
+    QThreadPool::globalInstance()->waitForDone();
+    for (int turn = 0; turn < 8; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return result;
 }

@@ -424,11 +424,13 @@ void CallWidgetControllerPrivate::updateIncomingCallWindow(CallState state, Call
 {
     if (!incomingCallEndedWithTone(state))
         return;
+    // A window in its own destruction is a plain QObject by now; its guard clears by itself.
+    if (window == dyingWindow)
+        return;
     // A plain close: the call has ended, nothing is sent.
     if (incomingWindow == window)
         incomingWindow = nullptr;
-    if (window != dyingWindow)
-        window->close();
+    window->close();
 }
 
 void CallWidgetControllerPrivate::blockFromIncomingWindow()
@@ -514,16 +516,19 @@ void CallWidgetControllerPrivate::updateOutgoingCallWindow(
     CallState state, CallWidget* window, const OutgoingCall& call)
 {
     const auto current = callRepository ? callRepository->outgoingCall() : nullptr;
-    if (outgoingButtons && outgoingWindow == window && window != dyingWindow) {
+    // A window in its own destruction is a plain QObject by now; its guard clears by itself.
+    const bool dying = window == dyingWindow;
+    if (!dying && outgoingButtons && outgoingWindow == window) {
         outgoingButtons->setAcceptVisible(!current || current->state() == CallState::Error
             || current->state() == CallState::Rejected || current->state() == CallState::Timeout);
     }
     const OutgoingCallStep step = outgoingCallStepWithTone(state, call);
+    if (dying)
+        return;
     if (step.ended) {
         if (outgoingWindow == window)
             outgoingWindow = nullptr;
-        if (window != dyingWindow)
-            window->close();
+        window->close();
     } else if (step.statusText) {
         window->setStatusText(*step.statusText);
     }

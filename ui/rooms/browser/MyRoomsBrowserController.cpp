@@ -217,8 +217,12 @@ void MyRoomsBrowserControllerPrivate::followChange(Infos (models::MyRoomsModel::
         return;
     // Each change waits on its own answer, so the later subscriptions must not replace the earlier.
     auto* reply = requestInfos(listed);
+    // Plain pointers, not members through a captured this: GCC 12's vptr check around a
+    // pointer-to-member call reads a register only the virtual branch sets.
+    models::MyRoomsModel* target = model;
+    core::rooms::RoomBrowser* browser = roomBrowser;
     QObject::connect(reply, &duzi::base::BaseReply::ready, this,
-        [this, directoryList, setter] { (model->*setter)(directoryList(roomBrowser)); });
+        [target, browser, directoryList, setter] { (target->*setter)(directoryList(browser)); });
 }
 
 } // namespace ui::rooms
