@@ -21,12 +21,18 @@ core::rooms::ManagerServices startupRoomServices(
           };
     if (services.roomBrowser) {
         if (auto tokens = services.roomBrowser->joinTokenRepository()) {
-            rooms.session.joinToken
-                = [tokens](int privateId) { return tokens->tokenFor(privateId).value_or(QString()); };
+            rooms.session.joinToken = privateRoomJoinTokens(tokens);
             rooms.session.privateIdForToken = [tokens](const QString& token) {
                 return token.isEmpty() ? std::optional<int>() : tokens->privateIdFor(token);
             };
         }
     }
     return rooms;
+}
+
+std::function<QString(int)> privateRoomJoinTokens(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
+{
+    return [tokens = std::move(tokens)](int privateId) {
+        return tokens ? tokens->tokenFor(privateId).value_or(QString()) : QString();
+    };
 }

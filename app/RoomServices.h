@@ -3,9 +3,13 @@
 #include "core/Core.h"
 #include "core/rooms/Manager.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
+class RoomJoinTokenRepository;
 class ServerGateway;
 } // namespace brevont::domain
 
@@ -13,3 +17,6 @@ class ServerGateway;
 // data layer's admin console and chat history over `gateway` and the services' web client.
 core::rooms::ManagerServices startupRoomServices(
     const core::Core::Services& services, std::shared_ptr<brevont::domain::ServerGateway> gateway);
+
+// A private room's join token as the directory knows it at the time of the call; empty while unknown.
+std::function<QString(int)> privateRoomJoinTokens(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens);

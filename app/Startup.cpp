@@ -603,7 +603,8 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     services.phoneValidationRepository = c.phoneValidation;
     // Private rooms' join tokens come with the room directory; until then their links are empty.
     services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
-        [](int) { return QString(); }, [info = c.myUserInfo.get()] { return info->inviteCode(); }, c.attribution,
+        privateRoomJoinTokens(services.roomBrowser->joinTokenRepository()),
+        [info = c.myUserInfo.get()] { return info->inviteCode(); }, c.attribution,
         [router = c.router.get()] { return router->afDeeplinksEnabled(); });
     services.emojiFileManager = c.emojiStorage.get();
     // Filled by the picker at its first build, at its icon size.

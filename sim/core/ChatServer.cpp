@@ -1561,8 +1561,8 @@ bool ChatServer::serverText(int groupId, const QString& text, bool welcome)
     return true;
 }
 
-bool ChatServer::giftToRoom(
-    int groupId, int fromUid, int giftId, const QString& giftName, const QString& text)
+bool ChatServer::giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text,
+    std::optional<int> credits)
 {
     WorldRoom room;
     WorldUser giver;
@@ -1578,12 +1578,15 @@ bool ChatServer::giftToRoom(
         g.set_vgift_name(giftName.toStdString());
         g.set_message_text(text.toStdString());
         g.set_message_id(std::to_string(id));
+        if (credits)
+            g.set_vgift_credits(*credits);
         d->emitEvent(other, g, Svr_SendVgiftToRoom);
     }
     return true;
 }
 
-bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName)
+bool ChatServer::giftToMember(
+    int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName, std::optional<int> credits)
 {
     WorldRoom room;
     WorldUser giver;
@@ -1602,6 +1605,8 @@ bool ChatServer::giftToMember(int groupId, int fromUid, int receiverUid, int gif
         g.set_vgift_id(giftId);
         g.set_vgift_name(giftName.toStdString());
         g.set_message_id(std::to_string(id));
+        if (credits)
+            g.set_vgift_credits(*credits);
         d->emitEvent(other, g, Svr_SendVgiftGroupNotify);
     }
     return true;

@@ -88,8 +88,11 @@ public:
     // A text of the service itself in a room: the room's welcome, or a system notice.
     bool serverText(int groupId, const QString& text, bool welcome);
     // Gifts given in a room: to the room, or to one member (receiverUid).
-    bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text);
-    bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName);
+    // credits: the gift's points, told to the room when given.
+    bool giftToRoom(int groupId, int fromUid, int giftId, const QString& giftName, const QString& text,
+        std::optional<int> credits = std::nullopt);
+    bool giftToMember(int groupId, int fromUid, int receiverUid, int giftId, const QString& giftName,
+        std::optional<int> credits = std::nullopt);
     // Server notices to every signed-in session; each returns how many got it. A plain message
     // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
     // in the browser).

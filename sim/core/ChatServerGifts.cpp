@@ -93,7 +93,7 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     const std::string timestamp = std::to_string(QDateTime::currentMSecsSinceEpoch());
 
     if (words.at(1) == QLatin1String("room")) {
-        if (!giftToRoom(groupId, sender.uid, giftId, giftName, message))
+        if (!giftToRoom(groupId, sender.uid, giftId, giftName, message, credits))
             return QStringLiteral("error: no room with group id %1").arg(groupId);
         return QStringLiteral("gift %1 from %2 given to room %3").arg(giftId).arg(sender.nickname).arg(groupId);
     }
@@ -101,7 +101,7 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     WorldUser receiver;
     if (!giftWordUser(d->world, words.at(1), &receiver) || receiver.uid == sender.uid)
         return QString::fromLatin1(giftWordUsage);
-    if (groupId != 0 && !giftToMember(groupId, sender.uid, receiver.uid, giftId, giftName))
+    if (groupId != 0 && !giftToMember(groupId, sender.uid, receiver.uid, giftId, giftName, credits))
         return QStringLiteral("error: no room with group id %1").arg(groupId);
 
     const QString attributes = QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("vgift_id"), giftId },

@@ -5,12 +5,17 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/SystemMessagesFilter.h"
 #include "core/web/WebServices.h"
+#include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "data/rooms/RoomJoinTokenRepository.h"
+#include "duzi/base/Reply.h"
 #include "tests/support/NullSettingsRepository.h"
 #include "tests/support/RecordingAnalytics.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingServerGateway.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 namespace {
 
@@ -47,6 +52,30 @@ TEST(StartupRoomServices, RoomSessionsGetTheServicesAboutToBePublished)
 
     if (ownsCore)
         core::Core::destroy();
+}
+
+// The link of a private room names the join token the directory has learnt by then (the token of a
+// room made after start-up too); before that there is no link to show.
+TEST(StartupRoomServices, PrivateRoomLinksNameTheJoinTokenKnownAtTheTime)
+{
+    auto tokens = std::make_shared<brevont::data::RoomJoinTokenRepository>();
+    brevont::data::DeepLinkUtilsImpl links(privateRoomJoinTokens(tokens), [] { return QString(); }, nullptr, {});
+    const auto linkOf = [&links] {
+        QString link;
+        bool done = false;
+        QObject context;
+        links.roomLink(brevont::domain::RoomId::fromPrivateId(4001))
+            ->subscribe(&context, [&](duzi::base::Reply<QUrl>* reply) {
+                link = reply->hasValue() ? reply->value().toString() : QString();
+                done = true;
+            });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        return link;
+    };
+    EXPECT_EQ(linkOf(), QString());
+    tokens->setToken(4001, QStringLiteral("den-token"));
+    EXPECT_EQ(linkOf(), QStringLiteral("brevont://join_private/den-token"));
+    EXPECT_EQ(privateRoomJoinTokens(nullptr)(4001), QString());
 }
 
 } // namespace

@@ -756,6 +756,38 @@ TEST_F(ChatServiceTest, RoomChatOfOthersReachesTheRoom)
     EXPECT_EQ(noRoom->status, 404);
 }
 
+// The gift word's credits reach the room's notices as the gift's points; without them none is told.
+TEST_F(ChatServiceTest, GiftWordTellsTheRoomTheGiftsPoints)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    join(alice);
+    struct Case
+    {
+        const char* argument;
+        int credits; // -1: none told
+    };
+    for (const Case& c : { Case { "bob room 12 group=2001 credits=50", 50 }, Case { "bob room 12 group=2001", -1 } }) {
+        ASSERT_TRUE(sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
+        SvrSendVgiftToRoom toRoom;
+        ASSERT_TRUE(alice.expect(Svr_SendVgiftToRoom, &toRoom)) << c.argument;
+        EXPECT_EQ(toRoom.has_vgift_credits(), c.credits >= 0) << c.argument;
+        if (c.credits >= 0) {
+            EXPECT_EQ(toRoom.vgift_credits(), c.credits) << c.argument;
+        }
+    }
+    for (const Case& c : { Case { "bob carol 12 credits=30 group=2001", 30 }, Case { "bob carol 12 group=2001", -1 } }) {
+        ASSERT_TRUE(sim().control(QStringLiteral("gift"), QString::fromLatin1(c.argument)).startsWith("gift 12"));
+        SvrSendVgiftGroupNotify notice;
+        ASSERT_TRUE(alice.expect(Svr_SendVgiftGroupNotify, &notice)) << c.argument;
+        EXPECT_EQ(notice.receiver_uid(), world::carol) << c.argument;
+        EXPECT_EQ(notice.has_vgift_credits(), c.credits >= 0) << c.argument;
+        if (c.credits >= 0) {
+            EXPECT_EQ(notice.vgift_credits(), c.credits) << c.argument;
+        }
+    }
+}
+
 // A room admin's YouTube control reaches every member, naming the admin; anyone else's is
 // ignored; the control word pushes a record of its own.
 TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)

@@ -1,11 +1,15 @@
 // Pictures of what the room window's panel controllers show: the room menu for each kind of user
 // and room, the send-gift window, the talking-now strip with rows, and the webcam auto-start card.
 
+#include "core/Core.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
+#include "diduda/FlatButton.h"
 #include "diduda/menu/Menu.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "support/FakeAchievementsManager.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -21,10 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,12 +39,28 @@ using core::rooms::Session;
 
 constexpr int kShotsGroup = 97;
 
+// A room picture whose corners and top-left quarter stand out, so its mask and the badge over it show.
+class ShotsRoomPictures : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(const RoomId&, const QSize& size) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(QColor(0x2E, 0x8B, 0x57));
+        QPainter painter(&pixmap);
+        painter.fillRect(QRect(0, 0, size.width() / 2, size.height() / 2), QColor(0xF4, 0xA4, 0x60));
+        return { pixmap, false, false };
+    }
+    std::optional<QUrl> profilePictureUrl(const RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const RoomId&) override { return Qt::gray; }
+};
+
 class RoomPanelControllersShots : public ::testing::Test
 {
 protected:
     void SetUp() override { testsupport::registerBundledFonts(); }
 
-    QSharedPointer<Session> shotsRoom(bool admin, RoomId room = RoomId::fromTableId(9))
+    QSharedPointer<Session> shotsRoom(bool admin, RoomId room = RoomId::fromTableId(9), const QString& rating = {})
     {
         core::rooms::SessionServices services;
         services.mediaGateway = media;
@@ -60,6 +82,7 @@ protected:
         data.name = QStringLiteral("Lounge");
         data.audioChannelCount = 4;
         data.isAdmin = admin;
+        data.rating = rating;
         s->onJoined(data);
         QVector<brevont::domain::MemberData> members;
         for (auto [uid, name] :
@@ -71,6 +94,16 @@ protected:
         }
         s->onMemberListReceived({ answered, members, true });
         return s;
+    }
+
+    // "Send Gift" moves to its enabled colours over a transition; a shot waits for its end.
+    static bool sendGiftShowsEnabled(QWidget* panel)
+    {
+        for (auto* b : panel->findChildren<diduda::FlatButton*>()) {
+            if (b->text() == QStringLiteral("Send Gift"))
+                return b->grab().toImage().pixelColor(6, b->height() / 2) == QColor(QStringLiteral("#5ab9fb"));
+        }
+        return false;
     }
 
     std::shared_ptr<testsupport::RecordingServerGateway> gateway
@@ -106,15 +139,20 @@ TEST_F(RoomPanelControllersShots, RoomMenus)
     shoot(QStringLiteral("room_menu_transient_private"), true, false, true, true);
 }
 
+// An adult public room: its picture at 116 x 116 with the 18+ badge, beside the member column.
 TEST_F(RoomPanelControllersShots, SendGiftWindow)
 {
+    core::Core::Services services;
+    services.roomProfilePictureRepository = std::make_shared<ShotsRoomPictures>();
+    testsupport::PublishedCore published(services);
     QWidget parentWindow;
     auto store = std::make_shared<ui::gifts::GiftStoreController>();
-    ui::rooms::SendGiftRoomWidgetController c(shotsRoom(false), store, &parentWindow);
+    ui::rooms::SendGiftRoomWidgetController c(
+        shotsRoom(false, RoomId::fromTableId(9), QStringLiteral("A")), store, &parentWindow);
     c.show(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window()->window()));
     c.panel()->selectUsers({ 12 });
-    QTest::qWait(50);
+    QTRY_VERIFY(sendGiftShowsEnabled(c.panel()));
     EXPECT_FALSE(testsupport::saveShot(c.window()->window(), QStringLiteral("send_gift_window")).isEmpty());
 }
 
@@ -128,7 +166,7 @@ TEST_F(RoomPanelControllersShots, SendGiftWindowOfAPrivateRoom)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window()->window()));
     EXPECT_EQ(c.panel()->width(), 350);
     c.panel()->selectUsers({ 11, 12 });
-    QTest::qWait(50);
+    QTRY_VERIFY(sendGiftShowsEnabled(c.panel()));
     EXPECT_FALSE(testsupport::saveShot(c.window()->window(), QStringLiteral("send_gift_window_private")).isEmpty());
 }
 

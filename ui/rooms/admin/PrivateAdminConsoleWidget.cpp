@@ -159,6 +159,11 @@ PrivateAdminConsoleWidget::PrivateAdminConsoleWidget()
     d->clearSpinner = new controls::SpinnerWithBg(this);
     d->clearSpinner->setObjectName(QStringLiteral("PrivateConsole_ClearSpinner"));
     d->clearSpinner->setFixedSize(dpiScaledSize(QSize(23, 23)));
+    d->clearSpinner->setArcColor(Qt::white);
+    d->clearSpinner->setBackgroundColor(QColor(QStringLiteral("#868686")));
+    d->clearSpinner->setBackgroundWidth(dpiScaledX(3));
+    d->clearSpinner->setArcWidth(dpiScaledX(4));
+    d->clearSpinner->setArcLength(30);
     d->clearSpinner->hide();
 
     d->roomNameLabel = privateConsoleLabel(this);

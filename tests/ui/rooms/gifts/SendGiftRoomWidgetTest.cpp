@@ -3,14 +3,18 @@
 
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
 
+#include "core/Core.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "diduda/FlatButton.h"
 #include "diduda/BaseButton.h"
+#include "diduda/ClickableLabel.h"
 #include "diduda/List.h"
 #include "diduda/PlainText.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "support/FakeAchievementsManager.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
@@ -25,6 +29,8 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -39,7 +45,8 @@ class SendGiftRoomWidgetTest : public ::testing::Test
 {
 protected:
     // A joined room whose members are `names`, user ids 100, 101, ... in that order.
-    QSharedPointer<Session> roomWith(const QStringList& names, RoomId id = RoomId::fromTableId(8))
+    QSharedPointer<Session> roomWith(
+        const QStringList& names, RoomId id = RoomId::fromTableId(8), const QString& rating = {})
     {
         core::rooms::SessionServices services;
         services.mediaGateway = media;
@@ -59,6 +66,7 @@ protected:
         data.roomId = answered;
         data.name = QStringLiteral("Lounge");
         data.audioChannelCount = 2;
+        data.rating = rating;
         s->onJoined(data);
         QVector<brevont::domain::MemberData> members;
         for (int i = 0; i < names.size(); ++i)
@@ -340,6 +348,57 @@ TEST_F(SendGiftRoomWidgetTest, RowCheckMarkFollowsHoverAndSelection)
     shot.fill(Qt::white);
     item->render(&shot);
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(QStringLiteral("#E4F2F9")));
+}
+
+// One colour per picture, repainted by the test and announced by it.
+class SendGiftPanelPictures : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(const RoomId&, const QSize& size) override
+    {
+        asked = size;
+        QPixmap pixmap(size);
+        pixmap.fill(colour);
+        return { pixmap, false, false };
+    }
+    std::optional<QUrl> profilePictureUrl(const RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const RoomId&) override { return Qt::gray; }
+
+    QColor colour = QColor(0x2E, 0x8B, 0x57);
+    QSize asked;
+};
+
+// The room column's picture: the room's own at 116 x 116, cut to the rounded square, the 18+ badge in its
+// 43 x 43 corner for an adult room only, painted again when this room's picture changes and not another's.
+TEST_F(SendGiftRoomWidgetTest, TheRoomPictureIsMaskedBadgedForAdultsAndFollowsItsRoom)
+{
+    auto pictures = std::make_shared<SendGiftPanelPictures>();
+    core::Core::Services services;
+    services.roomProfilePictureRepository = pictures;
+    testsupport::PublishedCore published(services);
+    const auto shownPicture = [](SendGiftRoomWidget& panel) {
+        auto* label = panel.findChild<diduda::ClickableLabel*>();
+        return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    };
+    const QColor badgeRed(QStringLiteral("#EB5757"));
+    for (const auto& [rating, adult] : { std::pair { "A", true }, std::pair { "R", false }, std::pair { "", false } }) {
+        auto panel = shownPanel(roomWith({ QStringLiteral("alice") }, RoomId::fromTableId(8), QString::fromLatin1(rating)));
+        const QImage picture = shownPicture(*panel);
+        ASSERT_EQ(picture.size(), QSize(116, 116)) << rating;
+        EXPECT_EQ(pictures->asked, QSize(116, 116)) << rating;
+        EXPECT_EQ(picture.pixelColor(58, 58), pictures->colour) << rating;
+        EXPECT_EQ(picture.pixelColor(115, 115).alpha(), 0) << rating << ": cut to the rounded square";
+        EXPECT_EQ(picture.pixelColor(4, 38) == badgeRed, adult) << rating;
+        EXPECT_EQ(picture.pixelColor(48, 48), pictures->colour) << rating << ": nothing painted past the corner";
+    }
+
+    auto panel = shownPanel(roomWith({ QStringLiteral("alice") }));
+    const QColor before = pictures->colour;
+    pictures->colour = QColor(0x46, 0x82, 0xB4);
+    emit pictures->profilePictureChanged(RoomId::fromTableId(77));
+    EXPECT_EQ(shownPicture(*panel).pixelColor(58, 58), before) << "another room's picture";
+    emit pictures->profilePictureChanged(RoomId::fromTableId(8));
+    EXPECT_EQ(shownPicture(*panel).pixelColor(58, 58), pictures->colour) << "this room's new picture";
 }
 
 } // namespace

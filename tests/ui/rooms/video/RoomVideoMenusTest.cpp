@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,6 +119,33 @@ TEST_F(SelectUserVideoMenuShots, FullAndEmpty)
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents();
     testsupport::saveShot(menu->window(), QStringLiteral("select-a-video-empty"));
+    menu->close();
+}
+
+// Opened from a tile at the screen's right edge: the popup ends at the edge instead of centring on
+// the anchor, and still ends just above it.
+TEST_F(SelectUserVideoMenuShots, AtTheRightScreenEdge)
+{
+    testsupport::registerBundledFonts();
+    member(2003)->setPublishing(true);
+    QObject opener;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint anchor(available.right() - 30, available.center().y());
+    ui::rooms::showSelectUserVideoMenuForRoom({}, core::rooms::Id::fromTableId(menuRoomTable), anchor, &opener);
+    auto* controller = opener.findChild<ui::rooms::SelectUserVideoMenuController*>();
+    ASSERT_TRUE(controller);
+    QWidget* menu = controller->widget();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(menu->size(), QSize(211, 242));
+    EXPECT_EQ(menu->geometry().right(), available.right()) << "moved left onto the screen";
+    EXPECT_EQ(menu->geometry().bottom(), anchor.y() - 1) << "not moved up or down";
+    EXPECT_TRUE(available.contains(menu->geometry()));
+    testsupport::saveShot(menu->window(), QStringLiteral("select-a-video-right-edge"));
+    if (testsupport::screenShotsAvailable())
+        testsupport::saveScreenShot(QStringLiteral("select-a-video-right-edge-screen"));
     menu->close();
 }
 
