@@ -1,6 +1,7 @@
-// Nicknames and room names are the service's text: wherever a conversation window shows one (the
-// header's tool tips and room button, the editor's gift tool tip, the menu's name entries, the
-// slider's title) it must read exactly as typed, never as markup or as a menu shortcut.
+// Nicknames and room names are the service's text: wherever a conversation window shows one
+// (the header's tool tips, status line and room button, the editor's gift tool tip, the menu's
+// name entries, the slider's title) it must read exactly as typed, never as markup or as a menu
+// shortcut.
 
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidgetContextMenu.h"
@@ -12,6 +13,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/menu/TextAction.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/StatusMessageWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -87,17 +89,22 @@ TEST(ImPlainNames, HeaderAndEditorShowNamesAsTyped)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* picture = header->findChild<ui::widgets::Avatar*>(QStringLiteral("IM_AvatarIcon"));
     auto* room = header->findChild<diduda::FlatButton*>(QStringLiteral("IM_StatusRoomMessageLabel"));
+    auto* status
+        = header->findChild<ui::widgets::StatusMessageWidget*>(QStringLiteral("IM_StatusMessageLabel"));
     auto* gift = editor->findChild<diduda::IconedButton*>(QStringLiteral("ImEditSendGiftButton"));
-    ASSERT_TRUE(picture && room && gift);
+    ASSERT_TRUE(picture && room && status && gift);
     const auto button = [header](const char* name) {
         return header->findChild<diduda::IconedButton*>(QString::fromLatin1(name));
     };
     for (const char* hostile : hostileNames) {
         const QString name = QString::fromUtf8(hostile);
         header->setDisplayName(name);
+        // A peer in a room shows the room's name on the status line.
+        header->setStatusMessage(1, name);
         header->setRoomStatus(name);
         editor->setPeerName(name);
-        const auto expect = [name](const char* text) { return QString::fromUtf8(text).arg(name).toStdString(); };
+        const auto expect
+            = [name](const char* text) { return QString::fromUtf8(text).arg(name).toStdString(); };
         EXPECT_EQ(shownToolTip(picture), expect("View %1's profile and pictures"));
         EXPECT_EQ(shownToolTip(button("IM_AudioButton")), expect("Call %1"));
         EXPECT_EQ(shownToolTip(button("IM_AddZulButton")), expect("Add %1 to your Zul list"));
@@ -105,6 +112,7 @@ TEST(ImPlainNames, HeaderAndEditorShowNamesAsTyped)
         EXPECT_EQ(shownToolTip(gift), expect("Send %1 a Virtual Gift"));
         EXPECT_EQ(room->text().toStdString(), expect("%1"));
         EXPECT_EQ(shownPlainText(room->findChild<diduda::PlainText*>()).toStdString(), expect("%1"));
+        EXPECT_EQ(shownPlainText(status->findChild<diduda::PlainText*>()).toStdString(), expect("%1"));
     }
 }
 
