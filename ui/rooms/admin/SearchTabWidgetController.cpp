@@ -67,6 +67,13 @@ public:
         list->addItem(row);
     }
 
+    // An empty status takes no room above the results.
+    void showStatus(const QString& text)
+    {
+        status->setText(text);
+        status->setVisible(!text.isEmpty());
+    }
+
     void showLocal()
     {
         list->clear();
@@ -74,7 +81,7 @@ public:
             if (pattern.isEmpty() || user.nickname.contains(pattern, Qt::CaseInsensitive))
                 addRow(user);
         list->updateLayout();
-        status->setText(list->count() == 0 && !pattern.isEmpty() ? searchText("No users found") : QString());
+        showStatus(list->count() == 0 && !pattern.isEmpty() ? searchText("No users found") : QString());
     }
 
     void lookUpGlobally()
@@ -82,7 +89,7 @@ public:
         const int generation = ++lookupGeneration;
         list->clear();
         list->updateLayout();
-        status->setText(searchText("Searching..."));
+        showStatus(searchText("Searching..."));
         const QString nickname = pattern;
         lookup(nickname, this, [this, generation, nickname](std::optional<int> userId) {
             if (generation != lookupGeneration || !globalMode)
@@ -91,7 +98,7 @@ public:
             if (userId)
                 addRow(UserInfo { *userId, nickname });
             list->updateLayout();
-            status->setText(userId ? QString() : searchText("No users found"));
+            showStatus(userId ? QString() : searchText("No users found"));
         });
     }
 };
@@ -116,6 +123,7 @@ SearchTabWidgetController::SearchTabWidgetController(
     d->status->setFont(robotoLightFontPt(10));
     d->status->setTextColor(blackAlpha127());
     d->status->setAlignment(Qt::AlignHCenter);
+    d->status->hide();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(helpers::dpiScaledY(6));
@@ -152,7 +160,7 @@ void SearchTabWidgetController::clear()
     ++d->lookupGeneration;
     d->list->clear();
     d->list->updateLayout();
-    d->status->setText(QString());
+    d->showStatus(QString());
 }
 
 void SearchTabWidgetController::refresh()

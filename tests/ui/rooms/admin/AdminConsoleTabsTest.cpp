@@ -365,14 +365,21 @@ TEST_F(AdminConsoleTabsTest, GlobalSearchShowsOnlyTheLatestAnswer)
         asked << nickname;
         pending << std::move(answer);
     });
+    // The status line takes room only while it says something.
+    auto* status = page->findChild<QWidget*>(QStringLiteral("BansSearch_Status"));
+    ASSERT_TRUE(status);
     search.refresh();
+    EXPECT_FALSE(status->isVisibleTo(page.get()));
     search.setSearchPattern(QStringLiteral("erin"));
     search.startGlobalSearch();
+    EXPECT_TRUE(status->isVisibleTo(page.get()));
+    EXPECT_EQ(search.statusText(), QStringLiteral("Searching..."));
     search.setSearchPattern(QStringLiteral("frank"));
     ASSERT_EQ(asked, (QStringList { "erin", "frank" }));
     pending[1](1006);
     pending[0](1005);
     EXPECT_EQ(rowNames(search.list()), QStringList { "frank" });
+    EXPECT_FALSE(status->isVisibleTo(page.get())) << "above a found user";
     emit static_cast<ui::rooms::ac::BansUserRow*>(search.list()->item(0))->banClicked();
     EXPECT_EQ(console->calls.last(), QStringLiteral("ban(frank)"));
 
@@ -380,6 +387,9 @@ TEST_F(AdminConsoleTabsTest, GlobalSearchShowsOnlyTheLatestAnswer)
     pending[2](std::nullopt);
     EXPECT_EQ(search.list()->count(), 0);
     EXPECT_EQ(search.statusText(), QStringLiteral("No users found"));
+    EXPECT_TRUE(status->isVisibleTo(page.get()));
+    search.clear();
+    EXPECT_FALSE(status->isVisibleTo(page.get()));
 }
 
 TEST_F(AdminConsoleTabsTest, WindowTabsFollowPresentationMode)

@@ -122,31 +122,43 @@ TEST_F(SelectUserVideoMenuShots, FullAndEmpty)
     menu->close();
 }
 
-// Opened from a tile at the screen's right edge: the popup ends at the edge instead of centring on
-// the anchor, and still ends just above it.
-TEST_F(SelectUserVideoMenuShots, AtTheRightScreenEdge)
+// Opened from a tile at the screen's right edge, or just under its top: the popup stays on the screen,
+// ending at the right edge instead of centring on the anchor, or starting at the top instead of
+// ending above the anchor.
+TEST_F(SelectUserVideoMenuShots, AtTheScreenEdges)
 {
     testsupport::registerBundledFonts();
     member(2003)->setPublishing(true);
-    QObject opener;
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint anchor(available.right() - 30, available.center().y());
-    ui::rooms::showSelectUserVideoMenuForRoom({}, core::rooms::Id::fromTableId(menuRoomTable), anchor, &opener);
-    auto* controller = opener.findChild<ui::rooms::SelectUserVideoMenuController*>();
-    ASSERT_TRUE(controller);
-    QWidget* menu = controller->widget();
-    ASSERT_TRUE(menu);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(menu->size(), QSize(211, 242));
-    EXPECT_EQ(menu->geometry().right(), available.right()) << "moved left onto the screen";
-    EXPECT_EQ(menu->geometry().bottom(), anchor.y() - 1) << "not moved up or down";
-    EXPECT_TRUE(available.contains(menu->geometry()));
-    testsupport::saveShot(menu->window(), QStringLiteral("select-a-video-right-edge"));
-    if (testsupport::screenShotsAvailable())
-        testsupport::saveScreenShot(QStringLiteral("select-a-video-right-edge-screen"));
-    menu->close();
+    struct Case
+    {
+        const char* name;
+        QPoint anchor;
+        QRect expected; // for the popup's 211 x 242
+    };
+    const QPoint right(available.right() - 30, available.center().y());
+    const QPoint top(available.center().x(), available.top() + 10);
+    const QVector<Case> cases {
+        { "select-a-video-right-edge", right, QRect(available.right() - 210, right.y() - 242, 211, 242) },
+        { "select-a-video-top-edge", top, QRect(top.x() - 105, available.top(), 211, 242) },
+    };
+    for (const Case& c : cases) {
+        QObject opener;
+        ui::rooms::showSelectUserVideoMenuForRoom({}, core::rooms::Id::fromTableId(menuRoomTable), c.anchor, &opener);
+        auto* controller = opener.findChild<ui::rooms::SelectUserVideoMenuController*>();
+        ASSERT_TRUE(controller) << c.name;
+        QWidget* menu = controller->widget();
+        ASSERT_TRUE(menu) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << c.name;
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(menu->geometry(), c.expected) << c.name;
+        EXPECT_TRUE(available.contains(menu->geometry())) << c.name;
+        testsupport::saveShot(menu->window(), QString::fromLatin1(c.name));
+        if (testsupport::screenShotsAvailable())
+            testsupport::saveScreenShot(QString::fromLatin1(c.name) + QStringLiteral("-screen"));
+        menu->close();
+    }
 }
 
 // The menu's rows over members of several levels, crowns and rights.
