@@ -57,10 +57,14 @@ class DeveloperConsoleShots : public ::testing::Test
 {
 protected:
     std::shared_ptr<ShotDeveloperRepository> repository_ = std::make_shared<ShotDeveloperRepository>();
+    QFont savedFont_;
 
     void SetUp() override
     {
         testsupport::registerBundledFonts();
+        // The program's own application font: the console's plain Qt controls are drawn in it.
+        savedFont_ = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Roboto"), 10));
         repository_->bootstrap = QStringLiteral(
             R"({"aup_check_interval_minutes": 60, "colored_text_v1_enabled": false, "service_base": "http://127.0.0.1:56700/"})");
         repository_->defaults = QStringLiteral(R"({"client": {"room_chatlog_max_messages_count": 220}, "bootstrap": {}})");
@@ -79,6 +83,7 @@ protected:
     {
         ui::widgets::closeDeveloperConsoleWindow();
         core::Core::destroy();
+        QApplication::setFont(savedFont_);
     }
 };
 
