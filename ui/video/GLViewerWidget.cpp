@@ -48,6 +48,8 @@ public:
     std::unique_ptr<QOpenGLTexture> uTexture;
     std::unique_ptr<QOpenGLTexture> vTexture;
     std::unique_ptr<QOpenGLFramebufferObject> blurBuffer;
+    // The other buffer of the two blur passes, which draw from one into the other and back.
+    std::unique_ptr<QOpenGLFramebufferObject> blurPassBuffer;
     QOpenGLBuffer quadBuffer { QOpenGLBuffer::VertexBuffer };
     QOpenGLBuffer flippedQuadBuffer { QOpenGLBuffer::VertexBuffer };
     QVector<float> quadVertices;
@@ -80,6 +82,7 @@ public:
         uTexture.reset();
         vTexture.reset();
         blurBuffer.reset();
+        blurPassBuffer.reset();
         quadBuffer.destroy();
         flippedQuadBuffer.destroy();
         functions = nullptr;
@@ -182,8 +185,10 @@ public:
 
     void drawBlurred(const core::video::YuvFrame& frame)
     {
-        if (!blurBuffer || blurBuffer->size() != blurBufferSize)
+        if (!blurBuffer || blurBuffer->size() != blurBufferSize) {
             blurBuffer = std::make_unique<QOpenGLFramebufferObject>(blurBufferSize, GL_TEXTURE_2D);
+            blurPassBuffer = std::make_unique<QOpenGLFramebufferObject>(blurBufferSize, GL_TEXTURE_2D);
+        }
         const QSize buffer = blurBuffer->size();
         blurBuffer->bind();
         functions->glViewport(0, 0, buffer.width(), buffer.height());
@@ -193,11 +198,11 @@ public:
         flippedQuadBuffer.bind();
         flippedQuadBuffer.write(0, flippedQuadVertices.constData(), glViewerQuadFloats * sizeof(float));
 
-        const GLuint squeezed = blurBuffer->takeTexture();
-        blurBuffer->bind();
+        // Two buffers in turn, not takeTexture(): Qt leaks the guard of every texture taken.
+        blurPassBuffer->bind();
         functions->glViewport(0, 0, buffer.width(), buffer.height());
         functions->glActiveTexture(GL_TEXTURE0);
-        functions->glBindTexture(GL_TEXTURE_2D, squeezed);
+        functions->glBindTexture(GL_TEXTURE_2D, blurBuffer->texture());
         blurProgram->bind();
         blurProgram->setUniformValue("blurEnabled", 1);
         blurProgram->setUniformValue("texture", 0);
@@ -207,10 +212,10 @@ public:
         blurProgram->setUniformValue("texelSize", QVector2D(1.0f / buffer.width(), 1.0f / buffer.height()));
         functions->glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 
-        const GLuint vertical = blurBuffer->takeTexture();
+        blurPassBuffer->release();
         blurBuffer->bind();
         blurProgram->setUniformValue("horizontalPass", 1);
-        functions->glBindTexture(GL_TEXTURE_2D, vertical);
+        functions->glBindTexture(GL_TEXTURE_2D, blurPassBuffer->texture());
         functions->glViewport(0, 0, buffer.width(), buffer.height());
         functions->glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
         blurBuffer->release();
@@ -221,9 +226,6 @@ public:
         const qreal ratio = q->devicePixelRatioF();
         functions->glViewport(0, 0, qRound(q->width() * ratio), qRound(q->height() * ratio));
         functions->glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-
-        const GLuint taken[] = { squeezed, vertical };
-        functions->glDeleteTextures(2, taken);
     }
 };
 

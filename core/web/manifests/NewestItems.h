@@ -3,6 +3,7 @@
 #include "core/web/manifests/Base.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -13,7 +14,8 @@ namespace core::web::manifests {
 
 // Asks for a manifest's items: from `source` when one is set, else from a new manifest of type M
 // (its cache file `fileName` in `folder` when a folder is given). Only the newest request reaches
-// `take`; the items of an older one are freed when they come. `generation` belongs to `context`.
+// `take`; the items of an older one, or of one whose context went, are freed when they come.
+// `generation` belongs to `context`.
 template <typename M>
 void requestNewestItems(QObject* context, int& generation, std::unique_ptr<M>& manifest,
     const std::function<Base::ItemsReply*(const QUrl&)>& source, const QString& folder, const QString& fileName,
@@ -33,9 +35,10 @@ void requestNewestItems(QObject* context, int& generation, std::unique_ptr<M>& m
     }
     if (!reply)
         return;
-    QObject::connect(reply, &duzi::base::BaseReply::ready, context,
-        [&generation, mine, reply, take = std::move(take)] {
-            if (mine != generation) {
+    // Tied to the reply, not the context: items that come after the context went are freed too.
+    QObject::connect(reply, &duzi::base::BaseReply::ready, reply,
+        [alive = QPointer<QObject>(context), &generation, mine, reply, take = std::move(take)] {
+            if (!alive || mine != generation) {
                 if (reply->hasValue())
                     qDeleteAll(reply->value());
                 return;

@@ -68,6 +68,13 @@ public:
         return remember({ "send room", roomId.tableId(), reason, comments, fileName, jpeg });
     }
 
+    // Replies never answered go with the service.
+    ~FlowTestReportService() override
+    {
+        for (const QPointer<Reply>& reply : open)
+            delete reply.data();
+    }
+
     // Answers the last call.
     void answer(Status status, const QString& message = QString())
     {

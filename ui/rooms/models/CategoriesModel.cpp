@@ -61,6 +61,8 @@ duzi::base::Reply<bool>* CategoriesModel::load()
         reply->finishLater();
         return reply;
     }
+    // Until the tree comes: a load still waiting when the model goes goes with it.
+    reply->setParent(d.get());
     d->roomBrowser->categories()->subscribe(
         d.get(), [this, reply](duzi::base::Reply<brevont::domain::RoomCategoryTree>* tree) {
             d->onCategoryTreeLoaded(tree->value(), tree->hasValue(), reply);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,21 +24,35 @@ public:
     QStringList asked;
     QMap<QString, VideosReply*> searches;
     QMap<QString, duzi::base::Reply<QPixmap>*> thumbnails;
+    // Every reply made, so that those never answered (or asked again) go with the gateway.
+    QVector<QPointer<QObject>> made;
+
+    ~HeldYoutubeGateway() override
+    {
+        for (const QPointer<QObject>& reply : made)
+            delete reply.data();
+    }
 
     VideosReply* searchVideos(const QString& query) override
     {
         asked << QStringLiteral("search(%1)").arg(query);
-        return searches[query] = new VideosReply;
+        return remember(searches[query] = new VideosReply);
     }
     VideosReply* mostPopularVideos() override
     {
         asked << QStringLiteral("popular");
-        return searches[QStringLiteral("*popular")] = new VideosReply;
+        return remember(searches[QStringLiteral("*popular")] = new VideosReply);
     }
     duzi::base::Reply<QPixmap>* thumbnail(const QString& videoId) override
     {
         asked << QStringLiteral("thumbnail(%1)").arg(videoId);
-        return thumbnails[videoId] = new duzi::base::Reply<QPixmap>;
+        return remember(thumbnails[videoId] = new duzi::base::Reply<QPixmap>);
+    }
+
+    template <typename R> R* remember(R* reply)
+    {
+        made.append(reply);
+        return reply;
     }
 
     void answer(const QString& key, const QStringList& ids)

@@ -78,16 +78,19 @@ struct ScriptedCreationServices
         s.validateName = [this](const QString& name) {
             auto* reply = new duzi::base::Reply<ValidatePrivateRoomNameResponse>();
             validations.push_back({ name, reply });
+            made.emplace_back(reply);
             return reply;
         };
         s.createRoom = [this](const core::rooms::unlisted::CreateRequest& request) {
             auto* reply = new duzi::base::Reply<CreateResponse>();
             creations.push_back({ request, reply });
+            made.emplace_back(reply);
             return reply;
         };
         s.uploadPicture = [this](const QString& token, const brevont::domain::UploadImage& image) {
             auto* reply = new duzi::base::Reply<bool>();
             uploads.push_back({ token, image.data, reply });
+            made.emplace_back(reply);
             return reply;
         };
         s.choosePicture = [this](QWidget*) {
@@ -114,6 +117,14 @@ struct ScriptedCreationServices
     std::vector<std::pair<core::rooms::unlisted::CreateRequest, duzi::base::Reply<CreateResponse>*>> creations;
     std::vector<Upload> uploads;
     brevont::domain::UploadImage nextPicture;
+    // Every reply left open, so that those never completed go with the script.
+    std::vector<QPointer<QObject>> made;
+
+    ~ScriptedCreationServices()
+    {
+        for (const QPointer<QObject>& reply : made)
+            delete reply.data();
+    }
 };
 
 QByteArray pngOfSize(int width, int height)

@@ -20,6 +20,13 @@ class MentionPagesSession : public core::rooms::Session
 public:
     using Session::Session;
 
+    // Pages never answered go with the session.
+    ~MentionPagesSession() override
+    {
+        for (const Asked& a : asked)
+            delete a.reply.data();
+    }
+
     struct Asked
     {
         QString filter;

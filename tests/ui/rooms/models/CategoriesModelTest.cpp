@@ -9,6 +9,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -188,6 +189,15 @@ TEST_F(CategoriesModelTest, TwoLoadsBeforeTheTreeShowItOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount() == 1; }, 5000));
     QTest::qWait(20);
     EXPECT_EQ(rows(), (QStringList { "4[41]" }));
+}
+
+TEST_F(CategoriesModelTest, ALoadStillWaitingGoesWithTheModel)
+{
+    QPointer<duzi::base::Reply<bool>> load = model->load();
+    ASSERT_EQ(directory->pendingTrees.size(), 1);
+    tester.reset();
+    model.reset();
+    EXPECT_TRUE(load.isNull());
 }
 
 } // namespace
