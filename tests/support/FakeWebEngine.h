@@ -59,6 +59,10 @@ public:
         grantFeaturePermissions = grant;
         permissionOriginAllowed = std::move(originAllowed);
     }
+    void setLinkNavigationFilter(std::function<bool(const QUrl&)> takes) override
+    {
+        linkNavigationFilter = std::move(takes);
+    }
     void showDevTools() override { ++devTools; }
     void setZoomFactor(double factor) override { zoomFactors << factor; }
 
@@ -90,6 +94,7 @@ public:
     bool windowsBeforeLoad = false;
     bool grantFeaturePermissions = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed;
+    std::function<bool(const QUrl&)> linkNavigationFilter;
     // Every zoom factor set, in order.
     QVector<double> zoomFactors;
 };

@@ -151,6 +151,15 @@ protected:
             [&] { return profilePageValue(view, QStringLiteral("window.__bridgeReady === true")).toBool(); }, 20000);
     }
 
+    // A document of `host` other than the one marked with window.__beforeLink has bound its bridge.
+    bool newDocumentReady(WebView* view, const QString& host)
+    {
+        const QString script = QStringLiteral(
+            "window.__beforeLink !== true && window.__bridgeReady === true && location.hostname === '%1'")
+                                   .arg(host);
+        return profileWaitUntil([&] { return profilePageValue(view, script).toBool(); }, 20000);
+    }
+
     void click(WebView* view, const char* id)
     {
         view->runJavaScript(QStringLiteral("document.getElementById('%1').click();").arg(QLatin1String(id)));
@@ -225,25 +234,52 @@ TEST_F(ProfilePageOnDisplayTest, TheMiniProfilesBridgeActsOnlyOnItsOwnSite)
         20000))
         << "the reloaded mini-profile never bound QtBridge";
 
-    // The foreign twin on the other loopback host: its calls reach the bridge and stop there.
-    click(view, "elsewhere");
-    ASSERT_TRUE(profileWaitUntil([&] { return view->url().host() == QLatin1String("localhost"); }, 20000));
-    ASSERT_TRUE(bridgeReady(view));
+    // A link to the foreign twin on the other loopback host goes to the browser, without the key,
+    // and the view stays on its document with the bridge still acting.
+    const QUrl own = view->url();
+    {
+        testsupport::UrlOpenRecorder browser({ QStringLiteral("https"), QStringLiteral("http") });
+        view->runJavaScript(QStringLiteral("window.__beforeLink = true;"));
+        click(view, "elsewhere");
+        ASSERT_TRUE(profileWaitUntil([&] { return browser.opened.size() == 1; }, 10000));
+        const QUrl opened = browser.opened.last();
+        EXPECT_EQ(opened.host(), QStringLiteral("localhost"));
+        EXPECT_EQ(opened.path(), QStringLiteral("/pages/foreign"));
+        EXPECT_EQ(QUrlQuery(opened).queryItemValue("Uid"), QStringLiteral("1002"));
+        EXPECT_FALSE(QUrlQuery(opened).hasQueryItem("lk"));
+        EXPECT_FALSE(opened.toString().contains(QLatin1String("key-1001")))
+            << opened.toString().toStdString();
+        EXPECT_TRUE(profilePageValue(view, QStringLiteral("window.__beforeLink === true")).toBool())
+            << "the view left its document";
+        EXPECT_EQ(view->url(), own);
+        click(view, "join");
+        EXPECT_TRUE(profileWaitUntil([&] { return joins_.joins.size() == 2; }, 10000));
+        EXPECT_EQ(browser.opened.size(), 1);
+    }
+
+    // The twin loaded by the client itself: its calls reach the bridge and stop there.
+    QUrl twin = own;
+    twin.setHost(QStringLiteral("localhost"));
+    twin.setPath(QStringLiteral("/pages/foreign"));
+    view->load(twin);
+    ASSERT_TRUE(newDocumentReady(view, QStringLiteral("localhost"))) << "the twin never bound QtBridge";
     QSignalSpy asked(profile->controller()->notifier(), &core::web::js::BrevontWebBridgeNotifier::joinRoomRequested);
     QSignalSpy askedChat(
         profile->controller()->notifier(), &core::web::js::BrevontWebBridgeNotifier::showIMChatLogRequested);
     click(view, "join");
     click(view, "chat");
     ASSERT_TRUE(profileWaitUntil([&] { return asked.count() == 1 && askedChat.count() == 1; }, 10000));
-    EXPECT_EQ(joins_.joins.size(), 1);
+    EXPECT_EQ(joins_.joins.size(), 2);
     EXPECT_EQ(back.count(), 1);
 
-    // Back on the profile's site the calls are carried out again.
+    // Its link back to the profile's site loads in the view, where the calls are carried out again.
+    view->runJavaScript(QStringLiteral("window.__beforeLink = true;"));
+    ASSERT_TRUE(profilePageValue(view, QStringLiteral("window.__beforeLink === true")).toBool());
     click(view, "elsewhere");
-    ASSERT_TRUE(profileWaitUntil([&] { return view->url().host() == QLatin1String("127.0.0.1"); }, 20000));
-    ASSERT_TRUE(bridgeReady(view));
+    ASSERT_TRUE(newDocumentReady(view, QStringLiteral("127.0.0.1"))) << "the link back never loaded";
+    EXPECT_EQ(view->url().path(), QStringLiteral("/pages/user_miniprofile_url"));
     click(view, "join");
-    EXPECT_TRUE(profileWaitUntil([&] { return joins_.joins.size() == 2; }, 10000));
+    EXPECT_TRUE(profileWaitUntil([&] { return joins_.joins.size() == 3; }, 10000));
 
     profile->clearProfile();
     EXPECT_EQ(profile->controller()->view(), nullptr);

@@ -30,7 +30,7 @@ using core::web::PageFactoryServices;
 
 // Seconds the run under Xvfb may take before the check is given up as too slow here.
 constexpr int pagesOnDisplaySeconds = 120;
-constexpr int pagesOnDisplayTests = 11;
+constexpr int pagesOnDisplayTests = 12;
 
 // The own user and the stored version as a test sets them.
 struct FakeProgram
@@ -317,6 +317,55 @@ TEST_F(PagesOnDisplayPageTest, NavigationsByKind)
     probe.setUserInteraction(true);
     EXPECT_TRUE(probe.userInteraction());
     QTRY_VERIFY_WITH_TIMEOUT(!probe.userInteraction(), 5000);
+}
+
+// The filter sees only the main frame's links and forms, after the delegation of the user's clicks.
+TEST_F(PagesOnDisplayPageTest, LinkNavigationFilterSeesMainFrameLinksAndForms)
+{
+    ProbePage probe(page->profile(), nullptr);
+    QSignalSpy clicked(&probe, &Page::linkClicked);
+    QVector<QUrl> offered;
+    bool take = true;
+    probe.setLinkNavigationFilter([&](const QUrl& url) {
+        offered << url;
+        return take;
+    });
+    const QUrl url(QStringLiteral("https://other.test/x"));
+    const struct
+    {
+        QWebEnginePage::NavigationType type;
+        bool mainFrame;
+        bool take;
+        bool delegatedClick;
+        bool offered;
+        bool accepted;
+    } rows[] = {
+        { QWebEnginePage::NavigationTypeLinkClicked, true, true, false, true, false },
+        { QWebEnginePage::NavigationTypeFormSubmitted, true, true, false, true, false },
+        { QWebEnginePage::NavigationTypeLinkClicked, true, false, false, true, true },
+        { QWebEnginePage::NavigationTypeLinkClicked, false, true, false, false, true },
+        { QWebEnginePage::NavigationTypeFormSubmitted, false, true, false, false, true },
+        { QWebEnginePage::NavigationTypeTyped, true, true, false, false, true },
+        { QWebEnginePage::NavigationTypeReload, true, true, false, false, true },
+        { QWebEnginePage::NavigationTypeRedirect, true, true, false, false, true },
+        { QWebEnginePage::NavigationTypeBackForward, true, true, false, false, true },
+        { QWebEnginePage::NavigationTypeOther, true, true, false, false, true },
+        { QWebEnginePage::NavigationTypeLinkClicked, true, true, true, false, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.type) * 10 + int(row.mainFrame));
+        take = row.take;
+        probe.setDelegateLinkClicks(row.delegatedClick);
+        probe.setUserInteraction(row.delegatedClick);
+        const int before = offered.size();
+        const int reported = clicked.count();
+        EXPECT_EQ(probe.acceptNavigationRequest(url, row.type, row.mainFrame), row.accepted);
+        EXPECT_EQ(offered.size() - before, row.offered ? 1 : 0);
+        EXPECT_EQ(clicked.count() - reported, row.delegatedClick ? 1 : 0) << "delegated clicks stay reports";
+    }
+    EXPECT_EQ(offered.value(0), url);
+    probe.setLinkNavigationFilter(nullptr);
+    EXPECT_TRUE(probe.acceptNavigationRequest(url, QWebEnginePage::NavigationTypeLinkClicked, true));
 }
 
 TEST_F(PagesOnDisplayPageTest, LinkClicksAreReportedOncePerPress)

@@ -77,6 +77,9 @@ public:
     // Feature requests (camera, microphone, ...) are granted while `grant` is on and `originAllowed`
     // accepts the requesting origin, and denied at once otherwise.
     virtual void setGrantFeaturePermissions(bool grant, std::function<bool(const QUrl&)> originAllowed) = 0;
+    // While set, main-frame links and form submissions the filter takes (true) do not load in the
+    // view; the loads asked for here, reloads, redirects and frames never reach it. Null: none.
+    virtual void setLinkNavigationFilter(std::function<bool(const QUrl&)> takes) = 0;
     // Opens the engine's developer tools for the page in a window of their own.
     virtual void showDevTools() = 0;
     // The page's zoom, now and on pages made later; the engine may reset it when a document loads.
@@ -125,5 +128,5 @@ public:
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/7"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/8"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

@@ -9,9 +9,12 @@
 
 #include "core/Core.h"
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "core/web/LocalServer.h"
+#include "ui/url/UrlOpener.h"
 
 #include <QDebug>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace ui::widgets::web {
@@ -328,6 +331,37 @@ bool isTrustedWebOrigin(const QUrl& url)
     const auto server = locator->httpServer();
     const bool loopback = url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
     return server && loopback && url.scheme() == QLatin1String("http") && url.port() == int(server->port());
+}
+
+bool openLinkOfOtherOriginInBrowser(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || isTrustedWebOrigin(url))
+        return false;
+    // The bridged page's own address carries the key, and its links may copy it along.
+    core::Core* locator = core::Core::instance();
+    const QString key = locator && locator->myUserInfo() ? locator->myUserInfo()->loginKey() : QString();
+    QUrl target = url;
+    if (!key.isEmpty()) {
+        QUrlQuery query(target);
+        bool removed = false;
+        const auto items = query.queryItems(QUrl::FullyDecoded);
+        for (const auto& item : items) {
+            if (item.second.contains(key)) {
+                query.removeAllQueryItems(item.first);
+                removed = true;
+            }
+        }
+        if (removed)
+            target.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded));
+    }
+    if (!key.isEmpty() && target.toString(QUrl::FullyDecoded).contains(key)) {
+        qWarning().noquote() << "Not opening a link of another site that carries the login key:"
+                             << url.host();
+        return true;
+    }
+    ui::url::openUrl(target);
+    return true;
 }
 
 QString engineTypeName(int engineType)

@@ -114,6 +114,10 @@ QString engineTypeName(int engineType);
 // application: the pages that a bridge, the login key and permissions are for.
 bool isTrustedWebOrigin(const QUrl& url);
 
+// A link or form of a page with a bridge that leads to another origin does not load there: http
+// and https go to the system browser, without the own login key. False for the view's own.
+bool openLinkOfOtherOriginInBrowser(const QUrl& url);
+
 // The live views, in the order they were made (the developer console lists them).
 class WebViewStaticObject : public QObject
 {

@@ -125,6 +125,9 @@ void WebViewImplQt::setBridgeObject(core::web::js::BaseBridge* bridge, const QSt
     bridge_ = bridge;
     if (!backend_)
         return;
+    // A bridged view shows only the program's own sites; links elsewhere go to the browser.
+    backend_->setLinkNavigationFilter(
+        bridge ? std::function<bool(const QUrl&)>(&openLinkOfOtherOriginInBrowser) : nullptr);
     QPointer<core::web::js::BaseBridge> guard(bridge);
     backend_->setBridgeObject(bridge, name, [guard](QWebEnginePage* page) {
         if (guard)

@@ -16,6 +16,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/TestNames.h"
+#include "support/UrlOpenRecorder.h"
 
 #include <QTest>
 
@@ -402,6 +403,64 @@ TEST(WebViewTest, PageOperationsAndPermissionsForTheServiceOnly)
         { "https://evil.test", false }, { "http://service.test", false }, { "https://service.test.evil.test", false } };
     for (const auto& o : origins)
         EXPECT_EQ(backend->permissionOriginAllowed(QUrl(QLatin1String(o.origin))), o.allowed) << o.origin;
+}
+
+// A view with a bridge keeps to the service's sites: the engine hands it links and forms, and
+// those to other sites go to the browser without the own key; a view without one hands none.
+TEST(WebViewTest, BridgedViewsSendLinksOfOtherSitesToTheBrowser)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
+    services.router.setRuntimeOverride(
+        QJsonObject { { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
+    const QString key = QStringLiteral("0123456789abcdef0123456789abcdef");
+    brevont::domain::MyUserInfoData data;
+    data.loginKey = key;
+    emit gateway->myInfoChanged(data);
+    FakeWebEngine engine;
+    WebView bridged(nullptr, 0, QStringLiteral("Bridged view"));
+    WebView plain(nullptr, 0, QStringLiteral("Plain view"));
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    ASSERT_NE(engine.alive().value(1), nullptr);
+    EXPECT_FALSE(backend->linkNavigationFilter) << "no bridge yet";
+    core::web::js::FlutterBridge bridge;
+    bridged.setBridgeObject(&bridge, QStringLiteral("QtBridge"));
+    ASSERT_TRUE(backend->linkNavigationFilter);
+    EXPECT_FALSE(engine.alive().value(1)->linkNavigationFilter) << "views without a bridge keep their links";
+
+    testsupport::UrlOpenRecorder browser(
+        { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file") });
+    const struct
+    {
+        QString link;
+        bool taken;
+        QString opened;
+    } cases[] = {
+        { QStringLiteral("https://service.test/pages/other?lk=%1").arg(key), false, QString() },
+        { QStringLiteral("https://www.service.test/x"), false, QString() },
+        { QStringLiteral("https://evil.test/x?a=1"), true, QStringLiteral("https://evil.test/x?a=1") },
+        { QStringLiteral("http://service.test/x"), true, QStringLiteral("http://service.test/x") },
+        { QStringLiteral("https://evil.test/p?Uid=2&lk=%1&b=%1x").arg(key), true,
+            QStringLiteral("https://evil.test/p?Uid=2") },
+        { QStringLiteral("https://evil.test/p?lk=%1").arg(key), true, QStringLiteral("https://evil.test/p") },
+        { QStringLiteral("https://evil.test/%1").arg(key), true, QString() },
+        { QStringLiteral("file:///etc/passwd"), false, QString() },
+        { QStringLiteral("brevont://joinRoom/5001"), false, QString() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        const int before = browser.opened.size();
+        EXPECT_EQ(backend->linkNavigationFilter(QUrl(c.link)), c.taken);
+        ASSERT_EQ(browser.opened.size() - before, c.opened.isEmpty() ? 0 : 1);
+        if (!c.opened.isEmpty()) {
+            EXPECT_EQ(browser.opened.last(), QUrl(c.opened));
+            EXPECT_FALSE(browser.opened.last().toString().contains(key));
+        }
+    }
+    bridged.setBridgeObject(nullptr, QStringLiteral("QtBridge"));
+    EXPECT_FALSE(backend->linkNavigationFilter) << "the bridge taken off, the view's links are its own";
 }
 
 // Qt sends a language change to every widget: the page reloads once, from the back end, unless

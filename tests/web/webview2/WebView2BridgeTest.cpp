@@ -4,6 +4,7 @@
 
 #include "tests/web/webview2/WebView2Fixture.h"
 
+#include "tests/support/UrlOpenRecorder.h"
 #include "ui/web/BridgeMethodGlue.h"
 
 #include <QJSEngine>
@@ -252,6 +253,63 @@ TEST_F(WebView2BridgeTest, PageCallsAreNumberedAcrossBridgesAndSettledByTheirAns
     EXPECT_EQ(js.evaluate(QStringLiteral("window._rpc.nextSeq")).toInt(), 4);
     EXPECT_EQ(bridge.joined, QVector<int>({ 5001 }));
     EXPECT_EQ(bridge.refreshes, 1);
+}
+
+// A bridged view keeps to the service's sites: the user's link elsewhere goes to the browser, while
+// the client's own loads, script navigations, redirects after a click and unbridged views go on.
+TEST_F(WebView2BridgeTest, TheUsersLinksToOtherSitesGoToTheBrowser)
+{
+    const QString foreign = QStringLiteral("https://evil.test/x?a=1");
+    const QString own = QStringLiteral("https://service.test/next");
+    const struct
+    {
+        const char* name;
+        bool bridged;
+        int policy;
+        qint64 clickAgoMs; // -1: no click
+        bool clientLoad;
+        QStringList targets;
+        QVector<bool> goOn;
+        int opened;
+        int reported;
+    } cases[] = {
+        { "the user's link elsewhere", true, 0, 100, false, { foreign }, { false }, 1, 0 },
+        { "499 ms after the press", true, 0, 499, false, { foreign }, { false }, 1, 0 },
+        { "the user's link to the service", true, 0, 100, false, { own }, { true }, 0, 0 },
+        { "a script's navigation", true, 0, -1, false, { foreign }, { true }, 0, 0 },
+        { "after the click window", true, 0, 500, false, { foreign }, { true }, 0, 0 },
+        { "no bridge", false, 0, 100, false, { foreign }, { true }, 0, 0 },
+        { "the client's load", true, 0, 100, true, { foreign }, { true }, 0, 0 },
+        { "a redirect after the user's link", true, 0, 100, false, { own, foreign }, { true, true }, 0, 0 },
+        { "delegated links", true, 1, 100, false, { foreign }, { false }, 0, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* view = makeView();
+        view->setLinkPolicy(c.policy);
+        wv2::ScriptedWebView* page = scripted(view);
+        webview2test::ProbeBridge bridge;
+        page->loadPage(kBridgeServicePage);
+        if (c.bridged)
+            view->setBridgeObject(&bridge, QStringLiteral("QtBridge"));
+        testsupport::UrlOpenRecorder browser({ QStringLiteral("https"), QStringLiteral("http") });
+        QSignalSpy clicked(view, &WebViewImplWin::linkClicked);
+        if (c.clickAgoMs >= 0) {
+            page->pressInside();
+            nowMs += c.clickAgoMs;
+        }
+        if (c.clientLoad)
+            view->load(QUrl(c.targets.value(0)));
+        for (int i = 0; i < c.targets.size(); ++i)
+            EXPECT_EQ(page->startNavigation(c.targets.at(i)), c.goOn.value(i)) << i;
+        EXPECT_EQ(browser.opened.size(), c.opened);
+        if (c.opened > 0) {
+            EXPECT_EQ(browser.opened.value(0), QUrl(foreign));
+        }
+        EXPECT_EQ(clicked.count(), c.reported);
+        delete view;
+        nowMs += 10000;
+    }
 }
 
 } // namespace

@@ -175,6 +175,11 @@ void Page::setHistoryNavigationBlocked(bool blocked)
     d->historyNavigationBlocked = blocked;
 }
 
+void Page::setLinkNavigationFilter(std::function<bool(const QUrl&)> takes)
+{
+    d->linkNavigationFilter = std::move(takes);
+}
+
 QWebEnginePage* Page::createWindow(WebWindowType)
 {
     if (!d->loaded && !d->allowWindowsBeforeLoad)
@@ -224,6 +229,9 @@ bool Page::acceptNavigationRequest(const QUrl& url, NavigationType type, bool is
         d->interactionTimer.stop();
         return refuse();
     }
+    const bool byLink = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
+    if (isMainFrame && byLink && d->linkNavigationFilter && d->linkNavigationFilter(url))
+        return refuse();
     return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 

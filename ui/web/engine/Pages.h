@@ -82,6 +82,9 @@ public:
     void setAllowWindowsBeforeLoad(bool allow);
     void setDelegateLinkClicks(bool delegate);
     void setHistoryNavigationBlocked(bool blocked);
+    // Main-frame links and form submissions the filter takes (true) do not load in the page; the
+    // page's own loads, reloads, redirects and frames never reach it. Null: none taken.
+    void setLinkNavigationFilter(std::function<bool(const QUrl&)> takes);
 
 signals:
     void linkClicked(const QUrl& url);
@@ -139,6 +142,7 @@ public:
     bool allowWindowsBeforeLoad = false;
     bool delegateLinkClicks = false;
     bool historyNavigationBlocked = false;
+    std::function<bool(const QUrl&)> linkNavigationFilter;
     // The engine reports a refused main-frame navigation as a load of its own that failed while
     // the document stays: such a report leaves the loaded state as it was before.
     int refusedNavigations = 0;

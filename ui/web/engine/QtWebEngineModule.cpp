@@ -237,6 +237,12 @@ public:
         grantFeaturePermissions_ = grant;
         permissionOriginAllowed_ = std::move(originAllowed);
     }
+    void setLinkNavigationFilter(std::function<bool(const QUrl&)> takes) override
+    {
+        linkNavigationFilter_ = std::move(takes);
+        if (page_)
+            page_->setLinkNavigationFilter(linkNavigationFilter_);
+    }
     void showDevTools() override
     {
         if (!page_)
@@ -353,6 +359,7 @@ private:
             page_->setZoomFactor(zoomFactor_);
         page_->setDelegateLinks(delegateLinks_);
         page_->setAllowWindowsBeforeLoad(allowWindowsBeforeLoad_);
+        page_->setLinkNavigationFilter(linkNavigationFilter_);
         // Media may start without a gesture (the room's video player).
         page_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
         if (focusOnNavigation_)
@@ -446,6 +453,7 @@ private:
     bool historyNavigationEnabled_ = false;
     bool grantFeaturePermissions_ = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed_;
+    std::function<bool(const QUrl&)> linkNavigationFilter_;
     QStringList pendingScripts_;
     QMap<QString, QString> userScripts_;
     core::web::js::BridgeWrapper* bridge_ = nullptr;

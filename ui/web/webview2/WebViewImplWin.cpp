@@ -559,6 +559,7 @@ void WebViewImplWinPrivate::load(const QUrl& requested)
         emit owner->urlChanged(requested);
         return;
     }
+    clientNavigation = url;
     const std::wstring address = toWide(requested.toString());
     coreWebView->Navigate(address.c_str());
 }
@@ -570,14 +571,21 @@ bool WebViewImplWinPrivate::recentlyClicked() const
 
 UrlFuncResult WebViewImplWinPrivate::filterNavigation(const QUrl& target)
 {
+    // The runtime names no link or form here: the first navigation after a press inside the page
+    // counts as the user's, unless the client asked for it.
+    const bool byClient = !clientNavigation.isEmpty() && target == clientNavigation;
+    if (byClient)
+        clientNavigation = QUrl();
+    const bool userLink = !byClient && recentlyClicked() && clickOfLastNavigation != lastClickTime;
+    clickOfLastNavigation = lastClickTime;
     UrlFuncResult result = UrlFuncResult::Proceed;
     if (target.scheme() == QLatin1String("brevont")) {
         emitLinkClicked(target);
         result = UrlFuncResult::Cancel;
-    } else if (linkPolicy != 1) {
-        result = UrlFuncResult::Proceed;
-    } else if (recentlyClicked()) {
+    } else if (linkPolicy == 1 && recentlyClicked()) {
         emitLinkClicked(target);
+        result = UrlFuncResult::Cancel;
+    } else if (userLink && bridgeObject && openLinkOfOtherOriginInBrowser(target)) {
         result = UrlFuncResult::Cancel;
     }
     if (result == UrlFuncResult::Proceed)
@@ -788,10 +796,12 @@ void WebViewImplWin::runJavaScript(const QString& script)
 
 void WebViewImplWin::reload()
 {
-    if (d->urlSource)
+    if (d->urlSource) {
         d->load(d->urlSource->url());
-    else if (!d->url.isEmpty() && d->coreWebView)
+    } else if (!d->url.isEmpty() && d->coreWebView) {
+        d->clientNavigation = d->url;
         d->coreWebView->Reload();
+    }
 }
 
 void WebViewImplWin::addUserScript(const QVector<QPair<QString, QString>>&, const QString&)

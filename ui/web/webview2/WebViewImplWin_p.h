@@ -203,6 +203,10 @@ public:
     int linkPolicy = 0;
     WebViewImplWin* owner = nullptr;
     QDateTime lastClickTime;
+    // The press the last navigation started after: one press is one user's link.
+    QDateTime clickOfLastNavigation;
+    // The address the client itself asked for last, until its navigation starts.
+    QUrl clientNavigation;
     // The environment this view was made in (one reference), and the holder (one reference).
     wv2::ICoreWebView2Environment* environment = nullptr;
     WebViewImplWinStaticObject* holder = nullptr;
