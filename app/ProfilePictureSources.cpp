@@ -95,6 +95,12 @@ QColor OwnUserPictureSource::nicknameColor() const
 RoomBrowserPictureSource::RoomBrowserPictureSource(std::shared_ptr<core::rooms::RoomBrowser> roomBrowser)
     : roomBrowser_(std::move(roomBrowser))
 {
+    // Names learnt from any answer (the room lists, an upload's follow-up, a removal) reach the
+    // pictures, not only those of the providers' own lookups.
+    connect(roomBrowser_.get(), &core::rooms::RoomBrowser::roomProfilePictureNameChanged, this,
+        [this](const brevont::domain::RoomId& roomId, const QString& name) {
+            emit roomProfilePictureNameChanged(roomId, name);
+        });
 }
 
 duzi::base::BaseReply* RoomBrowserPictureSource::roomInfos(const QVector<brevont::domain::RoomId>& ids)

@@ -5,7 +5,10 @@
 
 #include "EndToEndFixture.h"
 
+#include "app/ProfilePictureSources.h"
+
 #include "core/Core.h"
+#include "core/download/DownloadManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser.h"
@@ -21,16 +24,23 @@
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "duzi/base/Reply.h"
+#include "data/pictureinfo/RoomProfilePictureInfoProviderImpl.h"
+#include "data/pictures/RoomProfilePictureRepositoryImpl.h"
+#include "sim/core/PictureService.h"
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/World.h"
 #include "ui/rooms/admin/PrivateAdminConsoleController.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
+#include "ui/rooms/browser/CreatePrivateRoomWidget.h"
 #include "ui/rooms/browser/RoomFields.h"
+#include "ui/rooms/models/ModelItem.h"
+#include "ui/rooms/models/MyRoomsModel.h"
 #include "ui/widgets/OpenFileDialog.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
 
+#include "support/MemoryPictureCache.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/Shots.h"
 
@@ -68,8 +78,11 @@ protected:
         services.roomBrowser = browser_;
         services.webServices = web_;
         services.privateRoomsApi = privateRooms_;
+        addServices(services);
         core::Core::instance()->publish(std::move(services));
     }
+
+    virtual void addServices(core::Core::Services&) { }
 
     void TearDown() override
     {
@@ -454,6 +467,136 @@ TEST_F(PrivateAdminConsoleEndToEnd, ATakenNameIsRefusedUnderTheField)
     EXPECT_EQ(fields->roomNameErrorLabel()->text(), QStringLiteral("This room name is already taken."));
     EXPECT_FALSE(window->isSaveButtonEnabled());
     testsupport::saveShot(window, QStringLiteral("private_console_name_taken"));
+}
+
+// The room's pictures as start-up composes them: the directory's names, the picture service, caches.
+class PrivateRoomPictureEndToEnd : public PrivateAdminConsoleEndToEnd
+{
+protected:
+    void addServices(core::Core::Services& services) override
+    {
+        auto* names = new app::pictures::RoomBrowserPictureSource(browser_);
+        auto provider = std::make_unique<brevont::data::RoomProfilePictureInfoProviderImpl>(
+            names, std::make_shared<app::pictures::SessionStatePictureSource>(state_.get()));
+        names->setParent(provider.get());
+        auto privateCache = std::make_unique<testsupport::MemoryPictureCache>();
+        privateCache_ = privateCache.get();
+        pictures_ = std::make_shared<brevont::data::RoomProfilePictureRepositoryImpl>(router_, std::move(provider),
+            std::make_unique<testsupport::MemoryPictureCache>(), std::move(privateCache),
+            std::make_unique<core::DownloadManager>());
+        services.roomProfilePictureRepository = pictures_;
+    }
+
+    void TearDown() override
+    {
+        myRooms_.reset();
+        PrivateAdminConsoleEndToEnd::TearDown();
+        pictures_.reset();
+    }
+
+    // The colour the picture service paints the named picture in.
+    static QRgb colourOf(const QString& imageName)
+    {
+        const QImage served = QImage::fromData(sim::PictureService::pictureFor(imageName));
+        return served.pixel(served.rect().center());
+    }
+
+    static QRgb centreOf(const QPixmap& picture)
+    {
+        const QImage image = picture.toImage();
+        return image.isNull() ? 0 : image.pixel(image.rect().center()) | 0xff000000u;
+    }
+
+    // The picture of Den's row in My Rooms; null without one.
+    QPixmap myRoomsPicture() const
+    {
+        namespace roles = ui::rooms::models;
+        for (int row = 0; row < myRooms_->rowCount(); ++row) {
+            const QModelIndex index = myRooms_->index(row, 0);
+            if (index.data(roles::TypeRole).toInt() == roles::ModelItem::Room
+                && index.data(roles::RoomIdRole).value<brevont::domain::RoomId>().privateId() == privateId_)
+                return index.data(roles::PictureRole).value<QPixmap>();
+        }
+        return QPixmap();
+    }
+
+    // Chooses the file in the open console and saves; the window goes once the upload succeeded.
+    void uploadThroughTheConsole(const QString& file)
+    {
+        ui::widgets::setOpenFileNameAsker(
+            [file](QWidget*, const QString&, const QString&, const QString&, duzi::base::Reply<QString>* reply) {
+                reply->setValue(file);
+                reply->finishLater();
+            });
+        QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
+        ASSERT_TRUE(window);
+        emit window->changeAvatarClicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isSaveButtonEnabled(); }, kPrivateConsoleWaitMs));
+        window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Save"))->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPrivateConsoleWaitMs)) << "closed after the upload";
+    }
+
+    static void cancelUnchanged(ui::rooms::PrivateAdminConsoleWidget* open)
+    {
+        QPointer<ui::rooms::PrivateAdminConsoleWidget> window = open;
+        window->findChild<diduda::FlatButton*>(QStringLiteral("PrivateConsole_Cancel"))->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kPrivateConsoleWaitMs));
+    }
+
+    std::shared_ptr<brevont::data::RoomProfilePictureRepositoryImpl> pictures_;
+    testsupport::MemoryPictureCache* privateCache_ = nullptr;
+    std::unique_ptr<ui::rooms::models::MyRoomsModel> myRooms_;
+};
+
+// An uploaded picture is the room's picture in the same session: the reopened console shows it with
+// its Delete, My Rooms' tile repaints with it, and a second upload replaces the first everywhere.
+TEST_F(PrivateRoomPictureEndToEnd, AnUploadedPictureShowsInTheConsoleAndOnMyRooms)
+{
+    createDen(QString());
+    ASSERT_FALSE(HasFatalFailure());
+    myRooms_ = std::make_unique<ui::rooms::models::MyRoomsModel>(pictures_);
+    myRooms_->setAdministeredRooms(browser_->administeredRooms());
+    ASSERT_FALSE(myRoomsPicture().isNull()) << "Den is one of alice's rooms";
+    {
+        ui::rooms::PrivateAdminConsoleWidget* window = loadedWindow();
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->isDeletePictureVisible()) << "no picture of its own yet";
+        cancelUnchanged(window);
+    }
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("den.png"));
+    QImage chosen(320, 200, QImage::Format_RGB32);
+    chosen.fill(QColor(QStringLiteral("#54b7fe")));
+    ASSERT_TRUE(chosen.save(file));
+    QString previous;
+    for (int upload = 1; upload <= 2; ++upload) {
+        SCOPED_TRACE(upload);
+        uploadThroughTheConsole(file);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString named = pictureAtService();
+        ASSERT_FALSE(named.isEmpty());
+        ASSERT_NE(named, previous);
+        const QRgb expected = colourOf(named);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return centreOf(myRoomsPicture()) == expected; },
+            kPrivateConsoleWaitMs))
+            << "My Rooms shows the service's picture " << named.toStdString();
+        const auto cached = privateCache_->value(QString::number(privateId_));
+        ASSERT_TRUE(cached);
+        EXPECT_EQ(cached->imageName, named) << "the room's one entry holds the newest picture";
+        EXPECT_FALSE(cached->isDefault);
+
+        ui::rooms::PrivateAdminConsoleWidget* window = loadedWindow();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->isDeletePictureVisible());
+        auto* picker = window->findChild<ui::rooms::CreatePrivateRoomWidgetAvatar*>();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(centreOf(picker->grab()), expected) << "the console shows the uploaded picture";
+        testsupport::saveShot(window, QStringLiteral("private_console_uploaded_%1").arg(upload));
+        cancelUnchanged(window);
+        previous = named;
+    }
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 } // namespace

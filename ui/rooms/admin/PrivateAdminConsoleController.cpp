@@ -276,6 +276,7 @@ public:
                         showError(browserText("Failed to upload room picture"), browserText("Unknown error"));
                         return false;
                     }
+                    learnUploadedPictureName();
                     return true;
                 });
             }
@@ -284,6 +285,16 @@ public:
             widget->setBusy(true);
         if (saveReplies.isEmpty())
             closeConsole();
+    }
+
+    // The upload's answer does not name the new picture; the room's information does, and through
+    // the directory it reaches every place that shows the room's picture.
+    void learnUploadedPictureName()
+    {
+        core::Core* services = core::Core::instance();
+        if (!services || !services->roomBrowser() || !session || !session->info())
+            return;
+        services->roomBrowser()->roomInfos({ session->info()->id() });
     }
 
     void onChangePictureClicked()
