@@ -4,6 +4,7 @@
 #include "core/utils/EventSpy.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/menu/TextAction.h"
 #include "domain/developer/DeveloperRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Colors.h"
@@ -63,24 +64,28 @@ void DeveloperConsolePanelWidgetPrivate::openMenu()
     font.setPointSize(18);
     menu->setFont(font);
 
-    const auto add = [menu](const QString& text, PanelMenuCommand command) {
+    const auto add = [menu](const QString& text, PanelMenuCommand command, const QString& path = QString()) {
         QAction* action = menu->addAction(text);
-        action->setData(static_cast<int>(command));
+        action->setData(QVariantList { static_cast<int>(command), path });
         return action;
+    };
+    // A file's name may hold "&": shown as it stands, never a shortcut, and the path kept apart.
+    const auto addFile = [add](const QString& path) {
+        return add(diduda::menu::TextAction::literalText(path), PanelMenuCommand::RestartWithFile, path);
     };
     add(QStringLiteral("Show DevTools"), PanelMenuCommand::ShowConsole);
     menu->addSeparator();
     add(QStringLiteral("Open file..."), PanelMenuCommand::OpenFile);
     const std::optional<QString> inUse = repository ? repository->configFilePath() : std::nullopt;
     for (const QString& path : repository ? repository->recentConfigFiles() : QStringList()) {
-        QAction* action = add(path, PanelMenuCommand::RestartWithFile);
+        QAction* action = addFile(path);
         const bool current = inUse && *inUse == path;
         action->setCheckable(current);
         action->setChecked(current);
     }
     menu->addSeparator();
     for (const QString& path : repository ? repository->foundConfigFiles() : QStringList())
-        add(path, PanelMenuCommand::RestartWithFile);
+        addFile(path);
     menu->addSeparator();
     add(QStringLiteral("Restart with default configuration"), PanelMenuCommand::RestartWithDefaults);
 
@@ -88,8 +93,9 @@ void DeveloperConsolePanelWidgetPrivate::openMenu()
     // may go meanwhile: they run on the next turn, outside the menu, and check the panel first.
     QPointer<DeveloperConsolePanelWidget> alive(panel);
     connect(menu, &QMenu::triggered, menu, [repository, alive](QAction* action) {
-        const auto command = static_cast<PanelMenuCommand>(action->data().toInt());
-        const QString path = action->text();
+        const QVariantList entry = action->data().toList();
+        const auto command = static_cast<PanelMenuCommand>(entry.value(0).toInt());
+        const QString path = entry.value(1).toString();
         QTimer::singleShot(0, qApp, [repository, alive, command, path] {
             switch (command) {
             case PanelMenuCommand::None:

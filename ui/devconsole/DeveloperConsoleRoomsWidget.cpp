@@ -5,6 +5,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
+#include "diduda/menu/TextAction.h"
 #include "domain/developer/DeveloperRepository.h"
 #include "ui/devconsole/DeveloperConsoleRoomPage.h"
 
@@ -105,13 +106,14 @@ void DeveloperConsoleRoomsWidgetPrivate::onRoomJoined(const core::rooms::Id& roo
     }
     auto* page = new DeveloperConsoleRoomPage(roomId, tab);
     const QSharedPointer<core::rooms::Info> info = session->info();
-    tabs->addTab(page, info->name());
+    // Room names are the service's text: shown as typed, never a tab shortcut.
+    tabs->addTab(page, diduda::menu::TextAction::literalText(info->name()));
     pages.append({ roomId, page });
     // A room announced before its join answer has no name yet: the title follows it.
     connect(info.data(), &core::rooms::IInfo::nameChanged, page, [this, page, info = info.data()] {
         const int index = tabs->indexOf(page);
         if (index >= 0)
-            tabs->setTabText(index, info->name());
+            tabs->setTabText(index, diduda::menu::TextAction::literalText(info->name()));
     });
 }
 

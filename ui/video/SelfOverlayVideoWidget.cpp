@@ -154,7 +154,9 @@ void startMyBroadcast(const core::rooms::Id& roomId, const QPoint& anchorGlobal,
         const auto info = session ? session->info() : nullptr;
         if (!info)
             continue;
-        auto* action = new diduda::menu::TextAction(info->name(), menu.data());
+        // Room names are the service's text: shown as typed, never a shortcut.
+        auto* action
+            = new diduda::menu::TextAction(diduda::menu::TextAction::literalText(info->name()), menu.data());
         action->setContentsMargins(helpers::dpiScaledMargins(QMargins(10, 5, 10, 5)));
         const core::rooms::Id id = info->id();
         // Queued: the start runs once the menu's loop is over, and only while the parent lives.

@@ -1,6 +1,6 @@
 // The developer panel: the repository's status text and file path, a click on the bar opening the
-// console and the gear opening only the menu, the menu's entries, its commands, a cancelled file
-// choice, and a panel that goes while its menu is open.
+// console and the gear opening only the menu, the menu's entries (file names as they stand), its
+// commands, a cancelled file choice, and a panel that goes while its menu is open.
 
 #include "ui/devconsole/DeveloperConsolePanelWidget.h"
 
@@ -177,6 +177,56 @@ TEST_F(DeveloperConsolePanelTest, MenuListsTheFilesAndRunsItsCommands)
 
     choose(openMenu(panel), "Show DevTools");
     QTRY_VERIFY(ui::widgets::developerConsoleWindow() != nullptr);
+}
+
+// How a menu row draws its text: "&&" as "&", a lone "&" dropped to underline the next letter.
+QString drawnMenuText(const QString& text)
+{
+    QString drawn;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
+            break;
+        drawn += text.at(i);
+    }
+    return drawn;
+}
+
+TEST_F(DeveloperConsolePanelTest, FileNamesShowAsTheyStandAndMakeNoShortcut)
+{
+    struct Row
+    {
+        const char* path;
+        Qt::Key shortcut; // the key that the name's "&" would make a shortcut of
+    };
+    const Row rows[] = { { "/cfg/a&b.brevontkv", Qt::Key_B }, { "/cfg/&x.brevontkv", Qt::Key_X },
+        { "/cfg/Tom && Jerry.brevontkv", Qt::Key_unknown } };
+    ui::widgets::DeveloperConsolePanelWidget panel(nullptr);
+    panel.show();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const QString path = QString::fromUtf8(row.path);
+        repository_->recent = QStringList { path };
+        // The name's key alone: a key that two entries share would only move between them.
+        repository_->found = QStringList { QStringLiteral("/dl/c.brevontkv") };
+        repository_->configPath = path;
+        repository_->calls.clear();
+        QPointer<QMenu> menu = openMenu(panel);
+        ASSERT_TRUE(menu);
+        // Entries: Show DevTools, -, Open file..., the recent file, -, the found file, -, Restart.
+        const QList<QAction*> entries = menu->actions();
+        ASSERT_EQ(entries.size(), 8);
+        QAction* recent = entries.at(3);
+        QAction* found = entries.at(5);
+        EXPECT_EQ(drawnMenuText(recent->text()).toStdString(), row.path);
+        EXPECT_EQ(found->text().toStdString(), "/dl/c.brevontkv");
+        EXPECT_TRUE(recent->isChecked());
+        if (row.shortcut != Qt::Key_unknown)
+            QTest::keyClick(menu, row.shortcut);
+        ASSERT_TRUE(menu && menu->isVisible()) << "the key chose an entry";
+        menu->setActiveAction(recent);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(repository_->calls, QStringList { QStringLiteral("restartWithConfigFile ") + path });
+    }
 }
 
 TEST_F(DeveloperConsolePanelTest, OpenFileRestartsWithTheChosenPathAndACancelChangesNothing)

@@ -1,6 +1,7 @@
-// The console's Rooms tab: one page per joined room in the manager's order, pages leaving with
-// their rooms (later, outside the session's own signal), a repeated or unknown join changing
-// nothing, and the two switches of the "Common" page over the runtime override.
+// The console's Rooms tab: one page per joined room in the manager's order (titled by the room's
+// name as typed, no shortcut from its "&"), pages leaving with their rooms (later, outside the
+// session's own signal), a repeated or unknown join changing nothing, and the two switches of the
+// "Common" page over the runtime override.
 
 #include "ui/devconsole/DeveloperConsoleRoomsWidget.h"
 
@@ -105,6 +106,48 @@ TEST_F(RoomsTabTest, LeavingTheShownRoomShowsCommonAndThePageGoesAfterTheSignal)
     emit rooms.manager->roomExited(brevont::domain::RoomId::fromTableId(5002));
     emit rooms.manager->roomExited(brevont::domain::RoomId::fromTableId(4242));
     EXPECT_EQ(titles(tab.get()), (QStringList { "Common", "Room 5001" }));
+}
+
+// How a tab draws its title: "&&" as "&", a lone "&" dropped to underline the next letter.
+QString drawnTabTitle(const QString& title)
+{
+    QString drawn;
+    for (int i = 0; i < title.size(); ++i) {
+        if (title.at(i) == QLatin1Char('&') && ++i == title.size())
+            break;
+        drawn += title.at(i);
+    }
+    return drawn;
+}
+
+TEST_F(RoomsTabTest, RoomNamesShowAsTypedAndMakeNoShortcut)
+{
+    joinRoom(5001);
+    auto tab = makeTab();
+    tab->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+    QTabWidget* tabs = tabsOf(tab.get());
+    struct Row
+    {
+        const char* name;
+        Qt::Key shortcut; // the key that the name's "&" would make a shortcut of (with Alt)
+    };
+    const Row rows[] = { { "a&b", Qt::Key_B }, { "&x", Qt::Key_X }, { "Tom && Jerry", Qt::Key_unknown } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromUtf8(row.name);
+        rooms.session(5001)->info()->setName(name);
+        EXPECT_EQ(drawnTabTitle(tabs->tabText(1)).toStdString(), row.name);
+        tabs->setCurrentIndex(0);
+        if (row.shortcut != Qt::Key_unknown)
+            QTest::keyClick(tab.get(), row.shortcut, Qt::AltModifier);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    }
+    // A room joined with such a name is titled the same way from the start.
+    ASSERT_TRUE(rooms.startJoin(5002));
+    rooms.session(5002)->info()->setName(QStringLiteral("Q&&A"));
+    auto second = makeTab();
+    EXPECT_EQ(drawnTabTitle(tabsOf(second.get())->tabText(2)).toStdString(), "Q&&A");
 }
 
 TEST_F(RoomsTabTest, TheSwitchesWriteTheOverrideAndFollowIt)
