@@ -16,6 +16,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +35,21 @@ QWidget* makeScreenContainer(const QString& name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return container;
+}
+
+// A card taller or wider than the conversation scrolls instead of being cut off; while it fits,
+// the page fills the viewport and the card stays centred.
+QScrollArea* makeWelcomeContainer()
+{
+    auto* area = new QScrollArea();
+    area->setObjectName(QStringLiteral("ImWidget_WelcomeContainer"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    QWidget* page = makeScreenContainer(QStringLiteral("ImWidget_WelcomePage"));
+    page->setAutoFillBackground(false);
+    area->setWidget(page);
+    return area;
 }
 
 } // namespace
@@ -64,8 +81,11 @@ void ImWidgetPrivate::replaceWelcomeScreen(QWidget* card)
     // A card left beside the new one would stay for good: only the newest is tracked.
     delete welcomeScreen.data();
     welcomeScreen = card;
-    welcomeContainer->layout()->addWidget(card);
-    welcomeContainer->layout()->setAlignment(card, Qt::AlignCenter);
+    QLayout* page = welcomeContainer->widget()->layout();
+    page->addWidget(card);
+    page->setAlignment(card, Qt::AlignCenter);
+    welcomeContainer->verticalScrollBar()->setValue(0);
+    welcomeContainer->horizontalScrollBar()->setValue(0);
     card->show();
     contentStack->setCurrentWidget(welcomeContainer);
 }
@@ -202,7 +222,7 @@ ImWidget::ImWidget(QWidget* topPanel, QWidget* chatlogWidget, QWidget* giftAnima
     if (giftAnimationPlayer)
         chatGrid->addWidget(giftAnimationPlayer, 0, 0);
 
-    d->welcomeContainer = makeScreenContainer(QStringLiteral("ImWidget_WelcomeContainer"));
+    d->welcomeContainer = makeWelcomeContainer();
     d->strangerContainer = makeScreenContainer(QStringLiteral("ImWidget_StrangerContainer"));
     d->blockedContainer = makeScreenContainer(QStringLiteral("ImWidget_BlockedContainer"));
     d->contentStack = new QStackedWidget();

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QHBoxLayout;
+class QScrollArea;
 class QStackedWidget;
 class QWidget;
 
@@ -44,7 +45,7 @@ public:
     QPointer<QWidget> editingPanel;
     QWidget* topPanel = nullptr;
     QPointer<QWidget> welcomeScreen;
-    QWidget* welcomeContainer = nullptr;
+    QScrollArea* welcomeContainer = nullptr;
     QPointer<QWidget> strangerScreen;
     QWidget* strangerContainer = nullptr;
     QPointer<QWidget> blockedScreen;

@@ -24,7 +24,10 @@
 #include "core/helpers/UserPrivacyChecker.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/DefaultProfilePictures.h"
+#include "diduda/FlatButton.h"
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include "ui/widgets/ImageDropArea.h"
 #include "ui/widgets/StatusMessageWidget.h"
@@ -1207,6 +1210,59 @@ TEST_F(ImWelcomeScreenTest, TheCardsGiftButtonsAreForwarded)
     EXPECT_EQ(gift.first().first().toInt(), 1664);
 }
 
+// The private card is 386 high: in a shorter conversation it scrolls, from its top down to the
+// Send buttons, which a click then reaches; where it fits it sits centred without a scroll bar.
+TEST_F(ImWelcomeScreenTest, ThePrivateCardScrollsInAShortConversationAndStaysCentredWhereItFits)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1004, QStringLiteral("dave")));
+    answer(1004, true);
+    QWidget* window = controller.widget();
+    ui::im::ImWidget* widget = controller.imWidget();
+    auto* card = widget->findChild<ui::im::WelcomeToPrivateUserWidget*>();
+    auto* area = widget->findChild<QScrollArea*>(QStringLiteral("ImWidget_WelcomeContainer"));
+    ASSERT_TRUE(card && area);
+    QSignalSpy gift(widget, &ui::im::ImWidget::sendGiftRequestedFromWelcomeToPrivateUserWidget);
+
+    window->resize(800, 600);
+    window->show();
+    QTRY_VERIFY(area->viewport()->height() > 386);
+    const QSize room = area->viewport()->size();
+    EXPECT_EQ(card->size(), QSize(408, 386));
+    EXPECT_EQ(card->mapTo(area->viewport(), QPoint()), QPoint((room.width() - 408) / 2, (room.height() - 386) / 2));
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+
+    window->resize(600, 330);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    ASSERT_LT(area->viewport()->height(), 386);
+    EXPECT_EQ(card->size(), QSize(408, 386));
+    EXPECT_EQ(card->mapTo(area->viewport(), QPoint()).y(), 0);
+    EXPECT_EQ(card->mapTo(area->viewport(), QPoint()).x(), (area->viewport()->width() - 408) / 2);
+
+    auto* send = card->findChild<diduda::FlatButton*>(QStringLiteral("WelcomeGiftWidget_Button"));
+    ASSERT_TRUE(send);
+    const auto hitAtCentre = [&] {
+        const QPoint centre = send->mapTo(window, send->rect().center());
+        QWidget* hit = window->childAt(centre);
+        return hit == send || send->isAncestorOf(hit);
+    };
+    EXPECT_FALSE(hitAtCentre());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    ASSERT_TRUE(hitAtCentre());
+    const QPoint centre = send->mapTo(window, send->rect().center());
+    QWidget* hit = window->childAt(centre);
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, centre));
+    ASSERT_EQ(gift.count(), 1);
+    EXPECT_EQ(gift.first().first().toInt(), 1664);
+
+    // A new card starts from its top again.
+    widget->showWelcomeToPrivateUser(QStringLiteral("dave"));
+    ASSERT_EQ(widget->findChildren<ui::im::WelcomeToPrivateUserWidget*>().size(), 1);
+    auto* fresh = widget->findChild<ui::im::WelcomeToPrivateUserWidget*>();
+    QTRY_COMPARE(fresh->mapTo(area->viewport(), QPoint()).y(), 0);
+}
+
 class ImWelcomeScreenShots : public ImWelcomeScreenTest
 {
 };
@@ -1231,6 +1287,23 @@ TEST_F(ImWelcomeScreenShots, BothCardsInTheConversation)
         controller.widget()->show();
         EXPECT_FALSE(testsupport::saveShot(controller.widget(), QString::fromLatin1(s.shot)).isEmpty());
     }
+}
+
+// The private card in a conversation shorter than it, at its top and scrolled to the Send buttons.
+TEST_F(ImWelcomeScreenShots, ThePrivateCardScrolledInAShortConversation)
+{
+    testsupport::registerBundledFonts();
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(QSharedPointer<ControllerTestSession>::create(1004, QStringLiteral("dave")));
+    answer(1004, true);
+    auto* area = controller.imWidget()->findChild<QScrollArea*>(QStringLiteral("ImWidget_WelcomeContainer"));
+    ASSERT_TRUE(area);
+    controller.widget()->resize(600, 330);
+    controller.widget()->show();
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("welcome_private_short_top")).isEmpty());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("welcome_private_short_end")).isEmpty());
 }
 
 } // namespace
