@@ -3,6 +3,7 @@
 #include "diduda/animation/AnimationPlayer.h"
 #include "diduda/animation/LottieAnimation.h"
 #include "diduda/animation/NullAnimation.h"
+#include "diduda/menu/TextAction.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/devconsole/KeyValueText.h"
@@ -79,7 +80,8 @@ StickerItem::StickerItem(const QString& path, QWidget* parent)
     pathRow->setReadOnly(true);
     pathRow->setActionButtonVisible(false);
 
-    auto* group = new QGroupBox(title, this);
+    // A file's name may hold "&": shown as it stands, not as a shortcut.
+    auto* group = new QGroupBox(diduda::menu::TextAction::literalText(title), this);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(pathRow);
     groupLayout->addWidget(info);

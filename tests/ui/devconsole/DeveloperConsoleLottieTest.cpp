@@ -1,10 +1,12 @@
 // The console's animation tab: cards four a row in the order given, the numbers of a good file,
-// the refusals (unreadable, not an animation, too big, too long), drops and a cancelled dialog.
+// the refusals (unreadable, not an animation, too big, too long), file names as card titles as they
+// stand, drops and a cancelled dialog.
 
 #include "ui/devconsole/DeveloperConsoleLottieWidget.h"
 
 #include "diduda/animation/AnimationPlayer.h"
 #include "tests/support/Files.h"
+#include "tests/support/MnemonicText.h"
 #include "ui/devconsole/KeyValueText.h"
 
 #include <QApplication>
@@ -134,6 +136,22 @@ TEST_F(DeveloperConsoleLottieTest, CardsFourARowInTheOrderGivenAndTheNumbersOfTh
     EXPECT_EQ(places[4].column, 0);
     EXPECT_EQ(lottieCardInfo(places[4].card), "Default size: 512x512. Frame rate: 60. Frame count: 120.");
     QTRY_VERIFY(old.isNull());
+}
+
+// The card's group takes no keys (nothing in it takes the focus): only the title shows the fault.
+TEST_F(DeveloperConsoleLottieTest, FileNamesTitleTheCardsAsTheyStand)
+{
+    DeveloperConsoleLottieWidget tab(nullptr);
+    tab.show();
+    for (const char* name : { "a&b.json", "&x.json", "Tom && Jerry.json" }) {
+        SCOPED_TRACE(name);
+        tab.loadFiles({ lottieFile(QString::fromUtf8(name), consoleLottieSquare(50, 50, 30, 30)) });
+        const QVector<LottieCardPlace> places = lottieCardPlaces(tab);
+        ASSERT_EQ(places.size(), 1);
+        EXPECT_EQ(
+            testsupport::drawnMnemonicText(places[0].card->findChild<QGroupBox*>()->title()).toStdString(),
+            name);
+    }
 }
 
 struct LottieRefusalCase

@@ -7,9 +7,10 @@
 #include "core/Core.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
-#include "support/FakeDeveloperRepository.h"
-#include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "duzi/base/Reply.h"
+#include "support/FakeDeveloperRepository.h"
+#include "support/MnemonicText.h"
+#include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "ui/widgets/OpenFileDialog.h"
 
 #include <QAction>
@@ -179,18 +180,6 @@ TEST_F(DeveloperConsolePanelTest, MenuListsTheFilesAndRunsItsCommands)
     QTRY_VERIFY(ui::widgets::developerConsoleWindow() != nullptr);
 }
 
-// How a menu row draws its text: "&&" as "&", a lone "&" dropped to underline the next letter.
-QString drawnMenuText(const QString& text)
-{
-    QString drawn;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && ++i == text.size())
-            break;
-        drawn += text.at(i);
-    }
-    return drawn;
-}
-
 TEST_F(DeveloperConsolePanelTest, FileNamesShowAsTheyStandAndMakeNoShortcut)
 {
     struct Row
@@ -217,7 +206,7 @@ TEST_F(DeveloperConsolePanelTest, FileNamesShowAsTheyStandAndMakeNoShortcut)
         ASSERT_EQ(entries.size(), 8);
         QAction* recent = entries.at(3);
         QAction* found = entries.at(5);
-        EXPECT_EQ(drawnMenuText(recent->text()).toStdString(), row.path);
+        EXPECT_EQ(testsupport::drawnMnemonicText(recent->text()).toStdString(), row.path);
         EXPECT_EQ(found->text().toStdString(), "/dl/c.brevontkv");
         EXPECT_TRUE(recent->isChecked());
         if (row.shortcut != Qt::Key_unknown)

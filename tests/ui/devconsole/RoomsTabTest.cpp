@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/FakeDeveloperRepository.h"
+#include "support/MnemonicText.h"
 #include "support/TestRoomsManager.h"
 #include "ui/devconsole/DeveloperConsoleRoomPage.h"
 
@@ -108,18 +109,6 @@ TEST_F(RoomsTabTest, LeavingTheShownRoomShowsCommonAndThePageGoesAfterTheSignal)
     EXPECT_EQ(titles(tab.get()), (QStringList { "Common", "Room 5001" }));
 }
 
-// How a tab draws its title: "&&" as "&", a lone "&" dropped to underline the next letter.
-QString drawnTabTitle(const QString& title)
-{
-    QString drawn;
-    for (int i = 0; i < title.size(); ++i) {
-        if (title.at(i) == QLatin1Char('&') && ++i == title.size())
-            break;
-        drawn += title.at(i);
-    }
-    return drawn;
-}
-
 TEST_F(RoomsTabTest, RoomNamesShowAsTypedAndMakeNoShortcut)
 {
     joinRoom(5001);
@@ -137,7 +126,7 @@ TEST_F(RoomsTabTest, RoomNamesShowAsTypedAndMakeNoShortcut)
         SCOPED_TRACE(row.name);
         const QString name = QString::fromUtf8(row.name);
         rooms.session(5001)->info()->setName(name);
-        EXPECT_EQ(drawnTabTitle(tabs->tabText(1)).toStdString(), row.name);
+        EXPECT_EQ(testsupport::drawnMnemonicText(tabs->tabText(1)).toStdString(), row.name);
         tabs->setCurrentIndex(0);
         if (row.shortcut != Qt::Key_unknown)
             QTest::keyClick(tab.get(), row.shortcut, Qt::AltModifier);
@@ -147,7 +136,7 @@ TEST_F(RoomsTabTest, RoomNamesShowAsTypedAndMakeNoShortcut)
     ASSERT_TRUE(rooms.startJoin(5002));
     rooms.session(5002)->info()->setName(QStringLiteral("Q&&A"));
     auto second = makeTab();
-    EXPECT_EQ(drawnTabTitle(tabsOf(second.get())->tabText(2)).toStdString(), "Q&&A");
+    EXPECT_EQ(testsupport::drawnMnemonicText(tabsOf(second.get())->tabText(2)).toStdString(), "Q&&A");
 }
 
 TEST_F(RoomsTabTest, TheSwitchesWriteTheOverrideAndFollowIt)
