@@ -214,7 +214,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
         std::make_unique<brevont::data::DeepLinkHandlerImpl>(state_.get(), me_.get(), router_.get()),
         std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr),
         std::make_shared<brevont::data::DeepLinkUtilsImpl>([](int) { return QString(); }, [] { return QString(); }));
-    links.execute(QUrl(QStringLiteral("brevont://group/5001")));
+    links.execute(QUrl(QStringLiteral("brevont://group/5001")), brevont::domain::LinkOrigin::OtherProgram);
     signInAsAlice();
     QElapsedTimer sinceSignIn;
     sinceSignIn.start();
@@ -226,7 +226,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
     EXPECT_GE(sinceSignIn.elapsed(), 1900);
     EXPECT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
 
-    links.execute(QUrl(QStringLiteral("brevont://uid/1002")));
+    links.execute(QUrl(QStringLiteral("brevont://uid/1002")), brevont::domain::LinkOrigin::OtherProgram);
     EXPECT_TRUE(QTest::qWaitFor([this] { return states_->isCurrentIm(world::bob); }, kWaitMs))
         << "the conversation with bob is the view";
 
@@ -234,7 +234,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
     core::events::Bus::send(new core::events::OpenSettings(0));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return states_->currentState() == ui::helpers::MainViewState::Settings; }, kWaitMs));
-    links.execute(QUrl(QStringLiteral("brevont://zullist")));
+    links.execute(QUrl(QStringLiteral("brevont://zullist")), brevont::domain::LinkOrigin::OtherProgram);
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return states_->currentState() != ui::helpers::MainViewState::Settings; }, kWaitMs));
     EXPECT_TRUE(app_->mainWindow()->isVisible());
