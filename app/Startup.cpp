@@ -1048,7 +1048,7 @@ void composeShell(Composition& c)
     c.qosUnits->addUnit(std::make_unique<ui::qos::SystemInfoUnit>(
         c.sessionState.get(), [] { return core::runOpenGlProbe(); }));
     c.qosUnits->addUnit(std::make_unique<ui::qos::WebServicesUnit>(c.webServices.get()));
-    c.qosUnits->addUnit(std::make_unique<brevont::data::qos::NegativeUserIdUnit>());
+    c.qosUnits->addUnit(makeNegativeUserIdUnit());
     c.qosUnits->addUnit(std::make_unique<ui::qos::SessionControllerUnit>(c.sessionController.get(), c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::RoomJoinFailureUnit>(c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::AppearanceSettingsUnit>(c.sessionState.get(), c.settings.get()));
