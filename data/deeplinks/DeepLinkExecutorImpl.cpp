@@ -308,7 +308,15 @@ const std::map<QString, WordRule>& deepLinkWordTable()
     return table;
 }
 
-// The link as the record carries it: credentials in the query or fragment masked.
+// "login", "ctk" and the provider answers: what follows them in a link is a credential.
+bool isSignInWord(const QString& word)
+{
+    const QString lower = word.toLower();
+    return lower == words::kLogin || lower == words::kCtk || lower.endsWith(QLatin1String("_redirect"));
+}
+
+// The link as the record and the log carry it: credentials in the query or fragment masked, and
+// every path word after a sign-in word (the host or a path word), as in https://login/<token>.
 QString reportedLinkText(const QUrl& link)
 {
     static const QStringList secretKeys = { QStringLiteral("lk"), QStringLiteral("ek"), QStringLiteral("token"),
@@ -323,6 +331,19 @@ QString reportedLinkText(const QUrl& link)
         return query;
     };
     QUrl copy = link;
+    bool afterSignInWord = isSignInWord(link.host(QUrl::FullyDecoded));
+    QStringList path = link.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
+    bool maskedPath = false;
+    for (QString& part : path) {
+        if (afterSignInWord && !part.isEmpty()) {
+            part = QStringLiteral("***");
+            maskedPath = true;
+        } else if (isSignInWord(part)) {
+            afterSignInWord = true;
+        }
+    }
+    if (maskedPath)
+        copy.setPath(path.join(QLatin1Char('/')), QUrl::DecodedMode);
     if (copy.hasQuery())
         copy.setQuery(masked(QUrlQuery(copy.query())));
     if (copy.hasFragment())

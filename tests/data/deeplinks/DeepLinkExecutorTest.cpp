@@ -29,6 +29,8 @@ struct DeepLinkRow
     // Empty: no handler call.
     const char* call;
     bool reported;
+    // The link as reported, when not its own text.
+    const char* reportedAs = nullptr;
 };
 
 class DeepLinkExecutorTest : public ::testing::Test
@@ -124,7 +126,7 @@ TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
         { "", "", true },
         // Only the program's own scheme runs.
         { "http://exit", "", true },
-        { "https://login/T", "", true },
+        { "https://login/T", "", true, "https://login/***" },
         { "BREVONT://home", "showHome()", false },
     };
     for (const DeepLinkRow& row : rows) {
@@ -141,20 +143,43 @@ TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
             EXPECT_EQ(r.event, 11) << row.link;
             EXPECT_EQ(r.level, 16) << row.link;
             EXPECT_EQ(r.summary, QStringLiteral("unknown_deeplink"));
-            EXPECT_EQ(r.details[0], QUrl(QString::fromUtf8(row.link)).toString()) << row.link;
+            const QString reported
+                = row.reportedAs ? QString::fromUtf8(row.reportedAs) : QUrl(QString::fromUtf8(row.link)).toString();
+            EXPECT_EQ(r.details[0], reported) << row.link;
         }
     }
 }
 
 TEST_F(DeepLinkExecutorTest, ReportedLinksCarryNoCredentials)
 {
-    executor_.execute(
-        QUrl(QStringLiteral("https://login/x?token=SECRET1&keep=1#access_token=SECRET2&s=2")), LinkOrigin::Program);
-    ASSERT_EQ(qos_.records.size(), 1u);
-    const QString text = qos_.records.front().details[0];
-    EXPECT_FALSE(text.contains(QLatin1String("SECRET"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QLatin1String("keep=1"))) << qPrintable(text);
-    EXPECT_TRUE(text.startsWith(QLatin1String("https://login/x?"))) << qPrintable(text);
+    struct
+    {
+        const char* link;
+        const char* reported;
+    } const rows[] = {
+        { "https://login/x?token=SECRET1&keep=1#access_token=SECRET2&s=2",
+            "https://login/***?keep=1&token=***#s=2&access_token=***" },
+        // The path words after a sign-in word are the token.
+        { "https://login/SECRET3", "https://login/***" },
+        { "https://LOGIN/SECRET3/SECRET4/", "https://login/***/***/" },
+        { "brevont:login/SECRET5", "brevont:login/***" },
+        { "https://pages.test/a/ctk/SECRET6?uid=1", "https://pages.test/a/ctk/***?uid=1" },
+        { "brevont://bogus/google_redirect/SECRET7", "brevont://bogus/google_redirect/***" },
+        // Nothing to mask: reported whole.
+        { "https://pages.test/loginhelp/7", "https://pages.test/loginhelp/7" },
+    };
+    for (const auto& row : rows) {
+        qos_.records.clear();
+        executor_.execute(QUrl(QString::fromUtf8(row.link)), LinkOrigin::Program);
+        ASSERT_EQ(qos_.records.size(), 1u) << row.link;
+        EXPECT_EQ(qos_.records.front().details[0].toStdString(), std::string(row.reported)) << row.link;
+    }
+
+    // A refused sign-in link is logged with its token masked too.
+    testsupport::LogCapture log;
+    executor_.execute(QUrl(QStringLiteral("brevont://login/SECRET8?token=SECRET9")), LinkOrigin::OthersText);
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("brevont://login/***"))) << qPrintable(log.text());
+    EXPECT_FALSE(log.text().contains(QLatin1String("SECRET"))) << qPrintable(log.text());
 }
 
 TEST_F(DeepLinkExecutorTest, RunningALinkTwiceCallsTwice)
