@@ -436,13 +436,15 @@ protected:
         links_.reset();
     }
 
-    // A room line said by a member, through the service's room-chat control route.
-    void roomLine(int group, int uid, const QString& text)
+    // A room line of that kind (say, whisper to alice, system), through the service's room-chat
+    // control route.
+    void roomLine(int group, int uid, const QString& text, const QString& kind = QStringLiteral("say"))
     {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("group"), QString::number(group));
-        query.addQueryItem(QStringLiteral("kind"), QStringLiteral("say"));
+        query.addQueryItem(QStringLiteral("kind"), kind);
         query.addQueryItem(QStringLiteral("uid"), QString::number(uid));
+        query.addQueryItem(QStringLiteral("to"), QString::number(world::alice));
         query.addQueryItem(QStringLiteral("text"), text);
         httplib::Client client("127.0.0.1", sim().httpPort());
         const auto answer = client.Post(
@@ -463,7 +465,7 @@ protected:
     std::unique_ptr<brevont::data::DeepLinkExecutorImpl> links_;
 };
 
-TEST_F(OutsideLinksEndToEnd, ARoomLineCannotQuitButItsRoomLinkJoins)
+TEST_F(OutsideLinksEndToEnd, RoomLinesCannotQuitButARoomLinkJoins)
 {
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
@@ -473,6 +475,11 @@ TEST_F(OutsideLinksEndToEnd, ARoomLineCannotQuitButItsRoomLinkJoins)
     roomLine(world::loungeGroup, world::loungebot, QStringLiteral("look brevont://exit now"));
     expectRefusedClick(QStringLiteral("look brevont://exit now"), QStringLiteral("brevont://exit"));
     shot(QStringLiteral("room-line-exit-link"));
+    // A whisper and the service's own line in the room are text from outside too.
+    roomLine(world::loungeGroup, world::loungebot, QStringLiteral("psst brevont://exit"), QStringLiteral("whisper"));
+    expectRefusedClick(QStringLiteral("psst brevont://exit"), QStringLiteral("brevont://exit"));
+    roomLine(world::loungeGroup, 0, QStringLiteral("Notice: brevont://exit"), QStringLiteral("system"));
+    expectRefusedClick(QStringLiteral("Notice: brevont://exit"), QStringLiteral("brevont://exit"));
 
     // What chat links are for still works: the room link joins the Music Corner.
     const auto corner = brevont::domain::RoomId::fromTableId(world::musicCornerTable);
