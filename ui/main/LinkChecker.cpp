@@ -16,10 +16,10 @@ namespace {
 
 const char* const linkCheckerLog = "openUrlInBrowserWithLinkChecker";
 
-} // namespace
-
 // Every link here is other people's text: the program's own links run only what such text may run.
 constexpr auto kFromText = brevont::domain::LinkOrigin::OthersText;
+
+} // namespace
 
 void openUrlWithoutConfirmation(const QUrl& url)
 {
