@@ -165,6 +165,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/url/OwnLinkCatcher.h"
 #include "ui/url/UrlOpener.h"
 #include "ui/gifts/FlutterGiftStoreWebApp.h"
 #include "ui/gifts/GiftStorePages.h"
@@ -267,6 +268,7 @@ struct Composition
     std::shared_ptr<const handoff::ExternalRequestHandler> requests;
     std::unique_ptr<brevont::platform::SimulatedBrowser> simulatedBrowser;
     std::unique_ptr<handoff::FileOpenHandler> fileOpen;
+    std::unique_ptr<ui::url::OwnLinkCatcher> ownLinkCatcher;
     std::unique_ptr<QTimer> updateTimer;
     std::unique_ptr<ui::Application> shell;
     std::unique_ptr<core::video::RoomVideoController> roomVideo;
@@ -919,7 +921,9 @@ void composeSoundsAndServerMessages(Composition& c)
     });
     c.zezInteractor = std::make_unique<brevont::data::VoiceOfGodInteractorImpl>(
         c.myUserInfo.get(), c.sessionState.get(), c.router.get(), c.gateway, c.messageRules);
-    c.zezInteractor->setBrowserOpener([](const QUrl& url) { ui::url::openUrl(url); });
+    // Server messages are the service's text: their own links may only navigate.
+    c.zezInteractor->setBrowserOpener(
+        [](const QUrl& url) { ui::url::openUrl(url, brevont::domain::LinkOrigin::OthersText); });
 }
 
 // The system's report to the log, every two days.
@@ -940,18 +944,21 @@ handoff::ExternalRequestActions externalRequestActions(Composition& c)
     // The developer repository asks before a switch from outside (OK/Cancel), so the handler does not ask
     // again.
     actions.confirmConfigFile = [](const QString&) { return true; };
-    c.deepLinks = std::make_shared<brevont::data::DeepLinkExecutorImpl>(
+    auto links = std::make_shared<brevont::data::DeepLinkExecutorImpl>(
         std::make_unique<brevont::data::DeepLinkHandlerImpl>(
             c.sessionState.get(), c.myUserInfo.get(), c.router.get()),
         std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr),
         core::Core::instance()->deepLinkUtils());
-    actions.executeDeepLink = [links = c.deepLinks](const QUrl& url) { links->execute(url); };
     // Provider answers only while their sign-in waits for them.
-    actions.awaitsSignIn
-        = [apple = c.appleProvider.get(), facebook = c.facebookProvider.get()](const QString& word) {
-              return (word == QLatin1String("apple_redirect") && apple->isWaiting())
-                  || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
-          };
+    links->setSignInWaiting(
+        [apple = c.appleProvider.get(), facebook = c.facebookProvider.get()](const QString& word) {
+            return (word == QLatin1String("apple_redirect") && apple->isWaiting())
+                || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
+        });
+    c.deepLinks = links;
+    actions.executeDeepLink = [links = c.deepLinks](const QUrl& url, brevont::domain::LinkOrigin origin) {
+        links->execute(url, origin);
+    };
     return actions;
 }
 
@@ -960,10 +967,12 @@ handoff::ExternalRequestActions externalRequestActions(Composition& c)
 void composeExternalRequests(Composition& c)
 {
     c.requests = std::make_shared<const handoff::ExternalRequestHandler>(externalRequestActions(c));
-    // The program's own links opened inside the interface run as those handed over from outside.
-    ui::url::setDeepLinkExecutor(
-        [requests = c.requests](const QUrl& url) { requests->executeDeepLink(url); });
+    // The program's own links opened inside the interface go to the executor with their origin.
+    ui::url::setDeepLinkExecutor([links = c.deepLinks](const QUrl& url, brevont::domain::LinkOrigin origin) {
+        links->execute(url, origin);
+    });
     ui::url::setLinkChecker(&ui::openUrlInBrowserWithLinkChecker);
+    c.ownLinkCatcher = std::make_unique<ui::url::OwnLinkCatcher>();
     // Against the simulated service, "the browser" is the service itself; a deep link at the end of a
     // visit comes back the way a real browser sends it, through a second start of the program.
     if (qEnvironmentVariable("BREVONT_SIM_BROWSER") == QLatin1String("1")) {
@@ -1039,7 +1048,7 @@ void composeShell(Composition& c)
     c.qosUnits->addUnit(std::make_unique<ui::qos::SystemInfoUnit>(
         c.sessionState.get(), [] { return core::runOpenGlProbe(); }));
     c.qosUnits->addUnit(std::make_unique<ui::qos::WebServicesUnit>(c.webServices.get()));
-    c.qosUnits->addUnit(std::make_unique<brevont::data::qos::NegativeUserIdUnit>());
+    c.qosUnits->addUnit(makeNegativeUserIdUnit());
     c.qosUnits->addUnit(std::make_unique<ui::qos::SessionControllerUnit>(c.sessionController.get(), c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::RoomJoinFailureUnit>(c.gateway.get()));
     c.qosUnits->addUnit(std::make_unique<ui::qos::AppearanceSettingsUnit>(c.sessionState.get(), c.settings.get()));
@@ -1078,6 +1087,7 @@ void closeShellAndSession(Composition& c)
     // The call windows show the call repository and ring through the sounds: they go before them too.
     ui::calls::closeCallWindows();
     c.shell.reset();
+    c.ownLinkCatcher.reset();
     ui::url::setDeepLinkExecutor({});
     ui::url::setLinkChecker({});
     ui::gifts::setGiftStorePages({});

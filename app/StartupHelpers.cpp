@@ -1,7 +1,9 @@
 #include "app/StartupHelpers.h"
+#include "data/qos/DataQosUnits.h"
 
 #include "diduda/AccessibleFactory.h"
 #include "ui/AccessibilityFactory.h"
+#include "ui/web/WebEngineLoader.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -155,4 +157,9 @@ void runAfterExitAction()
     afterExitAction() = nullptr;
     if (action)
         action();
+}
+
+std::unique_ptr<brevont::data::qos::NegativeUserIdUnit> makeNegativeUserIdUnit()
+{
+    return std::make_unique<brevont::data::qos::NegativeUserIdUnit>(&ui::widgets::web::reportedPageAddress);
 }

@@ -3,8 +3,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QApplication;
+
+namespace brevont::data::qos {
+class NegativeUserIdUnit;
+} // namespace brevont::data::qos
 
 // Every process argument decoded as UTF-8, the program path first.
 QStringList argumentsToStringList(int argc, char* argv[]);
@@ -33,3 +38,7 @@ bool restartApplication(const QStringList& arguments, const QString& program = Q
 // The process-wide after-exit action: does nothing until replaced; the last replacement wins.
 void setAfterExitAction(std::function<void()> action);
 void runAfterExitAction();
+
+// The negative-user-id report: a conversation request from a web page carries the page's address
+// without its query, fragment and user part, which may hold the login key.
+std::unique_ptr<brevont::data::qos::NegativeUserIdUnit> makeNegativeUserIdUnit();

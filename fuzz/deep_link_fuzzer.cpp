@@ -95,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         handoff::ExternalRequestActions actions;
         static brevont::data::DeepLinkExecutorImpl executor(std::make_unique<CountingDeepLinkHandler>(),
             std::make_unique<CountingDeepLinkErrors>(), nullptr);
-        actions.executeDeepLink = [](const QUrl& url) { executor.execute(url); };
-        actions.awaitsSignIn = [](const QString& word) { return word == QLatin1String("ctk"); };
+        executor.setSignInWaiting([](const QString& word) { return word == QLatin1String("ctk"); });
+        actions.executeDeepLink
+            = [](const QUrl& url, brevont::domain::LinkOrigin origin) { executor.execute(url, origin); };
         return actions;
     }());
 
@@ -105,8 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)links.isDeepLink(url);
         (void)links.isRegistrationLink(url);
         (void)handoff::describeUrl(url);
-        const QString word = handoff::deepLinkWord(url);
-        (void)handoff::ExternalRequestHandler::isSignInWord(word);
+        (void)handoff::deepLinkWord(url);
         handler.executeDeepLink(url);
     }
     // A sign-in link's token is read for its provider only; any text must be safe to read.

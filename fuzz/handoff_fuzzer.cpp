@@ -18,10 +18,10 @@ const handoff::ExternalRequestHandler& requestHandler()
 {
     static const handoff::ExternalRequestHandler handler([] {
         handoff::ExternalRequestActions actions;
-        actions.executeDeepLink = [](const QUrl& url) { handOffActions += url.isValid() ? 1 : 2; };
+        actions.executeDeepLink
+            = [](const QUrl& url, brevont::domain::LinkOrigin) { handOffActions += url.isValid() ? 1 : 2; };
         actions.openConfigFile = [](const QString& path) { handOffActions += path.size() ? 1 : 2; };
         actions.confirmConfigFile = [](const QString&) { return true; };
-        actions.awaitsSignIn = [](const QString& word) { return word == QLatin1String("login"); };
         return actions;
     }());
     return handler;

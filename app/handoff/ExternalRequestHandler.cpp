@@ -28,24 +28,11 @@ void ExternalRequestHandler::openConfigFile(const QString& path) const
 
 void ExternalRequestHandler::executeDeepLink(const QUrl& url) const
 {
-    const QString word = deepLinkWord(url);
-    if (isSignInWord(word) && !(actions_.awaitsSignIn && actions_.awaitsSignIn(word))) {
-        qWarning().noquote() << "Refused sign-in link from another program, no sign-in is waiting for it:"
-                             << describeUrl(url);
-        return;
-    }
     if (!actions_.executeDeepLink) {
-        qWarning() << "No deep-link executor available";
+        qWarning().noquote() << "No deep-link executor available for" << describeUrl(url);
         return;
     }
-    actions_.executeDeepLink(url);
-}
-
-bool ExternalRequestHandler::isSignInWord(const QString& word)
-{
-    const QString lower = word.toLower();
-    return lower == QLatin1String("login") || lower == QLatin1String("ctk")
-        || lower.endsWith(QLatin1String("_redirect"));
+    actions_.executeDeepLink(url, brevont::domain::LinkOrigin::OtherProgram);
 }
 
 } // namespace handoff

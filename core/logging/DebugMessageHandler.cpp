@@ -30,6 +30,10 @@ const QRegularExpression labelledSecret(
     QStringLiteral("\\b(password|token|login key|one-time code)(\\s*[:=]\\s*)(?!\\*\\*\\*)([^\\s,;\"']+)"),
     QRegularExpression::CaseInsensitiveOption);
 
+// The path of a link after a sign-in word is its token: brevont://login/<token>, https://x/ctk/<token>.
+const QRegularExpression signInPath(QStringLiteral("(?<=[:/])(login|ctk|[a-z]+_redirect)/([^\\s?#\"',;]+)"),
+    QRegularExpression::CaseInsensitiveOption);
+
 // Libraries that keep retrying on timers of their own and log every failed try alike (the sound
 // service's client tries every 30 seconds while no sound server runs): such a line is written
 // once, then not again until that library logs something else.
@@ -156,6 +160,7 @@ QString DebugMessageHandler::redactSecrets(const QString& text)
     out.replace(assignedSecret, QStringLiteral("\\1=***"));
     out.replace(jsonSecret, QStringLiteral("\"\\1\"\\2\"***\""));
     out.replace(labelledSecret, QStringLiteral("\\1\\2***"));
+    out.replace(signInPath, QStringLiteral("\\1/***"));
     return out;
 }
 

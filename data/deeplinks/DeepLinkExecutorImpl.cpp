@@ -3,6 +3,7 @@
 #include "core/qos/QosLogger.h"
 #include "domain/deeplinks/DeepLinkWords.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrlQuery>
@@ -29,6 +30,7 @@ public:
     std::unique_ptr<domain::DeepLinkErrorHandler> errorHandler;
     // Kept alive for the builders' other users; the executor does not call them.
     std::shared_ptr<domain::DeepLinkUtils> utils;
+    std::function<bool(const QString&)> signInWaits;
 };
 
 namespace {
@@ -93,8 +95,51 @@ QString linkQueryValue(const QUrl& link, const QString& key)
 
 using WordAction = std::function<bool(domain::DeepLinkHandler&, const QUrl&)>;
 
-// Each action answers false when the link's arguments do not fit its word.
-const std::map<QString, WordAction>& deepLinkWordTable()
+// Whether a word runs for a link of one origin.
+enum class Allowed {
+    Yes,
+    No,
+    // Only while a sign-in of this program waits for that very word.
+    WhileSignInWaits,
+};
+
+// A word's action and who may run it: the program itself, another program, other people's text.
+struct WordRule
+{
+    // Most words run from anywhere: a bare action is such a rule.
+    template <typename Action>
+    WordRule(Action run, Allowed program = Allowed::Yes, Allowed otherProgram = Allowed::Yes,
+        Allowed othersText = Allowed::Yes)
+        : action(std::move(run))
+        , fromProgram(program)
+        , fromOtherProgram(otherProgram)
+        , fromOthersText(othersText)
+    {
+    }
+
+    WordAction action;
+    Allowed fromProgram;
+    Allowed fromOtherProgram;
+    Allowed fromOthersText;
+
+    Allowed from(domain::LinkOrigin origin) const
+    {
+        switch (origin) {
+        case domain::LinkOrigin::Program:
+            return fromProgram;
+        case domain::LinkOrigin::OtherProgram:
+            return fromOtherProgram;
+        case domain::LinkOrigin::OthersText:
+            break;
+        }
+        return fromOthersText;
+    }
+};
+
+// Each action answers false when the link's arguments do not fit its word. Text other people wrote
+// (chat, statuses, room names, server messages, web pages) may navigate: rooms, users, pages and
+// stores. It never quits, registers or signs in; sign-in words run only while a sign-in waits.
+const std::map<QString, WordRule>& deepLinkWordTable()
 {
     using H = domain::DeepLinkHandler;
     auto plain = [](void (H::*operation)()) {
@@ -113,11 +158,17 @@ const std::map<QString, WordAction>& deepLinkWordTable()
             return true;
         });
     };
-    static const std::map<QString, WordAction> table = {
+    const auto notFromText = [](WordAction action) {
+        return WordRule(std::move(action), Allowed::Yes, Allowed::Yes, Allowed::No);
+    };
+    const auto signIn = [](WordAction action) {
+        return WordRule(std::move(action), Allowed::WhileSignInWaits, Allowed::WhileSignInWaits, Allowed::No);
+    };
+    static const std::map<QString, WordRule> table = {
         { words::kAllRooms, plain(&H::showAllRooms) },
         { words::kCreatePrivateRoom, plain(&H::createPrivateRoom) },
         { words::kDiscover, plain(&H::showDiscover) },
-        { words::kExit, plain(&H::exitApplication) },
+        { words::kExit, notFromText(plain(&H::exitApplication)) },
         { words::kFollowing, plain(&H::showMyRooms) },
         { words::kGroup,
             [](H& h, const QUrl& link) {
@@ -142,10 +193,10 @@ const std::map<QString, WordAction>& deepLinkWordTable()
             } },
         { words::kLeaderboard, plain(&H::showLeaderboard) },
         { words::kLogin,
-            [](H& h, const QUrl& link) {
+            signIn([](H& h, const QUrl& link) {
                 h.loginWithToken(deepLinkPathArgument(link));
                 return true;
-            } },
+            }) },
         { words::kMyRooms, plain(&H::showMyRooms) },
         { words::kOpenUserMiniProfile,
             [](H& h, const QUrl& link) {
@@ -166,11 +217,11 @@ const std::map<QString, WordAction>& deepLinkWordTable()
         { words::kPurchaseCredits, plain(&H::showHome) },
         { words::kRecents, plain(&H::showMyRooms) },
         { words::kRegister,
-            [](H& h, const QUrl& link) {
+            notFromText([](H& h, const QUrl& link) {
                 h.showRegistration(browserTypeFromText(linkQueryValue(link, QStringLiteral("browserType"))),
                     linkQueryValue(link, QStringLiteral("actionSource")));
                 return true;
-            } },
+            }) },
         { words::kSelfGid, withNumber(&H::openGiftStoreForSelfWithGift) },
         { words::kSelfVgid,
             [](H& h, const QUrl& link) {
@@ -228,20 +279,20 @@ const std::map<QString, WordAction>& deepLinkWordTable()
                 return false;
             } },
         { words::kFacebookRedirect,
-            [](H& h, const QUrl& link) {
+            signIn([](H& h, const QUrl& link) {
                 h.facebookRedirect(link);
                 return true;
-            } },
+            }) },
         { words::kAppleRedirect,
-            [](H& h, const QUrl& link) {
+            signIn([](H& h, const QUrl& link) {
                 h.appleRedirect(link);
                 return true;
-            } },
+            }) },
         { words::kCtk,
-            [](H& h, const QUrl& link) {
+            signIn([](H& h, const QUrl& link) {
                 h.customTokenLogin(link);
                 return true;
-            } },
+            }) },
         { words::kGoToMessage,
             [](H& h, const QUrl& link) {
                 const QString joinToken = linkQueryValue(link, QStringLiteral("join_token"));
@@ -257,7 +308,15 @@ const std::map<QString, WordAction>& deepLinkWordTable()
     return table;
 }
 
-// The link as the record carries it: credentials in the query or fragment masked.
+// "login", "ctk" and the provider answers: what follows them in a link is a credential.
+bool isSignInWord(const QString& word)
+{
+    const QString lower = word.toLower();
+    return lower == words::kLogin || lower == words::kCtk || lower.endsWith(QLatin1String("_redirect"));
+}
+
+// The link as the record and the log carry it: credentials in the query or fragment masked, and
+// every path word after a sign-in word (the host or a path word), as in https://login/<token>.
 QString reportedLinkText(const QUrl& link)
 {
     static const QStringList secretKeys = { QStringLiteral("lk"), QStringLiteral("ek"), QStringLiteral("token"),
@@ -272,11 +331,37 @@ QString reportedLinkText(const QUrl& link)
         return query;
     };
     QUrl copy = link;
+    bool afterSignInWord = isSignInWord(link.host(QUrl::FullyDecoded));
+    QStringList path = link.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
+    bool maskedPath = false;
+    for (QString& part : path) {
+        if (afterSignInWord && !part.isEmpty()) {
+            part = QStringLiteral("***");
+            maskedPath = true;
+        } else if (isSignInWord(part)) {
+            afterSignInWord = true;
+        }
+    }
+    if (maskedPath)
+        copy.setPath(path.join(QLatin1Char('/')), QUrl::DecodedMode);
     if (copy.hasQuery())
         copy.setQuery(masked(QUrlQuery(copy.query())));
     if (copy.hasFragment())
         copy.setFragment(masked(QUrlQuery(copy.fragment())).toString());
     return copy.toString();
+}
+
+const char* originText(domain::LinkOrigin origin)
+{
+    switch (origin) {
+    case domain::LinkOrigin::Program:
+        return "own";
+    case domain::LinkOrigin::OtherProgram:
+        return "another program's";
+    case domain::LinkOrigin::OthersText:
+        break;
+    }
+    return "other people's text";
 }
 
 } // namespace
@@ -292,13 +377,32 @@ DeepLinkExecutorImpl::DeepLinkExecutorImpl(std::unique_ptr<domain::DeepLinkHandl
 
 DeepLinkExecutorImpl::~DeepLinkExecutorImpl() = default;
 
-void DeepLinkExecutorImpl::execute(const QUrl& link)
+void DeepLinkExecutorImpl::setSignInWaiting(std::function<bool(const QString& word)> waits)
+{
+    d->signInWaits = std::move(waits);
+}
+
+void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
 {
     // Only the program's own scheme: "http://exit" must not quit, nor "https://login/T" sign in.
     const bool ownScheme = link.scheme().compare(words::kScheme, Qt::CaseInsensitive) == 0;
     const auto& table = deepLinkWordTable();
-    const auto word = ownScheme ? table.find(link.host(QUrl::FullyDecoded)) : table.end();
-    if (word == table.end() || !d->handler || !word->second(*d->handler, link)) {
+    const QString word = link.host(QUrl::FullyDecoded);
+    const auto rule = ownScheme ? table.find(word) : table.end();
+    if (rule == table.end()) {
+        if (d->errorHandler)
+            d->errorHandler->handleUnknown(link);
+        return;
+    }
+    const Allowed allowed = rule->second.from(origin);
+    const bool runs = allowed == Allowed::Yes
+        || (allowed == Allowed::WhileSignInWaits && d->signInWaits && d->signInWaits(word));
+    if (!runs) {
+        // Not an unknown link: a known word from where it may not run. Nothing is shown.
+        qWarning().noquote() << "[DeepLinks] refused" << originText(origin) << "link:" << reportedLinkText(link);
+        return;
+    }
+    if (!d->handler || !rule->second.action(*d->handler, link)) {
         if (d->errorHandler)
             d->errorHandler->handleUnknown(link);
     }

@@ -2,6 +2,7 @@
 
 #include "domain/deeplinks/DeepLinkHandler.h"
 
+#include <functional>
 #include <memory>
 
 namespace core::qos {
@@ -13,7 +14,8 @@ namespace brevont::data {
 class DeepLinkExecutorImplPrivate;
 
 // Runs the program's own links ("brevont://word/arguments") through the handler; a link it
-// cannot run goes to the error handler once.
+// cannot run goes to the error handler once. Whether a word runs depends on where its link comes
+// from (one table): other people's text never quits or signs in.
 class DeepLinkExecutorImpl : public domain::DeepLinkExecutor
 {
 public:
@@ -21,7 +23,10 @@ public:
         std::unique_ptr<domain::DeepLinkErrorHandler> errorHandler, std::shared_ptr<domain::DeepLinkUtils> utils);
     ~DeepLinkExecutorImpl() override;
 
-    void execute(const QUrl& link) override;
+    void execute(const QUrl& link, domain::LinkOrigin origin) override;
+    // Sign-in words ("login", "ctk", "*_redirect") run only while this says a sign-in waits for that
+    // word; without it they never run.
+    void setSignInWaiting(std::function<bool(const QString& word)> waits);
 
 private:
     std::unique_ptr<DeepLinkExecutorImplPrivate> d;

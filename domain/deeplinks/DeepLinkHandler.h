@@ -2,6 +2,7 @@
 
 #include "domain/RoomId.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
+#include "domain/deeplinks/LinkOrigin.h"
 
 #include <QString>
 #include <QUrl>
@@ -60,12 +61,13 @@ public:
     virtual void handleUnknown(const QUrl& link) = 0;
 };
 
-// Runs one deep link: picks the command word, reads its arguments and calls the handler.
+// Runs one deep link: picks the command word, reads its arguments and calls the handler, when the
+// word may be run from where the link comes from.
 class DeepLinkExecutor
 {
 public:
     virtual ~DeepLinkExecutor() = default;
-    virtual void execute(const QUrl& link) = 0;
+    virtual void execute(const QUrl& link, LinkOrigin origin) = 0;
 };
 
 } // namespace brevont::domain

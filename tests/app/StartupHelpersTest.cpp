@@ -1,4 +1,9 @@
 #include "app/StartupHelpers.h"
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/qos/IQosUnit.h"
+#include "data/qos/DataQosUnits.h"
+#include "tests/support/FakeWebEngine.h"
 
 #include "diduda/CheckBox.h"
 #include "ui/widgets/AddZulItemWidget.h"
@@ -193,6 +198,38 @@ TEST(StartupHelpers, AfterExitActionRunsOnceAndLastReplacementWins)
     runAfterExitAction();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A conversation request for user -1 from a web page is reported with the page's address, which
+// may carry the login key in its query: the report keeps the address only.
+TEST(NegativeUserIdReport, NamesTheRequestingPageWithoutItsQuery)
+{
+    const bool ownBus = !core::events::Bus::isInitialized();
+    if (ownBus)
+        core::events::Bus::init();
+    {
+        testsupport::FakeWebEngine engine;
+        static char pageKey = 0;
+        auto* page = reinterpret_cast<QWebEnginePage*>(&pageKey);
+        engine.pageUrls.insert(page, QUrl(QStringLiteral("https://u:p@pages.test/friends?lk=SECRETKEY&x=1#t=2")));
+        const std::unique_ptr<brevont::data::qos::NegativeUserIdUnit> unit = makeNegativeUserIdUnit();
+        std::vector<core::qos::LogMsgData> records;
+        QObject::connect(unit.get(), &core::qos::IQosUnit::message,
+            [&records](const core::qos::LogMsgData& r) { records.push_back(r); });
+        core::events::Bus::send(new core::events::OpenIm(-1, QStringLiteral("ghost"), page));
+        core::events::Bus::send(new core::events::OpenIm(-1, QStringLiteral("nobody")));
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].summary, QStringLiteral("negative_uid_openim_deeplink"));
+        EXPECT_EQ(records[0].details[0], QStringLiteral("ghost"));
+        EXPECT_EQ(records[0].details[1], QStringLiteral("https://pages.test/friends"));
+        EXPECT_EQ(records[1].details[1], QString()) << "no page, no address";
+    }
+    if (ownBus)
+        core::events::Bus::teardown();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -126,6 +127,7 @@ public:
     }
 
     void loadHiddenPage(const QUrl& url) override { hiddenPages << url; }
+    QUrl pageUrl(QWebEnginePage* page) const override { return pageUrls.value(page); }
 
     // Back ends whose views still live.
     QVector<FakeWebViewBackend*> alive() const
@@ -143,6 +145,8 @@ public:
     int nextEngine = 3;
     QVector<ui::widgets::web::UrlSchemeHandler> schemeHandlers;
     QVector<QUrl> hiddenPages;
+    // What pageUrl answers for each made-up page.
+    QHash<QWebEnginePage*, QUrl> pageUrls;
     ui::widgets::web::PageServices pageServices;
 };
 

@@ -11,6 +11,8 @@
 #include "tests/support/TempHome.h"
 #include "tests/support/XvfbRerun.h"
 #include "tests/support/sim/SimFixture.h"
+#include "ui/url/OwnLinkCatcher.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 #include "ui/web/WebView.h"
@@ -123,7 +125,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 7, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 8, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -488,6 +490,48 @@ TEST_F(WebEngineOnDisplaySchemesTest, PagesLoadPicturesThroughTheProgramsSchemes
     EXPECT_EQ(widths.value(QStringLiteral("my_profile_picture")).toInt(), 30);
     for (const char* refused : { "achievement", "gift", "zul_profile_picture", "room_member_flair", "oversize" })
         EXPECT_EQ(widths.value(QLatin1String(refused)).toInt(), -1) << refused;
+}
+
+// A page that navigates to one of the program's own links: the engine hands the link to the
+// desktop's opener, where the program keeps it and runs it as other people's text, instead of the
+// desktop starting the program again with it (as another program, free to quit it).
+TEST(WebEngineOnDisplayOwnLinks, APagesOwnLinkStaysInTheProgramAsOthersText)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    QVector<QPair<QUrl, brevont::domain::LinkOrigin>> executed;
+    ui::url::setDeepLinkExecutor([&executed](const QUrl& url, brevont::domain::LinkOrigin origin) {
+        executed.append(qMakePair(url, origin));
+    });
+    ui::url::OwnLinkCatcher catcher;
+    {
+        QWidget window;
+        window.resize(400, 200);
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* view = new WebView(&window, 0, 3, QStringLiteral("Own link web view"));
+        layout->addWidget(view);
+        window.show();
+        view->setHtml(QStringLiteral("<html><body style='margin:0'><a href='brevont://exit' "
+                                     "style='display:block;width:400px;height:200px'>x</a></body></html>"));
+        settleOnDisplay(3000);
+        // A real click on the link, as a user's: the engine lets a page launch other schemes only so.
+        const QPoint middle(200, 100);
+        QWidget* target = window.childAt(middle);
+        ASSERT_NE(target, nullptr);
+        const QPoint at = target->mapFrom(&window, middle);
+        QTest::mouseMove(target, at);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at, 50);
+        QElapsedTimer timer;
+        timer.start();
+        while (executed.isEmpty() && timer.elapsed() < 20000)
+            QTest::qWait(100);
+    }
+    ui::url::setDeepLinkExecutor({});
+    ASSERT_EQ(executed.size(), 1) << "the engine handed the page's own link to the desktop opener";
+    EXPECT_EQ(executed.front().first, QUrl(QStringLiteral("brevont://exit")));
+    EXPECT_EQ(executed.front().second, brevont::domain::LinkOrigin::OthersText);
 }
 
 } // namespace

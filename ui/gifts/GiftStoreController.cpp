@@ -62,7 +62,7 @@ void openInBrowser(const QUrl& url, const char* what)
         qWarning().noquote() << "[GiftStore] no" << what << "page of scheme http or https is configured";
         return;
     }
-    url::openUrl(url::withLoginKey(url));
+    url::openUrl(url::withLoginKey(url), brevont::domain::LinkOrigin::Program);
 }
 
 } // namespace

@@ -16,12 +16,15 @@ namespace {
 
 const char* const linkCheckerLog = "openUrlInBrowserWithLinkChecker";
 
+// Every link here is other people's text: the program's own links run only what such text may run.
+constexpr auto kFromText = brevont::domain::LinkOrigin::OthersText;
+
 } // namespace
 
 void openUrlWithoutConfirmation(const QUrl& url)
 {
     qDebug() << linkCheckerLog << "openUrlWithoutConfirmation";
-    url::openUrl(url);
+    url::openUrl(url, kFromText);
 }
 
 void openUrlWithConfirmation(const QUrl& url, QWidget* parent)
@@ -31,7 +34,7 @@ void openUrlWithConfirmation(const QUrl& url, QWidget* parent)
     QObject* context = parent ? static_cast<QObject*>(parent) : answer;
     answer->subscribe(context, [url](duzi::base::Reply<zez::ShowUrlsAction>* reply) {
         if (reply->hasValue() && reply->value() == zez::ShowUrlsAction::VisitWebsite)
-            url::openUrl(url);
+            url::openUrl(url, kFromText);
     });
 }
 
@@ -49,7 +52,7 @@ void openUrlInBrowserWithLinkChecker(const QUrl& url, QWidget* parent)
         return;
     if (!router->urlReputationServiceClientCheckEnabled()) {
         // The service's link-check page judges the link; own links stay with the client.
-        url::openUrl(router->linkCheckUrl(url));
+        url::openUrl(router->linkCheckUrl(url), kFromText);
         return;
     }
     const auto deepLinks = core->deepLinkUtils();

@@ -116,7 +116,7 @@ void MainInteractorPrivate::openUpgradePage(const QString& reference, int source
 {
     if (!router())
         return;
-    url::openUrl(router()->upgradeSubscriptionUrl(reference));
+    url::openUrl(router()->upgradeSubscriptionUrl(reference), brevont::domain::LinkOrigin::Program);
     if (analytics())
         analytics()->upgradePageOpened(source);
 }
@@ -354,7 +354,7 @@ void MainInteractor::copyQuickJoinRoomCode(const brevont::domain::RoomId& roomId
 void MainInteractor::openRoomProfilePage(const brevont::domain::RoomId& roomId)
 {
     if (router())
-        url::openUrl(router()->roomProfileUrl(roomId));
+        url::openUrl(router()->roomProfileUrl(roomId), brevont::domain::LinkOrigin::Program);
 }
 
 duzi::base::Reply<bool>* MainInteractor::blockUserWithConfirmation(
@@ -434,7 +434,8 @@ void MainInteractor::removeZulWithConfirmation(brevont::domain::UserId userId, Q
 
 void MainInteractor::openUrl(const QUrl& url)
 {
-    url::openUrl(url);
+    // Its callers open what the service or other people wrote (service accounts' links, room notices).
+    url::openUrl(url, brevont::domain::LinkOrigin::OthersText);
 }
 
 void MainInteractor::openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
@@ -444,7 +445,7 @@ void MainInteractor::openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
 
 void MainInteractor::openUrlWithLoginKey(const QUrl& url)
 {
-    url::openUrl(url::withLoginKey(url));
+    url::openUrl(url::withLoginKey(url), brevont::domain::LinkOrigin::OthersText);
 }
 
 void MainInteractor::openUserProfile(std::optional<brevont::domain::UserId> userId)
@@ -458,7 +459,7 @@ void MainInteractor::openUserProfile(std::optional<brevont::domain::UserId> user
         id = coreServices()->myUserInfo()->uid();
     const auto zul = zulManager() ? zulManager()->findZul(id) : nullptr;
     if (zul) {
-        url::openUrl(router()->userFullProfileUrl(zul->nickname()));
+        url::openUrl(router()->userFullProfileUrl(zul->nickname()), brevont::domain::LinkOrigin::Program);
         return;
     }
     auto* query = coreServices()->userInfoQuery();
@@ -469,20 +470,20 @@ void MainInteractor::openUserProfile(std::optional<brevont::domain::UserId> user
         return;
     replies.first()->subscribe(this, [](duzi::base::Reply<brevont::domain::UserGeneralInfo>* info) {
         if (info->hasValue() && router())
-            url::openUrl(router()->userFullProfileUrl(info->value().nickname));
+            url::openUrl(router()->userFullProfileUrl(info->value().nickname), brevont::domain::LinkOrigin::Program);
     });
 }
 
 void MainInteractor::openEditProfilePage()
 {
     if (router())
-        url::openUrl(router()->editProfileUrl());
+        url::openUrl(router()->editProfileUrl(), brevont::domain::LinkOrigin::Program);
 }
 
 void MainInteractor::openAboutVirtualGiftsPage()
 {
     if (router())
-        url::openUrl(url::withLoginKey(router()->aboutVgiftsUrl()));
+        url::openUrl(url::withLoginKey(router()->aboutVgiftsUrl()), brevont::domain::LinkOrigin::Program);
 }
 
 void MainInteractor::openVideoUpgradePage()

@@ -134,7 +134,7 @@ MyUserServices myUserServicesFromLocator()
         if (core && core->analytics())
             core->analytics()->upgradePageOpened(source);
     };
-    s.openUrl = [](const QUrl& url) { url::openUrl(url); };
+    s.openUrl = [](const QUrl& url) { url::openUrl(url, brevont::domain::LinkOrigin::Program); };
     // The users' picture repository: its default tile at once, the real picture once it is loaded.
     // Without one (tests without a core) the grey tile with initials.
     s.profilePicture = [](int userId, const QString& nickname, const QSize& size) {

@@ -118,7 +118,7 @@ void RegistrationNagControllerPrivate::openRegistration(const QUrl& link)
     }
     // The program's own link runs in process: through the desktop's scheme handler it would need a
     // second start of the program, which a fresh installation may not even be registered for.
-    url::openUrl(link);
+    url::openUrl(link, brevont::domain::LinkOrigin::Program);
 }
 
 RegistrationNagController::RegistrationNagController(core::Router* router, core::SessionState* sessionState,

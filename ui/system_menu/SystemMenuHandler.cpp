@@ -28,7 +28,7 @@ SystemMenuHandlerPrivate::SystemMenuHandlerPrivate(SystemMenuHandler* q, SystemM
     , services(std::move(given))
 {
     if (!services.openUrl)
-        services.openUrl = [](const QUrl& url) { url::openUrl(url); };
+        services.openUrl = [](const QUrl& url) { url::openUrl(url, brevont::domain::LinkOrigin::Program); };
 }
 
 void SystemMenuHandlerPrivate::open(const QUrl& url) const

@@ -11,9 +11,9 @@ namespace ui::url {
 
 namespace {
 
-std::function<void(const QUrl&)>& deepLinkExecutor()
+std::function<void(const QUrl&, brevont::domain::LinkOrigin)>& deepLinkExecutor()
 {
-    static std::function<void(const QUrl&)> executor;
+    static std::function<void(const QUrl&, brevont::domain::LinkOrigin)> executor;
     return executor;
 }
 
@@ -41,12 +41,12 @@ void openUrlWithLinkChecker(const QUrl& url, QWidget* parent)
     userLinkChecker()(url, parent);
 }
 
-void setDeepLinkExecutor(std::function<void(const QUrl&)> executor)
+void setDeepLinkExecutor(std::function<void(const QUrl&, brevont::domain::LinkOrigin)> executor)
 {
     deepLinkExecutor() = std::move(executor);
 }
 
-OpenResult openUrl(const QUrl& url)
+OpenResult openUrl(const QUrl& url, brevont::domain::LinkOrigin origin)
 {
     const QString scheme = url.scheme().toLower();
     if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()) {
@@ -55,7 +55,7 @@ OpenResult openUrl(const QUrl& url)
     }
     if (scheme == kOwnScheme) {
         if (deepLinkExecutor()) {
-            deepLinkExecutor()(url);
+            deepLinkExecutor()(url, origin);
             return OpenResult::InProcess;
         }
         qWarning().noquote() << "[UrlOpener] no executor for the link" << url.host();

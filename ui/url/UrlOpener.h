@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/deeplinks/LinkOrigin.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -10,8 +12,9 @@ class QWidget;
 // in process, anything else refused.
 namespace ui::url {
 
-// Runs the program's own links (the deep-link executor); until set they are refused.
-void setDeepLinkExecutor(std::function<void(const QUrl&)> executor);
+// Runs the program's own links (the deep-link executor), told where each comes from; until set
+// they are refused.
+void setDeepLinkExecutor(std::function<void(const QUrl&, brevont::domain::LinkOrigin)> executor);
 
 enum class OpenResult {
     Browser,
@@ -19,15 +22,15 @@ enum class OpenResult {
     Refused,
 };
 
-// http and https go to the browser; own-scheme links to the executor; other schemes are logged and
-// dropped.
-OpenResult openUrl(const QUrl& url);
+// http and https go to the browser; own-scheme links to the executor with their origin, which decides
+// what they may do; other schemes are logged and dropped.
+OpenResult openUrl(const QUrl& url, brevont::domain::LinkOrigin origin);
 // The URL with the user's login key, only for https pages of the service's own hosts; any other URL
 // is returned unchanged.
 QUrl withLoginKey(const QUrl& url);
 
 // Links that users wrote, shown by widgets below the main window: they go to the link checker the
-// program sets; until one is set they are not opened.
+// program sets, as other people's text; until one is set they are not opened.
 void setLinkChecker(std::function<void(const QUrl&, QWidget* parent)> checker);
 void openUrlWithLinkChecker(const QUrl& url, QWidget* parent);
 

@@ -54,7 +54,8 @@ void VideoRestrictionsUpsellControllerPrivate::onUpgradeClicked()
 {
     auto* core = core::Core::instance();
     if (core && core->router())
-        url::openUrl(core->router()->upgradeSubscriptionUrl(QStringLiteral("kvvideofeaturesupsell")));
+        url::openUrl(core->router()->upgradeSubscriptionUrl(QStringLiteral("kvvideofeaturesupsell")),
+            brevont::domain::LinkOrigin::Program);
     if (widget)
         widget->accept();
     if (core && core->analytics())

@@ -1,6 +1,7 @@
 #include "ui/web/WebCastWidget.h"
 
 #include "ui/helpers/Dpi.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/web/WebView.h"
 
 #include "core/Core.h"
@@ -14,7 +15,6 @@
 #include "diduda/IconedButton.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -133,8 +133,9 @@ WebCastWidget* WebCastWidget::open(const QUrl& url, const QSize& preferredSize)
             // The key goes only to the service's own hosts (urlWithLoginKey checks the host).
             if (sson == core::globals::Sson::WithSson && locator && locator->myUserInfo())
                 link = locator->myUserInfo()->urlWithLoginKey(link);
+            // The page's link: web pages go to the browser, own links run as other people's text.
             if (browser == core::globals::Browser::External)
-                QDesktopServices::openUrl(link);
+                ui::url::openUrl(link, brevont::domain::LinkOrigin::OthersText);
             else
                 slider->webView()->load(link);
         });

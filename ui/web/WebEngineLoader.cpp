@@ -127,6 +127,17 @@ WebEngineModule* webEngineModule()
     return state.loaded;
 }
 
+QString reportedPageAddress(QWebEnginePage* page)
+{
+    // A page exists only once the module is loaded: this never loads it.
+    WebEngineModule* module = page ? webEngineModule() : nullptr;
+    if (!module)
+        return QString();
+    return module->pageUrl(page)
+        .adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+        .toString();
+}
+
 void overrideWebEngineModule(WebEngineModule* module)
 {
     loaderState().override = module;

@@ -124,9 +124,11 @@ public:
     // Loads the address in a page of the user's profile that is never shown; the page goes once it
     // has loaded (or failed, or after a minute at most).
     virtual void loadHiddenPage(const QUrl& url) = 0;
+    // The current address of one of the module's pages (an empty one for null).
+    virtual QUrl pageUrl(QWebEnginePage* page) const = 0;
 };
 
 } // namespace ui::widgets::web
 
-#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/8"
+#define BREVONT_WEB_ENGINE_MODULE_IID "org.brevont.WebEngineModule/9"
 Q_DECLARE_INTERFACE(ui::widgets::web::WebEngineModule, BREVONT_WEB_ENGINE_MODULE_IID)

@@ -360,7 +360,8 @@ bool openLinkOfOtherOriginInBrowser(const QUrl& url)
                              << url.host();
         return true;
     }
-    ui::url::openUrl(target);
+    // A page chose the link: its own links run only what other people's text may run.
+    ui::url::openUrl(target, brevont::domain::LinkOrigin::OthersText);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/web/WebViewWithStatesWidget.h"
 
+#include "ui/url/UrlOpener.h"
 #include "ui/web/WebView.h"
 
 #include "core/Core.h"
@@ -11,7 +12,6 @@
 #include "core/web/js/Notifiers.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QSharedPointer>
 
@@ -66,8 +66,9 @@ WebViewWithStatesWidget::WebViewWithStatesWidget(const QString& objectName, QWid
             // The key goes only to the service's own hosts (urlWithLoginKey checks the host).
             if (sson == core::globals::Sson::WithSson && locator && locator->myUserInfo())
                 url = locator->myUserInfo()->urlWithLoginKey(url);
+            // The page's link: web pages go to the browser, own links run as other people's text.
             if (browser == core::globals::Browser::External)
-                QDesktopServices::openUrl(url);
+                ui::url::openUrl(url, brevont::domain::LinkOrigin::OthersText);
             else
                 load(url);
         });

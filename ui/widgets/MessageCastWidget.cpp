@@ -36,7 +36,7 @@ void openCastLink(const QUrl& link, bool signOn, bool embed, QWidget* banner)
         if (embed && guard)
             WebViewLayeredWidget::open(target, guard, QString());
         else
-            ui::url::openUrl(target);
+            ui::url::openUrl(target, brevont::domain::LinkOrigin::OthersText);
     });
 }
 

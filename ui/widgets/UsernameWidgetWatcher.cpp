@@ -42,7 +42,7 @@ void openLearnMorePage()
         qWarning().noquote() << "[UsernameWidgetWatcher] no web address for the badge page";
         return;
     }
-    ui::url::openUrl(url);
+    ui::url::openUrl(url, brevont::domain::LinkOrigin::Program);
 }
 
 } // namespace

@@ -40,6 +40,8 @@ TEST_P(FileOpenEvents, ReachTheRightAction)
     QCoreApplication::sendEvent(qApp, &event);
 
     EXPECT_EQ(recorder.calls, GetParam().expected);
+    for (brevont::domain::LinkOrigin origin : recorder.origins)
+        EXPECT_EQ(origin, brevont::domain::LinkOrigin::OtherProgram) << "a file-open event comes from another program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FileOpenEvents,
@@ -54,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FileOpenEvents,
             { QStringLiteral("link:brevont://join/42") } },
         FileOpenCase { "WebUrlGoesToTheExecutor", QUrl(QStringLiteral("https://example.org/a")), true,
             { QStringLiteral("link:https://example.org/a") } },
-        FileOpenCase {
-            "UnawaitedSignInRefused", QUrl(QStringLiteral("brevont://ctk?uid=1&token=T")), true, {} }),
+        // The executor's word table refuses it unless a sign-in waits (tested there).
+        FileOpenCase { "SignInLinkGoesToTheExecutor", QUrl(QStringLiteral("brevont://ctk?uid=1&token=T")), true,
+            { QStringLiteral("link:brevont://ctk?uid=1&token=T") } }),
     [](const ::testing::TestParamInfo<FileOpenCase>& info) { return info.param.name; });
 
 TEST(FileOpenHandler, LogsTheLinkWithoutItsValuesAndLetsTheEventThrough)

@@ -1,8 +1,10 @@
 #include "HandOffTestSupport.h"
+#include "tests/data/deeplinks/RecordingDeepLinkHandler.h"
 #include "tests/support/LogCapture.h"
 
 #include "app/handoff/HandOffPayload.h"
 #include "app/handoff/HandOffReceiver.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "duzi/ipc/LocalMessaging.h"
 
 #include <QCoreApplication>
@@ -205,7 +207,8 @@ struct SignInCase
     const char* name;
     const char* url;
     QStringList awaited;
-    bool executed;
+    // Empty: the executor runs nothing.
+    const char* call;
 };
 
 void PrintTo(const SignInCase& c, std::ostream* os)
@@ -217,37 +220,45 @@ class ForwardedSignInLink : public HandOffReceiverTest, public ::testing::WithPa
 {
 };
 
+// A forwarded link reaches the real executor as another program's: sign-in words run only while
+// that sign-in waits.
 TEST_P(ForwardedSignInLink, RunsOnlyWhileThatSignInIsAwaited)
 {
-    recorder_.awaitedWords = GetParam().awaited;
+    QStringList handled;
+    brevont::data::DeepLinkExecutorImpl executor(
+        std::make_unique<deeplinktest::RecordingDeepLinkHandler>(&handled), nullptr, nullptr);
+    const QStringList awaited = GetParam().awaited;
+    executor.setSignInWaiting([awaited](const QString& word) { return awaited.contains(word); });
+    recorder_.executor = [&executor](const QUrl& url, brevont::domain::LinkOrigin origin) {
+        executor.execute(url, origin);
+    };
     attach();
-    const QString url = QString::fromUtf8(GetParam().url);
-    deliver({ program, QStringLiteral("--url"), url });
-    const QStringList expected = GetParam().executed
-        ? QStringList { QStringLiteral("link:") + QUrl(url, QUrl::TolerantMode).toString() }
-        : QStringList {};
-    EXPECT_EQ(recorder_.calls, expected);
+    deliver({ program, QStringLiteral("--url"), QString::fromUtf8(GetParam().url) });
+    ASSERT_EQ(recorder_.origins.size(), 1u);
+    EXPECT_EQ(recorder_.origins.front(), brevont::domain::LinkOrigin::OtherProgram);
+    const QStringList expected = *GetParam().call ? QStringList { QString::fromUtf8(GetParam().call) } : QStringList {};
+    EXPECT_EQ(handled, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, ForwardedSignInLink,
-    ::testing::Values(SignInCase { "LoginRefused", "brevont://login/TOKEN", {}, false },
-        SignInCase { "LoginUpperCaseRefused", "brevont://LOGIN/TOKEN", {}, false },
-        SignInCase { "LoginWithoutHostRefused", "brevont:login/TOKEN", {}, false },
-        SignInCase { "CustomTokenRefused", "brevont://ctk?uid=1&token=T", {}, false },
-        SignInCase { "AppleRedirectRefused", "brevont://apple_redirect?id_token=T", {}, false },
-        SignInCase { "FacebookRedirectRefused", "brevont://facebook_redirect#access_token=T", {}, false },
+    ::testing::Values(SignInCase { "LoginRefused", "brevont://login/TOKEN", {}, "" },
+        SignInCase { "LoginUpperCaseRefused", "brevont://LOGIN/TOKEN", {}, "" },
+        SignInCase { "LoginWithoutHostRefused", "brevont:login/TOKEN", { QStringLiteral("login") }, "" },
+        SignInCase { "CustomTokenRefused", "brevont://ctk?uid=1&token=T", {}, "" },
+        SignInCase { "AppleRedirectRefused", "brevont://apple_redirect?id_token=T", {}, "" },
+        SignInCase { "FacebookRedirectRefused", "brevont://facebook_redirect#access_token=T", {}, "" },
         SignInCase { "OtherWordAwaitedStillRefused", "brevont://apple_redirect?id_token=T",
-            { QStringLiteral("login") }, false },
-        SignInCase { "AwaitedLoginRuns", "brevont://login/TOKEN", { QStringLiteral("login") }, true },
+            { QStringLiteral("login") }, "" },
+        SignInCase { "AwaitedLoginRuns", "brevont://login/TOKEN", { QStringLiteral("login") }, "loginWithToken(TOKEN)" },
         SignInCase { "AwaitedRedirectRuns", "brevont://facebook_redirect#access_token=T",
-            { QStringLiteral("facebook_redirect") }, true },
-        SignInCase { "JoinRuns", "brevont://join/42", {}, true },
-        SignInCase { "RegisterRuns", "brevont://register?actionSource=x", {}, true }),
+            { QStringLiteral("facebook_redirect") }, "facebookRedirect(brevont://facebook_redirect#access_token=T)" },
+        SignInCase { "GroupRuns", "brevont://group/42", {}, "openGroup(42)" },
+        SignInCase { "ExitRuns", "brevont://exit", {}, "exitApplication()" },
+        SignInCase { "RegisterRuns", "brevont://register?actionSource=x", {}, "showRegistration(0,x)" }),
     [](const ::testing::TestParamInfo<SignInCase>& info) { return info.param.name; });
 
 TEST_F(HandOffReceiverTest, LogsHoldNoTokenOrArgumentValues)
 {
-    recorder_.awaitedWords = QStringList { QStringLiteral("login") };
     recorder_.answer = false;
     attach();
     LogCapture log;

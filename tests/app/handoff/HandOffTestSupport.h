@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,18 +17,25 @@ struct Recorder
 {
     QStringList calls;
     bool answer = false;
-    QStringList awaitedWords;
+    // Where each link said it came from.
+    std::vector<brevont::domain::LinkOrigin> origins;
+    // Given, each link is also run there (a real executor).
+    std::function<void(const QUrl&, brevont::domain::LinkOrigin)> executor;
 
     handoff::ExternalRequestActions actions()
     {
         handoff::ExternalRequestActions a;
-        a.executeDeepLink = [this](const QUrl& url) { calls << QStringLiteral("link:") + url.toString(); };
+        a.executeDeepLink = [this](const QUrl& url, brevont::domain::LinkOrigin origin) {
+            calls << QStringLiteral("link:") + url.toString();
+            origins.push_back(origin);
+            if (executor)
+                executor(url, origin);
+        };
         a.openConfigFile = [this](const QString& path) { calls << QStringLiteral("config:") + path; };
         a.confirmConfigFile = [this](const QString& path) {
             calls << QStringLiteral("ask:") + path;
             return answer;
         };
-        a.awaitsSignIn = [this](const QString& word) { return awaitedWords.contains(word); };
         return a;
     }
 

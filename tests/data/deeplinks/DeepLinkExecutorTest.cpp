@@ -1,5 +1,7 @@
 #include "core/qos/QosLogger.h"
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
+#include "tests/data/deeplinks/RecordingDeepLinkHandler.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,70 +9,8 @@
 
 namespace {
 
-using brevont::domain::RegistrationBrowserType;
-using brevont::domain::RoomId;
-
-// Writes every call as "operation(arguments)".
-class RecordingDeepLinkHandler : public brevont::domain::DeepLinkHandler
-{
-public:
-    explicit RecordingDeepLinkHandler(QStringList* calls)
-        : calls_(calls)
-    {
-    }
-
-    void openInvitation(const QString& code) override { add("openInvitation", code); }
-    void joinPrivateRoom(const QString& token) override { add("joinPrivateRoom", token); }
-    void openGroup(RoomId room) override { add("openGroup", room.tableId()); }
-    void goToMessage(const QString& token, qint64 id) override { add("goToMessage", token, id); }
-    void goToRoomMessage(RoomId room, qint64 id) override { add("goToRoomMessage", room.tableId(), id); }
-    void loginWithToken(const QString& token) override { add("loginWithToken", token); }
-    void openUser(int uid) override { add("openUser", uid); }
-    void openMyRoom() override { add("openMyRoom"); }
-    void appleRedirect(const QUrl& url) override { add("appleRedirect", url.toString()); }
-    void facebookRedirect(const QUrl& url) override { add("facebookRedirect", url.toString()); }
-    void showAllRooms() override { add("showAllRooms"); }
-    void createPrivateRoom() override { add("createPrivateRoom"); }
-    void showDiscover() override { add("showDiscover"); }
-    void openUserMiniProfile(quint32 uid) override { add("openUserMiniProfile", uid); }
-    void openProfile(std::optional<quint32> uid) override
-    {
-        uid ? add("openProfile", *uid) : add("openProfile", QStringLiteral("none"));
-    }
-    void editProfile() override { add("editProfile"); }
-    void showHome() override { add("showHome"); }
-    void showLeaderboard() override { add("showLeaderboard"); }
-    void showZulList() override { add("showZulList"); }
-    void showMyRooms() override { add("showMyRooms"); }
-    void showPrivacySettings() override { add("showPrivacySettings"); }
-    void showPropsDashboard() override { add("showPropsDashboard"); }
-    void showRegistration(const RegistrationBrowserType& type, const QString& source) override
-    {
-        add("showRegistration", int(type), source);
-    }
-    void showCategory(int category, int subcategory) override { add("showCategory", category, subcategory); }
-    void showSettings() override { add("showSettings"); }
-    void showStickers() override { add("showStickers"); }
-    void openGiftStoreForSelfWithGift(int gift) override { add("openGiftStoreForSelfWithGift", gift); }
-    void openGiftStoreForSelf() override { add("openGiftStoreForSelf"); }
-    void openGiftStoreForUserWithGift(int uid, int gift) override { add("openGiftStoreForUserWithGift", uid, gift); }
-    void openGiftStoreForUser(int uid) override { add("openGiftStoreForUser", uid); }
-    void openGiftStoreForRoom(RoomId room) override { add("openGiftStoreForRoom", room.tableId()); }
-    void openSubscription() override { add("openSubscription"); }
-    void exitApplication() override { add("exitApplication"); }
-    void customTokenLogin(const QUrl& url) override { add("customTokenLogin", url.toString()); }
-
-private:
-    template <typename... Args> void add(const char* operation, const Args&... args)
-    {
-        QStringList texts;
-        (texts << ... << QVariant(args).toString());
-        *calls_ << QStringLiteral("%1(%2)").arg(QLatin1String(operation), texts.join(QLatin1Char(',')));
-    }
-    void add(const char* operation) { *calls_ << QStringLiteral("%1()").arg(QLatin1String(operation)); }
-
-    QStringList* calls_;
-};
+using brevont::domain::LinkOrigin;
+using deeplinktest::RecordingDeepLinkHandler;
 
 class RecordingQosLogger : public core::qos::QosLogger
 {
@@ -89,6 +29,8 @@ struct DeepLinkRow
     // Empty: no handler call.
     const char* call;
     bool reported;
+    // The link as reported, when not its own text.
+    const char* reportedAs = nullptr;
 };
 
 class DeepLinkExecutorTest : public ::testing::Test
@@ -98,15 +40,20 @@ protected:
         : executor_(std::make_unique<RecordingDeepLinkHandler>(&calls_),
             std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(&qos_), nullptr)
     {
+        executor_.setSignInWaiting([this](const QString& word) { return waiting_.contains(word); });
     }
 
     QStringList calls_;
+    // The sign-in words a sign-in of the program waits for.
+    QStringList waiting_;
     RecordingQosLogger qos_;
     brevont::data::DeepLinkExecutorImpl executor_;
 };
 
+// The program's own links, while every sign-in waits: each word's operation and arguments.
 TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
 {
+    waiting_ = QStringList { "login", "ctk", "apple_redirect", "facebook_redirect" };
     const DeepLinkRow rows[] = {
         { "brevont://uid/1234", "openUser(1234)", false },
         { "brevont://uid/-5", "openUser(-5)", false },
@@ -179,13 +126,13 @@ TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
         { "", "", true },
         // Only the program's own scheme runs.
         { "http://exit", "", true },
-        { "https://login/T", "", true },
+        { "https://login/T", "", true, "https://login/***" },
         { "BREVONT://home", "showHome()", false },
     };
     for (const DeepLinkRow& row : rows) {
         calls_.clear();
         qos_.records.clear();
-        executor_.execute(QUrl(QString::fromUtf8(row.link)));
+        executor_.execute(QUrl(QString::fromUtf8(row.link)), LinkOrigin::Program);
         const QStringList expected = *row.call ? QStringList { QString::fromUtf8(row.call) } : QStringList();
         EXPECT_EQ(calls_, expected) << row.link;
         ASSERT_EQ(qos_.records.size(), row.reported ? 1u : 0u) << row.link;
@@ -196,26 +143,114 @@ TEST_F(DeepLinkExecutorTest, EachLinkCallsOneOperationOrIsReportedOnce)
             EXPECT_EQ(r.event, 11) << row.link;
             EXPECT_EQ(r.level, 16) << row.link;
             EXPECT_EQ(r.summary, QStringLiteral("unknown_deeplink"));
-            EXPECT_EQ(r.details[0], QUrl(QString::fromUtf8(row.link)).toString()) << row.link;
+            const QString reported
+                = row.reportedAs ? QString::fromUtf8(row.reportedAs) : QUrl(QString::fromUtf8(row.link)).toString();
+            EXPECT_EQ(r.details[0], reported) << row.link;
         }
     }
 }
 
 TEST_F(DeepLinkExecutorTest, ReportedLinksCarryNoCredentials)
 {
-    executor_.execute(QUrl(QStringLiteral("https://login/x?token=SECRET1&keep=1#access_token=SECRET2&s=2")));
-    ASSERT_EQ(qos_.records.size(), 1u);
-    const QString text = qos_.records.front().details[0];
-    EXPECT_FALSE(text.contains(QLatin1String("SECRET"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QLatin1String("keep=1"))) << qPrintable(text);
-    EXPECT_TRUE(text.startsWith(QLatin1String("https://login/x?"))) << qPrintable(text);
+    struct
+    {
+        const char* link;
+        const char* reported;
+    } const rows[] = {
+        { "https://login/x?token=SECRET1&keep=1#access_token=SECRET2&s=2",
+            "https://login/***?keep=1&token=***#s=2&access_token=***" },
+        // The path words after a sign-in word are the token.
+        { "https://login/SECRET3", "https://login/***" },
+        { "https://LOGIN/SECRET3/SECRET4/", "https://login/***/***/" },
+        { "brevont:login/SECRET5", "brevont:login/***" },
+        { "https://pages.test/a/ctk/SECRET6?uid=1", "https://pages.test/a/ctk/***?uid=1" },
+        { "brevont://bogus/google_redirect/SECRET7", "brevont://bogus/google_redirect/***" },
+        // Nothing to mask: reported whole.
+        { "https://pages.test/loginhelp/7", "https://pages.test/loginhelp/7" },
+    };
+    for (const auto& row : rows) {
+        qos_.records.clear();
+        executor_.execute(QUrl(QString::fromUtf8(row.link)), LinkOrigin::Program);
+        ASSERT_EQ(qos_.records.size(), 1u) << row.link;
+        EXPECT_EQ(qos_.records.front().details[0].toStdString(), std::string(row.reported)) << row.link;
+    }
+
+    // A refused sign-in link is logged with its token masked too.
+    testsupport::LogCapture log;
+    executor_.execute(QUrl(QStringLiteral("brevont://login/SECRET8?token=SECRET9")), LinkOrigin::OthersText);
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("brevont://login/***"))) << qPrintable(log.text());
+    EXPECT_FALSE(log.text().contains(QLatin1String("SECRET"))) << qPrintable(log.text());
 }
 
 TEST_F(DeepLinkExecutorTest, RunningALinkTwiceCallsTwice)
 {
-    executor_.execute(QUrl(QStringLiteral("brevont://uid/1")));
-    executor_.execute(QUrl(QStringLiteral("brevont://uid/1")));
+    executor_.execute(QUrl(QStringLiteral("brevont://uid/1")), LinkOrigin::OthersText);
+    executor_.execute(QUrl(QStringLiteral("brevont://uid/1")), LinkOrigin::OthersText);
     EXPECT_EQ(calls_, QStringList({ "openUser(1)", "openUser(1)" }));
+}
+
+struct OriginRow
+{
+    const char* link;
+    LinkOrigin origin;
+    // The sign-in words waited for.
+    QStringList waiting;
+    // Empty: refused, no handler call.
+    const char* call;
+};
+
+// Where a link comes from decides whether its word runs, in one table: other people's text joins
+// rooms and opens conversations and pages, but never quits, registers or signs in; sign-in words
+// run only while a sign-in of the program waits for that word, whoever hands them in.
+TEST_F(DeepLinkExecutorTest, TheLinksOriginDecidesWhichWordsRun)
+{
+    const QStringList all { "login", "ctk", "apple_redirect", "facebook_redirect" };
+    const OriginRow rows[] = {
+        { "brevont://exit", LinkOrigin::Program, {}, "exitApplication()" },
+        { "brevont://exit", LinkOrigin::OtherProgram, {}, "exitApplication()" },
+        { "brevont://exit", LinkOrigin::OthersText, {}, "" },
+        { "brevont://EXIT", LinkOrigin::OthersText, {}, "" },
+        { "BREVONT://exit/", LinkOrigin::OthersText, {}, "" },
+        { "brevont://register?actionSource=a", LinkOrigin::OtherProgram, {}, "showRegistration(0,a)" },
+        { "brevont://register?actionSource=a", LinkOrigin::OthersText, {}, "" },
+        { "brevont://login/T", LinkOrigin::Program, {}, "" },
+        { "brevont://login/T", LinkOrigin::Program, { "login" }, "loginWithToken(T)" },
+        { "brevont://login/T", LinkOrigin::OtherProgram, {}, "" },
+        { "brevont://login/T", LinkOrigin::OtherProgram, { "ctk" }, "" },
+        { "brevont://login/T", LinkOrigin::OtherProgram, { "login" }, "loginWithToken(T)" },
+        { "brevont://login/T", LinkOrigin::OthersText, all, "" },
+        { "brevont://ctk?uid=1&token=t", LinkOrigin::OtherProgram, { "ctk" },
+            "customTokenLogin(brevont://ctk?uid=1&token=t)" },
+        { "brevont://ctk?uid=1&token=t", LinkOrigin::OthersText, all, "" },
+        { "brevont://apple_redirect?code=c", LinkOrigin::OthersText, all, "" },
+        { "brevont://facebook_redirect#t=1", LinkOrigin::OthersText, all, "" },
+        // What chat links are for.
+        { "brevont://group/5001", LinkOrigin::OthersText, {}, "openGroup(5001)" },
+        { "brevont://join_private/tok", LinkOrigin::OthersText, {}, "joinPrivateRoom(tok)" },
+        { "brevont://gotomessage?room_id=5&message_id=9", LinkOrigin::OthersText, {}, "goToRoomMessage(5,9)" },
+        { "brevont://gotomessage?join_token=T&message_id=9", LinkOrigin::OthersText, {}, "goToMessage(T,9)" },
+        { "brevont://uid/1002", LinkOrigin::OthersText, {}, "openUser(1002)" },
+        { "brevont://invitation?invitecode=A", LinkOrigin::OthersText, {}, "openInvitation(A)" },
+        { "brevont://showcatsub/3/7", LinkOrigin::OthersText, {}, "showCategory(3,7)" },
+        { "brevont://vgstore/uid/3", LinkOrigin::OthersText, {}, "openGiftStoreForUser(3)" },
+        { "brevont://home", LinkOrigin::OthersText, {}, "showHome()" },
+        { "brevont://settings", LinkOrigin::OthersText, {}, "showSettings()" },
+    };
+    for (const OriginRow& row : rows) {
+        calls_.clear();
+        qos_.records.clear();
+        waiting_ = row.waiting;
+        testsupport::LogCapture log;
+        executor_.execute(QUrl(QString::fromUtf8(row.link)), row.origin);
+        const QString trace = QStringLiteral("%1 from origin %2 waiting %3")
+                                  .arg(QString::fromUtf8(row.link))
+                                  .arg(int(row.origin))
+                                  .arg(row.waiting.join(QLatin1Char(',')));
+        const QStringList expected = *row.call ? QStringList { QString::fromUtf8(row.call) } : QStringList();
+        EXPECT_EQ(calls_, expected) << qPrintable(trace);
+        EXPECT_TRUE(qos_.records.empty()) << "a refused word is no unknown link: " << qPrintable(trace);
+        EXPECT_EQ(log.contains(QtWarningMsg, QStringLiteral("refused")), expected.isEmpty()) << qPrintable(trace);
+    }
 }
 
 } // namespace

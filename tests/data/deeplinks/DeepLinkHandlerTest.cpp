@@ -95,7 +95,12 @@ protected:
         shell_.signIn();
         loadOwnInfo(uid);
     }
-    void run(const char* link) { executor_->execute(QUrl(QString::fromUtf8(link))); }
+    // The handler's own behaviour: the links come from the program, and every sign-in waits.
+    void run(const char* link)
+    {
+        executor_->setSignInWaiting([](const QString&) { return true; });
+        executor_->execute(QUrl(QString::fromUtf8(link)), brevont::domain::LinkOrigin::Program);
+    }
 
     testsupport::ShellServices shell_;
     std::shared_ptr<core::SessionSettings> sessionSettings_

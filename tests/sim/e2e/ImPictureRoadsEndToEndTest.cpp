@@ -3,7 +3,9 @@
 // through the real editor, the session's upload and the service's hand-over.
 
 #include "EndToEndFixture.h"
+#include "LinkClicks.h"
 #include "core/Core.h"
+#include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "core/UsersInfoCache.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Image.h"
@@ -43,6 +45,8 @@
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/im/SendImageConfirmation.h"
 #include "ui/im/WelcomeToNonPrivateUserWidget.h"
 #include "ui/im/WelcomeToPrivateUserWidget.h"
@@ -552,6 +556,39 @@ TEST_F(ImPictureRoadsEndToEnd, AnEmptyConversationGreetsByThePeersPrivacy)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !erin->hasWelcomeScreen(); }, kWaitMs));
     for (const sim::Violation& v : sim().recorder().violations())
         ADD_FAILURE() << v.detail.toStdString();
+}
+
+// A private message with an exit link, opened the way start-up wires the opener: the click reaches
+// the executor as other people's text and the program goes on; a link that only navigates (home)
+// still runs from the conversation.
+TEST_F(ImPictureRoadsEndToEnd, APrivateMessagesLinkCannotQuitTheProgram)
+{
+    int quits = 0;
+    brevont::data::DeepLinkExecutorImpl links(
+        std::make_unique<e2etest::QuitCountingHandler>(state_.get(), me_.get(), router_.get(), &quits),
+        std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr), nullptr);
+    ui::url::setDeepLinkExecutor(
+        [&links](const QUrl& url, brevont::domain::LinkOrigin origin) { links.execute(url, origin); });
+    QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0 && app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 look brevont://exit now").arg(world::bob))
+                     .startsWith(QStringLiteral("error")));
+    ui::im::ImWidget* docked = dock(world::bob);
+    ASSERT_NE(docked, nullptr);
+    e2etest::expectRefusedLinkClick(QStringLiteral("look brevont://exit now"), QStringLiteral("brevont://exit"), kWaitMs);
+    EXPECT_EQ(quits, 0) << "other people's text does not quit the program";
+    EXPECT_TRUE(app_->mainWindow()->isVisible());
+
+    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 try brevont://home").arg(world::bob))
+                     .startsWith(QStringLiteral("error")));
+    QTextBrowser* line = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(QStringLiteral("try brevont://home"))) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(e2etest::clickChatLink(line, QStringLiteral("brevont://home")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Home; }, kWaitMs))
+        << "a link that only navigates still runs from a conversation";
+    ui::url::setDeepLinkExecutor({});
 }
 
 } // namespace

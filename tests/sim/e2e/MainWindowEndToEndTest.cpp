@@ -18,6 +18,7 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
@@ -35,6 +36,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/Shots.h"
+#include "tests/sim/e2e/LinkClicks.h"
 #include "tests/support/UrlOpenRecorder.h"
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
@@ -44,6 +46,7 @@
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/rooms/muted/MutedPopUp.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/MessageCastWidget.h"
@@ -52,10 +55,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrlQuery>
+
+#include <httplib.h>
 
 #include <memory>
 
@@ -214,7 +221,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
         std::make_unique<brevont::data::DeepLinkHandlerImpl>(state_.get(), me_.get(), router_.get()),
         std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr),
         std::make_shared<brevont::data::DeepLinkUtilsImpl>([](int) { return QString(); }, [] { return QString(); }));
-    links.execute(QUrl(QStringLiteral("brevont://group/5001")));
+    links.execute(QUrl(QStringLiteral("brevont://group/5001")), brevont::domain::LinkOrigin::OtherProgram);
     signInAsAlice();
     QElapsedTimer sinceSignIn;
     sinceSignIn.start();
@@ -226,7 +233,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
     EXPECT_GE(sinceSignIn.elapsed(), 1900);
     EXPECT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
 
-    links.execute(QUrl(QStringLiteral("brevont://uid/1002")));
+    links.execute(QUrl(QStringLiteral("brevont://uid/1002")), brevont::domain::LinkOrigin::OtherProgram);
     EXPECT_TRUE(QTest::qWaitFor([this] { return states_->isCurrentIm(world::bob); }, kWaitMs))
         << "the conversation with bob is the view";
 
@@ -234,7 +241,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
     core::events::Bus::send(new core::events::OpenSettings(0));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return states_->currentState() == ui::helpers::MainViewState::Settings; }, kWaitMs));
-    links.execute(QUrl(QStringLiteral("brevont://zullist")));
+    links.execute(QUrl(QStringLiteral("brevont://zullist")), brevont::domain::LinkOrigin::OtherProgram);
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return states_->currentState() != ui::helpers::MainViewState::Settings; }, kWaitMs));
     EXPECT_TRUE(app_->mainWindow()->isVisible());
@@ -400,6 +407,131 @@ TEST_F(MainWindowEndToEnd, OwnUserHeaderShowsTheServicesCrownFlairAndPlate)
         kWaitMs))
         << flairPixel().name().toStdString();
     shot(QStringLiteral("own-user-header-bob"));
+}
+
+// Links in what other people wrote, opened the way start-up wires the opener: a click on the real
+// widgets reaches the executor as other people's text.
+class OutsideLinksEndToEnd : public MainWindowEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowEndToEnd::SetUp();
+        if (HasFatalFailure())
+            return;
+        links_ = std::make_unique<brevont::data::DeepLinkExecutorImpl>(
+            std::make_unique<e2etest::QuitCountingHandler>(state_.get(), me_.get(), router_.get(), &quits_),
+            std::make_unique<brevont::data::DeepLinkErrorHandlerImpl>(nullptr), nullptr);
+        ui::url::setDeepLinkExecutor([this](const QUrl& url, brevont::domain::LinkOrigin origin) {
+            links_->execute(url, origin);
+        });
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible() && me_->isLoaded(); }, kWaitMs));
+    }
+
+    void TearDown() override
+    {
+        ui::url::setDeepLinkExecutor({});
+        MainWindowEndToEnd::TearDown();
+        links_.reset();
+    }
+
+    // A room line of that kind (say, whisper to alice, system), through the service's room-chat
+    // control route.
+    void roomLine(int group, int uid, const QString& text, const QString& kind = QStringLiteral("say"))
+    {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("group"), QString::number(group));
+        query.addQueryItem(QStringLiteral("kind"), kind);
+        query.addQueryItem(QStringLiteral("uid"), QString::number(uid));
+        query.addQueryItem(QStringLiteral("to"), QString::number(world::alice));
+        query.addQueryItem(QStringLiteral("text"), text);
+        httplib::Client client("127.0.0.1", sim().httpPort());
+        const auto answer = client.Post(
+            (QStringLiteral("/sim/control/room-chat?") + query.toString(QUrl::FullyEncoded)).toStdString());
+        ASSERT_TRUE(answer);
+        ASSERT_EQ(answer->status, 200) << answer->body;
+    }
+
+    // A link shown in a line from someone else is clicked: the executor refuses it, nothing quits.
+    void expectRefusedClick(const QString& lineText, const QString& href)
+    {
+        e2etest::expectRefusedLinkClick(lineText, href, kWaitMs);
+        EXPECT_EQ(quits_, 0) << "other people's text does not quit the program";
+        EXPECT_TRUE(app_->mainWindow()->isVisible());
+    }
+
+    int quits_ = 0;
+    std::unique_ptr<brevont::data::DeepLinkExecutorImpl> links_;
+};
+
+TEST_F(OutsideLinksEndToEnd, RoomLinesCannotQuitButARoomLinkJoins)
+{
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); }, kWaitMs));
+
+    roomLine(world::loungeGroup, world::loungebot, QStringLiteral("look brevont://exit now"));
+    expectRefusedClick(QStringLiteral("look brevont://exit now"), QStringLiteral("brevont://exit"));
+    shot(QStringLiteral("room-line-exit-link"));
+    // A whisper and the service's own line in the room are text from outside too.
+    roomLine(world::loungeGroup, world::loungebot, QStringLiteral("psst brevont://exit"), QStringLiteral("whisper"));
+    expectRefusedClick(QStringLiteral("psst brevont://exit"), QStringLiteral("brevont://exit"));
+    roomLine(world::loungeGroup, 0, QStringLiteral("Notice: brevont://exit"), QStringLiteral("system"));
+    expectRefusedClick(QStringLiteral("Notice: brevont://exit"), QStringLiteral("brevont://exit"));
+
+    // What chat links are for still works: the room link joins the Music Corner.
+    const auto corner = brevont::domain::RoomId::fromTableId(world::musicCornerTable);
+    const QString join = QStringLiteral("come over brevont://group/%1").arg(world::musicCornerTable);
+    roomLine(world::loungeGroup, world::loungebot, join);
+    QTextBrowser* line = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(join)) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(e2etest::clickChatLink(line, QStringLiteral("brevont://group/%1").arg(world::musicCornerTable)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(corner); }, kWaitMs))
+        << "a room link from chat joins the room";
+    EXPECT_EQ(quits_, 0);
+}
+
+// The Lobby's room whose name is markup with an exit link: wherever its name shows, it is text.
+TEST_F(OutsideLinksEndToEnd, TheHostileRoomNameIsTextWhereverItShows)
+{
+    const QString name = QStringLiteral("<b>X</b><a href=\"brevont://exit\">y</a>");
+    const auto hostile = brevont::domain::RoomId::fromTableId(6901);
+    core::events::Bus::send(new core::events::JoinRoom(hostile, 7));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(hostile); }, kWaitMs));
+    QList<QWidget*> showing;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            showing.clear();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                for (auto* label : window->findChildren<diduda::PlainText*>()) {
+                    if (label->isVisible() && label->text().contains(name))
+                        showing << label;
+                }
+                for (auto* label : window->findChildren<QLabel*>()) {
+                    if (label->isVisible() && label->text().contains(QLatin1String("brevont://exit")))
+                        showing << label;
+                }
+            }
+            return !showing.isEmpty();
+        },
+        kWaitMs))
+        << "the room's name is shown";
+    for (QWidget* shown : showing) {
+        if (auto* label = qobject_cast<diduda::PlainText*>(shown)) {
+            EXPECT_EQ(label->document()->toPlainText(), label->text()) << "shown literally";
+        } else if (auto* label = qobject_cast<QLabel*>(shown)) {
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            EXPECT_FALSE(rich && label->text().contains(QLatin1String("<a "))) << qPrintable(label->text());
+        }
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quits_, 0);
+    EXPECT_TRUE(app_->mainWindow()->isVisible());
+    shot(QStringLiteral("hostile-room-name"));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(QosEndToEnd, FirstUserIdSendsTheStartSequenceInOrder)
 
 TEST_F(QosEndToEnd, UnknownLinkGivesOneRecordAtTheService)
 {
-    links_->execute(QUrl(QStringLiteral("brevont://bogus")));
+    links_->execute(QUrl(QStringLiteral("brevont://bogus")), brevont::domain::LinkOrigin::OtherProgram);
     const auto records = qosRecordsWhen([](const auto& r) { return hasLogText(r, "unknown_deeplink"); });
     QVector<sim::QosRecord> reports;
     for (const auto& r : records) {
@@ -148,7 +148,7 @@ TEST_F(QosEndToEnd, SignedInRecordsCarryThePlan)
 {
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
-    links_->execute(QUrl(QStringLiteral("brevont://still_bogus")));
+    links_->execute(QUrl(QStringLiteral("brevont://still_bogus")), brevont::domain::LinkOrigin::OtherProgram);
     const auto records = qosRecordsWhen([](const auto& r) { return hasLogText(r, "unknown_deeplink"); });
     for (const auto& r : records) {
         if (r.fields.value("text").toString() != "unknown_deeplink")

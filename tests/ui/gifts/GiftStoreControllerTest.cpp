@@ -461,7 +461,7 @@ TEST_F(GiftStoreControllerTest, BuyPagesGoToTheBrowserOnlyAsWebPages)
         { "buy_vgift_sub", "https://shop.brevont.test/sub" } });
     testsupport::UrlOpenRecorder browser({ QStringLiteral("http"), QStringLiteral("https") });
     QVector<QUrl> inProcess;
-    ui::url::setDeepLinkExecutor([&inProcess](const QUrl& url) { inProcess << url; });
+    ui::url::setDeepLinkExecutor([&inProcess](const QUrl& url, brevont::domain::LinkOrigin) { inProcess << url; });
     ui::gifts::GiftStoreController store;
     store.openBuyCredits(23);
     store.openGiftSubscription(19);

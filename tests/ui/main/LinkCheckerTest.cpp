@@ -80,7 +80,10 @@ protected:
         services.deepLinkUtils = std::make_shared<SchemeDeepLinks>();
         services.urlChecker = checker_;
         core::Core::instance()->publish(services);
-        ui::url::setDeepLinkExecutor([this](const QUrl& url) { inProcess_.push_back(url); });
+        ui::url::setDeepLinkExecutor([this](const QUrl& url, brevont::domain::LinkOrigin origin) {
+            inProcess_.push_back(url);
+            origins_.push_back(origin);
+        });
         host_ = std::make_unique<QWidget>();
         host_->resize(1000, 700);
         host_->show();
@@ -126,6 +129,7 @@ protected:
     std::shared_ptr<ScriptedUrlChecker> checker_ = std::make_shared<ScriptedUrlChecker>();
     std::unique_ptr<QWidget> host_;
     QVector<QUrl> inProcess_;
+    QVector<brevont::domain::LinkOrigin> origins_;
     testsupport::UrlOpenRecorder desktop_ { { QStringLiteral("http"), QStringLiteral("https"),
         QStringLiteral("file"), QStringLiteral("brevont") } };
 };
@@ -147,6 +151,7 @@ TEST_F(LinkCheckerTest, WithoutTheCheckLinksGoToTheCheckPage)
     EXPECT_EQ(desktop_.opened.size(), 1) << "own links stay in the program";
     ASSERT_EQ(inProcess_.size(), 1);
     EXPECT_EQ(inProcess_.front().host(), QStringLiteral("join"));
+    EXPECT_EQ(origins_.front(), brevont::domain::LinkOrigin::OthersText) << "a clicked link is someone's text";
     EXPECT_TRUE(openBoxes().isEmpty());
 }
 
@@ -209,6 +214,7 @@ TEST_F(LinkCheckerTest, DeepLinksSkipTheCheckAndStayInTheProgram)
     configure(true);
     ui::openUrlInBrowserWithLinkChecker(QUrl(QStringLiteral("brevont://join/5001")), host_.get());
     ASSERT_EQ(inProcess_.size(), 1);
+    EXPECT_EQ(origins_.front(), brevont::domain::LinkOrigin::OthersText) << "a clicked link is someone's text";
     EXPECT_TRUE(checker_->asked.isEmpty());
 
     EXPECT_TRUE(desktop_.opened.isEmpty());

@@ -245,14 +245,19 @@ TEST_F(MainInteractorTest, LinksOpenInTheBrowserOrInProcessAndNothingElse)
         SCOPED_TRACE(c.url);
         fixture.urls.opened.clear();
         fixture.deepLinks.clear();
-        EXPECT_EQ(ui::url::openUrl(QUrl(QString::fromLatin1(c.url))), c.result);
+        EXPECT_EQ(ui::url::openUrl(QUrl(QString::fromLatin1(c.url)), brevont::domain::LinkOrigin::Program), c.result);
         EXPECT_EQ(fixture.urls.opened.size(), c.result == ui::url::OpenResult::Browser ? 1 : 0);
         EXPECT_EQ(fixture.deepLinks.size(), c.result == ui::url::OpenResult::InProcess ? 1 : 0);
     }
+    fixture.deepLinkOrigins.clear();
     interactor->openUrl(QUrl(QStringLiteral("file:///tmp/x")));
     interactor->openUrlWithLinkChecker(QUrl(QStringLiteral("brevont://exit")), nullptr);
+    interactor->openUrl(QUrl(QStringLiteral("brevont://group/5")));
     EXPECT_TRUE(fixture.urls.opened.isEmpty());
-    EXPECT_EQ(fixture.deepLinks.size(), 1);
+    EXPECT_EQ(fixture.deepLinks.size(), 2);
+    EXPECT_EQ(fixture.deepLinkOrigins,
+        QVector<brevont::domain::LinkOrigin>(2, brevont::domain::LinkOrigin::OthersText))
+        << "links the interactor opens for chat and the service are their text";
 }
 
 TEST_F(MainInteractorTest, TheLoginKeyGoesOnlyToTheServicesOwnSecurePages)

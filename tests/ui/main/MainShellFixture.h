@@ -70,7 +70,10 @@ public:
             core::events::Bus::init();
             ownsBus = true;
         }
-        ui::url::setDeepLinkExecutor([this](const QUrl& url) { deepLinks.append(url); });
+        ui::url::setDeepLinkExecutor([this](const QUrl& url, brevont::domain::LinkOrigin origin) {
+            deepLinks.append(url);
+            deepLinkOrigins.append(origin);
+        });
     }
     ~MainShellServices()
     {
@@ -118,6 +121,7 @@ public:
     testsupport::UrlOpenRecorder urls { { QStringLiteral("http"), QStringLiteral("https"),
         QStringLiteral("file") } };
     QVector<QUrl> deepLinks;
+    QVector<brevont::domain::LinkOrigin> deepLinkOrigins;
     bool ownsBus = false;
 };
 

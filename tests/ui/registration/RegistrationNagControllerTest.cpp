@@ -226,13 +226,19 @@ TEST_F(RegistrationNag, OnlyItsOwnActivatedSlidersOpenTheRegistration)
 TEST_F(RegistrationNag, TheOwnLinkRunsInProcess)
 {
     QVector<QUrl> executed;
-    ui::url::setDeepLinkExecutor([&](const QUrl& url) { executed << url; });
+    QVector<brevont::domain::LinkOrigin> origins;
+    ui::url::setDeepLinkExecutor([&](const QUrl& url, brevont::domain::LinkOrigin origin) {
+        executed << url;
+        origins << origin;
+    });
     make({}, false);
     checkAt(1200);
     emit sliders_->notificationActivated(101, true);
     ui::url::setDeepLinkExecutor({});
     ASSERT_EQ(executed.size(), 1);
     EXPECT_EQ(executed.first().host(), QStringLiteral("register"));
+    EXPECT_EQ(origins, QVector<brevont::domain::LinkOrigin> { brevont::domain::LinkOrigin::Program })
+        << "the program's own notification, not someone's text";
 }
 
 } // namespace

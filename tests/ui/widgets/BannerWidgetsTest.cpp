@@ -213,7 +213,10 @@ protected:
         data.nickname = QStringLiteral("alice");
         data.loginKey = QStringLiteral("KEY+1");
         emit gateway_->myInfoChanged(data);
-        ui::url::setDeepLinkExecutor([this](const QUrl& url) { deepLinks_ << url; });
+        ui::url::setDeepLinkExecutor([this](const QUrl& url, brevont::domain::LinkOrigin origin) {
+            deepLinks_ << url;
+            origins_ << origin;
+        });
     }
     ~MessageCastLinks() override
     {
@@ -271,6 +274,7 @@ protected:
         QStringLiteral("brevont"), QStringLiteral("file"), QStringLiteral("javascript") } };
     QWidget host_;
     QVector<QUrl> deepLinks_;
+    QVector<brevont::domain::LinkOrigin> origins_;
     QVector<QUrl> embedded_;
 };
 
@@ -305,6 +309,7 @@ TEST_F(MessageCastLinks, OnlyWebAndOwnLinksOpenAndTheKeyStaysWithTheService)
                 std::string(c.url) + (c.embed ? " embedded" : "") + (multiWindow ? " card" : " strip"));
             recorder_.opened.clear();
             deepLinks_.clear();
+            origins_.clear();
             clickCastButton(multiWindow, QString::fromLatin1(c.url), c.signOn, c.embed);
             const auto text = [](const QVector<QUrl>& urls) {
                 return urls.isEmpty() ? QString() : urls.last().toString(QUrl::FullyEncoded);
@@ -312,6 +317,8 @@ TEST_F(MessageCastLinks, OnlyWebAndOwnLinksOpenAndTheKeyStaysWithTheService)
             EXPECT_EQ(text(recorder_.opened).toStdString(), std::string(c.browser));
             EXPECT_LE(recorder_.opened.size(), 1);
             EXPECT_EQ(text(deepLinks_).toStdString(), std::string(c.deepLink));
+            for (brevont::domain::LinkOrigin origin : origins_)
+                EXPECT_EQ(origin, brevont::domain::LinkOrigin::OthersText) << "a cast is the service's text";
             EXPECT_EQ(text(embedded_).toStdString(), std::string(c.embedded));
             for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
                 w->reject();

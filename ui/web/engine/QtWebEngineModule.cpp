@@ -514,6 +514,8 @@ public:
         page->load(url);
     }
 
+    QUrl pageUrl(QWebEnginePage* page) const override { return page ? page->url() : QUrl(); }
+
 private:
     static constexpr int hiddenPageLifetimeMs = 60000;
     ui::widgets::web::PageServices pageServices_;
