@@ -17,6 +17,13 @@ PopupFrame::PopupFrame(QWidget* parent)
 {
     shadow.setSize(dpiScaledX(3));
     shadow.setColor(shadowColor);
+    base::followWindowTranslucency(this, [this](bool now) {
+        translucent = now;
+        translucencyChanged();
+        if (contentSize.isValid())
+            updateFrameGeometry();
+        update();
+    });
 }
 
 void PopupFrame::setContent(QWidget* widget)
