@@ -532,6 +532,9 @@ TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStops
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
         << "the same stream goes on in the window";
+    // The chosen size (320 x 240 by default) is the picture's, the window's frame comes around it.
+    EXPECT_EQ(body->size(), QSize(320, 240 + body->headerHeight()));
+    EXPECT_EQ(viewer->size(), QSize(320, 240));
     testsupport::saveShot(window->window(), QStringLiteral("detached-window"));
 
     emit window->closeButtonClicked();
