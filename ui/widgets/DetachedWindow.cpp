@@ -2,6 +2,7 @@
 #include "ui/widgets/DetachedWindow_p.h"
 
 #include "diduda/base/DropShadow.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/base/Translucency.h"
 #include "ui/helpers/Dpi.h"
 
@@ -84,6 +85,7 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
 {
     translucent = diduda::base::applyWindowTranslucency(this);
     setMinimumSize(helpers::dpiScaledSize(QSize(100, 100)));
+    diduda::base::keepInsideScreen(this);
     shadow->setColor(QColor(0, 0, 0, 51));
     shadow->setSize(helpers::dpiScaledX(2));
     setMarginsFor(translucent);
