@@ -18,6 +18,12 @@ ComboBoxPopupPrivate::ComboBoxPopupPrivate(QWidget* comboBox)
     layout->setSpacing(0);
 }
 
+void ComboBoxPopupPrivate::translucencyChanged()
+{
+    shadowEnabled = shadowWanted && translucent;
+    layout->setContentsMargins(shadowRoom());
+}
+
 QMargins ComboBoxPopupPrivate::shadowRoom() const
 {
     if (shadowEnabled)
@@ -114,6 +120,7 @@ bool ComboBoxPopup::isVisible() const
 
 void ComboBoxPopup::setShadowEnabled(bool enabled)
 {
+    d->shadowWanted = enabled;
     d->shadowEnabled = enabled && d->translucent;
     d->layout->setContentsMargins(d->shadowRoom());
     if (d->contentSize.isValid())

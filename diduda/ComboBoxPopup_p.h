@@ -10,7 +10,10 @@ public:
     explicit ComboBoxPopupPrivate(QWidget* comboBox);
 
     QMargins shadowRoom() const;
+    void translucencyChanged() override;
 
+    // What the owner asked for; shown only where translucent windows work.
+    bool shadowWanted = true;
     bool shadowEnabled = true;
     double radius = 0;
     bool borderVisible = true;

@@ -5,6 +5,8 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPolygon>
 
 #include <array>
@@ -80,8 +82,37 @@ PopupPrivate::PopupPrivate(QWidget* parent)
 
 void PopupPrivate::applyMarginRule()
 {
-    const bool margins = translucent && (shadowVisible || arrowVisible);
+    // An opaque window keeps the arrow's room too: its shape leaves the rest of the margin out.
+    const bool margins = translucent ? (shadowVisible || arrowVisible) : arrowVisible;
     layout->setContentsMargins(margins ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
+    updateShape();
+}
+
+void PopupPrivate::translucencyChanged()
+{
+    shadowVisible = shadowWanted && translucent;
+    applyMarginRule();
+}
+
+void PopupPrivate::updateShape()
+{
+    if (translucent || (borderRadius <= 0 && !arrowVisible)) {
+        clearMask();
+        return;
+    }
+    const QRect body = rect().marginsRemoved(contentMargins());
+    QPainterPath outline;
+    outline.addRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
+    QRegion shape(outline.toFillPolygon().toPolygon());
+    if (arrowVisible)
+        shape += QRegion(polygonOf(arrowShapeFor(arrowSide, arrowOffset, width(), height()).polygon));
+    setMask(shape);
+}
+
+void PopupPrivate::resizeEvent(QResizeEvent* event)
+{
+    PopupFrame::resizeEvent(event);
+    updateShape();
 }
 
 void PopupPrivate::paintArrow(QPainter& painter)
@@ -120,6 +151,8 @@ void PopupPrivate::paintEvent(QPaintEvent*)
             shadow.paint(&painter, shadowRect);
         if (arrowVisible)
             paintArrow(painter);
+    } else if (arrowVisible) {
+        paintArrow(painter);
     }
     painter.setPen(backgroundColor);
     painter.setBrush(backgroundColor);
@@ -180,6 +213,8 @@ void Popup::setArrowVisible(bool visible)
 {
     d->arrowVisible = visible;
     d->applyMarginRule();
+    if (d->contentSize.isValid())
+        d->updateFrameGeometry();
 }
 
 bool Popup::isArrowVisible() const
@@ -205,10 +240,12 @@ void Popup::setArrowPosition(ArrowSide side, int offset)
         d->arrowOffset = offset + m.bottom();
         break;
     }
+    d->updateShape();
 }
 
 void Popup::setShadowVisible(bool visible)
 {
+    d->shadowWanted = visible;
     d->shadowVisible = visible && d->translucent;
     d->applyMarginRule();
 }
@@ -257,6 +294,7 @@ void Popup::setBorderRadius(qreal radius)
     const auto whole = static_cast<unsigned>(qMax<qreal>(0, radius));
     d->borderRadius = whole;
     d->shadow.setCornerRadius(whole);
+    d->updateShape();
 }
 
 int Popup::borderRadius() const

@@ -1,6 +1,7 @@
 #include "diduda/PopupFrame_p.h"
 
 #include "diduda/base/Presets.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/base/Translucency.h"
 #include "duzi/display/DisplayScale.h"
 
@@ -17,6 +18,13 @@ PopupFrame::PopupFrame(QWidget* parent)
 {
     shadow.setSize(dpiScaledX(3));
     shadow.setColor(shadowColor);
+    base::followWindowTranslucency(this, [this](bool now) {
+        translucent = now;
+        translucencyChanged();
+        if (contentSize.isValid())
+            updateFrameGeometry();
+        update();
+    });
 }
 
 void PopupFrame::setContent(QWidget* widget)
@@ -59,8 +67,11 @@ QMargins PopupFrame::contentMargins() const
 void PopupFrame::updateFrameGeometry()
 {
     const QMargins m = contentMargins();
-    setGeometry(QRect(
-        anchor - QPoint(m.left(), m.top()), contentSize + QSize(m.left() + m.right(), m.top() + m.bottom())));
+    QRect frame(anchor - QPoint(m.left(), m.top()), contentSize + QSize(m.left() + m.right(), m.top() + m.bottom()));
+    // The body stays on the anchor's screen; only the shadow's margin may run past its edge.
+    const QRect body = frame.marginsRemoved(m);
+    frame.translate(base::movedInside(body, base::availableAreaAt(anchor)).topLeft() - body.topLeft());
+    setGeometry(frame);
 }
 
 void PopupFrame::showEvent(QShowEvent* event)

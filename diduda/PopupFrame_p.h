@@ -39,6 +39,9 @@ public:
     // False where translucent windows show black: no shadow and no room for it.
     bool translucent = true;
 
+    // The answer changed (a compositing manager started or stopped): lay the frame out for it.
+    virtual void translucencyChanged() { }
+
 signals:
     void visibleChanged(bool visible);
     void mouseEntered();

@@ -11,8 +11,12 @@ public:
     explicit PopupPrivate(QWidget* parent);
 
     void applyMarginRule();
+    // Where windows are opaque, the window takes the body's rounded shape and the arrow's.
+    void updateShape();
+    void translucencyChanged() override;
 
-    // Stays off where translucent windows show black, and so does the arrow.
+    // What the owner asked for; shown only where translucent windows work.
+    bool shadowWanted = true;
     bool shadowVisible = true;
     int shadowSize = 0;
     qreal borderRadius = 0;
@@ -22,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintArrow(QPainter& painter);

@@ -266,7 +266,7 @@ bool MyUserInfo::autoPublishWebcamUndecided() const
 // The record does not name the server flag that asks the question yet.
 bool MyUserInfo::shouldAskAutoPublishWebcam() const
 {
-    return false;
+    return autoPublishWebcamUndecided();
 }
 
 int MyUserInfo::restrictedVideoBlurDelaySec() const

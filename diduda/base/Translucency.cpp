@@ -1,9 +1,18 @@
 #include "diduda/base/Translucency.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QVector>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace diduda::base {
 
@@ -15,16 +24,145 @@ std::optional<bool>& translucencyOverride()
     return value;
 }
 
-bool x11CompositorRunning()
+// Watches the owner of the screen's compositing-manager selection on a connection of its own, so a
+// manager that starts or stops is seen at once and costs no round trip per pop-up.
+class CompositorWatcher : public QObject
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
-    const Atom atom = XInternAtom(display, selection.constData(), False);
-    const bool running = XGetSelectionOwner(display, atom) != None;
-    XCloseDisplay(display);
-    return running;
+public:
+    CompositorWatcher()
+        : QObject(QCoreApplication::instance())
+    {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_)
+            return;
+        const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display_));
+        atom_ = XInternAtom(display_, selection.constData(), False);
+        int errorBase = 0;
+        if (XFixesQueryExtension(display_, &fixesEventBase_, &errorBase)) {
+            XFixesSelectSelectionInput(display_, DefaultRootWindow(display_), atom_,
+                XFixesSetSelectionOwnerNotifyMask | XFixesSelectionWindowDestroyNotifyMask
+                    | XFixesSelectionClientCloseNotifyMask);
+            XFlush(display_);
+            notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read, this);
+            connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
+        }
+        running_ = ownerPresent();
+    }
+
+    ~CompositorWatcher() override
+    {
+        delete notifier_;
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    bool running() const { return running_; }
+
+private:
+    bool ownerPresent() const { return display_ && XGetSelectionOwner(display_, atom_) != 0; }
+
+    void readEvents();
+
+    Display* display_ = nullptr;
+    Atom atom_ = 0;
+    int fixesEventBase_ = 0;
+    QSocketNotifier* notifier_ = nullptr;
+    bool running_ = false;
+};
+
+struct Follower
+{
+    QPointer<QWidget> window;
+    std::function<void(bool)> changed;
+};
+
+struct Followers
+{
+    // Windows made see-through or opaque by applyWindowTranslucency.
+    QVector<QPointer<QWidget>> applied;
+    std::vector<Follower> followers;
+    bool last = true;
+    bool known = false;
+};
+
+Followers& followers()
+{
+    static Followers f;
+    return f;
+}
+
+CompositorWatcher* watcher()
+{
+    static QPointer<CompositorWatcher> instance;
+    if (!instance && QCoreApplication::instance())
+        instance = new CompositorWatcher();
+    return instance;
+}
+
+void setAttributes(QWidget* window, bool translucent)
+{
+    window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    // Turning translucency on also sets this one; an opaque window needs its background back.
+    if (!translucent)
+        window->setAttribute(Qt::WA_NoSystemBackground, false);
+}
+
+// A window's visual is chosen when its native window is made: it is made again for the new answer.
+void remake(QWidget* window, bool translucent)
+{
+    const bool shown = window->isVisible();
+    const bool popup = window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
+    if (shown)
+        window->hide();
+    setAttributes(window, translucent);
+    if (QWindow* handle = window->windowHandle())
+        handle->destroy();
+    if (shown && !popup)
+        window->show();
+}
+
+void notifyIfChanged()
+{
+    Followers& f = followers();
+    const bool now = translucentWindowsAvailable();
+    if (!f.known) {
+        f.known = true;
+        f.last = now;
+        return;
+    }
+    if (now == f.last)
+        return;
+    f.last = now;
+    const QVector<QPointer<QWidget>> applied = f.applied;
+    for (const QPointer<QWidget>& window : applied) {
+        if (window)
+            remake(window, now);
+    }
+    f.applied.removeAll(nullptr);
+    // A handler may add followers; those already have the new answer.
+    const std::vector<Follower> current = f.followers;
+    for (const Follower& follower : current) {
+        if (follower.window)
+            follower.changed(now);
+    }
+    auto& list = f.followers;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Follower& x) { return x.window.isNull(); }),
+        list.end());
+}
+
+void CompositorWatcher::readEvents()
+{
+    bool seen = false;
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == fixesEventBase_ + XFixesSelectionNotify)
+            seen = true;
+    }
+    if (!seen)
+        return;
+    running_ = ownerPresent();
+    notifyIfChanged();
 }
 
 } // namespace
@@ -35,26 +173,50 @@ bool translucentWindowsAvailable()
         return *translucencyOverride();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    // Asked once per process: a connection per pop-up would cost a round trip each time.
-    static const bool compositing = x11CompositorRunning();
-    return compositing;
+    CompositorWatcher* w = watcher();
+    return w && w->running();
 }
 
 void overrideTranslucentWindows(std::optional<bool> available)
 {
+    // The answer before the change is the one the windows were made for.
+    Followers& f = followers();
+    if (!f.known) {
+        f.known = true;
+        f.last = translucentWindowsAvailable();
+    }
     translucencyOverride() = available;
+    notifyIfChanged();
 }
 
 bool applyWindowTranslucency(QWidget* window)
 {
     const bool translucent = translucentWindowsAvailable();
+    Followers& f = followers();
+    if (!f.known) {
+        f.known = true;
+        f.last = translucent;
+    }
     if (window) {
-        window->setAttribute(Qt::WA_TranslucentBackground, translucent);
-        // Turning translucency on also sets this one; an opaque window needs its background back.
-        if (!translucent)
-            window->setAttribute(Qt::WA_NoSystemBackground, false);
+        setAttributes(window, translucent);
+        if (!f.applied.contains(window)) {
+            f.applied.removeAll(nullptr);
+            f.applied << window;
+        }
     }
     return translucent;
+}
+
+void followWindowTranslucency(QWidget* window, std::function<void(bool translucent)> changed)
+{
+    if (!window || !changed)
+        return;
+    Followers& f = followers();
+    if (!f.known) {
+        f.known = true;
+        f.last = translucentWindowsAvailable();
+    }
+    f.followers.push_back({ window, std::move(changed) });
 }
 
 QColor opaqueWindowEdgeColor()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -10,16 +11,22 @@ namespace diduda::base {
 
 // Whether translucent top-level windows really show what lies beneath. An X11 screen without a
 // compositing manager paints their transparent parts black, so pop-ups there drop shadows and margins.
+// The answer follows the compositing manager as it starts and stops.
 bool translucentWindowsAvailable();
 
-// Overrides the answer (tests, screenshots); nullopt returns to the display's answer. Pop-ups read it
-// when they are made.
+// Overrides the answer (tests, screenshots); nullopt returns to the display's answer. A change of the
+// answer reaches the windows that follow it, as a compositing manager's start or stop does.
 void overrideTranslucentWindows(std::optional<bool> available);
 
 // Makes a top-level window see-through where translucent windows work and says whether it did.
 // Where it did not, the window keeps an opaque background: it must then leave out its shadow and
-// the margins kept for it, and paint every pixel it covers.
+// the margins kept for it, and paint every pixel it covers. The window is made again when the answer
+// changes (a shown one is hidden for that and shown again, a pop-up closes).
 bool applyWindowTranslucency(QWidget* window);
+
+// `changed` runs with the new answer each time it changes, for as long as `window` lives, after the
+// window's own attributes were set again; it lays the window out for the answer.
+void followWindowTranslucency(QWidget* window, std::function<void(bool translucent)> changed);
 
 // The one-pixel line that stands for the shadow around an opaque pop-up: a soft shadow's grey as it
 // shows over white.

@@ -41,17 +41,28 @@ MenuPrivate::MenuPrivate(Menu* q)
     shadow.setCornerRadius(0);
     setStyleSheet(QStringLiteral("QMenu { border:none; }"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    if (translucent) {
+    layOutFor(translucent);
+    setSeparatorsCollapsible(false);
+    base::applyWindowTranslucency(this);
+    base::followWindowTranslucency(this, [this](bool now) {
+        translucent = now;
+        layOutFor(now);
+        update();
+    });
+    connect(this, &QMenu::hovered, this, [this](QAction* action) { onHovered(action); });
+    connect(this, &QMenu::aboutToHide, this, [this] { onAboutToHide(); });
+}
+
+void MenuPrivate::layOutFor(bool seeThrough)
+{
+    if (seeThrough) {
+        shadowMargins = dpiScaledMargins(QMargins(6, 4, 6, 8));
         setContentsMargins(dpiScaledMargins(QMargins(6, 12, 6, 18)));
     } else {
         // Without a compositor the margins would show black: no shadow, items flush with the window.
         shadowMargins = QMargins();
         setContentsMargins(dpiScaledMargins(QMargins(0, 8, 0, 10)));
     }
-    setSeparatorsCollapsible(false);
-    base::applyWindowTranslucency(this);
-    connect(this, &QMenu::hovered, this, [this](QAction* action) { onHovered(action); });
-    connect(this, &QMenu::aboutToHide, this, [this] { onAboutToHide(); });
 }
 
 MenuPrivate::~MenuPrivate()

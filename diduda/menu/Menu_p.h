@@ -22,6 +22,7 @@ public:
     void onUnhovered(IItemMenu* item);
     void onAboutToHide();
     void clearAll();
+    void layOutFor(bool seeThrough);
 
     Menu* q = nullptr; // null once the controller is gone
     base::DropShadow shadow;

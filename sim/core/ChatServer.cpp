@@ -1733,7 +1733,7 @@ QString ChatServer::pushMyInfo(const QString& argument)
     WorldUser user;
     if (words.isEmpty() || !d->world.userByNickname(words.first(), &user))
         return QStringLiteral(
-            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= blur= stop=");
+            "error: myinfo USER credits= tier= bigspender= status= achievement= broadcast= blur= stop= autopublish=");
     SvrMyInfoUpdate update;
     update.set_is_update(true);
     std::optional<SvrBuddyState> mode;
@@ -1768,6 +1768,8 @@ QString ChatServer::pushMyInfo(const QString& argument)
             update.set_achievement_level(n);
         else if (key == QLatin1String("broadcast"))
             update.set_show_room_in_status(n != 0);
+        else if (key == QLatin1String("autopublish")) // 1: the service's default starts her webcam on joining
+            update.set_auto_publish_webcam_default(n != 0);
         else if (key == QLatin1String("videolimit")) // 1: a free user's grid holds single tiles only
             update.mutable_info_flags()->mutable_vdf_restrictions()->set_limits_lifted(n == 0);
         else

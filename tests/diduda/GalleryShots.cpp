@@ -85,13 +85,17 @@ TEST_F(GalleryShots, PopupFrames)
         testsupport::saveShot(popup.frame(), QString::fromLatin1(look.name));
     }
 
-    // An X11 screen without a compositor: no shadow, no margins.
+    // An X11 screen without a compositor: no shadow; the arrow keeps its room and the window takes
+    // the shape of the body and the arrow.
     diduda::base::overrideTranslucentWindows(false);
     diduda::Popup popup;
     popup.setArrowVisible(true);
+    popup.setArrowPosition(diduda::Popup::Top, 20);
     popup.setContentSize(QSize(160, 60));
     popup.showAt(QPoint(200, 200));
-    EXPECT_EQ(popup.frame()->geometry(), QRect(200, 200, 160, 60));
+    EXPECT_EQ(popup.frame()->geometry(), QRect(190, 190, 180, 80));
+    EXPECT_EQ(popup.frame()->mask().boundingRect().top(), 3) << "the arrow's tip";
+    EXPECT_FALSE(popup.frame()->mask().contains(QPoint(0, 0)));
     testsupport::saveShot(popup.frame(), QStringLiteral("popup-without-compositor"));
 }
 

@@ -2,7 +2,9 @@
 // compositor shows their transparent parts black): they drop the translucency and the shadow margins
 // and paint every pixel that shows; where windows can be see-through they keep both.
 
+#include "diduda/Popup.h"
 #include "diduda/base/Translucency.h"
+#include "ui/rooms/presenter/SelectMemberMenuWidget.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/myuser/MyStatusWidget.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -96,6 +99,30 @@ TranslucencyPopupUnderTest makeWebcamCardWindow(QWidget*)
     return { std::move(card), window };
 }
 
+TranslucencyPopupUnderTest makeSelectVideoMenuWindow(QWidget* host)
+{
+    auto* menu = new ui::rooms::SelectMemberMenuWidget(host);
+    menu->setTitle(QStringLiteral("Select a Video"));
+    menu->setEmptyText(QStringLiteral("Nobody else is on webcam"));
+    menu->move(200, 150);
+    menu->show();
+    return { nullptr, menu };
+}
+
+// A rounded tool tip with its arrow, as the video tiles' buttons have.
+TranslucencyPopupUnderTest makeArrowToolTipWindow(QWidget* host)
+{
+    auto popup = std::make_unique<diduda::Popup>(host);
+    popup->setWidget(new QLabel(QStringLiteral("Click to view Webcam")));
+    popup->setBorderRadius(4);
+    popup->setArrowVisible(true);
+    popup->setArrowPosition(diduda::Popup::Bottom, 20);
+    popup->setContentSize(QSize(140, 30));
+    popup->showAt(QPoint(300, 300));
+    QWidget* window = popup->frame();
+    return { std::move(popup), window };
+}
+
 const TranslucencyPopupCase translucentPopupCases[] = {
     { "coach card", makeCoachCardWindow },
     { "microphone menu", makeMicrophoneMenuWindow },
@@ -103,6 +130,8 @@ const TranslucencyPopupCase translucentPopupCases[] = {
     { "status pop-up", makeStatusPopupWindow },
     { "detached window", makeDetachedWindow },
     { "webcam card", makeWebcamCardWindow },
+    { "select-a-video menu", makeSelectVideoMenuWindow },
+    { "rounded tool tip with its arrow", makeArrowToolTipWindow },
 };
 
 class TranslucentPopupWindowsTest : public ::testing::Test
@@ -145,6 +174,55 @@ TEST_F(TranslucentPopupWindowsTest, OpaqueWhereWindowsCannotBeSeeThrough)
         }
         if (!popup.owner)
             delete window;
+    }
+}
+
+// Opaque windows take the shape they have: the tool tip keeps its arrow and loses its corners.
+TEST_F(TranslucentPopupWindowsTest, AnOpaqueToolTipIsShapedToItsBodyAndArrow)
+{
+    diduda::base::overrideTranslucentWindows(false);
+    TranslucencyPopupUnderTest popup = makeArrowToolTipWindow(&host);
+    QWidget* window = popup.window;
+    const QRegion shape = window->mask();
+    ASSERT_FALSE(shape.isEmpty());
+    const QRect body = shape.boundingRect();
+    EXPECT_FALSE(shape.contains(window->rect().topLeft())) << "the rounded corner is cut";
+    // The arrow points down below the body, inside the window's bottom margin.
+    EXPECT_GT(window->height(), 30) << "room kept for the arrow";
+    EXPECT_TRUE(shape.contains(QPoint(body.left() + 20 + 6, body.bottom()))) << "the arrow's tip";
+}
+
+// The compositing manager stops after the windows were made, and starts again: each window is
+// made again for the new answer, with the margins and painting that go with it.
+TEST_F(TranslucentPopupWindowsTest, TheyFollowTheCompositorGoingAndComingBack)
+{
+    for (const TranslucencyPopupCase& c : translucentPopupCases) {
+        SCOPED_TRACE(c.name);
+        diduda::base::overrideTranslucentWindows(true);
+        TranslucencyPopupUnderTest popup = c.make(&host);
+        QPointer<QWidget> window = popup.window;
+        ASSERT_TRUE(window && window->isWindow());
+        ASSERT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+
+        diduda::base::overrideTranslucentWindows(false);
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->testAttribute(Qt::WA_TranslucentBackground));
+        const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+        const QImage opaque = window->grab().toImage();
+        for (const QPoint& probe : { shown.begin()->topLeft(), (shown.end() - 1)->bottomRight() }) {
+            SCOPED_TRACE(testing::Message() << "at " << probe.x() << "," << probe.y());
+            EXPECT_EQ(opaque.pixelColor(probe).alpha(), 255);
+            EXPECT_NE(opaque.pixelColor(probe).rgb(), window->palette().color(QPalette::Window).rgb());
+        }
+
+        diduda::base::overrideTranslucentWindows(true);
+        EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+        EXPECT_TRUE(window->mask().isEmpty());
+        if (c.shadowMargin) {
+            EXPECT_LT(qAlpha(window->grab().toImage().pixel(0, 0)), 128) << "the shadow's margin again";
+        }
+        if (!popup.owner)
+            delete window.data();
     }
 }
 

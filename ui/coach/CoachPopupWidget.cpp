@@ -327,6 +327,11 @@ void CoachPopupWidget::showAt(const QPoint& point)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
     d->translucent = diduda::base::applyWindowTranslucency(this);
+    diduda::base::followWindowTranslucency(this, [this](bool now) {
+        d->translucent = now;
+        d->updateShape();
+        update();
+    });
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (QWidget* parent = parentWidget(); parent && parent != d->watchedParent) {
         if (d->watchedParent)

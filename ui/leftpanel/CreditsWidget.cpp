@@ -153,7 +153,6 @@ void CreditsWidget::updateBuyNowToolTip()
 
 void CreditsWidget::buyCredits()
 {
-    emit buyCreditsRequested(d->analyticsSource);
     if (d->giftStore)
         d->giftStore->openBuyCredits(d->analyticsSource);
 }

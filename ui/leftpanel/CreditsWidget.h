@@ -32,10 +32,6 @@ public:
     QMargins iconMargins() const;
     QString balanceText() const;
 
-signals:
-    // The buy button was clicked; the purchase page is opened through the gift store.
-    void buyCreditsRequested(int analyticsSource);
-
 protected:
     void changeEvent(QEvent* event) override;
 

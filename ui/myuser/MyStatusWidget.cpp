@@ -150,6 +150,11 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     column->addWidget(d->messageSection);
     d->outer = new QHBoxLayout(this);
     d->outer->setContentsMargins(d->translucent ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
+    diduda::base::followWindowTranslucency(this, [this](bool now) {
+        d->translucent = now;
+        d->outer->setContentsMargins(now ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
+        update();
+    });
     d->outer->setSpacing(0);
     d->outer->addLayout(column);
     const QMargins m = d->outer->contentsMargins();

@@ -21,6 +21,7 @@
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
 #include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
 #include "ui/rooms/menus/RoomMemberContextMenuController.h"
+#include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QClipboard>
@@ -285,6 +286,20 @@ void RoomInteractor::stopMyBroadcast()
         c->roomVideoRepository()->stopMyBroadcast(d->session->info()->id());
 }
 
+void RoomInteractor::viewUserWebcam(brevont::domain::UserId userId, int origin)
+{
+    core::Core* c = core::Core::instance();
+    if (c && c->roomVideoRepository())
+        c->roomVideoRepository()->startViewWebcam(d->session->info()->id(), userId, 0, origin);
+}
+
+void RoomInteractor::stopViewingUserWebcam(brevont::domain::UserId userId)
+{
+    core::Core* c = core::Core::instance();
+    if (c && c->roomVideoRepository())
+        c->roomVideoRepository()->stopViewWebcam(d->session->info()->id(), userId);
+}
+
 // ---- gifts and stickers
 
 void RoomInteractor::openGiftStoreForRoom(int origin, QWidget* parent)
@@ -460,6 +475,35 @@ void RoomInteractor::showMessageContextMenu(brevont::domain::UserId userId, cons
 {
     if (d->memberMenu)
         d->memberMenu->showForMessage(userId, selectedText, static_cast<int>(messageId), position, parent);
+}
+
+void RoomInteractor::showVideoContextMenu(QSharedPointer<core::video::RoomVideoViewerSlot> slot,
+    brevont::domain::UserId userId, const QPoint& position, QWidget* parent, QObject* closeWith)
+{
+    if (!d->memberMenu)
+        return;
+    // Connected for this one showing only, so a later menu's choice does not act on this tile.
+    QVector<QMetaObject::Connection> connections;
+    connections << connect(d->memberMenu, &RoomMemberContextMenuController::viewNextVideoActionTriggered, this,
+        [slot] {
+            core::Core* c = core::Core::instance();
+            if (c && c->roomVideoRepository() && slot)
+                c->roomVideoRepository()->showNextVideo(slot);
+        });
+    const core::rooms::Id roomId = d->session->info()->id();
+    QPointer<QWidget> anchor(parent);
+    connections << connect(d->memberMenu, &RoomMemberContextMenuController::viewAnotherVideoActionTriggered, this,
+        [slot, roomId, position, anchor] {
+            if (slot)
+                showSelectUserVideoMenuForRoom(slot, roomId, position, anchor.data());
+        });
+    QPointer<RoomInteractor> alive(this);
+    QPointer<RoomMemberContextMenuController> menu(d->memberMenu);
+    menu->showForVideo(userId, position, parent, closeWith);
+    if (!alive)
+        return;
+    for (const auto& connection : qAsConst(connections))
+        QObject::disconnect(connection);
 }
 
 } // namespace ui::rooms

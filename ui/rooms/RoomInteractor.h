@@ -19,6 +19,10 @@ namespace core::rooms {
 class Session;
 }
 
+namespace core::video {
+class RoomVideoViewerSlot;
+}
+
 namespace ui::gifts {
 class GiftStoreController;
 struct GiftReplyRequest;
@@ -80,6 +84,9 @@ public:
     void unmuteMyMic();
     void startMyBroadcast();
     void stopMyBroadcast();
+    // Another member's camera in this room; `origin` says where the user asked for it.
+    void viewUserWebcam(brevont::domain::UserId userId, int origin);
+    void stopViewingUserWebcam(brevont::domain::UserId userId);
 
     // Gifts and stickers.
     void openGiftStoreForRoom(int origin, QWidget* parent);
@@ -118,6 +125,10 @@ public:
     void showMemberContextMenu(brevont::domain::UserId userId, const QPoint& position, QWidget* parent);
     void showMessageContextMenu(brevont::domain::UserId userId, const QString& selectedText,
         brevont::domain::ClientMessageId messageId, const QPoint& position, QWidget* parent);
+    // The member menu of a webcam tile, with "View next video" and "View Another Video" for that
+    // tile; `closeWith` going away closes the menu (the tile changed meanwhile).
+    void showVideoContextMenu(QSharedPointer<core::video::RoomVideoViewerSlot> slot,
+        brevont::domain::UserId userId, const QPoint& position, QWidget* parent, QObject* closeWith = nullptr);
 
 private:
     std::unique_ptr<RoomInteractorPrivate> d;

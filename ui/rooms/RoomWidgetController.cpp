@@ -8,6 +8,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/MutedByAdminNotificationPolicy.h"
+#include "core/rooms/OwnVideoPublishing.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
@@ -19,6 +20,7 @@
 #include "ui/web/YoutubeWidgetController.h"
 #include "core/video/PresenterVideoModel.h"
 #include "core/video/RoomVideoRepository.h"
+#include "ui/zez/ZezInfoMessage.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
@@ -191,6 +193,12 @@ void RoomWidgetControllerPrivate::connectRoomWidget()
         if (roomInteractor)
             roomInteractor->startMyBroadcast();
     });
+    QObject::connect(room, &RoomWidget::autostartWebcamPopupOkButtonClicked, q, [this](bool enableAutoStart) {
+        if (settings)
+            settings->setAutoPublishWebcamInRoom(enableAutoStart);
+        if (roomWidget)
+            roomWidget->deleteAutostartWebcamPopup();
+    });
     if (!session)
         return;
     // Leaving may delete this window at once; the room window manager defers that past the click.
@@ -228,6 +236,57 @@ void RoomWidgetControllerPrivate::connectGridVideoBar()
         QObject::connect(videos, &core::video::RoomVideoRepository::restrictedActionPrevented, q,
             [this] { showVideoRestrictionsUpsell(); });
     }
+}
+
+void RoomWidgetControllerPrivate::connectOwnWebcam()
+{
+    auto* videos = core::Core::instance() ? core::Core::instance()->roomVideoRepository() : nullptr;
+    if (!videos)
+        return;
+    using R = core::video::RoomVideoRepository;
+    QObject::connect(videos, &R::myBroadcastStarted, q, [this](const core::rooms::Id& id) { onMyBroadcastStarted(id); });
+    QObject::connect(videos, &R::myBroadcastStopped, q, [this](const core::rooms::Id& id) { onMyBroadcastStopped(id); });
+    QObject::connect(videos, &R::videoPublishingPreventedByRoomRestrictionType, q, [this](const core::rooms::Id& id) {
+        if (!session || !roomWidget || id != session->info()->id())
+            return;
+        auto* message = new ui::zez::ZezInfoMessage();
+        if (session->isPresentationMode()) {
+            message->setTitle(QCoreApplication::translate("General", "This room is in Presentation Mode"));
+            message->setText(QCoreApplication::translate(
+                "General", "You must be permitted to turn on your video by this chat room's Admin(s)."));
+        } else {
+            message->setTitle(QCoreApplication::translate("General", "Cam Restricted"));
+            message->setText(QCoreApplication::translate(
+                "General", "You can't turn on your camera - a room admin has restricted your video access."));
+        }
+        message->showOver(roomWidget);
+    });
+}
+
+void RoomWidgetControllerPrivate::onMyBroadcastStarted(const core::rooms::Id& id)
+{
+    if (!session || !roomWidget || id != session->info()->id() || id.isPrivate())
+        return;
+    const core::MyUserInfo* me = core::Core::instance() ? core::Core::instance()->myUserInfo() : nullptr;
+    if (!session->isFullyJoined())
+        return;
+    if (me && me->shouldAskAutoPublishWebcam())
+        roomWidget->showAutostartWebcamPopup();
+    const auto info = session->info();
+    // The camera is on now: the webcam-required overlay gives way to the room.
+    if (info && info->isWebcamRequired() && !session->isAdmin())
+        roomWidget->showStandardLayout();
+}
+
+void RoomWidgetControllerPrivate::onMyBroadcastStopped(const core::rooms::Id& id)
+{
+    if (!session || !roomWidget || id != session->info()->id() || !session->isFullyJoined())
+        return;
+    roomWidget->deleteAutostartWebcamPopup();
+    const auto info = session->info();
+    if (info && info->isWebcamRequired() && !core::rooms::isPublishingVideoInRoom(id) && !session->isAdmin()
+        && !removedFromRoom)
+        roomWidget->showWebcamTurnedOffOverlay();
 }
 
 void RoomWidgetControllerPrivate::showVideoRestrictionsUpsell()
@@ -306,11 +365,13 @@ void RoomWidgetControllerPrivate::connectSession()
     }
     QObject::connect(s, &core::rooms::Session::youWereBanned, q, [this](const QString& admin) {
         passwordPromptOpen = false;
+        removedFromRoom = true;
         if (roomWidget)
             roomWidget->showRoomBannedOverlay(session->info()->name(), admin);
     });
     QObject::connect(s, &core::rooms::Session::youWereBounced, q, [this](const QString& admin) {
         passwordPromptOpen = false;
+        removedFromRoom = true;
         if (roomWidget)
             roomWidget->showRoomBouncedOverlay(session->info()->name(), admin);
     });
@@ -758,6 +819,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     connect(d->docking, &diduda::BaseAttachDetachController::detachedContainerCreated, this,
         [this] { d->onDetachedContainerCreated(); });
     d->connectSession();
+    d->connectOwnWebcam();
     if (const core::Core* core = core::Core::instance(); core && core->myUserInfo())
         connect(core->myUserInfo(), &core::MyUserInfo::changed, this, [this] { d->applyAdsFlag(); });
     d->applyAdsFlag();

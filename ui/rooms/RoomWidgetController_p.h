@@ -76,6 +76,9 @@ public:
     void connectRoomWidget();
     void connectGridVideoBar();
     void showVideoRestrictionsUpsell();
+    void connectOwnWebcam();
+    void onMyBroadcastStarted(const core::rooms::Id& id);
+    void onMyBroadcastStopped(const core::rooms::Id& id);
     void connectPrivateVideoBar();
     // 0 the grid, 1 the private bar.
     void setActiveVideoBar(int model);
@@ -136,6 +139,8 @@ public:
     bool giftStoreRequestPending = false;
     // The password prompt is open and may still take the remembered password.
     bool passwordPromptOpen = false;
+    // Banned or bounced: the room has its own overlay, not the webcam one.
+    bool removedFromRoom = false;
     // The key release being delivered is an auto-repeat one (X11 sends them while a key is held).
     bool autoRepeatRelease = false;
     // The room exit statistics are sent when this goes: first in the destructor, while the session

@@ -2,6 +2,7 @@
 #include "ui/widgets/DetachedWindow_p.h"
 
 #include "diduda/base/DropShadow.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/base/Translucency.h"
 #include "ui/helpers/Dpi.h"
 
@@ -84,18 +85,24 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
 {
     translucent = diduda::base::applyWindowTranslucency(this);
     setMinimumSize(helpers::dpiScaledSize(QSize(100, 100)));
+    diduda::base::keepInsideScreen(this);
     shadow->setColor(QColor(0, 0, 0, 51));
     shadow->setSize(helpers::dpiScaledX(2));
-    if (translucent) {
-        shadowMargins = helpers::dpiScaledMargins(QMargins(10, 10, 10, 10));
-        resizeMargins = helpers::dpiScaledMargins(QMargins(12, 10, 12, 12));
-    } else {
-        shadowMargins = QMargins();
-        resizeMargins = helpers::dpiScaledMargins(QMargins(4, 4, 4, 4));
-    }
+    setMarginsFor(translucent);
     layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(frameMargins());
+    // The content keeps its place and size when the frame's margins change with the answer.
+    diduda::base::followWindowTranslucency(this, [this](bool now) {
+        const QMargins before = frameMargins();
+        const QRect content = geometry().marginsRemoved(before);
+        translucent = now;
+        setMarginsFor(now);
+        const QMargins after = frameMargins();
+        layout->setContentsMargins(after);
+        setGeometry(content.marginsAdded(after));
+        update();
+    });
     setMouseTracking(true);
     connect(this, &QDialog::rejected, q, &DetachedWindow::closeButtonClicked);
 }
@@ -105,6 +112,17 @@ DetachedWindowPrivate::~DetachedWindowPrivate() = default;
 Qt::WindowFlags DetachedWindowPrivate::windowFlagsOfDialog()
 {
     return Qt::Dialog | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+}
+
+void DetachedWindowPrivate::setMarginsFor(bool seeThrough)
+{
+    if (seeThrough) {
+        shadowMargins = helpers::dpiScaledMargins(QMargins(10, 10, 10, 10));
+        resizeMargins = helpers::dpiScaledMargins(QMargins(12, 10, 12, 12));
+    } else {
+        shadowMargins = QMargins();
+        resizeMargins = helpers::dpiScaledMargins(QMargins(4, 4, 4, 4));
+    }
 }
 
 QMargins DetachedWindowPrivate::frameMargins() const
@@ -433,7 +451,7 @@ void DetachedWindow::setParentWindow(QWidget* parent)
 {
     setParent(parent);
     d->setParent(parent, DetachedWindowPrivate::windowFlagsOfDialog());
-    // Asked once, when the window was made: its margins depend on the answer.
+    // Reparenting makes the window again: it keeps the answer its margins were laid out for.
     d->setAttribute(Qt::WA_TranslucentBackground, d->translucent);
 }
 

@@ -33,6 +33,7 @@ class DetachedWindowPrivate : public QDialog
 
 public:
     DetachedWindowPrivate(DetachedWindow* q, QWidget* parent);
+    void setMarginsFor(bool seeThrough);
     ~DetachedWindowPrivate() override;
 
     ResizeRegion hitTest(const QPoint& point) const;

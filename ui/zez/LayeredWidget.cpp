@@ -2,6 +2,7 @@
 #include "ui/zez/LayeredWidget_p.h"
 
 #include "duzi/display/DisplayScale.h"
+#include "diduda/base/ScreenArea.h"
 #include "ui/zez/LayeredBackground.h"
 
 #include <QCloseEvent>
@@ -142,6 +143,7 @@ duzi::base::Reply<bool>* LayeredWidget::showOver(QWidget* host)
         const QRect area = window ? window->frameGeometry()
                                   : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
         move(area.center() - rect().center());
+        diduda::base::keepInsideScreen(this);
         show();
         raise();
         activateWindow();

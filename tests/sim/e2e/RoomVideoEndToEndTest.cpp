@@ -34,6 +34,12 @@
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/menus/RoomMemberContextMenuController.h"
+#include "ui/rooms/member_list/RoomMemberListWidget.h"
+#include "ui/rooms/microphone/TalkingNowWidget.h"
+#include "ui/chatlog/Button.h"
+#include "ui/rooms/webcam/AutoPublishWidget.h"
+#include "diduda/CheckBox.h"
+#include "diduda/FlatButton.h"
 #include "ui/video/VideoOverlays.h"
 #include "ui/video/VideoRestrictionsUpsellWidget.h"
 #include "ui/video/CellGroup.h"
@@ -67,6 +73,7 @@
 #include "vesk/video/ZulxvideoWrapper.h"
 
 #include "support/NullSettingsRepository.h"
+#include "support/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +144,7 @@ protected:
         manager = std::make_unique<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services);
         controller = std::make_unique<core::video::RoomVideoController>(viewers.get(), manager.get(), settings,
-            gateway_, borrowed(myInfo_.get()), nullptr, nullptr);
+            gateway_, borrowed(myInfo_.get()), nullptr, analytics);
         videos = controller->repository().get();
         core::Core::Services published = startCore(nullptr, myInfo_.get());
         published.roomManager = borrowed(manager.get());
@@ -210,6 +217,9 @@ protected:
     std::unique_ptr<core::video::RoomVideoController> controller;
     core::video::RoomVideoRepository* videos = nullptr;
     QHash<int, QString> privateTokens;
+    // What the views report, with the place the user asked from.
+    QStringList reports;
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics = std::make_shared<testsupport::RecordingAnalytics>(&reports);
 };
 
 TEST_F(RoomVideoEndToEnd, ThePublishersWebcamOpensShowsFramesAndClosesWhenHeStops)
@@ -403,7 +413,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 13, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 15, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -522,6 +532,9 @@ TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStops
     ASSERT_TRUE(viewer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
         << "the same stream goes on in the window";
+    // The chosen size (320 x 240 by default) is the picture's, the window's frame comes around it.
+    EXPECT_EQ(body->size(), QSize(320, 240 + body->headerHeight()));
+    EXPECT_EQ(viewer->size(), QSize(320, 240));
     testsupport::saveShot(window->window(), QStringLiteral("detached-window"));
 
     emit window->closeButtonClicked();
@@ -952,7 +965,9 @@ struct VideoBarMinimizedSettings : testsupport::NullSettingsRepository
 {
     std::optional<bool> videoBarMinimized() const override { return minimized; }
     void setVideoBarMinimized(bool value) override { minimized = value; }
+    void setAutoPublishWebcamInRoom(bool value) override { autoPublish = value; }
     std::optional<bool> minimized;
+    std::optional<bool> autoPublish;
 };
 
 // Videos in the real room window, with its detached video windows.
@@ -1162,6 +1177,174 @@ TEST_F(RoomWindowVideoShots, ViewNextVideoFromATileShowsTheNextUnviewedWebcamInT
     ASSERT_TRUE(QTest::qWaitFor([&] { return slot->viewer() && slot->viewer()->userId() == other; }, kWaitMs))
         << "the same slot shows the other webcam";
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(shown) == nullptr; }, kWaitMs)) << "the first stops";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// A chosen member's webcam opens from every place in the room window that offers it, each reporting
+// where the user asked; a tile's person menu is the video one.
+TEST_F(RoomWindowVideoShots, AMembersWebcamOpensFromEveryPlaceThatOffersIt)
+{
+    settings->autoOpened = 0;
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget() && room->memberContextMenuController(); },
+        kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    // He goes live while she is in the room: the chat log says so.
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return session->member(world::loungebot) && session->member(world::loungebot)->isPublishing(); }, kWaitMs));
+    EXPECT_EQ(viewers->viewer(world::loungebot), nullptr) << "nothing opens by itself here";
+    ui::rooms::RoomWidget* widget = room->roomWidget();
+    const QString bot = QString::number(world::loungebot);
+
+    // Chooses a row of the person menu once it runs, then closes it.
+    auto choose = [&](const QString& text, QStringList* rows = nullptr) {
+        QTimer::singleShot(50, [&, text, rows] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (rows && !action->isSeparator())
+                    *rows << action->text();
+                if (action->text() == text)
+                    action->trigger();
+            }
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+    };
+    auto memberListRow = [&](ui::rooms::member_list::RoomMemberListWidget* list) -> QWidget* {
+        const auto records = list->rowRecords();
+        for (int r = 0; r < records.size(); ++r) {
+            if (records[r].userId == world::loungebot) {
+                list->scrollToItem(r);
+                list->updateLayout();
+                return list->rowWidget(r);
+            }
+        }
+        return nullptr;
+    };
+    struct Place
+    {
+        const char* name;
+        int origin;
+        std::function<void()> ask;
+    };
+    const std::vector<Place> places {
+        { "the now-live row's View Webcam", 1,
+            [&] {
+                ui::chatlog::Button* button = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        for (auto* b : widget->findChildren<ui::chatlog::Button*>())
+                            if (b->isVisible() && b->text() == QLatin1String("View Webcam"))
+                                button = b;
+                        return button != nullptr;
+                    },
+                    kWaitMs));
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            } },
+        { "a click on his member-list row", 3,
+            [&] {
+                auto* list = widget->findChild<ui::rooms::member_list::RoomMemberListWidget*>();
+                ASSERT_TRUE(list);
+                QWidget* row = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return (row = memberListRow(list)) != nullptr; }, kWaitMs));
+                QWidget* viewport = row->parentWidget();
+                const QPoint at = row->geometry().center();
+                QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+                QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, {}, {});
+                QCoreApplication::sendEvent(viewport, &press);
+                QCoreApplication::sendEvent(viewport, &release);
+            } },
+        { "View Webcam in his person menu", 0,
+            [&] {
+                auto* list = widget->findChild<ui::rooms::member_list::RoomMemberListWidget*>();
+                ASSERT_TRUE(list);
+                QWidget* row = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return (row = memberListRow(list)) != nullptr; }, kWaitMs));
+                const QPoint at = row->mapTo(list, row->rect().center());
+                choose(QStringLiteral("View Webcam"));
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list->mapToGlobal(at));
+                QCoreApplication::sendEvent(list, &menu);
+            } },
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        reports.clear();
+        place.ask();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) != nullptr; }, kWaitMs))
+            << "his webcam opens";
+        EXPECT_EQ(reports.filter(QStringLiteral("roomVideoEvent")),
+            QStringList { QStringLiteral("roomVideoEvent(%1,src 1,%2,{%3=%4})")
+                              .arg(world::loungeTable)
+                              .arg(place.origin)
+                              .arg(bot, session->member(world::loungebot)->displayName()) });
+        videos->stopViewWebcam(session->info()->id(), world::loungebot);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewers->viewer(world::loungebot) == nullptr; }, kWaitMs));
+    }
+
+    // The person menu of his tile is the video one.
+    videos->startViewWebcam(session->info()->id(), world::loungebot, 0, 0);
+    ui::video::GridVideoBarWidget* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (grid = widget->findChild<ui::video::GridVideoBarWidget*>()) && grid->wrappers().size() == 1; }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(grid->wrappers().first()->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    QStringList rows;
+    choose(QString(), &rows);
+    const QPoint centre = overlay->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, overlay->mapToGlobal(centre));
+    QCoreApplication::sendEvent(overlay, &menu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rows.isEmpty(); }, kWaitMs)) << "the tile's right-click opens a menu";
+    EXPECT_TRUE(rows.contains(QStringLiteral("View next video"))) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("View Another Video"))) << rows.join('|').toStdString();
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The service's default starts her webcam on joining and she never chose: the card asks once, and
+// its Ok keeps her answer and closes it.
+TEST_F(RoomWindowVideoShots, TheServicesAutoStartAsksWhenHerWebcamStartsAndKeepsTheAnswer)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice autopublish=1")).startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->shouldAskAutoPublishWebcam(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    ui::rooms::RoomWidget* widget = room->roomWidget();
+    QPointer<QWidget> card;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (card = widget->autostartWebcamPopup()) && card->isVisible(); }, kWaitMs))
+        << "her webcam started by itself and the card asks";
+    testsupport::saveScreenShot(QStringLiteral("auto-publish-card"));
+    auto* option = card->findChild<diduda::CheckBox*>();
+    ASSERT_TRUE(option);
+    EXPECT_TRUE(option->isChecked()) << "the service's default";
+    QTest::mouseClick(option, Qt::LeftButton, {}, option->rect().center());
+    ASSERT_FALSE(option->isChecked());
+    diduda::FlatButton* ok = nullptr;
+    for (auto* b : card->findChildren<diduda::FlatButton*>())
+        if (b->text() == QLatin1String("Ok"))
+            ok = b;
+    ASSERT_TRUE(ok);
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isNull() && !widget->autostartWebcamPopup(); }, kWaitMs)) << "closed";
+    EXPECT_EQ(roomSettings.autoPublish, std::optional<bool>(false)) << "her answer kept";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 

@@ -95,7 +95,8 @@ class FlaggedMessagePopUpPlacementTest : public ::testing::TestWithParam<Flagged
 TEST_P(FlaggedMessagePopUpPlacementTest, AboveTheIconWhenThereIsRoomElseBelow)
 {
     QWidget window;
-    window.setGeometry(100, GetParam().windowY, 400, 200);
+    // Far enough from the screen's left edge for the bubble, which is wider than the icon's margin.
+    window.setGeometry(300, GetParam().windowY, 400, 200);
     auto* icon = new QWidget(&window);
     icon->setGeometry(50, 20, 16, 16);
     window.show();

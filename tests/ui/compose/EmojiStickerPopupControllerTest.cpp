@@ -7,6 +7,8 @@
 #include "ui/widgets/EmojiPopup.h"
 #include "ui/widgets/EmojiStickerPicker.h"
 
+#include "support/DesktopScreenArea.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -27,6 +29,8 @@ protected:
         window.show();
     }
 
+    // The picker opens above the editor: a desktop with room for it there.
+    testsupport::DesktopScreenArea desktop { QRect(0, -1000, 1920, 2080) };
     testsupport::PickerServices services { QStringLiteral(":/test/myuser/emoji/") };
     QWidget window;
     QWidget* anchor = nullptr;

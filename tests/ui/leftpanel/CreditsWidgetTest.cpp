@@ -188,7 +188,6 @@ TEST(CreditsWidgetPurchase, BuyNowOpensTheConfiguredPurchasePageInTheBrowser)
     ui::widgets::CreditsWidget strip(store, 23);
     strip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
-    QSignalSpy requested(&strip, &ui::widgets::CreditsWidget::buyCreditsRequested);
 
     QTest::mouseClick(
         strip.findChild<QWidget*>(QStringLiteral("CreditsWidget_BuyNowButton")), Qt::LeftButton);
@@ -196,8 +195,6 @@ TEST(CreditsWidgetPurchase, BuyNowOpensTheConfiguredPurchasePageInTheBrowser)
     EXPECT_EQ(browser.opened[0].host(), QStringLiteral("shop.brevont.test"));
     EXPECT_EQ(browser.opened[0].path(), QStringLiteral("/credits"));
     EXPECT_FALSE(browser.opened[0].query().contains(QStringLiteral("[LK]"))) << "placeholders are filled";
-    ASSERT_EQ(requested.count(), 1);
-    EXPECT_EQ(requested[0][0].toInt(), 23);
     EXPECT_EQ(events, QStringList { QStringLiteral("buyCreditsOpened(23)") });
 
     // A page of another scheme is not handed to the desktop.

@@ -55,6 +55,8 @@
 #include "support/TestRoomsManager.h"
 #include "ui/helpers/Dpi.h"
 
+#include "support/DesktopScreenArea.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -562,6 +564,8 @@ TEST_F(RoomWidgetControllerTest, TheMutedPopUpComesOnceAtTheJoinOfAPublicRoomWhe
         auto controller = makeController(s);
         controller->widget()->resize(ui::helpers::dpiScaledSize(QSize(1050, 682)));
         controller->widget()->show();
+        // A screen as wide as the room's default window.
+        const testsupport::DesktopScreenArea desktop;
         RoomWidget* room = controller->roomWidget();
         EXPECT_EQ(room->findChild<ui::rooms::MutedPopUp*>(), nullptr);
         join(*s);

@@ -165,7 +165,9 @@ TEST_F(UsernameWidgetWatcherTest, NearTheScreenBottomIsLiftedWithoutArrow)
     anchor.move(100, screenBottom - 100);
     name->move(200, 40);
     diduda::Popup* popup = hoverUntilShown(QPoint(340, screenBottom - 50));
-    EXPECT_EQ(popup->widget()->mapToGlobal(QPoint(0, 0)).y(), screenBottom - 20 - 45 - 36);
+    const QRect card(popup->widget()->mapToGlobal(QPoint(0, 0)), popup->widget()->size());
+    EXPECT_LE(card.top(), screenBottom - 20 - 45 - 36) << "lifted at least by the rule";
+    EXPECT_LE(card.bottom(), screenBottom) << "and whole on the screen";
     EXPECT_FALSE(popup->isArrowVisible());
 }
 

@@ -3,6 +3,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "diduda/AnimatedStackedWidget.h"
+#include "diduda/base/ScreenArea.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/admin/AdminConsolePages.h"
@@ -64,6 +65,7 @@ AdminConsoleWidget::AdminConsoleWidget(QSharedPointer<core::rooms::Session> sess
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setFixedSize(helpers::dpiScaledX(530), helpers::dpiScaledY(720));
+    diduda::base::keepInsideScreen(this);
     setContentsMargins(0, 0, 0, 0);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(QStringLiteral("#F7F7F7")));

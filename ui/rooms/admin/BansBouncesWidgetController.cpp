@@ -101,10 +101,11 @@ BansBouncesWidgetController::BansBouncesWidgetController(
     d->fillBanned();
     d->fillRecents();
     d->fillBounced();
-    connect(console, &brevont::domain::RoomAdminConsole::changedBanned, this, [priv] {
+    connect(console, &brevont::domain::RoomAdminConsole::changedBanned, this, [priv, search] {
         priv->fillBanned();
         priv->fillRecents();
         priv->fillBounced();
+        search->updateBanned();
     });
     connect(console, &brevont::domain::RoomAdminConsole::changedRecents, this, [priv] { priv->fillRecents(); });
     connect(console, &brevont::domain::RoomAdminConsole::changedBounced, this, [priv] { priv->fillBounced(); });

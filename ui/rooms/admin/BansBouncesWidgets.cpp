@@ -169,6 +169,16 @@ bool BansUserRow::isBanOffered() const
     return status_->isHidden() && canBan_ && canBan_();
 }
 
+void BansUserRow::updateBanOffer()
+{
+    ban_->setVisible(hovered_ && isBanOffered());
+}
+
+bool BansUserRow::isBanButtonShown() const
+{
+    return !ban_->isHidden();
+}
+
 void BansUserRow::enterEvent(QEvent* event)
 {
     hovered_ = true;

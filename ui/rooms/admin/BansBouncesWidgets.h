@@ -34,6 +34,9 @@ public:
     brevont::domain::admin::UserInfo user() const { return user_; }
     void setStatusText(const QString& text);
     bool isBanOffered() const;
+    // Shows or hides the Ban button of a row under the pointer after the bans changed.
+    void updateBanOffer();
+    bool isBanButtonShown() const;
 
 signals:
     void removeClicked();

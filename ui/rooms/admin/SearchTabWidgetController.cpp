@@ -180,6 +180,20 @@ void SearchTabWidgetController::refresh()
         d->showLocal();
 }
 
+void SearchTabWidgetController::updateBanned()
+{
+    d->banned.clear();
+    for (const UserInfo& user : d->adminConsole->banned())
+        d->banned.insert(user.userId);
+    for (int i = 0; i < d->list->count(); ++i) {
+        auto* row = qobject_cast<BansUserRow*>(d->list->item(i));
+        if (!row)
+            continue;
+        row->setStatusText(d->banned.contains(row->user().userId) ? searchText("Banned") : QString());
+        row->updateBanOffer();
+    }
+}
+
 void SearchTabWidgetController::setSearchPattern(const QString& pattern)
 {
     d->pattern = pattern;

@@ -33,6 +33,8 @@ public:
     QWidget* widget() const;
     void clear();
     void refresh();
+    // The bans changed: the rows shown say who is banned now, and Ban is offered where it may be.
+    void updateBanned();
     void setSearchPattern(const QString& pattern);
     void startGlobalSearch();
     // The program's user search unless replaced (tests).

@@ -153,6 +153,23 @@ public:
         dropAdView(topAd, topAdSeparator);
     }
 
+    // A signed-out user keeps no page of the service; a running menu is let finish first.
+    void closeFeaturedWebViewAfterMenu()
+    {
+        QObject::disconnect(pendingFeaturedClose);
+        if (contextMenu && contextMenu->menu()->isVisible()) {
+            pendingFeaturedClose = QObject::connect(
+                q, &RoomBrowserWidget::contextMenuClosed, this,
+                [this] {
+                    QObject::disconnect(pendingFeaturedClose);
+                    featured->closeWidget();
+                },
+                Qt::QueuedConnection);
+        } else {
+            featured->closeWidget();
+        }
+    }
+
     void retranslate()
     {
         featuredTab->setText(QCoreApplication::translate("General", "Featured"));
@@ -189,6 +206,7 @@ public:
     QPointer<diduda::menu::Menu> contextMenu;
     // The rows of the menu's last showing that the menu does not own; they go with the next one.
     QPointer<QObject> contextMenuEntries;
+    QMetaObject::Connection pendingFeaturedClose;
 
     static core::rooms::RoomBrowser* roomBrowser()
     {
@@ -769,7 +787,10 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     if (core::Core* locator = core::Core::instance()) {
         if (core::SessionState* session = locator->sessionState()) {
             connect(session, &core::SessionState::loggedIn, this, [this] { d->updateAds(); });
-            connect(session, &core::SessionState::loggedOut, this, [this] { d->removeAds(); });
+            connect(session, &core::SessionState::loggedOut, this, [this] {
+                d->removeAds();
+                d->closeFeaturedWebViewAfterMenu();
+            });
         }
         if (core::MyUserInfo* me = locator->myUserInfo()) {
             connect(me, &core::MyUserInfo::loaded, this, [this] { d->updateAds(); });

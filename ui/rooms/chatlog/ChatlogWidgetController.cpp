@@ -1,7 +1,9 @@
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController_p.h"
 
+#include "core/Core.h"
 #include "core/chatlog/CommonChatlogImpl.h"
+#include "core/emote/StickerManager.h"
 #include "core/rooms/Session.h"
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
@@ -61,6 +63,19 @@ void ChatlogWidgetControllerPrivate::connectBase()
             reply.message = original;
             roomInteractor->replyGift(reply);
         });
+    connect(base, &B::stickerClicked, this, [this](const QString& stickerId) {
+        core::Core* c = core::Core::instance();
+        core::emote::StickerManager* stickers = c ? c->stickerManager() : nullptr;
+        if (stickerId.isEmpty() || !stickers || !roomInteractor)
+            return;
+        const QString pack = stickers->packIdForSticker(stickerId);
+        if (!pack.isEmpty())
+            roomInteractor->openStickerPack(pack, 3, anchor());
+    });
+    connect(base, &B::viewWebcamButtonClicked, this, [this](brevont::domain::UserId userId) {
+        if (roomInteractor)
+            roomInteractor->viewUserWebcam(userId, 1);
+    });
     connect(base, &B::upgradeButtonClicked, this, [this] {
         if (mainInteractor)
             mainInteractor->openRoomChatlogUpgradePage();

@@ -99,6 +99,10 @@ void RoomMemberListWidgetControllerPrivate::connectWidget()
         if (roomInteractor && widget)
             roomInteractor->showMemberContextMenu(userId, widget->mapToGlobal(point), widget);
     });
+    connect(widget, &W::roomMemberWhoPublishingClicked, this, [this](int userId) {
+        if (roomInteractor)
+            roomInteractor->viewUserWebcam(userId, 3);
+    });
     connect(widget, &W::roomMemberWhoIgnoredByMeClicked, this, [this](int userId) {
         if (roomInteractor)
             roomInteractor->openUserProfile(userId);

@@ -35,9 +35,16 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     d->layout = new QVBoxLayout(this);
     d->layout->setSpacing(0);
     // The shadow's room; an opaque window keeps one pixel for a border line instead.
-    d->layout->setContentsMargins(
-        d->translucent ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
+    auto margins = [](bool seeThrough) {
+        return seeThrough ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1);
+    };
+    d->layout->setContentsMargins(margins(d->translucent));
     d->layout->setSizeConstraint(QLayout::SetFixedSize);
+    diduda::base::followWindowTranslucency(this, [this, margins](bool now) {
+        d->translucent = now;
+        d->layout->setContentsMargins(margins(now));
+        update();
+    });
 }
 
 BaseMenuWidget::~BaseMenuWidget() = default;

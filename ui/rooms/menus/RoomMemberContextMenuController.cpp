@@ -247,6 +247,7 @@ void RoomMemberContextMenuControllerPrivate::connectEntries()
         [=] { room([&](RoomInteractor& r) { r.sendGiftToMember(uid(), parentWidget); }); });
     on("Buy a Gift Subscription",
         [=] { room([&](RoomInteractor& r) { r.buyGiftSubscription(parentWidget); }); });
+    on("View Webcam", [=] { room([&](RoomInteractor& r) { r.viewUserWebcam(uid(), 0); }); });
     on("View Profile", [=] { room([&](RoomInteractor& r) { r.openUserProfile(uid()); }); });
     on("Copy selection",
         [=] { room([&](RoomInteractor& r) { r.copyText(selectedText.value_or(QString())); }); });
@@ -414,6 +415,8 @@ diduda::menu::Menu* RoomMemberContextMenuControllerPrivate::buildMenu(
         b.add(at("Send a Virtual Gift"), "Send a Virtual Gift");
         b.add(at("Buy a Gift Subscription"), "Buy a Gift Subscription");
         b.separator();
+        if (!privateRoom && member->isPublishing())
+            b.add(at("View Webcam"), "View Webcam");
         b.add(at("View Profile"), "View Profile");
     }
 

@@ -192,8 +192,8 @@ void TalkingNowWidgetControllerPrivate::onTalkerClicked(int userId)
         if (roomInteractor)
             roomInteractor->openUserProfile(userId);
     } else if (member->isPublishing()) {
-        // Watching a member's camera needs the room's video repository, which does not exist yet.
-        qDebug().noquote() << "[TalkingNow] camera of userId =" << userId << "not available";
+        if (roomInteractor)
+            roomInteractor->viewUserWebcam(userId, 2);
     } else if (mainInteractor) {
         mainInteractor->openIm(userId);
     }

@@ -54,6 +54,10 @@ MutedNotificationWidget::MutedNotificationWidget(QWidget* parent, MuteReason rea
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
     d->translucent = diduda::base::applyWindowTranslucency(this);
+    diduda::base::followWindowTranslucency(this, [this](bool now) {
+        d->translucent = now;
+        update();
+    });
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/rooms/IMember.h"
 #include "diduda/PlainText.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
@@ -64,7 +65,7 @@ SelectMemberMenuWidget::SelectMemberMenuWidget(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , d(std::make_unique<SelectMemberMenuWidgetPrivate>(this))
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    d->translucent = diduda::base::applyWindowTranslucency(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(helpers::dpiScaledSize(QSize(211, 242)));
     setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 8, 0, 0)));
@@ -101,9 +102,17 @@ SelectMemberMenuWidget::SelectMemberMenuWidget(QWidget* parent)
     listLayout->addWidget(d->separator);
     listLayout->addWidget(d->list, 0, Qt::AlignTop);
     auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)));
+    auto margins = [](bool seeThrough) {
+        return seeThrough ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1);
+    };
+    outer->setContentsMargins(margins(d->translucent));
     outer->addWidget(d->pages);
     d->outerLayout = outer;
+    diduda::base::followWindowTranslucency(this, [this, margins](bool now) {
+        d->translucent = now;
+        d->outerLayout->setContentsMargins(margins(now));
+        update();
+    });
     d->pages->setCurrentWidget(d->emptyPage);
     connect(d->list, &diduda::List::itemClicked, d.get(), [this](int index) { d->onItemClicked(index); });
     connect(d->list, &diduda::List::positionChanged, d.get(), [this](int value) { d->onScrollPositionChanged(value); });
@@ -183,6 +192,13 @@ void SelectMemberMenuWidget::paintEvent(QPaintEvent* event)
     const QRect r = rect();
     const QMargins margins = d->outerLayout->contentsMargins();
     const QRect inner = r.marginsRemoved(margins);
+    if (!d->translucent) {
+        painter.fillRect(r, diduda::base::opaqueWindowEdgeColor());
+        painter.fillRect(inner, Qt::white);
+        painter.end();
+        QWidget::paintEvent(event);
+        return;
+    }
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.fillRect(r, Qt::transparent);

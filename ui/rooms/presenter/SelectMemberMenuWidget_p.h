@@ -39,6 +39,8 @@ public:
     SelectMemberMenuEmptyWidget* emptyPage = nullptr;
     QStackedWidget* pages = nullptr;
     QLayout* outerLayout = nullptr;
+    // False where translucent windows show black: a one-pixel edge instead of the shadow.
+    bool translucent = true;
 };
 
 } // namespace ui::rooms

@@ -364,7 +364,7 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
         return area.topLeft();
     widgets::DetachedWindow* last = windows.last();
     QWidget* lastWindow = last->window();
-    const QMargins margins = lastWindow ? lastWindow->contentsMargins() : QMargins();
+    const QMargins margins = last->contentsMargins();
     const QSize lastSize = lastWindow ? lastWindow->size() : size;
     QRect candidate(QPoint(last->pos().x() + lastSize.width() - margins.left(), last->pos().y()), size);
     if (!area.contains(candidate)) {
@@ -396,7 +396,7 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     if (rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
     const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1);
-    const QMargins m = window->window() ? window->window()->contentsMargins() : QMargins();
+    const QMargins m = window->contentsMargins();
     if (size.isValid())
         window->resize(QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
     window->move(nextWindowPosition(window->window() ? window->window()->size() : size));

@@ -136,10 +136,12 @@ GridVideoBarWidgetController::GridVideoBarWidgetController(QSharedPointer<core::
     connect(grid, &GridVideoBarWidget::myBroadcastSettingsButtonClicked, d.get(),
         [this] { d->openSettings(kVideoAndAudioSettingsPage); });
     connect(grid, &GridVideoBarWidget::contextMenuRequested, d.get(),
-        [this](auto, brevont::domain::UserId userId, QPoint point, QObject* context) {
+        [this](QSharedPointer<core::video::RoomVideoViewerSlot> slot, brevont::domain::UserId userId, QPoint point,
+            QObject* context) {
             auto* anchor = qobject_cast<QWidget*>(context);
             if (d->roomInteractor && userId >= 0)
-                d->roomInteractor->showMemberContextMenu(userId, point, anchor ? anchor : d->widget.data());
+                d->roomInteractor->showVideoContextMenu(
+                    slot, userId, point, anchor ? anchor : d->widget.data(), context);
         });
     // The host has one upgrade page for locked and for blurred videos.
     for (auto upgrade :

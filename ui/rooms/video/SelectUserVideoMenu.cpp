@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/rooms/IMember.h"
+#include "diduda/base/ScreenArea.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
@@ -48,16 +49,8 @@ void openSelectMenu(SelectUserVideoMenuController* controller, QSharedPointer<co
 
 QRect clampGeometryToScreen(QWidget* widget)
 {
-    QRect geometry = widget->geometry();
-    const QScreen* screen = widget->screen();
-    const QRect available = screen ? screen->availableGeometry() : geometry;
-    if (geometry.top() < available.top())
-        geometry.moveTop(available.top());
-    if (geometry.left() < available.left())
-        geometry.moveLeft(available.left());
-    if (geometry.right() > available.right())
-        geometry.moveRight(available.right());
-    return geometry;
+    const QRect geometry = widget->geometry();
+    return diduda::base::movedInside(geometry, diduda::base::availableAreaAt(geometry.center()));
 }
 
 class SelectUserVideoMenuControllerPrivate : public QObject

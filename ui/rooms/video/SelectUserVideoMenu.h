@@ -19,8 +19,8 @@ namespace ui::rooms {
 
 class SelectUserVideoMenuControllerPrivate;
 
-// The widget's geometry moved inside its screen's available area at the top, then the left, then the
-// right (the right wins for a widget wider than the area); never resized, the bottom never tested.
+// The widget's geometry moved the shortest way inside its screen's available area, never resized (a
+// widget larger than the area keeps its top-left corner inside).
 QRect clampGeometryToScreen(QWidget* widget);
 
 // "Select a Video": the broadcasters one is not watching yet, of one room or of every joined room,

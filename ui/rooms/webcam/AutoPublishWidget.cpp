@@ -123,6 +123,15 @@ AutoPublishWidget::AutoPublishWidget(QWidget* parent)
     layout->addStretch();
     layout->addLayout(bottom);
     setFixedSize(s.left() + s.right() + dpiScaledX(439), s.top() + s.bottom() + dpiScaledY(240));
+    diduda::base::followWindowTranslucency(this, [this, layout](bool now) {
+        d->translucent = now;
+        d->shadowMargins = now ? helpers::dpiScaledMargins(QMargins(6, 4, 6, 8)) : QMargins();
+        const QMargins& m = d->shadowMargins;
+        layout->setContentsMargins(m.left() + dpiScaledX(28), m.top() + dpiScaledY(19), m.right() + dpiScaledX(28),
+            m.bottom() + dpiScaledY(19));
+        setFixedSize(m.left() + m.right() + dpiScaledX(439), m.top() + m.bottom() + dpiScaledY(240));
+        update();
+    });
 
     d->retranslate();
     d->autoStartOption->setChecked(currentAutoPublishChoice());

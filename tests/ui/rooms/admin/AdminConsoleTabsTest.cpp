@@ -354,6 +354,50 @@ TEST_F(AdminConsoleTabsTest, ClearAllAsksAndSearchHidesTheQuestion)
     EXPECT_EQ(console->calls.last(), QStringLiteral("unbanAll"));
 }
 
+// Banning from the search page: the row under the pointer says "Banned" and offers Ban no more, and
+// once the maximum is reached no other row offers it either, in the local and the global search.
+TEST_F(AdminConsoleTabsTest, TheSearchPageFollowsEachBan)
+{
+    for (const bool global : { false, true }) {
+        SCOPED_TRACE(global ? "global search" : "local search");
+        console->maximum = 2;
+        console->bannedList = { { 23, QStringLiteral("banned1") } };
+        console->memberList = { { 41, QStringLiteral("Member") }, { 42, QStringLiteral("Mender") } };
+        ui::rooms::ac::BansBouncesWidgetController controller(console);
+        std::unique_ptr<QWidget> page(controller.widget());
+        page->show();
+        auto* search = controller.searchController();
+        search->setNicknameLookup([](const QString& nickname, QObject*, std::function<void(std::optional<int>)> done) {
+            done(nickname == QLatin1String("Member") ? std::optional<int>(41) : std::nullopt);
+        });
+        auto* left = controller.leftWidget();
+        left->searchEdit()->setFocus();
+        QTest::keyClicks(left->searchEdit(), global ? QStringLiteral("Member") : QStringLiteral("me"));
+        if (global)
+            search->startGlobalSearch();
+        ASSERT_GE(search->list()->count(), 1);
+        auto* row = qobject_cast<ui::rooms::ac::BansUserRow*>(search->list()->item(0));
+        ASSERT_TRUE(row);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(row, &enter);
+        ASSERT_TRUE(row->isBanButtonShown());
+        emit row->banClicked();
+        EXPECT_EQ(console->calls.last(), QStringLiteral("ban(Member)"));
+        console->bannedList.push_back({ 41, QStringLiteral("Member") });
+        emit console->changedBanned();
+        EXPECT_FALSE(row->isBanButtonShown()) << "the row just banned";
+        EXPECT_FALSE(row->isBanOffered());
+        if (!global) {
+            // 2 of 2: the other member is offered no ban either.
+            auto* other = qobject_cast<ui::rooms::ac::BansUserRow*>(search->list()->item(1));
+            ASSERT_TRUE(other);
+            QCoreApplication::sendEvent(other, &enter);
+            EXPECT_FALSE(other->isBanButtonShown());
+        }
+        console->calls.clear();
+    }
+}
+
 TEST_F(AdminConsoleTabsTest, GlobalSearchShowsOnlyTheLatestAnswer)
 {
     console->maximum = 5;

@@ -22,6 +22,7 @@
 #include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QCheckBox>
 #include <QMenu>
 #include <QSignalSpy>
@@ -304,6 +305,43 @@ TEST_F(RoomBrowserWindowTest, AdultSwitchAsksBeforeShowingAndFollowsEveryAnswer)
     EXPECT_FALSE(openConfirmation()) << "hiding asks nothing";
     EXPECT_TRUE(filter->isEnabled());
     EXPECT_FALSE(adult->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// Signing out gives up the featured page: at once, or once a running room menu has closed.
+TEST_F(RoomBrowserWindowTest, SigningOutClosesTheFeaturedPageAfterARunningMenu)
+{
+    auto featuredViews = [this] {
+        int n = 0;
+        for (testsupport::FakePageView* view : views.factory->alive())
+            n += view->isHidden() ? 0 : 1;
+        return n;
+    };
+    services.bootstrap(QJsonObject { { QStringLiteral("discover_url"), QStringLiteral("https://www.brevont.test/discover") } });
+    for (bool menuRunning : { false, true }) {
+        SCOPED_TRACE(menuRunning);
+        widget = std::make_unique<RoomBrowserWidget>();
+        widget->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+        widget->showTab(RoomBrowserWidget::Featured);
+        QTRY_COMPARE_WITH_TIMEOUT(featuredViews(), 1, 5000);
+        int whileOpen = -1;
+        if (menuRunning) {
+            rowsWhileRunning(RoomId::fromTableId(5002), [&](diduda::menu::Menu*) {
+                services.signOut();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                whileOpen = featuredViews();
+            });
+            EXPECT_EQ(whileOpen, 1) << "kept while the menu runs";
+        } else {
+            services.signOut();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(featuredViews(), 0, 5000);
+        widget.reset();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "support/TestRoomsManager.h"
 #include "ui/rooms/muted/MutedPopUp.h"
 
+#include "support/DesktopScreenArea.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -164,6 +166,8 @@ TEST_F(MutedPopUpControllerTest, TheSettingsLinkClosesAndAsksForTheSettingsPage)
 
 TEST_F(MutedPopUpControllerTest, FollowsTheWindowAndHidesWhileItIsHidden)
 {
+    // The window's moves stay on a screen large enough for the card to follow whole.
+    const testsupport::DesktopScreenArea desktop(QRect(-2000, -2000, 6000, 6000));
     auto session = joinedSession(false);
     ASSERT_NO_FATAL_FAILURE(showWindow());
     MutedPopUpController controller(session);

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(ClampGeometryToScreen, MovesInsideAtTopAndSidesOnly)
+TEST(ClampGeometryToScreen, MovesInsideOnEverySideWithoutResizing)
 {
     QWidget probe;
     ASSERT_TRUE(probe.screen());
@@ -26,12 +26,14 @@ TEST(ClampGeometryToScreen, MovesInsideAtTopAndSidesOnly)
         { "past the left", QRect(a.left() - 30, a.top() + 10, 200, 100), QRect(a.left(), a.top() + 10, 200, 100) },
         { "past the right", QRect(a.right() - 150, a.top() + 10, 200, 100),
             QRect(a.right() - 199, a.top() + 10, 200, 100) },
-        { "wider than the area: the right wins", QRect(a.left() - 5, a.top() + 10, a.width() + 40, 100),
-            QRect(a.right() - (a.width() + 40) + 1, a.top() + 10, a.width() + 40, 100) },
+        { "wider than the area: its left edge shows", QRect(a.left() - 5, a.top() + 10, a.width() + 40, 100),
+            QRect(a.left(), a.top() + 10, a.width() + 40, 100) },
         { "taller: top aligned, nothing shrunk", QRect(a.left() + 10, a.top() - 10, 200, a.height() + 50),
             QRect(a.left() + 10, a.top(), 200, a.height() + 50) },
-        { "below the bottom: untouched", QRect(a.left() + 10, a.bottom() - 20, 200, 100),
-            QRect(a.left() + 10, a.bottom() - 20, 200, 100) },
+        { "below the bottom", QRect(a.left() + 10, a.bottom() - 20, 200, 100),
+            QRect(a.left() + 10, a.bottom() - 99, 200, 100) },
+        { "past the bottom-right corner", QRect(a.right() - 20, a.bottom() - 20, 200, 100),
+            QRect(a.right() - 199, a.bottom() - 99, 200, 100) },
     };
     for (const Case& c : cases) {
         QWidget popup(nullptr, Qt::Popup);

@@ -1,0 +1,100 @@
+// The translucency answer follows the screen's compositing manager as it starts and stops: here a
+// connection of the test's own takes and gives up the manager's selection, as a manager does.
+
+#include "diduda/base/Translucency.h"
+#include "tests/support/XvfbRerun.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+
+namespace {
+
+class CompositorWatchOnDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by CompositorWatch.UnderXvfb)";
+        display = XOpenDisplay(nullptr);
+        ASSERT_TRUE(display);
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+        selection = XInternAtom(display, name.constData(), False);
+        owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    }
+
+    void TearDown() override
+    {
+        if (!display)
+            return;
+        XDestroyWindow(display, owner);
+        XCloseDisplay(display);
+    }
+
+    void own(bool taken)
+    {
+        XSetSelectionOwner(display, selection, taken ? owner : 0, CurrentTime);
+        XFlush(display);
+    }
+
+    Display* display = nullptr;
+    Atom selection = 0;
+    Window owner = 0;
+};
+
+TEST(CompositorWatch, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("640x480x24"), QStringLiteral("CompositorWatchOnDisplay.*"), 2, 60,
+        QStringLiteral("the compositor watch") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST_F(CompositorWatchOnDisplay, AManagerThatStartsAndStopsIsSeenByTheWindowsThatFollow)
+{
+    EXPECT_FALSE(diduda::base::translucentWindowsAvailable()) << "a bare X server has no manager";
+    QWidget window;
+    QVector<bool> heard;
+    diduda::base::applyWindowTranslucency(&window);
+    diduda::base::followWindowTranslucency(&window, [&](bool now) { heard << now; });
+    EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
+
+    own(true);
+    EXPECT_TRUE(QTest::qWaitFor([] { return diduda::base::translucentWindowsAvailable(); }, 5000));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+    own(false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(heard, (QVector<bool> { true, false }));
+}
+
+// A shown window is made again for the new visual and stays shown; a pop-up closes instead.
+TEST_F(CompositorWatchOnDisplay, AShownWindowIsMadeAgainAndAPopUpCloses)
+{
+    QWidget window;
+    window.resize(200, 100);
+    diduda::base::applyWindowTranslucency(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget popup(nullptr, Qt::Popup);
+    popup.resize(100, 50);
+    diduda::base::applyWindowTranslucency(&popup);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    const WId before = window.winId();
+
+    own(true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::translucentWindowsAvailable(); }, 5000));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_NE(window.winId(), before) << "a native window of the new visual";
+    EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(popup.isVisible());
+    own(false);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
+}
+
+} // namespace
