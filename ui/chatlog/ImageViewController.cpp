@@ -4,7 +4,7 @@
 #include "core/chatlog/ChatImageFiles.h"
 #include "domain/image/ChatlogImageGateway.h"
 #include "duzi/base/Reply.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
 #include "ui/chatlog/ImageView.h"
 #include "ui/widgets/SaveFileDialog.h"
 #include "ui/zez/MessageBoxes.h"
@@ -111,7 +111,7 @@ void ImageViewControllerPrivate::showImageFile(const QString& path, const QStrin
         return;
     // Bounded like every picture that came from the network; the stored orientation applies.
     QFile file(path);
-    const QImage image = file.open(QIODevice::ReadOnly) ? decodeBoundedImage(file.readAll(), true) : QImage();
+    const QImage image = file.open(QIODevice::ReadOnly) ? core::image::decodeBoundedImage(file.readAll(), true) : QImage();
     if (!image.isNull())
         view->setPixmap(QPixmap::fromImage(image));
 }

@@ -3,7 +3,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
 
 #include <QFocusEvent>
 #include <QPixmap>
@@ -107,7 +107,7 @@ void MsgCastContentWidgetPrivate::requestImage(const QUrl& url)
 
 void MsgCastContentWidgetPrivate::onImageBytes(const QString& key, const QUrl& url, const QByteArray* bytes)
 {
-    const QImage image = bytes ? decodeBoundedImage(*bytes) : QImage();
+    const QImage image = bytes ? core::image::decodeBoundedImage(*bytes) : QImage();
     if (image.isNull()) {
         pendingImages.insert(key, ImageState::Failed);
         return;

@@ -5,7 +5,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/style/Presets.h"
 #include "ui/widgets/PixmapWidget.h"
@@ -62,7 +62,7 @@ public:
 QImage SendImageConfirmation::readBoundedImage(QImageReader& reader)
 {
     // With automatic transformation on, size() already is the upright size.
-    if (!reader.canRead() || !ui::chatlog::decodedImageSizeAllowed(reader.size()))
+    if (!reader.canRead() || !core::image::decodedImageSizeAllowed(reader.size()))
         return QImage();
     return reader.read();
 }

@@ -4,6 +4,8 @@
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/image/FaviconRepositoryImpl.h"
 
+#include "core/image/BoundedImage.h"
+
 #include "duzi/base/Reply.h"
 #include "support/LogCapture.h"
 
@@ -78,10 +80,10 @@ TEST(ChatlogImageGatewayTest, DecodingIsBoundedByTheDeclaredSize)
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(QImageReader(&buffer).size(), QSize(60000, 60000));
     }
-    EXPECT_EQ(brevont::data::image::decodeBoundedImage(chatImagePng(QSize(30, 20))).size(), QSize(30, 20));
-    EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(60000, 60000)).isNull());
-    EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(8193, 10)).isNull());
-    EXPECT_TRUE(brevont::data::image::decodeBoundedImage("not a picture").isNull());
+    EXPECT_EQ(core::image::decodeBoundedImage(chatImagePng(QSize(30, 20)), true).size(), QSize(30, 20));
+    EXPECT_TRUE(core::image::decodeBoundedImage(chatImageLyingPng(60000, 60000), true).isNull());
+    EXPECT_TRUE(core::image::decodeBoundedImage(chatImageLyingPng(8193, 10), true).isNull());
+    EXPECT_TRUE(core::image::decodeBoundedImage("not a picture", true).isNull());
 }
 
 // A GIF whose one 1x1 frame sits on a logical screen of the given size (Qt decodes onto the screen).
@@ -118,7 +120,7 @@ TEST(ChatlogImageGatewayTest, GifScreenCountsForTheBounds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gif.mid(6, 4).toHex().toStdString());
-        EXPECT_EQ(!brevont::data::image::decodeBoundedImage(c.gif).isNull(), c.chatImage);
+        EXPECT_EQ(!core::image::decodeBoundedImage(c.gif, true).isNull(), c.chatImage);
         EXPECT_EQ(!brevont::data::image::decodeLargestIcon(c.gif).isNull(), c.siteIcon);
     }
 }

@@ -6,7 +6,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -167,6 +167,10 @@ TEST(MsgCastContentWidgetTest, FailedBrokenOrOversizedPicturesStayAwayAndAreNotA
         { "broken", QByteArray("not a picture") },
         { "huge header", castPngDeclaring(60000, 60000) },
         { "too many pixels", castPngDeclaring(8192, 8192) },
+        // One 1x1 frame on a logical screen 9000 pixels wide, which the GIF reader decodes onto.
+        { "wide gif screen",
+            QByteArray::fromHex("474946383961282301008000000000"
+                                "00ffffff21f90401000000002c00000000010001000002024401003b") },
     };
     for (const CastImageCase& imageCase : cases) {
         SCOPED_TRACE(imageCase.name);
@@ -183,8 +187,8 @@ TEST(MsgCastContentWidgetTest, FailedBrokenOrOversizedPicturesStayAwayAndAreNotA
         QCoreApplication::processEvents();
         EXPECT_EQ(cast.downloads->requested.size(), 1);
     }
-    EXPECT_TRUE(ui::chatlog::decodedImageSizeAllowed(QSize(8192, 7812)));
-    EXPECT_FALSE(ui::chatlog::decodedImageSizeAllowed(QSize(8193, 10)));
+    EXPECT_TRUE(core::image::decodedImageSizeAllowed(QSize(8192, 7812)));
+    EXPECT_FALSE(core::image::decodedImageSizeAllowed(QSize(8193, 10)));
 }
 
 TEST(MsgCastContentWidgetTest, OnlyRemotePicturesAreFetchedNothingLocalIsRead)
