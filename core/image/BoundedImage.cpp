@@ -39,11 +39,19 @@ QImage decodeBoundedImage(const QByteArray& bytes, bool autoTransform)
     return reader.read();
 }
 
-duzi::base::Reply<QImage>* decodeBoundedImageFile(const QString& path, bool autoTransform)
+duzi::base::Reply<QImage>* decodeBoundedImageOnWorker(const QByteArray& bytes, bool autoTransform)
 {
-    return runOnWorker<QImage>([path, autoTransform] {
+    return runOnWorker<QImage>([bytes, autoTransform] { return decodeBoundedImage(bytes, autoTransform); });
+}
+
+duzi::base::Reply<QImage>* decodeBoundedImageFile(const QString& path, bool autoTransform, const QSize& fitInto)
+{
+    return runOnWorker<QImage>([path, autoTransform, fitInto] {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? decodeBoundedImage(file.readAll(), autoTransform) : QImage();
+        const QImage image = file.open(QIODevice::ReadOnly) ? decodeBoundedImage(file.readAll(), autoTransform) : QImage();
+        if (image.isNull() || !fitInto.isValid() || fitInto.isEmpty())
+            return image;
+        return image.scaled(fitInto, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     });
 }
 

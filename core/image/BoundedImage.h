@@ -26,8 +26,12 @@ bool headerWithinBounds(const QByteArray& bytes);
 // orientation.
 QImage decodeBoundedImage(const QByteArray& bytes, bool autoTransform = false);
 
-// Reads and decodes the file on a worker thread, as decodeBoundedImage; the reply completes on
-// the calling thread, with a null image when the file is unreadable or beyond the bounds.
-duzi::base::Reply<QImage>* decodeBoundedImageFile(const QString& path, bool autoTransform = false);
+// decodeBoundedImage on a worker thread; the reply completes on the calling thread.
+duzi::base::Reply<QImage>* decodeBoundedImageOnWorker(const QByteArray& bytes, bool autoTransform = false);
+// Reads and decodes the file on a worker thread, as decodeBoundedImage, and there scales it to fit
+// into `fitInto` (keeping its shape, smoothly) when that is given; the reply completes on the
+// calling thread, with a null image when the file is unreadable or beyond the bounds.
+duzi::base::Reply<QImage>* decodeBoundedImageFile(
+    const QString& path, bool autoTransform = false, const QSize& fitInto = QSize());
 
 } // namespace core::image

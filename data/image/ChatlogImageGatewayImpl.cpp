@@ -21,13 +21,14 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace brevont::data::image {
 
 namespace {
 
 constexpr int cleanUpIntervalMs = 3600000;
 constexpr qint64 storedImageLifetimeSeconds = 86400;
-constexpr int pixmapCacheCost = 64;
 // Up to three tries per download.
 constexpr int chatImageFirstAttempt = 1;
 // A signature is reused while more than this is left of it.
@@ -75,6 +76,7 @@ public:
 
     ChatlogImageGatewayImpl* owner = nullptr;
     QTimer cleanUpTimer;
+    // Costs are the decoded bytes, so the bound holds whatever sizes the pictures have.
     QCache<QString, QPixmap> pixmaps;
     QString cachedSignature;
     qint64 cachedExpire = 0;
@@ -214,7 +216,7 @@ ChatlogImageGatewayImpl::ChatlogImageGatewayImpl(std::shared_ptr<brevont::domain
     , d(std::make_unique<ChatlogImageGatewayImplPrivate>())
 {
     d->owner = this;
-    d->pixmaps.setMaxCost(pixmapCacheCost);
+    d->pixmaps.setMaxCost(chatPixmapCacheBytes);
     d->gateway = std::move(gateway);
     d->webServices = std::move(webServices);
     d->downloads = downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>();
@@ -254,6 +256,16 @@ void ChatlogImageGatewayImpl::setClock(std::function<qint64()> nowMs)
 void ChatlogImageGatewayImpl::setConfirmationTimeoutMs(int ms)
 {
     d->confirmationTimeoutMs = ms;
+}
+
+qint64 ChatlogImageGatewayImpl::cachedPixmapBytes() const
+{
+    qint64 total = 0;
+    for (const QString& key : d->pixmaps.keys()) {
+        if (const QPixmap* pixmap = d->pixmaps.object(key))
+            total += qint64(pixmap->width()) * pixmap->height() * pixmap->depth() / 8;
+    }
+    return total;
 }
 
 duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* ChatlogImageGatewayImpl::uploadImage(
@@ -301,16 +313,27 @@ duzi::base::Reply<QPixmap>* ChatlogImageGatewayImpl::requestPixmap(const QUrl& u
         ->subscribe(d.get(), [this, guarded, key](duzi::base::Reply<QByteArray>* bytes) {
             if (!guarded)
                 return;
-            if (bytes->hasValue()) {
-                // Bytes that do not decode (or declare too large a size) are a failure, not an empty
-                // picture: nothing is kept, so a later request asks again.
-                const QPixmap pixmap = QPixmap::fromImage(core::image::decodeBoundedImage(bytes->value(), true));
-                if (!pixmap.isNull()) {
-                    d->pixmaps.insert(key, new QPixmap(pixmap), 1);
-                    guarded->setValue(pixmap);
-                }
+            if (!bytes->hasValue()) {
+                guarded->finishLater();
+                return;
             }
-            guarded->finishLater();
+            // Decoded on a worker thread; bytes that do not decode (or declare too large a size)
+            // are a failure, not an empty picture: nothing is kept, so a later request asks again.
+            core::image::decodeBoundedImageOnWorker(bytes->value(), true)
+                ->subscribe(d.get(), [this, guarded, key](duzi::base::Reply<QImage>* decoded) {
+                    if (!guarded)
+                        return;
+                    const QPixmap pixmap = QPixmap::fromImage(decoded->value());
+                    if (!pixmap.isNull()) {
+                        // One larger than the whole budget is handed out but not kept.
+                        const qint64 cost
+                            = std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
+                        if (cost <= chatPixmapCacheBytes)
+                            d->pixmaps.insert(key, new QPixmap(pixmap), int(cost));
+                        guarded->setValue(pixmap);
+                    }
+                    guarded->finishLater();
+                });
         });
     return reply;
 }
@@ -336,9 +359,10 @@ duzi::base::Reply<QString>* ChatlogImageGatewayImpl::downloadImage(const QUrl& u
             if (!guarded)
                 return;
             const QByteArray data = bytes->hasValue() ? bytes->value() : QByteArray();
-            // Only a picture that decodes within bounds is kept: whatever is on disk may be
-            // opened; a write that does not complete is a failure, not a path to a torn file.
-            if (!data.isEmpty() && !core::image::decodeBoundedImage(data, true).isNull() && QDir().mkpath(folder)) {
+            // Only a picture whose header declares a size within bounds is kept: whatever is on
+            // disk may be opened. The header is enough; the viewer decodes the picture once, and a
+            // write that does not complete is a failure, not a path to a torn file.
+            if (core::image::headerWithinBounds(data) && QDir().mkpath(folder)) {
                 QSaveFile file(path);
                 if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
                     guarded->setValue(path);

@@ -54,11 +54,18 @@ public:
     // confirmation (60000 ms).
     void setClock(std::function<qint64()> nowMs);
     void setConfirmationTimeoutMs(int ms);
+    // For tests: the decoded bytes the picture cache holds.
+    qint64 cachedPixmapBytes() const;
 
 private:
     friend class ChatlogImageGatewayImplPrivate;
     std::unique_ptr<ChatlogImageGatewayImplPrivate> d;
 };
+
+// What the cache of fetched pictures may hold, in decoded bytes. A scrolled chat shows a few dozen
+// thumbnails of about 225 KB each (240 x 240); this keeps a few hundred of them, while 64 pictures
+// of the largest size allowed would have held 16 GB.
+constexpr int chatPixmapCacheBytes = 64 * 1024 * 1024;
 
 // When a stored picture counts as made: its birth time, or its last change where the file
 // system keeps no birth time.

@@ -109,11 +109,14 @@ void ImageViewControllerPrivate::showImageFile(const QString& path, const QStrin
 {
     if (!view || view->imageId() != imageId)
         return;
-    // Bounded like every picture that came from the network; the stored orientation applies.
-    QFile file(path);
-    const QImage image = file.open(QIODevice::ReadOnly) ? core::image::decodeBoundedImage(file.readAll(), true) : QImage();
-    if (!image.isNull())
-        view->setPixmap(QPixmap::fromImage(image));
+    // The one decoding of the picture, fitted to the viewer on a worker thread: a large one would
+    // stop the window. Bounded like every picture that came from the network; the stored
+    // orientation applies.
+    const QPointer<ImageView> shown(view);
+    core::image::decodeBoundedImageFile(path, true, view->pictureArea())->subscribe(this, [shown, imageId](duzi::base::Reply<QImage>* r) {
+        if (shown && shown->imageId() == imageId && !r->value().isNull())
+            shown->setPixmap(QPixmap::fromImage(r->value()));
+    });
 }
 
 void ImageViewControllerPrivate::updateDownloadState(const QString& imageId)
