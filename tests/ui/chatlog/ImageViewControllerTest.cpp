@@ -304,6 +304,9 @@ TEST_F(ImageViewControllerShots, LoadingLoadedFailedAndASaveThatFails)
     ASSERT_TRUE(controller.currentView());
     testsupport::saveShot(&anchor, QStringLiteral("viewer_loading_thumbnail"));
     gateway.finishDownload(0, QStringLiteral("U1"), photoPath);
+    // The photo replaces the blue thumbnail once it is decoded.
+    auto* shown = ui::chatlog::ImageViewPrivate::get(controller.currentView());
+    QTRY_VERIFY(!shown->pixmap.isNull() && shown->pixmap.toImage().pixelColor(1, 1) != QColor(Qt::blue));
     settle();
     testsupport::saveShot(&anchor, QStringLiteral("viewer_loaded"));
 
