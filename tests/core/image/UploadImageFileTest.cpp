@@ -4,7 +4,7 @@
 #include "core/image/UploadImageFile.h"
 
 #include "duzi/base/Reply.h"
-#include "tests/core/image/LargePicture.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +38,6 @@ QByteArray uploadPngHeaderOnly(quint32 width, quint32 height)
     };
     QByteArray ihdr = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr));
-}
-
-// One 1x1 frame on a logical screen of the given size, which Qt's GIF reader decodes onto.
-QByteArray uploadGifOnScreen(quint16 width, quint16 height)
-{
-    QByteArray gif = QByteArray::fromHex("474946383961010001008000000000"
-                                         "00ffffff21f90401000000002c00000000010001000002024401003b");
-    qToLittleEndian(width, gif.data() + 6);
-    qToLittleEndian(height, gif.data() + 8);
-    return gif;
 }
 
 class UploadImageFile : public ::testing::Test
@@ -144,7 +134,7 @@ TEST_F(UploadImageFile, WhatIsNoPictureOrTooLargeGivesNoData)
         { "huge png header", file(QStringLiteral("huge.png"), uploadPngHeaderOnly(20000, 20000)) },
         { "60000 square", file(QStringLiteral("square.png"), uploadPngHeaderOnly(60000, 60000)) },
         // A 1x1 frame on a 65535 x 65535 screen: 4.3 Gpx once decoded.
-        { "gif screen", file(QStringLiteral("screen.gif"), uploadGifOnScreen(65535, 65535)) },
+        { "gif screen", file(QStringLiteral("screen.gif"), imagetest::gifOnScreen(65535, 65535)) },
     };
     for (const auto& row : rows) {
         const brevont::domain::UploadImage image = core::image::uploadImageFromFile(row.path);
@@ -152,7 +142,7 @@ TEST_F(UploadImageFile, WhatIsNoPictureOrTooLargeGivesNoData)
         EXPECT_EQ(image.mimeType, QStringLiteral("image/jpeg")) << row.name;
     }
     // The same frame on a small screen is a picture.
-    EXPECT_EQ(jpegSize(core::image::uploadImageFromFile(file(QStringLiteral("small.gif"), uploadGifOnScreen(40, 30)))),
+    EXPECT_EQ(jpegSize(core::image::uploadImageFromFile(file(QStringLiteral("small.gif"), imagetest::gifOnScreen(40, 30)))),
         std::optional<QSize>(QSize(40, 30)));
 }
 

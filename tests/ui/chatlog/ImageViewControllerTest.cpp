@@ -9,7 +9,7 @@
 #include "duzi/base/Reply.h"
 #include "support/NullSettingsRepository.h"
 #include "support/Shots.h"
-#include "tests/core/image/LargePicture.h"
+#include "tests/core/image/TestPictures.h"
 #include "ui/chatlog/ImageView.h"
 #include "ui/chatlog/ImageView_p.h"
 #include "ui/widgets/SaveFileDialog.h"

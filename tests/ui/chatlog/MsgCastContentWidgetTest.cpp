@@ -7,6 +7,7 @@
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
 #include "core/image/BoundedImage.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -167,10 +168,8 @@ TEST(MsgCastContentWidgetTest, FailedBrokenOrOversizedPicturesStayAwayAndAreNotA
         { "broken", QByteArray("not a picture") },
         { "huge header", castPngDeclaring(60000, 60000) },
         { "too many pixels", castPngDeclaring(8192, 8192) },
-        // One 1x1 frame on a logical screen 9000 pixels wide, which the GIF reader decodes onto.
-        { "wide gif screen",
-            QByteArray::fromHex("474946383961282301008000000000"
-                                "00ffffff21f90401000000002c00000000010001000002024401003b") },
+        // A 1x1 frame on a screen 9000 pixels wide, which the GIF reader decodes onto.
+        { "wide gif screen", imagetest::gifOnScreen(9000, 1) },
     };
     for (const CastImageCase& imageCase : cases) {
         SCOPED_TRACE(imageCase.name);

@@ -3,7 +3,7 @@
 
 #include "ui/im/SendImageConfirmation.h"
 
-#include "tests/core/image/LargePicture.h"
+#include "tests/core/image/TestPictures.h"
 
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
@@ -174,10 +174,8 @@ TEST_F(SendImageConfirmationTest, FilesThatGiveNoPictureShowNoPreview)
         file(QStringLiteral("huge.png"), confirmationPngDeclaring(60000, 60000)),
         file(QStringLiteral("wide.png"), confirmationPngDeclaring(9000, 10)),
         file(QStringLiteral("text.png"), QByteArrayLiteral("not a picture")),
-        // One 1x1 frame on a logical screen 9000 pixels wide, which the GIF reader decodes onto.
-        file(QStringLiteral("screen.gif"),
-            QByteArray::fromHex("474946383961282301008000000000"
-                                "00ffffff21f90401000000002c00000000010001000002024401003b")),
+        // A 1x1 frame on a screen 9000 pixels wide, which the GIF reader decodes onto.
+        file(QStringLiteral("screen.gif"), imagetest::gifOnScreen(9000, 1)),
         dir.filePath(QStringLiteral("gone.png")),
     };
     for (const QString& path : rows) {

@@ -20,7 +20,7 @@
 #include "domain/gateway/RoomListRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/base/Reply.h"
-#include "tests/core/image/LargePicture.h"
+#include "tests/core/image/TestPictures.h"
 #include "tests/support/NullSettingsRepository.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"

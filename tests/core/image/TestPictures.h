@@ -1,14 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
+#include <QtEndian>
 
 #include <functional>
 
 namespace imagetest {
+
+// A GIF whose one 1x1 frame sits on a logical screen of the given size: Qt's reader reports the
+// frame's size but decodes onto the screen.
+inline QByteArray gifOnScreen(quint16 width, quint16 height)
+{
+    QByteArray gif = QByteArray::fromHex("474946383961010001008000000000"
+                                         "00ffffff21f90401000000002c00000000010001000002024401003b");
+    qToLittleEndian(width, gif.data() + 6);
+    qToLittleEndian(height, gif.data() + 8);
+    return gif;
+}
 
 // Writes a plain picture of the size to the path in the format; false when it could not.
 inline bool writePicture(const QString& path, const QSize& size, const char* format)
