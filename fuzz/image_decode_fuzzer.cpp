@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, as a downloaded picture, to the decoders that check the size a picture
 // announces before decoding it: chat images and site icons.
 
-#include "data/image/ChatlogImageGatewayImpl.h"
+#include "core/image/BoundedImage.h"
 #include "data/image/FaviconRepositoryImpl.h"
 
 #include <QGuiApplication>
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
-    const QImage chat = brevont::data::image::decodeBoundedImage(bytes);
-    if (chat.width() > brevont::data::image::maxChatImageSide || chat.height() > brevont::data::image::maxChatImageSide)
+    const QImage chat = core::image::decodeBoundedImage(bytes, true);
+    if (chat.width() > core::image::maxDecodedImageSide || chat.height() > core::image::maxDecodedImageSide)
         std::abort();
     (void)brevont::data::image::decodeLargestIcon(bytes);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "core/animation/AnimationDecoder.h"
 #include "core/cache/StickerImageCache.h"
+#include "core/image/DecodedImageSize.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -45,7 +46,8 @@ std::shared_ptr<diduda::animation::Animation> ImageData::decode(
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
+    // The size the decoder will allocate, a GIF's logical screen included.
+    const QSize size = core::image::decodedImageSize(reader, bytes);
     if (!reader.canRead() || !size.isValid() || size.width() > maxStickerSide || size.height() > maxStickerSide)
         return nullptr;
     const QImage image = reader.read();

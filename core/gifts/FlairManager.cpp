@@ -1,6 +1,7 @@
 #include "core/gifts/FlairManager.h"
 
 #include "core/gifts/FlairManager_p.h"
+#include "core/image/BoundedImage.h"
 #include "core/router/Router.h"
 #include "core/web/manifests/NewestItems.h"
 #include "core/session/SessionState.h"
@@ -146,10 +147,11 @@ void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString
 void FlairManagerPrivate::downloaded(const QString& address, duzi::base::Reply<QByteArray>* download)
 {
     inFlight.remove(address);
-    QPixmap picture;
+    // Bounded before decoding, like every picture from the network.
     const bool ok = download->hasValue();
-    if (ok && !picture.loadFromData(download->value()))
-        qDebug() << "Flair picture at" << address << "is no picture";
+    const QPixmap picture = ok ? QPixmap::fromImage(core::image::decodeBoundedImage(download->value())) : QPixmap();
+    if (ok && picture.isNull())
+        qDebug() << "Flair picture at" << address << "is no picture or too large";
     // Requests of every name and size whose file this was are answered, not only the first
     // pair's: two sizes or flairs may share one file.
     QSet<QString> stored;

@@ -1,6 +1,7 @@
 #include "core/gifts/InfoManager.h"
 
 #include "core/gifts/InfoManager_p.h"
+#include "core/image/DecodedImageSize.h"
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "domain/PictureSize.h"
@@ -33,7 +34,8 @@ QImage readGiftIconImage(const QByteArray& bytes)
     QImageReader reader(&buffer);
     if (!reader.canRead())
         return QImage();
-    const QSize size = reader.size();
+    // The size the decoder will allocate, a GIF's logical screen included.
+    const QSize size = core::image::decodedImageSize(reader, bytes);
     if (!size.isValid() || size.width() > maxGiftIconSide || size.height() > maxGiftIconSide)
         return QImage();
     return reader.read();

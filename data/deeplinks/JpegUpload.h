@@ -8,8 +8,8 @@ namespace brevont::data {
 // A picture file made ready for upload: JPEG, at most about a million pixels.
 struct JpegUpload
 {
-    // Empty when the file could not be read, is larger than `kMaxUploadSourcePixels`, or could
-    // not be encoded: the caller must not upload it.
+    // Empty when the file could not be read, is larger than `core::image::maxUploadSourcePixels`,
+    // or could not be encoded: the caller must not upload it.
     QByteArray data;
     QString mimeType;
     QString fileName;
@@ -18,11 +18,9 @@ struct JpegUpload
     int number = 0;
 };
 
-// Pictures above this are refused before any decoding (a 20000 x 20000 file would take 1.6 GB).
-constexpr qint64 kMaxUploadSourcePixels = 100'000'000;
-
-// Reads the file (orientation applied), scales it down by a power of two above 1,000,000 pixels
-// while decoding, and encodes it as JPEG at quality 80.
+// core::image::uploadImageFromFile in this record: reads the file (orientation applied), scales it
+// down by a power of two above 1,000,000 pixels while decoding, and encodes it as JPEG at quality
+// 80. Runs on the calling thread; a window uses core::image::prepareUploadImage instead.
 JpegUpload prepareJpegUpload(const QString& path);
 
 } // namespace brevont::data

@@ -52,10 +52,9 @@ QString ServerDataCache::folder() const
 
 std::optional<QByteArray> ServerDataCache::read(const QString& key)
 {
-    std::optional<QByteArray> bytes = storage_->read(key);
-    if (bytes)
-        storage_->touch(key);
-    return bytes;
+    // The service reads before each of its commands: a read that restarted the lifetime would
+    // keep every entry it looks at for ever.
+    return storage_->read(key);
 }
 
 std::pair<qint64, int> ServerDataCache::storedUsage() const

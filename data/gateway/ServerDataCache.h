@@ -21,7 +21,7 @@ class ServerGateway;
 namespace brevont::data {
 
 // Keeps the small records the server asks the client to cache between sessions, in a disk
-// cache whose entries expire when unused for three days.
+// cache whose entries expire three days after they were written; reads do not extend that.
 class ServerDataCache
 {
 public:

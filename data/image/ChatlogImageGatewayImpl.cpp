@@ -1,7 +1,8 @@
 #include "data/image/ChatlogImageGatewayImpl.h"
-#include "data/image/DecodedImageSize.h"
 
 #include "core/download/DownloadManager.h"
+#include "core/image/BoundedImage.h"
+#include "core/image/UploadImageFile.h"
 #include "core/web/WebServices.h"
 #include "domain/ServerGateway.h"
 #include "domain/UploadImage.h"
@@ -9,7 +10,6 @@
 #include "duzi/base/Reply.h"
 #include "duzi/base/WaitingReplies.h"
 
-#include <QBuffer>
 #include <QCache>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -17,14 +17,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 namespace brevont::data::image {
 
@@ -32,16 +29,11 @@ namespace {
 
 constexpr int cleanUpIntervalMs = 3600000;
 constexpr qint64 storedImageLifetimeSeconds = 86400;
-constexpr int pixmapCacheCost = 64;
 // Up to three tries per download.
 constexpr int chatImageFirstAttempt = 1;
 // A signature is reused while more than this is left of it.
 constexpr qint64 signatureMarginSeconds = 10;
 constexpr int defaultConfirmationTimeoutMs = 60000;
-constexpr qint64 halvingThresholdPixels = 1000000;
-// A picture the user picks is read at most this large: beyond it the decoder may need gigabytes.
-constexpr int maxUploadSourceSide = 30000;
-constexpr qint64 maxUploadSourcePixels = 200LL * 1000 * 1000;
 
 } // namespace
 
@@ -74,6 +66,8 @@ public:
     SignatureReply* signature();
     void withSignature(SignatureReply* reply, ImageReply* result, brevont::domain::UserId contact, const QString& path,
         brevont::domain::ClientMessageId clientMessageId);
+    void upload(brevont::domain::UploadImage image, const brevont::domain::UploadImageSignature& signature,
+        ImageReply* result, brevont::domain::UserId contact, brevont::domain::ClientMessageId clientMessageId);
     void uploaded(duzi::base::Reply<QString>* reply, ImageReply* result, brevont::domain::UserId contact,
         const QString& fileName, brevont::domain::ClientMessageId clientMessageId);
     void imageSent(const QString& uuid, const QString& imageUrl, const QString& thumbnailUrl);
@@ -82,6 +76,7 @@ public:
 
     ChatlogImageGatewayImpl* owner = nullptr;
     QTimer cleanUpTimer;
+    // Costs are the decoded bytes, so the bound holds whatever sizes the pictures have.
     QCache<QString, QPixmap> pixmaps;
     QString cachedSignature;
     qint64 cachedExpire = 0;
@@ -94,21 +89,8 @@ public:
     std::function<bool(const QUrl&)> isAllowedUrl;
     std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     int confirmationTimeoutMs = defaultConfirmationTimeoutMs;
+    quint32 uploadNameCounter = 0;
 };
-
-QImage decodeBoundedImage(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = decodedImageSize(reader, bytes);
-    if (!size.isValid() || size.width() > maxChatImageSide || size.height() > maxChatImageSide
-        || qint64(size.width()) * size.height() > maxChatImagePixels)
-        return {};
-    return reader.read();
-}
 
 QDateTime storedImageBornAt(const QString& path)
 {
@@ -116,53 +98,6 @@ QDateTime storedImageBornAt(const QString& path)
     const QDateTime born = info.birthTime();
     // Without a birth time the age would count from the epoch and every file would go at once.
     return born.isValid() ? born : info.lastModified();
-}
-
-QSize chatUploadSize(const QSize& size)
-{
-    const qint64 width = size.width();
-    const qint64 height = size.height();
-    if (width * height < halvingThresholdPixels)
-        return size;
-    // The side farther from 1000 (the height on a tie) names the power of two.
-    const qint64 far = std::llabs(width - 1000) > std::llabs(height - 1000) ? width : height;
-    const qint64 ratio = far / 1000;
-    const int halvings = ratio >= 1 ? int(std::floor(std::log2(double(ratio)))) : 0;
-    const double scale = std::ldexp(1.0, -halvings);
-    return QSize(std::max(1, int(std::lround(width * scale))), std::max(1, int(std::lround(height * scale))));
-}
-
-std::optional<brevont::domain::UploadImage> makeChatUploadImage(const QString& path, qint64 nowMs)
-{
-    static quint32 uploadNameCounter = 0;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setAutoDetectImageFormat(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxUploadSourceSide || size.height() > maxUploadSourceSide
-        || qint64(size.width()) * size.height() > maxUploadSourcePixels) {
-        qWarning() << "[ChatImages] the picture to send is unreadable or too large:" << size;
-        return std::nullopt;
-    }
-    const QSize target = chatUploadSize(size);
-    if (target != size)
-        reader.setScaledSize(target);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        qWarning() << "[ChatImages] the picture to send does not decode:" << reader.errorString();
-        return std::nullopt;
-    }
-    brevont::domain::UploadImage image;
-    QBuffer buffer(&image.data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(80);
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-        return std::nullopt;
-    image.mimeType = QStringLiteral("image/jpeg");
-    image.format = QStringLiteral("JPEG");
-    image.fileName = QStringLiteral("%1_%2.%3").arg(nowMs).arg(++uploadNameCounter).arg(QStringLiteral("jpg"));
-    return image;
 }
 
 SignatureReply* ChatlogImageGatewayImplPrivate::signature()
@@ -195,16 +130,31 @@ void ChatlogImageGatewayImplPrivate::withSignature(SignatureReply* reply, ImageR
         result->finishLater();
         return;
     }
-    std::optional<brevont::domain::UploadImage> image = makeChatUploadImage(path, clock());
-    if (!image) {
+    const brevont::domain::UploadImageSignature signature = reply->value();
+    // Read and encoded on a worker thread: a large photo would stop the window for seconds.
+    const QPointer<ImageReply> guarded(result);
+    core::image::prepareUploadImage(path)->subscribe(this,
+        [this, guarded, contact, signature, clientMessageId](duzi::base::Reply<brevont::domain::UploadImage>* prepared) {
+            if (guarded)
+                upload(prepared->value(), signature, guarded, contact, clientMessageId);
+        });
+}
+
+void ChatlogImageGatewayImplPrivate::upload(brevont::domain::UploadImage image,
+    const brevont::domain::UploadImageSignature& signature, ImageReply* result, brevont::domain::UserId contact,
+    brevont::domain::ClientMessageId clientMessageId)
+{
+    if (image.data.isEmpty() || !webServices) {
         result->finishLater();
         return;
     }
-    uploadsInFlight.insert(image->fileName, contact);
-    image->signature = reply->value().signature;
-    image->expire = reply->value().expire;
-    const QString fileName = image->fileName;
-    webServices->uploadImage(*image)->subscribe(
+    // Uploads in flight are told apart by name: two pictures of one millisecond get a counter.
+    image.fileName = QStringLiteral("%1_%2.%3").arg(clock()).arg(++uploadNameCounter).arg(QStringLiteral("jpg"));
+    uploadsInFlight.insert(image.fileName, contact);
+    image.signature = signature.signature;
+    image.expire = signature.expire;
+    const QString fileName = image.fileName;
+    webServices->uploadImage(image)->subscribe(
         this, [this, result, contact, fileName, clientMessageId](duzi::base::Reply<QString>* uploaded) {
             this->uploaded(uploaded, result, contact, fileName, clientMessageId);
         });
@@ -266,7 +216,7 @@ ChatlogImageGatewayImpl::ChatlogImageGatewayImpl(std::shared_ptr<brevont::domain
     , d(std::make_unique<ChatlogImageGatewayImplPrivate>())
 {
     d->owner = this;
-    d->pixmaps.setMaxCost(pixmapCacheCost);
+    d->pixmaps.setMaxCost(chatPixmapCacheBytes);
     d->gateway = std::move(gateway);
     d->webServices = std::move(webServices);
     d->downloads = downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>();
@@ -306,6 +256,16 @@ void ChatlogImageGatewayImpl::setClock(std::function<qint64()> nowMs)
 void ChatlogImageGatewayImpl::setConfirmationTimeoutMs(int ms)
 {
     d->confirmationTimeoutMs = ms;
+}
+
+qint64 ChatlogImageGatewayImpl::cachedPixmapBytes() const
+{
+    qint64 total = 0;
+    for (const QString& key : d->pixmaps.keys()) {
+        if (const QPixmap* pixmap = d->pixmaps.object(key))
+            total += qint64(pixmap->width()) * pixmap->height() * pixmap->depth() / 8;
+    }
+    return total;
 }
 
 duzi::base::Reply<std::shared_ptr<brevont::domain::ChatlogImage>>* ChatlogImageGatewayImpl::uploadImage(
@@ -353,16 +313,27 @@ duzi::base::Reply<QPixmap>* ChatlogImageGatewayImpl::requestPixmap(const QUrl& u
         ->subscribe(d.get(), [this, guarded, key](duzi::base::Reply<QByteArray>* bytes) {
             if (!guarded)
                 return;
-            if (bytes->hasValue()) {
-                // Bytes that do not decode (or declare too large a size) are a failure, not an empty
-                // picture: nothing is kept, so a later request asks again.
-                const QPixmap pixmap = QPixmap::fromImage(decodeBoundedImage(bytes->value()));
-                if (!pixmap.isNull()) {
-                    d->pixmaps.insert(key, new QPixmap(pixmap), 1);
-                    guarded->setValue(pixmap);
-                }
+            if (!bytes->hasValue()) {
+                guarded->finishLater();
+                return;
             }
-            guarded->finishLater();
+            // Decoded on a worker thread; bytes that do not decode (or declare too large a size)
+            // are a failure, not an empty picture: nothing is kept, so a later request asks again.
+            core::image::decodeBoundedImageOnWorker(bytes->value(), true)
+                ->subscribe(d.get(), [this, guarded, key](duzi::base::Reply<QImage>* decoded) {
+                    if (!guarded)
+                        return;
+                    const QPixmap pixmap = QPixmap::fromImage(decoded->value());
+                    if (!pixmap.isNull()) {
+                        // One larger than the whole budget is handed out but not kept.
+                        const qint64 cost
+                            = std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
+                        if (cost <= chatPixmapCacheBytes)
+                            d->pixmaps.insert(key, new QPixmap(pixmap), int(cost));
+                        guarded->setValue(pixmap);
+                    }
+                    guarded->finishLater();
+                });
         });
     return reply;
 }
@@ -388,9 +359,10 @@ duzi::base::Reply<QString>* ChatlogImageGatewayImpl::downloadImage(const QUrl& u
             if (!guarded)
                 return;
             const QByteArray data = bytes->hasValue() ? bytes->value() : QByteArray();
-            // Only a picture that decodes within bounds is kept: whatever is on disk may be
-            // opened; a write that does not complete is a failure, not a path to a torn file.
-            if (!data.isEmpty() && !decodeBoundedImage(data).isNull() && QDir().mkpath(folder)) {
+            // Only a picture whose header declares a size within bounds is kept: whatever is on
+            // disk may be opened. The header is enough; the viewer decodes the picture once, and a
+            // write that does not complete is a failure, not a path to a torn file.
+            if (core::image::headerWithinBounds(data) && QDir().mkpath(folder)) {
                 QSaveFile file(path);
                 if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
                     guarded->setValue(path);

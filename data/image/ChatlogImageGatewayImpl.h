@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/download/DownloadManager.h"
-#include "domain/UploadImage.h"
 #include "domain/image/ChatlogImageGateway.h"
 
 #include <QDateTime>
@@ -55,30 +54,21 @@ public:
     // confirmation (60000 ms).
     void setClock(std::function<qint64()> nowMs);
     void setConfirmationTimeoutMs(int ms);
+    // For tests: the decoded bytes the picture cache holds.
+    qint64 cachedPixmapBytes() const;
 
 private:
     friend class ChatlogImageGatewayImplPrivate;
     std::unique_ptr<ChatlogImageGatewayImplPrivate> d;
 };
 
-// Largest side and pixel count accepted before decoding.
-constexpr int maxChatImageSide = 8192;
-constexpr qint64 maxChatImagePixels = 64LL * 1000 * 1000;
-// Decodes the picture, applying its stored orientation; a null image when it is unreadable or
-// declares a size above the limits.
-QImage decodeBoundedImage(const QByteArray& bytes);
+// What the cache of fetched pictures may hold, in decoded bytes. A scrolled chat shows a few dozen
+// thumbnails of about 225 KB each (240 x 240); this keeps a few hundred of them, while 64 pictures
+// of the largest size allowed would have held 16 GB.
+constexpr int chatPixmapCacheBytes = 64 * 1024 * 1024;
 
 // When a stored picture counts as made: its birth time, or its last change where the file
 // system keeps no birth time.
 QDateTime storedImageBornAt(const QString& path);
-
-// The upload request for the picture at the path: a JPEG of quality 80, halved as often as the
-// rule for pictures of a million pixels or more says, decoded at that size (never at full size
-// first) with each side at least 1. No value when the file is no picture or declares a size
-// beyond what is read at all. The name is the time in ms with a counter, so two pictures in one
-// millisecond still differ.
-std::optional<brevont::domain::UploadImage> makeChatUploadImage(const QString& path, qint64 nowMs);
-// The size a picture of that size is sent at.
-QSize chatUploadSize(const QSize& size);
 
 } // namespace brevont::data::image

@@ -1,5 +1,5 @@
 #include "data/image/FaviconRepositoryImpl.h"
-#include "data/image/DecodedImageSize.h"
+#include "core/image/DecodedImageSize.h"
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
@@ -61,7 +61,7 @@ QImage decodeLargestIcon(const QByteArray& bytes)
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
-        const QSize size = decodedImageSize(reader, bytes);
+        const QSize size = core::image::decodedImageSize(reader, bytes);
         if (!size.isValid() || size.width() > maxFaviconSide || size.height() > maxFaviconSide)
             continue;
         const QImage image = reader.read();

@@ -1,5 +1,6 @@
 #include "data/pictures/ProfilePictureDrawing.h"
 
+#include "core/image/DecodedImageSize.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Pixmaps.h"
 #include "duzi/svg/CachedSvgPixmap.h"
@@ -94,7 +95,8 @@ QPixmap decodeProfilePicture(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize declared = reader.size();
+    // The size the decoder will allocate, a GIF's logical screen included.
+    const QSize declared = core::image::decodedImageSize(reader, bytes);
     if (!declared.isValid() || declared.width() > kMaxDownloadedPictureSide
         || declared.height() > kMaxDownloadedPictureSide)
         return {};

@@ -1,6 +1,7 @@
 #include "data/youtube/YoutubeGatewayImpl.h"
 #include "data/youtube/YoutubeGatewayImpl_p.h"
 
+#include "core/image/DecodedImageSize.h"
 #include "core/router/Router.h"
 #include "duzi/base/WaitingReplies.h"
 
@@ -159,8 +160,9 @@ void YoutubeGatewayImplPrivate::readThumbnail(
     body.setData(reply->readAll());
     body.open(QIODevice::ReadOnly);
     QImageReader reader(&body);
-    const QSize declared = reader.size();
-    // Bounded before decoding: the header decides how much memory the decoder takes.
+    // Bounded before decoding: the header decides how much memory the decoder takes, a GIF's
+    // logical screen included.
+    const QSize declared = core::image::decodedImageSize(reader, body.data());
     if (!declared.isValid() || declared.width() > kMaxThumbnailSide
         || declared.height() > kMaxThumbnailSide) {
         qCDebug(lcYoutubeGateway) << "thumbnail: not a picture of a usable size" << declared;

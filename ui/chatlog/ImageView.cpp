@@ -96,13 +96,19 @@ void ImageView::setLoading(bool loading)
     d->downloadButton->setVisible(!loading);
 }
 
-void ImageView::setPixmap(const QPixmap& pixmap)
+QSize ImageView::pictureArea() const
 {
     const int inset = dpiScaledX(32);
-    const QRect area = rect().adjusted(inset, dpiScaledY(32), -inset, -dpiScaledY(32));
+    return rect().adjusted(inset, dpiScaledY(32), -inset, -dpiScaledY(32)).size();
+}
+
+void ImageView::setPixmap(const QPixmap& pixmap)
+{
+    const QSize area = pictureArea();
+    // A picture fitted already (as the controller's are, off the GUI thread) is taken as it is.
     d->pixmap = pixmap.isNull() || area.isEmpty()
         ? QPixmap()
-        : pixmap.scaled(area.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        : pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     d->image->setPixmap(d->pixmap);
     d->image->setFixedSize(
         d->pixmap.isNull() ? QSize(0, 0) : ui::helpers::fromDevicePixels(d->pixmap.size()));

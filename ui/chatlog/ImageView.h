@@ -23,7 +23,10 @@ public:
     void setImageId(const QString& id);
     void setCloseButtonVisible(bool visible);
     void setLoading(bool loading);
+    // Shows the picture fitted into pictureArea, keeping its shape.
     void setPixmap(const QPixmap& pixmap);
+    // The inset area pictures are fitted into.
+    QSize pictureArea() const;
 
     bool closesOnOutsideClick() const override;
     bool handlesKeys() const override;

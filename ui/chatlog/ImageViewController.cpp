@@ -4,7 +4,7 @@
 #include "core/chatlog/ChatImageFiles.h"
 #include "domain/image/ChatlogImageGateway.h"
 #include "duzi/base/Reply.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
 #include "ui/chatlog/ImageView.h"
 #include "ui/widgets/SaveFileDialog.h"
 #include "ui/zez/MessageBoxes.h"
@@ -109,11 +109,14 @@ void ImageViewControllerPrivate::showImageFile(const QString& path, const QStrin
 {
     if (!view || view->imageId() != imageId)
         return;
-    // Bounded like every picture that came from the network; the stored orientation applies.
-    QFile file(path);
-    const QImage image = file.open(QIODevice::ReadOnly) ? decodeBoundedImage(file.readAll(), true) : QImage();
-    if (!image.isNull())
-        view->setPixmap(QPixmap::fromImage(image));
+    // The one decoding of the picture, fitted to the viewer on a worker thread: a large one would
+    // stop the window. Bounded like every picture that came from the network; the stored
+    // orientation applies.
+    const QPointer<ImageView> shown(view);
+    core::image::decodeBoundedImageFile(path, true, view->pictureArea())->subscribe(this, [shown, imageId](duzi::base::Reply<QImage>* r) {
+        if (shown && shown->imageId() == imageId && !r->value().isNull())
+            shown->setPixmap(QPixmap::fromImage(r->value()));
+    });
 }
 
 void ImageViewControllerPrivate::updateDownloadState(const QString& imageId)

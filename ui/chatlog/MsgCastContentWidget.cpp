@@ -3,7 +3,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
 
 #include <QFocusEvent>
 #include <QPixmap>
@@ -107,7 +107,18 @@ void MsgCastContentWidgetPrivate::requestImage(const QUrl& url)
 
 void MsgCastContentWidgetPrivate::onImageBytes(const QString& key, const QUrl& url, const QByteArray* bytes)
 {
-    const QImage image = bytes ? decodeBoundedImage(*bytes) : QImage();
+    if (!bytes) {
+        pendingImages.insert(key, ImageState::Failed);
+        return;
+    }
+    // Decoded on a worker thread: a large picture would stop the window. Still "requested"
+    // meanwhile, so a new layout does not fetch it again.
+    core::image::decodeBoundedImageOnWorker(*bytes)->subscribe(
+        this, [this, key, url](duzi::base::Reply<QImage>* decoded) { onImageDecoded(key, url, decoded->value()); });
+}
+
+void MsgCastContentWidgetPrivate::onImageDecoded(const QString& key, const QUrl& url, const QImage& image)
+{
     if (image.isNull()) {
         pendingImages.insert(key, ImageState::Failed);
         return;

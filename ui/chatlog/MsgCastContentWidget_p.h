@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +38,7 @@ public:
     void updateCursor();
     void requestImage(const QUrl& url);
     void onImageBytes(const QString& key, const QUrl& url, const QByteArray* bytes);
+    void onImageDecoded(const QString& key, const QUrl& url, const QImage& image);
 
     MsgCastContentWidget* q;
     QHash<QString, ImageState> pendingImages;

@@ -1,11 +1,12 @@
 #include "ui/im/SendImageConfirmation.h"
 
+#include "core/image/BoundedImage.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/base/Reply.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
-#include "ui/chatlog/BoundedImage.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/style/Presets.h"
 #include "ui/widgets/PixmapWidget.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QVBoxLayout>
 
 namespace ui::zez {
@@ -31,6 +31,7 @@ public:
     diduda::FlatButton* sendButton = nullptr;
     diduda::FlatButton* cancelButton = nullptr;
     SendImageConfirmation* q = nullptr;
+    bool preparing = false;
 
     diduda::FlatButton* makeButton(const diduda::StateColors& background, const diduda::StateColors& border,
         const diduda::StateColors& text)
@@ -59,14 +60,6 @@ public:
     }
 };
 
-QImage SendImageConfirmation::readBoundedImage(QImageReader& reader)
-{
-    // With automatic transformation on, size() already is the upright size.
-    if (!reader.canRead() || !ui::chatlog::decodedImageSizeAllowed(reader.size()))
-        return QImage();
-    return reader.read();
-}
-
 SendImageConfirmation::SendImageConfirmation(const QString& imageFilePath, QWidget* referenceWidget)
     : d(std::make_unique<SendImageConfirmationPrivate>())
 {
@@ -91,20 +84,28 @@ SendImageConfirmation::SendImageConfirmation(const QString& imageFilePath, QWidg
     d->cancelButton->setObjectName(QStringLiteral("SendImageConfirmation_CancelButton"));
     connect(d->cancelButton, &diduda::FlatButton::clicked, this, &SendImageConfirmation::reject);
 
-    QImageReader reader(imageFilePath);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    QPixmap pixmap = QPixmap::fromImage(readBoundedImage(reader));
-    if (!pixmap.isNull()) {
-        const QWidget* window = referenceWidget ? referenceWidget->window() : nullptr;
-        const QSize windowSize = window ? window->size() : QSize();
-        const qreal ratio = ui::helpers::devicePixelRatio();
-        const QSize box(qRound(qRound(0.6 * windowSize.width()) * ratio), qRound(qRound(0.6 * windowSize.height()) * ratio));
-        if (!box.isEmpty())
-            pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(ratio);
-    }
-    d->preview = new ui::widgets::PixmapWidget(pixmap, this);
+    d->preview = new ui::widgets::PixmapWidget(QPixmap(), this);
+    // Decoded and fitted on a worker thread, within the bounds of pictures from the network: a
+    // large photo would stop the window, a crafted file would make the decoder allocate gigabytes.
+    const QWidget* window = referenceWidget ? referenceWidget->window() : nullptr;
+    const QSize windowSize = window ? window->size() : QSize();
+    const qreal ratio = ui::helpers::devicePixelRatio();
+    const QSize box(qRound(qRound(0.6 * windowSize.width()) * ratio), qRound(qRound(0.6 * windowSize.height()) * ratio));
+    d->preparing = true;
+    core::image::decodeBoundedImageFile(imageFilePath, true, box)
+        ->subscribe(d.get(), [this, ratio](duzi::base::Reply<QImage>* decoded) {
+            d->preparing = false;
+            QPixmap pixmap = QPixmap::fromImage(decoded->value());
+            if (pixmap.isNull())
+                return;
+            pixmap.setDevicePixelRatio(ratio);
+            d->preview->setPixmap(pixmap);
+            // Shown before the picture was ready: the card grows around it.
+            if (QWidget* area = parentWidget())
+                fitInto(area->size());
+            else if (isVisible())
+                resize(sizeHint());
+        });
     d->preview->setObjectName(QStringLiteral("SendImageConfirmation_Preview"));
 
     auto* column = new QVBoxLayout(this);
@@ -130,6 +131,11 @@ SendImageConfirmation::~SendImageConfirmation() = default;
 QPixmap SendImageConfirmation::preview() const
 {
     return d->preview->pixmap();
+}
+
+bool SendImageConfirmation::isPreparingPreview() const
+{
+    return d->preparing;
 }
 
 bool SendImageConfirmation::closesOnOutsideClick() const

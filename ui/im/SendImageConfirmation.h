@@ -2,11 +2,9 @@
 
 #include "ui/zez/LayeredWidget.h"
 
-#include <QImage>
+#include <QPixmap>
 
 #include <memory>
-
-class QImageReader;
 
 namespace ui::zez {
 
@@ -23,12 +21,10 @@ public:
     SendImageConfirmation(const QString& imageFilePath, QWidget* referenceWidget);
     ~SendImageConfirmation() override;
 
-    // Decoded only when the header's size is within the chat log's bounds: a crafted file cannot
-    // make the decoder allocate gigabytes. A null image otherwise, or when unreadable.
-    static QImage readBoundedImage(QImageReader& reader);
-
-    // The picture as shown; null when the file gave none.
+    // The picture as shown; null while it is prepared and when the file gave none.
     QPixmap preview() const;
+    // The picture is still read on a worker thread.
+    bool isPreparingPreview() const;
 
     bool closesOnOutsideClick() const override;
     bool handlesDialogKeys() const override;

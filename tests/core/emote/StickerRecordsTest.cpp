@@ -9,6 +9,7 @@
 #include "core/emote/StickerManifest.h"
 #include "diduda/animation/Animation.h"
 #include "duzi/base/Reply.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,9 @@ TEST_F(StickerImageTest, CreatedOnlyFromValidBytes)
         { "x/e.png", "not a picture", false, false },
         { "x/f.json", "{\"layers\":\"" + QByteArray(core::emote::ImageData::kMaxBytes, 'a') + "\"}", false, false },
         { "x/g.json", stickerTestPng(), false, false },
+        { "x/h.gif", imagetest::gifOnScreen(64, 64), true, false },
+        // A 1x1 frame on a screen 3000 pixels wide, which the GIF reader decodes onto.
+        { "x/i.gif", imagetest::gifOnScreen(3000, 1), false, false },
     };
     for (const auto& row : rows) {
         decoder->lottieCalls = 0;

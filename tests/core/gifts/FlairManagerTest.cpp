@@ -10,6 +10,7 @@
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
 #include "support/ManifestSources.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +67,16 @@ protected:
         answers.insert(flairManifestUrl,
             R"({"icons":{"gold":{"kv_icon_20":"flairs/gold_20.png","kv_icon_32":"flairs/gold_32.png",)"
             R"("kv_icon_64":"flairs/gold_64.png"},"broken":{"kv_icon_32":"flairs/broken_32.png"},)"
-            R"("shared":{"kv_icon_20":"flairs/gold_20.png","kv_icon_32":"flairs/gold_20.png"}}})");
+            R"("shared":{"kv_icon_20":"flairs/gold_20.png","kv_icon_32":"flairs/gold_20.png"},)"
+            R"("screen":{"kv_icon_32":"flairs/screen_32.gif"}}})");
         answers.insert("https://svc.test/manifests/other.json", R"({"icons":{"tin":{"kv_icon_20":"flairs/tin.png"}}})");
         answers.insert("https://svc.test/assets/flairs/gold_20.png", flairTestPng(20, 20));
         answers.insert("https://svc.test/assets/flairs/gold_32.png", flairTestPng(32, 32));
         answers.insert("https://svc.test/assets/flairs/gold_64.png", flairTestPng(64, 64));
         answers.insert("https://svc.test/assets/flairs/tin.png", flairTestPng(20, 10));
         answers.insert("https://svc.test/assets/flairs/broken_32.png", "not a picture");
+        // A 1x1 frame on a 9000 x 9000 screen, which the GIF reader decodes onto: 81 Mpx.
+        answers.insert("https://svc.test/assets/flairs/screen_32.gif", imagetest::gifOnScreen(9000, 9000));
         manager = makeManager();
     }
 
@@ -150,6 +154,7 @@ TEST_F(FlairManagerTest, PicturesByNameAndSize)
         { "", 32, false, {} },
         { "broken", 32, true, {} }, // no picture in the bytes: answered, with a null picture
         { "broken", 20, false, {} },
+        { "screen", 32, true, {} }, // refused before decoding: answered, with a null picture
         { "unknown", 32, false, {} },
         { "gold", 32, true, { 32, 32 } },
     };

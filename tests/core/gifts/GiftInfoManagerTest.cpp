@@ -13,6 +13,7 @@
 #include "diduda/animation/Animation.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
+#include "tests/core/image/TestPictures.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include <QBuffer>
@@ -99,7 +100,8 @@ QByteArray giftTestPng(int size)
 const char* const giftTestManifest = R"({"animations":{"7":"anim/a.json","9":"anim/b.json"},)"
                                      R"("vgifts":{"12":{"name":"Rose","store_icons":{"81x81":"i/r.png","150x150":"/i/lottie.json","220x220":"i/bad.bin"},"kv_animation":"7,9"},)"
                                      R"("13":{"name":"Plain","store_icons":{"81x81":"i/p.png"}},)"
-                                     R"("16":{"name":"Lost","store_icons":{"81x81":"i/p.png"},"kv_animation":"902"}}})";
+                                     R"("16":{"name":"Lost","store_icons":{"81x81":"i/p.png"},"kv_animation":"902"},)"
+                                     R"("17":{"name":"Screen","store_icons":{"81x81":"i/screen.gif"}}}})";
 
 class GiftInfoManagerTest : public ::testing::Test
 {
@@ -111,6 +113,8 @@ protected:
         serve("/assets/i/p.png", giftTestPng(30));
         serve("/assets/i/lottie.json", R"({"v":"5","layers":[]})");
         serve("/assets/i/bad.bin", "neither picture nor lottie");
+        // A 1x1 frame on a screen 3000 pixels wide, which the GIF reader decodes onto.
+        serve("/assets/i/screen.gif", imagetest::gifOnScreen(3000, 1));
         serve("/assets/anim/a.json", "video-a");
         serve("/assets/anim/b.json", "video-b");
         serve("/manifests/other.json", R"({"vgifts":{"13":{"name":"Only","store_icons":{"81x81":"i/p.png"}}}})");
@@ -249,6 +253,7 @@ TEST_F(GiftInfoManagerTest, IconAnswersByKind)
         { 12, 2, GiftTestAnimation::Lottie, {} },
         { 12, 3, GiftTestAnimation::Default, { 162, 162 } },
         { 12, 4, GiftTestAnimation::Default, { 162, 162 } },
+        { 17, 1, GiftTestAnimation::Default, { 162, 162 } },
         { 99, 1, GiftTestAnimation::Default, { 162, 162 } },
     };
     for (const auto& row : rows) {

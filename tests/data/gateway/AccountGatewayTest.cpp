@@ -655,6 +655,29 @@ TEST_F(AccountCacheStore, EntriesExpireAfterThreeDaysUnused)
     EXPECT_EQ(store_->read(QStringLiteral("fresh")), QByteArray("y"));
 }
 
+TEST_F(AccountCacheStore, ReadsDoNotExtendAnEntrysLifetime)
+{
+    const auto entryFiles
+        = [this] { return QDir(store_->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(); };
+    runAll({ { 0, QStringLiteral("polled"), QByteArray("v") } });
+    ASSERT_EQ(sent.size(), 1u);
+    sent.clear();
+    // The service reads the entry every day, as it does before its commands: each read is still
+    // answered, and none of them moves the entry's end.
+    for (int day = 1; day < 3; ++day) {
+        now_ += 86400;
+        runAll({ { 1, QStringLiteral("polled"), QByteArray() } });
+        ASSERT_EQ(sent.size(), size_t(day));
+        EXPECT_EQ(cacheConfirmation(sent.back()).data(), "v");
+    }
+    now_ += 86400 + 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entryFiles() == 0; }, 5000))
+        << "three days after its write the entry is gone however often it was read";
+    sent.clear();
+    runAll({ { 1, QStringLiteral("polled"), QByteArray() } });
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(AccountCacheStore, EntryCountIsBoundedButReplacingStillWorks)
 {
     store_->setMaxEntries(2);

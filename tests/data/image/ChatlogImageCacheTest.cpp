@@ -1,5 +1,5 @@
-// The download half of the chat picture gateway: the 64-picture memory cache, stored files and
-// the daily clean-up of the picture folder.
+// The download half of the chat picture gateway: the memory cache, bounded by decoded bytes,
+// stored files and the daily clean-up of the picture folder.
 
 #include "data/image/ChatlogImageGatewayImpl.h"
 
@@ -21,9 +21,10 @@ namespace chatlogimagecachetest {
 
 using brevont::data::image::ChatlogImageGatewayImpl;
 
+// 512 x 512 pixels of 4 bytes: 1 MiB once decoded, so 64 of them fill the cache's budget.
 QByteArray cachedPicturePng()
 {
-    QImage image(12, 8, QImage::Format_RGB32);
+    QImage image(512, 512, QImage::Format_RGB32);
     image.fill(Qt::green);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -88,13 +89,14 @@ protected:
 
 TEST_F(ChatlogImageCache, TheLeastRecentlyUsedOfSixtyFiveGoes)
 {
+    ASSERT_EQ(brevont::data::image::chatPixmapCacheBytes, 64 * 512 * 512 * 4);
     for (int i = 1; i <= 64; ++i)
         ASSERT_TRUE(cacheTestWait(gateway->requestPixmap(picture(i))));
     EXPECT_EQ(downloads->asked.size(), 64);
     // Asked again: from memory, still later; and now the most recently used.
     const auto again = cacheTestWait(gateway->requestPixmap(picture(1)));
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->size(), QSize(12, 8));
+    EXPECT_EQ(again->size(), QSize(512, 512));
     EXPECT_EQ(downloads->asked.size(), 64);
 
     ASSERT_TRUE(cacheTestWait(gateway->requestPixmap(picture(65))));

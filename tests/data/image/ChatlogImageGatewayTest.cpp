@@ -4,6 +4,8 @@
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/image/FaviconRepositoryImpl.h"
 
+#include "core/image/BoundedImage.h"
+
 #include "duzi/base/Reply.h"
 #include "support/LogCapture.h"
 
@@ -78,10 +80,10 @@ TEST(ChatlogImageGatewayTest, DecodingIsBoundedByTheDeclaredSize)
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(QImageReader(&buffer).size(), QSize(60000, 60000));
     }
-    EXPECT_EQ(brevont::data::image::decodeBoundedImage(chatImagePng(QSize(30, 20))).size(), QSize(30, 20));
-    EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(60000, 60000)).isNull());
-    EXPECT_TRUE(brevont::data::image::decodeBoundedImage(chatImageLyingPng(8193, 10)).isNull());
-    EXPECT_TRUE(brevont::data::image::decodeBoundedImage("not a picture").isNull());
+    EXPECT_EQ(core::image::decodeBoundedImage(chatImagePng(QSize(30, 20)), true).size(), QSize(30, 20));
+    EXPECT_TRUE(core::image::decodeBoundedImage(chatImageLyingPng(60000, 60000), true).isNull());
+    EXPECT_TRUE(core::image::decodeBoundedImage(chatImageLyingPng(8193, 10), true).isNull());
+    EXPECT_TRUE(core::image::decodeBoundedImage("not a picture", true).isNull());
 }
 
 // A GIF whose one 1x1 frame sits on a logical screen of the given size (Qt decodes onto the screen).
@@ -118,7 +120,7 @@ TEST(ChatlogImageGatewayTest, GifScreenCountsForTheBounds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gif.mid(6, 4).toHex().toStdString());
-        EXPECT_EQ(!brevont::data::image::decodeBoundedImage(c.gif).isNull(), c.chatImage);
+        EXPECT_EQ(!core::image::decodeBoundedImage(c.gif, true).isNull(), c.chatImage);
         EXPECT_EQ(!brevont::data::image::decodeLargestIcon(c.gif).isNull(), c.siteIcon);
     }
 }
@@ -166,6 +168,73 @@ TEST(ChatlogImageGatewayTest, FetchesKeepsAndRefuses)
     EXPECT_FALSE(chatImageWait(gateway.requestPixmap(QUrl("file:///etc/hostname"))));
     EXPECT_FALSE(chatImageWait(gateway.downloadImage(QUrl("http://elsewhere.test/x.png"), "X")));
     EXPECT_FALSE(chatImageWait(gateway.requestPixmap(QUrl("not a url"))));
+}
+
+// Only the header is read before a picture is stored: what it declares decides, and the picture
+// is decoded once, by whoever shows it.
+TEST(ChatlogImageGatewayTest, TheHeaderAloneDecidesWhatIsStored)
+{
+    // The header chunks and the start of the pixel data, cut off there.
+    const QByteArray whole = chatImagePng(QSize(40, 30));
+    const QByteArray torn = whole.left(whole.indexOf("IDAT") + 10);
+    ASSERT_TRUE(core::image::decodeBoundedImage(torn).isNull()) << "the body does not decode";
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        bool stored;
+    } rows[] = {
+        { "picture", chatImagePng(QSize(40, 30)), true },
+        { "torn body under a good header", torn, true },
+        { "lying header", chatImageLyingPng(60000, 60000), false },
+        { "wide gif screen", gifOnScreen(15617, 1), false },
+        { "text", "no picture at all", false },
+    };
+    LocalHttpServer server;
+    for (const auto& row : rows) {
+        const QByteArray body = row.body;
+        server.server().Get(QStringLiteral("/cdn/%1/").arg(&row - rows).toStdString(),
+            [body](const httplib::Request&, httplib::Response& res) { res.set_content(body.toStdString(), "image/png"); });
+    }
+    ASSERT_TRUE(server.start());
+    QTemporaryDir folder;
+    brevont::data::image::ChatlogImageGatewayImpl gateway(
+        nullptr, nullptr, folder.filePath("images"), [](const QUrl& url) { return url.host() == "127.0.0.1"; });
+    for (const auto& row : rows) {
+        const QString id = QStringLiteral("I%1").arg(&row - rows);
+        const auto path = chatImageWait(gateway.downloadImage(server.url(QStringLiteral("/cdn/%1/").arg(&row - rows)), id));
+        EXPECT_EQ(path.has_value(), row.stored) << row.name;
+        EXPECT_EQ(gateway.cachedImagePath(id).has_value(), row.stored) << row.name;
+    }
+}
+
+// Fetched pictures are kept by their decoded size: large ones push older ones out before the
+// budget is passed, and the latest one still answers from memory.
+TEST(ChatlogImageGatewayTest, TheFetchedPictureCacheStaysWithinItsByteBudget)
+{
+    // 2048 x 2048 pixels: 16 MB each once decoded.
+    const QByteArray large = chatImagePng(QSize(2048, 2048));
+    const qint64 largeBytes = 2048LL * 2048 * 4;
+    LocalHttpServer server;
+    int gets = 0;
+    server.server().Get(R"(/cdn/large/(\d+))", [&](const httplib::Request&, httplib::Response& res) {
+        ++gets;
+        res.set_content(large.toStdString(), "image/png");
+    });
+    ASSERT_TRUE(server.start());
+    QTemporaryDir folder;
+    brevont::data::image::ChatlogImageGatewayImpl gateway(
+        nullptr, nullptr, folder.filePath("images"), [](const QUrl& url) { return url.host() == "127.0.0.1"; });
+    const int count = int(2 * brevont::data::image::chatPixmapCacheBytes / largeBytes);
+    for (int i = 0; i < count; ++i) {
+        const auto pixmap = chatImageWait(gateway.requestPixmap(server.url(QStringLiteral("/cdn/large/%1").arg(i))));
+        ASSERT_TRUE(pixmap) << i;
+        EXPECT_LE(gateway.cachedPixmapBytes(), brevont::data::image::chatPixmapCacheBytes) << i;
+    }
+    EXPECT_GE(gateway.cachedPixmapBytes(), largeBytes);
+    EXPECT_EQ(gets, count);
+    EXPECT_TRUE(chatImageWait(gateway.requestPixmap(server.url(QStringLiteral("/cdn/large/%1").arg(count - 1)))));
+    EXPECT_EQ(gets, count) << "the latest picture is answered from memory";
 }
 
 } // namespace

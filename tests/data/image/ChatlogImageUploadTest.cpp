@@ -18,8 +18,6 @@
 #include "tests/duzi/network/LocalHttpServer.h"
 #include "tests/support/RecordingServerGateway.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -304,54 +302,6 @@ TEST_F(ChatlogImageUpload, PicturesOfOneMillisecondHaveTheirOwnNames)
     EXPECT_NE(uploadNames[0], uploadNames[1]);
     EXPECT_TRUE(uploadNames[0].startsWith(QString::number(nowMs))) << uploadNames[0].toStdString();
     EXPECT_TRUE(uploadNames[0].endsWith(QStringLiteral(".jpg")));
-}
-
-TEST(ChatlogUploadImageTest, LargePicturesAreHalvedAsTheRuleSays)
-{
-    const struct
-    {
-        QSize in;
-        QSize out;
-    } rows[] = {
-        { { 999, 999 }, { 999, 999 } },
-        { { 1000, 1000 }, { 1000, 1000 } },
-        { { 1500, 1500 }, { 1500, 1500 } },
-        { { 2000, 1000 }, { 1000, 500 } },
-        { { 3000, 3000 }, { 1500, 1500 } },
-        { { 4000, 3000 }, { 1000, 750 } },
-        // A side that would scale to nothing keeps one pixel.
-        { { 1, 1000000 }, { 1, 1953 } },
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(brevont::data::image::chatUploadSize(row.in), row.out) << row.in.width() << "x" << row.in.height();
-}
-
-TEST(ChatlogUploadImageTest, TheRequestIsAJpegAtTheSentSize)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString big = dir.filePath(QStringLiteral("big.png"));
-    QImage picture(2000, 1000, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(big, "PNG"));
-    const auto image = brevont::data::image::makeChatUploadImage(big, 1234);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->mimeType, QStringLiteral("image/jpeg"));
-    EXPECT_EQ(image->format, QStringLiteral("JPEG"));
-    QBuffer buffer;
-    buffer.setData(image->data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    EXPECT_EQ(reader.size(), QSize(1000, 500));
-
-    const QString text = dir.filePath(QStringLiteral("notes.png"));
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no picture");
-    file.close();
-    EXPECT_FALSE(brevont::data::image::makeChatUploadImage(text, 1));
-    EXPECT_FALSE(brevont::data::image::makeChatUploadImage(dir.filePath(QStringLiteral("missing.png")), 1));
 }
 
 } // namespace chatlogimageuploadtest

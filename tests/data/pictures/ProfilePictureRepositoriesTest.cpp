@@ -9,6 +9,7 @@
 #include "data/pictureinfo/UserProfilePictureInfoProvider.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
+#include "tests/core/image/TestPictures.h"
 #include "tests/support/MemoryPictureCache.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,21 @@ protected:
     HeldPictureDownloads* downloads = nullptr;
     std::unique_ptr<RoomProfilePictureRepositoryImpl> repository;
 };
+
+// Bounded by what the decoder will allocate: a GIF frame is decoded onto its logical screen.
+TEST(ProfilePictureDecoding, AGifScreenCountsForTheBound)
+{
+    const struct
+    {
+        quint16 width, height;
+        bool decoded;
+    } rows[] = { { 1, 1, true }, { 4096, 1, true }, { 4097, 1, false }, { 9000, 9000, false } };
+    for (const auto& row : rows) {
+        EXPECT_EQ(!brevont::data::decodeProfilePicture(imagetest::gifOnScreen(row.width, row.height)).isNull(),
+            row.decoded)
+            << row.width << "x" << row.height;
+    }
+}
 
 TEST_F(RoomPictures, TheFirstRequestServesTheTileThenTheRealPicture)
 {

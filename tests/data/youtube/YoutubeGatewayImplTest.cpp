@@ -6,6 +6,7 @@
 #include "core/router/Router.h"
 
 #include "support/QtPrinters.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -218,6 +219,28 @@ TEST_F(YoutubeGatewayImplTest, ListFollowsThumbnailArrivalAndKinds)
     auto* cached = gateway.thumbnail("v2");
     EXPECT_EQ(settle(cached), "pic 32x18");
     EXPECT_TRUE(network->requests.isEmpty());
+}
+
+// Bounded by what the decoder will allocate: a GIF frame is decoded onto its logical screen.
+TEST_F(YoutubeGatewayImplTest, AThumbnailOnAHugeGifScreenIsRefused)
+{
+    const struct
+    {
+        const char* id;
+        QByteArray body;
+        const char* answer;
+    } rows[] = {
+        { "small", imagetest::gifOnScreen(32, 18), "pic 32x18" },
+        { "wide", imagetest::gifOnScreen(4097, 1), "no value" },
+        { "screen", imagetest::gifOnScreen(9000, 9000), "no value" },
+    };
+    for (const auto& row : rows) {
+        auto* thumb = gateway.thumbnail(QString::fromLatin1(row.id));
+        YoutubeFakeReply* fetched = network->find(QStringLiteral("/vi/%1/").arg(QString::fromLatin1(row.id)));
+        ASSERT_TRUE(fetched) << row.id;
+        fetched->respond(200, row.body);
+        EXPECT_EQ(settle(thumb), row.answer) << row.id;
+    }
 }
 
 TEST_F(YoutubeGatewayImplTest, EmptyOrBrokenListsCompleteWithoutValue)

@@ -351,6 +351,8 @@ TEST_F(ImPictureRoadsEndToEnd, APastedPictureGoesOutOnlyAfterSend)
 
     auto* first = pastePicture(editor, cancelled);
     ASSERT_NE(first, nullptr);
+    // The preview is read on a worker thread.
+    ASSERT_TRUE(QTest::qWaitFor([first] { return !first->isPreparingPreview(); }, kWaitMs));
     EXPECT_FALSE(first->preview().isNull());
     clickButton(first, QStringLiteral("SendImageConfirmation_CancelButton"));
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleWidget<ui::zez::SendImageConfirmation>() == nullptr; }, kWaitMs));
@@ -360,6 +362,8 @@ TEST_F(ImPictureRoadsEndToEnd, APastedPictureGoesOutOnlyAfterSend)
 
     auto* second = pastePicture(editor, sent);
     ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([second] { return !second->isPreparingPreview(); }, kWaitMs));
+    EXPECT_FALSE(second->preview().isNull());
     testsupport::saveShot(app_->mainWindow(), QStringLiteral("paste_confirmation"));
     clickButton(second, QStringLiteral("SendImageConfirmation_SendButton"));
     ASSERT_TRUE(QTest::qWaitFor(

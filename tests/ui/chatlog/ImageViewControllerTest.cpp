@@ -9,7 +9,9 @@
 #include "duzi/base/Reply.h"
 #include "support/NullSettingsRepository.h"
 #include "support/Shots.h"
+#include "tests/core/image/TestPictures.h"
 #include "ui/chatlog/ImageView.h"
+#include "ui/chatlog/ImageView_p.h"
 #include "ui/widgets/SaveFileDialog.h"
 
 #include <QApplication>
@@ -136,6 +138,24 @@ TEST_F(ImageViewControllerTest, APictureOnDiskShowsWithoutAThumbnailRequest)
     EXPECT_TRUE(gateway.thumbnails.isEmpty());
     EXPECT_TRUE(gateway.downloads.isEmpty());
     EXPECT_FALSE(controller.isDownloading(QStringLiteral("U1")));
+    controller.currentView()->close();
+}
+
+// The stored picture is decoded once and fitted to the viewer on a worker thread: a 40 Mpx one
+// shows while the window kept answering.
+TEST_F(ImageViewControllerTest, StoredPicturesAreDecodedOnceOffTheWindowsThread)
+{
+    const QString large = folder.filePath(QStringLiteral("large.png"));
+    ASSERT_TRUE(imagetest::writePicture(large, QSize(8000, 5000), "PNG"));
+    gateway.onDisk.insert(QStringLiteral("BIG"), large);
+    controller.open(thumbUrl, imageUrl, QStringLiteral("BIG"), &anchor);
+    ASSERT_TRUE(controller.currentView());
+    auto* d = ui::chatlog::ImageViewPrivate::get(controller.currentView());
+    const int turns = imagetest::eventLoopTurnsUntil([d] { return !d->pixmap.isNull(); });
+    ASSERT_FALSE(d->pixmap.isNull());
+    EXPECT_GT(turns, 10) << "the event loop stood still while the picture was decoded";
+    // 8000 x 5000 fitted into the 336 x 256 inset area of the 400 x 320 viewer.
+    EXPECT_EQ(d->pixmap.size(), QSize(336, 210));
     controller.currentView()->close();
 }
 
@@ -284,6 +304,9 @@ TEST_F(ImageViewControllerShots, LoadingLoadedFailedAndASaveThatFails)
     ASSERT_TRUE(controller.currentView());
     testsupport::saveShot(&anchor, QStringLiteral("viewer_loading_thumbnail"));
     gateway.finishDownload(0, QStringLiteral("U1"), photoPath);
+    // The photo replaces the blue thumbnail once it is decoded.
+    auto* shown = ui::chatlog::ImageViewPrivate::get(controller.currentView());
+    QTRY_VERIFY(!shown->pixmap.isNull() && shown->pixmap.toImage().pixelColor(1, 1) != QColor(Qt::blue));
     settle();
     testsupport::saveShot(&anchor, QStringLiteral("viewer_loaded"));
 

@@ -6,7 +6,8 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
-#include "ui/chatlog/BoundedImage.h"
+#include "core/image/BoundedImage.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -147,6 +148,8 @@ TEST(MsgCastContentWidgetTest, OnePictureDownloadPerUrlShownInEveryPlace)
     EXPECT_EQ(cast.downloads->attempts.first(), 1) << "up to three tries";
 
     cast.downloads->answer(0, castPng(QSize(20, 10), Qt::green));
+    // Decoded on a worker thread.
+    QTRY_VERIFY(cast.image(url).isValid());
     const QVariant added = cast.image(url);
     ASSERT_TRUE(added.canConvert<QPixmap>());
     EXPECT_EQ(added.value<QPixmap>().size(), QSize(20, 10));
@@ -167,6 +170,8 @@ TEST(MsgCastContentWidgetTest, FailedBrokenOrOversizedPicturesStayAwayAndAreNotA
         { "broken", QByteArray("not a picture") },
         { "huge header", castPngDeclaring(60000, 60000) },
         { "too many pixels", castPngDeclaring(8192, 8192) },
+        // A 1x1 frame on a screen 9000 pixels wide, which the GIF reader decodes onto.
+        { "wide gif screen", imagetest::gifOnScreen(9000, 1) },
     };
     for (const CastImageCase& imageCase : cases) {
         SCOPED_TRACE(imageCase.name);
@@ -177,14 +182,39 @@ TEST(MsgCastContentWidgetTest, FailedBrokenOrOversizedPicturesStayAwayAndAreNotA
         QCoreApplication::processEvents();
         ASSERT_EQ(cast.downloads->requested.size(), 1);
         cast.downloads->answer(0, imageCase.bytes);
+        const auto& pending = MsgCastContentWidgetPrivate::get(cast.widget.get())->pendingImages;
+        QTRY_VERIFY(pending.value(QUrl(url).toString(QUrl::FullyEncoded))
+            == MsgCastContentWidgetPrivate::ImageState::Failed);
         EXPECT_FALSE(cast.image(url).isValid());
         cast.widget->setHtml(QString("<p>again</p><img src='%1'>").arg(url));
         cast.widget->document()->adjustSize();
         QCoreApplication::processEvents();
         EXPECT_EQ(cast.downloads->requested.size(), 1);
     }
-    EXPECT_TRUE(ui::chatlog::decodedImageSizeAllowed(QSize(8192, 7812)));
-    EXPECT_FALSE(ui::chatlog::decodedImageSizeAllowed(QSize(8193, 10)));
+    EXPECT_TRUE(core::image::decodedImageSizeAllowed(QSize(8192, 7812)));
+    EXPECT_FALSE(core::image::decodedImageSizeAllowed(QSize(8193, 10)));
+}
+
+// A 40 Mpx picture is decoded while the window keeps answering.
+TEST(MsgCastContentWidgetTest, ALargePictureIsDecodedOffTheWindowsThread)
+{
+    CastFixture cast;
+    const QString url = "https://cdn.example/large.png";
+    cast.widget->setHtml(QString("<img src='%1'>").arg(url));
+    cast.widget->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(cast.downloads->requested.size(), 1);
+    QImage large(8000, 5000, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(large.save(&buffer, "PNG"));
+    large = QImage();
+    cast.downloads->answer(0, bytes);
+    const int turns = imagetest::eventLoopTurnsUntil([&] { return cast.image(url).isValid(); });
+    EXPECT_GT(turns, 10) << "the event loop stood still while the picture was decoded";
+    EXPECT_EQ(cast.image(url).value<QPixmap>().size(), QSize(8000, 5000));
 }
 
 TEST(MsgCastContentWidgetTest, OnlyRemotePicturesAreFetchedNothingLocalIsRead)

@@ -155,6 +155,8 @@ TEST(ComposerShots, SendImageOverTheConversation)
         QPointer<ui::zez::SendImageConfirmation> guard(overlay);
         overlay->showOver(&window);
         QTRY_VERIFY(overlay->isVisible());
+        QTRY_VERIFY(!overlay->isPreparingPreview());
+        ASSERT_FALSE(overlay->preview().isNull());
         QTest::qWait(50);
         testsupport::saveShot(&window, QString::fromLatin1(shot.name));
         overlay->reject();

@@ -3,6 +3,8 @@
 
 #include "ui/im/SendImageConfirmation.h"
 
+#include "tests/core/image/TestPictures.h"
+
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
@@ -157,6 +159,7 @@ TEST_F(SendImageConfirmationTest, ThePreviewFillsSixTenthsOfTheWindowKeepingAspe
     };
     for (const auto& row : rows) {
         ui::zez::SendImageConfirmation overlay(row.path, &window);
+        QTRY_VERIFY(!overlay.isPreparingPreview());
         EXPECT_EQ(overlay.preview().size() / overlay.preview().devicePixelRatio(), row.shown) << row.what;
     }
     ui::zez::SendImageConfirmation overlay(rows[0].path, &window);
@@ -171,12 +174,34 @@ TEST_F(SendImageConfirmationTest, FilesThatGiveNoPictureShowNoPreview)
         file(QStringLiteral("huge.png"), confirmationPngDeclaring(60000, 60000)),
         file(QStringLiteral("wide.png"), confirmationPngDeclaring(9000, 10)),
         file(QStringLiteral("text.png"), QByteArrayLiteral("not a picture")),
+        // A 1x1 frame on a screen 9000 pixels wide, which the GIF reader decodes onto.
+        file(QStringLiteral("screen.gif"), imagetest::gifOnScreen(9000, 1)),
         dir.filePath(QStringLiteral("gone.png")),
     };
     for (const QString& path : rows) {
         ui::zez::SendImageConfirmation overlay(path, &window);
+        QTRY_VERIFY(!overlay.isPreparingPreview());
         EXPECT_TRUE(overlay.preview().isNull()) << path.toStdString();
     }
+}
+
+// A 40 Mpx photo is read and fitted while the window keeps answering, and the shown card grows
+// around the preview once it is there.
+TEST_F(SendImageConfirmationTest, ALargePhotoIsPreparedWhileTheWindowAnswers)
+{
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(imagetest::writePicture(path, QSize(8000, 5000), "PNG"));
+    auto* overlay = new ui::zez::SendImageConfirmation(path, &window);
+    QPointer<ui::zez::SendImageConfirmation> guard(overlay);
+    overlay->showOver(&window);
+    const QSize before = overlay->size();
+    const int turns = imagetest::eventLoopTurnsUntil([overlay] { return !overlay->isPreparingPreview(); });
+    EXPECT_GT(turns, 10) << "the event loop stood still while the photo was prepared";
+    ASSERT_FALSE(overlay->preview().isNull());
+    EXPECT_EQ(overlay->preview().size() / overlay->preview().devicePixelRatio(), QSize(600, 375));
+    EXPECT_GT(overlay->height(), before.height() + 300);
+    overlay->reject();
+    QTRY_VERIFY(!guard);
 }
 
 // The controller asks first and sends only a confirmed picture it can read.

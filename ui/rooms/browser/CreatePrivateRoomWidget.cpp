@@ -1,6 +1,7 @@
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
 
 #include "core/chatlog/ChatImageFiles.h"
+#include "core/image/UploadImageFile.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
@@ -15,23 +16,18 @@
 #include "ui/style/Presets.h"
 #include "ui/widgets/OpenFileDialog.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace ui::rooms {
 
@@ -399,45 +395,6 @@ void CreatePrivateRoomWidget::resizeEvent(QResizeEvent* event)
     d->fields->updateErrorLabels();
 }
 
-brevont::domain::UploadImage roomPictureFromFile(const QString& path)
-{
-    brevont::domain::UploadImage image;
-    image.mimeType = QStringLiteral("image/jpeg");
-    image.fileName = QStringLiteral("%1.%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(QStringLiteral("jpg"));
-    image.format = QStringLiteral("JPEG");
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setAutoDetectImageFormat(true);
-    // The header's size decides before any pixel is decoded.
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.width() > kRoomPictureMaxSide || stored.height() > kRoomPictureMaxSide
-        || qint64(stored.width()) * stored.height() > kRoomPictureMaxPixels) {
-        qWarning() << "Room picture: unreadable or too large:" << stored;
-        return image;
-    }
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        qWarning() << "Room picture: does not decode:" << reader.errorString();
-        return image;
-    }
-    if (qint64(picture.width()) * picture.height() >= 1000 * 1000) {
-        const int longer = std::max(picture.width(), picture.height()) / 1000;
-        const int halvings = int(std::floor(std::log2(double(longer))));
-        if (halvings > 0) {
-            const double scale = std::ldexp(1.0, -halvings);
-            picture = picture.scaled(std::max(1, int(picture.width() * scale)),
-                std::max(1, int(picture.height() * scale)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
-    }
-    QBuffer buffer(&image.data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(80);
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-        image.data.clear();
-    return image;
-}
-
 duzi::base::Reply<brevont::domain::UploadImage>* chooseRoomPicture(QWidget* parent)
 {
     auto* result = new duzi::base::Reply<brevont::domain::UploadImage>();
@@ -449,10 +406,15 @@ duzi::base::Reply<brevont::domain::UploadImage>* chooseRoomPicture(QWidget* pare
         if (reply->hasValue()) {
             const QFileInfo file(reply->value());
             core::chatlog::setImageDirectory(file.absoluteDir().absolutePath());
-            brevont::domain::UploadImage image = roomPictureFromFile(file.absoluteFilePath());
-            // An unreadable file is no choice: the earlier picture stays.
-            if (!image.data.isEmpty())
-                result->setValue(std::move(image));
+            // Read on a worker thread: the window keeps answering while a large photo is prepared.
+            core::image::prepareUploadImage(file.absoluteFilePath())
+                ->subscribe(result, [result](duzi::base::Reply<brevont::domain::UploadImage>* prepared) {
+                    // An unreadable file is no choice: the earlier picture stays.
+                    if (!prepared->value().data.isEmpty())
+                        result->setValue(prepared->value());
+                    result->finishLater();
+                });
+            return;
         }
         result->finishLater();
     });

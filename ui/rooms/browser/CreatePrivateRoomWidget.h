@@ -96,16 +96,10 @@ private:
     std::unique_ptr<CreatePrivateRoomWidgetPrivate> d;
 };
 
-// Pictures larger than this are refused from their header, before anything is decoded.
-constexpr int kRoomPictureMaxSide = 8192;
-constexpr qint64 kRoomPictureMaxPixels = 64LL * 1000 * 1000;
-
-// The file as an upload-ready room picture: JPEG at quality 80, orientation applied, halved by
-// powers of two from a million pixels on. Empty data when the file is unreadable or too large.
-brevont::domain::UploadImage roomPictureFromFile(const QString& path);
-
-// Lets the user pick a picture file. The reply (no parent, deleted after completing) has a value
-// only for a readable picture; a cancelled dialog or an unreadable file gives none.
+// Lets the user pick a picture file and prepares it as an upload-ready picture
+// (core::image::uploadImageFromFile) on a worker thread. The reply (no parent, deleted after
+// completing) has a value only for a readable picture; a cancelled dialog or an unreadable file
+// gives none.
 duzi::base::Reply<brevont::domain::UploadImage>* chooseRoomPicture(QWidget* parent);
 
 } // namespace ui::rooms

@@ -20,6 +20,7 @@
 #include "domain/gateway/RoomListRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "duzi/base/Reply.h"
+#include "tests/core/image/TestPictures.h"
 #include "tests/support/NullSettingsRepository.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"
@@ -48,6 +49,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using brevont::domain::RoomId;
 using brevont::domain::rooms::CreateResponse;
@@ -513,47 +516,6 @@ TEST_F(CreatePrivateRoomTest, PageTextsColoursAndTile)
     EXPECT_TRUE(form->avatar()->isEmpty());
 }
 
-TEST(RoomPictureFromFile, ReadableBoundedPicturesOnly)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto write = [&dir](const char* name, const QByteArray& bytes) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return file.fileName();
-    };
-    // A PNG header that declares 60000 x 60000 pixels and holds nothing else.
-    QByteArray huge = pngOfSize(1, 1);
-    huge[16] = 0; huge[17] = 0; huge[18] = char(0xEA); huge[19] = char(0x60);
-    huge[20] = 0; huge[21] = 0; huge[22] = char(0xEA); huge[23] = char(0x60);
-    const struct
-    {
-        QString path;
-        QSize jpeg; // empty: no picture
-    } rows[] = {
-        { write("text.jpg", "this is no picture"), QSize() },
-        { write("huge.png", huge), QSize() },
-        { write("small.png", pngOfSize(300, 200)), QSize(300, 200) },
-        { write("big.png", pngOfSize(2400, 1000)), QSize(1200, 500) },
-        { write("bigger.png", pngOfSize(4100, 300)), QSize(1025, 75) },
-    };
-    for (const auto& row : rows) {
-        const brevont::domain::UploadImage image = ui::rooms::roomPictureFromFile(row.path);
-        EXPECT_EQ(image.mimeType, QStringLiteral("image/jpeg"));
-        EXPECT_TRUE(image.fileName.endsWith(QStringLiteral(".jpg")));
-        if (row.jpeg.isEmpty()) {
-            EXPECT_TRUE(image.data.isEmpty()) << row.path.toStdString();
-            continue;
-        }
-        QBuffer buffer;
-        buffer.setData(image.data);
-        QImageReader reader(&buffer);
-        EXPECT_EQ(reader.format(), QByteArray("jpeg")) << row.path.toStdString();
-        EXPECT_EQ(reader.size(), row.jpeg) << row.path.toStdString();
-    }
-}
-
 // Settings that keep the picture folder, as the real store does.
 class PictureFolderSettings : public testsupport::NullSettingsRepository
 {
@@ -611,6 +573,41 @@ TEST(ChooseRoomPicture, AnAcceptedReadableFileIsThePictureAndItsFolderIsKept)
     }
     ui::widgets::setOpenFileNameAsker({});
     EXPECT_EQ(QDir(core::chatlog::imageDirectory()).absolutePath(), QDir(dir.path()).absolutePath());
+}
+
+// A 40 Mpx photo is read and encoded while the window keeps answering: its event loop turns
+// until the picture is there.
+TEST(ChooseRoomPicture, TheWindowAnswersWhileALargePhotoIsPrepared)
+{
+    PictureFolderSettings settings;
+    core::Core::init();
+    core::Core::Services services;
+    services.applicationSettingsRepository = &settings;
+    core::Core::instance()->publish(services);
+    struct CoreGoes
+    {
+        ~CoreGoes() { core::Core::destroy(); }
+    } coreGoes;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(imagetest::writePicture(path, QSize(8000, 5000), "PNG"));
+    ui::widgets::setOpenFileNameAsker([&path](QWidget*, const QString&, const QString&, const QString&,
+                                          duzi::base::Reply<QString>* reply) {
+        reply->setValue(path);
+        reply->finishLater();
+    });
+    QWidget window;
+    std::optional<QSize> chosen;
+    ui::rooms::chooseRoomPicture(&window)->subscribe(
+        &window, [&](duzi::base::Reply<brevont::domain::UploadImage>* reply) {
+            chosen = reply->hasValue() ? QImage::fromData(reply->value().data, "JPEG").size() : QSize();
+        });
+    const int turns = imagetest::eventLoopTurnsUntil([&] { return chosen.has_value(); });
+    ui::widgets::setOpenFileNameAsker({});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, QSize(1000, 625));
+    EXPECT_GT(turns, 10) << "the event loop stood still while the photo was prepared";
 }
 
 TEST_F(CreatePrivateRoomTest, TheBrowserShowsThePageJoinsTheNewRoomAndReturnsToMyRooms)

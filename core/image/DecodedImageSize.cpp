@@ -1,19 +1,19 @@
-#include "data/image/DecodedImageSize.h"
+#include "core/image/DecodedImageSize.h"
 
 #include <QImageReader>
 #include <QtEndian>
 
-namespace brevont::data::image {
+namespace core::image {
 
-QSize decodedImageSize(QImageReader& reader, const QByteArray& bytes)
+QSize decodedImageSize(QImageReader& reader, const QByteArray& head)
 {
     const QSize size = reader.size();
     // "GIF87a" or "GIF89a", then the logical screen's width and height, little-endian.
-    if (!size.isValid() || bytes.size() < 10 || !bytes.startsWith("GIF8"))
+    if (!size.isValid() || head.size() < 10 || !head.startsWith("GIF8"))
         return size;
-    const auto* header = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto* header = reinterpret_cast<const uchar*>(head.constData());
     const QSize screen(qFromLittleEndian<quint16>(header + 6), qFromLittleEndian<quint16>(header + 8));
     return size.expandedTo(screen);
 }
 
-} // namespace brevont::data::image
+} // namespace core::image
