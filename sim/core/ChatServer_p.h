@@ -252,6 +252,11 @@ public:
     AuthKitService* authKit = nullptr;
     void onFirebaseValidation(int c, const CliAuthFirebaseValidation& r);
     void onFirebaseLogin(int c, Session& s, const CliAuthFirebaseLogin& r);
+    // Accounts made by sign-ups, under the identities (lower-case subjects and e-mail addresses)
+    // that sign in to them again; the fixture's links come first.
+    QHash<QString, QStringList> signedUpAccounts;
+    QStringList linkedNicknames(const QString& subject) const;
+    void linkSignedUpAccount(const QString& identity, const QString& nickname);
     // One-time codes by e-mail or phone, per connection.
     struct PendingCode
     {
