@@ -654,6 +654,28 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     announcePresence(user.uid, c);
 }
 
+// The user-information event's status is a number of its own: 30 online, 70 away, 50 busy, 90 do
+// not disturb, 110 invisible, 120 idle, 0 offline.
+int ChatServerPrivate::webStatusCode(const SvrUIDStateChange& state)
+{
+    switch (state.state()) {
+    case SvrBuddyState_Online:
+        return 30;
+    case SvrBuddyState_Away:
+        return 70;
+    case SvrBuddyState_Busy:
+        return 50;
+    case SvrBuddyState_Dnd:
+        return 90;
+    case SvrBuddyState_Invisible:
+        return 110;
+    case SvrBuddyState_Idle:
+        return 120;
+    default:
+        return 0;
+    }
+}
+
 std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u) const
 {
     auto e = std::make_unique<SvrUIDStateChange>();
@@ -694,11 +716,17 @@ void ChatServerPrivate::announcePresence(int uid, int except)
     WorldUser u;
     if (!world.user(uid, &u))
         return;
+    // The web services' user information reads it from here.
+    world.setStatusCode(uid, webStatusCode(*stateOf(u)));
+    // Contacts hear it, and so does everyone who has a conversation with the user.
+    QSet<int> partners;
+    for (const WorldConversation& conversation : world.conversationsOf(uid))
+        partners.insert(conversation.low == uid ? conversation.high : conversation.low);
     for (const auto& [id, s] : sessions) {
         if (id == except || !s.signedIn || s.uid == uid)
             continue;
         WorldUser watcher;
-        if (world.user(s.uid, &watcher) && watcher.buddies.contains(uid)) {
+        if (partners.contains(s.uid) || (world.user(s.uid, &watcher) && watcher.buddies.contains(uid))) {
             auto e = stateOf(u);
             emitEvent(id, *e, Svr_UIDStateChange);
         }
@@ -765,7 +793,7 @@ void ChatServerPrivate::onMultiUsers(int c, const CliGetMultiUsersGeneralInfo& r
         info->set_achievement_level(u.achievementLevel);
         if (!u.nameColor.isEmpty())
             info->set_name_color(u.nameColor.toStdString());
-        info->set_status_code(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+        info->set_status_code(webStatusCode(*stateOf(u)));
         if (!u.pictureName.isEmpty())
             info->set_picture_name(u.pictureName.toStdString());
     }

@@ -324,6 +324,7 @@ public:
     void signIn(int c, Session& s, const WorldUser& user);
 
     std::unique_ptr<SvrUIDStateChange> stateOf(const WorldUser& u) const;
+    static int webStatusCode(const SvrUIDStateChange& state);
 
     // Tells the signed-in users who list `uid` as a contact about its state, except `except`.
     void announcePresence(int uid, int except);
