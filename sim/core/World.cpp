@@ -636,14 +636,22 @@ void World::addDatedImLine(int uid, int other, const QString& text, qint64 times
     (uid == low ? it->unreadLow : it->unreadHigh) = std::max(0, unread);
 }
 
-bool World::markImRead(int uid, int other)
+bool World::markImRead(int uid, int other, std::optional<qint64> upTo)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const int low = std::min(uid, other);
     const int high = std::max(uid, other);
     for (WorldConversation& c : d->conversations) {
         if (c.low == low && c.high == high) {
-            (uid == low ? c.unreadLow : c.unreadHigh) = 0;
+            int& unread = uid == low ? c.unreadLow : c.unreadHigh;
+            if (!upTo) {
+                unread = 0;
+                return true;
+            }
+            // What came after the marker stays unread (a marker sent late does not read it).
+            const int after = int(std::count_if(c.messages.begin(), c.messages.end(),
+                [other, upTo](const WorldLine& line) { return line.uid == other && line.id > *upTo; }));
+            unread = std::min(unread, after);
             return true;
         }
     }

@@ -223,9 +223,9 @@ public:
     // A line from `other` to `uid` at that time, in their conversation (made when missing), and
     // `unread` of it unread by `uid`.
     void addDatedImLine(int uid, int other, const QString& text, qint64 timestampMs, int unread);
-    // `uid` has read the conversation with `other`: no unread line left for that side; false when
-    // there is no such conversation.
-    bool markImRead(int uid, int other);
+    // `uid` has read the conversation with `other` up to the line `upTo` (all of it without one):
+    // only `other`'s later lines stay unread for that side; false when there is no such conversation.
+    bool markImRead(int uid, int other, std::optional<qint64> upTo = std::nullopt);
     // Forgets the conversation of the two users; false when there was none.
     bool removeConversation(int uid, int other);
     // Adds `other` to (or takes it off) the user's block list; false when nothing changed.
