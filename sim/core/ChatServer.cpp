@@ -10,6 +10,7 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -377,6 +378,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onWatch(c, s, static_cast<const CliWatchUID&>(m));
     case Cli_ForgetUID:
         return onForget(c, s, static_cast<const CliForgetUID&>(m));
+    case Cli_AddBuddyByInviteCode:
+        return onAddBuddyByInviteCode(c, s, static_cast<const CliAddBuddyByInviteCode&>(m));
     case Cli_GetRoomsRecentlyVisited:
         return onRecentlyVisited(c, s);
     case Cli_AdminBlockUID:
@@ -534,6 +537,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_uid(user.uid);
     info.set_nickname(user.nickname.toStdString());
     info.set_login_key(user.loginKey.toStdString());
+    info.set_invite_code(inviteCodeOf(user.uid).toStdString());
     if (ServiceTier_IsValid(user.serviceTier))
         info.set_service_tier(static_cast<ServiceTier>(user.serviceTier));
     info.set_privacy_level(privacyLetters.value(user.uid, QStringLiteral("A")).toStdString());
@@ -1291,6 +1295,51 @@ void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
         emitEvent(own, list, Svr_BuddyList);
         emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
     }
+}
+
+QString ChatServerPrivate::inviteCodeOf(int uid)
+{
+    // The same for the whole run and never a uid as it stands.
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray("invite:") + QByteArray::number(uid), QCryptographicHash::Sha1)
+            .toHex()
+            .left(10)
+            .toUpper());
+}
+
+// Someone opened a user's invitation link: the two are each other's contacts from now on.
+void ChatServerPrivate::onAddBuddyByInviteCode(int c, const Session& s, const CliAddBuddyByInviteCode& r)
+{
+    const QString code = QString::fromStdString(r.invite_code()).trimmed();
+    record(c, Cli_AddBuddyByInviteCode, QStringLiteral("code \"%1\"").arg(code));
+    if (code.isEmpty())
+        violation(ViolationKind::BadContactRequest, c, Cli_AddBuddyByInviteCode, QStringLiteral("an empty invite code"));
+    SvrAddBuddyByInviteCodeOut out;
+    emitEvent(c, out, Svr_AddBuddyByInviteCodeOut);
+    if (!s.signedIn || code.isEmpty())
+        return;
+    WorldUser inviter;
+    for (const WorldUser& u : world.users()) {
+        if (!u.serviceAccount && inviteCodeOf(u.uid) == code)
+            inviter = u;
+    }
+    WorldUser invited;
+    if (inviter.uid == 0 || inviter.uid == s.uid || !world.user(s.uid, &invited))
+        return;
+    const auto tell = [this](const WorldUser& owner, const WorldUser& buddy) {
+        if (!world.addBuddy(owner.uid, buddy.uid))
+            return;
+        for (int own : connectionsOf(owner.uid)) {
+            SvrBuddyList list;
+            SvrBuddy* entry = list.add_buddies();
+            entry->set_uid(buddy.uid);
+            entry->set_nickname(buddy.nickname.toStdString());
+            emitEvent(own, list, Svr_BuddyList);
+            emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
+        }
+    };
+    tell(invited, inviter);
+    tell(inviter, invited);
 }
 
 void ChatServerPrivate::onForget(int c, const Session& s, const CliForgetUID& r)

@@ -69,6 +69,7 @@ class CliSearchForUser;
 class CliSetShowGroupsImIn;
 class CliStartupData;
 class CliWatchUID;
+class CliAddBuddyByInviteCode;
 class CliYouTubeControl;
 class CliStartVideoPublishing;
 class CliVideoStopPublishToGroup;
@@ -385,6 +386,9 @@ public:
 
     // Every session of the same user sees its contact list change.
     void onWatch(int c, const Session& s, const CliWatchUID& r);
+    // Each user's invite code, for the links they share.
+    static QString inviteCodeOf(int uid);
+    void onAddBuddyByInviteCode(int c, const Session& s, const CliAddBuddyByInviteCode& r);
 
     void onForget(int c, const Session& s, const CliForgetUID& r);
 
