@@ -126,7 +126,7 @@ QByteArray ChatImageService::previewOf(const QByteArray& uploaded)
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > 50'000'000)
+    if (!size.isValid() || qint64(size.width()) * size.height() > 4096 * 4096)
         return uploaded;
     QImage image = reader.read();
     if (image.isNull())
