@@ -100,8 +100,13 @@ void SessionControllerPrivate::onLoginSucceeded()
         settings->setCurrentUserId(userId);
         settings->setLastLoggedUid(userId);
     }
-    if (loginType == LoginType::NicknamePassword && rememberPassword && !nickname.isEmpty())
-        settings->saveAccount({ nickname, password, true });
+    // Every account that signed in is one of this machine's, whatever the way in; only a typed
+    // password the user asked for is kept with it.
+    const bool keepPassword = loginType == LoginType::NicknamePassword && rememberPassword;
+    const QString account
+        = loginType == LoginType::NicknamePassword && !nickname.isEmpty() ? nickname : loggedInNickname;
+    if (!account.isEmpty())
+        settings->saveAccount({ account, keepPassword ? password : QString(), keepPassword });
     qInfo() << "SessionController: logged in" << (wasReconnect ? "after reconnect" : "");
     emit q->loggedIn(wasReconnect, loggedInNickname);
     if (wasReconnect)

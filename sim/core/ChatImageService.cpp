@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -116,6 +117,25 @@ QByteArray ChatImageService::oversizedPng()
     return bytes;
 }
 
+QByteArray ChatImageService::previewOf(const QByteArray& uploaded)
+{
+    // As the service's image CDN makes previews: the picture upright, at most 320 pixels a side.
+    QBuffer buffer;
+    buffer.setData(uploaded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > 4096 * 4096)
+        return uploaded;
+    QImage image = reader.read();
+    if (image.isNull())
+        return uploaded;
+    if (image.width() > 320 || image.height() > 320)
+        image = image.scaled(320, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return chatImageBytes(image.convertToFormat(QImage::Format_RGB32), "jpeg", QImageIOHandler::TransformationNone);
+}
+
 void ChatImageService::installRoutes(httplib::Server& server, const World& world, Recorder& recorder)
 {
     // The preview and the full picture differ only in the body a normal uuid gets.
@@ -126,6 +146,18 @@ void ChatImageService::installRoutes(httplib::Server& server, const World& world
             if (uuid == "U404") {
                 res.status = 404;
                 return;
+            }
+            UploadedPicture uploaded;
+            if (world.uploadedPicture(QString::fromStdString(uuid), &uploaded)) {
+                const bool preview = normalBody == &ChatImageService::previewJpeg;
+                const QByteArray body = preview ? previewOf(uploaded.bytes) : uploaded.bytes;
+                const QString type = uploaded.contentType.isEmpty() || preview
+                    ? QStringLiteral("image/jpeg")
+                    : uploaded.contentType;
+                if (!body.isEmpty()) {
+                    res.set_content(body.toStdString(), type.toStdString());
+                    return;
+                }
             }
             const QByteArray body = uuid == "UBIG" ? oversizedPng() : normalBody();
             res.set_content(body.toStdString(), uuid == "UBIG" ? "image/png" : "image/jpeg");

@@ -10,6 +10,7 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -377,6 +378,8 @@ void ChatServerPrivate::dispatch(int c, Session& s, int type, const google::prot
         return onWatch(c, s, static_cast<const CliWatchUID&>(m));
     case Cli_ForgetUID:
         return onForget(c, s, static_cast<const CliForgetUID&>(m));
+    case Cli_AddBuddyByInviteCode:
+        return onAddBuddyByInviteCode(c, s, static_cast<const CliAddBuddyByInviteCode&>(m));
     case Cli_GetRoomsRecentlyVisited:
         return onRecentlyVisited(c, s);
     case Cli_AdminBlockUID:
@@ -534,6 +537,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_uid(user.uid);
     info.set_nickname(user.nickname.toStdString());
     info.set_login_key(user.loginKey.toStdString());
+    info.set_invite_code(inviteCodeOf(user.uid).toStdString());
     if (ServiceTier_IsValid(user.serviceTier))
         info.set_service_tier(static_cast<ServiceTier>(user.serviceTier));
     info.set_privacy_level(privacyLetters.value(user.uid, QStringLiteral("A")).toStdString());
@@ -654,6 +658,28 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     announcePresence(user.uid, c);
 }
 
+// The user-information event's status is a number of its own: 30 online, 70 away, 50 busy, 90 do
+// not disturb, 110 invisible, 120 idle, 0 offline.
+int ChatServerPrivate::webStatusCode(const SvrUIDStateChange& state)
+{
+    switch (state.state()) {
+    case SvrBuddyState_Online:
+        return 30;
+    case SvrBuddyState_Away:
+        return 70;
+    case SvrBuddyState_Busy:
+        return 50;
+    case SvrBuddyState_Dnd:
+        return 90;
+    case SvrBuddyState_Invisible:
+        return 110;
+    case SvrBuddyState_Idle:
+        return 120;
+    default:
+        return 0;
+    }
+}
+
 std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u) const
 {
     auto e = std::make_unique<SvrUIDStateChange>();
@@ -694,11 +720,17 @@ void ChatServerPrivate::announcePresence(int uid, int except)
     WorldUser u;
     if (!world.user(uid, &u))
         return;
+    // The web services' user information reads it from here.
+    world.setStatusCode(uid, webStatusCode(*stateOf(u)));
+    // Contacts hear it, and so does everyone who has a conversation with the user.
+    QSet<int> partners;
+    for (const WorldConversation& conversation : world.conversationsOf(uid))
+        partners.insert(conversation.low == uid ? conversation.high : conversation.low);
     for (const auto& [id, s] : sessions) {
         if (id == except || !s.signedIn || s.uid == uid)
             continue;
         WorldUser watcher;
-        if (world.user(s.uid, &watcher) && watcher.buddies.contains(uid)) {
+        if (partners.contains(s.uid) || (world.user(s.uid, &watcher) && watcher.buddies.contains(uid))) {
             auto e = stateOf(u);
             emitEvent(id, *e, Svr_UIDStateChange);
         }
@@ -765,7 +797,7 @@ void ChatServerPrivate::onMultiUsers(int c, const CliGetMultiUsersGeneralInfo& r
         info->set_achievement_level(u.achievementLevel);
         if (!u.nameColor.isEmpty())
             info->set_name_color(u.nameColor.toStdString());
-        info->set_status_code(isOnline(u.uid) ? SvrBuddyState_Online : SvrBuddyState_Offline);
+        info->set_status_code(webStatusCode(*stateOf(u)));
         if (!u.pictureName.isEmpty())
             info->set_picture_name(u.pictureName.toStdString());
     }
@@ -1263,6 +1295,51 @@ void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
         emitEvent(own, list, Svr_BuddyList);
         emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
     }
+}
+
+QString ChatServerPrivate::inviteCodeOf(int uid)
+{
+    // The same for the whole run and never a uid as it stands.
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray("invite:") + QByteArray::number(uid), QCryptographicHash::Sha1)
+            .toHex()
+            .left(10)
+            .toUpper());
+}
+
+// Someone opened a user's invitation link: the two are each other's contacts from now on.
+void ChatServerPrivate::onAddBuddyByInviteCode(int c, const Session& s, const CliAddBuddyByInviteCode& r)
+{
+    const QString code = QString::fromStdString(r.invite_code()).trimmed();
+    record(c, Cli_AddBuddyByInviteCode, QStringLiteral("code \"%1\"").arg(code));
+    if (code.isEmpty())
+        violation(ViolationKind::BadContactRequest, c, Cli_AddBuddyByInviteCode, QStringLiteral("an empty invite code"));
+    SvrAddBuddyByInviteCodeOut out;
+    emitEvent(c, out, Svr_AddBuddyByInviteCodeOut);
+    if (!s.signedIn || code.isEmpty())
+        return;
+    WorldUser inviter;
+    for (const WorldUser& u : world.users()) {
+        if (!u.serviceAccount && inviteCodeOf(u.uid) == code)
+            inviter = u;
+    }
+    WorldUser invited;
+    if (inviter.uid == 0 || inviter.uid == s.uid || !world.user(s.uid, &invited))
+        return;
+    const auto tell = [this](const WorldUser& owner, const WorldUser& buddy) {
+        if (!world.addBuddy(owner.uid, buddy.uid))
+            return;
+        for (int own : connectionsOf(owner.uid)) {
+            SvrBuddyList list;
+            SvrBuddy* entry = list.add_buddies();
+            entry->set_uid(buddy.uid);
+            entry->set_nickname(buddy.nickname.toStdString());
+            emitEvent(own, list, Svr_BuddyList);
+            emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
+        }
+    };
+    tell(invited, inviter);
+    tell(inviter, invited);
 }
 
 void ChatServerPrivate::onForget(int c, const Session& s, const CliForgetUID& r)

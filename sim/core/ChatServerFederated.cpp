@@ -40,12 +40,32 @@ LinkedAccounts linkedAccountsOf(const QString& subject)
         return { { QStringLiteral("alice"), QStringLiteral("bob"), QStringLiteral("carol"),
                      QStringLiteral("dave"), QStringLiteral("erin") },
             true, false };
-    if (subject == QLatin1String("+14155550123"))
+    // A phone identity has no address of its own: a sign-up with it is asked for one.
+    if (subject.startsWith(QLatin1Char('+')))
         return { {}, true, true };
     return {};
 }
 
 } // namespace
+
+QStringList ChatServerPrivate::linkedNicknames(const QString& subject) const
+{
+    QStringList nicknames = linkedAccountsOf(subject).nicknames;
+    for (const QString& nickname : signedUpAccounts.value(subject.toLower())) {
+        if (!nicknames.contains(nickname, Qt::CaseInsensitive))
+            nicknames << nickname;
+    }
+    return nicknames;
+}
+
+void ChatServerPrivate::linkSignedUpAccount(const QString& identity, const QString& nickname)
+{
+    if (identity.isEmpty())
+        return;
+    QStringList& nicknames = signedUpAccounts[identity.toLower()];
+    if (!nicknames.contains(nickname, Qt::CaseInsensitive))
+        nicknames << nickname;
+}
 
 void ChatServerPrivate::onFirebaseValidation(int c, const CliAuthFirebaseValidation& r)
 {
@@ -63,7 +83,7 @@ void ChatServerPrivate::onFirebaseValidation(int c, const CliAuthFirebaseValidat
     SvrAuthFirebaseValidationOut out;
     out.set_able_to_register(linked.ableToRegister);
     out.set_prompt_email(linked.promptEmail);
-    for (const QString& nickname : linked.nicknames) {
+    for (const QString& nickname : linkedNicknames(subject)) {
         WorldUser user;
         if (!world.userByNickname(nickname, &user))
             continue;
@@ -83,7 +103,7 @@ void ChatServerPrivate::onFirebaseLogin(int c, Session& s, const CliAuthFirebase
     WorldUser user;
     bool linked = false;
     if (valid) {
-        for (const QString& nickname : linkedAccountsOf(subject).nicknames)
+        for (const QString& nickname : linkedNicknames(subject))
             linked = linked || (world.userByNickname(nickname, &user) && user.uid == r.uid());
     }
     if (!linked) {

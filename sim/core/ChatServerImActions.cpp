@@ -62,8 +62,9 @@ QString imServiceBase(const QString& bootstrapJson)
 
 } // namespace
 
-// An uploaded picture handed to a contact: the sender hears 157 with the picture's addresses, and
-// the picture becomes a line of their conversation (so its addresses are served).
+// An uploaded picture handed to a contact: the sender hears 157 with the picture's addresses, the
+// picture becomes a line of their conversation (so its addresses are served), and the recipient's
+// clients get it as a message, with the conversation's new unread count.
 void ChatServerPrivate::onWebFileTransfer(int c, Session& s, const CliWebFileTransferV2& m)
 {
     const QString uuid = QString::fromStdString(m.upload_signature());
@@ -94,17 +95,22 @@ void ChatServerPrivate::onWebFileTransfer(int c, Session& s, const CliWebFileTra
     }
     const QString picture = QStringLiteral("http://BASE/cdn/%1/").arg(uuid);
     const QString preview = picture + QStringLiteral("-/preview/");
-    world.addImLine(s.uid, m.destination_id(),
-        QStringLiteral("<pimage uid=\"%1\" src=\"%2\" thumbnail=\"%3\" uuid=\"%4\"/>")
-            .arg(s.uid)
-            .arg(picture, preview, uuid),
-        QString());
+    const QString markup = QStringLiteral("<pimage uid=\"%1\" src=\"%2\" thumbnail=\"%3\" uuid=\"%4\"/>")
+                               .arg(s.uid)
+                               .arg(picture, preview, uuid);
+    const int target = m.destination_id();
+    const qint64 id = world.addImLine(s.uid, target, markup, QString());
     const QString base = imServiceBase(bootstrapJson);
     SvrWebFileTransferV2Out sent;
     sent.set_uuid(uuid.toStdString());
     sent.set_image_url(QString(picture).replace(QLatin1String("http://BASE"), base).toStdString());
     sent.set_thumbnail_url(QString(preview).replace(QLatin1String("http://BASE"), base).toStdString());
     emitEvent(c, sent, Svr_WebFileTransferV2Out);
+    WorldUser recipient;
+    if (target != s.uid && world.user(target, &recipient) && !recipient.blocked.contains(s.uid)) {
+        sendIm(target, s.uid, QString(markup).replace(QLatin1String("http://BASE"), base), QString(), id);
+        pushConversationEntry(target, s.uid);
+    }
 }
 
 bool ChatServerPrivate::onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m)

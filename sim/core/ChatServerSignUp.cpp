@@ -130,6 +130,9 @@ void ChatServerPrivate::onFirebaseRegistration(int c, Session& s, const CliAuthF
         return;
     }
     fprintf(stderr, "sim: registered %s as uid %d\n", qPrintable(nickname), user.uid);
+    // The identity signed up with, and the address given, sign in to the account from now on.
+    linkSignedUpAccount(subject, nickname);
+    linkSignedUpAccount(email, nickname);
     out.set_otl_token("registered");
     out.set_uid(user.uid);
     out.set_nickname(user.nickname.toStdString());

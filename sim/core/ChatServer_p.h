@@ -69,6 +69,7 @@ class CliSearchForUser;
 class CliSetShowGroupsImIn;
 class CliStartupData;
 class CliWatchUID;
+class CliAddBuddyByInviteCode;
 class CliYouTubeControl;
 class CliStartVideoPublishing;
 class CliVideoStopPublishToGroup;
@@ -252,6 +253,11 @@ public:
     AuthKitService* authKit = nullptr;
     void onFirebaseValidation(int c, const CliAuthFirebaseValidation& r);
     void onFirebaseLogin(int c, Session& s, const CliAuthFirebaseLogin& r);
+    // Accounts made by sign-ups, under the identities (lower-case subjects and e-mail addresses)
+    // that sign in to them again; the fixture's links come first.
+    QHash<QString, QStringList> signedUpAccounts;
+    QStringList linkedNicknames(const QString& subject) const;
+    void linkSignedUpAccount(const QString& identity, const QString& nickname);
     // One-time codes by e-mail or phone, per connection.
     struct PendingCode
     {
@@ -319,6 +325,7 @@ public:
     void signIn(int c, Session& s, const WorldUser& user);
 
     std::unique_ptr<SvrUIDStateChange> stateOf(const WorldUser& u) const;
+    static int webStatusCode(const SvrUIDStateChange& state);
 
     // Tells the signed-in users who list `uid` as a contact about its state, except `except`.
     void announcePresence(int uid, int except);
@@ -379,6 +386,9 @@ public:
 
     // Every session of the same user sees its contact list change.
     void onWatch(int c, const Session& s, const CliWatchUID& r);
+    // Each user's invite code, for the links they share.
+    static QString inviteCodeOf(int uid);
+    void onAddBuddyByInviteCode(int c, const Session& s, const CliAddBuddyByInviteCode& r);
 
     void onForget(int c, const Session& s, const CliForgetUID& r);
 

@@ -422,7 +422,9 @@ void HistoryService::installRoutes(httplib::Server& server)
                   std::lock_guard<std::mutex> lock(d->mutex);
                   hook = d->imMarkerSent;
               }
-              d->world.markImRead(uid, uid == low ? high : low);
+              bool numeric = false;
+              const qint64 upTo = historyParam(req, "marker").toLongLong(&numeric);
+              d->world.markImRead(uid, uid == low ? high : low, numeric ? std::optional<qint64>(upTo) : std::nullopt);
               if (hook)
                   hook(uid, uid == low ? high : low);
           };

@@ -33,11 +33,12 @@ QString legendCodeOf(const QString& nameColor)
     return nameColor;
 }
 
-QJsonObject userInfoRecord(const WorldUser& user)
+QJsonObject userInfoRecord(const WorldUser& user, std::optional<int> statusCode)
 {
     QJsonObject record { { QStringLiteral("uid"), user.uid }, { QStringLiteral("nickname"), user.nickname },
-        // Bots are always there; people show as offline until the chat service says otherwise.
-        { QStringLiteral("status"), user.isBot ? 30 : 0 },
+        // As the chat service last announced the user; bots are always there, people are offline
+        // until they sign in.
+        { QStringLiteral("status"), statusCode.value_or(user.isBot ? 30 : 0) },
         { QStringLiteral("crown_level"), user.achievementLevel },
         { QStringLiteral("rgb"), legendCodeOf(user.nameColor) },
         { QStringLiteral("primary_image"), user.pictureName },
@@ -103,7 +104,7 @@ void UserInfoRoutes::install(httplib::Server& server)
                 }
                 WorldUser user;
                 if (world_.user(uid, &user))
-                    list.append(userInfoRecord(user));
+                    list.append(userInfoRecord(user, world_.statusCode(uid)));
             }
             if (!refused.isEmpty()) {
                 recorder_.addViolation({ ViolationKind::BadRestRequest, 0, 0,

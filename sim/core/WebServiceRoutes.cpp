@@ -278,8 +278,11 @@ void WebServiceRoutesPrivate::upload(httplib::Response& response, const std::vec
         response.set_content("Expired signature.", "text/plain");
         return;
     }
-    answerWebServiceJson(response, 200,
-        QJsonObject { { QStringLiteral("file"), QUuid::createUuid().toString(QUuid::WithoutBraces) } });
+    // The picture is served back as it came, under the uuid the message will name.
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    world.addUploadedPicture(uuid,
+        { QByteArray::fromStdString(parts[3].content), QString::fromStdString(parts[3].contentType) });
+    answerWebServiceJson(response, 200, QJsonObject { { QStringLiteral("file"), uuid } });
 }
 
 void WebServiceRoutesPrivate::roomPicture(const httplib::Request& request, httplib::Response& response)

@@ -33,6 +33,8 @@ void WorldPrivate::clear()
 {
     privateRooms.clear();
     historyTokens.clear();
+    statusCodes.clear();
+    uploadedPictures.clear();
     users.clear();
     rooms.clear();
     categories.clear();
@@ -634,14 +636,22 @@ void World::addDatedImLine(int uid, int other, const QString& text, qint64 times
     (uid == low ? it->unreadLow : it->unreadHigh) = std::max(0, unread);
 }
 
-bool World::markImRead(int uid, int other)
+bool World::markImRead(int uid, int other, std::optional<qint64> upTo)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const int low = std::min(uid, other);
     const int high = std::max(uid, other);
     for (WorldConversation& c : d->conversations) {
         if (c.low == low && c.high == high) {
-            (uid == low ? c.unreadLow : c.unreadHigh) = 0;
+            int& unread = uid == low ? c.unreadLow : c.unreadHigh;
+            if (!upTo) {
+                unread = 0;
+                return true;
+            }
+            // What came after the marker stays unread (a marker sent late does not read it).
+            const int after = int(std::count_if(c.messages.begin(), c.messages.end(),
+                [other, upTo](const WorldLine& line) { return line.uid == other && line.id > *upTo; }));
+            unread = std::min(unread, after);
             return true;
         }
     }
@@ -704,6 +714,48 @@ qint64 World::clearImHistory(int uid, int other, bool forBoth)
         return last;
     }
     return 0;
+}
+
+void World::setStatusCode(int uid, int code)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->statusCodes.insert(uid, code);
+}
+
+std::optional<int> World::statusCode(int uid) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const auto it = d->statusCodes.constFind(uid);
+    return it == d->statusCodes.constEnd() ? std::nullopt : std::optional<int>(*it);
+}
+
+void World::addUploadedPicture(const QString& uuid, const UploadedPicture& picture)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    // A long session's pictures are kept up to a bound; the oldest are forgotten first.
+    constexpr int kept = 200;
+    if (d->uploadedPictures.size() >= kept && !d->uploadedPictures.contains(uuid)) {
+        auto oldest = d->uploadedPictures.begin();
+        for (auto it = d->uploadedPictures.begin(); it != d->uploadedPictures.end(); ++it) {
+            if (it->order < oldest->order)
+                oldest = it;
+        }
+        d->uploadedPictures.erase(oldest);
+    }
+    UploadedPicture stored = picture;
+    stored.order = ++d->uploadOrder;
+    d->uploadedPictures.insert(uuid, stored);
+}
+
+bool World::uploadedPicture(const QString& uuid, UploadedPicture* out) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    const auto it = d->uploadedPictures.constFind(uuid);
+    if (it == d->uploadedPictures.constEnd())
+        return false;
+    if (out)
+        *out = *it;
+    return true;
 }
 
 qint64 World::imClearedUpTo(int uid, int other) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace sim {
 
@@ -175,6 +177,14 @@ struct WorldConversation
     qint64 clearedHigh = 0;
 };
 
+// A picture a client uploaded, served back under its uuid.
+struct UploadedPicture
+{
+    QByteArray bytes;
+    QString contentType;
+    quint64 order = 0; // set by the world: the order of uploads
+};
+
 class WorldPrivate;
 
 // The fixture: users, contacts, rooms, history, bots. Loaded once; the live parts (history
@@ -213,9 +223,9 @@ public:
     // A line from `other` to `uid` at that time, in their conversation (made when missing), and
     // `unread` of it unread by `uid`.
     void addDatedImLine(int uid, int other, const QString& text, qint64 timestampMs, int unread);
-    // `uid` has read the conversation with `other`: no unread line left for that side; false when
-    // there is no such conversation.
-    bool markImRead(int uid, int other);
+    // `uid` has read the conversation with `other` up to the line `upTo` (all of it without one):
+    // only `other`'s later lines stay unread for that side; false when there is no such conversation.
+    bool markImRead(int uid, int other, std::optional<qint64> upTo = std::nullopt);
     // Forgets the conversation of the two users; false when there was none.
     bool removeConversation(int uid, int other);
     // Adds `other` to (or takes it off) the user's block list; false when nothing changed.
@@ -237,6 +247,15 @@ public:
     qint64 clearImHistory(int uid, int other, bool forBoth);
     // The id up to which `uid`'s view of the conversation with `other` is cleared.
     qint64 imClearedUpTo(int uid, int other) const;
+
+    // The user's online state as the web services number it (30 online, 0 offline, ...), as the
+    // chat service last announced it; none before it did.
+    void setStatusCode(int uid, int code);
+    std::optional<int> statusCode(int uid) const;
+
+    // Pictures uploaded for messages, by the uuid the upload answered with.
+    void addUploadedPicture(const QString& uuid, const UploadedPicture& picture);
+    bool uploadedPicture(const QString& uuid, UploadedPicture* out) const;
 
     // Private rooms created while the service runs (emptied by a new load).
     PrivateRooms& privateRooms();

@@ -21,6 +21,9 @@ public:
     qint64 lastMessageId = 1000;
     PrivateRooms privateRooms;
     QHash<QString, HistoryTokenOwner> historyTokens;
+    QHash<int, int> statusCodes;
+    QHash<QString, UploadedPicture> uploadedPictures;
+    quint64 uploadOrder = 0;
 
     void clear();
     // The chat-history token of a user in a room (groupId 0: the user's private conversations).

@@ -14,6 +14,7 @@ constexpr int erin = 1005;
 constexpr int frank = 1006;
 constexpr int grace = 1007; // a stranger who takes messages from anybody
 constexpr int mallory = 1008; // sends the hostile picture of the `hostile-image` word
+constexpr int sam = 1009; // staff, nobody's contact
 constexpr int echobot = 1101;
 constexpr int loungebot = 1102; // lives in the Lounge
 

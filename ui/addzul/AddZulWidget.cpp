@@ -357,7 +357,10 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     }
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::CustomizeWindowHint, true);
+    // Customized hints keep only the ones named: the title bar with its close button stays, the
+    // maximize button goes.
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setFixedSize(dpiScaledX(420), dpiScaledY(527));

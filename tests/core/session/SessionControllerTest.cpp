@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using brevont::domain::LoginError;
@@ -98,12 +100,36 @@ TEST_F(SessionControllerTest, PerUserSettingsAreSetBeforeLoggedInAndRememberedAc
     EXPECT_EQ(analytics.at(0).at(2).value<LoginType>(), LoginType::NicknamePassword);
 }
 
-TEST_F(SessionControllerTest, AccountNotRememberedIsNotSaved)
+// Every way in leaves its account on this machine (the next start opens on the log-in pages); a
+// password is kept only when typed and asked to be remembered.
+TEST_F(SessionControllerTest, EveryLogInSavesItsAccountWithoutAnUnrememberedPassword)
 {
-    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
-    emit gateway_->userIdForMyNicknameReceived(42, QStringLiteral("alice"));
-    emit gateway_->loginSucceeded();
-    EXPECT_TRUE(settings_.savedAccounts.isEmpty());
+    struct Row
+    {
+        const char* way;
+        std::function<void(SessionController&)> logIn;
+        const char* serviceNickname;
+        const char* savedNickname;
+    };
+    const Row rows[] = {
+        { "nickname, not remembered",
+            [](SessionController& c) { c.login(QStringLiteral("alice"), QStringLiteral("pw"), false); }, "Alice",
+            "alice" },
+        { "federated token", [](SessionController& c) { c.loginWithToken(43, QStringLiteral("token")); },
+            "nora_new", "nora_new" },
+        { "one-time login token", [](SessionController& c) { c.loginWithOtlToken(QStringLiteral("otl")); },
+            "nora_two", "nora_two" },
+    };
+    for (const Row& row : rows) {
+        settings_.savedAccounts.clear();
+        row.logIn(controller_);
+        emit gateway_->userIdForMyNicknameReceived(43, QString::fromLatin1(row.serviceNickname));
+        emit gateway_->loginSucceeded();
+        ASSERT_EQ(settings_.savedAccounts.size(), 1) << row.way;
+        EXPECT_EQ(settings_.savedAccounts[0].nickname, QString::fromLatin1(row.savedNickname)) << row.way;
+        EXPECT_TRUE(settings_.savedAccounts[0].password.isEmpty()) << row.way;
+        EXPECT_FALSE(settings_.savedAccounts[0].rememberPassword) << row.way;
+    }
 }
 
 TEST_F(SessionControllerTest, SecretsNeverReachTheLog)

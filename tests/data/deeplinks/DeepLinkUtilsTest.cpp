@@ -97,4 +97,19 @@ TEST(DeepLinkUtils, InvitationLinkCarriesTheOwnCode)
     EXPECT_EQ(link->toString(), "brevont://invitation/?invitecode=INV42");
 }
 
+// Before the service has named the user's code there is no link to offer: the reply ends empty.
+TEST(DeepLinkUtils, NoInvitationLinkWithoutACode)
+{
+    DeepLinkUtilsImpl links([](int) { return QString(); }, [] { return QString(); });
+    bool finished = false;
+    bool valued = false;
+    QObject context;
+    links.invitationLink()->subscribe(&context, [&](duzi::base::Reply<QUrl>* r) {
+        finished = true;
+        valued = r->hasValue();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 2000));
+    EXPECT_FALSE(valued);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/media/ZulxmediaGateway.h"
 
 #include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/events/Bus.h"
@@ -18,11 +19,13 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "diduda/FlatButton.h"
 #include "diduda/List.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
@@ -31,6 +34,7 @@
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainWidgetController.h"
 #include "ui/widgets/AddZulItemWidget.h"
+#include "ui/widgets/InviteCodeWidget.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +44,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +77,8 @@ protected:
         services.userInfoQuery = userInfo_;
         services.zulManager = zuls_;
         services.blockedUsers = blocked_;
+        services.deepLinkUtils = std::make_shared<brevont::data::DeepLinkUtilsImpl>(
+            [](int) { return QString(); }, [me = me_.get()] { return me->inviteCode(); });
         core::Core::instance()->publish(std::move(services));
         ui::ApplicationOptions options;
         options.quit = [] {};
@@ -295,6 +302,45 @@ TEST_F(AddZulEndToEnd, OverlappingSearchesShowTheNewerOnesHits)
     ASSERT_TRUE(QTest::qWaitFor([] { return row(QStringLiteral("frank")) != nullptr; }, kWaitMs));
     QTest::qWait(100); // no row may come: only a wait shows that
     EXPECT_EQ(row(QStringLiteral("bob")), nullptr);
+}
+
+// The window offers the link that carries the user's own invite code, which the service gives at
+// sign-in, and closes from its title bar, which keeps its close button.
+TEST_F(AddZulEndToEnd, OffersTheOwnInvitationLinkAndClosesFromItsTitleBar)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !me_->inviteCode().isEmpty(); }, kWaitMs));
+    main_->interactor()->openAddZul();
+    QWidget* window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = addZulWindow()) != nullptr; }, kWaitMs));
+    auto* box = window->findChild<ui::widgets::InviteCodeWidget*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->shownLink().isEmpty(); }, kWaitMs));
+    EXPECT_EQ(box->shownLink(), QStringLiteral("brevont://invitation/?invitecode=") + me_->inviteCode());
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QPointer<QWidget> closing(window);
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, kWaitMs));
+
+    // sam opens the link on his client: the two are each other's contacts.
+    ASSERT_FALSE(zuls_->findZul(world::sam) && zuls_->findZul(world::sam)->isBuddy());
+    sim::testing::RelayTestClient sam;
+    ASSERT_TRUE(sam.connectTo(sim().relayPort()));
+    ASSERT_TRUE(sam.startUp());
+    ASSERT_TRUE(sam.signIn(QStringLiteral("sam"), QStringLiteral("sam-staff")));
+    CliAddBuddyByInviteCode invited;
+    invited.set_type(Cli_AddBuddyByInviteCode);
+    invited.set_invite_code(me_->inviteCode().toStdString());
+    sam.send(invited);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return zuls_->findZul(world::sam) && zuls_->findZul(world::sam)->isBuddy(); }, kWaitMs));
+    EXPECT_FALSE(sam.until(Svr_AddBuddyByInviteCodeOut).empty());
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/Shots.h"
+#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
@@ -57,6 +58,7 @@
 #include "ui/im/ImProfileWidget.h"
 #include "ui/web/ProfileWidgetController.h"
 #include "ui/web/WebView.h"
+#include "ui/widgets/StatusMessageWidget.h"
 #include "core/web/js/Notifiers.h"
 #include <QUrlQuery>
 #include "duzi/emojione/EmojiStorage.h"
@@ -848,6 +850,67 @@ TEST_F(ContactListEndToEnd, TheHeaderOpensThePeersProfilePageAndThePageLeadsBack
     emit profile->controller()->notifier()->showIMChatLogRequested(world::bob);
     EXPECT_EQ(docked->currentPage(), 0);
     EXPECT_EQ(profile->controller()->view(), nullptr);
+}
+
+// Someone who is no contact reads as the service has them, in the Recent row and in the header of
+// the conversation: online while signed in, away when away, offline once gone.
+TEST_F(ContactListEndToEnd, APeerWhoIsNoContactReadsAsTheServiceHasThem)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    sim::testing::RelayTestClient sam;
+    ASSERT_TRUE(sam.connectTo(sim().relayPort()));
+    ASSERT_TRUE(sam.startUp());
+    ASSERT_TRUE(sam.signIn(QStringLiteral("sam"), QStringLiteral("sam-staff")));
+    CliInstantMessage im;
+    im.set_type(Cli_InstantMessage);
+    im.set_target_uid(world::alice);
+    im.set_text("hello alice");
+    im.set_client_message_id("1");
+    sam.send(im);
+
+    const auto rowStatus = [this]() -> QString {
+        QWidget* row = rowNamed(QStringLiteral("ContactListWidget_Item_sam"));
+        auto* status = row ? row->findChild<ui::widgets::StatusMessageWidget*>(
+                                 QStringLiteral("ContactListWidget_Item_Status_sam"))
+                           : nullptr;
+        return status ? status->message() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowStatus().isEmpty(); }, kWaitMs)) << rows().join(" | ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Online"); }, kWaitMs))
+        << rowStatus().toStdString();
+
+    main_->interactor()->openIm(world::sam, 0);
+    const auto headerStatus = [this]() -> QString {
+        for (auto* widget : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* status
+                = widget->findChild<ui::widgets::StatusMessageWidget*>(QStringLiteral("IM_StatusMessageLabel")))
+                return status->message();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return headerStatus() == QLatin1String("Online"); }, kWaitMs))
+        << headerStatus().toStdString();
+
+    sim().control(QStringLiteral("status"), QStringLiteral("sam away"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Away"); }, kWaitMs))
+        << rowStatus().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return headerStatus() == QLatin1String("Away"); }, kWaitMs))
+        << headerStatus().toStdString();
+
+    sim().control(QStringLiteral("status"), QStringLiteral("sam auto"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Online"); }, kWaitMs))
+        << rowStatus().toStdString();
+
+    sam.disconnect();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Offline"); }, kWaitMs))
+        << rowStatus().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return headerStatus() == QLatin1String("Offline"); }, kWaitMs))
+        << headerStatus().toStdString();
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("no-contact-offline"));
 }
 
 } // namespace

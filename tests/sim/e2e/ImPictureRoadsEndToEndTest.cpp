@@ -4,6 +4,8 @@
 
 #include "EndToEndFixture.h"
 #include "LinkClicks.h"
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
 #include "core/Core.h"
 #include "data/deeplinks/DeepLinkExecutorImpl.h"
 #include "core/UsersInfoCache.h"
@@ -29,9 +31,11 @@
 #include "data/im/UnreadConversationsImpl.h"
 #include "data/image/ChatlogImageGatewayImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
+#include "sim/core/World.h"
 #include "domain/gateway/ChatlogImage.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/Borrowed.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
@@ -73,8 +77,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QBuffer>
+#include <QImageReader>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 #include <memory>
+
+#include <httplib.h>
 
 namespace {
 
@@ -252,10 +262,10 @@ protected:
     }
 
     // The conversation's picture rows: the uuid each has (empty while it is the upload's placeholder).
-    QStringList pictureRows() const
+    QStringList pictureRows(brevont::domain::UserId peer = world::echobot) const
     {
         QStringList out;
-        const auto session = im_->imSession(world::echobot);
+        const auto session = im_->imSession(peer);
         if (!session)
             return out;
         for (const auto& row : session->chatlog()->messages()) {
@@ -593,6 +603,166 @@ TEST_F(ImPictureRoadsEndToEnd, APrivateMessagesLinkCannotQuitTheProgram)
     EXPECT_TRUE(QTest::qWaitFor([&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Home; }, kWaitMs))
         << "a link that only navigates still runs from a conversation";
     ui::url::setDeepLinkExecutor({});
+// A picture file's bytes, as a person's other client would send them.
+QByteArray pngOf(const QSize& size, Qt::GlobalColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage decoded(const std::string& bytes)
+{
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+// Pictures reach the other side as they were sent: alice's window sends one to bob (signed in on
+// another client), who hears it as a message naming the service's copy of it; bob sends one back
+// and alice's open conversation shows it. A picture to a closed conversation counts once.
+TEST_F(ImPictureRoadsEndToEnd, PicturesReachTheOtherSideAsSent)
+{
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    ui::im::ImWidget* docked = signInAndDock(world::bob);
+    ASSERT_NE(docked, nullptr);
+    auto* editor = docked->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_NE(editor, nullptr);
+    const auto session = im_->imSession(world::bob);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->isChatHistoryLoaded(); }, kWaitMs));
+    const int before = pictureRows(world::bob).size();
+    httplib::Client service("127.0.0.1", sim().httpPort());
+    const auto served = [&service](const QString& url) {
+        const auto answer = service.Get(QUrl(url).path().toStdString().c_str());
+        return answer && answer->status == 200 ? decoded(answer->body) : QImage();
+    };
+
+    // alice to bob.
+    const QString path = pictureFile(QStringLiteral("to-bob.png"), Qt::darkGreen);
+    ASSERT_FALSE(path.isEmpty());
+    auto* confirmation = pastePicture(editor, path);
+    ASSERT_NE(confirmation, nullptr);
+    clickButton(confirmation, QStringLiteral("SendImageConfirmation_SendButton"));
+    // bob's connection is read a little at a time: alice's client runs on this thread too.
+    QString markup;
+    (void)QTest::qWaitFor(
+        [&] {
+            sim::testing::ReceivedEvent event;
+            while (markup.isEmpty() && bob.next(&event, 5)) {
+                SvrInstantMessage im;
+                if (event.type == Svr_InstantMessage && im.ParseFromString(event.payload) && im.uid() == world::alice
+                    && QString::fromStdString(im.text()).startsWith(QLatin1String("<pimage")))
+                    markup = QString::fromStdString(im.text());
+            }
+            return !markup.isEmpty();
+        },
+        kWaitMs);
+    ASSERT_FALSE(markup.isEmpty()) << "bob never heard of the picture";
+    const auto attribute = [&markup](const char* name) {
+        return QRegularExpression(QStringLiteral("%1=\"([^\"]+)\"").arg(QLatin1String(name))).match(markup).captured(1);
+    };
+    const QImage atBob = served(attribute("src"));
+    ASSERT_FALSE(atBob.isNull()) << markup.toStdString();
+    EXPECT_EQ(atBob.size(), QSize(64, 48));
+    const auto near = [](QRgb pixel, Qt::GlobalColor colour) {
+        const QColor expected(colour);
+        return qAbs(qRed(pixel) - expected.red()) <= 8 && qAbs(qGreen(pixel) - expected.green()) <= 8
+            && qAbs(qBlue(pixel) - expected.blue()) <= 8;
+    };
+    EXPECT_TRUE(near(atBob.pixel(10, 10), Qt::darkGreen)) << QColor(atBob.pixel(10, 10)).name().toStdString();
+    EXPECT_FALSE(served(attribute("thumbnail")).isNull());
+    // alice's own row shows the same copy.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pictureRows(world::bob).size() == before + 1 && !pictureRows(world::bob).last().isEmpty(); },
+        kWaitMs));
+    EXPECT_EQ(pictureRows(world::bob).last(), attribute("uuid"));
+
+    // bob to alice, the way his client sends: a signature, the upload, the hand-over.
+    const auto sendFromBob = [&](Qt::GlobalColor colour, const char* clientId) -> QString {
+        sim::WorldUser bobUser;
+        EXPECT_TRUE(sim().world().user(world::bob, &bobUser));
+        const httplib::Headers key { { "lk", bobUser.loginKey.toStdString() } };
+        const auto signature
+            = service.Post("/ws/mobile/", key, "{\"method\":\"ImageWS.getUploadCareSignature\"}", "application/json");
+        EXPECT_TRUE(signature && signature->status == 200);
+        if (!signature)
+            return QString();
+        const QJsonObject result = QJsonDocument::fromJson(QByteArray::fromStdString(signature->body))
+                                       .object()
+                                       .value(QStringLiteral("result"))
+                                       .toObject();
+        const httplib::MultipartFormDataItems parts {
+            { "UPLOADCARE_PUB_KEY", "0123456789abcdef0123", "", "" },
+            { "signature", result.value(QStringLiteral("signature")).toString().toStdString(), "", "" },
+            { "expire", QString::number(qint64(result.value(QStringLiteral("expire")).toDouble())).toStdString(), "",
+                "" },
+            { "file", pngOf(QSize(50, 30), colour).toStdString(), "from-bob.png", "image/png" },
+        };
+        const auto upload = service.Post("/upload/base/", parts);
+        EXPECT_TRUE(upload && upload->status == 200);
+        if (!upload)
+            return QString();
+        const QString uuid
+            = QJsonDocument::fromJson(QByteArray::fromStdString(upload->body)).object().value(QStringLiteral("file")).toString();
+        CliWebFileTransferV2 transfer;
+        transfer.set_type(Cli_WebFileTransferV2);
+        transfer.set_transfer_option(1);
+        transfer.set_destination_kind(WebFileTransfer_InstantMessage);
+        transfer.set_destination_id(world::alice);
+        transfer.set_upload_signature(uuid.toStdString());
+        transfer.set_client_message_id(clientId);
+        bob.send(transfer);
+        return uuid;
+    };
+    const QString back = sendFromBob(Qt::darkRed, "77");
+    ASSERT_FALSE(back.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureRows(world::bob).contains(back); }, kWaitMs))
+        << pictureRows(world::bob).join(QLatin1Char(',')).toStdString() << " after " << requestNames().toStdString();
+    std::shared_ptr<brevont::domain::ChatlogImage> arrived;
+    for (const auto& row : session->chatlog()->messages()) {
+        if (const auto image = qSharedPointerDynamicCast<core::chatlog::messages::Image>(row);
+            image && image->image && image->image->uuid == back)
+            arrived = image->image;
+    }
+    ASSERT_TRUE(arrived);
+    const QImage atAlice = served(arrived->imageUrl.toString());
+    EXPECT_EQ(atAlice.size(), QSize(50, 30));
+    EXPECT_TRUE(near(atAlice.pixel(5, 5), Qt::darkRed)) << QColor(atAlice.pixel(5, 5)).name().toStdString();
+    testsupport::saveShot(app_->mainWindow(), QStringLiteral("picture-from-bob"));
+
+    // With the conversation closed, one picture is one unread message.
+    main_->interactor()->openIm(world::echobot, 0);
+    ASSERT_NE(dock(world::echobot), nullptr);
+    const int unreadBefore = unread_->unreadMessageCount(world::bob);
+    const QString closed = sendFromBob(Qt::darkBlue, "78");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictureRows(world::bob).contains(closed); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unread_->unreadMessageCount(world::bob) == unreadBefore + 1; }, kWaitMs))
+        << unread_->unreadMessageCount(world::bob) << " after " << unreadBefore;
+    QTest::qWait(300); // a second count would come right behind the first
+    EXPECT_EQ(unread_->unreadMessageCount(world::bob), unreadBefore + 1);
+    // And a text after it is one more.
+    CliInstantMessage text;
+    text.set_type(Cli_InstantMessage);
+    text.set_target_uid(world::alice);
+    text.set_text("did you see it?");
+    text.set_client_message_id("79");
+    bob.send(text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unread_->unreadMessageCount(world::bob) == unreadBefore + 2; }, kWaitMs))
+        << unread_->unreadMessageCount(world::bob) << " after " << unreadBefore;
+    QTest::qWait(300);
+    EXPECT_EQ(unread_->unreadMessageCount(world::bob), unreadBefore + 2);
+    for (const sim::Violation& v : sim().recorder().violations())
+        ADD_FAILURE() << v.detail.toStdString();
 }
 
 } // namespace

@@ -44,10 +44,12 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "ui/auth/AuthFlowWidget.h"
 #include "ui/auth/AuthPageLoginEmptyState.h"
+#include "ui/auth/AuthPageLoginMethods.h"
 #include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
 #include "ui/auth/AuthPagePasswordLogin.h"
 #include "ui/auth/AuthPageRegisterEmail.h"
+#include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageRegisterNickname.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/AuthWidgetController.h"
@@ -115,6 +117,13 @@ public:
         firebase_ = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(
             brevont::platform::authkit::createAuth(sim::authKitOptions(sim().baseUrl()).toUtf8(),
                 tempPath() + QStringLiteral("/kit-user.json")));
+        startClient();
+    }
+
+    // What one start of the program builds over the service: the saved accounts, the session and
+    // the sign-in window.
+    void startClient()
+    {
         // Saved accounts in memory, or in a settings file and the desktop keyring as the program keeps
         // them (rows across two starts).
         if (settingsApplication_.isEmpty()) {
@@ -170,7 +179,7 @@ public:
         sim().recorder().clear();
     }
 
-    void TearDown() override
+    void stopClient()
     {
         browserWindow_.reset();
         window_.reset();
@@ -188,6 +197,11 @@ public:
             sessionSettings_->setAccountsRepository(nullptr);
         sessionSettings_.reset();
         settingsRepository_.reset();
+    }
+
+    void TearDown() override
+    {
+        stopClient();
         firebase_.reset();
         web_.reset();
         server_.reset();
@@ -970,5 +984,83 @@ TEST_F(SignInRoadsRemembered, KeepsThePasswordInTheKeyringUntilTheListIsCleared)
             .isEmpty());
     EXPECT_EQ(chatRequests(), QStringList());
 }
+
+// A sign-up by e-mail or phone, a quit and a second start: the account is saved on this machine, so
+// the window opens on the log-in methods, and the same address with a fresh code signs in to it.
+struct SignUpAgain
+{
+    const char* name;
+    std::vector<RoadStep> signUp; // from the first page to the new account's main window
+    std::vector<RoadStep> logIn; // from the log-in methods to the account's main window
+};
+
+class SignInRoadsSignUpAgain : public SignInRoadsRemembered, public ::testing::WithParamInterface<SignUpAgain>
+{
+};
+
+TEST_P(SignInRoadsSignUpAgain, TheNextStartLogsInToTheNewAccount)
+{
+    ASSERT_TRUE(pageShown<ui::auth::AuthPageRegisterMethods>());
+    for (const RoadStep& step : GetParam().signUp) {
+        step(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(waitSignedIn());
+    ASSERT_EQ(controller_->loggedInNickname(), QStringLiteral("nora_new"));
+
+    // Quit, as the menu does, and start again over the same settings.
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kStepWaitMs));
+    stopClient();
+    startClient();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_TRUE(pageShown<ui::auth::AuthPageLoginMethods>());
+    for (auto* page : window_->findChildren<ui::auth::AuthPageRegisterMethods*>())
+        EXPECT_FALSE(page->isVisible());
+    for (const RoadStep& step : GetParam().logIn) {
+        step(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(waitSignedIn());
+    EXPECT_EQ(controller_->loggedInNickname(), QStringLiteral("nora_new"));
+    EXPECT_EQ(chatRequests(), kEmailOneAccount) << chatRequests().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+std::vector<RoadStep> phoneTyped(const char* number)
+{
+    return { clickOn("Phone (Tab)"), chooseCountry("us"), typeInto("Phone Number (Text Box)", number),
+        clickOn("Send Code (Button)") };
+}
+
+std::vector<RoadStep> nicknameChosen()
+{
+    return { typeInto("NicknameSignUp_NicknameBox", "nora_new"), wait(1500), clickOn("Age accepted (Checkbox)"),
+        clickOn("Next (Button)") };
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsSignUpAgain,
+    ::testing::Values(
+        SignUpAgain { "email",
+            std::vector<RoadStep> { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "newbie@example.test"), clickOn("Send Code (Button)"),
+                codeFor("newbie@example.test") }
+                + nicknameChosen(),
+            { clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "newbie@example.test"), clickOn("Send Code (Button)"),
+                codeFor("newbie@example.test") } },
+        // A number not registered yet signs up from the not-registered page; a phone identity has no
+        // address, so the service asks for one before the account is made.
+        SignUpAgain { "phone",
+            std::vector<RoadStep> { toLogIn(), clickOn("Log in with Email or Phone (Button)") }
+                + phoneTyped("4155550177")
+                + std::vector<RoadStep> { codeFor("+14155550177"), clickOn("Continue sign up") } + nicknameChosen()
+                + std::vector<RoadStep> { typeInto("Email Address (Text Box)", "newbie@example.test"),
+                    clickOn("Send Code (Button)") },
+            std::vector<RoadStep> { clickOn("Log in with Email or Phone (Button)") } + phoneTyped("4155550177")
+                + std::vector<RoadStep> { codeFor("+14155550177") } }),
+    [](const ::testing::TestParamInfo<SignUpAgain>& info) { return std::string(info.param.name); });
 
 } // namespace

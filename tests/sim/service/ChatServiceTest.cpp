@@ -292,12 +292,16 @@ TEST_F(ChatServiceTest, OwnInformationContactsAndAdministeredRooms)
     multi.set_type(Cli_GetMultiUsersGeneralInfo);
     multi.add_uids(world::bob);
     multi.add_uids(424242); // unknown: left out
+    multi.add_uids(world::echobot);
     client.send(multi);
     SvrMultiUsersGeneralInfo info;
     ASSERT_TRUE(client.expect(Svr_MultiUsersGeneralInfo, &info));
-    ASSERT_EQ(info.users_size(), 1);
+    ASSERT_EQ(info.users_size(), 2);
     EXPECT_EQ(info.users(0).uid(), world::bob);
     EXPECT_EQ(info.users(0).nickname(), "bob");
+    // The status is the user information's own number: 30 online, anything else not there.
+    EXPECT_NE(info.users(0).status_code(), 30);
+    EXPECT_EQ(info.users(1).status_code(), 30);
 
     CliMsg roomInfo;
     roomInfo.set_type(Cli_GetMyRoomInfo);

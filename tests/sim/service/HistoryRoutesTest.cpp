@@ -360,6 +360,18 @@ TEST_F(HistoryRoutesTest, ConversationEntriesCarryUnreadCountsAndPendingAcceptan
     ASSERT_EQ(pushed.size(), 1u) << "only the conversation that changed";
     ASSERT_EQ(pushed.count(withAlice), 1u);
     EXPECT_EQ(pushed.at(withAlice), std::make_pair(quint32(1), false));
+
+    // A marker reads up to its line: what came after it stays unread.
+    SvrInstantMessageConfirm first;
+    ASSERT_TRUE(alice.expect(Svr_InstantMessageConfirm, &first));
+    im.set_text("and again");
+    im.set_client_message_id("8");
+    alice.send(im);
+    EXPECT_EQ(entriesOf(carol.until(Svr_Conversations)).at(withAlice), std::make_pair(quint32(2), false));
+    EXPECT_EQ(post("/_brevont/client/v2/im/" + withAlice + "/marker/send?marker=" + first.message_id()
+                  + "&access_token=" + carolToken),
+        200);
+    EXPECT_EQ(entriesOf(carol.until(Svr_Conversations)).at(withAlice), std::make_pair(quint32(1), false));
 }
 
 // The answer words turn every page into a failure until they are taken back; wrong parameters on
