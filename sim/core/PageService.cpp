@@ -61,6 +61,38 @@ std::string genericPage(const std::string& name)
         + "</h1><p>A page of the simulated service.</p>" + pageBridgeCalls + "</body></html>";
 }
 
+// The check-in card's page, sized for the card (348 x 375): the week's streak and a button that checks
+// the day in with the service, after which the service answers the day as unlocked.
+const char* const dailyCheckInPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
+<style>body{font-family:sans-serif;margin:0;padding:20px 18px;color:#333;background:#fff;overflow:hidden}
+h1{font-size:22px;margin:0 0 6px}p{margin:0 0 14px;font-size:13px}
+.days{display:flex;gap:6px;margin-bottom:18px}.day{flex:1;height:44px;border-radius:6px;background:#eef3f6;
+font-size:11px;display:flex;align-items:center;justify-content:center}.day.done{background:#5ebaf9;color:#fff}
+button{width:100%;height:40px;border:0;border-radius:20px;background:#ff8400;color:#fff;font-size:15px}
+button:disabled{background:#9ab}</style></head><body>
+<h1>Daily Check-in</h1><p id="text">Check in every day to keep your streak and earn rewards.</p>
+<div class="days" id="days"></div><button id="go">Check In</button>
+<script>
+var streak = 3;
+function draw() {
+  var days = document.getElementById("days"); days.innerHTML = "";
+  for (var i = 1; i <= 7; ++i) {
+    var d = document.createElement("div"); d.className = "day" + (i <= streak ? " done" : "");
+    d.textContent = "Day " + i; days.appendChild(d);
+  }
+}
+draw();
+document.getElementById("go").onclick = function () {
+  var key = new URLSearchParams(location.search).get("lk") || "";
+  fetch("/rewards/api/wallet/streak/checkIn?lk=" + encodeURIComponent(key), { method: "POST" }).then(function (r) {
+    if (!r.ok) { document.getElementById("text").textContent = "Check-in failed, try again later."; return; }
+    streak += 1; draw();
+    document.getElementById("text").textContent = "Checked in! See you tomorrow.";
+    document.getElementById("go").disabled = true;
+  });
+};
+</script></body></html>)";
+
 // The mini-profile and its foreign twin: one button per call of "QtBridge" (each records its
 // call in window.__calls) and a link to the same page on the other loopback host, which is
 // another site for the client. The shown ids come from the query as text, never as markup.
@@ -165,8 +197,22 @@ void PageService::installRoutes(httplib::Server& server)
         const std::string name = req.matches[1].str();
         res.set_content(isStorePage(name) ? storePage(name, req.target)
                 : isProfilePage(name)     ? profilePage(name)
+                : name == "daily_check_in_page_url" ? std::string(dailyCheckInPage)
                                           : genericPage(name),
             "text/html; charset=utf-8");
+    });
+    // The card's button: the day is checked in, so the next question finds it unlocked.
+    server.Post("/rewards/api/wallet/streak/checkIn", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("lk") || req.get_param_value("lk").empty()) {
+            res.status = 401;
+            res.set_content("{}", "application/json");
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            d->checkInMode = QStringLiteral("unlocked");
+        }
+        res.set_content(R"({"dayUnlocked":true})", "application/json");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {

@@ -74,7 +74,7 @@ public:
     // The page's zoom, kept over its loads; without it pages zoom by the display's scale.
     void setZoomFactor(double factor);
     // For screens that show the view only once its page has started: it loads while hidden.
-    void setLoadsWhileHidden(bool on);
+    void setLoadsWhileHidden(bool on) override;
     // The page's address, or the one waiting for the view to be shown.
     QUrl url() const;
     WebViewMode mode() const;

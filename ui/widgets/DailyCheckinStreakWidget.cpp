@@ -47,8 +47,11 @@ DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)
         if (d->webView)
             d->webView->setBackgroundColor(Qt::transparent);
     }
-    if (d->webView)
+    if (d->webView) {
+        // The card is shown once its page is ready, so the page cannot wait for the card.
+        d->webView->setLoadsWhileHidden(true);
         connect(d->webView, &web::PageView::loadComplete, this, &DailyCheckinStreakWidget::ready);
+    }
     connect(d->closeButton, &diduda::BaseButton::clicked, this, &DailyCheckinStreakWidget::accept);
 }
 

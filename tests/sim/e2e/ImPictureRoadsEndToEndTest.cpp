@@ -603,6 +603,8 @@ TEST_F(ImPictureRoadsEndToEnd, APrivateMessagesLinkCannotQuitTheProgram)
     EXPECT_TRUE(QTest::qWaitFor([&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Home; }, kWaitMs))
         << "a link that only navigates still runs from a conversation";
     ui::url::setDeepLinkExecutor({});
+}
+
 // A picture file's bytes, as a person's other client would send them.
 QByteArray pngOf(const QSize& size, Qt::GlobalColor colour)
 {

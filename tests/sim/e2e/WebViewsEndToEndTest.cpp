@@ -25,6 +25,9 @@
 #include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
 #include "tests/support/XvfbRerun.h"
+#include "ui/main/DailyCheckinStreakController.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+#include "core/web/WebServices.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
@@ -45,7 +48,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 150;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 5;
+constexpr int kWebViewsOnDisplayTests = 6;
 
 bool webViewsOnDisplay()
 {
@@ -246,6 +249,66 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRewardsPageLoadsWithTheIssuedKey)
     const QUrlQuery query(QUrl(pageTargets("/pages/props_rewards_url").first()).query());
     EXPECT_EQ(query.queryItemValue(QStringLiteral("lk")), aliceKey_) << "the key the service issued";
     rewards.closeWidgets();
+}
+
+// The check-in card over the main window, for each of the service's answers: only a day still
+// locked shows it, once its page has loaded; every question carries the login key.
+TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
+{
+    const std::unique_ptr<core::web::WebServices> web = serviceWebServices(router_.get());
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    // Made, shown or not.
+    auto card = [](bool shownOnly) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* found = qobject_cast<ui::widgets::DailyCheckinStreakWidget*>(top);
+            if (!found)
+                found = top->findChild<ui::widgets::DailyCheckinStreakWidget*>();
+            if (found && (!shownOnly || found->isVisible()))
+                return found;
+        }
+        return static_cast<ui::widgets::DailyCheckinStreakWidget*>(nullptr);
+    };
+    struct Answer
+    {
+        const char* mode;
+        bool shown;
+    };
+    for (const Answer& a : { Answer { "unlocked", false }, Answer { "absent", false }, Answer { "500", false },
+             Answer { "locked", true } }) {
+        SCOPED_TRACE(a.mode);
+        ASSERT_FALSE(sim().control(QStringLiteral("checkin"), QLatin1String(a.mode)).startsWith(QLatin1String("error")));
+        const int asked = pageTargets("/rewards/api/wallet/streak/dailyCheckIn").size();
+        // The web services' own question, watched for its answer.
+        QObject context;
+        bool answered = false;
+        ui::DailyCheckinStreakController controller(&window_, [&] {
+            duzi::base::Reply<bool>* reply = web->dailyCheckIn();
+            reply->subscribe(&context, [&](duzi::base::Reply<bool>*) { answered = true; });
+            return reply;
+        });
+        // The configuration arrives after the sign-in, as at every start.
+        router_->setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pageTargets("/rewards/api/wallet/streak/dailyCheckIn").size() > asked; }, 20000))
+            << "the service was not asked";
+        const QUrlQuery question(QUrl(pageTargets("/rewards/api/wallet/streak/dailyCheckIn").last()).query());
+        EXPECT_EQ(question.queryItemValue(QStringLiteral("lk")), aliceKey_) << "asked with the key";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 20000)) << "no answer";
+        QCoreApplication::processEvents();
+        if (!a.shown) {
+            EXPECT_EQ(card(false), nullptr) << "no card made";
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pageTargets("/pages/daily_check_in_page_url").isEmpty(); }, 20000))
+            << "the card's page was never asked for";
+        const QUrlQuery page(QUrl(pageTargets("/pages/daily_check_in_page_url").first()).query());
+        EXPECT_EQ(page.queryItemValue(QStringLiteral("lk")), aliceKey_);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return card(true) != nullptr; }, 20000)) << "the card did not show";
+        // The page paints its first frames before the shot.
+        QTest::qWait(500);
+        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("daily_check_in_card")).isEmpty());
+    }
 }
 
 TEST(WebViewsEndToEndLauncher, UnderXvfb)

@@ -20,6 +20,8 @@ public:
 
     virtual void load(const QUrl& url) = 0;
     virtual void setBackgroundColor(const QColor& color) = 0;
+    // A page shown only once it has loaded must load while hidden; others wait to be shown.
+    virtual void setLoadsWhileHidden(bool) { }
 
 signals:
     void loadComplete();
