@@ -115,14 +115,17 @@ TEST_F(PagesEndToEnd, CheckInAnswersFollowTheControlWord)
 TEST_F(PagesEndToEnd, EveryPageKeyAnswersAndIsRecorded)
 {
     QNetworkAccessManager network;
-    for (const char* key : { "home_dashboard_url", "leaderboard_url", "props_rewards_url", "discover_url",
-             "daily_check_in_page_url" }) {
+    // Each page names its key, but the check-in card's, which is a card of its own.
+    const std::pair<const char*, const char*> pages[] = { { "home_dashboard_url", "home_dashboard_url" },
+        { "leaderboard_url", "leaderboard_url" }, { "props_rewards_url", "props_rewards_url" },
+        { "discover_url", "discover_url" }, { "daily_check_in_page_url", "Daily Check-in" } };
+    for (const auto& [key, shown] : pages) {
         SCOPED_TRACE(key);
         const QUrl url(sim().baseUrl() + QStringLiteral("/pages/%1?lk=x&lang=en").arg(QLatin1String(key)));
         QNetworkReply* reply = network.get(QNetworkRequest(url));
         ASSERT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000));
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        EXPECT_TRUE(reply->readAll().contains(key));
+        EXPECT_TRUE(reply->readAll().contains(shown));
         reply->deleteLater();
     }
     QStringList recorded;
