@@ -168,6 +168,10 @@ void ComboBoxPrivate::step(int delta)
     currentIndex = index;
     showItemInEdit(index);
     q->update();
+    if (q->isPopupVisible()) {
+        q->highlightItem(index);
+        q->scrollToItem(index);
+    }
     const QPointer<ComboBox> alive(q);
     emit q->currentIndexChanged(index);
     if (alive)

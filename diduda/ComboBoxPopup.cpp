@@ -1,9 +1,12 @@
 #include "diduda/ComboBoxPopup.h"
 
 #include "diduda/ComboBoxPopup_p.h"
+#include "diduda/ComboBox.h"
 #include "duzi/display/DisplayScale.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,6 +35,30 @@ QMargins ComboBoxPopupPrivate::shadowRoom() const
     if (!translucent && borderVisible)
         return QMargins(1, 1, 1, 1);
     return QMargins();
+}
+
+void ComboBoxPopupPrivate::keyPressEvent(QKeyEvent* event)
+{
+    auto* box = qobject_cast<ComboBox*>(parentWidget());
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (box) {
+            QCoreApplication::sendEvent(box, event);
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (box) {
+            box->hidePopup();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    PopupFrame::keyPressEvent(event);
 }
 
 void ComboBoxPopupPrivate::paintEvent(QPaintEvent*)

@@ -21,6 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The open list takes the keyboard: its arrows step the box's choice, Return closes it.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace diduda

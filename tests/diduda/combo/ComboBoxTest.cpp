@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStringList>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -288,6 +289,34 @@ TEST_F(ComboBoxTest, KeysOpenAndCloseThePopupAndHoverHighlightsOneRow)
     box_->setEnabled(true);
     box_->showPopup();
     box_->hide();
+    EXPECT_FALSE(box_->isPopupVisible());
+}
+
+// The open list has the keyboard: the arrows step the choice, shown in the list; Return closes it
+// on that choice, Escape too.
+TEST_F(ComboBoxTest, TheOpenListTakesTheArrowsAndReturn)
+{
+    addLetters(4);
+    box_->setCurrentIndex(1);
+    host_.show();
+    QSignalSpy activated(box_, &diduda::ComboBox::activated);
+    box_->showPopup();
+    ASSERT_TRUE(box_->isPopupVisible());
+    QWidget* list = listOf(*box_)->window();
+    ASSERT_NE(list, box_->window()) << "the list is a window of its own";
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(box_->currentIndex(), 3);
+    EXPECT_EQ(listOf(*box_)->selectedIndexes(), QVector<int>({ 3 })) << "the list shows the step";
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(box_->currentIndex(), 2);
+    EXPECT_EQ(activated.count(), 3);
+    EXPECT_TRUE(box_->isPopupVisible());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(box_->isPopupVisible());
+    EXPECT_EQ(box_->currentIndex(), 2);
+    box_->showPopup();
+    QTest::keyClick(listOf(*box_)->window(), Qt::Key_Escape);
     EXPECT_FALSE(box_->isPopupVisible());
 }
 
