@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTcpSocket>
 
 #include <map>
@@ -158,7 +159,44 @@ void RelayServer::setQosRecords(QosRecords* records)
 
 bool RelayServer::listen(quint16 port)
 {
-    return d->server.listen(QHostAddress::LocalHost, port);
+    const bool ok = d->server.listen(QHostAddress::LocalHost, port);
+    if (ok)
+        d->listenPort = d->server.serverPort();
+    return ok;
+}
+
+int RelayServer::goOffline(int backAfterMs)
+{
+    const int outage = ++d->outage;
+    d->server.close();
+    std::vector<QPointer<QTcpSocket>> sockets;
+    for (const auto& [id, conn] : d->connections) {
+        if (conn->socket)
+            sockets.push_back(conn->socket);
+    }
+    for (const QPointer<QTcpSocket>& socket : sockets) {
+        if (socket)
+            socket->abort();
+    }
+    if (backAfterMs > 0) {
+        QTimer::singleShot(backAfterMs, &d->server, [this, outage] {
+            if (outage == d->outage && !d->server.isListening())
+                comeBack();
+        });
+    }
+    return static_cast<int>(sockets.size());
+}
+
+bool RelayServer::comeBack()
+{
+    if (d->server.isListening())
+        return true;
+    return d->server.listen(QHostAddress::LocalHost, d->listenPort);
+}
+
+bool RelayServer::isOnline() const
+{
+    return d->server.isListening();
 }
 
 quint16 RelayServer::port() const

@@ -32,6 +32,9 @@ public:
     QTcpServer server;
     std::map<int, std::unique_ptr<RelayConnection>> connections;
     int nextId = 1;
+    quint16 listenPort = 0;
+    // Bumped by every outage, so an earlier outage's return does not end a later one.
+    int outage = 0;
 
     RelayServerPrivate(ChatServer& c, Recorder& r);
 
