@@ -937,6 +937,7 @@ TEST_P(ServiceOutage, EndsSignedInAgainWithTheLoungeRejoined)
     EXPECT_EQ(manager->sessionCount(), 1);
     EXPECT_TRUE(state->isLoggedIn());
     // The engine tries again at least every 2 s; signing in takes a moment more.
+    EXPECT_GE(onlineMs, 0) << "signed in again while the service was away";
     EXPECT_LT(onlineMs, 8000) << "signed in again " << onlineMs << " ms after the service came back";
     RecordProperty("signed_in_again_ms_after_return", std::to_string(onlineMs));
     RecordProperty("rejoined_ms_after_return", std::to_string(rejoinedMs));
