@@ -119,6 +119,10 @@ void AuthWindowControllerPrivate::connectSession()
         selectPage(OfflinePage);
         showWindow();
     });
+    connect(session, &SessionController::bootstrapFail, this, [this] {
+        selectPage(OfflinePage);
+        showWindow();
+    });
     connect(session, &SessionController::loggingInFailed, this, [this] { selectPage(SignInPages); });
     connect(session, &SessionController::secretQuestion, this, [this] { selectPage(SignInPages); });
 }

@@ -21,6 +21,8 @@ using brevont::domain::UserId;
 namespace {
 // A retry sooner than this after the previous attempt is dropped.
 constexpr qint64 minRetryIntervalMs = 2000;
+// An attempt that could not reach the service is sent again this often, until it does.
+constexpr int unreachedRetryIntervalMs = 5000;
 } // namespace
 
 SessionControllerPrivate::SessionControllerPrivate(SessionController* q, SessionSettings* settings,
@@ -32,6 +34,12 @@ SessionControllerPrivate::SessionControllerPrivate(SessionController* q, Session
     , gateway(std::move(gateway))
     , federated(std::move(federated))
 {
+    unreachedRetry.setSingleShot(true);
+    unreachedRetry.setInterval(unreachedRetryIntervalMs);
+    QObject::connect(&unreachedRetry, &QTimer::timeout, q, [this] {
+        if (unreached && autoRelogin && !loggedIn && !loggingIn)
+            repeatUnreachedAttempt(true);
+    });
 }
 
 LoginType SessionControllerPrivate::federatedLoginType() const
@@ -39,19 +47,53 @@ LoginType SessionControllerPrivate::federatedLoginType() const
     return federated ? federated->loginType() : LoginType::Google;
 }
 
-void SessionControllerPrivate::prepareSessionRequest(int uid, const QString& nick)
+void SessionControllerPrivate::prepareSessionRequest(int uid, const QString& nick, bool quiet)
 {
     lastAttempt.start();
     autoRelogin = true;
+    unreachedRetry.stop();
     if (qos) {
         qos->setUserId(uid);
         qos->setNickname(nick);
     }
     gateway->setLoginPreferences(helpers::makeLoginParams(*settings));
-    emit q->connectingToBrevont();
+    if (!quiet)
+        emit q->connectingToBrevont();
 }
 
-void SessionControllerPrivate::sendCredentialsLogin()
+bool SessionControllerPrivate::repeatUnreachedAttempt(bool quiet)
+{
+    switch (attempt) {
+    case Attempt::Credentials:
+        sendCredentialsLogin(quiet);
+        return true;
+    case Attempt::Federated:
+        if (federatedToken.isEmpty())
+            return false;
+        sendFederatedLogin(userId, federatedToken, quiet);
+        return true;
+    case Attempt::None:
+    case Attempt::OneTime: // its token may be used once only
+        return false;
+    }
+    return false;
+}
+
+void SessionControllerPrivate::onBootstrapFail()
+{
+    // The attempt is over; it is sent again until the service can be reached.
+    const bool attemptEnded = loggingIn && !loggedIn;
+    if (attemptEnded) {
+        loggingIn = false;
+        unreached = true;
+        if (autoRelogin)
+            unreachedRetry.start();
+    }
+    qInfo() << "SessionController: the service cannot be reached" << (attemptEnded ? "; retrying" : "");
+    emit q->bootstrapFail();
+}
+
+void SessionControllerPrivate::sendCredentialsLogin(bool quiet)
 {
     loginType = LoginType::NicknamePassword;
     if (nickname.isEmpty() || password.isEmpty()) {
@@ -62,24 +104,26 @@ void SessionControllerPrivate::sendCredentialsLogin()
     attempt = Attempt::Credentials;
     loggingIn = true;
     const int uid = settings->userIdForNickname(nickname);
-    prepareSessionRequest(uid, nickname);
+    prepareSessionRequest(uid, nickname, quiet);
     qInfo() << "Sending login request as:" << nickname;
     gateway->initSession(uid, nickname, password);
 }
 
-void SessionControllerPrivate::sendFederatedLogin(UserId uid, const QString& token)
+void SessionControllerPrivate::sendFederatedLogin(UserId uid, const QString& token, bool quiet)
 {
     attempt = Attempt::Federated;
     federatedToken = token;
     userId = uid;
     loggingIn = true;
-    prepareSessionRequest(uid, QString());
+    prepareSessionRequest(uid, QString(), quiet);
     qInfo() << "SessionController: Sending federated login request for user" << uid;
     gateway->authFirebaseLogin(token, uid);
 }
 
 void SessionControllerPrivate::fail(LoginError error, const QString& message)
 {
+    unreached = false;
+    unreachedRetry.stop();
     loggingIn = false;
     loggedIn = false;
     afterReconnect = false;
@@ -91,6 +135,8 @@ void SessionControllerPrivate::onLoginSucceeded()
 {
     const bool wasReconnect = afterReconnect;
     afterReconnect = false;
+    unreached = false;
+    unreachedRetry.stop();
     loggingIn = false;
     loggedIn = true;
     if (loggedInNickname.isEmpty())
@@ -121,7 +167,8 @@ void SessionControllerPrivate::onLogoutStarted(LogoutReason reason, const std::o
     const bool wasLoggingIn = loggingIn;
     loggedIn = false;
     loggingIn = false;
-    afterReconnect = false;
+    // The engine signs a session ended for maintenance in again by itself once the service is back.
+    afterReconnect = wasLoggedIn && reason == LogoutReason::ServerMaintenance;
     qInfo() << "SessionController: session ended, reason" << static_cast<int>(reason);
     if (reason == LogoutReason::ReauthenticationFailed)
         emit q->analyticsReauthFailed();
@@ -142,6 +189,7 @@ void SessionControllerPrivate::connectGateway()
         emit q->loggingIn();
     });
     QObject::connect(g, &G::userIdForMyNicknameReceived, q, [this](UserId uid, const QString& nick) {
+        unreached = false;
         userId = uid;
         loggedInNickname = nick;
         settings->setUserIdForNickname(nick, uid);
@@ -166,7 +214,7 @@ void SessionControllerPrivate::connectGateway()
     QObject::connect(g, &G::nicknameNotAllowedToLogin, q,
         [this](const QString& message) { fail(LoginError::ServerMessage, message); });
     QObject::connect(g, &G::serverMaintenance, q, &SessionController::serverMaintenance);
-    QObject::connect(g, &G::bootstrapFail, q, &SessionController::bootstrapFail);
+    QObject::connect(g, &G::bootstrapFail, q, [this] { onBootstrapFail(); });
     // The server also asks for a code while a signed-in user sets up two-step verification in
     // the settings; only a sign-in in progress takes the user back to the sign-in window.
     QObject::connect(g, &G::phoneValidationRequestReceived, q, [this](const brevont::domain::Phone& phone) {
@@ -301,6 +349,9 @@ void SessionController::retryLogin()
                 << "seconds elapsed since last attempt";
         return;
     }
+    // An attempt that never reached the service is not known there: it goes again as it was.
+    if (d->unreached && d->repeatUnreachedAttempt(false))
+        return;
     if (d->userId > 0) {
         d->loggingIn = true;
         d->prepareSessionRequest(
@@ -342,6 +393,8 @@ void SessionController::loginWithOtlToken(const QString& token)
 void SessionController::logout()
 {
     d->autoRelogin = false;
+    d->unreached = false;
+    d->unreachedRetry.stop();
     emit aboutToSendLogoutRequestToTheServer();
     d->gateway->shutdownSession();
 }

@@ -3,6 +3,7 @@
 #include "core/session/SessionController.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QString>
 
 #include <memory>
@@ -43,11 +44,19 @@ public:
     QString lastSecretQuestion;
     QElapsedTimer lastAttempt;
     Attempt attempt = Attempt::None;
+    // The last attempt never reached the service (no bootstrap): a retry repeats it, and it is
+    // repeated by itself until the service answers.
+    bool unreached = false;
+    QTimer unreachedRetry;
 
     brevont::domain::LoginType federatedLoginType() const;
-    void prepareSessionRequest(int uid, const QString& nick);
-    void sendCredentialsLogin();
-    void sendFederatedLogin(brevont::domain::UserId uid, const QString& token);
+    // `quiet`: an automatic repeat, which leaves the window where it is.
+    void prepareSessionRequest(int uid, const QString& nick, bool quiet = false);
+    void sendCredentialsLogin(bool quiet = false);
+    void sendFederatedLogin(brevont::domain::UserId uid, const QString& token, bool quiet = false);
+    // Sends the unreached attempt again; false when it cannot be repeated.
+    bool repeatUnreachedAttempt(bool quiet);
+    void onBootstrapFail();
     void fail(brevont::domain::LoginError error, const QString& message);
     void onLoginSucceeded();
     void onLogoutStarted(brevont::domain::LogoutReason reason, const std::optional<QString>& text);

@@ -25,7 +25,14 @@ SessionState::SessionState(SessionController* controller, QObject* parent)
         emit connectionLost();
     });
     connect(controller, &C::loggedOut, this,
-        [this](brevont::domain::LogoutReason, const QString& reasonFromServer) {
+        [this](brevont::domain::LogoutReason reason, const QString& reasonFromServer) {
+            // The engine signs a session ended for maintenance in again by itself: until then it
+            // stands as a lost connection, so the rooms and conversations come back as after a drop.
+            if (reason == brevont::domain::LogoutReason::ServerMaintenance && state_ == State::LoggedIn) {
+                state_ = State::Reconnecting;
+                emit connectionLost();
+                return;
+            }
             endSession(reasonFromServer, true);
         });
     connect(controller, &C::loginCanceled, this, [this] { endSession(QString(), false); });

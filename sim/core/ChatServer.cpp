@@ -234,6 +234,12 @@ void ChatServerPrivate::handle(int connection, const std::string& payload)
         heldSignIns.append({ connection, payload });
         return;
     }
+    if (signInRequest && maintenance && session.started) {
+        record(connection, type, QStringLiteral("refused for maintenance"));
+        status(connection, ConnectionStatus_Started);
+        status(connection, ConnectionStatus_Failed, Reason_ServerMaintenance, *maintenance);
+        return;
+    }
     if (signInRequest && failNextSignIn && session.started) {
         failNextSignIn = false;
         record(connection, type, QStringLiteral("failed on order"));
@@ -1904,6 +1910,11 @@ int ChatServer::pushMaintenance(const QString& text)
         ++n;
     }
     return n;
+}
+
+void ChatServer::setMaintenance(const std::optional<QString>& text)
+{
+    d->maintenance = text;
 }
 
 int ChatServer::signedInSessions() const

@@ -106,6 +106,8 @@ public:
     int releaseSignIns(bool fail);
     // Every signed-in session ends with the server-maintenance notice and this text.
     int pushMaintenance(const QString& text);
+    // While set, every sign-in is refused for maintenance with the text.
+    void setMaintenance(const std::optional<QString>& text);
     int pushNotice(const QString& title, const QString& text);
     // Asks every signed-in session to refresh its embedded page of that target.
     int pushRefreshWebPage(const QString& target, const QString& url);

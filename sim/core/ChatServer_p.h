@@ -157,6 +157,8 @@ public:
     QVector<QPair<int, std::string>> heldSignIns;
     // Set by a failure order that found no waiting sign-in: the next one fails instead.
     bool failNextSignIn = false;
+    // Set while the service refuses sign-ins for maintenance: the text it gives.
+    std::optional<QString> maintenance;
     // Rooms whose next line edit fails.
     QSet<int> failingEdits;
     QSet<int> failingDeletes;

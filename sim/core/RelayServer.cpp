@@ -13,7 +13,13 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <map>
 #include <vector>
@@ -141,6 +147,7 @@ RelayServer::RelayServer(ChatServer& chat, Recorder& recorder)
 RelayServer::~RelayServer()
 {
     d->server.close();
+    d->releasePort();
     for (auto& [id, conn] : d->connections) {
         if (conn->socket) {
             QObject::disconnect(conn->socket, nullptr, nullptr, nullptr);
@@ -158,7 +165,70 @@ void RelayServer::setQosRecords(QosRecords* records)
 
 bool RelayServer::listen(quint16 port)
 {
-    return d->server.listen(QHostAddress::LocalHost, port);
+    const bool ok = d->server.listen(QHostAddress::LocalHost, port);
+    if (ok)
+        d->listenPort = d->server.serverPort();
+    return ok;
+}
+
+void RelayServerPrivate::holdPort()
+{
+    if (portHolder >= 0 || listenPort == 0)
+        return;
+    portHolder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (portHolder < 0)
+        return;
+    sockaddr_in addr {};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(listenPort);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(portHolder, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(portHolder);
+        portHolder = -1;
+    }
+}
+
+void RelayServerPrivate::releasePort()
+{
+    if (portHolder >= 0)
+        ::close(portHolder);
+    portHolder = -1;
+}
+
+int RelayServer::goOffline(int backAfterMs)
+{
+    const int outage = ++d->outage;
+    d->server.close();
+    d->holdPort();
+    std::vector<QPointer<QTcpSocket>> sockets;
+    for (const auto& [id, conn] : d->connections) {
+        if (conn->socket)
+            sockets.push_back(conn->socket);
+    }
+    for (const QPointer<QTcpSocket>& socket : sockets) {
+        if (socket)
+            socket->abort();
+    }
+    if (backAfterMs > 0) {
+        QTimer::singleShot(backAfterMs, Qt::PreciseTimer, &d->server, [this, outage] {
+            if (outage == d->outage && !d->server.isListening())
+                comeBack();
+        });
+    }
+    return static_cast<int>(sockets.size());
+}
+
+bool RelayServer::comeBack()
+{
+    if (d->server.isListening())
+        return true;
+    d->releasePort();
+    return d->server.listen(QHostAddress::LocalHost, d->listenPort);
+}
+
+bool RelayServer::isOnline() const
+{
+    return d->server.isListening();
 }
 
 quint16 RelayServer::port() const

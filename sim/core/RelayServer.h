@@ -43,6 +43,12 @@ public:
     void closeConnection(int connection);
     // Breaks every connection of one channel at once, as a service outage would.
     int closeChannel(int channel);
+    // The service goes away: it stops listening and breaks every connection; `backAfterMs` > 0
+    // brings it back on the same port that much later. Returns how many connections broke.
+    int goOffline(int backAfterMs);
+    // Listens again on the port it had; false when that port is taken meanwhile.
+    bool comeBack();
+    bool isOnline() const;
     // Sends one message to every connection of one channel; how many got it.
     int sendToChannel(int channel, const std::string& payload);
     // Sends one control line to every connection of one channel; how many got it.

@@ -32,6 +32,15 @@ public:
     QTcpServer server;
     std::map<int, std::unique_ptr<RelayConnection>> connections;
     int nextId = 1;
+    quint16 listenPort = 0;
+    // Bumped by every outage, so an earlier outage's return does not end a later one.
+    int outage = 0;
+    // During an outage: a socket bound to the port but not listening, so connections are refused
+    // and no other program takes the port meanwhile.
+    int portHolder = -1;
+
+    void holdPort();
+    void releasePort();
 
     RelayServerPrivate(ChatServer& c, Recorder& r);
 

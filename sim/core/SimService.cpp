@@ -344,6 +344,20 @@ void SimService::simulateReconnect(int uid)
     });
 }
 
+int SimService::goOffline(int backAfterMs)
+{
+    int n = 0;
+    d->onRelayThread([&] { n = d->relay ? d->relay->goOffline(backAfterMs) : 0; });
+    return n;
+}
+
+bool SimService::comeBackOnline()
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->relay && d->relay->comeBack(); });
+    return ok;
+}
+
 int SimService::dropChatConnections()
 {
     int n = 0;
@@ -500,6 +514,28 @@ QString SimService::control(const QString& verb, const QString& argument)
         const bool fail = verb == QLatin1String("loginfail");
         d->onRelayThread([&] { n = d->chat ? d->chat->releaseSignIns(fail) : 0; });
         return QStringLiteral("%1 %2 waiting sign-in(s)").arg(fail ? "failed" : "resumed").arg(n);
+    }
+    if (verb == QLatin1String("outage")) {
+        bool ok = false;
+        const int seconds = argument.trimmed().isEmpty() ? 0 : argument.trimmed().toInt(&ok);
+        if (!argument.trimmed().isEmpty() && (!ok || seconds < 0))
+            return QStringLiteral("error: outage takes a number of seconds, not \"%1\"").arg(argument);
+        const int n = goOffline(seconds * 1000);
+        return seconds > 0 ? QStringLiteral("offline for %1 s; %2 connection(s) broken").arg(seconds).arg(n)
+                           : QStringLiteral("offline until \"online\"; %1 connection(s) broken").arg(n);
+    }
+    if (verb == QLatin1String("online"))
+        return comeBackOnline() ? QStringLiteral("online") : QStringLiteral("error: the relay port is taken");
+    if (verb == QLatin1String("maintenance-hold") || verb == QLatin1String("maintenance-over")) {
+        const bool hold = verb == QLatin1String("maintenance-hold");
+        d->onRelayThread([&] {
+            if (!d->chat)
+                return;
+            d->chat->setMaintenance(hold ? std::optional<QString>(argument) : std::nullopt);
+            n = hold ? d->chat->pushMaintenance(argument) : 0;
+        });
+        return hold ? QStringLiteral("maintenance until \"maintenance-over\"; notice sent to %1 session(s)").arg(n)
+                    : QStringLiteral("maintenance over");
     }
     if (verb == QLatin1String("maintenance")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushMaintenance(argument) : 0; });

@@ -88,6 +88,11 @@ public:
     void simulateReconnect(int uid);
     // Breaks every chat connection, as an outage of the service would; returns how many.
     int dropChatConnections();
+    // The whole relay goes away (no connection is taken, every engine's breaks), as when the
+    // service is killed; `backAfterMs` > 0 brings it back on the same port that much later.
+    // Also the control words "outage SECONDS" and "online".
+    int goOffline(int backAfterMs = 0);
+    bool comeBackOnline();
     bool say(int groupId, int uid, const QString& text);
     // Edits or deletes a stored room line and tells the room's members, as a room admin tool would.
     bool editRoomLine(int groupId, qint64 messageId, const QString& text);
@@ -113,6 +118,8 @@ public:
     // 2 hidden, 3 slider), "nag URL W H TYPE" (the upgrade offer: 1 new window, 2 browser), "drop" (every chat connection breaks),
     // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
     // "maintenance TEXT" (every session ends with the server-maintenance notice),
+    // "maintenance-hold TEXT" (the same, and sign-ins are refused for maintenance with TEXT until
+    // "maintenance-over"), "outage SECONDS" (the relay goes away for that long; 0: until "online"),
     // "checkin locked|unlocked|absent|500" (the daily check-in's answer),
     // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration),
     // "signin-answer NAME normal|silence|server-text TEXT|error-3" (how NAME's password sign-ins

@@ -289,6 +289,14 @@ AuthWidgetController::AuthWidgetController(
             if (OfflineServerWidget* offline = p->madeOfflineWidget())
                 offline->setMaintenanceText(text);
         });
+        // The service could not be reached: the attempt is over (no more "Logging in"), and the
+        // offline page says so while the session controller keeps trying.
+        connect(sessionController, &core::SessionController::bootstrapFail, p, [p] {
+            p->showPage(0);
+            p->resetSecretQuestion(false);
+            if (OfflineServerWidget* offline = p->madeOfflineWidget())
+                offline->setConnectionProblem();
+        });
     }
 
     if (core::events::Bus::isInitialized())

@@ -37,6 +37,17 @@ public:
     // Whether one message the client sends while no service is connected is worth one attempt to
     // connect again first (as an engine connects when asked to reach its server).
     virtual bool reconnectsFor(const std::string& /*message*/) { return false; }
+    // What to send first on a connection made for one such message.
+    virtual std::vector<std::string> connectRequests(const std::string& /*message*/) { return resumeRequests(); }
+    // Whether a broken session is resumed for as long as the service stays away; otherwise the
+    // channel gives up after a while and resumeFailed ends it.
+    virtual bool resumesWithoutEnd() const { return false; }
+
+    // Requests the engine sends of its own accord: milliseconds until the next are due, -1 for none.
+    virtual int msUntilOwnRequests() { return -1; }
+    // The requests that are due; `connected` tells whether they go on the connection the earlier
+    // ones went on (else on a new one, after connectRequests).
+    virtual std::vector<std::string> ownRequests(bool /*connected*/) { return {}; }
 };
 
 } // namespace sim::engines

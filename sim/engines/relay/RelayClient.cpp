@@ -100,7 +100,8 @@ void RelayClientPrivate::tryResume()
         }
         return;
     }
-    if (++resumeAttempt >= kResumeAttempts) {
+    ++resumeAttempt;
+    if (!responder->resumesWithoutEnd() && resumeAttempt >= kResumeAttempts) {
         resumePending = false;
         responder->resumeFailed(deliverFn);
         while (!held.empty()) {
@@ -116,13 +117,29 @@ void RelayClientPrivate::tryResume()
 void RelayClientPrivate::sendOffline(const std::string& message)
 {
     if (responder->reconnectsFor(message) && connectToService()) {
-        for (const std::string& request : responder->resumeRequests())
+        for (const std::string& request : responder->connectRequests(message))
             queueFrame(request);
         queueFrame(message);
         return;
     }
     if (!isStopping())
         responder->answer(message, [this](const std::string& m) { deliverUnlessStopping(m); });
+}
+
+void RelayClientPrivate::sendOwnRequests()
+{
+    const bool wasConnected = sock >= 0;
+    const std::vector<std::string> requests = responder->ownRequests(wasConnected);
+    if (requests.empty())
+        return;
+    if (!wasConnected) {
+        if (!connectToService())
+            return; // the next ones are due later
+        for (const std::string& request : responder->connectRequests(requests.front()))
+            queueFrame(request);
+    }
+    for (const std::string& request : requests)
+        queueFrame(request);
 }
 
 void RelayClientPrivate::queueFrame(const std::string& message)
@@ -376,6 +393,15 @@ void RelayClientPrivate::run()
             count = 2;
         }
         int timeoutMs = -1;
+        if (responder && !resumePending) {
+            const int ownIn = responder->msUntilOwnRequests();
+            if (ownIn == 0) {
+                sendOwnRequests();
+                continue;
+            }
+            if (ownIn > 0)
+                timeoutMs = ownIn;
+        }
         if (resumePending && sock < 0) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 nextResumeAt - std::chrono::steady_clock::now())

@@ -60,6 +60,9 @@ public:
 
     void queueFrame(const std::string& message);
 
+    // The responder's own requests that are due, on a new connection when there is none.
+    void sendOwnRequests();
+
     // One message sent while no service is connected: one attempt to connect for it when the
     // responder asks for it, else the responder's answer.
     void sendOffline(const std::string& message);

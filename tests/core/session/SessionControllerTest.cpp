@@ -9,6 +9,7 @@
 #include "tests/support/TestNames.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -209,6 +210,51 @@ TEST_F(SessionControllerTest, NoRetryAfterTheUserSignedOut)
     gateway_->calls.clear();
     controller_.retryLogin();
     EXPECT_TRUE(gateway_->calls.isEmpty());
+}
+
+// A sign-in that cannot reach the service ends (no endless "Logging in") and goes again by itself,
+// quietly, until the service answers; a sign-out stops it.
+TEST_F(SessionControllerTest, ASignInThatCannotReachTheServiceEndsAndIsRepeatedUntilItDoes)
+{
+    QSignalSpy failedToReach(&controller_, &SessionController::bootstrapFail);
+    QSignalSpy connecting(&controller_, &SessionController::connectingToBrevont);
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    emit gateway_->loginStarted();
+    emit gateway_->bootstrapFail();
+    EXPECT_EQ(failedToReach.count(), 1);
+    EXPECT_FALSE(controller_.isLoggingIn());
+    gateway_->calls.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(gateway_->calls, QStringList({ "setLoginPreferences", "initSession" }), 10000);
+    EXPECT_EQ(connecting.count(), 1) << "the repeat leaves the window where it is";
+    EXPECT_TRUE(controller_.isLoggingIn());
+
+    // Reached at last: signed in, nothing more is repeated.
+    emit gateway_->userIdForMyNicknameReceived(42, QStringLiteral("alice"));
+    emit gateway_->loginSucceeded();
+    EXPECT_TRUE(controller_.isLoggedIn());
+
+    // Unreached again after a sign-out and a new sign-in: the sign-out ends the repeats.
+    controller_.logout();
+    controller_.login(QStringLiteral("alice"), QStringLiteral("pw"), false);
+    emit gateway_->loginStarted();
+    emit gateway_->bootstrapFail();
+    controller_.logout();
+    gateway_->calls.clear();
+    QTest::qWait(5500); // one repeat interval: only a wait shows that none comes
+    EXPECT_FALSE(gateway_->calls.contains(QStringLiteral("initSession")));
+}
+
+// Retry Now after an unreached attempt sends that attempt again: the service never knew the
+// session, so a re-init would be refused.
+TEST_F(SessionControllerTest, RetryAfterAnUnreachedAttemptRepeatsIt)
+{
+    controller_.loginWithToken(42, QStringLiteral("token"));
+    emit gateway_->loginStarted();
+    emit gateway_->bootstrapFail();
+    QTest::qWait(2100); // past the minimum pause between two attempts
+    gateway_->calls.clear();
+    controller_.retryLogin();
+    EXPECT_EQ(gateway_->calls, QStringList({ "setLoginPreferences", "authFirebaseLogin" }));
 }
 
 TEST_F(SessionControllerTest, SecretQuestionThenDeclinedAnswer)

@@ -64,11 +64,13 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -896,6 +898,91 @@ TEST_F(RoomsEndToEnd, TalkingNowRowsFollowTheRoomAndAnAdminRestrictsATalker)
         QTest::qWaitFor([&] { return recordedAudio("CliGroupVoiceRemoveMikeOwner") == 1; }, kRoomsWaitMs));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return lounge->member(world::loungebot)->isRestricted(); }, kRoomsWaitMs));
+}
+
+// The service goes away for a while and comes back on the same port (as after a restart): the
+// client stays signed in as reconnecting, signs in again by itself once the service is back and
+// re-joins the Lounge with its sound. Prints the figures: the time to sign in again and the time
+// to be back in the room, both counted from the service's return.
+class ServiceOutage : public RoomsEndToEnd, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ServiceOutage, EndsSignedInAgainWithTheLoungeRejoined)
+{
+    const int outageMs = GetParam() * 1000;
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    QSignalSpy lost(state.get(), &core::SessionState::connectionLost);
+    QSignalSpy loggedOut(state.get(), &core::SessionState::loggedOut);
+    QSignalSpy failed(state.get(), &core::SessionState::loggingInFailed);
+    QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
+    QSignalSpy fullyJoined(lounge.data(), &core::rooms::Session::fullyJoined);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_GE(sim().goOffline(outageMs), 1);
+    ASSERT_TRUE(lost.count() > 0 || lost.wait(kRoomsWaitMs));
+
+    ASSERT_TRUE(loggedIn.wait(outageMs + kRoomsWaitMs)) << "not signed in again after the service came back";
+    const qint64 onlineMs = clock.elapsed() - outageMs;
+    EXPECT_TRUE(loggedIn.at(0).at(0).toBool()) << "signed in again as a reconnection";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return fullyJoined.count() > 0 && lounge->isMemberListCompleted() && lounge->isConnectedToAudioServer();
+        },
+        kRoomsWaitMs));
+    const qint64 rejoinedMs = clock.elapsed() - outageMs;
+    EXPECT_EQ(loggedOut.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(manager->sessionCount(), 1);
+    EXPECT_TRUE(state->isLoggedIn());
+    // The engine tries again at least every 2 s; signing in takes a moment more.
+    EXPECT_GE(onlineMs, 0) << "signed in again while the service was away";
+    EXPECT_LT(onlineMs, 8000) << "signed in again " << onlineMs << " ms after the service came back";
+    RecordProperty("signed_in_again_ms_after_return", std::to_string(onlineMs));
+    RecordProperty("rejoined_ms_after_return", std::to_string(rejoinedMs));
+    std::printf("outage of %d s: signed in again %lld ms and back in the Lounge %lld ms after the service "
+                "came back\n",
+        GetParam(), static_cast<long long>(onlineMs), static_cast<long long>(rejoinedMs));
+}
+
+// Two entries of their own, so the long outage waits beside the other suites.
+INSTANTIATE_TEST_SUITE_P(Short, ServiceOutage, ::testing::Values(5, 20),
+    [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "s"; });
+INSTANTIATE_TEST_SUITE_P(Long, ServiceOutage, ::testing::Values(120),
+    [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "s"; });
+
+// The service's maintenance notice ends the session; the engine signs it in again by itself once
+// the service takes sign-ins again, and the Lounge comes back as after a drop.
+TEST_F(RoomsEndToEnd, AfterMaintenanceTheClientSignsInAgainByItselfAndRejoinsTheLounge)
+{
+    const QSharedPointer<core::rooms::Session> lounge = joinLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    QSignalSpy maintenance(controller.get(), &core::SessionController::serverMaintenance);
+    QSignalSpy loggedIn(state.get(), &core::SessionState::loggedIn);
+    QSignalSpy loggedOut(state.get(), &core::SessionState::loggedOut);
+    QSignalSpy fullyJoined(lounge.data(), &core::rooms::Session::fullyJoined);
+    sim().control(QStringLiteral("maintenance-hold"), QStringLiteral("Back at 10:00 UTC."));
+    ASSERT_TRUE(maintenance.wait(kRoomsWaitMs));
+    EXPECT_EQ(maintenance.at(0).at(0).toString(), QStringLiteral("Back at 10:00 UTC."));
+    EXPECT_FALSE(state->isLoggedIn());
+
+    // Still down: the engine's own try and the user's Retry Now are both refused for maintenance.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return maintenance.count() >= 2; }, kRoomsWaitMs));
+    controller->retryLogin();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return maintenance.count() >= 3; }, kRoomsWaitMs));
+    EXPECT_EQ(loggedIn.count(), 0);
+
+    sim().control(QStringLiteral("maintenance-over"), QString());
+    ASSERT_TRUE(loggedIn.wait(kRoomsWaitMs));
+    EXPECT_TRUE(loggedIn.at(0).at(0).toBool());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return fullyJoined.count() > 0 && lounge->isMemberListCompleted() && lounge->isConnectedToAudioServer();
+        },
+        kRoomsWaitMs));
+    EXPECT_EQ(manager->sessionCount(), 1);
+    EXPECT_EQ(loggedOut.count(), 0);
 }
 
 } // namespace

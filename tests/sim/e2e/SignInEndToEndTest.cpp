@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,6 +107,39 @@ TEST_F(SignInEndToEnd, ContactsArriveAndTheSessionSurvivesAServiceDrop)
     EXPECT_TRUE(state_->isLoggedIn());
     EXPECT_EQ(controller_->loggedInNickname(), QStringLiteral("alice"));
     EXPECT_EQ(sim().relayConnectionCount() > 0, true);
+}
+
+// The service is away at the sign-in: the attempt ends with the bootstrap failure at once instead
+// of "Logging in" for ever; once the service is back the repeated attempt, or Retry Now, signs in.
+TEST_F(SignInEndToEnd, ASignInWhileTheServiceIsAwayEndsAndGetsThroughOnceItIsBack)
+{
+    for (const bool retryNow : { false, true }) {
+        SCOPED_TRACE(retryNow ? "Retry Now" : "by itself");
+        QSignalSpy unreached(controller_.get(), &core::SessionController::bootstrapFail);
+        QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+        QSignalSpy failed(state_.get(), &core::SessionState::loggingInFailed);
+        sim().goOffline();
+        controller_->login(QStringLiteral("alice"), QStringLiteral("secret"), false);
+        ASSERT_TRUE(unreached.count() > 0 || unreached.wait(kWaitMs));
+        EXPECT_FALSE(controller_->isLoggingIn());
+        ASSERT_TRUE(sim().comeBackOnline());
+        QElapsedTimer clock;
+        clock.start();
+        if (retryNow) {
+            QTest::qWait(2100); // Retry Now is dropped within 2 s of the attempt
+            clock.restart();
+            controller_->retryLogin();
+        }
+        ASSERT_TRUE(loggedIn.wait(kWaitMs));
+        if (retryNow) {
+            EXPECT_LT(clock.elapsed(), 2000) << "Retry Now signs in at once";
+        }
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_TRUE(state_->isLoggedIn());
+        QSignalSpy out(state_.get(), &core::SessionState::loggedOut);
+        controller_->logout();
+        ASSERT_TRUE(out.count() > 0 || out.wait(kWaitMs));
+    }
 }
 
 } // namespace

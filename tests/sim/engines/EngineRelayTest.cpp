@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLibrary>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -217,6 +218,10 @@ public:
     }
 
     bool listening() const { return server_.isListening(); }
+    // The service goes away: no connection is taken any more.
+    void stopListening() { server_.close(); }
+    bool listenAgain(quint16 port) { return server_.listen(QHostAddress::LocalHost, port); }
+    quint16 port() const { return server_.serverPort(); }
     QByteArray endpoint() const { return "127.0.0.1:" + QByteArray::number(server_.serverPort()); }
     std::size_t connectionCount() const { return connections_.size(); }
     bool waitForConnections(std::size_t n)
@@ -515,12 +520,15 @@ TEST_P(EngineRelay, MalformedFrameFromTheServiceDropsTheConnection)
         local.sendRaw(conn, sim::encodeRelayFrame(desc.channel, "good") + c.bytes);
         ASSERT_TRUE(local.waitForClose(conn));
         EXPECT_EQ(r.snapshot(), std::vector<std::string> { "good" });
-        // Still alive: further messages are accepted, and the chat engine answers offline.
+        // Still alive: further messages are accepted, and the chat engine connects again for its
+        // start-up request, which the service is there to take.
         EXPECT_TRUE(engine.send(startupRequest()));
         if (desc.channel == RelayChannel::Chat) {
-            ASSERT_TRUE(QTest::qWaitFor([&r] { return r.count() >= 2; }, kWaitMs));
-            SvrBootstrapDataFailure failure;
-            EXPECT_TRUE(failure.ParseFromString(r.snapshot()[1]));
+            ASSERT_TRUE(local.waitForConnections(2));
+            auto& again = local.connection(1);
+            ASSERT_TRUE(local.waitForFrames(again, 2)); // the hello, then the request
+            EXPECT_EQ(again.frames[1].payload, startupRequest());
+            EXPECT_EQ(r.count(), 1u);
         }
         engine.stop();
     }
@@ -623,6 +631,7 @@ TEST_P(ChatServiceLost, MidSessionSignsTheSessionOut)
     }
     server.sendRaw(conn, events);
     ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= c.before.size(); }, kWaitMs));
+    server.stopListening();
     conn.socket->abort();
     // The next request is answered offline; a signed-in session first learns it was dropped.
     EXPECT_TRUE(engine.send(startupRequest()));
@@ -644,6 +653,104 @@ TEST_P(ChatServiceLost, MidSessionSignsTheSessionOut)
 
 INSTANTIATE_TEST_SUITE_P(States, ChatServiceLost, ::testing::ValuesIn(serviceLostCases()),
     testsupport::rowNamedBy(&ServiceLostCase::name));
+
+std::string chatStatus(ConnectionStatus status, Reason reason = Reason_Ok, const std::string& message = {})
+{
+    HLConnectionStatus event;
+    event.set_type(Svr_HLConnectionStatus);
+    event.set_status(status);
+    event.set_reason(reason);
+    if (!message.empty())
+        event.set_message(message);
+    return sim::encodeRelayFrame(RelayChannel::Chat, event.SerializeAsString());
+}
+
+int frameType(const RelayFrame& frame)
+{
+    CliMsg header;
+    return header.ParsePartialFromString(frame.payload) && header.has_type() ? header.type() : -1;
+}
+
+std::vector<int> requestTypes(const RelayTestServer::Connection& c)
+{
+    std::vector<int> types;
+    for (const RelayFrame& f : c.frames) {
+        if (!f.payload.empty())
+            types.push_back(frameType(f));
+    }
+    return types;
+}
+
+// The service was away when the client started; once it is back, a sign-in connects and goes
+// out after the start-up request, with no offline answer.
+TEST(ChatServiceAway, ASignInOnceItIsBackConnectsWithTheStartUpFirst)
+{
+    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
+    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
+    initFailEnv.unset();
+    const quint16 port = closedPort();
+    endpointEnv.set("127.0.0.1:" + QByteArray::number(port));
+    Received& r = received[0];
+    Engine engine(kEngines[0]);
+    ASSERT_TRUE(engine.init());
+    ASSERT_TRUE(engine.send(startupRequest()));
+    ASSERT_TRUE(engine.send(initSessionRequest()));
+    expectOfflineAnswers(r);
+
+    RelayTestServer server(port);
+    ASSERT_TRUE(server.listening());
+    ASSERT_TRUE(engine.send(initSessionRequest()));
+    ASSERT_TRUE(server.waitForConnection());
+    auto& conn = server.connection(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestTypes(conn).size() >= 2; }, kWaitMs));
+    EXPECT_EQ(requestTypes(conn), (std::vector<int> { Cli_StartupData, Cli_InitSession }));
+    QTest::qWait(50);
+    EXPECT_EQ(r.count(), 2u) << "no offline answer for a sign-in the service got";
+    engine.stop();
+}
+
+// After the maintenance notice the engine signs the session in again by itself, on the same
+// connection, until the service takes it; the client's own retry puts the engine's next one off.
+TEST(ChatMaintenance, TheEngineSignsInAgainByItselfUntilTheServiceTakesIt)
+{
+    ScopedEnv endpointEnv("BREVONTKV_SIM_ENDPOINT");
+    ScopedEnv initFailEnv("BREVONTKV_SIM_INIT_FAIL");
+    initFailEnv.unset();
+    RelayTestServer server;
+    endpointEnv.set(server.endpoint());
+    Received& r = received[0];
+    Engine engine(kEngines[0]);
+    ASSERT_TRUE(engine.init());
+    ASSERT_TRUE(server.waitForConnection());
+    auto& conn = server.connection(0);
+    ASSERT_TRUE(engine.send(startupRequest()));
+    ASSERT_TRUE(engine.send(initSessionRequest()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestTypes(conn).size() >= 2; }, kWaitMs));
+    server.sendRaw(conn,
+        chatStatus(ConnectionStatus_Started) + chatStatus(ConnectionStatus_Succeeded)
+            + chatStatus(ConnectionStatus_ReconnectingStarted, Reason_ServerMaintenance, "Back soon"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= 3; }, kWaitMs));
+    QElapsedTimer clock;
+    clock.start();
+
+    // The client retries at once (Retry Now): the engine's own try comes a full pause after it.
+    ASSERT_TRUE(engine.send(headerOnly(Cli_ReInitSession)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestTypes(conn).size() >= 3; }, kWaitMs));
+    const qint64 clientRetryAt = clock.elapsed();
+    server.sendRaw(conn,
+        chatStatus(ConnectionStatus_Started)
+            + chatStatus(ConnectionStatus_Failed, Reason_ServerMaintenance, "Back soon"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestTypes(conn).size() >= 4; }, 10000));
+    EXPECT_GE(clock.elapsed() - clientRetryAt, 2900);
+    EXPECT_EQ(requestTypes(conn).back(), Cli_ReInitSession);
+
+    // Taken back: the engine stops.
+    server.sendRaw(conn, chatStatus(ConnectionStatus_Started) + chatStatus(ConnectionStatus_Succeeded));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.count() >= 7; }, kWaitMs));
+    QTest::qWait(7000);
+    EXPECT_EQ(requestTypes(conn).size(), 4u);
+    engine.stop();
+}
 
 struct InitFailCase
 {

@@ -8,6 +8,7 @@
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
 #include "core/session/SessionController.h"
+#include "diduda/PlainText.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingServerGateway.h"
@@ -15,6 +16,7 @@
 #include "support/UrlOpenRecorder.h"
 #include "ui/auth/AuthSecretWidget.h"
 #include "ui/auth/AuthWidget.h"
+#include "ui/auth/OfflineServerWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,29 @@ TEST_F(AuthWidgetControllerTest, SessionSignalsChooseTheSignInWidgetsPage)
     emit session->loggingIn();
     emit session->connectingToBrevont();
     EXPECT_EQ(widget->page(), 0);
+}
+
+// A sign-in that cannot reach the service leaves "Logging in", and the offline page tells of the
+// connection, not of maintenance.
+TEST_F(AuthWidgetControllerTest, AnUnreachedServiceEndsTheLoadingPageAndWordsTheOfflinePage)
+{
+    emit session->loggingIn();
+    ASSERT_EQ(widget->page(), 1);
+    emit session->bootstrapFail();
+    EXPECT_EQ(widget->page(), 0);
+    auto* offline = qobject_cast<ui::auth::OfflineServerWidget*>(controller->offlineServerWidget());
+    ASSERT_NE(offline, nullptr);
+    EXPECT_FALSE(offline->isMaintenance());
+    const QStringList texts = [&] {
+        QStringList out;
+        for (auto* label : offline->findChildren<diduda::PlainText*>())
+            out << label->text();
+        return out;
+    }();
+    EXPECT_TRUE(texts.contains(QStringLiteral("We're having trouble reaching Brevont"))) << texts.join('|').toStdString();
+    // Maintenance later words it for maintenance again.
+    emit session->serverMaintenance(QStringLiteral("Back at 10:00 UTC."));
+    EXPECT_TRUE(offline->isMaintenance());
 }
 
 TEST_F(AuthWidgetControllerTest, TheSecretQuestionOpensOnlyWithAQuestion)

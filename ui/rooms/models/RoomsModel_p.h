@@ -37,7 +37,6 @@ public:
     QString searchTerm;
     brevont::domain::RoomSortCriteria sortCriteria = brevont::domain::RoomSortCriteria::Relevance;
     bool filterEmptyRooms = false;
-    QVector<QSharedPointer<ModelItem>> items;
     // Each watched room information and its first row in the list numbered `generation` (none when
     // that is not the current list); rows only ever go at the end or all at once.
     struct InfoRows
@@ -48,6 +47,9 @@ public:
     QHash<core::rooms::IInfo*, InfoRows> rowsOfInfo;
     // Further rows of a room the directory listed more than once.
     QMultiHash<core::rooms::IInfo*, int> laterRowsOfInfo;
+    // After the two hashes: the rows may hold the last reference to a room information, whose
+    // destroyed handler (watch) removes it from them while the model is destroyed.
+    QVector<QSharedPointer<ModelItem>> items;
     // Numbers the lists; 0 is no list.
     quint64 rowsGeneration = 1;
     core::rooms::RoomBrowser* roomBrowser = nullptr;

@@ -270,6 +270,24 @@ TEST_F(RoomsModelTest, AChangeReachesEveryRowOfItsRoomInTheCurrentListOnly)
     EXPECT_TRUE(rowsTold(gone, 61).isEmpty());
 }
 
+// At quit the room browser may go first: the model's rows then hold the last references to the
+// room information, which go with the model (the sanitizer run sees any touch of a dead member).
+TEST_F(RoomsModelTest, RoomsWhoseLastReferenceIsARowGoWithTheModel)
+{
+    const QWeakPointer<core::rooms::Info> room = browser->sharedRoomInfo(RoomId::fromTableId(7002));
+    model->loadCategory(1, 1);
+    directory->answerList(0, tables({ 7001, 7002, 7002 }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && model->rowCount() == 2; }, 5000));
+    model->fetchMore(QModelIndex());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled() && model->rowCount() == 3; }, 5000));
+    tester.reset();
+    core::Core::destroy();
+    browser.reset();
+    ASSERT_FALSE(room.isNull());
+    model.reset();
+    EXPECT_TRUE(room.isNull());
+}
+
 TEST(RoomsPaginator, ChunkBoundsAndSizesBelowOne)
 {
     struct Case
