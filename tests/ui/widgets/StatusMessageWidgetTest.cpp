@@ -1,9 +1,11 @@
-// A status line: the first line only, markup shown as typed, presence dots, the link colour of
-// the next message, and links opened through the link checker.
+// A status line: the first line only, markup shown as typed, emoji pictures but no smiley or
+// typography rewriting, presence dots, the link colour of the next message, the link picture at the
+// size it is given, and links opened through the link checker.
 
 #include "ui/widgets/StatusMessageWidget.h"
 
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/ParserFactory.h"
@@ -59,6 +61,42 @@ TEST_F(StatusMessageWidgetTest, ShowsTheFirstLineWithItsMarkupAsTyped)
         EXPECT_EQ(shownText(widget), row.shown);
         EXPECT_EQ(widget.message(), row.message);
     }
+}
+
+// Only links and emoji are turned into markup; other people's ":D" and "--" read as they typed them.
+TEST_F(StatusMessageWidgetTest, OnlyEmojiBecomePictures)
+{
+    const QString grinning = QString::fromUcs4(U"\U0001F600");
+    struct Row {
+        QString message;
+        bool picture;
+        QString shown;
+    };
+    const Row rows[] = {
+        { QStringLiteral("hi :D"), false, QStringLiteral("hi :D") },
+        { QStringLiteral("wait -- <<now>>"), false, QStringLiteral("wait -- <<now>>") },
+        { QStringLiteral("hi ") + grinning, true, QStringLiteral("hi ") },
+    };
+    ui::widgets::StatusMessageWidget widget;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message.toStdString());
+        widget.setMessage(row.message, QString(), QSize());
+        EXPECT_EQ(widget.textLabel()->text().contains(QStringLiteral("<img")), row.picture)
+            << widget.textLabel()->text().toStdString();
+        EXPECT_EQ(shownText(widget).remove(QChar::ObjectReplacementCharacter), row.shown);
+    }
+}
+
+// Callers give the picture's size for the screen already; the line does not scale it again.
+TEST_F(StatusMessageWidgetTest, TheLinkPictureKeepsTheSizeItIsGiven)
+{
+    overrideDisplayMetrics(192, 192, 1.0);
+    ui::widgets::StatusMessageWidget widget;
+    widget.setMessage(QStringLiteral("see www.example.com"), QStringLiteral(":/resources/images/common/status_url_white.svg"),
+        QSize(22, 22));
+    resetDisplayMetrics();
+    const QString html = widget.textLabel()->text();
+    EXPECT_TRUE(html.contains(QStringLiteral("width=22 height=22"))) << html.toStdString();
 }
 
 TEST_F(StatusMessageWidgetTest, PresenceZeroAndFourAreOffline)

@@ -162,8 +162,8 @@ QRect PrivateRoomButtonsPanel::menuButtonGlobalRect() const
 void PrivateRoomButtonsPanel::showChatUnreadDot()
 {
     // Over the chat button's top-right corner.
-    const QRect chat = d->chatButton->geometry();
-    d->chatUnreadDot->move(chat.right() - d->chatUnreadDot->width() + helpers::dpiScaledX(3), chat.top() - helpers::dpiScaledY(3));
+    const QPoint corner = d->chatButton->geometry().topRight();
+    d->chatUnreadDot->move(corner.x() - helpers::dpiScaledX(11), corner.y() - helpers::dpiScaledY(2));
     d->chatUnreadDot->show();
     d->chatUnreadDot->raise();
 }
