@@ -9,9 +9,12 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/ParserFactory.h"
+#include "support/Shots.h"
 #include "ui/url/UrlOpener.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -137,6 +140,38 @@ TEST_F(StatusMessageWidgetTest, AClickedLinkGoesToTheLinkChecker)
     ASSERT_EQ(checked.size(), 1);
     EXPECT_EQ(checked.first(), QUrl(QStringLiteral("http://www.example.com/stage")));
     EXPECT_EQ(checkedFor, &widget);
+}
+
+class StatusMessageWidgetShots : public StatusMessageWidgetTest
+{
+};
+
+// The conversation header's line: white on the accent colour, a link with its picture in front.
+TEST_F(StatusMessageWidgetShots, HeaderLineWithALinkAndAnEmoji)
+{
+    testsupport::registerBundledFonts();
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette accent = host.palette();
+    accent.setColor(QPalette::Window, QColor(QStringLiteral("#1795D2")));
+    host.setPalette(accent);
+    host.resize(420, 24);
+    auto* line = new ui::widgets::StatusMessageWidget(&host);
+    line->setStatus(1);
+    line->setMessage(QStringLiteral("Back at 5 :D see https://example.test/plan ") + QString::fromUcs4(U"\U0001F600"),
+        QStringLiteral(":/resources/images/common/status_url_white.svg"), QSize(11, 11));
+    line->setGeometry(0, 0, 420, 24);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QString html = line->textLabel()->text();
+    EXPECT_EQ(html.count(QStringLiteral("<img")), 2) << html.toStdString(); // the link's picture and the emoji
+    EXPECT_TRUE(shownText(*line).contains(QStringLiteral(":D")));
+    if (qFuzzyCompare(host.devicePixelRatioF(), 1.0)) {
+        EXPECT_FALSE(testsupport::saveShot(&host, QStringLiteral("status_line_header")).isEmpty());
+    } else {
+        QDir().mkpath(testsupport::shotsFolder());
+        EXPECT_TRUE(host.grab().save(testsupport::shotsFolder() + QStringLiteral("/status_line_header@x.png")));
+    }
 }
 
 } // namespace
