@@ -1,4 +1,6 @@
 #include "diduda/CheckBox.h"
+#include "diduda/ComboBox.h"
+#include "diduda/ComboBoxPopup.h"
 #include "diduda/FlatButton.h"
 #include "diduda/RadioButton.h"
 #include "diduda/ScrollArea.h"
@@ -28,6 +30,16 @@ TEST(SettingsPageKit, PageContentFollowsTheAreaUpTo876)
         EXPECT_EQ(body->x(), 40) << width;
         EXPECT_EQ(area->widget()->width() - body->geometry().right() - 1, 40) << width;
     }
+}
+
+// The settings' drop-down list keeps its shadow as close as the room window's menus do.
+TEST(SettingsPageKit, ComboBoxListShadowMargins)
+{
+    std::unique_ptr<diduda::ComboBox> combo(ui::settings::createComboBox(nullptr));
+    auto* popup = combo->findChild<diduda::ComboBoxPopup*>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->shadowMargins(), QMargins(5, 4, 5, 6));
+    EXPECT_EQ(combo->height(), 44);
 }
 
 TEST(SettingsPageKit, CheckedAtOnceJumpsAndKeepsTheTransition)
