@@ -738,8 +738,8 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
         bigQueryApi, c.myUserInfo, c.settings->advc(), c.settings->refc()));
     services.analytics = analytics;
     brevont::data::calls::CallServices calls;
-    calls.blockedUsers = c.blockedUsers.get();
-    calls.userInfoQuery = services.userInfoQuery.get();
+    calls.blockedUsers = c.blockedUsers;
+    calls.userInfoQuery = services.userInfoQuery;
     calls.findContact = callPeersFromContacts(services.zulManager);
     services.callRepository = std::make_shared<brevont::data::calls::CallRepositoryImpl>(c.gateway, calls);
     services.reportService = std::make_shared<brevont::data::report::ReportServiceImpl>();

@@ -27,15 +27,16 @@ QString callStateName(CallState state)
 }
 
 IncomingCallImpl::IncomingCallImpl(CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway,
-    core::BlockedUsers* blockedUsers, int timeoutMs)
+    std::shared_ptr<core::BlockedUsers> blockedUsers, int timeoutMs)
     : IncomingCall(std::move(peer))
     , gateway_(std::move(gateway))
-    , blockedUsers_(blockedUsers)
+    , blockedUsers_(std::move(blockedUsers))
 {
     timeout_.setSingleShot(true);
+    // The call ends as timed out before the decline goes, so nobody hearing the state sees it ringing.
     connect(&timeout_, &QTimer::timeout, this, [this] {
-        gateway_->declinePrivateTransientRoomInvite(this->peer().userId);
         finish(CallState::Timeout);
+        gateway_->declinePrivateTransientRoomInvite(this->peer().userId);
     });
     connect(gateway_.get(), &domain::ServerGateway::incomingCallCanceled, this, [this](UserId userId) {
         if (userId == this->peer().userId && state() == CallState::Ringing)
@@ -82,8 +83,8 @@ OutgoingCallImpl::OutgoingCallImpl(
     using G = domain::ServerGateway;
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
-        gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
         finish(CallState::Timeout);
+        gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
     });
     connect(gateway_.get(), &G::outgoingCallAccepted, this, [this](UserId userId) {
         if (userId == this->peer().userId && state() == CallState::Ringing)

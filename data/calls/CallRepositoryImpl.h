@@ -29,10 +29,10 @@ struct CallTimings
 
 struct CallServices
 {
-    // Not owned; null means nobody is blocked.
-    core::BlockedUsers* blockedUsers = nullptr;
-    // Not owned; null leaves a caller who is not a contact with the plain record.
-    core::helpers::UserInfoQuery* userInfoQuery = nullptr;
+    // Null means nobody is blocked. Shared: a ringing call may outlive whoever built the repository.
+    std::shared_ptr<core::BlockedUsers> blockedUsers;
+    // Null leaves a caller who is not a contact with the plain record.
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfoQuery;
     // The contact-list entry of a user, when the user is a contact.
     std::function<std::optional<domain::calls::CallPeer>(domain::UserId)> findContact;
     CallTimings timings;

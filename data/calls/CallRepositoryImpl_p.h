@@ -13,7 +13,7 @@ class IncomingCallImpl : public domain::calls::IncomingCall
 
 public:
     IncomingCallImpl(domain::calls::CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway,
-        core::BlockedUsers* blockedUsers, int timeoutMs);
+        std::shared_ptr<core::BlockedUsers> blockedUsers, int timeoutMs);
 
     void accept() override;
     void reject() override;
@@ -23,7 +23,7 @@ private:
     void finish(domain::calls::CallState state);
 
     std::shared_ptr<domain::ServerGateway> gateway_;
-    core::BlockedUsers* blockedUsers_;
+    std::shared_ptr<core::BlockedUsers> blockedUsers_;
     QTimer timeout_;
 };
 

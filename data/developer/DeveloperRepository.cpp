@@ -1,5 +1,6 @@
 #include "data/developer/DeveloperRepository.h"
 #include "data/developer/DeveloperRepository_p.h"
+#include "data/developer/VeskVersion.h"
 
 #include "core/Core.h"
 #include "core/emote/StickerManager.h"
@@ -627,6 +628,11 @@ QString DeveloperRepository::loginKey() const
 QString DeveloperRepository::userAgent() const
 {
     return d->myUserInfo ? d->myUserInfo->userAgent() : QString();
+}
+
+QString DeveloperRepository::engineVersion() const
+{
+    return veskVersion();
 }
 
 bool DeveloperRepository::hasCurrentUser() const

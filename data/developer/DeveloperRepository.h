@@ -191,6 +191,7 @@ public:
     int userId() const override;
     QString loginKey() const override;
     QString userAgent() const override;
+    QString engineVersion() const override;
     bool hasCurrentUser() const override;
     bool showIncomingMessagesInBlack() const override;
     void setShowIncomingMessagesInBlack(bool value) override;

@@ -108,6 +108,8 @@ public:
     virtual int userId() const = 0;
     virtual QString loginKey() const = 0;
     virtual QString userAgent() const = 0;
+    // The version of the engine libraries the program was built with.
+    virtual QString engineVersion() const = 0;
     virtual bool hasCurrentUser() const = 0;
     virtual bool showIncomingMessagesInBlack() const = 0;
     virtual void setShowIncomingMessagesInBlack(bool value) = 0;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QSysInfo>
 
 namespace brevont::platform {
@@ -35,7 +36,21 @@ QString OsInfo::productName()
 
 QString OsInfo::version()
 {
-    return QSysInfo::productVersion();
+    return majorMinor(QSysInfo::productVersion(), QSysInfo::kernelVersion());
+}
+
+QString OsInfo::majorMinor(const QString& productVersion, const QString& kernelVersion)
+{
+    // Distributions give "12", "22.04" or "rolling"; kernels "6.1.0-13-amd64".
+    static const QRegularExpression numbers(QStringLiteral("^(\\d+)(?:\\.(\\d+))?"));
+    for (const QString& text : { productVersion, kernelVersion }) {
+        const QRegularExpressionMatch match = numbers.match(text.trimmed());
+        if (match.hasMatch()) {
+            const QString minor = match.captured(2);
+            return match.captured(1) + QLatin1Char('.') + (minor.isEmpty() ? QStringLiteral("0") : minor);
+        }
+    }
+    return QStringLiteral("0.0");
 }
 
 } // namespace brevont::platform

@@ -14,7 +14,10 @@ bool tracerPidIsSet(const QByteArray& statusText);
 struct OsInfo
 {
     static QString productName();
+    // "major.minor" of the distribution's version, else of the kernel's.
     static QString version();
+    // The same from given version texts, for tests.
+    static QString majorMinor(const QString& productVersion, const QString& kernelVersion);
 };
 
 } // namespace brevont::platform

@@ -31,6 +31,7 @@ public:
     int uid = 0;
     QString lk;
     QString ua;
+    QString engine;
     bool currentUser = true;
     bool incomingInBlack = false;
     std::optional<QColor> textColor;
@@ -171,6 +172,7 @@ public:
     int userId() const override { return uid; }
     QString loginKey() const override { return lk; }
     QString userAgent() const override { return ua; }
+    QString engineVersion() const override { return engine; }
     bool hasCurrentUser() const override { return currentUser; }
     bool showIncomingMessagesInBlack() const override { return incomingInBlack; }
     void setShowIncomingMessagesInBlack(bool v) override

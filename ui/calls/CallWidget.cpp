@@ -54,7 +54,9 @@ CallerWidget::CallerWidget(QWidget* parent)
     d->avatar = new ui::widgets::PixmapWidget(this);
     d->avatar->setObjectName(QStringLiteral("CallerWidget_Avatar"));
     d->avatar->setFixedSize(dpiScaledSize(QSize(80, 80)));
-    QPixmap placeholder(d->avatar->size());
+    // In device pixels: the picture widget shows a picture at its logical size.
+    QPixmap placeholder(ui::helpers::toDevicePixels(d->avatar->size()));
+    placeholder.setDevicePixelRatio(ui::helpers::devicePixelRatio());
     placeholder.fill(QColor(QStringLiteral("#eef4fa")));
     d->avatar->setPixmap(circularPixmap(placeholder));
 

@@ -107,7 +107,7 @@ void ZulItemWidgetPrivate::refreshStatusLine()
     else
         text = helpers::statusName(onlineStatus);
     statusLine->setMessage(
-        text, QStringLiteral(":/resources/images/common/status_url_blue.svg"), QSize(10, 10));
+        text, QStringLiteral(":/resources/images/common/status_url_blue.svg"), helpers::dpiScaledSize(QSize(10, 10)));
 }
 
 void ZulItemWidgetPrivate::refreshToolTips()

@@ -32,8 +32,7 @@ namespace ui::widgets {
 
 namespace {
 const QString kToolsGroupStyle = QStringLiteral("QGroupBox { font-weight: bold; } ");
-// Fixed when the engines and the embedded web application were built.
-const QString kEngineVersion = QStringLiteral("3.3.1.45");
+// Fixed when the embedded web application was built.
 const QString kWebAppBuild = QStringLiteral("7dd4b86e55bd901e8cfa1b2b68c1b262e3e8d58d");
 constexpr int kEndpointSwitchDelayMs = 500;
 constexpr int kAppliedShownMs = 3000;
@@ -439,7 +438,7 @@ void DeveloperConsoleToolsWidgetPrivate::refresh()
         return;
     Repository& r = *repository;
     appVersionRow->setValue(appVersion);
-    engineVersionRow->setValue(kEngineVersion);
+    engineVersionRow->setValue(r.engineVersion());
     webAppVersionRow->setValue(kWebAppBuild);
     commandLineRow->setValue(QCoreApplication::arguments().join(QLatin1Char(' ')));
     userIdRow->setValue(QString::number(r.userId()));

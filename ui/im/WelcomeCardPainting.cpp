@@ -18,7 +18,7 @@ void paintWelcomeCard(QWidget* card, int headerHeight, const QColor& fill, const
     const qreal x = dpiScaledXF(0.5);
     const qreal y = dpiScaledY(headerHeight - 8);
     const QRectF rect(x, y, card->width() - dpiScaledX(1), card->height() - y - dpiScaledYF(0.5));
-    painter.drawRoundedRect(rect, 6, 6);
+    painter.drawRoundedRect(rect, dpiScaledXF(6), dpiScaledYF(6));
 }
 
 Qt::LayoutDirection welcomeTextDirection()

@@ -241,6 +241,7 @@ diduda::ComboBox* createComboBox(QWidget* parent)
     combo->setFont(font);
     combo->setTextColors(fieldTextColors());
     combo->setTextMargins(helpers::dpiScaledMargins(QMargins(3, 0, 18, 0)));
+    combo->setPopupShadowMargins(helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)));
     combo->setCursor(Qt::PointingHandCursor);
     combo->setBackgroundColors(whiteColors(), whiteColors());
     combo->setBorderColors(fieldBorderColors(), fieldFocusedBorderColors());

@@ -125,7 +125,9 @@ void TwoStepVerificationDialogControllerPrivate::startTurnOff()
     auto confirmation = zez::confirmTwoStepVerificationDisable(section->window());
     pendingConfirmation = confirmation;
     confirmation.first->subscribe(this, [this](duzi::base::Reply<bool>* reply) {
-        pendingConfirmation.reset();
+        // A box replaced by a newer one answers late; the newer one stays the one to close.
+        if (pendingConfirmation && pendingConfirmation->first == reply)
+            pendingConfirmation.reset();
         if (!reply->hasValue() || !reply->value())
             return;
         if (auto service = codeService())

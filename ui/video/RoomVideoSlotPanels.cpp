@@ -217,7 +217,7 @@ void IndicatorWidget::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 178));
-    painter.drawRoundedRect(rect(), 3, 3);
+    painter.drawRoundedRect(rect(), helpers::dpiScaledX(3), helpers::dpiScaledY(3));
     painter.end();
     QWidget::paintEvent(event);
 }

@@ -4,6 +4,9 @@
 #include "ui/helpers/Dpi.h"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace ui::widgets {
 
@@ -22,7 +25,7 @@ LinkGeneratingWidget::LinkGeneratingWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<LinkGeneratingWidgetPrivate>(this))
 {
-    setFixedSize(helpers::dpiScaledSize(QSize(16, 16)));
+    setFixedSize(helpers::dpiScaledSize(QSize(27, 16)));
 }
 
 LinkGeneratingWidget::~LinkGeneratingWidget()
@@ -48,17 +51,29 @@ void LinkGeneratingWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+// A grey ring with a 40 degree gap cut by a wedge of the field's colour; the gap turns with angle.
 void LinkGeneratingWidget::paintEvent(QPaintEvent*)
 {
+    const QColor field(QStringLiteral("#F8F8F8"));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal pen = helpers::dpiScaledXF(2);
-    const QRectF circle = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-    painter.setPen(QPen(QColor(0, 0, 0, 30), pen));
-    painter.drawEllipse(circle);
-    painter.setPen(QPen(QColor(QStringLiteral("#1895D2")), pen, Qt::SolidLine, Qt::RoundCap));
-    // Qt counts arcs counter-clockwise from three o'clock in sixteenths of a degree.
-    painter.drawArc(circle, -d->angle * 16, 100 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(QStringLiteral("#A7A7A7")));
+    painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(helpers::dpiScaledSize(QSize(16, 16)))));
+    painter.setBrush(field);
+    painter.drawEllipse(helpers::dpiScaledRectF(QRectF(2.5, 2.5, 11, 11)));
+
+    const float cx = helpers::dpiScaledX(9);
+    const float cy = helpers::dpiScaledY(9);
+    const float r = helpers::dpiScaledX(9);
+    QPainterPath wedge;
+    wedge.moveTo(cx, cy);
+    for (int degrees = d->angle; degrees < d->angle + 40; ++degrees) {
+        const float t = static_cast<float>(degrees) / 57.32484f;
+        wedge.lineTo(int(r * std::cos(t) + cx), int(r * std::sin(t) + cy));
+    }
+    wedge.closeSubpath();
+    painter.fillPath(wedge, field);
 }
 
 } // namespace ui::widgets

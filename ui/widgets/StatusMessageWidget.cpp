@@ -1,6 +1,5 @@
 #include "ui/widgets/StatusMessageWidget.h"
 
-#include "core/helpers/TextHelpers.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/display/Pixmaps.h"
@@ -77,16 +76,22 @@ void StatusMessageWidget::setMessage(
     d->linkPicturePath = linkPicturePath;
     d->linkPictureSize = linkPictureSize;
     const QString firstLine = text.section(QLatin1Char('\n'), 0, 0).toHtmlEscaped();
-    const QSize emoji(helpers::dpiScaledX(d->emojiSize), helpers::dpiScaledX(d->emojiSize));
-    QString html = core::helpers::statusMessageToHtml(firstLine, d->linkColor, emoji, true);
-    if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory();
-        factory && !linkPicturePath.isEmpty()) {
-        const QSize size = helpers::dpiScaledSize(linkPictureSize);
+    QString html = firstLine;
+    // Links and emoji pictures only: what people type as ":)" or "--" stays as they typed it.
+    if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory()) {
+        const int emoji = helpers::dpiScaledX(d->emojiSize);
         duzi::parser::ParseOptions options;
-        options.arguments[duzi::parser::LinkIcon]
-            = { pixmapToBase64Png(cachedSvgPixmap(linkPicturePath, size, Qt::transparent)), size.width(),
-                  size.height() };
-        html = factory->parser({ duzi::parser::LinkIcon })->parse(html, options)->render();
+        options.arguments[duzi::parser::Link] = { d->linkColor.name(QColor::HexArgb) };
+        options.arguments[duzi::parser::Emoji] = { true, emoji, emoji };
+        html = factory->parser({ duzi::parser::Link, duzi::parser::Emoji })->parse(html, options)->render();
+        if (!linkPicturePath.isEmpty()) {
+            // The caller gives the picture's size for this screen already.
+            duzi::parser::ParseOptions icon;
+            icon.arguments[duzi::parser::LinkIcon]
+                = { pixmapToBase64Png(cachedSvgPixmap(linkPicturePath, linkPictureSize, Qt::transparent)),
+                      QString::number(linkPictureSize.width()), QString::number(linkPictureSize.height()) };
+            html = factory->parser({ duzi::parser::LinkIcon })->parse(html, icon)->render();
+        }
     }
     d->text->setText(html);
     updateGeometry();

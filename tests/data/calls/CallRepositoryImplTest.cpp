@@ -135,9 +135,8 @@ TEST_F(CallRepositoryImplTest, IncomingCallEndings)
 
 TEST_F(CallRepositoryImplTest, BlockedCallerIsDeclinedAndAStrangerIsLookedUpWithoutAQuery)
 {
-    core::BlockedUsers blocked(gateway);
     auto s = services();
-    s.blockedUsers = &blocked;
+    s.blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
     CallRepositoryImpl repo(gateway, s);
     QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
     emit gateway->blockedUsersListReceived({ { 8, QStringLiteral("pest") } });
@@ -153,6 +152,63 @@ TEST_F(CallRepositoryImplTest, BlockedCallerIsDeclinedAndAStrangerIsLookedUpWith
     EXPECT_TRUE(repo.incomingCall()->peer().flair.isEmpty());
     gateway->calls.clear();
     repo.incomingCall()->block();
+    EXPECT_EQ(gateway->calls, QStringList { "adminBlockUID" });
+}
+
+// Whoever hears the time-out finds the call ended already, not ringing with its answer gone.
+TEST_F(CallRepositoryImplTest, RingingOutEndsTheCallBeforeTheAnswerGoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<brevont::domain::calls::Call>(CallRepositoryImpl&)> place;
+        QString sent;
+    };
+    const Case cases[] = {
+        { "incoming",
+            [this](CallRepositoryImpl& repo) {
+                emit gateway->incomingCallReceived(5, QStringLiteral("friend"));
+                return std::shared_ptr<brevont::domain::calls::Call>(repo.incomingCall());
+            },
+            QStringLiteral("decline(5)") },
+        { "outgoing",
+            [](CallRepositoryImpl& repo) {
+                return std::shared_ptr<brevont::domain::calls::Call>(repo.makeCall(5));
+            },
+            QStringLiteral("inviteCancel(5)") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallRepositoryImpl repo(gateway, services());
+        const auto call = c.place(repo);
+        ASSERT_TRUE(call);
+        gateway->calls.clear();
+        QStringList sentWhenTimedOut { QStringLiteral("(not heard)") };
+        QObject::connect(call.get(), &brevont::domain::calls::Call::currentStateChanged, call.get(),
+            [&](CallState state) {
+                if (state == CallState::Timeout)
+                    sentWhenTimedOut = gateway->calls;
+            });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() == CallState::Timeout; }, 10000));
+        EXPECT_TRUE(sentWhenTimedOut.isEmpty()) << sentWhenTimedOut.join(',').toStdString();
+        EXPECT_EQ(gateway->calls, QStringList { c.sent });
+    }
+}
+
+// The call keeps the block list it was given, even after the composition let go of it.
+TEST_F(CallRepositoryImplTest, ARingingCallKeepsTheBlockListAlive)
+{
+    auto s = services();
+    s.blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
+    const std::weak_ptr<core::BlockedUsers> list = s.blockedUsers;
+    CallRepositoryImpl repo(gateway, s);
+    s.blockedUsers.reset();
+    emit gateway->incomingCallReceived(9, QStringLiteral("stranger"));
+    const auto call = repo.incomingCall();
+    ASSERT_TRUE(call);
+    gateway->calls.clear();
+    EXPECT_FALSE(list.expired());
+    call->block();
     EXPECT_EQ(gateway->calls, QStringList { "adminBlockUID" });
 }
 
@@ -265,11 +321,9 @@ TEST_F(CallRepositoryImplTest, OperationsOutsideRingingDoNothing)
 
 TEST_F(CallRepositoryImplTest, ACallerBeingLookedUpHoldsTheSlotAndIsCheckedForBlockingAgain)
 {
-    core::helpers::UserInfoQuery query(nullptr, gateway);
-    core::BlockedUsers blocked(gateway);
     auto s = services();
-    s.userInfoQuery = &query;
-    s.blockedUsers = &blocked;
+    s.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway);
+    s.blockedUsers = std::make_shared<core::BlockedUsers>(gateway);
     CallRepositoryImpl repo(gateway, s);
     QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
     brevont::domain::UserGeneralInfo info;

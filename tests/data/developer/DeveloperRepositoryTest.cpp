@@ -531,6 +531,11 @@ TEST_F(DeveloperRepositoryTest, ClearCacheRemovesTheApplicationDataThenRestarts)
     EXPECT_FALSE(QFileInfo::exists(env_.appDataLocation));
 }
 
+TEST_F(DeveloperRepositoryTest, TellsTheEngineVersionOfTheBuild)
+{
+    EXPECT_EQ(make()->engineVersion(), QStringLiteral("3.3.1.45"));
+}
+
 TEST_P(ConfigurationStatus, TextAndPanel)
 {
     const StatusTextCase& c = GetParam();

@@ -60,7 +60,7 @@ struct QosManagerRig
         env.isDebuggerPresent = [this] { return debugger; };
         env.appDataDirectory = [] { return QStringLiteral("/tmp/brevont-qos-test-data"); };
         env.appVersion = QStringLiteral("1.2.3.4");
-        env.osVersion = QStringLiteral("12");
+        env.osVersion = QStringLiteral("12.0");
         env.osProductName = QStringLiteral("Test OS 12");
         return env;
     }
@@ -173,7 +173,7 @@ TEST(QosManager, FirstRestartSendsTheWholeSequenceOnce)
     EXPECT_EQ(startup.url(), "https://service.invalid/qos/client");
     EXPECT_EQ(startup.app_version(), "1.2.3.4");
     EXPECT_EQ(startup.app_id(), 43);
-    EXPECT_EQ(startup.os_version(), "12");
+    EXPECT_EQ(startup.os_version(), "12.0");
     EXPECT_EQ(startup.os_name(), "Test OS 12");
     EXPECT_FALSE(startup.has_connect_timeout());
     EXPECT_FALSE(startup.has_user_info_text());

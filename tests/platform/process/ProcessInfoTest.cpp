@@ -1,5 +1,7 @@
 #include "platform/process/ProcessInfo.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using brevont::platform::tracerPidIsSet;
@@ -21,6 +23,30 @@ TEST(ProcessInfo, TracerPidTellsWhetherADebuggerIsAttached)
     };
     for (const Case& c : cases)
         EXPECT_EQ(tracerPidIsSet(QByteArray(c.status)), c.debugged) << c.status;
+}
+
+// The QoS engine is told "major.minor", whatever form the system writes its version in.
+TEST(ProcessInfo, TheSystemVersionIsMajorDotMinor)
+{
+    struct Case
+    {
+        const char* product;
+        const char* kernel;
+        const char* version;
+    };
+    const Case cases[] = {
+        { "12", "6.1.0-13-amd64", "12.0" },
+        { "22.04", "5.15.0-91-generic", "22.04" },
+        { "12.5.1", "6.1.0", "12.5" },
+        { "rolling", "6.7.2-arch1-1", "6.7" },
+        { "unknown", "", "0.0" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(brevont::platform::OsInfo::majorMinor(QString::fromLatin1(c.product), QString::fromLatin1(c.kernel)),
+            QString::fromLatin1(c.version))
+            << c.product << " / " << c.kernel;
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+$")).match(brevont::platform::OsInfo::version()).hasMatch())
+        << brevont::platform::OsInfo::version().toStdString();
 }
 
 TEST(ProcessInfo, ThisTestIsNotTracedAndTheSystemHasAName)

@@ -54,11 +54,12 @@ protected:
 
 TEST_F(ToolsTabTest, TheInformationRowsShowTheRepositorysValues)
 {
+    repository->engine = QStringLiteral("9.8.7.6");
     auto page = makePage();
     EXPECT_EQ(valueOf(page.get(), "userIdRow"), "0");
     EXPECT_EQ(valueOf(page.get(), "loginKeyRow"), "");
     EXPECT_EQ(valueOf(page.get(), "portRow"), "not running");
-    EXPECT_EQ(valueOf(page.get(), "engineVersionRow"), "3.3.1.45");
+    EXPECT_EQ(valueOf(page.get(), "engineVersionRow"), "9.8.7.6") << "the engine's, not one of its own";
     EXPECT_EQ(valueOf(page.get(), "webAppVersionRow"), "7dd4b86e55bd901e8cfa1b2b68c1b262e3e8d58d");
     EXPECT_EQ(valueOf(page.get(), "commandLineRow"), QCoreApplication::arguments().join(' '));
     EXPECT_EQ(valueOf(page.get(), "appVersionRow").count('.'), 3);

@@ -8,6 +8,7 @@
 #include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +162,27 @@ TEST(WelcomeCards, CardsPaintTheirColourUnderTheHeader)
     EXPECT_EQ(QColor(image.pixel(0, 317)), QColor(255, 0, 255));
 }
 
+// At 192 dpi the card's corners are rounded twice as wide: 3 px in from its lower left corner the
+// window still shows.
+TEST(WelcomeCards, CornersScaleWithTheScreen)
+{
+    overrideDisplayMetrics(192, 192, 1.0);
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(255, 0, 255));
+        window.setPalette(palette);
+        window.resize(900, 840);
+        auto* card = new ui::im::WelcomeToNonPrivateUserWidget(&window);
+        window.show();
+        const QImage image = window.grab().toImage();
+        const int bottom = card->height() - 1;
+        EXPECT_EQ(QColor(image.pixel(20, bottom - 20)), QColor(QStringLiteral("#EAF4FF"))) << "the card";
+        EXPECT_EQ(QColor(image.pixel(3, bottom - 3)), QColor(255, 0, 255)) << "outside a 12 px corner";
+    }
+    resetDisplayMetrics();
+}
+
 } // namespace
+

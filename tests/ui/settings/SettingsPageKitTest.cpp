@@ -1,13 +1,18 @@
 #include "diduda/CheckBox.h"
+#include "diduda/ComboBox.h"
+#include "diduda/ComboBoxPopup.h"
 #include "diduda/FlatButton.h"
 #include "diduda/RadioButton.h"
 #include "diduda/ScrollArea.h"
+#include "support/Shots.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/settings/SettingsPageKit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +33,46 @@ TEST(SettingsPageKit, PageContentFollowsTheAreaUpTo876)
         EXPECT_EQ(body->x(), 40) << width;
         EXPECT_EQ(area->widget()->width() - body->geometry().right() - 1, 40) << width;
     }
+}
+
+// The settings' drop-down list keeps its shadow as close as the room window's menus do.
+TEST(SettingsPageKit, ComboBoxListShadowMargins)
+{
+    std::unique_ptr<diduda::ComboBox> combo(ui::settings::createComboBox(nullptr));
+    auto* popup = combo->findChild<diduda::ComboBoxPopup*>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->shadowMargins(), QMargins(5, 4, 5, 6));
+    EXPECT_EQ(combo->height(), 44);
+}
+
+// The open list over a white page: its shadow hugs the list 5 px at the sides, 4 above, 6 below.
+TEST(SettingsPageKitShots, OpenDropDownList)
+{
+    testsupport::registerBundledFonts();
+    QWidget page;
+    page.setAutoFillBackground(true);
+    page.resize(420, 300);
+    std::unique_ptr<diduda::ComboBox> combo(ui::settings::createComboBox(&page));
+    combo->addItem(QStringLiteral("Built-in Camera"));
+    combo->addItem(QStringLiteral("USB Camera"));
+    combo->setGeometry(20, 20, 380, 44);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    combo->showPopup();
+    auto* popup = combo->findChild<diduda::ComboBoxPopup*>();
+    ASSERT_TRUE(popup && popup->frame());
+    QTRY_VERIFY(popup->frame()->isVisible());
+    ASSERT_TRUE(popup->widget());
+    EXPECT_GE(popup->widget()->width(), combo->width() - 2) << "the list is as wide as its box";
+    EXPECT_FALSE(testsupport::saveShot(popup->frame(), QStringLiteral("settings_drop_down_open")).isEmpty());
+    if (testsupport::screenShotsAvailable()) {
+        // The shadow is translucent: only the screen shows it over the page.
+        QCoreApplication::processEvents();
+        const QRect area = popup->frame()->frameGeometry().adjusted(-10, -10, 10, 10);
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+        EXPECT_TRUE(screen.save(testsupport::shotsFolder() + QStringLiteral("/settings_drop_down_on_screen.png")));
+    }
+    combo->hidePopup();
 }
 
 TEST(SettingsPageKit, CheckedAtOnceJumpsAndKeepsTheTransition)

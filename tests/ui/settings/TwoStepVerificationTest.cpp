@@ -299,6 +299,28 @@ TEST_F(TwoStepFlowTest, TurningOffAsksFirstAndResendsToTheKnownNumber)
     EXPECT_EQ(openCard<SetupFinished>(), nullptr);
 }
 
+// Asked again before answering: the first box's late "no" leaves the second one the box that
+// closing the dialogs closes.
+TEST_F(TwoStepFlowTest, AReplacedQuestionsAnswerLeavesTheNewerOnePending)
+{
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+14155552671")));
+    openCard<SetupFinished>()->accept();
+    emit controller->widget()->turnOffClicked();
+    QPointer<ui::zez::LayeredWidget> first = openCard<ui::zez::LayeredWidget>();
+    ASSERT_NE(first, nullptr);
+    emit controller->widget()->turnOffClicked();
+    QTRY_VERIFY(first.isNull() || first->isFinished());
+    QPointer<ui::zez::LayeredWidget> second = openCard<ui::zez::LayeredWidget>();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    QApplication::processEvents(); // the first box's answer arrives
+
+    controller->closeDialogs();
+    QTRY_VERIFY(second.isNull() || second->isFinished());
+    EXPECT_EQ(openCard<ui::zez::LayeredWidget>(), nullptr);
+    EXPECT_TRUE(codes->calls.filter(QStringLiteral("disable")).isEmpty());
+}
+
 // Sizes at 96 and 144 dpi: the code cells (44 px high), the cards' buttons and the block's logo.
 TEST(TwoStepVerificationDpi, SizesFollowTheScreensDpi)
 {

@@ -9,6 +9,7 @@
 #include "core/rooms/Session.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
+#include "duzi/display/DisplayScale.h"
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
@@ -335,4 +336,24 @@ TEST_F(AchievementInfoShots, CrownAndRecentGiftLine)
     testsupport::saveShot(&backdrop, QStringLiteral("crown-and-gift-line"));
 }
 
+// The "Your Video" pill's corners are rounded by 3 px scaled: at 192 dpi the pixel one in from its
+// corner lies (nearly) outside the 6 px rounding.
+TEST(RoomVideoPill, CornersScaleWithTheScreen)
+{
+    overrideDisplayMetrics(192, 192, 1.0);
+    {
+        ui::video::IndicatorWidget pill;
+        pill.resize(pill.sizeHint().width(), pill.height());
+        QImage picture(pill.size(), QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 255));
+        pill.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(pill.height(), 48);
+        // Antialiasing touches it a little; inside a 3 px rounding it would be mostly white.
+        EXPECT_LT(picture.pixelColor(1, 1).green(), 64) << "outside the corner";
+        EXPECT_NE(picture.pixelColor(6, 24), QColor(255, 0, 255)) << "the pill";
+    }
+    resetDisplayMetrics();
+}
+
 } // namespace
+

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,36 @@ TEST(InviteLinkWidgets, SpinnerTurnsWhileShown)
     const int stopped = spinner.angle();
     QTest::qWait(150);
     EXPECT_EQ(spinner.angle(), stopped);
+}
+
+// A grey ring on the field's colour with a gap that starts at three o'clock for angle 0 and runs
+// 40 degrees clockwise.
+TEST(InviteLinkWidgets, SpinnerIsAGreyRingWithAGap)
+{
+    ui::widgets::LinkGeneratingWidget spinner;
+    EXPECT_EQ(spinner.size(), QSize(27, 16));
+    ASSERT_EQ(spinner.angle(), 0);
+    QImage picture(spinner.size(), QImage::Format_ARGB32);
+    picture.fill(QColor(QStringLiteral("#F8F8F8")));
+    // As it paints over the field: without a window background of its own.
+    spinner.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QColor grey(QStringLiteral("#A7A7A7"));
+    const QColor field(QStringLiteral("#F8F8F8"));
+    const struct
+    {
+        const char* where;
+        QPoint at;
+        QColor color;
+    } rows[] = {
+        { "ring at nine o'clock", { 1, 8 }, grey },
+        { "ring at twelve", { 8, 1 }, grey },
+        { "ring at six", { 8, 14 }, grey },
+        { "gap just below three o'clock", { 14, 10 }, field },
+        { "hole in the middle", { 8, 8 }, field },
+        { "nothing right of the ring", { 22, 8 }, field },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(picture.pixelColor(row.at), row.color) << row.where;
 }
 
 ui::widgets::LinkField* linkFieldOf(ui::widgets::InviteCodeWidget& box)

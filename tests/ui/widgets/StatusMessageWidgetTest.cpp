@@ -1,15 +1,20 @@
-// A status line: the first line only, markup shown as typed, presence dots, the link colour of
-// the next message, and links opened through the link checker.
+// A status line: the first line only, markup shown as typed, emoji pictures but no smiley or
+// typography rewriting, presence dots, the link colour of the next message, the link picture at the
+// size it is given, and links opened through the link checker.
 
 #include "ui/widgets/StatusMessageWidget.h"
 
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/ParserFactory.h"
+#include "support/Shots.h"
 #include "ui/url/UrlOpener.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -61,6 +66,42 @@ TEST_F(StatusMessageWidgetTest, ShowsTheFirstLineWithItsMarkupAsTyped)
     }
 }
 
+// Only links and emoji are turned into markup; other people's ":D" and "--" read as they typed them.
+TEST_F(StatusMessageWidgetTest, OnlyEmojiBecomePictures)
+{
+    const QString grinning = QString::fromUcs4(U"\U0001F600");
+    struct Row {
+        QString message;
+        bool picture;
+        QString shown;
+    };
+    const Row rows[] = {
+        { QStringLiteral("hi :D"), false, QStringLiteral("hi :D") },
+        { QStringLiteral("wait -- <<now>>"), false, QStringLiteral("wait -- <<now>>") },
+        { QStringLiteral("hi ") + grinning, true, QStringLiteral("hi ") },
+    };
+    ui::widgets::StatusMessageWidget widget;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message.toStdString());
+        widget.setMessage(row.message, QString(), QSize());
+        EXPECT_EQ(widget.textLabel()->text().contains(QStringLiteral("<img")), row.picture)
+            << widget.textLabel()->text().toStdString();
+        EXPECT_EQ(shownText(widget).remove(QChar::ObjectReplacementCharacter), row.shown);
+    }
+}
+
+// Callers give the picture's size for the screen already; the line does not scale it again.
+TEST_F(StatusMessageWidgetTest, TheLinkPictureKeepsTheSizeItIsGiven)
+{
+    overrideDisplayMetrics(192, 192, 1.0);
+    ui::widgets::StatusMessageWidget widget;
+    widget.setMessage(QStringLiteral("see www.example.com"), QStringLiteral(":/resources/images/common/status_url_white.svg"),
+        QSize(22, 22));
+    resetDisplayMetrics();
+    const QString html = widget.textLabel()->text();
+    EXPECT_TRUE(html.contains(QStringLiteral("width=22 height=22"))) << html.toStdString();
+}
+
 TEST_F(StatusMessageWidgetTest, PresenceZeroAndFourAreOffline)
 {
     ui::widgets::StatusMessageWidget widget;
@@ -99,6 +140,38 @@ TEST_F(StatusMessageWidgetTest, AClickedLinkGoesToTheLinkChecker)
     ASSERT_EQ(checked.size(), 1);
     EXPECT_EQ(checked.first(), QUrl(QStringLiteral("http://www.example.com/stage")));
     EXPECT_EQ(checkedFor, &widget);
+}
+
+class StatusMessageWidgetShots : public StatusMessageWidgetTest
+{
+};
+
+// The conversation header's line: white on the accent colour, a link with its picture in front.
+TEST_F(StatusMessageWidgetShots, HeaderLineWithALinkAndAnEmoji)
+{
+    testsupport::registerBundledFonts();
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette accent = host.palette();
+    accent.setColor(QPalette::Window, QColor(QStringLiteral("#1795D2")));
+    host.setPalette(accent);
+    host.resize(420, 24);
+    auto* line = new ui::widgets::StatusMessageWidget(&host);
+    line->setStatus(1);
+    line->setMessage(QStringLiteral("Back at 5 :D see https://example.test/plan ") + QString::fromUcs4(U"\U0001F600"),
+        QStringLiteral(":/resources/images/common/status_url_white.svg"), QSize(11, 11));
+    line->setGeometry(0, 0, 420, 24);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QString html = line->textLabel()->text();
+    EXPECT_EQ(html.count(QStringLiteral("<img")), 2) << html.toStdString(); // the link's picture and the emoji
+    EXPECT_TRUE(shownText(*line).contains(QStringLiteral(":D")));
+    if (qFuzzyCompare(host.devicePixelRatioF(), 1.0)) {
+        EXPECT_FALSE(testsupport::saveShot(&host, QStringLiteral("status_line_header")).isEmpty());
+    } else {
+        QDir().mkpath(testsupport::shotsFolder());
+        EXPECT_TRUE(host.grab().save(testsupport::shotsFolder() + QStringLiteral("/status_line_header@x.png")));
+    }
 }
 
 } // namespace

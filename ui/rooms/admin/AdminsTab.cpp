@@ -206,7 +206,8 @@ AdminsTab::AdminsTab(std::shared_ptr<brevont::domain::RoomAdminConsole> adminCon
     d->makeAdminButton->setTextColors(ui::style::secondaryButtonTextColors());
     d->makeAdminButton->setBorderColors(ui::style::secondaryButtonBorderColors());
     d->makeAdminButton->setAnimationDuration(100);
-    d->makeAdminButton->setBorderRadius(11);
+    // Half its height, so it stays a pill on any screen.
+    d->makeAdminButton->setBorderRadius(dpiScaledY(23) / 2);
     d->makeAdminButton->setFont(robotoNormalFontPt(8));
     d->makeAdminButton->setEnabled(false);
     d->makeAdminButton->setAccessibleName(QStringLiteral("Make Admin"));

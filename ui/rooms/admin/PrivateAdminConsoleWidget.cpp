@@ -30,7 +30,18 @@ using helpers::dpiScaledY;
 
 namespace {
 
-QString privateConsoleText(const char* text)
+// The form shares its texts with the private-room creation form and the common words.
+QString privateConsoleBrowserText(const char* text)
+{
+    return QCoreApplication::translate("RoomsBrowser", text);
+}
+
+QString privateConsoleGeneralText(const char* text)
+{
+    return QCoreApplication::translate("General", text);
+}
+
+QString privateConsoleOwnText(const char* text)
 {
     return QCoreApplication::translate("AdminConsole", text);
 }
@@ -61,8 +72,8 @@ diduda::Separator* privateConsoleSeparator(QWidget* parent)
 {
     auto* line = new diduda::Separator(parent);
     line->setFixedHeight(1);
-    line->setColor(QColor(QStringLiteral("#e5e5e5")));
-    line->setBackgroundColor(QColor(QStringLiteral("#e5e5e5")));
+    line->setColor(QColor(QStringLiteral("#E1E1E1")));
+    line->setBackgroundColor(QColor(QStringLiteral("#E1E1E1")));
     return line;
 }
 
@@ -112,19 +123,20 @@ public:
     void retranslate()
     {
         q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1").arg(roomName));
-        roomNameLabel->setText(privateConsoleText("Room Name"));
-        linkLabel->setText(privateConsoleText("Regenerate room link"));
-        historyLabel->setText(privateConsoleText("Clear chat history"));
-        deletionLabel->setText(privateConsoleText("Delete this room"));
-        passwordHint->setText(privateConsoleText("Only people who know the password can join your chat room."));
-        fields->requirePasswordCheckBox()->setText(QCoreApplication::translate("RoomsBrowser", "Require a password"));
-        fields->passwordEdit()->setPlaceholderText(QCoreApplication::translate("RoomsBrowser", "Password"));
-        deletePictureLink->setText(privateConsoleText("Delete"));
-        regenerateButton->setText(privateConsoleText("Regenerate"));
-        clearButton->setText(privateConsoleText("Clear"));
-        deleteRoomButton->setText(privateConsoleText("Delete"));
-        saveButton->setText(privateConsoleText("Save Changes"));
-        cancelButton->setText(privateConsoleText("Cancel"));
+        fields->requirePasswordCheckBox()->setText(privateConsoleBrowserText("Require a password"));
+        fields->passwordEdit()->setPlaceholderText(privateConsoleBrowserText("Password"));
+        // Underlined by its font, so the text stays plain.
+        deletePictureLink->setText(privateConsoleGeneralText("Delete"));
+        regenerateButton->setText(privateConsoleBrowserText("Regenerate"));
+        deleteRoomButton->setText(privateConsoleGeneralText("Delete"));
+        clearButton->setText(privateConsoleOwnText("Clear"));
+        cancelButton->setText(privateConsoleGeneralText("Cancel"));
+        saveButton->setText(privateConsoleBrowserText("Save Changes"));
+        roomNameLabel->setText(privateConsoleBrowserText("Room Name"));
+        linkLabel->setText(privateConsoleBrowserText("Regenerate room link"));
+        historyLabel->setText(privateConsoleOwnText("Clear chat history"));
+        deletionLabel->setText(privateConsoleBrowserText("Delete this room"));
+        passwordHint->setText(privateConsoleBrowserText("Only people who know the password can join your chat room."));
     }
 };
 
@@ -305,11 +317,14 @@ PrivateAdminConsoleWidget::PrivateAdminConsoleWidget()
     actionRow(d->historyIcon, d->historyLabel, d->clearSpinner, d->clearButton);
     separatorBlock(20);
     actionRow(d->deletionIcon, d->deletionLabel, nullptr, d->deleteRoomButton);
+    column->addSpacing(dpiScaledY(30));
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(dpiScaledX(10));
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
     buttons->addStretch(1);
     buttons->addWidget(d->cancelButton);
+    buttons->addSpacing(dpiScaledX(13));
     buttons->addWidget(d->saveButton);
     column->addLayout(buttons);
     d->retranslate();

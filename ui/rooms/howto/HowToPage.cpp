@@ -1,6 +1,7 @@
 #include "ui/rooms/howto/HowToPage.h"
 
 #include "diduda/PlainText.h"
+#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
@@ -26,24 +27,31 @@ HowToPage::HowToPage(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
-    picture_->setFixedSize(helpers::dpiScaledSize(QSize(365, 227)));
-    picture_->setScaledContents(true);
+    const QSize animation = helpers::dpiScaledSize(QSize(365, 227));
+    picture_->setFixedSize(animation);
+    movie_->setBackgroundColor(Qt::white);
+    movie_->setScaledSize(animation);
     picture_->setMovie(movie_);
-    title_->setFont(robotoMediumFontPt(14));
-    title_->setTextColor(QColor(QStringLiteral("#1A1D1F")));
-    title_->setAlignment(Qt::AlignHCenter);
-    text_->setFont(robotoNormalFontPt(11));
-    text_->setTextColor(QColor(0, 0, 0, 140));
-    text_->setAlignment(Qt::AlignHCenter);
+    title_->setMinimumSize(helpers::dpiScaledSize(QSize(40, 29)));
+    title_->setMaximumSize(helpers::dpiScaledSize(QSize(450, 58)));
+    title_->setFont(robotoLightFontPt(18));
+    title_->setTextColor(blackAlpha204());
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+    text_->setMinimumSize(helpers::dpiScaledSize(QSize(40, 15)));
+    text_->setMaximumSize(helpers::dpiScaledSize(QSize(450, 45)));
+    text_->setFont(robotoNormalFontPt(10));
+    text_->setTextColor(blackAlpha204());
+    text_->setAlignment(Qt::AlignCenter);
     text_->setWordWrap(true);
-    text_->setFixedWidth(dpiScaledX(400));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, dpiScaledY(20), 0, 0);
-    layout->setSpacing(dpiScaledY(10));
-    layout->addWidget(picture_, 0, Qt::AlignHCenter);
-    layout->addSpacing(dpiScaledY(8));
-    layout->addWidget(title_, 0, Qt::AlignHCenter);
-    layout->addWidget(text_, 0, Qt::AlignHCenter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picture_, 0, Qt::AlignHCenter | Qt::AlignTop);
+    layout->addSpacing(dpiScaledY(23));
+    layout->addWidget(title_, 0, Qt::AlignHCenter | Qt::AlignTop);
+    layout->addSpacing(dpiScaledY(16));
+    layout->addWidget(text_, 0, Qt::AlignHCenter | Qt::AlignTop);
     layout->addStretch();
 }
 
@@ -84,9 +92,16 @@ void HowToPage::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+namespace {
+constexpr int kDots = 4;
+constexpr int kDotDiameter = 6;
+constexpr int kDotSpacing = 24;
+} // namespace
+
 HowToPaginator::HowToPaginator(QWidget* parent)
     : QWidget(parent)
 {
+    setMinimumSize(kDots * kDotDiameter + (kDots - 1) * kDotSpacing, kDotDiameter);
 }
 
 void HowToPaginator::setCurrentIndex(int page)
@@ -108,12 +123,13 @@ void HowToPaginator::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const int diameter = dpiScaledX(6);
-    for (int page = 0; page < 4; ++page) {
+    // 24 px between the dots: their left edges lie one diameter and one spacing apart.
+    const int diameter = dpiScaledX(kDotDiameter);
+    const int step = dpiScaledX(kDotDiameter + kDotSpacing);
+    for (int page = 0; page < kDots; ++page) {
         painter.setBrush(
             page == current_ ? QColor(QStringLiteral("#31ACFF")) : QColor(QStringLiteral("#BDBDBD")));
-        painter.drawEllipse(
-            QRect(page * dpiScaledX(24) + dpiScaledX(9), (height() - diameter) / 2, diameter, diameter));
+        painter.drawEllipse(QRect(page * step, 0, diameter, dpiScaledY(kDotDiameter)));
     }
 }
 

@@ -102,17 +102,19 @@ PrivateRoomButtonsPanel::PrivateRoomButtonsPanel()
         &Panel::camButtonClicked, &Panel::cameraMenuRequested);
     d->chatButton = icon("bottom_button_chat_icon", "Toggle Chat Visibility", &Panel::chatButtonClicked);
     const QSize dotSize = helpers::dpiScaledSize(QSize(13, 13));
-    QPixmap dot(dotSize);
+    // Drawn in device pixels: the dot widget shows its picture at the picture's logical size.
+    QPixmap dot(helpers::toDevicePixels(dotSize));
+    dot.setDevicePixelRatio(helpers::devicePixelRatio());
     dot.fill(Qt::transparent);
     {
         QPainter painter(&dot);
         painter.setPen(Qt::NoPen);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(privatePanelColour);
-        painter.drawEllipse(dot.rect());
+        painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(dotSize)));
         painter.setBrush(QColor(235, 87, 87));
-        painter.drawEllipse(QPointF(dot.width() / 2.0, dot.height() / 2.0), dot.width() / 2.0 - helpers::dpiScaledX(2),
-            dot.height() / 2.0 - helpers::dpiScaledY(2));
+        painter.drawEllipse(QPointF(dotSize.width() / 2.0, dotSize.height() / 2.0),
+            dotSize.width() / 2.0 - helpers::dpiScaledX(2), dotSize.height() / 2.0 - helpers::dpiScaledY(2));
     }
     d->chatUnreadDot = new widgets::PixmapWidget(dot, this);
     d->chatUnreadDot->setFixedSize(dotSize);
@@ -162,8 +164,8 @@ QRect PrivateRoomButtonsPanel::menuButtonGlobalRect() const
 void PrivateRoomButtonsPanel::showChatUnreadDot()
 {
     // Over the chat button's top-right corner.
-    const QRect chat = d->chatButton->geometry();
-    d->chatUnreadDot->move(chat.right() - d->chatUnreadDot->width() + helpers::dpiScaledX(3), chat.top() - helpers::dpiScaledY(3));
+    const QPoint corner = d->chatButton->geometry().topRight();
+    d->chatUnreadDot->move(corner.x() - helpers::dpiScaledX(11), corner.y() - helpers::dpiScaledY(2));
     d->chatUnreadDot->show();
     d->chatUnreadDot->raise();
 }

@@ -22,6 +22,7 @@
 #include "diduda/LineEdit.h"
 #include "diduda/List.h"
 #include "domain/gateway/GiftRecords.h"
+#include "duzi/display/DisplayScale.h"
 
 #include "support/NullRoomAdminConsole.h"
 #include "support/QtPrinters.h"
@@ -200,6 +201,29 @@ TEST_F(AdminConsoleTabsTest, MakeAdminByKeyboardAndTheAnswers)
     // Return on an empty field still asks (the console answers the empty nickname with a failure).
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(console->calls.last(), QStringLiteral("makeAdmin()"));
+}
+
+// "Make Admin" is a pill at any dpi: at 192 dpi its corners round by 23, so 4 px in from its corner
+// the page shows through.
+TEST_F(AdminConsoleTabsTest, MakeAdminStaysAPillOnAHighDpiScreen)
+{
+    auto session = joinedAsAdmin(0);
+    overrideDisplayMetrics(192, 192, 1.0);
+    struct ScreenBack
+    {
+        ~ScreenBack() { resetDisplayMetrics(); }
+    } screenBack;
+    {
+        ui::rooms::ac::AdminsTab tab(console, session);
+        auto* button = child<diduda::FlatButton>(&tab, "AdminsTab_MakeAdmin");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->height(), 46);
+        QImage picture(button->size(), QImage::Format_ARGB32);
+        picture.fill(QColor(255, 0, 255));
+        button->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(picture.pixelColor(4, 4), QColor(255, 0, 255)) << "outside the rounding";
+        EXPECT_NE(picture.pixelColor(0, 23), QColor(255, 0, 255)) << "its border half way down";
+    }
 }
 
 TEST_F(AdminConsoleTabsTest, UnansweredMakeAdminGivesTheFieldBack)

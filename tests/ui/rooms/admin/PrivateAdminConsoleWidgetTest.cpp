@@ -1,13 +1,22 @@
-// The private console window's history row while the history is being cleared.
+// The private console window: its history row while the history is being cleared, where its texts
+// come from, its lines and the room its buttons keep.
 
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 
+#include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
+#include "diduda/Separator.h"
 #include "ui/controls/SpinnerWithBg.h"
+#include "ui/rooms/browser/RoomFields.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QLayout>
+#include <QTranslator>
 
 namespace {
 
@@ -42,6 +51,84 @@ TEST(PrivateAdminConsoleWidget, ClearingHistoryShowsAWhiteArcOverAGreyRing)
     window.setClearingHistory(false);
     EXPECT_FALSE(window.isClearingHistory());
     EXPECT_TRUE(clear->isEnabled());
+}
+
+// Answers every text with the context it was looked up in, so a test sees which catalogue it reads.
+class ContextTaggingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(sourceText);
+    }
+};
+
+diduda::FlatButton* buttonNamed(const QWidget& window, const char* name)
+{
+    return window.findChild<diduda::FlatButton*>(QString::fromLatin1(name));
+}
+
+TEST(PrivateAdminConsoleWidget, TextsComeFromTheFormsAndCommonWordsTheyShare)
+{
+    ui::rooms::PrivateAdminConsoleWidget window;
+    window.setRoomName(QStringLiteral("Den"));
+    ContextTaggingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents(); // the language change arrives
+    QStringList shown;
+    for (const auto* text : window.findChildren<diduda::PlainText*>())
+        shown << text->text();
+    for (const auto* button : window.findChildren<diduda::FlatButton*>())
+        shown << button->text();
+    const auto* fields = window.roomFields();
+    shown << fields->requirePasswordCheckBox()->text() << fields->passwordEdit()->placeholderText()
+          << window.windowTitle();
+    const auto* deletePicture = window.findChild<diduda::PlainText*>(QStringLiteral("PrivateConsole_DeletePicture"));
+    const auto* deleteRoom = buttonNamed(window, "PrivateConsole_DeleteRoom");
+    ASSERT_TRUE(deletePicture && deleteRoom);
+    EXPECT_EQ(deletePicture->text(), QStringLiteral("General|Delete"));
+    EXPECT_EQ(deleteRoom->text(), QStringLiteral("General|Delete"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+
+    const QStringList expected {
+        "RoomsBrowser|Require a password",
+        "RoomsBrowser|Password",
+        "RoomsBrowser|Regenerate",
+        "AdminConsole|Clear",
+        "General|Cancel",
+        "RoomsBrowser|Save Changes",
+        "RoomsBrowser|Room Name",
+        "RoomsBrowser|Regenerate room link",
+        "AdminConsole|Clear chat history",
+        "RoomsBrowser|Delete this room",
+        "RoomsBrowser|Only people who know the password can join your chat room.",
+        "General|Admin Console: Den",
+    };
+    for (const QString& text : expected)
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " among " << shown.join(", ").toStdString();
+}
+
+TEST(PrivateAdminConsoleWidget, LinesAndTheButtonRowsRoom)
+{
+    ui::rooms::PrivateAdminConsoleWidget window;
+    const auto lines = window.findChildren<diduda::Separator*>();
+    ASSERT_EQ(lines.size(), 4);
+    for (const auto* line : lines)
+        EXPECT_EQ(line->color(), QColor(QStringLiteral("#E1E1E1")));
+
+    // Laid out as tight as it goes, the buttons still keep their distance from the last row.
+    auto* content = lines.first()->parentWidget();
+    ASSERT_TRUE(content && content->layout());
+    QLayout* column = content->layout();
+    column->setGeometry(QRect(QPoint(0, 0), QSize(content->width(), column->minimumSize().height())));
+    const auto* deleteRoom = buttonNamed(window, "PrivateConsole_DeleteRoom");
+    const auto* cancel = buttonNamed(window, "PrivateConsole_Cancel");
+    const auto* save = buttonNamed(window, "PrivateConsole_Save");
+    ASSERT_TRUE(deleteRoom && cancel && save);
+    EXPECT_EQ(cancel->geometry().top() - (deleteRoom->geometry().bottom() + 1), 30);
+    EXPECT_EQ(save->geometry().left() - (cancel->geometry().right() + 1), 13);
 }
 
 } // namespace
