@@ -254,11 +254,15 @@ void ManagerPrivate::connectGateway()
             s = currentJoin;
         else
             s = q->findSession(data.roomId); // an unrequested answer for a listed room goes to that room
+        bool spontaneous = false;
         if (!s) {
+            qDebug() << "Creating spontaneous room session with roomId: " << data.roomId;
             s = createSession(services.roomInfo ? services.roomInfo(data.roomId)
                                                 : QSharedPointer<Info>::create(data.roomId),
                 kUnrequestedJoinSource);
+            // The room windows follow the session from here, through its join below.
             emit q->roomJoined(data.roomId);
+            spontaneous = true;
         } else {
             eraseSession(joinQueue, s.data());
         }
@@ -270,6 +274,9 @@ void ManagerPrivate::connectGateway()
             s->onAudioConnectAddress(record);
         }
         s->onJoined(data);
+        // A room the service put the user in (an accepted call) comes into view as a chosen one does.
+        if (spontaneous && q->findSession(data.roomId))
+            q->selectRoom(data.roomId, true);
     });
     connect(g, &G::audioConnectIpAndPortReceived, this,
         [this](const brevont::domain::AudioConnectIpAndPortData& data) {
