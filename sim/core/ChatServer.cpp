@@ -540,7 +540,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
-    info.set_credits(user.credits);
+    info.set_credits(creditsOf(user));
     if (stickerPacks.contains(user.uid))
         info.set_sticker_pack_ids(stickerPacks.value(user.uid).join(QLatin1Char(',')).toStdString());
     if (!user.flair.isEmpty())
