@@ -42,7 +42,7 @@ bool userOfLoginKey(const World& world, const QString& key, WorldUser* out)
     return false;
 }
 
-const char* const giftWordUsage = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [TEXT]";
+const char* const giftWordUsage = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [name=NAME] [TEXT]";
 
 } // namespace
 
@@ -86,10 +86,20 @@ QString ChatServer::storeBuyGift(
     QString outcome;
     if (receivers.isEmpty()) {
         outcome = pushGiftControl(QStringLiteral("gift"),
-            QStringLiteral("%1 room %2 group=%3 credits=%4").arg(buyer.uid).arg(giftId).arg(groupId).arg(gift->credits));
+            QStringLiteral("%1 room %2 group=%3 credits=%4 name=%5")
+                .arg(buyer.uid)
+                .arg(giftId)
+                .arg(groupId)
+                .arg(gift->credits)
+                .arg(gift->name));
     } else {
         for (int uid : qAsConst(receivers)) {
-            QString argument = QStringLiteral("%1 %2 %3 credits=%4").arg(buyer.uid).arg(uid).arg(giftId).arg(gift->credits);
+            QString argument = QStringLiteral("%1 %2 %3 credits=%4 name=%5")
+                                   .arg(buyer.uid)
+                                   .arg(uid)
+                                   .arg(giftId)
+                                   .arg(gift->credits)
+                                   .arg(gift->name);
             if (groupId != 0)
                 argument += QStringLiteral(" group=%1").arg(groupId);
             outcome = pushGiftControl(QStringLiteral("gift"), argument);
@@ -163,6 +173,7 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     std::optional<int> credits;
     int groupId = 0;
     QStringList text;
+    QString giftName = QStringLiteral("Gift %1").arg(giftId);
     for (const QString& word : words.mid(3)) {
         const QString key = word.section(QLatin1Char('='), 0, 0);
         bool numeric = false;
@@ -174,13 +185,14 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
             credits = value;
         else if (option && key == QLatin1String("group") && numeric)
             groupId = value;
+        else if (option && key == QLatin1String("name") && !word.section(QLatin1Char('='), 1).isEmpty())
+            giftName = word.section(QLatin1Char('='), 1);
         else if (option)
             return QString::fromLatin1(giftWordUsage);
         else
             text << word;
     }
     const QString message = text.join(QLatin1Char(' '));
-    const QString giftName = QStringLiteral("Gift %1").arg(giftId);
     const std::string timestamp = std::to_string(QDateTime::currentMSecsSinceEpoch());
 
     if (words.at(1) == QLatin1String("room")) {
@@ -201,6 +213,9 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     const qint64 messageId = d->world.addImEvent(sender.uid, receiver.uid,
         QJsonObject { { QStringLiteral("event"),
             QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
+                // The receiver, whom both sides' histories name.
+                { QStringLiteral("user"),
+                    QJsonObject { { QStringLiteral("uid"), receiver.uid }, { QStringLiteral("nick"), receiver.nickname } } },
                 { QStringLiteral("attributes"), attributes } } } });
     SvrSendVgift given;
     given.set_group_id(groupId);

@@ -121,6 +121,16 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
     ASSERT_TRUE(update.ParseFromString(toAlice.back().payload));
     EXPECT_EQ(update.credits(), alice.credits - 100);
 
+    // The history of both names the gift's receiver.
+    const std::string token = sim().world().imHistoryToken(world::alice).toStdString();
+    const auto history = http.Get(("/_brevont/client/v2/im/" + std::to_string(World::conversationKey(world::alice, world::bob))
+        + "/history?access_token=" + token).c_str(),
+        httplib::Headers { { "client_type", "43" }, { "Content-Type", "application/json" } });
+    ASSERT_TRUE(history);
+    const QString records = QString::fromStdString(history->body);
+    EXPECT_TRUE(records.contains(QStringLiteral("\"event\":\"SendVgift\",\"user\":{\"nick\":\"bob\",\"uid\":1002}")))
+        << history->body;
+
     // Cakes until the credits run short: the last is refused and costs nothing.
     int left = alice.credits - 100;
     while (left >= 500) {
