@@ -140,7 +140,11 @@ void ManagerPrivate::addSession(const QSharedPointer<Session>& session)
     connect(
         s, &Session::closed, this, [this, s](bool wasFullyJoined) { onSessionClosed(s, wasFullyJoined); });
     connect(s, &Session::fullyJoined, this, [this, s] { endJoinAttempt(s); });
-    connect(s, &Session::shutdowned, this, [this, s] { endJoinAttempt(s); });
+    connect(s, &Session::shutdowned, this, [this, s] {
+        if (currentJoin.data() == s && !abandonedJoins.contains(s->id()))
+            abandonedJoins.append(s->id());
+        endJoinAttempt(s);
+    });
     connect(s, &Session::passwordVerificationRequested, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::passwordVerificationFailed, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::joinRoomWithPasswordRequested, this, [this, s] { onJoinWithPasswordRequested(s); });
@@ -255,6 +259,11 @@ void ManagerPrivate::connectGateway()
         else
             s = q->findSession(data.roomId); // an unrequested answer for a listed room goes to that room
         bool spontaneous = false;
+        if (!s && abandonedJoins.removeAll(data.roomId) > 0) {
+            qDebug() << "Leaving the room whose join was given up:" << data.roomId;
+            gateway->groupRemove(data.roomId);
+            return;
+        }
         if (!s) {
             qDebug() << "Creating spontaneous room session with roomId: " << data.roomId;
             s = createSession(services.roomInfo ? services.roomInfo(data.roomId)
@@ -350,6 +359,8 @@ void ManagerPrivate::onConnectionLost()
         joinQueue.push_back(currentJoin);
         currentJoin.reset();
     }
+    // A new connection answers nothing that was asked on the old one.
+    abandonedJoins.clear();
     QList<Id> pendingIds;
     for (const auto& s : sessions) {
         if (q->hasPendingJoin(s->id())) {
@@ -400,6 +411,7 @@ void ManagerPrivate::onAboutToLogout()
     selectionHistory.clear();
     joinQueue.clear();
     currentJoin.reset();
+    abandonedJoins.clear();
     joinAnswerTimer.stop();
     if (ignoreList) {
         ignoreList->save();

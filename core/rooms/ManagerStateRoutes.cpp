@@ -24,6 +24,8 @@ void ManagerPrivate::connectRoomStateRoutes()
     G* g = gateway.get();
     connect(g, &G::failedToJoinRoom, this, [this](const dom::RoomJoinFailure& failure) {
         QSharedPointer<Session> s = q->findSession(failure.roomId);
+        if (!s && abandonedJoins.removeAll(failure.roomId) > 0)
+            return; // the join given up was refused: nothing to leave
         if (!s)
             s = currentJoin;
         if (!s) {
@@ -31,6 +33,8 @@ void ManagerPrivate::connectRoomStateRoutes()
             return;
         }
         s->onFailedToJoinRoom(failure);
+        // A refused join has no answer to wait for, whatever the session did with the refusal.
+        abandonedJoins.removeAll(failure.roomId);
     });
     connect(g, &G::publicRoomPasswordRequired, this, [this](const dom::PublicRoomPasswordRequiredData& data) {
         if (!currentJoin) {

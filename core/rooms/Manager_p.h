@@ -65,6 +65,9 @@ public:
     ManagerServices services;
     std::vector<QSharedPointer<Session>> sessions;
     QSharedPointer<Session> currentJoin;
+    // Rooms closed while their join request was out: the service's answer to it is not a room the
+    // service put the user in, and is left again instead of reopening the room.
+    QVector<Id> abandonedJoins;
     std::deque<QSharedPointer<Session>> joinQueue;
     QTimer joinTimer;
     QTimer joinAnswerTimer;

@@ -234,7 +234,7 @@ std::string storeOutcomePage(const QString& text, bool done)
     const QString close = done ? QStringLiteral("<script>setTimeout(function () {"
                                                 " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
                                                 " QtBridge.closeWindow(); }, 1500);</script>")
-                               : QString();
+                               : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head><body>"
                           "<p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
         .arg(done ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
