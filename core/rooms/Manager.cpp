@@ -141,7 +141,7 @@ void ManagerPrivate::addSession(const QSharedPointer<Session>& session)
         s, &Session::closed, this, [this, s](bool wasFullyJoined) { onSessionClosed(s, wasFullyJoined); });
     connect(s, &Session::fullyJoined, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::shutdowned, this, [this, s] {
-        if (currentJoin.data() == s && !abandonedJoins.contains(s->id()))
+        if (currentJoin.data() == s && refusedJoin.data() != s && !abandonedJoins.contains(s->id()))
             abandonedJoins.append(s->id());
         endJoinAttempt(s);
     });
@@ -175,6 +175,7 @@ void ManagerPrivate::processJoinQueue()
         if (next->isFullyJoined())
             continue; // nothing to send: the next one may go at once
         currentJoin = next;
+        refusedJoin.clear();
         if (!next->join()) {
             // No request went out, so no answer will end this attempt.
             currentJoin.reset();

@@ -32,9 +32,10 @@ void ManagerPrivate::connectRoomStateRoutes()
             qWarning() << "Received EventFailed but no such room:" << failure.roomId << failure.message;
             return;
         }
+        // A refused join has no answer to wait for, whatever the session does with the refusal.
+        if (s == currentJoin)
+            refusedJoin = s.data();
         s->onFailedToJoinRoom(failure);
-        // A refused join has no answer to wait for, whatever the session did with the refusal.
-        abandonedJoins.removeAll(failure.roomId);
     });
     connect(g, &G::publicRoomPasswordRequired, this, [this](const dom::PublicRoomPasswordRequiredData& data) {
         if (!currentJoin) {

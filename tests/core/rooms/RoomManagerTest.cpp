@@ -197,6 +197,21 @@ TEST_F(RoomManagerTest, JoinAnswersNobodyWaitsFor)
         answer(9);
         EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomJoined(9)", "roomSelected(9)" }));
     }
+    log.clear();
+    {
+        SCOPED_TRACE("a refused join closed afterwards waits for no answer");
+        manager->joinRoom(RoomId::fromTableId(10), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().contains(QStringLiteral("join(10)")); }, 2000));
+        brevont::domain::RoomJoinFailure refused;
+        refused.roomId = RoomId::fromTableId(10);
+        refused.message = QStringLiteral("This room does not exist.");
+        emit gateway->failedToJoinRoom(refused);
+        if (const auto s = manager->findSession(RoomId::fromTableId(10)))
+            s->close();
+        log.clear();
+        answer(10);
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomJoined(10)", "roomSelected(10)" }));
+    }
 }
 
 TEST_F(RoomManagerTest, UnansweredJoinEndsAsRefused)
