@@ -3,6 +3,7 @@
 #include "diduda/WindowGeometryController_p.h"
 #include "duzi/display/DisplayScale.h"
 
+#include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,6 +59,31 @@ QPoint topLeftWithin(const QRect& frame, const QRect& area)
     const int x = qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width()));
     const int y = qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height()));
     return { x, y };
+}
+
+// The window's own rectangle as the toolkit's geometry bytes carry it (format 3 and later), when
+// it was saved neither maximised nor full screen.
+std::optional<QRect> savedNormalRect(const QByteArray& geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (magic != 0x1D9D0CB || major < 3)
+        return std::nullopt;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    qint32 screenWidth = 0;
+    QRect rect;
+    stream >> frame >> normal >> screen >> maximized >> fullScreen >> screenWidth >> rect;
+    if (stream.status() != QDataStream::Ok || maximized || fullScreen || !rect.isValid())
+        return std::nullopt;
+    return rect;
 }
 
 } // namespace
@@ -126,8 +152,14 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
 {
     if (!d->window)
         return;
-    if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry()))
+    if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry())) {
+        // The toolkit keeps room above a window for a title bar it assumes; a window that draws
+        // its own header has none, and goes back exactly where it was.
+        const std::optional<QRect> saved = savedNormalRect(geometry);
+        if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
+            d->window->setGeometry(*saved);
         return;
+    }
     d->placeByDefault();
 }
 

@@ -140,7 +140,11 @@ void ManagerPrivate::addSession(const QSharedPointer<Session>& session)
     connect(
         s, &Session::closed, this, [this, s](bool wasFullyJoined) { onSessionClosed(s, wasFullyJoined); });
     connect(s, &Session::fullyJoined, this, [this, s] { endJoinAttempt(s); });
-    connect(s, &Session::shutdowned, this, [this, s] { endJoinAttempt(s); });
+    connect(s, &Session::shutdowned, this, [this, s] {
+        if (currentJoin.data() == s && refusedJoin.data() != s && !abandonedJoins.contains(s->id()))
+            abandonedJoins.append(s->id());
+        endJoinAttempt(s);
+    });
     connect(s, &Session::passwordVerificationRequested, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::passwordVerificationFailed, this, [this, s] { endJoinAttempt(s); });
     connect(s, &Session::joinRoomWithPasswordRequested, this, [this, s] { onJoinWithPasswordRequested(s); });
@@ -171,6 +175,7 @@ void ManagerPrivate::processJoinQueue()
         if (next->isFullyJoined())
             continue; // nothing to send: the next one may go at once
         currentJoin = next;
+        refusedJoin.clear();
         if (!next->join()) {
             // No request went out, so no answer will end this attempt.
             currentJoin.reset();
@@ -254,11 +259,20 @@ void ManagerPrivate::connectGateway()
             s = currentJoin;
         else
             s = q->findSession(data.roomId); // an unrequested answer for a listed room goes to that room
+        bool spontaneous = false;
+        if (!s && abandonedJoins.removeAll(data.roomId) > 0) {
+            qDebug() << "Leaving the room whose join was given up:" << data.roomId;
+            gateway->groupRemove(data.roomId);
+            return;
+        }
         if (!s) {
+            qDebug() << "Creating spontaneous room session with roomId: " << data.roomId;
             s = createSession(services.roomInfo ? services.roomInfo(data.roomId)
                                                 : QSharedPointer<Info>::create(data.roomId),
                 kUnrequestedJoinSource);
+            // The room windows follow the session from here, through its join below.
             emit q->roomJoined(data.roomId);
+            spontaneous = true;
         } else {
             eraseSession(joinQueue, s.data());
         }
@@ -270,6 +284,9 @@ void ManagerPrivate::connectGateway()
             s->onAudioConnectAddress(record);
         }
         s->onJoined(data);
+        // A room the service put the user in (an accepted call) comes into view as a chosen one does.
+        if (spontaneous && q->findSession(data.roomId))
+            q->selectRoom(data.roomId, true);
     });
     connect(g, &G::audioConnectIpAndPortReceived, this,
         [this](const brevont::domain::AudioConnectIpAndPortData& data) {
@@ -343,6 +360,8 @@ void ManagerPrivate::onConnectionLost()
         joinQueue.push_back(currentJoin);
         currentJoin.reset();
     }
+    // A new connection answers nothing that was asked on the old one.
+    abandonedJoins.clear();
     QList<Id> pendingIds;
     for (const auto& s : sessions) {
         if (q->hasPendingJoin(s->id())) {
@@ -393,6 +412,7 @@ void ManagerPrivate::onAboutToLogout()
     selectionHistory.clear();
     joinQueue.clear();
     currentJoin.reset();
+    abandonedJoins.clear();
     joinAnswerTimer.stop();
     if (ignoreList) {
         ignoreList->save();

@@ -24,12 +24,17 @@ void ManagerPrivate::connectRoomStateRoutes()
     G* g = gateway.get();
     connect(g, &G::failedToJoinRoom, this, [this](const dom::RoomJoinFailure& failure) {
         QSharedPointer<Session> s = q->findSession(failure.roomId);
+        if (!s && abandonedJoins.removeAll(failure.roomId) > 0)
+            return; // the join given up was refused: nothing to leave
         if (!s)
             s = currentJoin;
         if (!s) {
             qWarning() << "Received EventFailed but no such room:" << failure.roomId << failure.message;
             return;
         }
+        // A refused join has no answer to wait for, whatever the session does with the refusal.
+        if (s == currentJoin)
+            refusedJoin = s.data();
         s->onFailedToJoinRoom(failure);
     });
     connect(g, &G::publicRoomPasswordRequired, this, [this](const dom::PublicRoomPasswordRequiredData& data) {

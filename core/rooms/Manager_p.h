@@ -4,6 +4,7 @@
 
 #include "domain/gateway/RoomVoiceRecords.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -65,6 +66,11 @@ public:
     ManagerServices services;
     std::vector<QSharedPointer<Session>> sessions;
     QSharedPointer<Session> currentJoin;
+    // Rooms closed while their join request was out: the service's answer to it is not a room the
+    // service put the user in, and is left again instead of reopening the room.
+    QVector<Id> abandonedJoins;
+    // The join in flight that the service refused: closing it gives up nothing.
+    QPointer<Session> refusedJoin;
     std::deque<QSharedPointer<Session>> joinQueue;
     QTimer joinTimer;
     QTimer joinAnswerTimer;

@@ -550,7 +550,7 @@ void ChatServerPrivate::signIn(int c, Session& s, const WorldUser& user)
     info.set_max_achievement_level(10);
     info.set_achievement_level(user.achievementLevel);
     info.set_show_ads(user.showAds);
-    info.set_credits(user.credits);
+    info.set_credits(creditsOf(user));
     if (stickerPacks.contains(user.uid))
         info.set_sticker_pack_ids(stickerPacks.value(user.uid).join(QLatin1Char(',')).toStdString());
     if (!user.flair.isEmpty())
@@ -867,7 +867,10 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
     world.user(room.ownerUid, &owner);
     SvrGroupJoin join;
     join.set_group_id(room.groupId);
-    if (room.privateId > 0) {
+    if (room.transientPrivate) {
+        join.set_group_class(1);
+        join.set_private_kind(3);
+    } else if (room.privateId > 0) {
         join.set_group_class(1);
         join.set_private_kind(2);
         join.set_private_id(room.privateId);
@@ -985,8 +988,9 @@ void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGro
 void ChatServerPrivate::leaveRoom(int c, Session& s, int groupId)
 {
     s.rooms.remove(groupId);
+    // Private rooms are not in the world's table: nobody lives in them.
     WorldRoom room;
-    if (!world.roomByGroup(groupId, &room) || room.residents.contains(s.uid))
+    if (world.roomByGroup(groupId, &room) && room.residents.contains(s.uid))
         return;
     for (int other : roomConnections(groupId)) {
         if (sessions.at(other).uid == s.uid)

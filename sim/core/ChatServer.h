@@ -190,6 +190,12 @@ public:
     QString pushGiftControl(const QString& verb, const QString& argument);
     // The sticker packs granted to the user this run, in granting order.
     QStringList stickerPacksOf(int uid) const;
+    // The store pages' actions for the user of a login key: the credits left, a gift bought for
+    // users (or for the room of `groupId` when none is named) and paid from them, a free sticker
+    // pack given; each answers the service's text.
+    std::optional<int> storeCredits(const QString& loginKey) const;
+    QString storeBuyGift(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent);
+    QString storeGetPack(const QString& loginKey, const QString& packId, bool* owned);
     // Sends `uid`'s clients their list entry of the conversation with `other` (201).
     void pushConversation(int uid, int other);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table

@@ -104,11 +104,12 @@ void ChatServerPrivate::openCallRoom(int callerUid, int calleeUid)
     WorldUser callee;
     world.user(callerUid, &caller);
     world.user(calleeUid, &callee);
-    const PrivateRoom call = world.privateRooms().create(
-        callerUid, QStringLiteral("%1 and %2").arg(caller.nickname, callee.nickname), QString());
+    const PrivateRoom call = world.privateRooms().createTransient(
+        callerUid, QStringLiteral("%1 and %2").arg(caller.nickname, callee.nickname));
     WorldRoom room;
     room.groupId = call.groupId;
     room.privateId = call.privateId;
+    room.transientPrivate = true;
     room.name = call.name;
     room.ownerUid = callerUid;
     room.audioChannels = 2;

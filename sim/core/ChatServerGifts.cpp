@@ -4,6 +4,7 @@
 #include "sim/core/ChatServer.h"
 #include "sim/core/ChatServer_p.h"
 
+#include "sim/core/GiftStore.h"
 #include "sim/core/World.h"
 
 #include "ServerEvents.pb.h"
@@ -13,6 +14,8 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace sim {
 
@@ -26,13 +29,111 @@ bool giftWordUser(const World& world, const QString& word, WorldUser* out)
     return numeric ? world.user(uid, out) : world.userByNickname(word, out);
 }
 
-const char* const giftWordUsage = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [TEXT]";
+bool userOfLoginKey(const World& world, const QString& key, WorldUser* out)
+{
+    if (key.isEmpty())
+        return false;
+    for (const WorldUser& user : world.users()) {
+        if (user.loginKey == key) {
+            *out = user;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* const giftWordUsage = "error: gift FROM TO|room GIFTID [seconds=S] [credits=N] [group=G] [name=NAME] [TEXT]";
 
 } // namespace
 
 QStringList ChatServer::stickerPacksOf(int uid) const
 {
     return d->stickerPacks.value(uid);
+}
+
+std::optional<int> ChatServer::storeCredits(const QString& loginKey) const
+{
+    WorldUser user;
+    if (!userOfLoginKey(d->world, loginKey, &user))
+        return std::nullopt;
+    return d->creditsOf(user);
+}
+
+QString ChatServer::storeBuyGift(
+    const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent)
+{
+    *sent = false;
+    WorldUser buyer;
+    if (!userOfLoginKey(d->world, loginKey, &buyer))
+        return QStringLiteral("Please sign in to send gifts.");
+    const auto& gifts = storeGifts();
+    const auto gift = std::find_if(gifts.cbegin(), gifts.cend(), [&](const StoreGift& g) { return g.id == giftId; });
+    if (gift == gifts.cend())
+        return QStringLiteral("This gift is no longer available.");
+    QVector<int> receivers;
+    for (int uid : userIds) {
+        WorldUser receiver;
+        if (uid != buyer.uid && d->world.user(uid, &receiver) && !receivers.contains(uid))
+            receivers.push_back(uid);
+    }
+    if (receivers.isEmpty() && groupId == 0)
+        return QStringLiteral("Choose who gets the gift.");
+    // One gift for each receiver, or one for the room.
+    const int price = gift->credits * std::max(1, static_cast<int>(receivers.size()));
+    const int left = d->creditsOf(buyer);
+    if (left < price)
+        return QStringLiteral("You do not have enough credits to send this gift.");
+    QString outcome;
+    if (receivers.isEmpty()) {
+        outcome = pushGiftControl(QStringLiteral("gift"),
+            QStringLiteral("%1 room %2 group=%3 credits=%4 name=%5")
+                .arg(buyer.uid)
+                .arg(giftId)
+                .arg(groupId)
+                .arg(gift->credits)
+                .arg(gift->name));
+    } else {
+        for (int uid : qAsConst(receivers)) {
+            QString argument = QStringLiteral("%1 %2 %3 credits=%4 name=%5")
+                                   .arg(buyer.uid)
+                                   .arg(uid)
+                                   .arg(giftId)
+                                   .arg(gift->credits)
+                                   .arg(gift->name);
+            if (groupId != 0)
+                argument += QStringLiteral(" group=%1").arg(groupId);
+            outcome = pushGiftControl(QStringLiteral("gift"), argument);
+            if (outcome.startsWith(QLatin1String("error")))
+                break;
+        }
+    }
+    if (outcome.startsWith(QLatin1String("error")))
+        return QStringLiteral("The gift could not be sent.");
+    d->credits.insert(buyer.uid, left - price);
+    SvrMyInfoUpdate update;
+    update.set_is_update(true);
+    update.set_credits(left - price);
+    for (int own : d->connectionsOf(buyer.uid))
+        d->emitEvent(own, update, Svr_MyInfoUpdate);
+    *sent = true;
+    return QStringLiteral("Your %1 is on its way.").arg(gift->name);
+}
+
+QString ChatServer::storeGetPack(const QString& loginKey, const QString& packId, bool* owned)
+{
+    *owned = false;
+    WorldUser user;
+    if (!userOfLoginKey(d->world, loginKey, &user))
+        return QStringLiteral("Please sign in to get stickers.");
+    const QVector<StorePack> packs = storePacks();
+    const auto pack = std::find_if(packs.cbegin(), packs.cend(), [&](const StorePack& p) { return p.id == packId; });
+    if (pack == packs.cend())
+        return QStringLiteral("This sticker pack is no longer available.");
+    *owned = true;
+    if (d->stickerPacks.value(user.uid).contains(packId))
+        return QStringLiteral("You already have %1.").arg(pack->name);
+    pushGiftControl(QStringLiteral("grant-pack"), QStringLiteral("%1 %2").arg(user.uid).arg(packId));
+    return QStringLiteral("%1 is yours.").arg(pack->name);
 }
 
 QString ChatServer::pushGiftControl(const QString& verb, const QString& argument)
@@ -72,6 +173,7 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     std::optional<int> credits;
     int groupId = 0;
     QStringList text;
+    QString giftName = QStringLiteral("Gift %1").arg(giftId);
     for (const QString& word : words.mid(3)) {
         const QString key = word.section(QLatin1Char('='), 0, 0);
         bool numeric = false;
@@ -83,13 +185,14 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
             credits = value;
         else if (option && key == QLatin1String("group") && numeric)
             groupId = value;
+        else if (option && key == QLatin1String("name") && !word.section(QLatin1Char('='), 1).isEmpty())
+            giftName = word.section(QLatin1Char('='), 1);
         else if (option)
             return QString::fromLatin1(giftWordUsage);
         else
             text << word;
     }
     const QString message = text.join(QLatin1Char(' '));
-    const QString giftName = QStringLiteral("Gift %1").arg(giftId);
     const std::string timestamp = std::to_string(QDateTime::currentMSecsSinceEpoch());
 
     if (words.at(1) == QLatin1String("room")) {
@@ -110,6 +213,9 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     const qint64 messageId = d->world.addImEvent(sender.uid, receiver.uid,
         QJsonObject { { QStringLiteral("event"),
             QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
+                // The receiver, whom both sides' histories name.
+                { QStringLiteral("user"),
+                    QJsonObject { { QStringLiteral("uid"), receiver.uid }, { QStringLiteral("nick"), receiver.nickname } } },
                 { QStringLiteral("attributes"), attributes } } } });
     SvrSendVgift given;
     given.set_group_id(groupId);

@@ -107,9 +107,13 @@ QString ChatServer::pushImControl(const QString& verb, const QString& argument)
             if (!s.signedIn || s.uid == from || told.contains(s.uid))
                 continue;
             told.insert(s.uid);
+            WorldUser receiver;
+            d->world.user(s.uid, &receiver);
             const qint64 messageId = d->world.addImEvent(from, s.uid,
                 QJsonObject { { QStringLiteral("event"),
                     QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
+                        { QStringLiteral("user"),
+                            QJsonObject { { QStringLiteral("uid"), s.uid }, { QStringLiteral("nick"), receiver.nickname } } },
                         { QStringLiteral("attributes"), attributes } } } });
             SvrSendVgift given;
             given.set_group_id(0);

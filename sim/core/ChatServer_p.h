@@ -173,6 +173,9 @@ public:
     QHash<int, QVector<QPair<int, QString>>> consoleBanned;
     // Per user: sticker packs granted this run, told at each sign-in.
     QHash<int, QStringList> stickerPacks;
+    // Credits left after buying in the store, over the world's.
+    QHash<int, int> credits;
+    int creditsOf(const WorldUser& user) const { return credits.value(user.uid, user.credits); }
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

@@ -1,8 +1,12 @@
 #include "sim/core/PageService.h"
 
+#include "sim/core/GiftStore.h"
+
 #include <httplib.h>
 
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QUrl>
 
 #include <mutex>
@@ -15,6 +19,13 @@ class PageServicePrivate
 public:
     std::mutex mutex;
     QString checkInMode = QStringLiteral("locked");
+    StoreActions store;
+
+    StoreActions storeActions()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return store;
+    }
 };
 
 namespace {
@@ -153,28 +164,114 @@ bool isProfilePage(const std::string& name)
     return name == "user_miniprofile_url" || name == "foreign";
 }
 
-std::string escapedPageText(const std::string& text)
-{
-    return QString::fromStdString(text).toHtmlEscaped().toStdString();
-}
 
-// The gift store's stand-in: its query items in the order they came, for tests to read.
-std::string storePage(const std::string& name, const std::string& target)
+// The query items of a page address, in the order they came.
+QVector<QPair<QString, QString>> queryItems(const std::string& target)
 {
     const std::string::size_type mark = target.find('?');
     const QStringList items = mark == std::string::npos
         ? QStringList()
         : QString::fromStdString(target.substr(mark + 1)).split(QLatin1Char('&'), Qt::SkipEmptyParts);
-    std::string list;
+    QVector<QPair<QString, QString>> out;
     for (const QString& item : items) {
-        const QString key = QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 0, 0).toUtf8());
-        const QString value = QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 1).toUtf8().replace('+', ' '));
-        list += "<li class=\"query-item\" data-key=\"" + escapedPageText(key.toStdString()) + "\">"
-            + escapedPageText(key.toStdString()) + " = " + escapedPageText(value.toStdString()) + "</li>";
+        out.push_back({ QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 0, 0).toUtf8()),
+            QUrl::fromPercentEncoding(item.section(QLatin1Char('='), 1).toUtf8().replace('+', ' ')) });
     }
-    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name
-        + "</title></head><body style=\"font-family:sans-serif;margin:24px;color:#333\"><h1>" + name
-        + "</h1><p>The gift store of the simulated service.</p><ol id=\"query\">" + list + "</ol></body></html>";
+    return out;
+}
+
+QString queryValue(const QVector<QPair<QString, QString>>& items, const QString& key)
+{
+    for (const auto& item : items) {
+        if (item.first == key)
+            return item.second;
+    }
+    return QString();
+}
+
+QString escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString hiddenField(const QString& name, const QString& value)
+{
+    return QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(name, escaped(value));
+}
+
+const char* const storeStyle = "<style>body{font-family:sans-serif;margin:24px;color:#333}"
+                               "li.item{margin:6px 0}li.item form{display:inline;margin-left:12px}"
+                               "#outcome{font-size:18px}</style>";
+
+// The gift store's stand-in: its query items in the order they came (tests read them), then what it
+// sells to the signed-in user of "lk": the catalogue's gifts for the recipients the address names,
+// or the free sticker packs.
+std::string storePage(const std::string& name, const std::string& target, const StoreActions& actions)
+{
+    const auto items = queryItems(target);
+    QString list;
+    for (const auto& item : items) {
+        list += QStringLiteral("<li class=\"query-item\" data-key=\"%1\">%1 = %2</li>")
+                    .arg(escaped(item.first), escaped(item.second));
+    }
+    const QString lk = queryValue(items, QStringLiteral("lk"));
+    const std::optional<int> credits = actions.credits ? actions.credits(lk) : std::nullopt;
+    QString shop;
+    const bool stickers
+        = name == "get_sticker_self" || queryValue(items, QStringLiteral("prd")) == QLatin1String("stickers");
+    if (!credits) {
+        shop = QStringLiteral("<p id=\"signed-out\">Sign in to shop.</p>");
+    } else if (stickers) {
+        const QString only = name == "get_sticker_self" ? queryValue(items, QStringLiteral("id")) : QString();
+        shop = QStringLiteral("<h2>Sticker packs</h2><ul id=\"packs\">");
+        for (const StorePack& pack : storePacks()) {
+            if (!only.isEmpty() && pack.id != only)
+                continue;
+            shop += QStringLiteral("<li class=\"item pack\" data-id=\"%1\">%2 (free)"
+                                   "<form method=\"post\" action=\"/pages/stickers/get\">%3%4"
+                                   "<button type=\"submit\" id=\"get-%1\">Get</button></form></li>")
+                        .arg(escaped(pack.id), escaped(pack.name), hiddenField(QStringLiteral("lk"), lk),
+                            hiddenField(QStringLiteral("id"), pack.id));
+        }
+        shop += QStringLiteral("</ul>");
+    } else {
+        // A reply goes back to the sender of the gift received; otherwise to the users of "guid"
+        // ("-99": the room of "gid").
+        const bool reply = name == "received_vgift_info";
+        const QString users = reply ? queryValue(items, QStringLiteral("suid")) : queryValue(items, QStringLiteral("guid"));
+        const QString group = reply ? QString() : queryValue(items, QStringLiteral("gid"));
+        shop = QStringLiteral("<h2>Gifts</h2><p id=\"credits\" data-credits=\"%1\">Your credits: %1</p><ul id=\"gifts\">")
+                   .arg(*credits);
+        for (const StoreGift& gift : storeGifts()) {
+            shop += QStringLiteral("<li class=\"item gift\" data-id=\"%1\">%2, %3 credits"
+                                   "<form method=\"post\" action=\"/pages/vgifts/send\">%4%5%6%7"
+                                   "<button type=\"submit\" id=\"send-%1\">Send</button></form></li>")
+                        .arg(gift.id)
+                        .arg(escaped(gift.name))
+                        .arg(gift.credits)
+                        .arg(hiddenField(QStringLiteral("lk"), lk), hiddenField(QStringLiteral("vgift"), QString::number(gift.id)),
+                            hiddenField(QStringLiteral("guid"), users), hiddenField(QStringLiteral("gid"), group));
+        }
+        shop += QStringLiteral("</ul>");
+    }
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name + "</title>" + storeStyle
+        + "</head><body><h1>" + name + "</h1><p>The gift store of the simulated service.</p><ol id=\"query\">"
+        + list.toStdString() + "</ol>" + shop.toStdString() + "</body></html>";
+}
+
+// What a purchase came to: the service's text, and once it went through, the store window closes
+// itself through the client's bridge when the page has one.
+std::string storeOutcomePage(const QString& text, bool done)
+{
+    const QString close = done ? QStringLiteral("<script>setTimeout(function () {"
+                                                " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
+                                                " QtBridge.closeWindow(); }, 1500);</script>")
+                               : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head><body>"
+                          "<p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
+        .arg(done ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
+            done ? QStringLiteral("1") : QStringLiteral("0"), escaped(text), close)
+        .toStdString();
 }
 
 bool isStorePage(const std::string& name)
@@ -193,9 +290,9 @@ PageService::~PageService() = default;
 
 void PageService::installRoutes(httplib::Server& server)
 {
-    server.Get(R"(/pages/([A-Za-z0-9_]+))", [](const httplib::Request& req, httplib::Response& res) {
+    server.Get(R"(/pages/([A-Za-z0-9_]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1].str();
-        res.set_content(isStorePage(name) ? storePage(name, req.target)
+        res.set_content(isStorePage(name) ? storePage(name, req.target, d->storeActions())
                 : isProfilePage(name)     ? profilePage(name)
                 : name == "daily_check_in_page_url" ? std::string(dailyCheckInPage)
                                           : genericPage(name),
@@ -213,6 +310,32 @@ void PageService::installRoutes(httplib::Server& server)
             d->checkInMode = QStringLiteral("unlocked");
         }
         res.set_content(R"({"dayUnlocked":true})", "application/json");
+    });
+    server.Post("/pages/vgifts/send", [this](const httplib::Request& req, httplib::Response& res) {
+        const StoreActions actions = d->storeActions();
+        QVector<int> users;
+        for (const QString& word : QString::fromStdString(req.get_param_value("guid")).split(QLatin1Char(','))) {
+            bool ok = false;
+            const int uid = word.trimmed().toInt(&ok);
+            if (ok && uid > 0)
+                users.push_back(uid);
+        }
+        bool sent = false;
+        const QString text = actions.buyGift
+            ? actions.buyGift(QString::fromStdString(req.get_param_value("lk")),
+                  QString::fromStdString(req.get_param_value("vgift")).toInt(), users,
+                  QString::fromStdString(req.get_param_value("gid")).toInt(), &sent)
+            : QStringLiteral("The store is closed.");
+        res.set_content(storeOutcomePage(text, sent), "text/html; charset=utf-8");
+    });
+    server.Post("/pages/stickers/get", [this](const httplib::Request& req, httplib::Response& res) {
+        const StoreActions actions = d->storeActions();
+        bool owned = false;
+        const QString text = actions.getPack
+            ? actions.getPack(QString::fromStdString(req.get_param_value("lk")),
+                  QString::fromStdString(req.get_param_value("id")), &owned)
+            : QStringLiteral("The store is closed.");
+        res.set_content(storeOutcomePage(text, owned), "text/html; charset=utf-8");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {
@@ -236,6 +359,12 @@ void PageService::installRoutes(httplib::Server& server)
                 res.set_content(R"({"dayUnlocked":false})", "application/json");
             }
         });
+}
+
+void PageService::setStoreActions(StoreActions actions)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->store = std::move(actions);
 }
 
 QString PageService::setCheckInMode(const QString& mode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/core/GiftStore.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,7 +17,9 @@ class PageServicePrivate;
 // The service's web pages and the daily check-in: GET /pages/<name> answers one generic page for
 // every page key of the configuration (home, leaderboard, rewards, discover, check-in, upgrade
 // ...); GET /rewards/api/wallet/streak/dailyCheckIn answers whether today's check-in is still
-// locked. Requests are recorded by the REST server.
+// locked; the store pages (vgifts, get_sticker_self, received_vgift_info) sell the catalogue's
+// gifts and give its sticker packs through POST /pages/vgifts/send and /pages/stickers/get.
+// Requests are recorded by the REST server.
 class PageService
 {
 public:
@@ -28,6 +32,8 @@ public:
     // The control word "checkin MODE": "locked" (the start: {"dayUnlocked":false}), "unlocked"
     // ({"dayUnlocked":true}), "absent" ({}), "500" (HTTP 500). What it did, or "error: ...".
     QString setCheckInMode(const QString& mode);
+    // What the store pages ask of the chat service.
+    void setStoreActions(StoreActions actions);
 
 private:
     std::unique_ptr<PageServicePrivate> d;

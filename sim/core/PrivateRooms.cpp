@@ -90,6 +90,19 @@ PrivateRoom PrivateRooms::create(int ownerUid, const QString& name, const QStrin
     return room;
 }
 
+PrivateRoom PrivateRooms::createTransient(int ownerUid, const QString& name)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    PrivateRoom room;
+    room.privateId = ++lastPrivateId_;
+    room.groupId = kPrivateGroupIdBase + room.privateId;
+    room.name = name;
+    room.ownerUid = ownerUid;
+    room.transient = true;
+    rooms_.append(room);
+    return room;
+}
+
 bool PrivateRooms::byToken(const QString& joinToken, PrivateRoom* out) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -106,7 +119,7 @@ bool PrivateRooms::byPrivateId(int privateId, PrivateRoom* out) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const PrivateRoom& room : rooms_) {
-        if (room.privateId == privateId) {
+        if (room.privateId == privateId && !room.transient) {
             *out = room;
             return true;
         }
@@ -131,7 +144,7 @@ QVector<PrivateRoom> PrivateRooms::ownedBy(int ownerUid) const
     std::lock_guard<std::mutex> lock(mutex_);
     QVector<PrivateRoom> owned;
     for (const PrivateRoom& room : rooms_) {
-        if (room.ownerUid == ownerUid)
+        if (room.ownerUid == ownerUid && !room.transient)
             owned.append(room);
     }
     return owned;

@@ -24,6 +24,8 @@ struct PrivateRoom
     int ownerUid = 0;
     QString lockword; // empty: not locked
     QString imageName; // empty: no picture uploaded
+    // A call's room: no join token, in nobody's room list, named by its group id alone.
+    bool transient = false;
 };
 
 // The private rooms users created while the service runs. Shared by the relay and HTTP threads.
@@ -31,6 +33,8 @@ class PrivateRooms
 {
 public:
     PrivateRoom create(int ownerUid, const QString& name, const QString& lockword);
+    // The room of an accepted one-to-one call.
+    PrivateRoom createTransient(int ownerUid, const QString& name);
     bool byToken(const QString& joinToken, PrivateRoom* out) const;
     bool byPrivateId(int privateId, PrivateRoom* out) const;
     bool byGroupId(int groupId, PrivateRoom* out) const;

@@ -92,6 +92,34 @@ bool SimService::start(const SimOptions& options, QString* error)
     });
     d->history->setMarkerSendFault(
         [this](httplib::Response& response) { return d->webServices->applyFault(QStringLiteral("marker"), response); });
+    StoreActions store;
+    store.credits = [this](const QString& loginKey) {
+        std::optional<int> credits;
+        d->onRelayThread([&] {
+            if (d->chat)
+                credits = d->chat->storeCredits(loginKey);
+        });
+        return credits;
+    };
+    store.buyGift = [this](const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent) {
+        QString text = QStringLiteral("The store is closed.");
+        *sent = false;
+        d->onRelayThread([&] {
+            if (d->chat)
+                text = d->chat->storeBuyGift(loginKey, giftId, userIds, groupId, sent);
+        });
+        return text;
+    };
+    store.getPack = [this](const QString& loginKey, const QString& packId, bool* owned) {
+        QString text = QStringLiteral("The store is closed.");
+        *owned = false;
+        d->onRelayThread([&] {
+            if (d->chat)
+                text = d->chat->storeGetPack(loginKey, packId, owned);
+        });
+        return text;
+    };
+    d->pages.setStoreActions(std::move(store));
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });
     d->oauth->setPageVisitor([this](const QString& url, const QString& origin, int* status, QString* body) {

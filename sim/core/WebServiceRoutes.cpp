@@ -1,5 +1,7 @@
 #include "sim/core/WebServiceRoutes.h"
 
+#include "sim/core/GiftStore.h"
+
 #include "sim/core/PrivateRooms.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
@@ -182,9 +184,7 @@ void WebServiceRoutesPrivate::rpc(const httplib::Request& request, httplib::Resp
         const QJsonArray entries = !list ? QJsonArray()
             : method == QLatin1String("VGiftWS.getVGCatgList")
             ? QJsonArray { QJsonObject { { QStringLiteral("id"), 1 }, { QStringLiteral("name"), QStringLiteral("Love") } } }
-            : QJsonArray { QJsonObject { { QStringLiteral("id"), 12 }, { QStringLiteral("name"), QStringLiteral("Rose") },
-                               { QStringLiteral("kv_animation"), QStringLiteral("gifts/12.json") } },
-                  QJsonObject { { QStringLiteral("id"), 13 }, { QStringLiteral("name"), QStringLiteral("Cake") } } };
+            : storeGiftList();
         QJsonObject result { { QStringLiteral("retCode"), 0 }, { QStringLiteral("retMsg"), QString() },
             { QStringLiteral("version"), QString::number(catalogueVersion) }, { QStringLiteral("list"), entries } };
         answerWebServiceJson(

@@ -143,6 +143,8 @@ struct WorldRoom
     QHash<int, qint64> readMarkers;
     // Above 0 for a private room, which is joined by its token and has no table.
     int privateId = 0;
+    // A call's room: private, known to its two users by its group id alone.
+    bool transientPrivate = false;
     // Made-up guests who are always present (uids from kCrowdUidBase + 1), for big rooms.
     int crowd = 0;
     // Red-dot text mode: restricted members may not write in the room.

@@ -170,6 +170,50 @@ TEST_F(RoomManagerTest, JoinQueueDoesNotStall)
     }
 }
 
+// A room the service puts the user in (an accepted call) comes into view as a chosen one does;
+// the answer to a join the user gave up, by closing the room while it was out, is left again.
+TEST_F(RoomManagerTest, JoinAnswersNobodyWaitsFor)
+{
+    {
+        SCOPED_TRACE("the service's own join is selected");
+        answer(8);
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomJoined(8)", "roomSelected(8)" }));
+        ASSERT_TRUE(manager->findSession(RoomId::fromTableId(8)));
+        EXPECT_TRUE(manager->findSession(RoomId::fromTableId(8))->isFullyJoined());
+        EXPECT_EQ(manager->selectedRoomId(), RoomId::fromTableId(8));
+    }
+    log.clear();
+    {
+        SCOPED_TRACE("a join closed before its answer is left when the answer comes");
+        manager->joinRoom(RoomId::fromTableId(9), 0);
+        ASSERT_EQ(joinsSoFar(), QStringList { "join(9)" });
+        manager->findSession(RoomId::fromTableId(9))->close();
+        log.clear();
+        answer(9);
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "groupRemove(9)" }));
+        EXPECT_FALSE(manager->findSession(RoomId::fromTableId(9)));
+        // Only that answer: a later join of the service's own is a room again.
+        log.clear();
+        answer(9);
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomJoined(9)", "roomSelected(9)" }));
+    }
+    log.clear();
+    {
+        SCOPED_TRACE("a refused join closed afterwards waits for no answer");
+        manager->joinRoom(RoomId::fromTableId(10), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().contains(QStringLiteral("join(10)")); }, 2000));
+        brevont::domain::RoomJoinFailure refused;
+        refused.roomId = RoomId::fromTableId(10);
+        refused.message = QStringLiteral("This room does not exist.");
+        emit gateway->failedToJoinRoom(refused);
+        if (const auto s = manager->findSession(RoomId::fromTableId(10)))
+            s->close();
+        log.clear();
+        answer(10);
+        EXPECT_EQ(testsupport::lines(log), testsupport::lines({ "roomJoined(10)", "roomSelected(10)" }));
+    }
+}
+
 TEST_F(RoomManagerTest, UnansweredJoinEndsAsRefused)
 {
     answerTimeoutMs = 30;

@@ -374,6 +374,29 @@ TEST(WindowGeometryController, GeometryOffEveryScreenFallsBackToTheDefaults)
     EXPECT_EQ(window.maximumSize(), QSize(1000, 800));
 }
 
+// A window that draws its own header comes back exactly where it was left, also at the screen's
+// top edge, where the toolkit would keep room for a title bar.
+TEST(WindowGeometryController, AFramelessWindowComesBackWhereItWasLeft)
+{
+    const QRect available = QApplication::primaryScreen()->availableGeometry();
+    const QRect rows[] = {
+        QRect(available.topLeft(), QSize(320, 240)),
+        QRect(available.topLeft() + QPoint(40, 0), QSize(400, 300)),
+        QRect(available.topLeft() + QPoint(30, 60), QSize(350, 250)),
+    };
+    for (const QRect& saved : rows) {
+        QWidget source;
+        source.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        source.setGeometry(saved);
+        QWidget window;
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        diduda::WindowGeometryController controller(
+            &window, kGeometryDefaults, diduda::WindowGeometryController::Centered, {});
+        controller.restoreGeometry(source.saveGeometry());
+        EXPECT_EQ(window.geometry(), saved);
+    }
+}
+
 // The main window's sizes at 96 dpi, on screens smaller and larger than they are.
 TEST(WindowGeometryController, WindowsOpenInsideTheScreenAndNeverNeedMoreThanIt)
 {

@@ -200,15 +200,16 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     EXPECT_TRUE(answer.accepted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !joined.empty(); }, kWaitMs));
     const auto room = joined.front();
-    EXPECT_TRUE(room.roomId.isPrivate());
-    EXPECT_GT(room.roomId.privateId(), 0);
+    EXPECT_TRUE(room.roomId.isTransientPrivate());
+    EXPECT_FALSE(room.roomId.hasPrivateId());
     EXPECT_EQ(room.name, QStringLiteral("bob and alice"));
     EXPECT_EQ(room.ownerId, world::bob);
     const auto bobJoined = bob.until(Svr_GroupJoin, kWaitMs);
     ASSERT_FALSE(bobJoined.empty());
     SvrGroupJoin bobsRoom;
     ASSERT_TRUE(bobsRoom.ParseFromString(bobJoined.back().payload));
-    EXPECT_EQ(bobsRoom.private_id(), room.roomId.privateId());
+    EXPECT_EQ(bobsRoom.group_id(), room.roomId.groupId());
+    EXPECT_EQ(bobsRoom.private_kind(), 3);
 }
 
 // A second caller while one call rings: the client declines it at once and the service records the

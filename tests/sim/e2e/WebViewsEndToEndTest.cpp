@@ -17,10 +17,12 @@
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebEventsListener.h"
 #include "data/config/UrlProcessorImpl.h"
+#include "data/deeplinks/WebUrls.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
+#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/NullSettingsRepository.h"
 #include "tests/support/Shots.h"
 #include "tests/support/WorldIds.h"
@@ -28,12 +30,16 @@
 #include "ui/main/DailyCheckinStreakController.h"
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 #include "core/web/WebServices.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/gifts/GiftStorePages.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/widgets/web/PageView.h"
+
+#include "ServerEvents.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +54,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 150;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 6;
+constexpr int kWebViewsOnDisplayTests = 7;
 
 bool webViewsOnDisplay()
 {
@@ -106,6 +112,7 @@ protected:
     {
         roomWindows_.reset();
         browser_.reset();
+        ui::gifts::setGiftStorePages({});
         ui::widgets::web::setPageViewFactory(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (core::Core::instance())
@@ -309,6 +316,56 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
         QTest::qWait(500);
         EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("daily_check_in_card")).isEmpty());
     }
+}
+
+// The gift store a conversation opens for bob sells him a Rose: the page's Send reaches the
+// service, alice's credits drop by its price and bob's client gets the gift.
+TEST_F(WebViewsEndToEnd, OnDisplayTheGiftStoreSellsAGiftToItsRecipient)
+{
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    const int credits = myInfo_->credits();
+    ASSERT_GE(credits, 100);
+    window_.show();
+    // The store's address as start-up composes it, from the configuration.
+    ui::gifts::GiftStorePages pages;
+    pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
+    ui::gifts::setGiftStorePages(pages);
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
+    ui::widgets::web::WebView* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* view : ui::widgets::web::WebViewStaticObject::instance()->webViews()) {
+                if (view->url().path() == QLatin1String("/pages/vgifts"))
+                    page = view;
+            }
+            return page != nullptr;
+        },
+        20000))
+        << "the store page was not opened";
+    // The page's own button, once the page has drawn it.
+    bool clicked = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!clicked)
+                page->runJavaScript(QStringLiteral("(function () { var b = document.getElementById('send-12');"
+                                                   " if (!b) return false; b.click(); return true; })()"),
+                    [&](const QVariant& result) { clicked = result.toBool(); });
+            return clicked;
+        },
+        20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == credits - 100; }, 20000)) << myInfo_->credits();
+    const auto gifts = bob.until(Svr_SendVgift);
+    ASSERT_FALSE(gifts.empty());
+    SvrSendVgift gift;
+    ASSERT_TRUE(gift.ParseFromString(gifts.back().payload));
+    EXPECT_EQ(gift.vgift_id(), 12);
+    EXPECT_EQ(gift.sender_uid(), world::alice);
+    EXPECT_EQ(gift.vgift_name(), "Rose");
+    store.closeAll(true);
 }
 
 TEST(WebViewsEndToEndLauncher, UnderXvfb)

@@ -3,10 +3,14 @@
 // fail while the others answer.
 
 #include "sim/core/World.h"
+#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/WorldIds.h"
 #include "tests/support/sim/SimFixture.h"
 
 #include <httplib.h>
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -70,6 +74,93 @@ TEST_F(GiftStoreRoutesTest, OneCatalogueMethodFailsOnce)
     EXPECT_EQ(call("VGiftWS.getVGSelSts"), 503);
     EXPECT_EQ(call("VGiftWS.getVGSelSts"), 200) << "once";
     EXPECT_TRUE(sim().control(QStringLiteral("fail-next"), QStringLiteral("VGiftWS. 500")).startsWith("error"));
+}
+
+QString pageElement(const std::string& body, const QString& id)
+{
+    const QRegularExpression element(QStringLiteral("id=\"%1\"[^>]*>([^<]*)<").arg(id));
+    return element.match(QString::fromStdString(body)).captured(1);
+}
+
+// The store sells what the catalogue lists to the user of the page's login key: a gift to a user
+// goes out with its price taken from the buyer's credits, a gift the credits do not cover is
+// refused with the service's text, and a free sticker pack becomes the user's.
+TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
+{
+    WorldUser alice;
+    ASSERT_TRUE(sim().world().user(world::alice, &alice));
+    RelayTestClient aliceClient;
+    RelayTestClient bob;
+    ASSERT_TRUE(aliceClient.connectTo(sim().relayPort()));
+    ASSERT_TRUE(aliceClient.startUp());
+    ASSERT_TRUE(aliceClient.signIn(QStringLiteral("alice"), QStringLiteral("secret")));
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    const std::string lk = alice.loginKey.toStdString();
+    httplib::Client http("127.0.0.1", sim().httpPort());
+
+    const auto page = http.Get(("/pages/vgifts?lk=" + lk + "&ggtid=1&guid=1002&ref=kvvgbtnheader").c_str());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(pageElement(page->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(alice.credits));
+    EXPECT_TRUE(page->body.find("id=\"send-12\"") != std::string::npos);
+    EXPECT_TRUE(page->body.find("name=\"guid\" value=\"1002\"") != std::string::npos);
+
+    auto sent = http.Post("/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "12" }, { "guid", "1002" }, { "gid", "" } });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(pageElement(sent->body, QStringLiteral("outcome")), QStringLiteral("Your Rose is on its way."));
+    SvrSendVgift gift;
+    const auto toBob = bob.until(Svr_SendVgift);
+    ASSERT_FALSE(toBob.empty());
+    ASSERT_TRUE(gift.ParseFromString(toBob.back().payload));
+    EXPECT_EQ(gift.vgift_id(), 12);
+    EXPECT_EQ(gift.sender_uid(), world::alice);
+    const auto toAlice = aliceClient.until(Svr_MyInfoUpdate);
+    ASSERT_FALSE(toAlice.empty());
+    SvrMyInfoUpdate update;
+    ASSERT_TRUE(update.ParseFromString(toAlice.back().payload));
+    EXPECT_EQ(update.credits(), alice.credits - 100);
+
+    // The history of both names the gift's receiver.
+    const std::string token = sim().world().imHistoryToken(world::alice).toStdString();
+    const auto history = http.Get(("/_brevont/client/v2/im/" + std::to_string(World::conversationKey(world::alice, world::bob))
+        + "/history?access_token=" + token).c_str(),
+        httplib::Headers { { "client_type", "43" }, { "Content-Type", "application/json" } });
+    ASSERT_TRUE(history);
+    const QString records = QString::fromStdString(history->body);
+    EXPECT_TRUE(records.contains(QStringLiteral("\"event\":\"SendVgift\",\"user\":{\"nick\":\"bob\",\"uid\":1002}")))
+        << history->body;
+
+    // Cakes until the credits run short: the last is refused and costs nothing.
+    int left = alice.credits - 100;
+    while (left >= 500) {
+        sent = http.Post("/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "13" }, { "guid", "1002" } });
+        ASSERT_TRUE(sent);
+        left -= 500;
+    }
+    sent = http.Post("/pages/vgifts/send", httplib::Params { { "lk", lk }, { "vgift", "13" }, { "guid", "1002" } });
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(pageElement(sent->body, QStringLiteral("outcome")),
+        QStringLiteral("You do not have enough credits to send this gift."));
+    const auto again = http.Get(("/pages/vgifts?lk=" + lk + "&guid=1002").c_str());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(pageElement(again->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(left));
+
+    // The sticker store gives the pack away.
+    const auto packs = http.Get(("/pages/vgifts?lk=" + lk + "&prd=stickers").c_str());
+    ASSERT_TRUE(packs);
+    EXPECT_TRUE(packs->body.find("id=\"get-l\"") != std::string::npos);
+    const auto got = http.Post("/pages/stickers/get", httplib::Params { { "lk", lk }, { "id", "l" } });
+    ASSERT_TRUE(got);
+    EXPECT_EQ(pageElement(got->body, QStringLiteral("outcome")), QStringLiteral("Lively is yours."));
+    SvrMyInfoUpdate owned;
+    bool told = false;
+    ReceivedEvent e;
+    while (!told && aliceClient.next(&e)) {
+        if (e.type == Svr_MyInfoUpdate && owned.ParseFromString(e.payload) && owned.has_sticker_pack_ids())
+            told = owned.sticker_pack_ids() == "l";
+    }
+    EXPECT_TRUE(told);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+namespace sim {
+
+// One gift the store sells, at its price in credits.
+struct StoreGift
+{
+    int id = 0;
+    QString name;
+    int credits = 0;
+};
+
+// One sticker pack the store gives away.
+struct StorePack
+{
+    QString id;
+    QString name;
+};
+
+// The gift catalogue: what VGiftWS lists and the store page sells.
+const QVector<StoreGift>& storeGifts();
+// The catalogue as VGiftWS.getVGList answers it.
+QJsonArray storeGiftList();
+// The packs of the sticker catalogue that hold stickers, in the catalogue's order.
+QVector<StorePack> storePacks();
+
+// What the store pages ask of the chat service, for the user of a login key. Each runs on the
+// HTTP thread; an empty hook leaves the store without that action.
+struct StoreActions
+{
+    // The user's credits; none for an unknown key.
+    std::function<std::optional<int>(const QString& loginKey)> credits;
+    // Buys the gift for the users, or for the room of `groupId` when no user is named; the
+    // service's answer and whether the gift went out.
+    std::function<QString(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent)>
+        buyGift;
+    // Gives the pack; the service's answer and whether the user owns it now.
+    std::function<QString(const QString& loginKey, const QString& packId, bool* owned)> getPack;
+};
+
+} // namespace sim

@@ -1,0 +1,349 @@
+// The call roads of the signed-in windows against the simulated service, with bob as a second
+// client: a call placed from a conversation's header and accepted by bob, and bob's call accepted
+// in the incoming window, both end in the call's room in view; the room follows bob's leaving and
+// alice leaves it from her list of active rooms.
+
+#include "EndToEndFixture.h"
+
+#include "core/Core.h"
+#include "core/UsersInfoCache.h"
+#include "core/events/Bus.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/helpers/UserPrivacyChecker.h"
+#include "core/im/ImSessionImpl.h"
+#include "core/im/Manager.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/rooms/Session.h"
+#include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
+#include "data/calls/CallRepositoryImpl.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
+#include "data/gateway/BvlibGateway.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
+#include "data/im/UnreadConversationsImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
+#include "diduda/BaseButton.h"
+#include "diduda/PlainText.h"
+#include "tests/core/router/RouterFakes.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "tests/sim/service/RelayTestClient.h"
+#include "tests/support/Borrowed.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RecordingMediaGateway.h"
+#include "tests/support/RecordingSoundPlayer.h"
+#include "tests/support/Shots.h"
+#include "tests/support/WorldIds.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/helpers/DefaultProfilePictures.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/sounds/Sounds.h"
+
+#include "ClientRequests.pb.h"
+#include "ServerEvents.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using sim::testing::RelayTestClient;
+
+class CallRoadsEndToEnd : public e2etest::EndToEndClient
+{
+protected:
+    void SetUp() override
+    {
+        EndToEndClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        QFile config(configPath());
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        router_ = std::make_shared<core::Router>(
+            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
+            nullptr, nullptr, nullptr);
+        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        auto network = std::make_shared<QNetworkAccessManager>();
+        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(network);
+        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, web_);
+        directory_->setNetworkAccessManager(network);
+        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
+        browser_->setDirectoryGateway(directory_);
+        // The directory's room objects, as the program hands them to the rooms.
+        core::rooms::ManagerServices roomServices = e2etest::roomManagerServices(media_, me_.get());
+        roomServices.roomInfo = [browser = browser_](const core::rooms::Id& id) { return browser->sharedRoomInfo(id); };
+        rooms_ = std::make_shared<core::rooms::Manager>(
+            state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), std::move(roomServices));
+        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
+        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
+        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
+            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get()));
+        zuls_ = std::make_shared<core::managers::ZulManager>(
+            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
+            gateway_, testsupport::borrowed(state_.get()), nullptr);
+        core::im::ImManagerServices imServices;
+        imServices.sessionServices = std::make_shared<core::im::ImSessionServices>();
+        imServices.makeChatHistoryGateway = [web = web_.get()](const QString& imId) {
+            auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+            history->setImId(imId);
+            return history;
+        };
+        imServices.privacyChecker = privacy_.get();
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
+            nullptr, recents_, unread_, gateway_, std::move(imServices));
+        brevont::data::calls::CallServices callServices;
+        callServices.userInfoQuery = userInfo_.get();
+        // The contact list's records, as start-up hands them over.
+        callServices.findContact = [zuls = zuls_.get()](brevont::domain::UserId userId)
+            -> std::optional<brevont::domain::calls::CallPeer> {
+            const auto zul = zuls->findZul(userId);
+            if (!zul)
+                return std::nullopt;
+            brevont::domain::calls::CallPeer peer;
+            peer.userId = userId;
+            peer.nickname = zul->nickname();
+            return peer;
+        };
+        calls_ = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway_, callServices);
+        core::Core::Services services = startCore(router_.get(), me_.get());
+        services.applicationSettingsRepository = &settingsRepository_;
+        services.roomManager = rooms_;
+        services.roomBrowser = browser_;
+        services.webServices = web_;
+        services.userInfoQuery = userInfo_;
+        services.unreadConversations = unread_;
+        services.zulManager = zuls_;
+        services.imManager = im_;
+        services.userPrivacyChecker = privacy_;
+        services.callRepository = calls_;
+        services.userProfilePictureRepository = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
+        services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
+        core::Core::instance()->publish(std::move(services));
+        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
+        ui::ApplicationOptions options;
+        options.quit = [] {};
+        app_ = std::make_unique<ui::Application>(options);
+        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+        ASSERT_NE(main_, nullptr);
+    }
+
+    void TearDown() override
+    {
+        app_.reset();
+        ui::sounds::setPlayer(nullptr);
+        core::Core::destroy();
+        calls_.reset();
+        im_.reset();
+        privacy_.reset();
+        zuls_.reset();
+        recents_.reset();
+        rooms_.reset();
+        browser_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ownsBus_)
+            core::events::Bus::teardown();
+        me_.reset();
+        router_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    // Alice signed in with her main window shown, and bob signed in on the relay.
+    void signInBoth(RelayTestClient& bob)
+    {
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+        app_->mainWindow()->resize(1200, 900);
+        ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+        ASSERT_TRUE(bob.startUp());
+        ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !zuls_->findZul(world::bob).isNull(); }, kWaitMs));
+    }
+
+    template <typename T = QWidget> static T* visibleTopLevel(const QString& objectName)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->objectName() == objectName)
+                return qobject_cast<T*>(top);
+        }
+        return nullptr;
+    }
+
+    static void click(QWidget* button)
+    {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    // The call's room as the main window shows it: the room page in view, its session selected.
+    QSharedPointer<core::rooms::Session> roomInView(const QString& name)
+    {
+        QSharedPointer<core::rooms::Session> found;
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto session = rooms_->findSession(rooms_->selectedRoomId());
+                auto* stack = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("ROOM_STACKED_WIDGET"));
+                if (session && session->info() && session->info()->name() == name && session->isFullyJoined()
+                    && stack && stack->isVisible() && stack->currentWidget() && stack->currentWidget()->isVisible())
+                    found = session;
+                return !found.isNull();
+            },
+            kWaitMs);
+        return found;
+    }
+
+    // The row of the room in alice's list of active rooms, or null.
+    QWidget* activeRoomRow(const QString& name) const
+    {
+        return app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomItem_") + name);
+    }
+
+    static QString labelTexts(QWidget* parent)
+    {
+        QStringList texts;
+        for (auto* label : parent->findChildren<diduda::PlainText*>())
+            texts << label->text();
+        return texts.join(QLatin1Char('|'));
+    }
+
+    testsupport::LogCapture log_;
+    shelltest::ShellSettings settingsRepository_;
+    std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
+    std::shared_ptr<core::Router> router_;
+    std::unique_ptr<core::MyUserInfo> me_;
+    std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
+    std::shared_ptr<core::rooms::RoomBrowser> browser_;
+    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
+    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
+    std::shared_ptr<core::managers::ZulManager> zuls_;
+    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
+    std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
+    std::shared_ptr<core::im::Manager> im_;
+    std::shared_ptr<brevont::data::calls::CallRepositoryImpl> calls_;
+    testsupport::RecordingSoundPlayer::Record sounds_;
+    std::unique_ptr<ui::Application> app_;
+    ui::MainWidgetController* main_ = nullptr;
+};
+
+// Alice calls bob from the header of their conversation and bob accepts: the call window closes,
+// the call's room is in view on alice's side, bob's client joins the same transient room, and no
+// join token is looked for. Bob leaves and alice's room and its row follow; alice then leaves from
+// her row and bob hears of it.
+TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
+{
+    RelayTestClient bob;
+    signInBoth(bob);
+    if (HasFatalFailure())
+        return;
+    main_->interactor()->openIm(world::bob, 0);
+    QWidget* callButton = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* b : app_->mainWindow()->findChildren<QWidget*>(QStringLiteral("IM_AudioButton")))
+                if (b->isVisible())
+                    callButton = b;
+            return callButton != nullptr;
+        },
+        kWaitMs));
+    click(callButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
+    ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+
+    CliInviteToPrivateTransientRoomReply accept;
+    accept.set_type(Cli_InviteToPrivateTransientRoomReply);
+    accept.set_inviter_uid(world::alice);
+    accept.set_accept(true);
+    bob.send(accept);
+
+    const auto session = roomInView(QStringLiteral("alice and bob"));
+    ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+    EXPECT_TRUE(session->info()->id().isTransientPrivate());
+    EXPECT_EQ(visibleTopLevel(QStringLiteral("OutgoingCallWidget")), nullptr);
+    EXPECT_FALSE(log_.contains(QStringLiteral("We cannot find join token for private room ID")))
+        << log_.text().toStdString();
+    const auto bobJoined = bob.until(Svr_GroupJoin, kWaitMs);
+    ASSERT_FALSE(bobJoined.empty());
+    SvrGroupJoin bobsRoom;
+    ASSERT_TRUE(bobsRoom.ParseFromString(bobJoined.back().payload));
+    EXPECT_EQ(bobsRoom.group_id(), session->info()->id().groupId());
+    EXPECT_EQ(bobsRoom.private_kind(), 3);
+    EXPECT_FALSE(bobsRoom.has_private_id());
+
+    QWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = activeRoomRow(QStringLiteral("alice and bob"))) != nullptr; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("2 chatters")); }, kWaitMs))
+        << labelTexts(row).toStdString();
+    EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("call_room_in_view")).isEmpty());
+
+    // Bob hangs up: within a second alice's room counts one chatter.
+    CliGroupRemove leave;
+    leave.set_type(Cli_GroupRemove);
+    leave.set_group_id(bobsRoom.group_id());
+    bob.send(leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("1 chatters")); }, 1000))
+        << labelTexts(row).toStdString();
+    EXPECT_EQ(session->info()->memberCount(), 1);
+
+    // Alice leaves from her row; the room goes out of her list.
+    QWidget* close = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomItem_alice and bob_CloseButton"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseMove(row, row->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return close->isVisible(); }, kWaitMs));
+    click(close);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+}
+
+// Bob calls alice and she accepts in the incoming window: the window closes and the call's room
+// is in view; when alice leaves, bob, still there, hears that she left.
+TEST_F(CallRoadsEndToEnd, AnIncomingCallAcceptedInItsWindowShowsItsRoom)
+{
+    RelayTestClient bob;
+    signInBoth(bob);
+    if (HasFatalFailure())
+        return;
+    CliInviteToPrivateTransientRoom invite;
+    invite.set_type(Cli_InviteToPrivateTransientRoom);
+    invite.set_target_uid(world::alice);
+    bob.send(invite);
+    QWidget* incoming = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; }, kWaitMs));
+    click(incoming->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Accept")));
+
+    const auto session = roomInView(QStringLiteral("bob and alice"));
+    ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+    EXPECT_EQ(visibleTopLevel(QStringLiteral("IncomingCallWidget")), nullptr);
+    EXPECT_FALSE(log_.contains(QStringLiteral("We cannot find join token for private room ID")));
+    ASSERT_FALSE(bob.until(Svr_GroupJoin, kWaitMs).empty());
+
+    session->close();
+    const auto left = bob.until(Svr_GroupLostMember, kWaitMs);
+    ASSERT_FALSE(left.empty());
+    SvrGroupLostMember lost;
+    ASSERT_TRUE(lost.ParseFromString(left.back().payload));
+    EXPECT_EQ(lost.uid(), world::alice);
+    EXPECT_EQ(lost.group_id(), session->info()->id().groupId());
+}
+
+} // namespace
