@@ -93,6 +93,27 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
     EXPECT_FALSE(console.contains("engine library not loaded")) << console.toStdString();
 }
 
+// A local configuration file that does not parse: the program says which file and why, on the
+// console, and ends before it signs anybody in anywhere; it never falls back to the built-in
+// servers.
+TEST_F(ProgramRun, BrokenLocalConfigurationStopsTheStartNamingTheFile)
+{
+    QFile config(home_.filePath("local.json"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(R"({"client": {"qt_log_file": )");
+    config.close();
+    auto p = start({});
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const QString console = QString::fromUtf8(p->readAll());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 2) << console.toStdString();
+    EXPECT_TRUE(console.contains(QStringLiteral("The configuration file %1").arg(home_.filePath("local.json"))))
+        << console.toStdString();
+    EXPECT_TRUE(console.contains(QStringLiteral("is not valid JSON:"))) << console.toStdString();
+    EXPECT_FALSE(console.contains(QStringLiteral("[Startup] ready"))) << console.toStdString();
+    EXPECT_FALSE(console.contains(QStringLiteral("startupData"))) << console.toStdString();
+}
+
 TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
 {
     auto first = start({});
