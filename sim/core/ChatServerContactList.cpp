@@ -10,6 +10,8 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QSet>
+
 #include <cstdlib>
 
 namespace sim {
@@ -61,6 +63,7 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
         if (!numeric || first <= 0 || text.isEmpty())
             return QStringLiteral("error: im UID TEXT");
         int n = 0;
+        QSet<int> receivers;
         for (const auto& [connection, s] : d->sessions) {
             if (!s.signedIn || s.uid == first)
                 continue;
@@ -73,8 +76,12 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
             im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
             im.set_message_id(std::to_string(id));
             d->emitEvent(connection, im, Svr_InstantMessage);
+            receivers.insert(s.uid);
             ++n;
         }
+        // Each receiver's list entry follows with the new unread count, as for a message a client sent.
+        for (const int receiver : receivers)
+            d->pushConversationEntry(receiver, first);
         return QStringLiteral("message from %1 sent to %2 session(s)").arg(first).arg(n);
     }
     if (verb == QLatin1String("crowd")) {
