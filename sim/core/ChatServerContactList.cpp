@@ -67,6 +67,13 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
         for (const auto& [connection, s] : d->sessions) {
             if (!s.signedIn || s.uid == first)
                 continue;
+            // A stranger's first line makes no list entry yet: that conversation stays undecided.
+            bool listed = false;
+            for (const WorldConversation& conv : d->world.conversationsOf(s.uid))
+                listed = listed || conv.low == first || conv.high == first;
+            WorldUser receiver;
+            if (listed || (d->world.user(s.uid, &receiver) && receiver.buddies.contains(first)))
+                receivers.insert(s.uid);
             const qint64 id = d->world.addImLine(first, s.uid, text, QString());
             SvrInstantMessage im;
             WorldUser sender;
@@ -76,10 +83,9 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
             im.set_timestamp(std::to_string(QDateTime::currentMSecsSinceEpoch()));
             im.set_message_id(std::to_string(id));
             d->emitEvent(connection, im, Svr_InstantMessage);
-            receivers.insert(s.uid);
             ++n;
         }
-        // Each receiver's list entry follows with the new unread count, as for a message a client sent.
+        // Each receiver's list entry follows with the new unread count, as a fresh sign-in reads it.
         for (const int receiver : receivers)
             d->pushConversationEntry(receiver, first);
         return QStringLiteral("message from %1 sent to %2 session(s)").arg(first).arg(n);
