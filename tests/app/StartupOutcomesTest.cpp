@@ -29,10 +29,21 @@ protected:
     }
 
     QString logPath() const { return home_.filePath("client.log"); }
-    QString log() const
+    // The configured file, or with every running instance's own file too.
+    QString log(bool allInstances = true) const
     {
-        QFile f(logPath());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        QStringList files { logPath() };
+        if (allInstances) {
+            for (const QString& name : QDir(home_.path()).entryList({ QStringLiteral("client-*.log") }, QDir::Files))
+                files << home_.filePath(name);
+        }
+        QString text;
+        for (const QString& path : files) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
     }
 
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = BREVONT_EXECUTABLE)
@@ -123,6 +134,7 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
     ASSERT_TRUE(QTest::qWaitFor([&] { return log().count("[Startup] ready") == 2; }, 30000))
         << log().toStdString();
     EXPECT_EQ(second->state(), QProcess::Running);
+    EXPECT_EQ(log(false).count("[Startup] ready"), 1) << "each instance writes a file of its own";
     quit(*second);
     EXPECT_EQ(second->exitCode(), 0);
     quit(*first);
