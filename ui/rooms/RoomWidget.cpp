@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include <stdexcept>
 
 namespace ui::rooms {
@@ -349,11 +351,12 @@ bool RoomKeyWatcher::eventFilter(QObject* watched, QEvent* event)
     lastModifiers = int(key->modifiers());
     lastTimestamp = key->timestamp();
     lastWasAutoRepeat = key->isAutoRepeat();
+    consumed = false;
     if (type == QEvent::KeyPress)
         emit room->keyPressed(key->key(), key->modifiers());
     else
         emit room->keyReleased(key->key(), key->modifiers());
-    return false;
+    return std::exchange(consumed, false);
 }
 
 bool RoomWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
@@ -1010,6 +1013,12 @@ void RoomWidget::hideEvent(QHideEvent* event)
 {
     d->updateAds();
     QWidget::hideEvent(event);
+}
+
+void RoomWidget::consumeReportedKey()
+{
+    if (d->keyWatcher)
+        d->keyWatcher->consumed = true;
 }
 
 bool RoomWidget::reportedKeyIsAutoRepeat() const

@@ -67,6 +67,9 @@ public:
     // While keyPressed or keyReleased is being emitted: the key event is an auto-repeated one
     // (X11 repeats a held key as release and press pairs).
     bool reportedKeyIsAutoRepeat() const;
+    // While keyPressed or keyReleased is being emitted: the key goes no further (a push-to-talk
+    // Ctrl+K must not also delete the message box's text up to the end of the line).
+    void consumeReportedKey();
     // 2000 ms unless a test wants it shorter.
     void setSplitterReportInterval(int milliseconds);
 

@@ -587,8 +587,11 @@ void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers mo
             modifierHotkeyHold.stop();
         return;
     }
-    if (hotkey->matches(combination))
+    if (hotkey->matches(combination)) {
         micButton->startPushToTalk();
+        if (roomWidget)
+            roomWidget->consumeReportedKey();
+    }
 }
 
 void RoomWidgetControllerPrivate::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)

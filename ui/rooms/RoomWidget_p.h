@@ -125,6 +125,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool lastWasAutoRepeat = false;
+    // Set by a receiver of the signal: the key is its own, the focused child does not get it.
+    bool consumed = false;
 
 private:
     RoomWidget* room;

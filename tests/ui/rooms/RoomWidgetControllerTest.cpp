@@ -456,10 +456,15 @@ TEST_F(RoomWidgetControllerTest, LetterHotkeyTalksFromTheMessageBox)
         auto* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
         ASSERT_TRUE(box);
         box->setPlainText(QStringLiteral("typed"));
+        QTextCursor start = box->textCursor();
+        start.movePosition(QTextCursor::Start);
+        box->setTextCursor(start);
         gateway->calls.clear();
         key(box, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
         key(box, QEvent::KeyPress, letter, Qt::ControlModifier, false);
         EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
+        EXPECT_EQ(box->toPlainText(), QStringLiteral("typed")) << "the hotkey is not also the box's key";
+        EXPECT_FALSE(box->textCursor().hasSelection());
         key(box, QEvent::KeyRelease, letter, Qt::ControlModifier, false);
         EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" }) << "Ctrl still down";
         key(box, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
