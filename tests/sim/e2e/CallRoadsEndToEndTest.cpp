@@ -111,7 +111,7 @@ protected:
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
             nullptr, recents_, unread_, gateway_, std::move(imServices));
         brevont::data::calls::CallServices callServices;
-        callServices.userInfoQuery = userInfo_.get();
+        callServices.userInfoQuery = userInfo_;
         // The contact list's records, as start-up hands them over.
         callServices.findContact = [zuls = zuls_.get()](brevont::domain::UserId userId)
             -> std::optional<brevont::domain::calls::CallPeer> {
