@@ -107,6 +107,17 @@ void setAttributes(QWidget* window, bool translucent)
         window->setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
+// QWidget::destroy is for the widget and its subclasses; reached through a member pointer, which
+// names it by its own class.
+struct NativeWindow : QWidget
+{
+    static void destroyOf(QWidget* window)
+    {
+        void (QWidget::*destroyNative)(bool, bool) = &NativeWindow::destroy;
+        (window->*destroyNative)(true, true);
+    }
+};
+
 // A window's visual is chosen when its native window is made: it is made again for the new answer.
 void remake(QWidget* window, bool translucent)
 {
@@ -115,8 +126,10 @@ void remake(QWidget* window, bool translucent)
     if (shown)
         window->hide();
     setAttributes(window, translucent);
-    if (QWindow* handle = window->windowHandle())
-        handle->destroy();
+    // Made again through the widget, which also gives it a new backing store: one kept from the old
+    // native window leaves what is drawn with OpenGL (the video windows' pictures) out of the new one.
+    if (window->testAttribute(Qt::WA_WState_Created))
+        NativeWindow::destroyOf(window);
     if (shown && !popup)
         window->show();
 }

@@ -16,21 +16,25 @@ namespace diduda::menu {
 
 namespace {
 
-// An icon-state image at `size`, or at its own DPI-scaled size when `size` is empty.
-QPixmap renderedImage(const base::MultiStateImage& image, const QSize& size = QSize())
+// An icon-state image at its own DPI-scaled size, drawn at the screens' pixel ratio so that it
+// stays sharp on a scaled screen.
+QPixmap renderedImage(const base::MultiStateImage& image)
 {
-    QPixmap pixmap(size.isEmpty() ? image.size() : size);
+    const QSize size = image.size();
+    QPixmap pixmap(devicePixelSize(size));
     if (pixmap.isNull())
         return pixmap;
+    pixmap.setDevicePixelRatio(appDevicePixelRatio());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    image.paint(&painter, pixmap.rect());
+    image.paint(&painter, QRect(QPoint(0, 0), size));
     return pixmap;
 }
 
 QPixmap transparentSquare(int side)
 {
-    QPixmap pixmap(qMax(side, 0), qMax(side, 0));
+    QPixmap pixmap(devicePixelSize(QSize(qMax(side, 0), qMax(side, 0))));
+    pixmap.setDevicePixelRatio(appDevicePixelRatio());
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
@@ -72,8 +76,8 @@ TextAction::Frame::Frame(
         iconImage = std::make_unique<base::MultiStateImage>(iconPath);
         const QPixmap icon = renderedImage(*iconImage);
         iconLabel->setPixmap(icon);
-        iconLabel->setFixedSize(icon.size());
-        iconColumnWidth = icon.width();
+        iconLabel->setFixedSize(deviceIndependentSize(icon.size()));
+        iconColumnWidth = iconLabel->width();
     } else {
         iconLabel->setFixedWidth(iconColumnWidth);
     }
@@ -111,7 +115,7 @@ void TextAction::Frame::updateFromAction()
             mark = renderedImage(check);
         }
         iconLabel->setPixmap(mark);
-        iconLabel->setFixedSize(mark.size());
+        iconLabel->setFixedSize(deviceIndependentSize(mark.size()));
     }
     const bool enabled = action->isEnabled();
     if (iconImage) {

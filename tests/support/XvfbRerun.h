@@ -21,6 +21,8 @@ struct XvfbRerun
     // suppressions. Off for OpenGL: the software driver's compiler registers unwind tables, and
     // the slow unwinder allocating inside the unwinder's own lock hangs the run.
     bool wholeAllocationStacks = true;
+    // QT_SCALE_FACTOR of the second run, for a scaled screen; empty for none.
+    QString scaleFactor;
 };
 
 // True where this run is on an X display already (the second run).

@@ -8,6 +8,7 @@
 #include "ui/widgets/UsernameWidget.h"
 #include "ui/widgets/UsernameWidgetWatcher_p.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEnterEvent>
@@ -71,6 +72,15 @@ UsernameWidgetWatcher::~UsernameWidgetWatcher()
 bool UsernameWidgetWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The card belongs to the name as it is shown: it goes when the name or its window hides, when the
+    // window deactivates, and when a right-click opens the name's menu (whose release the menu takes).
+    if (watched == d->watched
+        && (type == QEvent::Hide || type == QEvent::WindowDeactivate
+            || (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton))) {
+        d->showTimer.stop();
+        hideBadgePopup();
+        return false;
+    }
     if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::MouseButtonRelease)
         return false;
     // A tier is enough: a tier whose assets are missing still gets the pop-up, with no badge name.
@@ -101,6 +111,9 @@ bool UsernameWidgetWatcher::eventFilter(QObject* watched, QEvent* event)
 void UsernameWidgetWatcher::showBadgePopup()
 {
     if (d->popup || !d->anchor)
+        return;
+    // Not over a menu that opened meanwhile, nor for a name that is no longer on screen.
+    if (QApplication::activePopupWidget() || !d->watched->isVisible())
         return;
     QWidget* anchor = d->anchor;
     const QString badgeName = badgeNameOf(d->watched->bigSpenderTier());

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <X11/Xlib.h>
@@ -48,7 +53,7 @@ protected:
 
 TEST(CompositorWatch, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("640x480x24"), QStringLiteral("CompositorWatchOnDisplay.*"), 2, 60,
+    testsupport::XvfbRerun rerun { QStringLiteral("640x480x24"), QStringLiteral("CompositorWatchOnDisplay.*"), 3, 60,
         QStringLiteral("the compositor watch") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -95,6 +100,46 @@ TEST_F(CompositorWatchOnDisplay, AShownWindowIsMadeAgainAndAPopUpCloses)
     EXPECT_FALSE(popup.isVisible());
     own(false);
     EXPECT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
+}
+
+// A window whose pictures are OpenGL surfaces (the video windows) shows them again once made anew.
+TEST_F(CompositorWatchOnDisplay, AWindowOfOpenGLSurfacesShowsThemAgainWhenMadeAgain)
+{
+    class Surface : public QOpenGLWidget
+    {
+    protected:
+        void paintGL() override
+        {
+            QOpenGLFunctions* gl = context()->functions();
+            gl->glClearColor(0.0f, 0.6f, 0.2f, 1.0f);
+            gl->glClear(GL_COLOR_BUFFER_BIT);
+        }
+    };
+    QWidget window;
+    window.setGeometry(50, 50, 200, 150);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto* surface = new Surface;
+    layout->addWidget(surface);
+    diduda::base::applyWindowTranslucency(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = surface->mapToGlobal(surface->rect().center());
+    auto shown = [&] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const QColor pixel = screen.pixelColor(centre);
+        return pixel.green() > 140 && pixel.red() < 30 && pixel.blue() > 30 && pixel.blue() < 80;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(shown, 5000)) << "drawn at first";
+
+    own(true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::translucentWindowsAvailable(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor(shown, 5000)) << "drawn in the window made for the compositor";
+    own(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor(shown, 5000)) << "drawn again once the compositor is gone";
 }
 
 } // namespace

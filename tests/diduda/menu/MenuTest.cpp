@@ -6,6 +6,7 @@
 #include "diduda/menu/TextAction_p.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -13,6 +14,10 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "duzi/display/DisplayScale.h"
+#include "tests/support/Shots.h"
+#include "tests/support/XvfbRerun.h"
 
 using diduda::menu::Menu;
 using diduda::menu::TextAction;
@@ -207,3 +212,56 @@ TEST(MenuSeparator, LineIsInsetAndOnePixelBelowTheMiddle)
 }
 
 } // namespace
+
+// On a screen scaled by two the items' pictures are drawn with twice the pixels, not enlarged.
+void expectDrawnAtPixelRatioTwo(QAction* action)
+{
+    QLabel* icon = frameOf(action)->iconLabel;
+    const QPixmap pixmap = icon->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(pixmap.isNull()) << action->text().toStdString();
+    EXPECT_EQ(pixmap.devicePixelRatio(), 2.0) << action->text().toStdString();
+    EXPECT_EQ(pixmap.size(), icon->size() * 2) << action->text().toStdString();
+}
+
+class MenuIconsAtScaleTwo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay() || appDevicePixelRatio() != 2.0)
+            GTEST_SKIP() << "needs a display scaled by two (run again by MenuIcons.UnderXvfbAtScaleTwo)";
+    }
+
+    QWidget owner;
+    Menu menu { &owner };
+};
+
+TEST_F(MenuIconsAtScaleTwo, AnItemsIconIsDrawnAtTheScreensPixelRatio)
+{
+    expectDrawnAtPixelRatioTwo(menu.addAction(":/assets/checkmark", "Done"));
+    menu.menu()->popup(QPoint(100, 100));
+    QWidget* window = QApplication::activePopupWidget();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Not a design comparison (those are at 96 DPI): the scaled picture, to look at.
+    QDir().mkpath(testsupport::shotsFolder());
+    window->grab().save(testsupport::shotsFolder() + QStringLiteral("/menu-icons-scale-two.png"));
+    window->close();
+}
+
+TEST_F(MenuIconsAtScaleTwo, TheCheckMarkAndItsEmptyColumnToo)
+{
+    QAction* checked = menu.addTextAction("Checked");
+    checked->setCheckable(true);
+    expectDrawnAtPixelRatioTwo(checked);
+    checked->setChecked(true);
+    expectDrawnAtPixelRatioTwo(checked);
+}
+
+TEST(MenuIcons, UnderXvfbAtScaleTwo)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("MenuIconsAtScaleTwo.*"), 2, 120,
+        QStringLiteral("menu icons at scale 2") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
+}

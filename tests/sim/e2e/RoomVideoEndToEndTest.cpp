@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
@@ -413,7 +414,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 15, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 16, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -1182,6 +1183,62 @@ TEST_F(RoomWindowVideoShots, ViewNextVideoFromATileShowsTheNextUnviewedWebcamInT
 
 // A chosen member's webcam opens from every place in the room window that offers it, each reporting
 // where the user asked; a tile's person menu is the video one.
+// "View all" with more webcams than the grid holds: the rest open in windows of their own, in rows
+// that leave the room's header (its title and the menu that leaves it) clear while the screen has
+// room elsewhere, none exactly over another and all inside the screen.
+TEST_F(RoomWindowVideoShots, OverflowWindowsOpenInRowsClearOfTheRoomsHeaderNoneOverAnother)
+{
+    settings->autoOpened = 0;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    // The room window sits at the screen's top-left corner, where the first row of windows would start.
+    QWidget* host = room->window();
+    ASSERT_TRUE(host);
+    host->move(host->pos() - (host->frameGeometry().topLeft() - QGuiApplication::primaryScreen()->availableGeometry().topLeft()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == QGuiApplication::primaryScreen()->availableGeometry().topLeft(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 1; i <= 20; ++i) {
+                if (!viewers->viewer(sim::kCrowdUidBase + i))
+                    return false;
+            }
+            return true;
+        },
+        kWaitMs))
+        << "every webcam is viewed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 8; }, kWaitMs));
+    QTest::qWait(0);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* panel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
+    ASSERT_TRUE(panel && panel->isVisible());
+    const QRect header(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    QVector<QRect> opened;
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        const QRect rect(window->pos(), window->size());
+        EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+        EXPECT_FALSE(rect.intersects(header)) << "over the room's header: " << rect.x() << "," << rect.y();
+        for (const QRect& other : qAsConst(opened))
+            EXPECT_FALSE(std::abs(other.x() - rect.x()) < 25 && std::abs(other.y() - rect.y()) < 25)
+                << rect.x() << "," << rect.y() << " lies over " << other.x() << "," << other.y();
+        opened << rect;
+    }
+    testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty"));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
 TEST_F(RoomWindowVideoShots, AMembersWebcamOpensFromEveryPlaceThatOffersIt)
 {
     settings->autoOpened = 0;

@@ -16,15 +16,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -209,6 +213,54 @@ TEST_F(UsernameWidgetWatcherTest, RightButtonReleaseOnTheNameCloses)
     QTest::mouseRelease(name, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_FALSE(watcher->badgePopup() && watcher->badgePopup()->isVisible());
     QTRY_VERIFY(watcher->badgePopup() == nullptr);
+}
+
+// The card is a tool-tip window above every other: it must not outlive the name as shown.
+TEST_F(UsernameWidgetWatcherTest, GoesWhenTheNamesWindowHidesOrDeactivatesOrItsMenuOpens)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        { "the window hides", [this] { anchor.hide(); } },
+        { "the window deactivates",
+            [this] {
+                QEvent deactivate(QEvent::WindowDeactivate);
+                QCoreApplication::sendEvent(name, &deactivate);
+            } },
+        // The menu opens on the press and takes the release.
+        { "a right-click opens the menu", [this] { QTest::mousePress(name, Qt::RightButton, {}, QPoint(5, 5)); } },
+    };
+    for (const auto& [what, act] : rows) {
+        anchor.show();
+        QPointer<diduda::Popup> popup = hoverUntilShown(QPoint(340, 150));
+        ASSERT_TRUE(popup) << what;
+        act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popup == nullptr; }, 5000)) << what;
+        EXPECT_EQ(watcher->badgePopup(), nullptr) << what;
+    }
+    // A press of the left button keeps it.
+    anchor.show();
+    hoverUntilShown(QPoint(340, 150));
+    QTest::mousePress(name, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(watcher->badgePopup() && watcher->badgePopup()->isVisible());
+}
+
+TEST_F(UsernameWidgetWatcherTest, NoCardOpensOverAMenuOrForANameHiddenMeanwhile)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    // Hovered, then right-clicked before the second is over: the menu is up when the second runs out.
+    watcherEnter(name, QPoint(340, 150));
+    QMenu menu;
+    menu.addAction(QStringLiteral("Send IM"));
+    menu.popup(QPoint(340, 160));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, 5000));
+    QTest::qWait(1300); // nothing may open: only a wait past the second shows that
+    EXPECT_EQ(watcher->badgePopup(), nullptr) << "not over the menu";
+    menu.close();
+
+    watcherEnter(name, QPoint(340, 150));
+    name->hide();
+    QTest::qWait(1300); // nothing may open: only a wait past the second shows that
+    EXPECT_EQ(watcher->badgePopup(), nullptr) << "the name is gone";
 }
 
 TEST_F(UsernameWidgetWatcherTest, LearnMoreOpensOnlyAWebAddress)

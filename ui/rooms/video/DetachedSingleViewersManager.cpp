@@ -11,11 +11,15 @@
 #include "core/video/SingleVideoViewersModel.h"
 #include "core/video/Viewer.h"
 #include "domain/rooms/RoomAdminConsole.h"
+#include "diduda/WindowContainer.h"
+#include "diduda/base/ScreenArea.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/menus/RoomMemberContextMenuController.h"
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/video/DetachedWindowPlacement.h"
 #include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
@@ -81,6 +85,7 @@ public:
     void forget(widgets::DetachedWindow* window);
     QWidget* parentWindowFor(const SlotPtr& slot) const;
     QPoint nextWindowPosition(const QSize& size) const;
+    QVector<QRect> keepClearAreas() const;
     widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
     RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
     RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
@@ -354,25 +359,45 @@ RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createSelfTil
     return tile;
 }
 
+QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
+{
+    // The title bar of the window that holds the room (and of the main window) and the room's top
+    // panel, whose menu leaves the room: a video window opens over them only when nowhere else is free.
+    QVector<QRect> areas;
+    rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
+    QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
+    for (QWidget* host : hosts) {
+        if (!host || !host->isVisible())
+            continue;
+        const QRect frame = host->frameGeometry();
+        auto* container = qobject_cast<diduda::WindowContainer*>(host);
+        const int header = host->geometry().top() - frame.top() + (container ? container->headerHeight() : 0);
+        if (header > 0)
+            areas << QRect(frame.topLeft(), QSize(frame.width(), header));
+    }
+    QWidget* room = current ? current->widget() : nullptr;
+    if (auto* panel = room ? room->findChild<rooms::RoomTopPanelWidget*>() : nullptr; panel && panel->isVisible())
+        areas << QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    return areas;
+}
+
 QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size) const
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (QWidget* main = mainWindow(); main && main->screen())
-        screen = main->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    if (windows.isEmpty())
-        return area.topLeft();
-    widgets::DetachedWindow* last = windows.last();
-    QWidget* lastWindow = last->window();
-    const QMargins margins = last->contentsMargins();
-    const QSize lastSize = lastWindow ? lastWindow->size() : size;
-    QRect candidate(QPoint(last->pos().x() + lastSize.width() - margins.left(), last->pos().y()), size);
-    if (!area.contains(candidate)) {
-        candidate.moveTo(area.left(), candidate.top() + lastSize.height());
-        if (!area.contains(candidate))
-            candidate.moveTo(area.topLeft());
+    DetachedWindowPlacement placement;
+    QWidget* main = mainWindow();
+    if (windows.isEmpty()) {
+        placement.area = diduda::base::availableAreaAt(main ? main->frameGeometry().center() : QPoint());
+    } else {
+        const QWidget* content = windows.last()->contentWidget();
+        placement.area = diduda::base::availableAreaAt(
+            content ? content->mapToGlobal(content->rect().center()) : windows.last()->pos());
+        placement.overlap = windows.last()->contentsMargins().left();
     }
-    return candidate.topLeft();
+    for (widgets::DetachedWindow* window : windows)
+        placement.windows << QRect(window->pos(), window->size());
+    placement.keepClear = keepClearAreas();
+    placement.cascadeStep = helpers::dpiScaledPoint(QPoint(50, 50));
+    return nextDetachedWindowPosition(placement, size);
 }
 
 widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomVideoSlotWidgetInterface* tile)
