@@ -959,6 +959,8 @@ void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGro
     room.privateId = privateRoom.privateId;
     room.name = privateRoom.name;
     room.ownerUid = privateRoom.ownerUid;
+    // The join answer names the room's picture, as for a public room: without it the room shows none.
+    room.imageName = privateRoom.imageName;
     room.audioChannels = 2;
     room.keepsHistory = false;
     room.crowd = privateCrowds.value(privateRoom.groupId);

@@ -370,8 +370,9 @@ TEST_F(RoomActionsServiceTest, ADeletedPrivateRoomPutsItsMembersOut)
 // token is refused and a locked room asks for its password first.
 TEST_F(RoomActionsServiceTest, PrivateRoomsAreJoinedByTheirToken)
 {
-    const PrivateRoom den
-        = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
+    PrivateRoom den = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
+    den.imageName = QStringLiteral("%1_17.jpg").arg(den.privateId);
+    ASSERT_TRUE(sim().world().privateRooms().replace(den));
     const PrivateRoom safe = sim().world().privateRooms().create(
         world::alice, QStringLiteral("Safe"), QStringLiteral("letmein"));
     CliJoinPrivateGroup join;
@@ -393,6 +394,7 @@ TEST_F(RoomActionsServiceTest, PrivateRoomsAreJoinedByTheirToken)
     EXPECT_EQ(answer.private_id(), den.privateId);
     EXPECT_FALSE(answer.has_table_id());
     EXPECT_EQ(answer.group_name(), "Den");
+    EXPECT_EQ(QString::fromStdString(answer.image_name()), den.imageName) << "the room's uploaded picture";
 
     join.set_join_token("no-such-token");
     bob.send(join);
