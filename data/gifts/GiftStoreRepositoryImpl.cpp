@@ -196,6 +196,9 @@ GiftStoreRepositoryImpl::GiftStoreRepositoryImpl(std::shared_ptr<core::MyUserInf
                 d->check();
                 return;
             }
+            // An emptied record (the session ended) is no new level: nothing can be asked without a key.
+            if (me->loginKey().isEmpty())
+                return;
             if (me->achievementValue() == d->achievementValue && me->serviceTier() == d->serviceTier)
                 return;
             d->check();

@@ -444,12 +444,33 @@ void ChatServerPrivate::onPrivateRoomRequest(
     }
     if (privateRoomAdminRequestLacksToken(type, m))
         violation(ViolationKind::BadCredentials, c, type, QStringLiteral("a private-room admin request without a join token"));
+    // A deleted room ends for everybody in it: the members are put out as a closed room puts them
+    // out; the owner's client leaves by itself on the deletion's answer.
+    PrivateRoom deleting;
+    const bool deletes = type == Cli_PrivateRoomAdmin_DeleteRoom
+        && world.privateRooms().byToken(
+            QString::fromStdString(static_cast<const CliPrivateRoomAdmin_DeleteRoom&>(m).join_token()), &deleting);
     QString summary;
     const std::vector<std::string> answers
         = answerPrivateRoomRequest(world.privateRooms(), s.uid, s.nickname, type, m, &summary);
     record(c, type, summary);
     for (const std::string& bytes : answers)
         deliver(c, bytes);
+    PrivateRoom left;
+    if (deletes && !world.privateRooms().byPrivateId(deleting.privateId, &left)) {
+        for (int member : roomConnections(deleting.groupId)) {
+            if (member == c)
+                continue;
+            SvrGroupBounceUID closed;
+            closed.set_uid(0);
+            closed.set_group_id(deleting.groupId);
+            closed.set_action("kick");
+            closed.set_admin_nickname(s.nickname.toStdString());
+            closed.set_message("This room was deleted by its owner.");
+            emitEvent(member, closed, Svr_GroupBounceUid);
+            leaveRoom(member, sessions.at(member), deleting.groupId);
+        }
+    }
 }
 
 void ChatServerPrivate::onStartup(int c, Session& s, const CliStartupData& r)
@@ -979,6 +1000,8 @@ void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGro
     room.privateId = privateRoom.privateId;
     room.name = privateRoom.name;
     room.ownerUid = privateRoom.ownerUid;
+    // The join answer names the room's picture, as for a public room: without it the room shows none.
+    room.imageName = privateRoom.imageName;
     room.audioChannels = 2;
     room.keepsHistory = false;
     room.crowd = privateCrowds.value(privateRoom.groupId);

@@ -355,16 +355,21 @@ void RoomWidgetControllerPrivate::connectSession()
     if (core::youtube::YouTubeManager* youtube = s->youTubeManager()) {
         auto* player = new ui::widgets::web::YoutubeWidgetController(q, roomWidget, s->id());
         youtube->setPlayerController(player);
-        QObject::connect(youtube, &core::youtube::YouTubeManager::playerInitialized, q, [this, player] {
+        // A stopped video leaves the room's layout; the next one that starts brings the player back.
+        auto placePlayer = [this, player] {
             if (!roomWidget || !player->webView())
                 return;
             roomWidget->setYoutubeWidget(player->webView());
             player->webView()->show();
-        });
-        QObject::connect(youtube, &core::youtube::YouTubeManager::playerDeinitialized, q, [this] {
+        };
+        auto removePlayer = [this] {
             if (roomWidget)
                 roomWidget->removeYoutubeWidget();
-        });
+        };
+        QObject::connect(youtube, &core::youtube::YouTubeManager::playerInitialized, q, placePlayer);
+        QObject::connect(youtube, &core::youtube::YouTubeManager::videoStarted, q, placePlayer);
+        QObject::connect(youtube, &core::youtube::YouTubeManager::playerDeinitialized, q, removePlayer);
+        QObject::connect(youtube, &core::youtube::YouTubeManager::videoStopped, q, removePlayer);
     }
     QObject::connect(s, &core::rooms::Session::youWereBanned, q, [this](const QString& admin) {
         passwordPromptOpen = false;

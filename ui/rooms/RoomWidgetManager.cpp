@@ -106,6 +106,18 @@ void RoomWidgetManagerPrivate::onPrivateRoomCreated(int privateId)
         newPrivateRooms.append(id);
 }
 
+// The room no longer exists: staying in it would keep the camera and microphone of a room nobody
+// can reach. Its owner leaves as by Close Room; the service puts the other members out.
+void RoomWidgetManagerPrivate::onPrivateRoomDeleted(int privateId)
+{
+    newPrivateRooms.removeAll(core::rooms::Id::fromPrivateId(privateId));
+    if (!services.rooms)
+        return;
+    if (const QSharedPointer<core::rooms::Session> session
+        = services.rooms->findSession(core::rooms::Id::fromPrivateId(privateId)))
+        session->close();
+}
+
 void RoomWidgetManagerPrivate::onRoomSelected(const core::rooms::Id& roomId)
 {
     RoomWidgetController* controller = q->controllerForRoom(roomId);
@@ -375,6 +387,8 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
     if (auto* privateRooms = d->services.privateRooms) {
         connect(privateRooms, &core::rooms::unlisted::PrivateRoomsApi::roomCreated, d.get(),
             [this](int privateId, const QString&) { d->onPrivateRoomCreated(privateId); });
+        connect(privateRooms, &core::rooms::unlisted::PrivateRoomsApi::roomDeleted, d.get(),
+            [this](int privateId) { d->onPrivateRoomDeleted(privateId); });
     }
     if (d->slidersManager) {
         connect(d->slidersManager.get(), &sliders::Manager::notificationActivated, d.get(),

@@ -58,6 +58,7 @@ public:
     void onRoomSelected(const core::rooms::Id& roomId);
     void onRoomExited(const core::rooms::Id& roomId);
     void onPrivateRoomCreated(int privateId);
+    void onPrivateRoomDeleted(int privateId);
     void updateMultiWindowMode();
     void onMainWindowActiveChanged();
     void onRoomMentionReceived(const QSharedPointer<core::rooms::IInfo>& info,

@@ -2,6 +2,7 @@
 #include "ui/zez/ZezInfoMessage_p.h"
 
 #include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/zez/BoxLook.h"
@@ -11,6 +12,18 @@
 #include <QVBoxLayout>
 
 namespace ui::zez {
+
+namespace {
+
+// In the top right corner, clear of the centred title.
+void placeCloseButton(QWidget* card, QWidget* button)
+{
+    const int margin = dpiScaledX(10);
+    button->move(card->width() - button->width() - margin, dpiScaledY(10));
+    button->raise();
+}
+
+} // namespace
 
 ZezInfoMessage::ZezInfoMessage()
     : d(std::make_unique<ZezInfoMessagePrivate>())
@@ -67,6 +80,17 @@ void ZezInfoMessage::setButtons(const QStringList& captions)
     if (captions.isEmpty())
         return;
     d->okButton->hide();
+    if (!d->closeButton) {
+        d->closeButton = new diduda::IconedButton(QStringLiteral(":/resources/images/common/zez_button_close"), this);
+        d->closeButton->setObjectName(QStringLiteral("ZezInfoMessage_CloseButton"));
+        d->closeButton->setFixedSize(d->closeButton->imageSize());
+        d->closeButton->setAccessibleName(QStringLiteral("Close button (x Symbol)"));
+        d->closeButton->setAccessibleDescription(QStringLiteral("Close button (x Symbol)"));
+        d->closeButton->setCursor(Qt::PointingHandCursor);
+        connect(d->closeButton, &diduda::IconedButton::clicked, this, &ZezInfoMessage::reject);
+        placeCloseButton(this, d->closeButton);
+        d->closeButton->show();
+    }
     for (int i = 0; i < captions.size(); ++i) {
         diduda::FlatButton* button = boxlook::button(captions[i], this);
         button->setObjectName(QStringLiteral("ZezInfoMessage_Button%1").arg(i));
@@ -91,6 +115,13 @@ duzi::base::Reply<bool>* ZezInfoMessage::showOver(QWidget* host)
         show();
     }
     return answer;
+}
+
+void ZezInfoMessage::resizeEvent(QResizeEvent* event)
+{
+    LayeredWidgetNG::resizeEvent(event);
+    if (d->closeButton)
+        placeCloseButton(this, d->closeButton);
 }
 
 bool ZezInfoMessage::handlesKeys() const

@@ -25,6 +25,7 @@ public:
     void setText(const QString& text);
     QString text() const;
     // Replaces the "Ok" button by one button per caption; a click reports its index and accepts.
+    // A close cross in the corner then rejects: declining must not need one of the links.
     void setButtons(const QStringList& captions);
 
     duzi::base::Reply<bool>* showOver(QWidget* host) override;
@@ -32,6 +33,9 @@ public:
 
 signals:
     void buttonClicked(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<ZezInfoMessagePrivate> d;

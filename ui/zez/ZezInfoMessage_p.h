@@ -4,6 +4,7 @@ class QHBoxLayout;
 
 namespace diduda {
 class FlatButton;
+class IconedButton;
 class PlainText;
 } // namespace diduda
 
@@ -15,6 +16,7 @@ public:
     diduda::PlainText* title = nullptr;
     diduda::PlainText* text = nullptr;
     diduda::FlatButton* okButton = nullptr;
+    diduda::IconedButton* closeButton = nullptr;
     QHBoxLayout* buttonRow = nullptr;
 };
 

@@ -5,9 +5,12 @@
 #include "EndToEndFixture.h"
 
 #include "core/router/Router.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
 #include "data/developer/DeveloperRepository.h"
+#include "data/gifts/GiftStoreRepositoryImpl.h"
 #include "sim/core/Recorder.h"
 #include "support/NullSettingsRepository.h"
 #include "tests/core/router/RouterFakes.h"
@@ -18,7 +21,9 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -84,6 +89,49 @@ TEST_F(DeveloperEndpointsEndToEnd, AnEndpointSwitchSignsOutThenStartsUpFromTheOt
     EXPECT_EQ(repository.currentBootstrapEndpoints(), "sim-alt");
     EXPECT_TRUE(repository.serverBootstrapContents().contains(QStringLiteral("\"sim_set\"")));
     EXPECT_TRUE(sim().recorder().violations().isEmpty());
+}
+
+// The sign-out of the switch empties the own user's information, as start-up wires it; the gift
+// store asks nothing for the session that ended, and checks again with the next sign-in's key.
+TEST_F(DeveloperEndpointsEndToEnd, TheGiftStoreAsksNothingAfterTheSwitchSignedOut)
+{
+    QFile file(configPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    QSignalSpy bootstrap(gateway_.get(), &brevont::domain::ServerGateway::bootstrapReceived);
+    core::Router router(std::make_shared<routertest::FakeLocalConfig>(config), gateway_, nullptr, nullptr);
+    ASSERT_TRUE(bootstrap.wait(kWaitMs));
+    auto me = std::make_shared<core::MyUserInfo>(gateway_, settings_);
+    QObject::connect(state_.get(), &core::SessionState::loggedOut, me.get(), [info = me.get()] { info->reset(); });
+    auto web = std::make_shared<core::web::WebServices>(me.get(), &router, gateway_);
+    web->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::shared_ptr<core::SessionState> state(state_.get(), [](core::SessionState*) {});
+    brevont::data::GiftStoreRepositoryImpl store(me, state, web, dir.path());
+    QSignalSpy ready(&store, &brevont::data::GiftStoreRepositoryImpl::dataReady);
+    signInAsAlice();
+    ASSERT_TRUE(ready.wait(kWaitMs)) << "the first session's check";
+    ASSERT_NE(me->achievementValue(), 0) << "alice's level differs from an emptied record's";
+
+    brevont::data::DeveloperRepository::Environment env;
+    env.setExitAction = [](brevont::data::ExitAction) {};
+    env.quit = [] {};
+    env.ask = [](const QString&) { return false; };
+    env.logout = [this] { controller_->logout(); };
+    brevont::data::DeveloperRepository repository(
+        &router, nullptr, state_.get(), std::make_shared<testsupport::NullSettingsRepository>(), nullptr, nullptr, env);
+    bootstrap.clear();
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    repository.setBootstrapEndpoints(QStringLiteral("sim-alt"), repository.bootstrapEndpoints().value(QStringLiteral("sim-alt")));
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(bootstrap.count() > 0, kWaitMs);
+    EXPECT_FALSE(store.isDataReady());
+
+    ready.clear();
+    signInAsAlice();
+    ASSERT_TRUE(ready.wait(kWaitMs)) << "the next session's check";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
 } // namespace

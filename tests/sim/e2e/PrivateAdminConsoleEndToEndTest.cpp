@@ -32,6 +32,7 @@
 #include "ui/rooms/admin/PrivateAdminConsoleController.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
+#include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/RoomFields.h"
 #include "ui/rooms/models/ModelItem.h"
 #include "ui/rooms/models/MyRoomsModel.h"
@@ -111,8 +112,14 @@ protected:
             request.password = password;
         privateRooms_->create(request);
         ASSERT_TRUE(created.wait(kPrivateConsoleWaitMs) || created.size() == 1);
-        privateId_ = created.front().at(0).toInt();
-        token_ = created.front().at(1).toString();
+        openConsoleOfCreated(created.front().at(0).toInt(), created.front().at(1).toString());
+    }
+
+    // A session and an admin console for alice's room just created.
+    void openConsoleOfCreated(int privateId, const QString& token)
+    {
+        privateId_ = privateId;
+        token_ = token;
         ASSERT_TRUE(QTest::qWaitFor([&] { return browser_->joinToken(privateId_) == token_
                                                  || (browser_->joinTokenRepository()
                                                      && browser_->joinTokenRepository()->tokenFor(privateId_) == token_); },
@@ -547,6 +554,74 @@ protected:
     testsupport::MemoryPictureCache* privateCache_ = nullptr;
     std::unique_ptr<ui::rooms::models::MyRoomsModel> myRooms_;
 };
+
+// The picture chosen on the creation form is the new room's picture as soon as its upload is done:
+// the console shows it with its Delete and My Rooms' tile repaints with it.
+TEST_F(PrivateRoomPictureEndToEnd, APictureChosenAtCreationShowsInTheConsoleAndOnMyRooms)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !me_->loginKey().isEmpty(); }, kPrivateConsoleWaitMs))
+        << "the name checks carry the login key";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("den.png"));
+    QImage chosen(320, 200, QImage::Format_RGB32);
+    chosen.fill(QColor(QStringLiteral("#e0561b")));
+    ASSERT_TRUE(chosen.save(file));
+    ui::widgets::setOpenFileNameAsker(
+        [file](QWidget*, const QString&, const QString&, const QString&, duzi::base::Reply<QString>* reply) {
+            reply->setValue(file);
+            reply->finishLater();
+        });
+
+    // My Rooms follows the directory from before the creation, as on the page beside the form.
+    myRooms_ = std::make_unique<ui::rooms::models::MyRoomsModel>(pictures_);
+    myRooms_->setAdministeredRooms(browser_->administeredRooms());
+    QObject::connect(browser_.get(), &core::rooms::RoomBrowser::administeredChanged, myRooms_.get(),
+        [this] { myRooms_->setAdministeredRooms(browser_->administeredRooms()); });
+    QWidget page;
+    page.resize(900, 700);
+    ui::rooms::CreatePrivateRoomWidgetController creation;
+    QSignalSpy created(privateRooms_.get(), &core::rooms::unlisted::PrivateRoomsApi::roomCreated);
+    QSignalSpy finished(&creation, &ui::rooms::CreatePrivateRoomWidgetController::finished);
+    // The new room is painted at once (the active rooms' row), before its picture is uploaded.
+    QObject::connect(privateRooms_.get(), &core::rooms::unlisted::PrivateRoomsApi::roomCreated, &creation,
+        [this](int privateId) {
+            pictures_->profilePicture(brevont::domain::RoomId::fromPrivateId(privateId), QSize(40, 40));
+        });
+    auto* form = qobject_cast<ui::rooms::CreatePrivateRoomWidget*>(creation.widget(&page));
+    ASSERT_TRUE(form);
+    form->resize(page.size());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ui::rooms::RoomFields* fields = form->fields();
+    fields->roomNameEdit()->setFocus();
+    fields->roomNameEdit()->selectAll();
+    QTest::keyClicks(fields->roomNameEdit(), QStringLiteral("Den"));
+    QTest::mouseClick(form->avatar(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->avatar()->isEmpty(); }, kPrivateConsoleWaitMs)) << "the chosen picture";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->createButton()->isEnabled(); }, kPrivateConsoleWaitMs))
+        << "the service's name check";
+    QTest::mouseClick(form->createButton(), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(kPrivateConsoleWaitMs) || finished.size() == 1) << "created and uploaded";
+    ASSERT_EQ(created.size(), 1);
+    openConsoleOfCreated(created.front().at(0).toInt(), created.front().at(1).toString());
+    ASSERT_FALSE(HasFatalFailure());
+    const QString named = pictureAtService();
+    ASSERT_FALSE(named.isEmpty()) << "the upload reached the service";
+    const QRgb expected = colourOf(named);
+    ASSERT_FALSE(myRoomsPicture().isNull()) << "the new room is one of alice's rooms";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centreOf(myRoomsPicture()) == expected; }, kPrivateConsoleWaitMs))
+        << "My Rooms shows the service's picture " << named.toStdString();
+    ui::rooms::PrivateAdminConsoleWidget* window = loadedWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isDeletePictureVisible());
+    auto* picker = window->findChild<ui::rooms::CreatePrivateRoomWidgetAvatar*>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(centreOf(picker->grab()), expected) << "the console shows the uploaded picture";
+    testsupport::saveShot(window, QStringLiteral("private_console_picture_from_creation"));
+    cancelUnchanged(window);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
 
 // An uploaded picture is the room's picture in the same session: the reopened console shows it with
 // its Delete, My Rooms' tile repaints with it, and a second upload replaces the first everywhere.

@@ -429,6 +429,11 @@ TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndLis
     }
     ASSERT_TRUE(created);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !created->profilePictureName().value_or(QString()).isEmpty(); }, kWaitMs));
+    // The creation asked for the room's information after its upload: one more question, answered in
+    // order on the same connection, lets every earlier answer arrive before the removal.
+    bool answered = false;
+    browser->roomInfos({ created->id() })->subscribe(window_.get(), [&answered](auto*) { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, kWaitMs));
     const QString token = browser->joinToken(created->id().privateId());
     ASSERT_FALSE(token.isEmpty());
     bool removed = false;

@@ -9,7 +9,9 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/zez/VoiceOfGodInteractorImpl.h"
 #include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/Shots.h"
 #include "support/UrlOpenRecorder.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
@@ -143,6 +145,38 @@ TEST_F(ServerMessagesEndToEnd, ButtonsOpenWebLinksOnly)
         else
             EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(row.opened) }));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
+    }
+}
+
+// A message with link buttons can be declined without opening one: its close cross, or Escape,
+// close it and open nothing. The service's text shows as the plain text it is.
+TEST_F(ServerMessagesEndToEnd, AButtonsMessageClosesWithoutOpeningALink)
+{
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https"), QStringLiteral("http") });
+    for (const bool byKey : { false, true }) {
+        SCOPED_TRACE(byKey ? "Escape" : "cross");
+        sim().control(QStringLiteral("buttons"), QStringLiteral("At <b>noon</b> &amp; later|Offer=https://pages.test/offer"));
+        ui::zez::ZezInfoMessage* message = presentedMessage();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), QStringLiteral("At <b>noon</b> &amp; later"));
+        auto* cross = message->findChild<diduda::IconedButton*>(QStringLiteral("ZezInfoMessage_CloseButton"));
+        ASSERT_TRUE(cross);
+        EXPECT_TRUE(cross->isVisible());
+        EXPECT_TRUE(message->rect().contains(cross->geometry())) << "inside the card";
+        if (!byKey)
+            testsupport::saveShot(message, QStringLiteral("buttons_message_with_close"));
+        QPointer<ui::zez::ZezInfoMessage> guarded(message);
+        if (byKey) {
+            message->activateWindow();
+            message->setFocus();
+            QTest::keyClick(message, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(cross, Qt::LeftButton);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
+        EXPECT_TRUE(browser.opened.isEmpty());
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
     }

@@ -34,7 +34,10 @@
 #include "ui/gifts/GiftStorePages.h"
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
+#include "core/youtube/YouTubeManager.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
+#include "ui/rooms/admin/YoutubeWidgets.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/widgets/web/PageView.h"
@@ -44,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QTest>
@@ -54,7 +58,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 150;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 7;
+constexpr int kWebViewsOnDisplayTests = 8;
 
 bool webViewsOnDisplay()
 {
@@ -242,6 +246,55 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsVideoPlaysInThePlayerPage)
     // The page paints its first frames before the shot.
     QTest::qWait(800);
     EXPECT_FALSE(testsupport::saveShot(player->window(), QStringLiteral("room_youtube_player")).isEmpty());
+}
+
+// The room's shared video follows the room's state: a stop takes the player out of the room window
+// (no paused picture left behind), the next video brings it back, and the console's now-playing
+// panel names the video the service started, never the one before.
+TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsPlayerAndNowPlayingFollowTheServicesVideo)
+{
+    browser_ = std::make_unique<core::rooms::RoomBrowser>(gateway_);
+    ui::rooms::RoomWidgetManagerServices windows;
+    windows.rooms = rooms_.get();
+    windows.roomBrowser = browser_.get();
+    windows.settings = &roomSettings_;
+    roomWindows_ = e2etest::shownRoomWindows(windows, hotkey_);
+    const auto lounge = core::rooms::Id::fromTableId(world::loungeTable);
+    rooms_->joinRoom(lounge, 1);
+    QSharedPointer<core::rooms::Session> session;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (session = rooms_->findSession(lounge)) && session->isFullyJoined(); },
+        kWaitMs));
+    ui::rooms::YoutubePlaylistWidgetController playlist(nullptr, [] { return nullptr; });
+    session->youTubeManager()->setPlaylistController(&playlist);
+    const auto player = [] {
+        ui::widgets::web::WebView* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* view = top->findChild<ui::widgets::web::WebView*>(QStringLiteral("Youtube player")))
+                found = view;
+        }
+        return found;
+    };
+    const auto shown = [&] { return player() && player()->isVisible(); };
+
+    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, world::carol, QStringLiteral("clip7"),
+        QStringLiteral("A clip"), 0.0, false));
+    ASSERT_TRUE(QTest::qWaitFor(shown, 30000)) << "the player is placed in the room window";
+    ui::rooms::ac::YoutubeNowPlaying* panel = playlist.nowPlaying();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("clip7"); }, kWaitMs));
+    EXPECT_EQ(panel->title(), QStringLiteral("A clip"));
+
+    // carol stops it: the player leaves the room window.
+    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, world::carol, QString(), QString(), 0.0, true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(); }, kWaitMs)) << "a stopped video is not shown";
+    testsupport::saveShot(roomWindows_->stackedWidget(), QStringLiteral("room_youtube_stopped"));
+
+    // The service starts another video, without its title.
+    ASSERT_TRUE(sim().pushYouTubeControl(world::loungeGroup, world::carol, QStringLiteral("abc1"), QString(), 0.0, false));
+    ASSERT_TRUE(QTest::qWaitFor(shown, kWaitMs)) << "the next video brings the player back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("abc1"); }, kWaitMs));
+    EXPECT_NE(panel->title(), QStringLiteral("A clip")) << "the old video's title stays off the new one";
+    session->youTubeManager()->setPlaylistController(nullptr);
 }
 
 TEST_F(WebViewsEndToEnd, OnDisplayTheRewardsPageLoadsWithTheIssuedKey)

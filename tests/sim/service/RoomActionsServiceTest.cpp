@@ -7,6 +7,8 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <httplib.h>
+
 #include <optional>
 
 namespace sim::testing {
@@ -322,12 +324,55 @@ TEST_F(RoomActionsServiceTest, NotificationLevelsAreConfirmed)
         EXPECT_FALSE(r.summary.contains(den.joinToken));
 }
 
+// Deleting a private room ends it for its members as a closed room ends: each is put out with the
+// service's text and is no longer in it; the owner only gets the deletion's answer.
+TEST_F(RoomActionsServiceTest, ADeletedPrivateRoomPutsItsMembersOut)
+{
+    const PrivateRoom den = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
+    CliJoinPrivateGroup join;
+    join.set_type(Cli_JoinPrivateGroup);
+    join.set_join_token(den.joinToken.toStdString());
+    alice.send(join);
+    ASSERT_FALSE(alice.until(Svr_GroupMember).empty());
+    bob.send(join);
+    ASSERT_FALSE(bob.until(Svr_GroupMember).empty());
+
+    CliPrivateRoomAdmin_DeleteRoom request;
+    request.set_type(Cli_PrivateRoomAdmin_DeleteRoom);
+    request.set_join_token(den.joinToken.toStdString());
+    request.set_request_id(7);
+    alice.send(request);
+    const auto answered = alice.until(Svr_PrivateRoomAdmin_DeleteRoom);
+    ASSERT_FALSE(answered.empty());
+    SvrPrivateRoomAdmin_DeleteRoom answer;
+    ASSERT_TRUE(answer.ParseFromString(answered.back().payload));
+    EXPECT_EQ(answer.private_id(), den.privateId);
+    for (const ReceivedEvent& e : answered)
+        EXPECT_NE(e.type, Svr_GroupBounceUid) << "the owner leaves by itself";
+
+    const auto events = bob.until(Svr_GroupBounceUid);
+    ASSERT_FALSE(events.empty()) << "bob is told";
+    SvrGroupBounceUID out;
+    ASSERT_TRUE(out.ParseFromString(events.back().payload));
+    EXPECT_EQ(out.group_id(), den.groupId);
+    EXPECT_EQ(out.action(), "kick");
+    EXPECT_EQ(out.message(), "This room was deleted by its owner.");
+    // bob is out: a removal of his from that room reaches nobody.
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    const std::string kick = "/sim/control/room/kick?group=" + std::to_string(den.groupId)
+        + "&uid=" + std::to_string(world::bob);
+    const auto res = http.Post(kick.c_str(), "", "text/plain");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+}
+
 // A private room is joined by its token: the answer names it by its private id; an unknown
 // token is refused and a locked room asks for its password first.
 TEST_F(RoomActionsServiceTest, PrivateRoomsAreJoinedByTheirToken)
 {
-    const PrivateRoom den
-        = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
+    PrivateRoom den = sim().world().privateRooms().create(world::alice, QStringLiteral("Den"), QString());
+    den.imageName = QStringLiteral("%1_17.jpg").arg(den.privateId);
+    ASSERT_TRUE(sim().world().privateRooms().replace(den));
     const PrivateRoom safe = sim().world().privateRooms().create(
         world::alice, QStringLiteral("Safe"), QStringLiteral("letmein"));
     CliJoinPrivateGroup join;
@@ -349,6 +394,7 @@ TEST_F(RoomActionsServiceTest, PrivateRoomsAreJoinedByTheirToken)
     EXPECT_EQ(answer.private_id(), den.privateId);
     EXPECT_FALSE(answer.has_table_id());
     EXPECT_EQ(answer.group_name(), "Den");
+    EXPECT_EQ(QString::fromStdString(answer.image_name()), den.imageName) << "the room's uploaded picture";
 
     join.set_join_token("no-such-token");
     bob.send(join);

@@ -66,6 +66,8 @@ public:
         for (ac::YoutubeVideoGrid* grid : { resultsGrid, recentGrid })
             connect(grid, &ac::YoutubeVideoGrid::itemClicked, this,
                 [this](const QString& id, const QString& title, const QPixmap& thumbnail) {
+                    // The title and picture are this video's: its start keeps them.
+                    nowPlaying->setVideoId(id);
                     nowPlaying->setTitle(title);
                     nowPlaying->setThumbnail(thumbnail);
                     emit q->play(id, title, 0);
@@ -117,10 +119,22 @@ public:
         emit q->searchRequested(term);
     }
 
+    // Another video's title never stays on the panel: a new video shows its own title, or none
+    // until its title is known.
+    void takeVideoId(const core::youtube::PlaybackState& state)
+    {
+        if (state.videoId.isEmpty())
+            return;
+        if (nowPlaying->videoId() != state.videoId) {
+            nowPlaying->setTitle(state.title);
+            nowPlaying->setThumbnail(QPixmap());
+        }
+        nowPlaying->setVideoId(state.videoId);
+    }
+
     void videoRule(const core::youtube::PlaybackState& state)
     {
-        if (!state.videoId.isEmpty())
-            nowPlaying->setVideoId(state.videoId);
+        takeVideoId(state);
         if (state.state == core::youtube::PlayerPlay) {
             if (!state.title.isEmpty())
                 nowPlaying->setTitle(state.title);
@@ -214,8 +228,10 @@ void YoutubePlaylistWidgetController::showVideoInfo(const core::youtube::Playbac
 {
     if (!d->hasView())
         return;
-    if (!state.videoId.isEmpty())
-        d->nowPlaying->setVideoId(state.videoId);
+    d->takeVideoId(state);
+    // The title the player learnt for the video now playing.
+    if (!state.title.isEmpty() && state.videoId == d->nowPlaying->videoId())
+        d->nowPlaying->setTitle(state.title);
     if (state.duration != 0)
         d->nowPlaying->setDuration(state.duration);
 }

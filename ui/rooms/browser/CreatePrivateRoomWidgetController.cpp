@@ -192,10 +192,16 @@ public:
                 return;
             }
             auto* upload = services.uploadPicture(token, picture);
-            connect(upload, &duzi::base::BaseReply::ready, this, [this, upload] {
+            const int privateId = *response.privateId;
+            connect(upload, &duzi::base::BaseReply::ready, this, [this, upload, privateId] {
+                const bool uploaded = upload->hasValue() && upload->value();
+                // The upload's answer does not name the picture, and the new room was already
+                // shown with none: only the room's information tells every place that shows it.
+                if (uploaded)
+                    learnPictureName(privateId);
                 if (!form)
                     return;
-                if (!upload->hasValue() || !upload->value())
+                if (!uploaded)
                     showError(QCoreApplication::translate("RoomsBrowser", "Failed to upload room picture"), std::nullopt);
                 emit q->finished();
             });
@@ -210,6 +216,13 @@ public:
         // A success without the new room's id is no room the client could join.
         showError(QCoreApplication::translate("RoomsBrowser", "Failed to create room"),
             status == 0 ? std::nullopt : response.errorMessage);
+    }
+
+    static void learnPictureName(int privateId)
+    {
+        core::Core* locator = core::Core::instance();
+        if (locator && locator->roomBrowser())
+            locator->roomBrowser()->roomInfos({ core::rooms::Id::fromPrivateId(privateId) });
     }
 
     CreatePrivateRoomServices services;

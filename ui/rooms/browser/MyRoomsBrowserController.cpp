@@ -11,6 +11,7 @@
 #include "ui/zez/MessageBoxes.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QUrl>
@@ -44,6 +45,8 @@ public:
     void connectDirectoryChanges();
     void followChange(Infos (models::MyRoomsModel::*modelList)() const,
         Infos (*directoryList)(core::rooms::RoomBrowser*), void (models::MyRoomsModel::*setter)(const Infos&));
+    void followAllChanges();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     core::rooms::RoomBrowser* roomBrowser = nullptr;
     models::MyRoomsModel* model = nullptr;
@@ -51,6 +54,8 @@ public:
     QPointer<QHBoxLayout> layout;
     QPointer<RoomsView> roomsView;
     bool directoryConnected = false;
+    // A list changed while the page was hidden: taken when it shows again.
+    bool changedWhileHidden = false;
     MyRoomsBrowserController* q = nullptr;
 };
 
@@ -204,14 +209,42 @@ void MyRoomsBrowserControllerPrivate::connectDirectoryChanges()
             [](core::rooms::RoomBrowser* browser) { return browser->recentlyVisitedRooms(); },
             &models::MyRoomsModel::setRecentlyVisitedRooms);
     });
+    if (roomsView)
+        roomsView->installEventFilter(this);
+}
+
+void MyRoomsBrowserControllerPrivate::followAllChanges()
+{
+    changedWhileHidden = false;
+    followChange(&models::MyRoomsModel::administeredRooms,
+        [](core::rooms::RoomBrowser* browser) { return browser->administeredRooms(); },
+        &models::MyRoomsModel::setAdministeredRooms);
+    followChange(&models::MyRoomsModel::followedRooms,
+        [](core::rooms::RoomBrowser* browser) { return browser->favoriteRooms(); },
+        &models::MyRoomsModel::setFollowedRooms);
+    followChange(&models::MyRoomsModel::recentlyVisitedRooms,
+        [](core::rooms::RoomBrowser* browser) { return browser->recentlyVisitedRooms(); },
+        &models::MyRoomsModel::setRecentlyVisitedRooms);
+}
+
+// The page is shown again without a tab switch (leaving a room shows the browser as it was).
+bool MyRoomsBrowserControllerPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == roomsView && event->type() == QEvent::Show && changedWhileHidden)
+        followAllChanges();
+    return QObject::eventFilter(watched, event);
 }
 
 // Changes are taken only while the tab is shown; a hidden tab catches up at its next reload.
 void MyRoomsBrowserControllerPrivate::followChange(Infos (models::MyRoomsModel::*modelList)() const,
     Infos (*directoryList)(core::rooms::RoomBrowser*), void (models::MyRoomsModel::*setter)(const Infos&))
 {
-    if (!roomsView || !roomsView->isVisible())
+    if (!roomsView)
         return;
+    if (!roomsView->isVisible()) {
+        changedWhileHidden = true;
+        return;
+    }
     const Infos listed = directoryList(roomBrowser);
     if (sameMyRoomsInfos((model->*modelList)(), listed))
         return;

@@ -156,12 +156,14 @@ TEST_F(MyRoomsBrowserControllerTest, ReloadAsksEachPublicRoomOnceThenShowsTheGro
     EXPECT_EQ(page->findChildren<ui::rooms::RoomTiles*>().size(), 5);
 }
 
-TEST_F(MyRoomsBrowserControllerTest, ChangesFollowOnlyWhileTheTabIsShown)
+// A hidden tab asks nothing; shown again (leaving a room shows it without a tab switch), it takes
+// what changed meanwhile.
+TEST_F(MyRoomsBrowserControllerTest, ChangesFollowWhileTheTabIsShownAndCatchUpWhenItShows)
 {
     makePage();
     controller->reload();
     QTRY_VERIFY_WITH_TIMEOUT(!controller->roomsView()->isLoading(), 5000);
-    const int asked = directory->asked.size();
+    int asked = directory->asked.size();
 
     page->hide();
     emit rooms.gateway->followedRoomsReceived({ listedRoom(RoomId::fromTableId(5003), "New", 1003) });
@@ -170,6 +172,8 @@ TEST_F(MyRoomsBrowserControllerTest, ChangesFollowOnlyWhileTheTabIsShown)
     EXPECT_FALSE(rows().contains("New"));
 
     page->show();
+    QTRY_VERIFY_WITH_TIMEOUT(rows().contains("New"), 5000);
+    asked = directory->asked.size();
     // The same objects again: nothing asked.
     emit rooms.gateway->administeredRoomsReceived({ listedRoom(RoomId::fromTableId(5001), "Mine", kMyRoomsUid),
         listedRoom(RoomId::fromPrivateId(700001), "My secret", kMyRoomsUid, "tok1"),
