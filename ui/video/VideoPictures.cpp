@@ -1,0 +1,91 @@
+#include "ui/video/VideoPictures.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QtDebug>
+
+#include <array>
+#include <memory>
+
+namespace ui::video {
+
+namespace {
+
+std::optional<PictureKind>& decided()
+{
+    static std::optional<PictureKind> kind;
+    return kind;
+}
+
+QByteArray rendererName()
+{
+    // The shared context when there is one (web pages made it); else one made and dropped here,
+    // so that no driver threads stay behind for a question asked once.
+    QOffscreenSurface surface;
+    surface.create();
+    if (!surface.isValid())
+        return {};
+    std::unique_ptr<QOpenGLContext> own;
+    QOpenGLContext* context = QOpenGLContext::globalShareContext();
+    if (!context) {
+        own = std::make_unique<QOpenGLContext>();
+        if (!own->create())
+            return {};
+        context = own.get();
+    }
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    QSurface* previousSurface = previous ? previous->surface() : nullptr;
+    if (!context->makeCurrent(&surface))
+        return {};
+    const auto* name = reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER));
+    QByteArray renderer(name ? name : "");
+    context->doneCurrent();
+    if (previous && previousSurface)
+        previous->makeCurrent(previousSurface);
+    return renderer;
+}
+
+PictureKind decide()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        || QGuiApplication::platformName() == QLatin1String("minimal"))
+        return PictureKind::Raster;
+    const QByteArray renderer = rendererName();
+    const PictureKind kind
+        = renderer.isEmpty() || isSoftwareRenderer(renderer) ? PictureKind::Raster : PictureKind::OpenGl;
+    qInfo().noquote() << QStringLiteral("video pictures: %1 (OpenGL renderer \"%2\")")
+                             .arg(kind == PictureKind::Raster ? QStringLiteral("raster") : QStringLiteral("OpenGL"),
+                                 QString::fromUtf8(renderer));
+    return kind;
+}
+
+} // namespace
+
+bool isSoftwareRenderer(const QByteArray& renderer)
+{
+    static const std::array<QByteArray, 6> names { QByteArrayLiteral("llvmpipe"), QByteArrayLiteral("softpipe"),
+        QByteArrayLiteral("software rasterizer"), QByteArrayLiteral("swrast"), QByteArrayLiteral("lavapipe"),
+        QByteArrayLiteral("basic render driver") };
+    const QByteArray lower = renderer.toLower();
+    for (const QByteArray& name : names) {
+        if (lower.contains(name))
+            return true;
+    }
+    return false;
+}
+
+PictureKind pictureKind()
+{
+    if (!decided())
+        decided() = decide();
+    return *decided();
+}
+
+void setPictureKind(std::optional<PictureKind> kind)
+{
+    decided() = kind;
+}
+
+} // namespace ui::video
