@@ -1,9 +1,13 @@
 #include "ui/video/VideoPictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QProcess>
 #include <QtDebug>
 
 #include <array>
@@ -19,10 +23,35 @@ std::optional<PictureKind>& decided()
     return kind;
 }
 
+constexpr int probeTimeoutMs = 5000;
+
+// The driver's words from the OpenGL probe next to the program: the driver stays in that
+// process, so its threads and compiler do not stay in ours for a question asked once. Null when
+// there is no probe; empty when it found no OpenGL.
+std::optional<QByteArray> probedRenderer()
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brevont-glprobe"));
+    if (!QFileInfo(program).isExecutable())
+        return std::nullopt;
+    QProcess probe;
+    probe.start(program, {}, QIODevice::ReadOnly);
+    if (!probe.waitForFinished(probeTimeoutMs)) {
+        probe.kill();
+        probe.waitForFinished(1000);
+        return QByteArray();
+    }
+    if (probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return QByteArray();
+    // "4.5" then "Vendor / Renderer / Version".
+    return probe.readAllStandardOutput().trimmed().split('\n').value(1).trimmed();
+}
+
 QByteArray rendererName()
 {
-    // The shared context when there is one (web pages made it); else one made and dropped here,
-    // so that no driver threads stay behind for a question asked once.
+    if (const std::optional<QByteArray> probed = probedRenderer())
+        return *probed;
+    // Without the probe: the shared context when there is one (web pages made it), else one made
+    // and dropped here.
     QOffscreenSurface surface;
     surface.create();
     if (!surface.isValid())
@@ -55,7 +84,7 @@ PictureKind decide()
     const QByteArray renderer = rendererName();
     const PictureKind kind
         = renderer.isEmpty() || isSoftwareRenderer(renderer) ? PictureKind::Raster : PictureKind::OpenGl;
-    qInfo().noquote() << QStringLiteral("video pictures: %1 (OpenGL renderer \"%2\")")
+    qInfo().noquote() << QStringLiteral("video pictures: %1 (OpenGL: \"%2\")")
                              .arg(kind == PictureKind::Raster ? QStringLiteral("raster") : QStringLiteral("OpenGL"),
                                  QString::fromUtf8(renderer));
     return kind;
