@@ -3,7 +3,8 @@
 // the video engine does, shown by the client's tiles (VideoViewerWidget over the pictures of this
 // machine's kind, and over OpenGL beside them).
 // The room: 12 and 20 streams at 320 x 240, six in the main window's grid and the rest in
-// detached windows, each stream's frames at its own moment; baseline of the same run: one
+// detached windows, each stream's frames at its own moment, also with a GL child standing for the
+// ad pages' web views in the main window; baseline of the same run: one
 // QOpenGLWidget of the main window's size drawing the six and a bare QOpenGLWindow of the
 // detached size for each other stream.
 // The grid: nine in a three-by-three grid (568 x 427) at 320 x 240, at 1280 x 720 and all blurred
@@ -575,13 +576,30 @@ QPoint detachedPosition(int i)
     return QPoint((i % 4) * 320, 60 + (i / 4) * 150);
 }
 
-QWidget* roomMainWindow()
+// Stands for the ad pages' web views: a GL child, which has the main window composed through
+// OpenGL at every repaint of any of its widgets.
+class AdStandIn : public QOpenGLWidget
+{
+protected:
+    void paintGL() override
+    {
+        context()->functions()->glClearColor(1, 0.95f, 0.85f, 1);
+        context()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+    }
+};
+
+QWidget* roomMainWindow(bool adView)
 {
     auto* window = new QWidget();
     window->setFixedSize(kMainWindowSize);
     auto* columns = new QHBoxLayout(window);
     columns->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout();
+    if (adView) {
+        auto* ad = new AdStandIn();
+        ad->setFixedHeight(90);
+        left->addWidget(ad);
+    }
     auto* grid = new QGridLayout();
     grid->setSpacing(kCellSpacing);
     left->addLayout(grid);
@@ -601,12 +619,12 @@ struct RoomFigures
     double ratio = 0;
 };
 
-GridRun runRoom(int streams, std::optional<ui::video::PictureKind> kind)
+GridRun runRoom(int streams, std::optional<ui::video::PictureKind> kind, bool adView = false)
 {
     ui::video::setPictureKind(kind);
     ViewerSinks sinks(false, streams);
-    std::unique_ptr<QWidget> window(roomMainWindow());
-    auto* grid = static_cast<QGridLayout*>(window->layout()->itemAt(0)->layout()->itemAt(0)->layout());
+    std::unique_ptr<QWidget> window(roomMainWindow(adView));
+    auto* grid = static_cast<QGridLayout*>(window->layout()->itemAt(0)->layout()->itemAt(adView ? 1 : 0)->layout());
     std::vector<std::unique_ptr<QWidget>> detached;
     std::atomic<long> presented { 0 };
     std::vector<double> latencies;
@@ -741,6 +759,7 @@ void roomCases()
         const GridRun bare = runBareRoom(streams);
         const GridRun chosen = runRoom(streams, std::nullopt);
         const GridRun gl = runRoom(streams, ui::video::PictureKind::OpenGl);
+        const GridRun withAd = runRoom(streams, std::nullopt, true);
         const QByteArray label = QByteArray::number(streams) + " streams, " + QByteArray::number(streams - kRoomGridTiles)
             + " detached";
         printRun((label + ", bare GL").constData(), bare);
@@ -748,9 +767,12 @@ void roomCases()
         printShare(chosen);
         printRun((label + ", client on OpenGL").constData(), gl);
         printShare(gl);
-        std::printf("  target: client <= 1.5 x bare: %.2f (on OpenGL %.2f)\n",
+        printRun((label + ", client, GL ad view").constData(), withAd);
+        printShare(withAd);
+        std::printf("  target: client <= 1.5 x bare: %.2f (on OpenGL %.2f, with a GL ad view %.2f)\n",
             bare.processCores > 0 ? chosen.processCores / bare.processCores : 0.0,
-            bare.processCores > 0 ? gl.processCores / bare.processCores : 0.0);
+            bare.processCores > 0 ? gl.processCores / bare.processCores : 0.0,
+            bare.processCores > 0 ? withAd.processCores / bare.processCores : 0.0);
     }
 }
 

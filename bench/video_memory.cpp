@@ -73,6 +73,15 @@ double pssMiB()
     return statusField("/proc/self/smaps_rollup", "Pss:").toDouble() / 1024.0;
 }
 
+// The pages of this process alone: unlike PSS, not moved by other programs mapping the same
+// libraries.
+double privateMiB()
+{
+    return (statusField("/proc/self/smaps_rollup", "Private_Clean:").toDouble()
+               + statusField("/proc/self/smaps_rollup", "Private_Dirty:").toDouble())
+        / 1024.0;
+}
+
 int threads()
 {
     return statusField("/proc/self/status", "Threads:").toInt();
@@ -125,6 +134,7 @@ private:
 struct After
 {
     double pss = 0;
+    double own = 0;
     int threads = 0;
     double idleCores = 0;
 };
@@ -181,6 +191,7 @@ After cycle(QWidget* mainWindow, QGridLayout* grid)
     spin(1000);
     after.idleCores = (processCpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
     after.pss = pssMiB();
+    after.own = privateMiB();
     after.threads = threads();
     return after;
 }
@@ -203,15 +214,17 @@ void run(const char* name, std::optional<ui::video::PictureKind> kind)
     spin(1000);
     const double idleBefore = (processCpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
     const double before = pssMiB();
+    const double ownBefore = privateMiB();
     const int threadsBefore = threads();
-    std::printf(" %s: before the first video PSS %.1f MiB, %d threads, idle %.1f %% of a core\n", name, before,
-        threadsBefore, 100 * idleBefore);
+    std::printf(" %s: before the first video PSS %.1f MiB (private %.1f), %d threads, idle %.1f %% of a core\n", name,
+        before, ownBefore, threadsBefore, 100 * idleBefore);
     double last = before;
     for (int i = 1; i <= kCycles; ++i) {
         const After after = cycle(&mainWindow, grid);
-        std::printf("  cycle %2d: PSS %.1f MiB (before %.1f, %+.0f %%), %d threads (before %d), idle %.1f %% of a core\n",
-            i, after.pss, before, 100 * (after.pss - before) / before, after.threads, threadsBefore,
-            100 * after.idleCores);
+        std::printf("  cycle %2d: PSS %.1f MiB (before %.1f, %+.0f %%), private %.1f (before %.1f), %d threads (before "
+                    "%d), idle %.1f %% of a core\n",
+            i, after.pss, before, 100 * (after.pss - before) / before, after.own, ownBefore, after.threads,
+            threadsBefore, 100 * after.idleCores);
         std::fflush(stdout);
         last = after.pss;
     }
