@@ -97,7 +97,6 @@ RasterViewerWidget::~RasterViewerWidget() = default;
 void RasterViewerWidget::setFrameProvider(core::video::IFrameProvider* provider)
 {
     frameProvider_ = provider;
-    emit frameProviderChanged();
 }
 
 void RasterViewerWidget::setBlurred(bool blurred)

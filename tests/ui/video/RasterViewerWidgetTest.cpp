@@ -106,10 +106,7 @@ TEST_F(RasterViewer, WithoutAProviderOrAValidFrameShowsTheBackground)
 {
     viewer.setBackgroundColor(QColor(10, 200, 30));
     QSignalSpy presented(&viewer, &RasterViewerWidget::framePresented);
-    QSignalSpy changed(&viewer, &RasterViewerWidget::frameProviderChanged);
     viewer.setFrameProvider(nullptr);
-    viewer.setFrameProvider(nullptr);
-    EXPECT_EQ(changed.count(), 2);
     near(viewer.grab().toImage(), QPoint(160, 120), QColor(10, 200, 30), 1);
     for (const core::video::YuvFrame& bad : { core::video::YuvFrame(std::vector<uint8_t>(1000), QSize(320, 240)),
              core::video::YuvFrame(std::vector<uint8_t>(), QSize(0, 480)) }) {
