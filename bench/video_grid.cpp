@@ -1,9 +1,16 @@
-// Nine webcams in a three-by-three grid (568 x 427) under X (the program runs itself again under
-// xvfb-run when it has no display): pre-made I420 frames at 15 a second per stream, handed to each
-// viewer's setFrame from a frame thread as the video engine does, shown by the grid's tiles
-// (VideoViewerWidget over GLViewerWidget). At 320 x 240, at 1280 x 720 and all blurred at 320 x 240.
-// Baselines of the same run: (a) one QOpenGLWidget drawing all nine with the same shader into nine
-// viewports; (b) nine QLabels given RGB32 QImages converted on the CPU. Reported: process and
+// Webcams under X (the program runs itself again under xvfb-run when it has no display): pre-made
+// I420 frames at 15 a second per stream, handed to each viewer's setFrame from a frame thread as
+// the video engine does, shown by the client's tiles (VideoViewerWidget over the pictures of this
+// machine's kind, and over OpenGL beside them).
+// The room: 12 and 20 streams at 320 x 240, six in the main window's grid and the rest in
+// detached windows, each stream's frames at its own moment, also with a GL child standing for the
+// ad pages' web views in the main window; baseline of the same run: one
+// QOpenGLWidget of the main window's size drawing the six and a bare QOpenGLWindow of the
+// detached size for each other stream.
+// The grid: nine in a three-by-three grid (568 x 427) at 320 x 240, at 1280 x 720 and all blurred
+// at 320 x 240. Baselines of the same run: (a) one QOpenGLWidget drawing all nine with the same
+// shader into nine viewports; (b) nine QLabels given RGB32 QImages converted on the CPU.
+// BREVONT_VIDEO_GRID_CASES=room or grid runs one half. Reported: process and
 // GUI-thread CPU (cores), presented / delivered, p99 latency from setFrame to the picture, and the
 // p99 and longest wait inside setFrame. BREVONT_BENCH_SECONDS sets the length of each run (20).
 
@@ -12,6 +19,7 @@
 #include "core/video/Viewer.h"
 #include "core/video/YuvFrame.h"
 #include "ui/video/GLViewerWidget.h"
+#include "ui/video/VideoPictures.h"
 #include "ui/video/VideoViewerWidget.h"
 #include "ui/video/ViewerWidget.h"
 
@@ -23,6 +31,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMutex>
 #include <QOpenGLBuffer>
@@ -31,8 +40,10 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 #include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -42,7 +53,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -128,10 +141,15 @@ public:
 class FrameFeeder
 {
 public:
-    FrameFeeder(FrameSinks* sinks, QSize size)
+    // Phased: each stream's frames come at their own moment of the period, as separate senders'
+    // do, rather than all at once.
+    FrameFeeder(FrameSinks* sinks, QSize size, int streams = kStreams, bool phased = false)
         : sinks_(sinks)
+        , streams_(streams)
+        , phased_(phased)
+        , lastSetNs(size_t(streams))
     {
-        for (int i = 0; i < kStreams; ++i)
+        for (int i = 0; i < streams; ++i)
             frames_.push_back(madeFrameBytes(size, i));
         size_ = size;
     }
@@ -149,7 +167,13 @@ public:
             thread_.join();
     }
 
-    std::array<std::atomic<qint64>, kStreams> lastSetNs {};
+private:
+    FrameSinks* sinks_;
+    int streams_;
+    bool phased_;
+
+public:
+    std::vector<std::atomic<qint64>> lastSetNs;
     std::atomic<long> delivered { 0 };
     std::vector<double> setFrameMs;
 
@@ -159,7 +183,13 @@ private:
         const qint64 period = 1000000000LL / kFps;
         qint64 next = nowNs();
         while (running_) {
-            for (int i = 0; i < kStreams; ++i) {
+            const qint64 start = nowNs();
+            for (int i = 0; i < streams_; ++i) {
+                if (phased_) {
+                    const qint64 wait = start + period * i / streams_ - nowNs();
+                    if (wait > 0)
+                        std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+                }
                 if (!sinks_->accepts(i))
                     continue;
                 std::vector<uint8_t> bytes = frames_[size_t(i)];
@@ -179,7 +209,6 @@ private:
         }
     }
 
-    FrameSinks* sinks_;
     std::vector<std::vector<uint8_t>> frames_;
     QSize size_;
     std::atomic<bool> running_ { false };
@@ -237,9 +266,9 @@ QWidget* gridWindow()
 class ViewerSinks : public FrameSinks
 {
 public:
-    explicit ViewerSinks(bool blurred)
+    explicit ViewerSinks(bool blurred, int streams = kStreams)
     {
-        for (int i = 0; i < kStreams; ++i) {
+        for (int i = 0; i < streams; ++i) {
             viewers.push_back(std::make_shared<core::video::Viewer>(core::rooms::Id::fromTableId(5001), 5000001 + i));
             if (blurred)
                 viewers.back()->setBlurred(true);
@@ -251,8 +280,9 @@ public:
     std::vector<std::shared_ptr<core::video::Viewer>> viewers;
 };
 
-GridRun runTiles(QSize frameSize, bool blurred)
+GridRun runTiles(QSize frameSize, bool blurred, std::optional<ui::video::PictureKind> kind = std::nullopt)
 {
+    ui::video::setPictureKind(kind);
     ViewerSinks sinks(blurred);
     std::unique_ptr<QWidget> window(gridWindow());
     auto* layout = static_cast<QGridLayout*>(window->layout());
@@ -272,38 +302,26 @@ GridRun runTiles(QSize frameSize, bool blurred)
     return measure(feeder, [&] { return presented.load(); }, latencies);
 }
 
-// Baseline (a): one GL widget, the same shader, nine viewports.
-class NineViewportsWidget : public QOpenGLWidget, public FrameSinks
+// The bare baselines' drawing: the viewer's shader, three plane textures per stream, one quad
+// per stream into its viewport.
+class YuvQuads
 {
 public:
-    NineViewportsWidget() { setFixedSize(kGridSize); }
-    ~NineViewportsWidget() override
+    explicit YuvQuads(int streams)
+        : frames_(size_t(streams))
+        , fresh_(size_t(streams))
+        , textures_(size_t(streams))
     {
-        makeCurrent();
-        program_.reset();
-        for (auto& planes : textures_)
-            for (auto& texture : planes)
-                texture.reset();
-        quad_.destroy();
-        doneCurrent();
     }
 
-    bool accepts(int) override { return true; }
-    void deliver(int stream, core::video::YuvFrame&& frame) override
+    void deliver(int stream, core::video::YuvFrame&& frame)
     {
-        {
-            QMutexLocker lock(&mutex_);
-            frames_[size_t(stream)] = std::move(frame);
-            fresh_[size_t(stream)] = true;
-        }
-        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        QMutexLocker lock(&mutex_);
+        frames_[size_t(stream)] = std::move(frame);
+        fresh_[size_t(stream)] = true;
     }
 
-    std::atomic<long> presented { 0 };
-    std::function<void(int)> onPresented;
-
-protected:
-    void initializeGL() override
+    void initialize()
     {
         auto source = [](const QString& path) {
             QFile file(path);
@@ -321,9 +339,20 @@ protected:
         quad_.allocate(vertices, sizeof(vertices));
     }
 
-    void paintGL() override
+    // With the context current.
+    void release()
     {
-        QOpenGLFunctions* gl = context()->functions();
+        program_.reset();
+        for (auto& planes : textures_)
+            for (auto& texture : planes)
+                texture.reset();
+        quad_.destroy();
+    }
+
+    // Draws every stream into the viewport `cell` gives (device pixels, GL's bottom-left origin);
+    // calls `presented` for each new frame.
+    void draw(QOpenGLFunctions* gl, const std::function<QRect(int)>& cell, const std::function<void(int)>& presented)
+    {
         gl->glClearColor(0.1f, 0.1f, 0.1f, 1);
         gl->glClear(GL_COLOR_BUFFER_BIT);
         program_->bind();
@@ -336,17 +365,16 @@ protected:
         program_->enableAttributeArray(1);
         program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, 5 * sizeof(float));
         program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 2, 5 * sizeof(float));
-        const qreal ratio = devicePixelRatioF();
         QOpenGLPixelTransferOptions unpacked;
         unpacked.setAlignment(1);
         QMutexLocker lock(&mutex_);
-        for (int i = 0; i < kStreams; ++i) {
-            const core::video::YuvFrame& frame = frames_[size_t(i)];
+        for (size_t i = 0; i < frames_.size(); ++i) {
+            const core::video::YuvFrame& frame = frames_[i];
             if (!frame.isValid())
                 continue;
             const auto layout = core::video::FrameLayout::of(frame.size());
             for (int plane = 0; plane < 3; ++plane) {
-                auto& texture = textures_[size_t(i)][size_t(plane)];
+                auto& texture = textures_[i][size_t(plane)];
                 const QSize planeSize = layout->planeSize(plane);
                 if (!texture || texture->width() != planeSize.width() || texture->height() != planeSize.height()) {
                     texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
@@ -356,32 +384,93 @@ protected:
                     texture->setMagnificationFilter(QOpenGLTexture::Linear);
                     texture->allocateStorage(QOpenGLTexture::Luminance, QOpenGLTexture::UInt8);
                 }
-                if (fresh_[size_t(i)])
+                if (fresh_[i])
                     texture->setData(QOpenGLTexture::Luminance, QOpenGLTexture::UInt8, frame.plane(plane), &unpacked);
                 texture->bind(uint(plane));
             }
-            const int column = i % 3;
-            const int row = i / 3;
-            gl->glViewport(int(column * (kCellWidth + kCellSpacing) * ratio),
-                int((height() - (row + 1) * kCellHeight - row * kCellSpacing) * ratio), int(kCellWidth * ratio),
-                int(kCellHeight * ratio));
+            const QRect viewport = cell(int(i));
+            gl->glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
             gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-            if (fresh_[size_t(i)]) {
-                fresh_[size_t(i)] = false;
-                ++presented;
-                if (onPresented)
-                    onPresented(i);
+            if (fresh_[i]) {
+                fresh_[i] = false;
+                presented(int(i));
             }
         }
     }
 
 private:
     QMutex mutex_;
-    std::array<core::video::YuvFrame, kStreams> frames_;
-    std::array<bool, kStreams> fresh_ {};
-    std::array<std::array<std::unique_ptr<QOpenGLTexture>, 3>, kStreams> textures_;
+    std::vector<core::video::YuvFrame> frames_;
+    std::vector<bool> fresh_;
+    std::vector<std::array<std::unique_ptr<QOpenGLTexture>, 3>> textures_;
     std::unique_ptr<QOpenGLShaderProgram> program_;
     QOpenGLBuffer quad_ { QOpenGLBuffer::VertexBuffer };
+};
+
+// A bare GL widget drawing `streams` streams into cells of a grid of three columns.
+class ViewportsWidget : public QOpenGLWidget, public FrameSinks
+{
+public:
+    ViewportsWidget(int streams, QSize size, QSize cellSize, int spacing)
+        : quads_(streams)
+        , cellSize_(cellSize)
+        , spacing_(spacing)
+    {
+        setFixedSize(size);
+    }
+    ~ViewportsWidget() override
+    {
+        makeCurrent();
+        quads_.release();
+        doneCurrent();
+    }
+
+    bool accepts(int) override { return true; }
+    void deliver(int stream, core::video::YuvFrame&& frame) override
+    {
+        quads_.deliver(stream, std::move(frame));
+        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
+
+    std::atomic<long> presented { 0 };
+    std::function<void(int)> onPresented;
+
+protected:
+    void initializeGL() override { quads_.initialize(); }
+
+    void paintGL() override
+    {
+        const qreal ratio = devicePixelRatioF();
+        quads_.draw(
+            context()->functions(),
+            [&](int i) {
+                const int column = i % 3;
+                const int row = i / 3;
+                return QRect(int(column * (cellSize_.width() + spacing_) * ratio),
+                    int((height() - (row + 1) * cellSize_.height() - row * spacing_) * ratio),
+                    int(cellSize_.width() * ratio), int(cellSize_.height() * ratio));
+            },
+            [&](int i) {
+                ++presented;
+                if (onPresented)
+                    onPresented(i);
+            });
+    }
+
+private:
+    YuvQuads quads_;
+    QSize cellSize_;
+    int spacing_;
+};
+
+// Baseline (a): one GL widget, the same shader, nine viewports.
+class NineViewportsWidget : public ViewportsWidget
+{
+public:
+    NineViewportsWidget()
+        : ViewportsWidget(kStreams, kGridSize, QSize(kCellWidth, kCellHeight), kCellSpacing)
+    {
+    }
 };
 
 GridRun runOneGlWidget(QSize frameSize)
@@ -473,6 +562,220 @@ GridRun runLabels(QSize frameSize)
     return measure(feeder, [&] { return sinks.presented.load(); }, latencies);
 }
 
+// The room of a user watching many cameras: the main window with the grid's six tiles and the
+// rest of its widgets, and one detached single viewer per further stream, each a window of its
+// own. Frames phased as separate senders' are.
+constexpr int kRoomGridTiles = 6;
+const QSize kMainWindowSize(1000, 700);
+const QSize kDetachedSize(320, 269);
+constexpr int kDetachedTitle = 29;
+
+QPoint detachedPosition(int i)
+{
+    // Four across the 1280-pixel screen, rows overlapping as a cascade's do.
+    return QPoint((i % 4) * 320, 60 + (i / 4) * 150);
+}
+
+// Stands for the ad pages' web views: a GL child, which has the main window composed through
+// OpenGL at every repaint of any of its widgets.
+class AdStandIn : public QOpenGLWidget
+{
+protected:
+    void paintGL() override
+    {
+        context()->functions()->glClearColor(1, 0.95f, 0.85f, 1);
+        context()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+    }
+};
+
+QWidget* roomMainWindow(bool adView)
+{
+    auto* window = new QWidget();
+    window->setFixedSize(kMainWindowSize);
+    auto* columns = new QHBoxLayout(window);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QVBoxLayout();
+    if (adView) {
+        auto* ad = new AdStandIn();
+        ad->setFixedHeight(90);
+        left->addWidget(ad);
+    }
+    auto* grid = new QGridLayout();
+    grid->setSpacing(kCellSpacing);
+    left->addLayout(grid);
+    auto* chat = new QLabel(QStringLiteral("chat"));
+    chat->setAutoFillBackground(true);
+    left->addWidget(chat, 1);
+    columns->addLayout(left, 1);
+    auto* members = new QLabel(QStringLiteral("members"));
+    members->setFixedWidth(240);
+    columns->addWidget(members);
+    return window;
+}
+
+struct RoomFigures
+{
+    GridRun run;
+    double ratio = 0;
+};
+
+GridRun runRoom(int streams, std::optional<ui::video::PictureKind> kind, bool adView = false)
+{
+    ui::video::setPictureKind(kind);
+    ViewerSinks sinks(false, streams);
+    std::unique_ptr<QWidget> window(roomMainWindow(adView));
+    auto* grid = static_cast<QGridLayout*>(window->layout()->itemAt(0)->layout()->itemAt(adView ? 1 : 0)->layout());
+    std::vector<std::unique_ptr<QWidget>> detached;
+    std::atomic<long> presented { 0 };
+    std::vector<double> latencies;
+    FrameFeeder feeder(&sinks, QSize(320, 240), streams, true);
+    for (int i = 0; i < streams; ++i) {
+        QWidget* parent = window.get();
+        if (i >= kRoomGridTiles) {
+            detached.push_back(std::make_unique<QWidget>());
+            parent = detached.back().get();
+            parent->setFixedSize(kDetachedSize);
+            parent->move(detachedPosition(i - kRoomGridTiles));
+            auto* column = new QVBoxLayout(parent);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(0);
+            auto* title = new QLabel(QStringLiteral("guest %1").arg(i));
+            title->setFixedHeight(kDetachedTitle);
+            column->addWidget(title);
+        }
+        auto* tile = new ui::video::VideoViewerWidget(parent);
+        tile->setViewer(sinks.viewers[size_t(i)]);
+        if (i < kRoomGridTiles) {
+            tile->setFixedSize(kCellWidth, kCellHeight);
+            grid->addWidget(tile, i / 3, i % 3);
+        } else {
+            parent->layout()->addWidget(tile);
+        }
+        QObject::connect(tile->viewerWidget(), &ui::video::ViewerWidget::framePresented, window.get(), [&, i](QSize) {
+            ++presented;
+            latencies.push_back((nowNs() - feeder.lastSetNs[size_t(i)]) / 1e6);
+        });
+    }
+    window->show();
+    for (auto& w : detached)
+        w->show();
+    GridRun run = measure(feeder, [&] { return presented.load(); }, latencies);
+    ui::video::setPictureKind(std::nullopt);
+    return run;
+}
+
+// A bare GL window of the detached size drawing one stream over its whole width.
+class BareGlWindow : public QOpenGLWindow
+{
+public:
+    explicit BareGlWindow(std::function<void()> presented)
+        : quads_(1)
+        , presented_(std::move(presented))
+    {
+        resize(kDetachedSize);
+    }
+    ~BareGlWindow() override
+    {
+        makeCurrent();
+        quads_.release();
+        doneCurrent();
+    }
+    void deliver(core::video::YuvFrame&& frame)
+    {
+        quads_.deliver(0, std::move(frame));
+        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    void initializeGL() override { quads_.initialize(); }
+    void paintGL() override
+    {
+        const qreal ratio = devicePixelRatioF();
+        quads_.draw(
+            context()->functions(),
+            [&](int) { return QRect(0, 0, int(width() * ratio), int((height() - kDetachedTitle) * ratio)); },
+            [&](int) { presented_(); });
+    }
+
+private:
+    YuvQuads quads_;
+    std::function<void()> presented_;
+};
+
+// The baseline of the room: one GL widget of the main window's size drawing the grid's six, and
+// a bare GL window of the detached size for each further stream.
+class BareRoom : public FrameSinks
+{
+public:
+    BareRoom(int streams, std::function<void(int)> presented)
+        : main(kRoomGridTiles, kMainWindowSize, QSize(kCellWidth, kCellHeight), kCellSpacing)
+    {
+        main.onPresented = presented;
+        for (int i = kRoomGridTiles; i < streams; ++i) {
+            windows.push_back(std::make_unique<BareGlWindow>([presented, i] { presented(i); }));
+            windows.back()->setPosition(detachedPosition(i - kRoomGridTiles));
+        }
+    }
+    bool accepts(int) override { return true; }
+    void deliver(int stream, core::video::YuvFrame&& frame) override
+    {
+        if (stream < kRoomGridTiles)
+            main.deliver(stream, std::move(frame));
+        else
+            windows[size_t(stream - kRoomGridTiles)]->deliver(std::move(frame));
+    }
+
+    ViewportsWidget main;
+    std::vector<std::unique_ptr<BareGlWindow>> windows;
+};
+
+GridRun runBareRoom(int streams)
+{
+    std::atomic<long> presented { 0 };
+    std::vector<double> latencies;
+    std::unique_ptr<FrameFeeder> feeder;
+    BareRoom room(streams, [&](int i) {
+        ++presented;
+        latencies.push_back((nowNs() - feeder->lastSetNs[size_t(i)]) / 1e6);
+    });
+    feeder = std::make_unique<FrameFeeder>(&room, QSize(320, 240), streams, true);
+    room.main.show();
+    for (auto& w : room.windows)
+        w->show();
+    return measure(*feeder, [&] { return presented.load(); }, latencies);
+}
+
+void printRun(const char* name, const GridRun& run);
+
+void printShare(const GridRun& run)
+{
+    std::printf("  %-34s gui thread %.0f %% of the process\n", "",
+        run.processCores > 0 ? 100.0 * run.guiCores / run.processCores : 0.0);
+}
+
+void roomCases()
+{
+    for (int streams : { 12, 20 }) {
+        const GridRun bare = runBareRoom(streams);
+        const GridRun chosen = runRoom(streams, std::nullopt);
+        const GridRun gl = runRoom(streams, ui::video::PictureKind::OpenGl);
+        const GridRun withAd = runRoom(streams, std::nullopt, true);
+        const QByteArray label = QByteArray::number(streams) + " streams, " + QByteArray::number(streams - kRoomGridTiles)
+            + " detached";
+        printRun((label + ", bare GL").constData(), bare);
+        printRun((label + ", client").constData(), chosen);
+        printShare(chosen);
+        printRun((label + ", client on OpenGL").constData(), gl);
+        printShare(gl);
+        printRun((label + ", client, GL ad view").constData(), withAd);
+        printShare(withAd);
+        std::printf("  target: client <= 1.5 x bare: %.2f (on OpenGL %.2f, with a GL ad view %.2f)\n",
+            bare.processCores > 0 ? chosen.processCores / bare.processCores : 0.0,
+            bare.processCores > 0 ? gl.processCores / bare.processCores : 0.0,
+            bare.processCores > 0 ? withAd.processCores / bare.processCores : 0.0);
+    }
+}
+
 void printRun(const char* name, const GridRun& run)
 {
     std::printf("  %-34s cpu %.2f core  gui %.2f core  presented %ld / delivered %ld (%.1f %%)  "
@@ -515,10 +818,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!onXDisplay())
         return 0;
-    std::printf("video grid: %d streams at %d fps into a %dx%d grid, %d s a run\n", kStreams, kFps,
-        kGridSize.width(), kGridSize.height(), benchSeconds());
+    const QByteArray cases = qgetenv("BREVONT_VIDEO_GRID_CASES");
+    std::printf("video grid: %d fps a stream, %d s a run; pictures drawn with %s here\n", kFps, benchSeconds(),
+        ui::video::pictureKind() == ui::video::PictureKind::Raster ? "the raster painter" : "OpenGL");
+    if (cases.isEmpty() || cases == "room") {
+        std::printf(" the room: %dx%d main window with %d tiles, the rest detached (%dx%d), frames phased\n",
+            kMainWindowSize.width(), kMainWindowSize.height(), kRoomGridTiles, kDetachedSize.width(),
+            kDetachedSize.height());
+        roomCases();
+    }
+    if (!cases.isEmpty() && cases != "grid")
+        return 0;
+    std::printf(" the grid: %d streams into a %dx%d grid\n", kStreams, kGridSize.width(), kGridSize.height());
     const GridRun tiles = runTiles(QSize(320, 240), false);
     printRun("tiles 320x240", tiles);
+    printShare(tiles);
+    const GridRun tilesGl = runTiles(QSize(320, 240), false, ui::video::PictureKind::OpenGl);
+    printRun("tiles 320x240 on OpenGL", tilesGl);
     const GridRun oneGl = runOneGlWidget(QSize(320, 240));
     printRun("(a) one GL widget 320x240", oneGl);
     const GridRun labels = runLabels(QSize(320, 240));
@@ -529,9 +845,10 @@ int main(int argc, char** argv)
     printRun("(a) one GL widget 1280x720", oneGlHd);
     const GridRun blurred = runTiles(QSize(320, 240), true);
     printRun("tiles 320x240, all blurred", blurred);
-    std::printf("  targets: tiles <= 2 x (a): %.2f and %.2f; < 1 core at 320x240: %.2f; gui <= 1/3 of (b): "
-                "%.2f vs %.2f; presented >= 98 %%: %.1f %%\n",
+    std::printf("  targets: tiles <= 2 x (a): %.2f (on OpenGL %.2f) and %.2f; < 1 core at 320x240: %.2f; "
+                "gui <= 1/3 of (b): %.2f vs %.2f; presented >= 98 %%: %.1f %%\n",
         oneGl.processCores > 0 ? tiles.processCores / oneGl.processCores : 0.0,
+        oneGl.processCores > 0 ? tilesGl.processCores / oneGl.processCores : 0.0,
         oneGlHd.processCores > 0 ? tilesHd.processCores / oneGlHd.processCores : 0.0, tiles.processCores,
         tiles.guiCores, labels.guiCores / 3,
         tiles.delivered ? 100.0 * double(tiles.presented) / double(tiles.delivered) : 0.0);

@@ -1,6 +1,8 @@
 #include "ui/video/ViewerWidget.h"
 
 #include "ui/video/GLViewerWidget.h"
+#include "ui/video/RasterViewerWidget.h"
+#include "ui/video/VideoPictures.h"
 
 #include <QVBoxLayout>
 
@@ -8,45 +10,73 @@ namespace ui::video {
 
 ViewerWidget::ViewerWidget(QWidget* parent)
     : QWidget(parent)
-    , glViewer_(new GLViewerWidget(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(glViewer_);
-    connect(glViewer_, &GLViewerWidget::framePresented, this, &ViewerWidget::framePresented);
+    if (pictureKind() == PictureKind::OpenGl) {
+        glViewer_ = new GLViewerWidget(this);
+        layout->addWidget(glViewer_);
+        connect(glViewer_, &GLViewerWidget::framePresented, this, &ViewerWidget::framePresented);
+    } else {
+        rasterViewer_ = new RasterViewerWidget(this);
+        layout->addWidget(rasterViewer_);
+        connect(rasterViewer_, &RasterViewerWidget::framePresented, this, &ViewerWidget::framePresented);
+    }
 }
 
 ViewerWidget::~ViewerWidget() = default;
 
 void ViewerWidget::updateFrame()
 {
-    glViewer_->update();
+    if (glViewer_)
+        glViewer_->update();
+    else
+        rasterViewer_->update();
 }
 
 void ViewerWidget::setFrameProvider(core::video::IFrameProvider* provider)
 {
-    glViewer_->setFrameProvider(provider);
+    if (glViewer_)
+        glViewer_->setFrameProvider(provider);
+    else
+        rasterViewer_->setFrameProvider(provider);
     emit frameProviderChanged();
 }
 
 void ViewerWidget::setBlurred(bool blurred)
 {
-    glViewer_->setBlurred(blurred);
+    if (glViewer_)
+        glViewer_->setBlurred(blurred);
+    else
+        rasterViewer_->setBlurred(blurred);
 }
 
 bool ViewerWidget::isBlurred() const
 {
-    return glViewer_->isBlurred();
+    return glViewer_ ? glViewer_->isBlurred() : rasterViewer_->isBlurred();
 }
 
 void ViewerWidget::setBackgroundColor(const QColor& color)
 {
-    glViewer_->setBackgroundColor(color);
+    if (glViewer_)
+        glViewer_->setBackgroundColor(color);
+    else
+        rasterViewer_->setBackgroundColor(color);
+}
+
+QColor ViewerWidget::backgroundColor() const
+{
+    return glViewer_ ? glViewer_->backgroundColor() : rasterViewer_->backgroundColor();
 }
 
 GLViewerWidget* ViewerWidget::glViewer() const
 {
     return glViewer_;
+}
+
+RasterViewerWidget* ViewerWidget::rasterViewer() const
+{
+    return rasterViewer_;
 }
 
 } // namespace ui::video

@@ -11,8 +11,10 @@ class IFrameProvider;
 namespace ui::video {
 
 class GLViewerWidget;
+class RasterViewerWidget;
 
-// The picture of a video tile: holds the OpenGL frame viewer and passes its calls on.
+// The picture of a video tile: holds the frame viewer of this process's picture kind (OpenGL, or
+// raster where OpenGL draws on the CPU) and passes its calls on.
 class ViewerWidget : public QWidget
 {
     Q_OBJECT
@@ -27,7 +29,10 @@ public:
     void setBlurred(bool blurred);
     bool isBlurred() const;
     void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const;
+    // Exactly one of the two is there.
     GLViewerWidget* glViewer() const;
+    RasterViewerWidget* rasterViewer() const;
 
 signals:
     void framePresented(QSize size);
@@ -35,6 +40,7 @@ signals:
 
 private:
     GLViewerWidget* glViewer_ = nullptr;
+    RasterViewerWidget* rasterViewer_ = nullptr;
 };
 
 } // namespace ui::video

@@ -7,6 +7,7 @@
 #include "support/XvfbRerun.h"
 #include "support/YuvColourReference.h"
 #include "support/YuvFrames.h"
+#include "ui/video/VideoPictures.h"
 #include "ui/video/ViewerWidget.h"
 
 #include <gtest/gtest.h>
@@ -258,7 +259,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, GLViewerBlurEnvironment,
 
 TEST(ViewerWidget, PassesTheProviderOnAndSignalsAfterTheViewer)
 {
+    ui::video::setPictureKind(ui::video::PictureKind::OpenGl);
     ui::video::ViewerWidget widget;
+    ui::video::setPictureKind(std::nullopt);
+    ASSERT_NE(widget.glViewer(), nullptr);
+    EXPECT_EQ(widget.rasterViewer(), nullptr);
     QStringList order;
     QObject::connect(widget.glViewer(), &GLViewerWidget::frameProviderChanged, [&] { order << "gl"; });
     QObject::connect(&widget, &ui::video::ViewerWidget::frameProviderChanged, [&] { order << "viewer"; });

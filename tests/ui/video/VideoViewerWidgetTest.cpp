@@ -272,7 +272,7 @@ TEST_F(VideoViewerWidgetTest, ThePreviewKeepsItsViewerUntilCleared)
     preview.clearViewer();
     EXPECT_FALSE(preview.hasViewer());
     EXPECT_EQ(providers.count(), 2);
-    EXPECT_EQ(preview.viewerWidget()->glViewer()->backgroundColor(), QColor("#f8f8f8"));
+    EXPECT_EQ(preview.viewerWidget()->backgroundColor(), QColor("#f8f8f8"));
 }
 
 TEST(ViewerGradient, DarkensOnlyTheEdges)

@@ -1,0 +1,201 @@
+#include "ui/video/RasterViewerWidget.h"
+
+#include "core/video/IFrameProvider.h"
+#include "core/video/YuvFrame.h"
+#include "ui/video/GLViewerWidget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <libyuv/convert_argb.h>
+#include <libyuv/scale.h>
+
+#include <array>
+#include <cmath>
+
+namespace ui::video {
+
+namespace {
+
+const QSize blurBufferSize(120, 90);
+constexpr int blurTaps = 8;
+
+// The shader's weights: g = 1 / (sqrt(2 pi) sigma), then each further tap g *= a, a *= a^2.
+std::array<float, blurTaps + 1> blurWeights()
+{
+    constexpr float sigma = 4.0f;
+    std::array<float, blurTaps + 1> weights {};
+    float g = 1.0f / (std::sqrt(2.0f * 3.14159265f) * sigma);
+    float a = std::exp(-0.5f / (sigma * sigma));
+    const float c = a * a;
+    weights[0] = g;
+    float sum = g;
+    for (int i = 1; i <= blurTaps; ++i) {
+        g *= a;
+        a *= c;
+        weights[size_t(i)] = g;
+        sum += 2 * g;
+    }
+    for (float& w : weights)
+        w /= sum;
+    return weights;
+}
+
+// One pass along a line of `count` pixels `step` apart, from `in` into `out`.
+void blurLine(const uint32_t* in, uint32_t* out, int count, int step, const std::array<float, blurTaps + 1>& weights)
+{
+    for (int i = 0; i < count; ++i) {
+        float r = 0;
+        float g = 0;
+        float b = 0;
+        for (int k = -blurTaps; k <= blurTaps; ++k) {
+            const int at = std::clamp(i + k, 0, count - 1);
+            const uint32_t pixel = in[at * step];
+            const float w = weights[size_t(std::abs(k))];
+            r += w * float((pixel >> 16) & 0xff);
+            g += w * float((pixel >> 8) & 0xff);
+            b += w * float(pixel & 0xff);
+        }
+        out[i * step] = 0xff000000u | (uint32_t(std::lround(r)) << 16) | (uint32_t(std::lround(g)) << 8)
+            | uint32_t(std::lround(b));
+    }
+}
+
+} // namespace
+
+void blurPicture(QImage& picture, std::vector<uint32_t>& scratch)
+{
+    if (picture.isNull() || picture.depth() != 32)
+        return;
+    static const auto weights = blurWeights();
+    const int width = picture.width();
+    const int height = picture.height();
+    const int stride = picture.bytesPerLine() / 4;
+    scratch.resize(size_t(width) * size_t(height));
+    auto* pixels = reinterpret_cast<uint32_t*>(picture.bits());
+    // Vertical into the scratch picture, then horizontal back.
+    for (int column = 0; column < width; ++column)
+        blurLine(pixels + column, scratch.data() + column, height, width, weights);
+    std::vector<uint32_t> line(static_cast<size_t>(width));
+    for (int row = 0; row < height; ++row) {
+        blurLine(scratch.data() + size_t(row) * size_t(width), line.data(), width, 1, weights);
+        std::copy(line.begin(), line.end(), pixels + size_t(row) * size_t(stride));
+    }
+}
+
+RasterViewerWidget::RasterViewerWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    // Every pixel is painted each time: the parents underneath need not be.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    forceBlur_ = qgetenv("KV_BLUR_ALL_VIDEOS") == "1";
+    blurred_ = forceBlur_;
+}
+
+RasterViewerWidget::~RasterViewerWidget() = default;
+
+void RasterViewerWidget::setFrameProvider(core::video::IFrameProvider* provider)
+{
+    frameProvider_ = provider;
+}
+
+void RasterViewerWidget::setBlurred(bool blurred)
+{
+    if (forceBlur_)
+        return;
+    blurred_ = blurred;
+    update();
+}
+
+bool RasterViewerWidget::isBlurred() const
+{
+    return blurred_;
+}
+
+void RasterViewerWidget::setBackgroundColor(const QColor& color)
+{
+    backgroundColor_ = color;
+    update();
+}
+
+QColor RasterViewerWidget::backgroundColor() const
+{
+    return backgroundColor_;
+}
+
+QRectF RasterViewerWidget::fittedRect(const QSize& frameSize, const QSize& widgetSize)
+{
+    const QMatrix4x4 fit = GLViewerWidget::fitTransform(frameSize, widgetSize);
+    const qreal width = widgetSize.width() * qreal(fit(0, 0));
+    const qreal height = widgetSize.height() * qreal(fit(1, 1));
+    return QRectF((widgetSize.width() - width) / 2, (widgetSize.height() - height) / 2, width, height);
+}
+
+bool RasterViewerWidget::convert(const core::video::YuvFrame& frame, QSize target)
+{
+    const QSize size = frame.size();
+    const uint8_t* y = frame.plane(0);
+    const uint8_t* u = frame.plane(1);
+    const uint8_t* v = frame.plane(2);
+    int yStride = size.width();
+    int chromaStride = frame.planeSize(1).width();
+    if (target != size) {
+        const int chromaWidth = (target.width() + 1) / 2;
+        const int chromaHeight = (target.height() + 1) / 2;
+        const size_t lumaBytes = size_t(target.width()) * size_t(target.height());
+        scaled_.resize(lumaBytes + 2 * size_t(chromaWidth) * size_t(chromaHeight));
+        uint8_t* sy = scaled_.data();
+        uint8_t* su = sy + lumaBytes;
+        uint8_t* sv = su + size_t(chromaWidth) * size_t(chromaHeight);
+        // Smaller: averaged; larger: the nearest sample, as the OpenGL viewer's textures do.
+        const bool shrinks = target.width() < size.width() || target.height() < size.height();
+        if (libyuv::I420Scale(y, yStride, u, chromaStride, v, chromaStride, size.width(), size.height(), sy,
+                target.width(), su, chromaWidth, sv, chromaWidth, target.width(), target.height(),
+                shrinks ? libyuv::kFilterBox : libyuv::kFilterNone)
+            != 0)
+            return false;
+        y = sy;
+        u = su;
+        v = sv;
+        yStride = target.width();
+        chromaStride = chromaWidth;
+    }
+    if (picture_.size() != target)
+        picture_ = QImage(target, QImage::Format_RGB32);
+    // ABGR bytes read as RGB32: red and blue exchanged, as the shader writes (b, g, r).
+    return libyuv::I420ToABGR(y, yStride, u, chromaStride, v, chromaStride, picture_.bits(), picture_.bytesPerLine(),
+               target.width(), target.height())
+        == 0;
+}
+
+void RasterViewerWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const core::video::YuvFrame* frame = frameProvider_ ? frameProvider_->lockFrame() : nullptr;
+    if (!frame || !frame->isValid()) {
+        if (frameProvider_)
+            frameProvider_->unlockFrame();
+        painter.fillRect(event->rect(), backgroundColor_);
+        return;
+    }
+    const QSize frameSize = frame->size();
+    const QRectF fitted = fittedRect(frameSize, size());
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = (fitted.size() * ratio).toSize().expandedTo(QSize(1, 1));
+    const bool converted = convert(*frame, blurred_ ? blurBufferSize : shown);
+    frameProvider_->unlockFrame();
+    painter.fillRect(event->rect(), Qt::black);
+    if (!converted)
+        return;
+    if (blurred_) {
+        blurPicture(picture_, blurScratch_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted, picture_);
+    } else {
+        picture_.setDevicePixelRatio(ratio);
+        painter.drawImage(fitted.topLeft(), picture_);
+    }
+    emit framePresented(frameSize);
+}
+
+} // namespace ui::video

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace core::video {
+class IFrameProvider;
+class YuvFrame;
+} // namespace core::video
+
+namespace ui::video {
+
+// Draws one video stream with the raster painter, for desktops whose OpenGL draws on the CPU:
+// the same picture as GLViewerWidget (BT.601 limited range read as (b, g, r), letterboxed, not
+// smoothed when enlarged, the same 17-tap blur over 120 x 90) converted and scaled straight to
+// the size it is shown at, so a repaint touches only the tile's pixels.
+class RasterViewerWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RasterViewerWidget(QWidget* parent = nullptr);
+    ~RasterViewerWidget() override;
+
+    // Not owned; may be null. Does not repaint.
+    void setFrameProvider(core::video::IFrameProvider* provider);
+    void setBlurred(bool blurred);
+    bool isBlurred() const;
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const;
+
+    // The picture's rectangle inside a widget of that size, bars around it.
+    static QRectF fittedRect(const QSize& frameSize, const QSize& widgetSize);
+
+signals:
+    void framePresented(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The frame at that size into picture_; false when libyuv refuses it.
+    bool convert(const core::video::YuvFrame& frame, QSize target);
+
+    core::video::IFrameProvider* frameProvider_ = nullptr;
+    QColor backgroundColor_ { 0, 68, 102 };
+    bool blurred_ = false;
+    bool forceBlur_ = false;
+    // Reused from frame to frame: the scaled planes and the converted picture.
+    std::vector<uint8_t> scaled_;
+    QImage picture_;
+    std::vector<uint32_t> blurScratch_;
+};
+
+// The viewer's Gaussian (sigma 4, 8 taps each side, edges clamped), vertical then horizontal,
+// in place on an RGB32 picture.
+void blurPicture(QImage& picture, std::vector<uint32_t>& scratch);
+
+} // namespace ui::video
