@@ -421,7 +421,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
             r.directoryMembers = n % 6 == 0 ? 0 : (n * 13) % 40 + 1;
             r.directoryPublishers = n % 5;
             r.subscription = subscriptions.at(n % subscriptions.size());
-            r.subColor = n % 4 == 1 ? QStringLiteral("gold") : QString();
+            // Subscription colours go by the codes of the colour legend the chat service announces.
+            r.subColor = n % 4 == 1 ? QString::number(n / 4 % 3 + 1) : QString();
             r.online = n % 9 != 0;
             r.lastActivitySecondsAgo = 60 * n;
             r.history = {};

@@ -49,6 +49,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,6 +312,26 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
     QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
+}
+
+// A room with a subscription colour draws the bar before its name in a colour of the legend the
+// chat service announced at sign-in; a name outside the legend would fall back to black.
+TEST_F(RoomDirectoryWindowEndToEnd, RoomNameColoursComeFromTheAnnouncedLegend)
+{
+    openAllRooms();
+    namespace roles = ui::rooms::models;
+    auto* listed = window_->allRoomsController()->roomsModel();
+    int coloured = 0;
+    for (int row = 0; row < listed->rowCount(); ++row) {
+        const QModelIndex index = listed->index(row, 0);
+        if (index.data(roles::TypeRole).toInt() != roles::ModelItem::Room
+            || !index.data(roles::HasNameColorRole).toBool())
+            continue;
+        ++coloured;
+        const QColor colour = index.data(roles::NameColorRole).value<QColor>();
+        EXPECT_NE(colour, QColor(Qt::black)) << index.data(roles::TitleRole).toString().toStdString();
+    }
+    EXPECT_GT(coloured, 0);
 }
 
 // Once adult rooms are shown, an adult subcategory lists its room: alice's own record allows
