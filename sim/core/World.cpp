@@ -102,6 +102,15 @@ void World::setRoomTopic(int groupId, const QString& topic)
     }
 }
 
+void World::addRoomFollower(int tableId, int change)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.tableId == tableId)
+            r.followers = std::max(0, r.followers + change);
+    }
+}
+
 bool World::setRoomTextRestricted(int groupId, bool restricted)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

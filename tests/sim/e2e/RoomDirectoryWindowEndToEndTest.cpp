@@ -215,6 +215,18 @@ protected:
         return out;
     }
 
+    int followerCountOf(const QString& title) const
+    {
+        namespace roles = ui::rooms::models;
+        auto* model = window_->myRoomsController()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(roles::TitleRole).toString() == title)
+                return index.data(roles::FollowerCountRole).toInt();
+        }
+        return -1;
+    }
+
     // Runs the room's context menu; `inside` acts while it is open.
     void whileMenuRuns(int table, const std::function<void(diduda::menu::Menu*)>& inside)
     {
@@ -369,6 +381,10 @@ TEST_F(RoomDirectoryWindowEndToEnd, MyRoomsGroupsTheUsersRoomsAndFollowsFromTheM
     EXPECT_EQ(sim().recorder().requestCount(Cli_GroupFavoriteAdd), 1);
     const QStringList followed = myRoomsRows();
     EXPECT_EQ(followed.indexOf("Music Corner"), followed.indexOf("#4") + 1);
+
+    // The directory counts alice among the room's followers from now on.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return followerCountOf("Music Corner") == 1; }, kWaitMs))
+        << followerCountOf("Music Corner");
 }
 
 TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndListsIt)
