@@ -56,16 +56,26 @@
         title: "Default", style: "background:#1a1d1f" });
       defaultSwatch.addEventListener("click", function () { choose("#ff1a1d1f"); });
       app.appendChild(defaultSwatch);
+      var swatches = [defaultSwatch];
       palette.forEach(function (color) {
         var swatch = el("span", "", { "class": "swatch", "data-color": color, style: "background:" + color });
         swatch.addEventListener("click", function () { choose(color); });
         app.appendChild(swatch);
+        swatches.push(swatch);
       });
+      // The stored colour is marked on its swatch; a typed colour of no swatch marks none.
+      function mark(color) {
+        swatches.forEach(function (swatch) {
+          swatch.classList.toggle("selected", swatch.getAttribute("data-color").toLowerCase() === color);
+        });
+      }
       app.appendChild(el("br"));
       var field = el("input", "", { type: "text", id: "color", placeholder: "#rrggbb" });
       app.appendChild(field);
       app.appendChild(button("Use", function () { choose(field.value); }));
       app.appendChild(button("Back", function () { call("on_back_pressed"); }, true));
+      // The host's state is shown as the preview and the marked swatch, never as its raw data.
+      eventsView.hidden = true;
       // The host's state: the own picture, nickname and stored colour.
       var previous = window.base_event_channel;
       window.base_event_channel = function (event) {
@@ -81,6 +91,7 @@
           var none = event.text_color.toLowerCase() === "#ffffff";
           nick.style.color = none ? "#1a1d1f" : event.text_color;
           field.value = none ? "" : event.text_color;
+          mark(none ? "#ff1a1d1f" : event.text_color.toLowerCase());
         }
       };
     },

@@ -69,10 +69,16 @@ void ChatServerPrivate::onFavouriteChange(
     }
     // An unknown room changes nothing; the answer is the list as it stands.
     QStringList& list = favourites[s.uid];
-    if (!key.isEmpty() && adding && !list.contains(key) && list.size() < kFavouriteLimit)
+    int change = 0;
+    if (!key.isEmpty() && adding && !list.contains(key) && list.size() < kFavouriteLimit) {
         list.prepend(key);
-    if (!key.isEmpty() && !adding)
-        list.removeAll(key);
+        change = 1;
+    }
+    if (!key.isEmpty() && !adding && list.removeAll(key) > 0)
+        change = -1;
+    // The directory counts the room's followers; a private room has no record there.
+    if (change != 0 && key.startsWith(QLatin1Char('#')))
+        world.addRoomFollower(key.mid(1).toInt(), change);
     SvrGroupFavoritesList answer = favouritesListOf(s.uid);
     emitEvent(c, answer, Svr_GroupFavoritesList);
 }

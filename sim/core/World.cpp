@@ -102,6 +102,15 @@ void World::setRoomTopic(int groupId, const QString& topic)
     }
 }
 
+void World::addRoomFollower(int tableId, int change)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.tableId == tableId)
+            r.followers = std::max(0, r.followers + change);
+    }
+}
+
 bool World::setRoomTextRestricted(int groupId, bool restricted)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -421,7 +430,8 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
             r.directoryMembers = n % 6 == 0 ? 0 : (n * 13) % 40 + 1;
             r.directoryPublishers = n % 5;
             r.subscription = subscriptions.at(n % subscriptions.size());
-            r.subColor = n % 4 == 1 ? QStringLiteral("gold") : QString();
+            // Subscription colours go by the codes of the colour legend the chat service announces.
+            r.subColor = n % 4 == 1 ? QString::number(n / 4 % 3 + 1) : QString();
             r.online = n % 9 != 0;
             r.lastActivitySecondsAgo = 60 * n;
             r.history = {};

@@ -265,6 +265,8 @@ public:
     bool reviseRoomLine(int groupId, qint64 id, const QString& action, const QString& newText);
     // The room's static message, as later joiners get it.
     void setRoomTopic(int groupId, const QString& topic);
+    // One follower more (or fewer) of a public room, as its directory record counts them.
+    void addRoomFollower(int tableId, int change);
     // Fills the room with that many made-up guests; false when there is no such room.
     bool setRoomCrowd(int groupId, int count);
     // The room's red-dot text mode; false when there is no such room.

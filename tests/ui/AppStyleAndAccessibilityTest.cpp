@@ -2,6 +2,7 @@
 // interfaces of the custom rows: found through the installed factory, pressed and asked for their
 // menu as a screen reader would.
 
+#include "support/Shots.h"
 #include "support/TestNames.h"
 #include "ui/AccessibilityFactory.h"
 #include "ui/AppCustomStyle.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/AddZulItemWidget.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
@@ -47,6 +49,29 @@ TEST_F(AppStyleTest, DrawsNoFocusRectangleButOtherPrimitives)
     ASSERT_NE(paintedPrimitive(platform, QStyle::PE_FrameFocusRect), blank) << "the platform draws one";
     EXPECT_EQ(paintedPrimitive(style_, QStyle::PE_FrameFocusRect), blank);
     EXPECT_NE(paintedPrimitive(style_, QStyle::PE_Frame), blank) << "everything else is the platform's";
+}
+
+// A group box title in the program's Roboto keeps its last letter: the platform's label rectangle
+// is a few pixels short of the text ("top view" drawn as "top viev").
+TEST_F(AppStyleTest, GroupBoxTitlesGetTheirWholeWidth)
+{
+    testsupport::registerBundledFonts();
+    for (const char* title : { "Room Browser Widget top view", "IM Widget top view", "Leaderboard", "w" }) {
+        for (int points : { 9, 10, 13 }) {
+            QGroupBox box(QString::fromLatin1(title));
+            box.setStyle(&style_);
+            box.setFont(QFont(QStringLiteral("Roboto"), points));
+            box.resize(600, 80);
+            QStyleOptionGroupBox option;
+            option.initFrom(&box);
+            option.text = box.title();
+            option.lineWidth = 1;
+            option.textAlignment = box.alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect label = style_.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+            EXPECT_GE(label.width(), QFontMetrics(box.font()).horizontalAdvance(box.title())) << title << " " << points;
+        }
+    }
 }
 
 TEST_F(AppStyleTest, LaysOutButtonsAndBoxesByTheirOwnRectangles)

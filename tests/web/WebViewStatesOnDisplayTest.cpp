@@ -741,6 +741,27 @@ TEST_F(TextColourCardOnDisplayTest, AColourChosenInTheWebAppIsStoredAndNamed)
         EXPECT_EQ(pageValue(web->webView(), QStringLiteral("document.getElementById('color').value")).toString(),
             sentColour == QLatin1String("#ffffff") ? QString() : sentColour)
             << "the free entry offers the stored colour, nothing when none is stored";
+        // The card marks the colour the setting holds (the default one when none is stored), keeps
+        // the host's data to itself and leaves a gap between the picture and the nickname.
+        // A colour that is no swatch's (typed in the free entry) marks none.
+        const QString marked = sentColour == QLatin1String("#ffffff") ? QStringLiteral("#ff1a1d1f")
+            : sentColour == QLatin1String("#00ff00")                  ? QString()
+                                                                      : sentColour;
+        EXPECT_EQ(pageValue(web->webView(),
+                      QStringLiteral("Array.from(document.querySelectorAll('.swatch.selected'))"
+                                     ".map(function (s) { return s.dataset.color; }).join(' ')"))
+                      .toString()
+                      .toLower(),
+            marked);
+        const QString pageText = pageValue(web->webView(), QStringLiteral("document.body.innerText")).toString();
+        for (const char* key : { "image_url", "nickname", "text_color", "{" })
+            EXPECT_FALSE(pageText.contains(QLatin1String(key))) << key << " on the card: " << pageText.toStdString();
+        EXPECT_GE(pageValue(web->webView(),
+                      QStringLiteral("document.getElementById('nickname').getBoundingClientRect().left"
+                                     " - document.getElementById('avatar').getBoundingClientRect().right"))
+                      .toDouble(),
+            8.0)
+            << "the picture touches the nickname";
         web->webView()->runJavaScript(QString::fromLatin1(step.script));
         ASSERT_TRUE(waitUntil([&] { return guard.isNull() || guard->isFinished(); }, 5000)) << "the card stays";
         EXPECT_EQ(result, step.accepted);

@@ -1,5 +1,6 @@
 #include "ui/widgets/LinkField.h"
 
+#include "core/utils/EventSpy.h"
 #include "diduda/FlatButton.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
@@ -47,6 +48,10 @@ LinkField::LinkField(QWidget* parent)
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_->setContentsMargins(0, 0, 0, 0);
     label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The link is elided to the label's width, so a long one never widens the field past its box.
+    label_->setMinimumWidth(dpiScaledX(40));
+    auto* resized = new brevont::utils::EventSpy(label_, QEvent::Resize, this);
+    connect(resized, &brevont::utils::EventSpy::received, this, [this] { showLink(); });
 
     copyButton_ = new diduda::FlatButton(this);
     copyButton_->setEnabled(false);
@@ -90,11 +95,27 @@ LinkField::LinkField(QWidget* parent)
 void LinkField::setLink(const QString& link)
 {
     ready_ = true;
-    label_->setText(link);
+    link_ = link;
+    label_->setToolTip(link);
+    showLink();
     setLinkLabelColor(label_, blackAlpha204());
     spinner_->hide();
     copyButton_->setEnabled(true);
     setCursor(Qt::IBeamCursor);
+}
+
+void LinkField::showLink()
+{
+    if (!ready_)
+        return;
+    // Until the layout gave the label its width there is nothing to elide to.
+    if (!label_->testAttribute(Qt::WA_Resized)) {
+        label_->setText(link_);
+        return;
+    }
+    const QMargins margins = label_->contentsMargins();
+    const int room = label_->width() - margins.left() - margins.right();
+    label_->setText(QFontMetrics(label_->font()).elidedText(link_, Qt::ElideRight, room));
 }
 
 void LinkField::setState(int state)

@@ -14,7 +14,8 @@ class LinkGeneratingWidget;
 
 // The rounded field of an invite link: "Generating link" with a spinner until the link comes, then
 // the link and its copy button. A press on the link marks it as selected (light blue) and takes
-// the keyboard focus; state 1 is the copied look (green button that ignores clicks).
+// the keyboard focus; state 1 is the copied look (green button that ignores clicks). A link wider
+// than the room left of the button ends in an ellipsis, the whole of it in the tool tip.
 class LinkField : public QWidget
 {
     Q_OBJECT
@@ -38,9 +39,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showLink();
+
     LinkGeneratingWidget* spinner_ = nullptr;
     diduda::FlatButton* copyButton_ = nullptr;
     QLabel* label_ = nullptr;
+    QString link_;
     int state_ = 0;
     bool ready_ = false;
 };

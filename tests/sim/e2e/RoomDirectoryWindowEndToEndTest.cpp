@@ -49,6 +49,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +215,18 @@ protected:
         return out;
     }
 
+    int followerCountOf(const QString& title) const
+    {
+        namespace roles = ui::rooms::models;
+        auto* model = window_->myRoomsController()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(roles::TitleRole).toString() == title)
+                return index.data(roles::FollowerCountRole).toInt();
+        }
+        return -1;
+    }
+
     // Runs the room's context menu; `inside` acts while it is open.
     void whileMenuRuns(int table, const std::function<void(diduda::menu::Menu*)>& inside)
     {
@@ -330,6 +343,26 @@ TEST_F(RoomDirectoryWindowEndToEnd, EmptyingTheSearchBoxBringsTheCategoryBack)
     EXPECT_TRUE(allRooms()->categoriesView()->isVisible());
 }
 
+// A room with a subscription colour draws the bar before its name in a colour of the legend the
+// chat service announced at sign-in; a name outside the legend would fall back to black.
+TEST_F(RoomDirectoryWindowEndToEnd, RoomNameColoursComeFromTheAnnouncedLegend)
+{
+    openAllRooms();
+    namespace roles = ui::rooms::models;
+    auto* listed = window_->allRoomsController()->roomsModel();
+    int coloured = 0;
+    for (int row = 0; row < listed->rowCount(); ++row) {
+        const QModelIndex index = listed->index(row, 0);
+        if (index.data(roles::TypeRole).toInt() != roles::ModelItem::Room
+            || !index.data(roles::HasNameColorRole).toBool())
+            continue;
+        ++coloured;
+        const QColor colour = index.data(roles::NameColorRole).value<QColor>();
+        EXPECT_NE(colour, QColor(Qt::black)) << index.data(roles::TitleRole).toString().toStdString();
+    }
+    EXPECT_GT(coloured, 0);
+}
+
 // Once adult rooms are shown, an adult subcategory lists its room: alice's own record allows
 // restricted rooms too, so the listing excludes no rating.
 TEST_F(RoomDirectoryWindowEndToEnd, AnAdultSubcategoryListsItsRoomOnceAdultRoomsAreShown)
@@ -365,6 +398,10 @@ TEST_F(RoomDirectoryWindowEndToEnd, MyRoomsGroupsTheUsersRoomsAndFollowsFromTheM
     EXPECT_EQ(sim().recorder().requestCount(Cli_GroupFavoriteAdd), 1);
     const QStringList followed = myRoomsRows();
     EXPECT_EQ(followed.indexOf("Music Corner"), followed.indexOf("#4") + 1);
+
+    // The directory counts alice among the room's followers from now on.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return followerCountOf("Music Corner") == 1; }, kWaitMs))
+        << followerCountOf("Music Corner");
 }
 
 TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndListsIt)

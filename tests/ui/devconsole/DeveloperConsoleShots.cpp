@@ -123,6 +123,8 @@ TEST_F(DeveloperConsoleShots, EveryTab)
     store.load(QUrl(QStringLiteral("http://127.0.0.1:56700/store")));
     ui::widgets::web::WebView leaders(&holder, 1, 3, QStringLiteral("Leaderboard"));
     leaders.load(QUrl(QStringLiteral("http://127.0.0.1:56700/leaderboard")));
+    ui::widgets::web::WebView ad(&holder, 8, 3, QStringLiteral("Room Browser Widget top view"));
+    ad.load(QUrl(QStringLiteral("http://127.0.0.1:56700/ads/top")));
 
     ui::widgets::showDeveloperConsoleWindow();
     ui::widgets::DeveloperConsoleWidget* console = ui::widgets::developerConsoleWindow();

@@ -187,6 +187,32 @@ private:
     QString copied_;
 };
 
+// A link longer than the field ends in an ellipsis left of the copy button instead of running
+// under it; the whole link stays in the tool tip and is what gets copied.
+TEST(InviteLinkField, ALongLinkIsElidedBeforeTheButton)
+{
+    const QString link = QStringLiteral("http://127.0.0.1:18640/l/room-invite-5002-7f3a9c2e1b4d6a8f0e2c4b6d8a0f1e3c5b7d");
+    for (int width : { 428, 600, 1000 }) {
+        SCOPED_TRACE(width);
+        ui::widgets::InviteCodeWidget box(nullptr, 1);
+        box.setLink(link);
+        box.setFixedSize(width, 80);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ui::widgets::LinkField* field = linkFieldOf(box);
+        QLabel* label = field->label();
+        EXPECT_LE(label->geometry().right(), field->copyButton()->geometry().left());
+        const QString shown = label->text();
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(shown), label->width()) << shown.toStdString();
+        if (shown != link) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(link.startsWith(shown.chopped(1))) << shown.toStdString();
+        }
+        EXPECT_EQ(label->toolTip(), link);
+        EXPECT_EQ(box.shownLink(), link);
+    }
+}
+
 TEST(InviteLinkField, TheButtonTakesTheWiderWordUpTo130)
 {
     const QFontMetrics metrics(robotoNormalFontPt(11));

@@ -22,13 +22,23 @@ void HowToWidgetControllerPrivate::tryShowHowTo(QWidget* roomWidget)
         return;
     const bool inView = settings->multiWindowMode() ? roomWidget && roomWidget->window()->isActiveWindow()
                                                     : session->isSelected();
-    if (inView && !heldBack()) {
+    if (inView && roomUncovered(roomWidget) && !heldBack()) {
         q->showHowTo(roomWidget);
         return;
     }
     howToPending = true;
     if (inView)
         waitForTheWayToClear(roomWidget);
+}
+
+bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
+{
+    // The selected room stays selected while a conversation takes the main window's page or
+    // a conversation window of its own is in front; the walkthrough describes neither.
+    if (!roomWidget || !roomWidget->isVisible())
+        return false;
+    QWidget* active = QApplication::activeWindow();
+    return !active || active == roomWidget->window();
 }
 
 bool HowToWidgetControllerPrivate::heldBack() const
@@ -58,7 +68,11 @@ bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     const bool windowHidden = event->type() == QEvent::Hide && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->isWindow();
-    if ((windowHidden || event->type() == QEvent::MouseButtonRelease) && !retryQueued) {
+    // The room's window coming to the front, or its page shown again in place of a conversation.
+    const bool roomBack = (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        && watched->isWidgetType() && waitingRoom
+        && (watched == waitingRoom->window() || watched == waitingRoom.data());
+    if ((windowHidden || roomBack || event->type() == QEvent::MouseButtonRelease) && !retryQueued) {
         retryQueued = true;
         // After the event: the hint is gone and the button is up by then.
         QTimer::singleShot(0, this, [this] {
@@ -107,7 +121,7 @@ void HowToWidgetController::showPendingHowTo(QWidget* roomWidget)
         d->stopWaiting();
         return;
     }
-    if (d->heldBack()) {
+    if (d->heldBack() || !d->roomUncovered(roomWidget)) {
         d->waitForTheWayToClear(roomWidget);
         return;
     }

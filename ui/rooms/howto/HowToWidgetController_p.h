@@ -25,6 +25,8 @@ class HowToWidgetControllerPrivate : public QObject
 public:
     void tryShowHowTo(QWidget* roomWidget);
     bool heldBack() const;
+    // The room's page is on screen and no other window of the program is in front of it.
+    bool roomUncovered(QWidget* roomWidget) const;
     // Waits for the hints before it to go and for the mouse to be let go, then tries again.
     void waitForTheWayToClear(QWidget* roomWidget);
     void stopWaiting();

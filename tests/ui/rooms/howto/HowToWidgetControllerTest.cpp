@@ -18,9 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <QLineEdit>
-
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -167,6 +165,56 @@ TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
     QTest::qWait(60);
     EXPECT_EQ(htcOpenWalkthroughs(), 0);
     EXPECT_FALSE(settings.shown);
+}
+
+// The selected room is not what the user looks at while its page is hidden behind a conversation
+// or another of the program's windows is in front: the walkthrough waits and opens over the room
+// once it is back.
+TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
+{
+    QWidget main;
+    main.resize(800, 600);
+    auto* page = new QWidget(&main);
+    page->resize(800, 600);
+    auto* conversation = new QWidget(&main);
+    conversation->resize(800, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QApplication::setActiveWindow(&main);
+
+    // The conversation's page in place of the room's.
+    page->hide();
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+    {
+        ui::rooms::HowToWidgetController controller(&settings, s);
+        controller.setDelay(10);
+        controller.scheduleHowTo(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+        EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over a conversation";
+        EXPECT_TRUE(controller.isHowToPending());
+        conversation->hide();
+        page->show();
+        controller.showPendingHowTo(page);
+        EXPECT_EQ(htcOpenWalkthroughs(), 1);
+    }
+    htcCloseWalkthroughs();
+    settings.shown = false;
+
+    // A conversation window of its own in front of the main window.
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setDelay(10);
+    controller.scheduleHowTo(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over another window";
+    EXPECT_TRUE(controller.isHowToPending());
+    QApplication::setActiveWindow(&main);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "the room back in front";
 }
 
 } // namespace

@@ -163,7 +163,8 @@ TEST(RoomInviteWidgetShots, Window)
 {
     testsupport::registerBundledFonts();
     auto* box = new ui::widgets::InviteCodeWidget(nullptr, 1);
-    box->setLink(QStringLiteral("brevont://group/4242"));
+    // As long as the service's short links come.
+    box->setLink(QStringLiteral("http://127.0.0.1:18640/l/room-invite-5002-7f3a9c2e1b4d6a8f0e2c4b6d8a0f1e3c5b7d"));
     RoomInviteWidget window(box);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QPixmap picture(35, 35);
