@@ -43,19 +43,40 @@ inline std::vector<qint64> processTree(qint64 root)
     return tree;
 }
 
-inline double treePssMiB(qint64 root)
+// The memory of a process tree in MiB, summed from each process's smaps_rollup: proportional set
+// size, resident set size, and the pages no other process maps (Private_Clean + Private_Dirty).
+struct TreeMemory
 {
-    qint64 kib = 0;
+    double pss = 0;
+    double rss = 0;
+    double privateMiB = 0;
+};
+
+inline TreeMemory treeMemory(qint64 root)
+{
+    qint64 pss = 0, rss = 0, priv = 0;
+    const auto kib = [](const QByteArray& line, int at) { return line.mid(at).trimmed().split(' ').value(0).toLongLong(); };
     for (qint64 pid : processTree(root)) {
         QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
         if (!rollup.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray& line : rollup.readAll().split('\n')) {
             if (line.startsWith("Pss:"))
-                kib += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+                pss += kib(line, 4);
+            else if (line.startsWith("Rss:"))
+                rss += kib(line, 4);
+            else if (line.startsWith("Private_Clean:"))
+                priv += kib(line, 14);
+            else if (line.startsWith("Private_Dirty:"))
+                priv += kib(line, 14);
         }
     }
-    return kib / 1024.0;
+    return { pss / 1024.0, rss / 1024.0, priv / 1024.0 };
+}
+
+inline double treePssMiB(qint64 root)
+{
+    return treeMemory(root).pss;
 }
 
 inline bool selfMapsWebEngine()

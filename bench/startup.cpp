@@ -1,6 +1,7 @@
 // Start-up time and memory of the client against a bare Qt widgets program, each in a fresh Xvfb
 // at 96 DPI: from process start to the first map of a "Brevont" window (watched over X), and the
-// summed proportional set size (PSS) of the process tree 2 s after a window maps. The client runs
+// summed proportional set size (PSS) of the process tree 2 s after a window maps, with its resident
+// set size (RSS) and private memory (Private_Clean + Private_Dirty) beside it. The client runs
 // against the simulated service; it is then signed in through the one-time login link the
 // service's pages hand out, started as a second instance (as the desktop does), so the main
 // window's figure is taken too. Five alternating runs, medians. `bench_startup --bare` is the
@@ -51,7 +52,6 @@ int bareProgram(int argc, char** argv)
 }
 
 using admemory::processTree;
-using admemory::treePssMiB;
 
 bool mapsWebEngine(qint64 root)
 {
@@ -136,8 +136,8 @@ private:
 struct Figures
 {
     double startMs = 0;
-    double signInPss = 0;
-    double mainPss = 0;
+    admemory::TreeMemory signIn;
+    admemory::TreeMemory main;
     bool webEngine = false;
 };
 
@@ -180,7 +180,7 @@ std::optional<Figures> runOnce(const QString& program, const QStringList& argume
     if (mapped) {
         f.startMs = *mapped;
         QThread::msleep(kSettleMs);
-        f.signInPss = treePssMiB(process.processId());
+        f.signIn = admemory::treeMemory(process.processId());
         f.webEngine = mapsWebEngine(process.processId());
         // bob is shown no ads, so the figure is the main window's own, without the web engine the
         // ad pages bring.
@@ -196,7 +196,7 @@ std::optional<Figures> runOnce(const QString& program, const QStringList& argume
             second.waitForFinished(10000);
             if (x.waitForBrevontMap(again)) {
                 QThread::msleep(kSettleMs);
-                f.mainPss = treePssMiB(process.processId());
+                f.main = admemory::treeMemory(process.processId());
                 f.webEngine = f.webEngine || mapsWebEngine(process.processId());
             }
         }
@@ -269,7 +269,15 @@ int measure(int argc, char** argv)
     }
     environment.remove(QStringLiteral("QT_FONT_DPI"));
 
-    std::vector<double> bareStart, bareMemory, start, signInMemory, mainMemory;
+    std::vector<double> bareStart, start;
+    // PSS, RSS and private memory of each run, bare and client at the sign-in window, client at the
+    // main window.
+    std::vector<double> bareMemory[3], signInMemory[3], mainMemory[3];
+    const auto note = [](std::vector<double>* into, const admemory::TreeMemory& m) {
+        into[0].push_back(m.pss);
+        into[1].push_back(m.rss);
+        into[2].push_back(m.privateMiB);
+    };
     bool webEngine = false;
     for (int run = 0; run < kRuns; ++run) {
         QTemporaryDir runHome;
@@ -291,29 +299,40 @@ int measure(int argc, char** argv)
         if (const auto bare
             = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") }, env, QString())) {
             bareStart.push_back(bare->startMs);
-            bareMemory.push_back(bare->signInPss);
+            note(bareMemory, bare->signIn);
         }
         if (const auto full = runOnce(client, {}, env, service)) {
             start.push_back(full->startMs);
-            signInMemory.push_back(full->signInPss);
-            if (full->mainPss > 0)
-                mainMemory.push_back(full->mainPss);
+            note(signInMemory, full->signIn);
+            if (full->main.pss > 0)
+                note(mainMemory, full->main);
             webEngine = webEngine || full->webEngine;
         }
     }
     sim.terminate();
     sim.waitForFinished(5000);
 
-    const double bs = median(bareStart), bm = median(bareMemory);
-    const double s = median(start), sm = median(signInMemory), mm = median(mainMemory);
+    const double bs = median(bareStart), s = median(start);
+    double bare[3], signIn[3], mainWindow[3];
+    for (int k = 0; k < 3; ++k) {
+        bare[k] = median(bareMemory[k]);
+        signIn[k] = median(signInMemory[k]);
+        mainWindow[k] = median(mainMemory[k]);
+    }
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("runs: %zu bare, %zu client (%zu reached the main window)\n", bareStart.size(), start.size(),
-        mainMemory.size());
+        mainMemory[0].size());
     std::printf("start-up to first map: bare %.0f ms, client %.0f ms (%.2fx, target <= 2.5x)\n", bs, s,
-        bs > 0 ? s / bs : 0.0);
-    std::printf("PSS at the sign-in window: bare %.1f MiB, client %.1f MiB (%.2fx, target <= 1.8x)\n", bm, sm,
-        bm > 0 ? sm / bm : 0.0);
-    std::printf("PSS at the main window: client %.1f MiB (%.2fx of bare, target <= 2.2x)\n", mm,
-        bm > 0 ? mm / bm : 0.0);
+        ratio(s, bs));
+    std::printf("PSS at the sign-in window: bare %.1f MiB, client %.1f MiB (%.2fx, target <= 1.8x)\n", bare[0],
+        signIn[0], ratio(signIn[0], bare[0]));
+    std::printf("  private (Private_Clean + Private_Dirty): bare %.1f MiB, client %.1f MiB (%.2fx, target <= 2x)\n",
+        bare[2], signIn[2], ratio(signIn[2], bare[2]));
+    std::printf("  RSS: bare %.1f MiB, client %.1f MiB (%.2fx)\n", bare[1], signIn[1], ratio(signIn[1], bare[1]));
+    std::printf("PSS at the main window: client %.1f MiB (%.2fx of bare, target <= 2.2x)\n", mainWindow[0],
+        ratio(mainWindow[0], bare[0]));
+    std::printf("  private: client %.1f MiB (%.2fx of bare); RSS: client %.1f MiB (%.2fx of bare)\n",
+        mainWindow[2], ratio(mainWindow[2], bare[2]), mainWindow[1], ratio(mainWindow[1], bare[1]));
     std::printf("libQt5WebEngine mapped: %s\n", webEngine ? "yes" : "no");
     return 0;
 }

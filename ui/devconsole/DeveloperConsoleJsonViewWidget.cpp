@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTextEdit>
+#include <QTextDocument>
+#include <QPlainTextEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -21,12 +22,15 @@ class DeveloperConsoleJsonViewWidgetPrivate : public QObject
 public:
     DeveloperConsoleJsonViewWidget* page = nullptr;
     QStackedWidget* stack = nullptr;
-    QTextEdit* textView = nullptr;
+    // Plain text: a bootstrap document is hundreds of kilobytes and laid out lazily here.
+    QPlainTextEdit* textView = nullptr;
     QTreeView* treeView = nullptr;
     QPushButton* switchButton = nullptr;
     QPushButton* copyButton = nullptr;
     QPushButton* applyButton = nullptr;
     QJsonModel model;
+    // The document last shown: the same again with no edits in the text leaves both views as they are.
+    QByteArray shownText;
     bool editable = false;
     QLabel* error = nullptr;
 
@@ -68,7 +72,7 @@ DeveloperConsoleJsonViewWidget::DeveloperConsoleJsonViewWidget(QWidget* parent)
 {
     d->page = this;
     d->stack = new QStackedWidget(this);
-    d->textView = new QTextEdit(this);
+    d->textView = new QPlainTextEdit(this);
     d->textView->setObjectName(QStringLiteral("jsonText"));
     QFont font;
     font.setFamily(QStringLiteral("courier new"));
@@ -76,7 +80,6 @@ DeveloperConsoleJsonViewWidget::DeveloperConsoleJsonViewWidget(QWidget* parent)
     d->textView->setFont(font);
     d->textView->setFrameStyle(0);
     d->textView->viewport()->setCursor(Qt::ArrowCursor);
-    d->textView->setAcceptRichText(false);
     d->treeView = new QTreeView(this);
     d->treeView->setObjectName(QStringLiteral("jsonTree"));
     d->treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -126,9 +129,13 @@ DeveloperConsoleJsonViewWidget::~DeveloperConsoleJsonViewWidget()
 void DeveloperConsoleJsonViewWidget::setJson(const QJsonObject& json)
 {
     const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    d->model.loadJson(text);
-    d->textView->setPlainText(QString::fromUtf8(text));
     d->error->hide();
+    if (text == d->shownText && !d->textView->document()->isModified())
+        return;
+    d->shownText = text;
+    d->model.loadJson(json);
+    d->textView->setPlainText(QString::fromUtf8(text));
+    d->textView->document()->setModified(false);
 }
 
 void DeveloperConsoleJsonViewWidget::setEditable(bool editable)

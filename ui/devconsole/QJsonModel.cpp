@@ -132,6 +132,14 @@ bool QJsonModel::loadJson(const QByteArray& json)
     return true;
 }
 
+void QJsonModel::loadJson(const QJsonObject& object)
+{
+    beginResetModel();
+    root_ = QJsonModelItem::load(QJsonValue(object), nullptr);
+    root_->type = QJsonValue::Object;
+    endResetModel();
+}
+
 bool QJsonModel::loadFile(const QString& fileName)
 {
     QFile file(fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,8 @@ public:
     ~QJsonModel() override;
 
     bool loadJson(const QByteArray& json);
+    // An object already parsed: no second parse of its text.
+    void loadJson(const QJsonObject& object);
     bool loadFile(const QString& fileName);
     bool loadDevice(QIODevice* device);
     // The tree as indented JSON text, each value written as the type it was read as.

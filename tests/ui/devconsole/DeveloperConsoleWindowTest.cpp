@@ -17,7 +17,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ protected:
 
     static QString viewText(DeveloperConsoleJsonViewWidget* page)
     {
-        auto* text = page ? page->findChild<QTextEdit*>(QStringLiteral("jsonText")) : nullptr;
+        auto* text = page ? page->findChild<QPlainTextEdit*>(QStringLiteral("jsonText")) : nullptr;
         return text ? text->toPlainText() : QString();
     }
 
@@ -172,7 +172,7 @@ TEST_F(DeveloperConsoleWindowTest, ApplyHandsTheObjectOnAndNothingElse)
     outerTabs(console)->setCurrentIndex(2);
     DeveloperConsoleJsonViewWidget* page = view(console, "Runtime override");
     innerTabs(console)->setCurrentWidget(page);
-    auto* text = page->findChild<QTextEdit*>(QStringLiteral("jsonText"));
+    auto* text = page->findChild<QPlainTextEdit*>(QStringLiteral("jsonText"));
 
     // Not an object: nothing is applied, the text stays for mending.
     text->setPlainText(QStringLiteral("[1, 2"));
@@ -201,7 +201,7 @@ TEST_P(DeveloperConsoleReloads, EachChangeSignalRefreshesAllFiveViewsAndDropsEdi
     ui::widgets::showDeveloperConsoleWindow();
     DeveloperConsoleWidget* console = ui::widgets::developerConsoleWindow();
     DeveloperConsoleJsonViewWidget* override = view(console, "Runtime override");
-    override->findChild<QTextEdit*>(QStringLiteral("jsonText"))->setPlainText(QStringLiteral("unapplied"));
+    override->findChild<QPlainTextEdit*>(QStringLiteral("jsonText"))->setPlainText(QStringLiteral("unapplied"));
 
     repository_->bootstrap = QStringLiteral(R"({"b2": 1})");
     repository_->defaults = QStringLiteral(R"({"d2": 1})");

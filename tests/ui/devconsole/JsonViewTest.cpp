@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTreeView>
 
 namespace {
@@ -103,7 +103,7 @@ public:
         }
         return nullptr;
     }
-    QTextEdit* text() const { return page.findChild<QTextEdit*>("jsonText"); }
+    QPlainTextEdit* text() const { return page.findChild<QPlainTextEdit*>("jsonText"); }
     int shown() const { return page.findChild<QStackedWidget*>()->currentIndex(); }
 };
 
@@ -124,6 +124,34 @@ TEST(DeveloperConsoleJsonViewTest, ReadOnlyPagesSwitchAndCopyTheTextWhicheverVie
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\"client\""));
     QTest::mouseClick(host.button("Switch view"), Qt::LeftButton);
     EXPECT_EQ(host.shown(), 0);
+}
+
+// A sign-out reloads every page with what it already shows: nothing is rebuilt then, while typed
+// edits not applied still give way to the document.
+TEST(DeveloperConsoleJsonViewTest, TheSameDocumentAgainRebuildsNothingUnlessTheTextWasEdited)
+{
+    JsonViewHost host;
+    host.page.setEditable(true);
+    host.page.show();
+    const QJsonObject document { { "client", QJsonObject { { "a", 1 } } } };
+    host.page.setJson(document);
+    const QString shown = host.text()->toPlainText();
+    QSignalSpy textChanged(host.text(), &QPlainTextEdit::textChanged);
+    QSignalSpy treeReset(host.page.findChild<QTreeView*>()->model(), &QAbstractItemModel::modelReset);
+    host.page.setJson(document);
+    EXPECT_EQ(textChanged.count(), 0);
+    EXPECT_EQ(treeReset.count(), 0);
+
+    host.text()->setFocus();
+    QTest::keyClicks(host.text(), "typed");
+    ASSERT_NE(host.text()->toPlainText(), shown);
+    host.page.setJson(document);
+    EXPECT_EQ(host.text()->toPlainText(), shown);
+    EXPECT_EQ(treeReset.count(), 1);
+
+    host.page.setJson(QJsonObject { { "client", QJsonObject { { "a", 2 } } } });
+    EXPECT_TRUE(host.text()->toPlainText().contains("2"));
+    EXPECT_EQ(treeReset.count(), 2);
 }
 
 TEST(DeveloperConsoleJsonViewTest, ApplyHandsOnOnlyAnObjectAndKeepsTextThatDoesNotParse)
