@@ -88,6 +88,9 @@ TEST_F(GalleryShots, PopupFrames)
     // An X11 screen without a compositor: no shadow, no margins.
     diduda::base::overrideTranslucentWindows(false);
     diduda::Popup popup;
+    auto* label = new QLabel(QStringLiteral("flat"));
+    label->setAlignment(Qt::AlignCenter);
+    popup.setWidget(label);
     popup.setArrowVisible(true);
     popup.setContentSize(QSize(160, 60));
     popup.showAt(QPoint(200, 200));
