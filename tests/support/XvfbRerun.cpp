@@ -122,11 +122,23 @@ void expectPassesUnderXvfb(const XvfbRerun& rerun)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), server.display());
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // The web engine's libraries keep no frame pointers: under the sanitizers the slow unwinder gives
-    // the whole allocation stack, so the leak suppressions naming the engine apply.
-    if (rerun.wholeAllocationStacks && environment.contains(QStringLiteral("ASAN_OPTIONS")))
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        // The leak check at exit reads each thread's dynamic TLS as the interceptor of
+        // __tls_get_addr recorded it; with the web engine's threads that record is wrong and the
+        // check itself crashes ("Tracer caught signal 11"). Without the interceptor it reads less,
+        // which can only report more.
+        QString options = environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":intercept_tls_get_addr=0");
+        if (rerun.wholeAllocationStacks) {
+            // The web engine's libraries keep no frame pointers: the slow unwinder gives the whole
+            // allocation stack, so the leak suppressions naming the engine apply.
+            options += QStringLiteral(":fast_unwind_on_malloc=0");
+            // The software GL driver's compiler (llvmpipe) allocates while holding the unwinder's
+            // lock as it registers its code, and the slow unwinder in malloc then waits for that
+            // lock for ever; softpipe draws the same without a compiler.
+            environment.insert(QStringLiteral("GALLIUM_DRIVER"), QStringLiteral("softpipe"));
+        }
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), options);
+    }
     // Declared after the server: the group ends before its display goes.
     GroupedChild child(setsid,
         { QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + rerun.filter }, environment);
