@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -207,6 +208,26 @@ TEST_F(InstalledProgram, StartsFromItsPrefixWithItsOwnEnginesAndSignsIn)
     EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=x-scheme-handler/brevont;\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=brevont-kv\n")));
     EXPECT_FALSE(entry.contains(QStringLiteral("Exec=brevont"))) << "every start names the installed program";
+    // As the desktop reads it, and the handler its tools find for the scheme with this prefix's
+    // applications (and no choice of the user's).
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validate.isEmpty()) {
+        EXPECT_EQ(QProcess::execute(validate, { entryFile.fileName() }), 0);
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
+        QTemporaryDir config;
+        QProcess query;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        env.remove(QStringLiteral("DESKTOP_SESSION"));
+        query.setProcessEnvironment(env);
+        query.start(xdgMime, { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/brevont") });
+        ASSERT_TRUE(query.waitForFinished(30000));
+        EXPECT_EQ(QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed(), QStringLiteral("brevont-kv.desktop"));
+    }
 
     // Started through its link in bin, as a user's PATH finds it.
     QProcess* started = start({}, true, link.filePath());
