@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -599,6 +600,20 @@ TEST_F(CreatePrivateRoomShots, PageStates)
     CreatePrivateRoomWidget* form = openForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto shot = [this](const char* name) {
+        // The switch slides and the buttons fade into their states: shot once two grabs a tenth of
+        // a second apart are the same (a running animation changes the picture within that).
+        QImage last;
+        QElapsedTimer sinceLast;
+        const auto settled = [&] {
+            if (!last.isNull() && sinceLast.elapsed() < 100)
+                return false;
+            const QImage now = window.grab().toImage();
+            const bool same = now == last;
+            last = now;
+            sinceLast.start();
+            return same;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << name << " never settled";
         const QString path = testsupport::saveShot(&window, QString::fromLatin1(name));
         EXPECT_FALSE(path.isEmpty()) << name;
         return QImage(path);
