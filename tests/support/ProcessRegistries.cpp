@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <string>
 #include <utility>
@@ -33,6 +35,20 @@ void settleDeferredDeletes()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A test that takes the program's quit road (QCoreApplication::quit outside a running loop) leaves
+// the main thread asked to quit: from then on every nested loop (QSignalSpy::wait, dialogs) returns
+// at once. Only QCoreApplication::exec() clears that; it runs here until its queued exit, once the
+// test's own objects are gone.
+void clearQuitRequest()
+{
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+    if (probe.exec() != -1)
+        return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QCoreApplication::exec();
+}
+
 // Runs before the result printer, so a failure it adds is printed with its test.
 class RegistryCheck : public ::testing::EmptyTestEventListener
 {
@@ -50,6 +66,7 @@ class RegistryCheck : public ::testing::EmptyTestEventListener
         if (!QCoreApplication::instance())
             return;
         settleDeferredDeletes();
+        clearQuitRequest();
         for (Registry& r : registries()) {
             const int after = r.size();
             if (after != r.before)
