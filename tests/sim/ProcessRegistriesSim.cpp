@@ -13,4 +13,7 @@ const testsupport::WatchedRegistry watchedSimLayeredWidgets("the layered widgets
     [] { return int(ui::zez::LayeredWidget::allLayeredWidgets().size()); });
 const testsupport::WatchedRegistry watchedSimEventBus("the event bus", [] { return core::events::Bus::isInitialized() ? 1 : 0; });
 
+// The sign-in roads' quit keys take the program's real quit road.
+const bool simClearsQuitRequests = testsupport::clearQuitRequestsBetweenTests();
+
 } // namespace

@@ -22,6 +22,12 @@ struct Registry
     int before = 0;
 };
 
+bool& clearsQuitRequests()
+{
+    static bool clears = false;
+    return clears;
+}
+
 std::vector<Registry>& registries()
 {
     static std::vector<Registry> all;
@@ -66,7 +72,8 @@ class RegistryCheck : public ::testing::EmptyTestEventListener
         if (!QCoreApplication::instance())
             return;
         settleDeferredDeletes();
-        clearQuitRequest();
+        if (clearsQuitRequests())
+            clearQuitRequest();
         for (Registry& r : registries()) {
             const int after = r.size();
             if (after != r.before)
@@ -81,6 +88,12 @@ class RegistryCheck : public ::testing::EmptyTestEventListener
 WatchedRegistry::WatchedRegistry(const char* name, std::function<int()> size)
 {
     registries().push_back({ name, std::move(size) });
+}
+
+bool clearQuitRequestsBetweenTests()
+{
+    clearsQuitRequests() = true;
+    return true;
 }
 
 void watchProcessRegistries()

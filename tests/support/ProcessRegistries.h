@@ -16,6 +16,11 @@ public:
     WatchedRegistry(const char* name, std::function<int()> size);
 };
 
+// For a program whose tests take the quit road: a quit request one test leaves is cleared before
+// the next (QCoreApplication::exec() runs once to its queued exit, which also emits aboutToQuit,
+// so programs whose objects outlive their tests do not opt in). Call at start-up; returns true.
+bool clearQuitRequestsBetweenTests();
+
 // Installs the check (the test main does, before the tests run).
 void watchProcessRegistries();
 
