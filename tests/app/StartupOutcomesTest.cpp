@@ -46,9 +46,12 @@ protected:
         return text;
     }
 
-    std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = BREVONT_EXECUTABLE)
+    std::unique_ptr<QProcess> start(
+        const QStringList& args, const QString& program = BREVONT_EXECUTABLE, const QString& workingDirectory = {})
     {
         auto p = std::make_unique<QProcess>();
+        if (!workingDirectory.isEmpty())
+            p->setWorkingDirectory(workingDirectory);
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
         env.insert("XDG_DATA_HOME", home_.filePath("data"));
@@ -152,7 +155,9 @@ TEST_F(ProgramRun, WithoutTheEngineLibrariesTheProgramStillReachesItsEventLoop)
     ASSERT_TRUE(::link(BREVONT_EXECUTABLE, QFile::encodeName(program).constData()) == 0
         || QFile::copy(QStringLiteral(BREVONT_EXECUTABLE), program));
 
-    auto p = start({}, program);
+    // Started from the build's folder, where the engine libraries are: libraries load from the
+    // program's folder only, never from the working directory.
+    auto p = start({}, program, QFileInfo(QStringLiteral(BREVONT_EXECUTABLE)).absolutePath());
     ASSERT_TRUE(waitForLog("[Startup] ready")) << log().toStdString();
     quit(*p);
     EXPECT_EQ(p->exitCode(), 0);

@@ -89,6 +89,9 @@ TEST_F(GalleryShots, PopupFrames)
     // the shape of the body and the arrow.
     diduda::base::overrideTranslucentWindows(false);
     diduda::Popup popup;
+    auto* label = new QLabel(QStringLiteral("flat"));
+    label->setAlignment(Qt::AlignCenter);
+    popup.setWidget(label);
     popup.setArrowVisible(true);
     popup.setArrowPosition(diduda::Popup::Top, 20);
     popup.setContentSize(QSize(160, 60));

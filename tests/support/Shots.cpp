@@ -64,6 +64,21 @@ QString writeShot(const QPixmap& picture, const QString& name)
     return path;
 }
 
+bool isOneColour(const QImage& image)
+{
+    if (image.isNull())
+        return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = argb.pixel(0, 0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (line[x] != first)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void registerBundledFonts()
@@ -96,7 +111,13 @@ QString saveShot(QWidget* widget, const QString& name)
         ADD_FAILURE() << "shot " << name.toStdString() << ": " << problem.toStdString();
         return {};
     }
-    return writeShot(widget->grab(), name);
+    const QPixmap picture = widget->grab();
+    // A shot of one colour shows nothing to compare: the widget drew none of its content (hidden,
+    // empty, or sized to nothing).
+    if (isOneColour(picture.toImage()))
+        ADD_FAILURE() << "shot " << name.toStdString() << ": the picture is of one colour, "
+                      << picture.width() << " x " << picture.height();
+    return writeShot(picture, name);
 }
 
 bool screenShotsAvailable()

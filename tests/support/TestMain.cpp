@@ -1,3 +1,5 @@
+#include "GlDriver.h"
+#include "ProcessRegistries.h"
 #include "TempHome.h"
 
 #include <QApplication>
@@ -13,8 +15,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::watchProcessRegistries();
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();
+    // Before the display closes and takes the driver with it.
+    testsupport::keepGlDriverLoaded();
     // Work the last test left running (pool jobs, replies they finish, deferred deletes) ends here,
     // so that the leak check at exit reports only what nothing would ever free.
     QThreadPool::globalInstance()->waitForDone();

@@ -17,10 +17,13 @@ struct XvfbRerun
     int seconds = 0;
     // What is checked on a display, for the skip messages ("the web engine").
     QString what;
-    // Under the sanitizers, whole allocation stacks (the slow unwinder) for the web engine's leak
-    // suppressions. Off for OpenGL: the software driver's compiler registers unwind tables, and
-    // the slow unwinder allocating inside the unwinder's own lock hangs the run.
-    bool wholeAllocationStacks = true;
+    // Under the sanitizers, whole allocation stacks (the slow unwinder), for leak suppressions that
+    // match a frame deep in a library without frame pointers; the second run then draws with the
+    // software GL driver that compiles nothing (the compiling one registers unwind tables, and the
+    // slow unwinder allocating inside the unwinder's own lock would hang the run). Off by default:
+    // the fast unwinder names the allocating library, which the suppressions need, and keeps the
+    // second run within its time under the sanitizers.
+    bool wholeAllocationStacks = false;
     // QT_SCALE_FACTOR of the second run, for a scaled screen; empty for none.
     QString scaleFactor;
 };
@@ -28,8 +31,11 @@ struct XvfbRerun
 // True where this run is on an X display already (the second run).
 bool onXDisplay();
 
-// Runs `rerun` and checks that it passed; skips where already on a display, where xvfb-run is
-// missing, where the run took too long, and where the second run skipped its tests.
+// Runs `rerun` on an X server of its own and checks that it passed; skips where already on a
+// display, where Xvfb is missing, where the run took too long, and where the second run skipped
+// its tests. The second run is in a process group of its own: whatever happens, the group (with
+// the web engine's processes) and the server end before this returns. Fails where every test
+// passed but the program did not end.
 void expectPassesUnderXvfb(const XvfbRerun& rerun);
 
 } // namespace testsupport

@@ -72,6 +72,9 @@ AnimationInfo onDisplayGift(const QString& name, int points)
 class GiftAnimationOnDisplayTest : public ::testing::Test
 {
 protected:
+    // The player goes to whoever places it: the host, also where the test is skipped.
+    GiftAnimationOnDisplayTest() { controller.player()->setParent(&host); }
+
     void SetUp() override
     {
         if (!testsupport::onXDisplay())

@@ -91,6 +91,11 @@ void EndToEndClient::TearDown()
     controller_.reset();
     gateway_.reset();
     pump_.reset();
+    // The bus this client started goes with it, where the test's own tear-down left it running:
+    // the next test of the program starts as this one did.
+    if (ownsBus_ && core::events::Bus::isInitialized())
+        core::events::Bus::teardown();
+    ownsBus_ = false;
     SimFixture::TearDown();
 }
 

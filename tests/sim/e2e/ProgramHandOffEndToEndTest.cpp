@@ -7,16 +7,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <csignal>
 #include <unistd.h>
 
@@ -53,7 +56,8 @@ protected:
 
     // The service's configuration and engine address come from the fixture's environment.
     // With `browser`, the pages it opens are visited (the first run's one-time login signs alice in).
-    QProcess* start(const QStringList& args, bool browser = false)
+    QProcess* start(const QStringList& args, bool browser = false,
+        const QString& program = QStringLiteral(BREVONT_EXECUTABLE))
     {
         auto p = std::make_unique<QProcess>();
         auto env = QProcessEnvironment::systemEnvironment();
@@ -66,9 +70,11 @@ protected:
         env.remove("BREVONT_SIM_BROWSER");
         if (browser)
             env.insert("BREVONT_SIM_BROWSER", "1");
+        if (adjustEnvironment_)
+            adjustEnvironment_(env);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QStringLiteral(BREVONT_EXECUTABLE), args);
+        p->start(program, args);
         EXPECT_TRUE(p->waitForStarted(10000));
         programs_.push_back(std::move(p));
         return programs_.back().get();
@@ -92,6 +98,8 @@ protected:
 
     QTemporaryDir home_;
     std::vector<std::unique_ptr<QProcess>> programs_;
+    // Changes to the programs' environment, for the next starts.
+    std::function<void(QProcessEnvironment&)> adjustEnvironment_;
 };
 
 TEST_F(ProgramHandOff, SecondStartHandsItsLinkToTheRunningProgram)
@@ -140,6 +148,16 @@ protected:
         options.kvOtlNickname = QStringLiteral("alice");
         return options;
     }
+
+    // The sign-in controller's "logged in" row (4, 10, 1) at the QoS service.
+    bool aliceSignedIn()
+    {
+        const auto records = sim().qosRecords().all();
+        return std::any_of(records.begin(), records.end(), [](const sim::QosRecord& r) {
+            return r.type == 1 && r.fields.value("category").toInt() == 4 && r.fields.value("event").toInt() == 10
+                && r.fields.value("severity").toInt() == 1 && r.fields.value("text").toString() == "alice";
+        });
+    }
 };
 
 // A quit while signed in signs out while the chat engine can still send it: the chat service hears
@@ -147,15 +165,7 @@ protected:
 TEST_F(ProgramQuit, AQuitWhileSignedInSignsOutFirst)
 {
     QProcess* program = start({}, true);
-    // The sign-in controller's "logged in" row (4, 10, 1) at the QoS service.
-    const auto signedIn = [this] {
-        const auto records = sim().qosRecords().all();
-        return std::any_of(records.begin(), records.end(), [](const sim::QosRecord& r) {
-            return r.type == 1 && r.fields.value("category").toInt() == 4 && r.fields.value("event").toInt() == 10
-                && r.fields.value("severity").toInt() == 1 && r.fields.value("text").toString() == "alice";
-        });
-    };
-    ASSERT_TRUE(QTest::qWaitFor(signedIn, kWaitMs)) << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return aliceSignedIn(); }, kWaitMs)) << log().toStdString();
     // The one-time login itself ends the first-run sessions it replaces.
     const int shutdownsBefore = sim().recorder().requestCount(Cli_ShutdownSession);
 
@@ -165,6 +175,88 @@ TEST_F(ProgramQuit, AQuitWhileSignedInSignsOutFirst)
     EXPECT_TRUE(sim().recorder().waitForRequest(Cli_ShutdownSession, kWaitMs, shutdownsBefore + 1))
         << log().toStdString();
 }
+
+#if defined(BREVONT_CMAKE_COMMAND) && defined(BREVONT_BUILD_DIR)
+
+// What `cmake --install` puts under a prefix of its own: the program with everything it loads, its
+// icon and the launcher's entry; the installed program, started as the entry starts it, signs in.
+using InstalledProgram = ProgramQuit;
+
+TEST_F(InstalledProgram, StartsFromItsPrefixWithItsOwnEnginesAndSignsIn)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(BREVONT_CMAKE_COMMAND),
+        { QStringLiteral("--install"), QStringLiteral(BREVONT_BUILD_DIR), QStringLiteral("--prefix"), prefix.path() });
+    ASSERT_TRUE(install.waitForFinished(180000));
+    const QString installLog = QString::fromLocal8Bit(install.readAll());
+    ASSERT_EQ(install.exitCode(), 0) << installLog.toStdString();
+
+    const QDir root(prefix.path());
+    const QString folder = root.filePath(QStringLiteral("lib/brevont"));
+    for (const char* file : { "brevont", "brevont-glprobe", "libbrevont_webengine.so", "bvlib_protobuf.dll",
+             "zulxmedia_protobuf.dll", "qos_protobuf.dll" })
+        EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QLatin1String(file)))) << file;
+    EXPECT_TRUE(QFileInfo::exists(root.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/brevont-kv.svg"))));
+    const QFileInfo link(root.filePath(QStringLiteral("bin/brevont")));
+    ASSERT_TRUE(link.isExecutable());
+    EXPECT_EQ(link.canonicalFilePath(), QFileInfo(QDir(folder).filePath(QStringLiteral("brevont"))).canonicalFilePath());
+
+    QFile entryFile(root.filePath(QStringLiteral("share/applications/brevont-kv.desktop")));
+    ASSERT_TRUE(entryFile.open(QIODevice::ReadOnly));
+    const QString entry = QString::fromUtf8(entryFile.readAll());
+    const QString program = QDir(folder).filePath(QStringLiteral("brevont"));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=%1 -url=%u\n").arg(program))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=%1 -url=brevont://myrooms\n").arg(program)));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=x-scheme-handler/brevont;\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=brevont-kv\n")));
+    EXPECT_FALSE(entry.contains(QStringLiteral("Exec=brevont"))) << "every start names the installed program";
+    // As the desktop reads it, and the handler its tools find for the scheme with this prefix's
+    // applications (and no choice of the user's).
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validate.isEmpty()) {
+        EXPECT_EQ(QProcess::execute(validate, { entryFile.fileName() }), 0);
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
+        QTemporaryDir config;
+        QProcess query;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        env.remove(QStringLiteral("DESKTOP_SESSION"));
+        query.setProcessEnvironment(env);
+        query.start(xdgMime, { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/brevont") });
+        ASSERT_TRUE(query.waitForFinished(30000));
+        EXPECT_EQ(QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed(), QStringLiteral("brevont-kv.desktop"));
+    }
+
+    // Started through its link in bin, as a user's PATH finds it. Under the sanitizers its leak check
+    // at exit is left to the build's program (ProgramQuit): a quit that lands while a directory
+    // request is still open leaves that request's reply behind now and then, which is no matter of
+    // where the program is installed.
+    adjustEnvironment_ = [](QProcessEnvironment& env) {
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    };
+    QProcess* started = start({}, true, link.filePath());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return aliceSignedIn(); }, kWaitMs)) << log().toStdString();
+    // The engines it runs are the installed ones, not the build's.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(started->processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    EXPECT_TRUE(mapped.contains(QDir(folder).filePath(QStringLiteral("bvlib_protobuf.dll"))));
+    EXPECT_FALSE(mapped.contains(QStringLiteral(BREVONT_BUILD_DIR "/bin/bvlib_protobuf.dll")));
+    ::kill(static_cast<pid_t>(started->processId()), SIGTERM);
+    ASSERT_TRUE(started->waitForFinished(kWaitMs));
+    EXPECT_EQ(started->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(started->exitCode(), 0) << started->readAll().toStdString();
+}
+
+#endif
 
 } // namespace
 

@@ -101,11 +101,14 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     emit box->showAllNicknames();
     QTest::qWait(300); // colour transitions
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-filled")).isEmpty());
+    int lists = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w != &stack) {
             EXPECT_FALSE(testsupport::saveShot(w, QStringLiteral("password-page-nickname-list")).isEmpty());
+            ++lists;
         }
     }
+    EXPECT_EQ(lists, 1) << "the nickname list shows as a window of its own";
     box->hidePopup();
 
     page->showError(

@@ -132,12 +132,18 @@ TEST(SpinnerWithBgShots, Spinner)
     sheet.setAutoFillBackground(true);
     sheet.setPalette(QPalette(Qt::white));
     auto* layout = new QHBoxLayout(&sheet);
+    QVector<SpinnerWithBg*> spinners;
     for (double angle : { 360.0, 270.0, 150.0, 42.0 }) {
         auto* spinner = new SpinnerWithBg(&sheet);
         spinner->setAngle(angle);
         layout->addWidget(spinner);
+        spinners << spinner;
     }
+    sheet.show();
     testsupport::saveShot(&sheet, QStringLiteral("spinners"));
+    // Each angle draws an arc of its own.
+    for (int i = 1; i < spinners.size(); ++i)
+        EXPECT_NE(spinners[i]->grab().toImage(), spinners[i - 1]->grab().toImage()) << i;
 }
 
 } // namespace

@@ -274,7 +274,10 @@ TEST(AnimationPlayerZoom, ThePageZoomsByTheDisplaysScale)
         SCOPED_TRACE(dpi);
         overrideDisplayMetrics(dpi, dpi, 1.0);
         testsupport::FakeWebEngine engine;
+        // The player goes to whoever places it: here a holder, which deletes it after the controller.
+        QWidget holder;
         AnimationPlayerController controller;
+        controller.player()->setParent(&holder);
         FakeWebViewBackend* page = engine.alive().value(0);
         ASSERT_TRUE(page);
         EXPECT_EQ(page->zoomFactors, QVector<double> { factor }) << "before its page loads";

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
@@ -43,8 +42,11 @@ struct ButtonRow
     const char* label;
     bool addVisible;
     bool callVisible;
-    // Right to left.
-    std::vector<const char*> shown;
+    bool giftVisible;
+    // At 96 dpi: 36 px buttons, 14 px apart.
+    int width;
+    // Right to left, with each button's left edge.
+    std::vector<std::pair<const char*, int>> shown;
 };
 
 class ImButtonPanelLayout : public ::testing::TestWithParam<ButtonRow>
@@ -54,25 +56,27 @@ class ImButtonPanelLayout : public ::testing::TestWithParam<ButtonRow>
 TEST_P(ImButtonPanelLayout, PacksTheVisibleButtonsToTheRight)
 {
     ImWidgetButtonPanel panel;
+    EXPECT_EQ(panel.height(), 36);
+    // The gift button has no switch of its own: hidden by hand, taken in by the next lay-out.
+    imHeaderButton(panel, "IM_GiftButton")->setVisible(GetParam().giftVisible);
     panel.setAddZulButtonVisible(GetParam().addVisible);
     panel.setCallButtonVisible(GetParam().callVisible);
-    const int button = ImWidgetButtonPanel::buttonSize().width();
-    const int spacing = ImWidgetButtonPanel::buttonSpacing();
-    const int count = int(GetParam().shown.size());
-    EXPECT_EQ(panel.width(), count * button + (count - 1) * spacing);
-    int right = panel.width();
-    for (const char* name : GetParam().shown) {
+    EXPECT_EQ(panel.width(), GetParam().width);
+    for (const auto& [name, left] : GetParam().shown) {
         diduda::IconedButton* shown = imHeaderButton(panel, name);
         ASSERT_NE(shown, nullptr) << name;
-        EXPECT_EQ(shown->geometry().right() + 1, right) << name;
-        right -= button + spacing;
+        EXPECT_EQ(shown->geometry(), QRect(left, 0, 36, 36)) << name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ImButtonPanelLayout,
-    ::testing::Values(ButtonRow { "All", true, true, { "IM_MenuButton", "IM_GiftButton", "IM_AudioButton", "IM_AddZulButton" } },
-        ButtonRow { "NoAddNoCall", false, false, { "IM_MenuButton", "IM_GiftButton" } },
-        ButtonRow { "NoCall", true, false, { "IM_MenuButton", "IM_GiftButton", "IM_AddZulButton" } }),
+    ::testing::Values(ButtonRow { "All", true, true, true, 186,
+                          { { "IM_MenuButton", 150 }, { "IM_GiftButton", 100 }, { "IM_AudioButton", 50 },
+                              { "IM_AddZulButton", 0 } } },
+        ButtonRow { "NoAddNoCall", false, false, true, 86, { { "IM_MenuButton", 50 }, { "IM_GiftButton", 0 } } },
+        ButtonRow { "NoCall", true, false, true, 136,
+            { { "IM_MenuButton", 100 }, { "IM_GiftButton", 50 }, { "IM_AddZulButton", 0 } } },
+        ButtonRow { "MenuOnly", false, false, false, 36, { { "IM_MenuButton", 0 } } }),
     [](const ::testing::TestParamInfo<ButtonRow>& info) { return std::string(info.param.label); });
 
 TEST(ImButtonPanel, DisablingLeavesTheCallButtonAndToolTipsNameThePeer)

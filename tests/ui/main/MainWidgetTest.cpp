@@ -81,8 +81,9 @@ TEST(MainWidget, PlacesPanelSeparatorAndPagesBelowTheStrip)
     const int stripY = parts.banner->height() + 7;
     EXPECT_EQ(picture.pixelColor(600, stripY).name(), QStringLiteral("#1795d2"));
     const int below = parts.banner->height() + 100;
-    EXPECT_EQ(picture.pixelColor(245, below), ui::MainViewWidgetVerticalSeparator::lineColor());
-    EXPECT_NE(picture.pixelColor(246, below), ui::MainViewWidgetVerticalSeparator::lineColor());
+    // Light grey below the band.
+    EXPECT_EQ(picture.pixelColor(245, below), QColor("#E6E6E6"));
+    EXPECT_NE(picture.pixelColor(246, below), QColor("#E6E6E6"));
 
     parts.banner->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !parts.main->strip()->isVisible(); }, 10000));

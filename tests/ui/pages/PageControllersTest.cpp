@@ -198,7 +198,9 @@ TEST_P(PageControllers, GeometryIsRememberedOnlyWhereItShouldBe)
         QWidget probe;
         ASSERT_TRUE(probe.restoreGeometry(saved));
         EXPECT_EQ(probe.size(), wider);
-        // Geometry off every screen (the offscreen one is 800 x 600) falls back to the defaults.
+        // The remembered size comes back wherever it was; a place off every screen (the offscreen
+        // one is 800 x 600) is moved onto one.
+        EXPECT_EQ(page_.page->window()->size(), wider);
         if (QGuiApplication::primaryScreen()->geometry().contains(probe.geometry())) {
             EXPECT_EQ(page_.page->window()->geometry(), probe.geometry());
         }

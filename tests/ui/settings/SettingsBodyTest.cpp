@@ -3,6 +3,8 @@
 #include "ui/settings/SettingsSidePanel.h"
 #include "ui/settings/SettingsWidget.h"
 
+#include "support/PseudoTranslator.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -162,13 +164,31 @@ TEST_F(SettingsBodyTest, PagesSwitchAtOnceWhileHiddenAndSlideWhileShown)
 
 TEST_F(SettingsBodyTest, ALanguageChangeRetranslatesAndIsReportedOnce)
 {
+    const auto buttonTexts = [this] {
+        QStringList texts { sidePanelButton(panel, "Settings_CategoryBackButton")->text() };
+        for (const char* name : kBodyCategoryObjectNames)
+            texts << sidePanelButton(panel, name)->text();
+        texts << sidePanelButton(panel, "Settings_LogOutButton")->text();
+        return texts;
+    };
+    const QStringList english { "Back", "General", "Privacy", "Messaging", "Chat Room", "Video & Audio",
+        "Sound & Notifications", "Appearance", "Log Out" };
+    ASSERT_EQ(buttonTexts(), english);
+    QStringList translated;
+    for (const QString& text : english)
+        translated << testsupport::PseudoTranslator::pseudo(testsupport::PseudoTranslator::Long, text);
+
     QSignalSpy changed(&body, &ui::settings::SettingsWidget::languageChanged);
-    QEvent event(QEvent::LanguageChange);
-    QApplication::sendEvent(&body, &event);
-    EXPECT_EQ(changed.count(), 1);
-    QEvent panelEvent(QEvent::LanguageChange);
-    QApplication::sendEvent(panel, &panelEvent);
-    EXPECT_EQ(sidePanelButton(panel, "Settings_VideoAudio_Category")->text(), QStringLiteral("Video & Audio"));
+    body.show();
+    testsupport::PseudoTranslator translator(testsupport::PseudoTranslator::Long);
+    // Installing posts the change to every window, and each widget passes it to its children.
+    QCoreApplication::installTranslator(&translator);
+    QTRY_COMPARE(buttonTexts(), translated);
+    EXPECT_EQ(changed.count(), 1) << "one change, one report";
+    QCoreApplication::removeTranslator(&translator);
+    QTRY_COMPARE(buttonTexts(), english);
+    QApplication::processEvents();
+    EXPECT_EQ(changed.count(), 2);
 }
 
 } // namespace

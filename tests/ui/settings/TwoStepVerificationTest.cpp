@@ -13,6 +13,8 @@
 #include "ui/settings/TwoStepVerificationPages.h"
 #include "ui/settings/TwoStepVerificationSettings.h"
 #include "ui/widgets/SvgImage.h"
+#include "ui/zez/LayeredBackground.h"
+#include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
 
@@ -62,6 +64,40 @@ bool showsText(QWidget* in, const QString& text)
 void clickTwoStep(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QList<diduda::LineEdit*> codeCells(QWidget* card)
+{
+    auto* code = card->findChild<ui::auth::SixDigitCodeWidget*>();
+    return code ? code->findChildren<diduda::LineEdit*>() : QList<diduda::LineEdit*>();
+}
+
+// A key into each cell in turn, as a user types (focus moving on or not).
+void typeCode(QWidget* card, const QString& digits)
+{
+    const QList<diduda::LineEdit*> cells = codeCells(card);
+    for (int i = 0; i < digits.size() && i < cells.size(); ++i)
+        QTest::keyClicks(cells.at(i), digits.mid(i, 1));
+}
+
+QColor normalColour(const diduda::StateColors& colors)
+{
+    return colors.color(diduda::ButtonState());
+}
+
+// The check mark the phone card shows beside a valid number.
+QWidget* validMark(QWidget* card)
+{
+    auto* edit = card->findChild<ui::auth::PhoneEdit*>();
+    return edit ? edit->findChild<ui::widgets::SvgImage*>() : nullptr;
+}
+
+// A left click on the tinted layer beside the card.
+void clickBackdrop(QWidget* window)
+{
+    ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(window);
+    ASSERT_NE(layer, nullptr);
+    QTest::mouseClick(layer->presenter(), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 // The one-time-code service as the cards' controller sees it: calls recorded, outcomes emitted
@@ -139,16 +175,99 @@ TEST(SetupOtp, CountsDownToTheResendButtonAndShowsErrorsOverTheCells)
     EXPECT_TRUE(showsText(&card, QStringLiteral("Resend Code in 60s")));
 
     QSignalSpy codes(&card, &SetupOtp::accepted);
-    auto* cells = card.findChild<ui::auth::SixDigitCodeWidget*>();
-    cells->setFocus();
-    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : cells, QStringLiteral("123456"));
-    if (codes.count() == 1) {
-        EXPECT_EQ(codes.at(0).at(0).toString(), QStringLiteral("123456"));
-    }
+    typeCode(&card, QStringLiteral("12345"));
+    EXPECT_EQ(codes.count(), 0) << "five digits are no code";
+    typeCode(&card, QStringLiteral("123456"));
+    ASSERT_EQ(codes.count(), 1);
+    EXPECT_EQ(codes.at(0).at(0).toString(), QStringLiteral("123456"));
     card.showError(QStringLiteral("Invalid code. Try again."));
     card.showError(QStringLiteral("Invalid code. Try again."));
     EXPECT_EQ(visibleTexts(&card, QStringLiteral("Invalid code. Try again.")), 1) << "a second error replaces the first";
     EXPECT_TRUE(card.isVisible()) << "the card waits for the outcome";
+}
+
+TEST(SetupOtp, TypingAfterAnErrorBringsBackTheBlueBorderAndTakesThePopUpAway)
+{
+    SetupOtp card;
+    card.resize(420, 400);
+    card.show();
+    const QColor blue(24, 149, 210);
+    const QColor red(207, 47, 47);
+    const QColor grey(26, 29, 31, 89);
+    const QList<diduda::LineEdit*> cells = codeCells(&card);
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_EQ(normalColour(cells.first()->focusedBorderColors()), blue);
+    EXPECT_EQ(normalColour(cells.first()->borderColors()), grey);
+
+    typeCode(&card, QStringLiteral("999999"));
+    card.showError(QStringLiteral("Invalid code. Try again."));
+    for (diduda::LineEdit* cell : cells) {
+        EXPECT_TRUE(cell->text().isEmpty()) << "an error clears the cells";
+        EXPECT_EQ(normalColour(cell->focusedBorderColors()), red);
+        EXPECT_EQ(normalColour(cell->borderColors()), red);
+    }
+    // The bubble is a child of the card; the pop-up's handle has no parent.
+    const QList<QWidget*> bubbles = card.findChildren<QWidget*>(QStringLiteral("ErrorPopupFrame2"));
+    ASSERT_EQ(bubbles.size(), 1);
+    QPointer<QWidget> popup = bubbles.first();
+    EXPECT_TRUE(popup->isVisible());
+    // The pop-up sits over the cells, its bottom centre 4 px above their top centre.
+    const QRect code = card.findChild<ui::auth::SixDigitCodeWidget*>()->geometry();
+    EXPECT_LE(popup->geometry().bottom(), code.top());
+    EXPECT_NEAR(popup->geometry().center().x(), code.center().x(), 1);
+
+    QTest::keyClick(cells.first(), Qt::Key_4);
+    EXPECT_FALSE(!popup.isNull() && popup->isVisible()) << "the first key takes the pop-up away";
+    QTRY_VERIFY(popup.isNull());
+    for (diduda::LineEdit* cell : cells) {
+        EXPECT_EQ(normalColour(cell->focusedBorderColors()), blue);
+        EXPECT_EQ(normalColour(cell->borderColors()), grey);
+    }
+    EXPECT_EQ(visibleTexts(&card, QStringLiteral("Invalid code. Try again.")), 0);
+}
+
+TEST(SetupPhone, ReturnSendsOnlyAValidNumber)
+{
+    // The number library the phone edit checks with.
+    core::Core::destroy();
+    core::Core::init();
+    core::Core::Services services;
+    services.phoneValidationRepository = std::make_shared<brevont::data::PhoneValidationRepositoryJs>();
+    core::Core::instance()->publish(services);
+    {
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        auto* card = new SetupPhone();
+        QPointer<SetupPhone> guard(card);
+        card->showOver(&window);
+        QSignalSpy sent(card, &SetupPhone::accepted);
+        auto* edit = card->findChild<diduda::LineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        diduda::FlatButton* send = twoStepButton(card, QStringLiteral("Send code"));
+        ASSERT_NE(send, nullptr);
+        QWidget* mark = validMark(card);
+        ASSERT_NE(mark, nullptr);
+        for (const char* typed : { "", "415555", "41555526719" }) {
+            SCOPED_TRACE(typed);
+            card->findChild<ui::auth::PhoneEdit*>()->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+            EXPECT_FALSE(send->isEnabled());
+            EXPECT_FALSE(mark->isVisible());
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(sent.count(), 0);
+            EXPECT_FALSE(card->isFinished());
+        }
+        card->findChild<ui::auth::PhoneEdit*>()->clear();
+        QTest::keyClicks(edit, QStringLiteral("4155552671"));
+        EXPECT_TRUE(send->isEnabled());
+        EXPECT_TRUE(mark->isVisible());
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(sent.count(), 1);
+        EXPECT_EQ(sent.at(0).at(0).toString(), QStringLiteral("+14155552671"));
+        EXPECT_TRUE(guard.isNull() || (guard->isFinished() && guard->result()));
+    }
+    core::Core::destroy();
 }
 
 TEST(SetupFinished, AnnouncesTheOutcomeAndCloses)
@@ -319,6 +438,80 @@ TEST_F(TwoStepFlowTest, AReplacedQuestionsAnswerLeavesTheNewerOnePending)
     QTRY_VERIFY(second.isNull() || second->isFinished());
     EXPECT_EQ(openCard<ui::zez::LayeredWidget>(), nullptr);
     EXPECT_TRUE(codes->calls.filter(QStringLiteral("disable")).isEmpty());
+}
+
+TEST_F(TwoStepFlowTest, ChangingThePhoneSendsTheNewNumberAndAnnouncesTheUpdate)
+{
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+14155552671")));
+    openCard<SetupFinished>()->accept();
+    QApplication::processEvents();
+    codes->calls.clear();
+
+    // The section's own button, as the user clicks it.
+    diduda::FlatButton* change = twoStepButton(controller->widget(), QStringLiteral("Change Phone Number"));
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(change->isVisible());
+    clickTwoStep(change);
+    auto* phonePage = openCard<SetupPhone>();
+    ASSERT_NE(phonePage, nullptr);
+    QTest::keyClicks(phonePage->findChild<diduda::LineEdit*>(), QStringLiteral("2015550123"));
+    diduda::FlatButton* send = twoStepButton(phonePage, QStringLiteral("Send code"));
+    ASSERT_TRUE(send->isEnabled());
+    clickTwoStep(send);
+    EXPECT_EQ(codes->calls, QStringList({ "enable +12015550123" })) << "the new number, not the known one";
+
+    auto* codePage = openCard<SetupOtp>();
+    ASSERT_NE(codePage, nullptr);
+    QPointer<SetupOtp> guard = codePage;
+    const QString newShown = core::Core::instance()->phoneValidationRepository()->normalizedRegionalFormat(
+        QStringLiteral("+12015550123"));
+    EXPECT_TRUE(showsText(codePage, newShown)) << newShown.toStdString();
+    emit codePage->resendRequested();
+    EXPECT_EQ(codes->calls.last(), QStringLiteral("enable +12015550123"));
+    typeCode(codePage, QStringLiteral("135790"));
+    EXPECT_EQ(codes->calls.last(), QStringLiteral("code 135790"));
+
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+12015550123")));
+    QTRY_VERIFY(guard.isNull() || guard->isFinished());
+    auto* finished = openCard<SetupFinished>();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(showsText(finished, QStringLiteral("2-STEP VERIFICATION UPDATED!")));
+    EXPECT_FALSE(showsText(finished, QStringLiteral("2-STEP VERIFICATION ENABLED!")));
+    EXPECT_TRUE(showsText(controller->widget(), QStringLiteral("2-STEP VERIFICATION IS ENABLED")));
+    EXPECT_TRUE(showsText(controller->widget(), newShown));
+    EXPECT_TRUE(newShown.endsWith(QStringLiteral("0123"))) << newShown.toStdString();
+    clickTwoStep(twoStepButton(finished, QStringLiteral("Close")));
+    QTRY_COMPARE(openCard<SetupFinished>(), nullptr);
+}
+
+// Each card closes as a rejection on a click beside it; the flow goes no further.
+TEST_F(TwoStepFlowTest, ABackdropClickRejectsEachCard)
+{
+    emit controller->widget()->setupClicked();
+    QPointer<SetupPhone> phonePage = openCard<SetupPhone>();
+    ASSERT_FALSE(phonePage.isNull());
+    clickBackdrop(&window);
+    EXPECT_TRUE(phonePage.isNull() || (phonePage->isFinished() && !phonePage->result()));
+    QTRY_COMPARE(openCard<SetupPhone>(), nullptr);
+    EXPECT_EQ(openCard<SetupOtp>(), nullptr);
+    EXPECT_TRUE(codes->calls.isEmpty());
+
+    emit controller->widget()->setupClicked();
+    QTest::keyClicks(openCard<SetupPhone>()->findChild<diduda::LineEdit*>(), QStringLiteral("4155552671"));
+    clickTwoStep(twoStepButton(openCard<SetupPhone>(), QStringLiteral("Send code")));
+    QPointer<SetupOtp> codePage = openCard<SetupOtp>();
+    ASSERT_FALSE(codePage.isNull());
+    QTRY_VERIFY(ui::zez::LayeredBackground::existingFor(&window));
+    clickBackdrop(&window);
+    EXPECT_TRUE(codePage.isNull() || (codePage->isFinished() && !codePage->result()));
+    QTRY_COMPARE(openCard<SetupOtp>(), nullptr);
+
+    emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+14155552671")));
+    QPointer<SetupFinished> finished = openCard<SetupFinished>();
+    ASSERT_FALSE(finished.isNull());
+    clickBackdrop(&window);
+    EXPECT_TRUE(finished.isNull() || (finished->isFinished() && !finished->result()));
+    QTRY_COMPARE(openCard<SetupFinished>(), nullptr);
 }
 
 // Sizes at 96 and 144 dpi: the code cells (44 px high), the cards' buttons and the block's logo.

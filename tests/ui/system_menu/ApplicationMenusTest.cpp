@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -72,7 +73,11 @@ TEST_F(ApplicationMenusTest, MenuCommandsActOnTheCurrentWindow)
     }
 
     deliver(menu::About);
-    EXPECT_NE(ui::aboutWidget(), nullptr);
+    QPointer<ui::widgets::AboutWidget> about = ui::aboutWidget();
+    ASSERT_FALSE(about.isNull());
+    // Closed as its user would: the next test finds no card left open.
+    about->reject();
+    QTRY_VERIFY(about.isNull());
 
     deliver(menu::Exit);
     EXPECT_EQ(quits_, 1);

@@ -83,6 +83,11 @@ TEST_F(SystemMenuShots, RootAndEverySubmenu)
     QMenu* root = systemMenu.menu();
 
     showMenu(root, QPoint(40, 40));
+    QStringList titles;
+    for (QAction* action : root->actions())
+        if (!action->isSeparator() && action->isVisible())
+            titles << action->text();
+    EXPECT_EQ(titles, QStringList({ "App", "File", "Edit", "View", "Zuls", "Discover", "Admin", "My Brevont", "Help" }));
     testsupport::saveShot(root, QStringLiteral("system-menu"));
     saveMenuScene(QStringLiteral("system-menu-on-screen"));
 
@@ -113,6 +118,13 @@ TEST_F(SystemMenuShots, TrayMenuWithTheWindowShown)
     ui::TrayMenuWin tray(&myUserInfo_);
     tray.setApplicationVisible(true);
     showMenu(tray.menu(), QPoint(40, 40));
+    QStringList items;
+    for (QAction* action : tray.menu()->actions())
+        if (!action->isSeparator() && action->isVisible())
+            items << action->text();
+    EXPECT_TRUE(items.contains(QStringLiteral("Hide Brevont"))) << items.join('|').toStdString();
+    EXPECT_FALSE(items.contains(QStringLiteral("Show Brevont"))) << "the window is shown";
+    EXPECT_TRUE(items.contains(QStringLiteral("My Account")));
     testsupport::saveShot(tray.menu(), QStringLiteral("tray-menu"));
     saveMenuScene(QStringLiteral("tray-menu-on-screen"));
     tray.menu()->hide();
@@ -131,6 +143,8 @@ TEST_F(SystemMenuShots, AdminLevelBadges)
         auto* row = new QHBoxLayout;
         auto* badge = new QLabel;
         badge->setPixmap(ui::helpers::adminLevelIcon(level));
+        EXPECT_FALSE(badge->pixmap(Qt::ReturnByValue).isNull()) << level;
+        EXPECT_FALSE(ui::helpers::adminLevelDescription(level).isEmpty()) << level;
         row->addWidget(badge);
         row->addWidget(new QLabel(ui::helpers::adminLevelDescription(level)));
         row->addStretch();

@@ -276,11 +276,13 @@ TEST(VideoRestrictionsUpsellShots, NormalAndMultiWindow)
     panel->move(20, 20);
     backdrop.resize(size + QSize(40, 40));
     backdrop.show();
-    testsupport::saveShot(&backdrop, QStringLiteral("upsell"));
+    const QImage normal(testsupport::saveShot(&backdrop, QStringLiteral("upsell")));
     panel->setMultiWindowMode(true);
     panel->setSubscriptionLevel(3);
     panel->update();
-    testsupport::saveShot(&backdrop, QStringLiteral("upsell_multi_window"));
+    const QImage multiWindow(testsupport::saveShot(&backdrop, QStringLiteral("upsell_multi_window")));
+    ASSERT_FALSE(normal.isNull() || multiWindow.isNull());
+    EXPECT_NE(normal, multiWindow) << "the multi-window mode and the level change what it shows";
 }
 
 } // namespace

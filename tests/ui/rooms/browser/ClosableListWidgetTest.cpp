@@ -77,9 +77,9 @@ TEST(ClosableListWidget, ShowsWhatEachSetterAsksAndDropsItLater)
     auto* card = visited.findChild<ClosableListWidgetEmptyItem*>();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->text(), QString::fromUtf8("You haven\u2019t visited any rooms yet."));
-    EXPECT_EQ(visited.height(),
-        before + ClosableListWidgetEmptyItem::itemHeight() + ui::helpers::dpiScaledY(2) + ui::helpers::dpiScaledY(6));
-    EXPECT_EQ(ClosableListWidgetEmptyItem::itemHeight(), ui::rooms::RoomTiles::defaultSize().height());
+    // The card is a room tile high (44 + 2 px at 96 dpi), with 2 and 6 px around it.
+    EXPECT_EQ(ClosableListWidgetEmptyItem::itemHeight(), 46);
+    EXPECT_EQ(visited.height(), before + 46 + 2 + 6);
 }
 
 TEST(ClosableListWidget, FilterReportsOnlyAUserChangeOnce)

@@ -1,5 +1,6 @@
 // The private-room page, its controller over scripted services (answers completed in the order a
-// test chooses), the picture preparation and the browser's creation page.
+// test chooses), the picture preparation and the browser's creation page. The directory's other
+// pages are tested in RoomBrowserWidgetTest.cpp.
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/RoomBrowserWidget.h"
@@ -27,17 +28,16 @@
 #include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
+#include "tests/ui/rooms/browser/ScriptedCreationServices.h"
 #include "ui/menu_events/Listener.h"
 #include "ui/menu_events/MenuEvent.h"
 #include "ui/widgets/OpenFileDialog.h"
-#include "ui/widgets/SearchEditWidget.h"
-#include "diduda/EditEventListener.h"
 #include "ui/zez/LayeredBackground.h"
 #include "ui/zez/ZezInfoMessage.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -60,75 +60,7 @@ using ui::rooms::CreatePrivateRoomWidgetController;
 
 namespace {
 
-// Every request the flow makes, with its reply left open until the test completes it.
-struct ScriptedCreationServices
-{
-    struct Validation
-    {
-        QString name;
-        duzi::base::Reply<ValidatePrivateRoomNameResponse>* reply;
-    };
-    struct Upload
-    {
-        QString token;
-        QByteArray data;
-        duzi::base::Reply<bool>* reply;
-    };
-
-    ui::rooms::CreatePrivateRoomServices services()
-    {
-        ui::rooms::CreatePrivateRoomServices s;
-        s.validateName = [this](const QString& name) {
-            auto* reply = new duzi::base::Reply<ValidatePrivateRoomNameResponse>();
-            validations.push_back({ name, reply });
-            made.emplace_back(reply);
-            return reply;
-        };
-        s.createRoom = [this](const core::rooms::unlisted::CreateRequest& request) {
-            auto* reply = new duzi::base::Reply<CreateResponse>();
-            creations.push_back({ request, reply });
-            made.emplace_back(reply);
-            return reply;
-        };
-        s.uploadPicture = [this](const QString& token, const brevont::domain::UploadImage& image) {
-            auto* reply = new duzi::base::Reply<bool>();
-            uploads.push_back({ token, image.data, reply });
-            made.emplace_back(reply);
-            return reply;
-        };
-        s.choosePicture = [this](QWidget*) {
-            auto* reply = new duzi::base::Reply<brevont::domain::UploadImage>();
-            if (!nextPicture.data.isEmpty())
-                reply->setValue(nextPicture);
-            reply->finishLater();
-            return reply;
-        };
-        return s;
-    }
-
-    static void answerName(const Validation& v, bool valid, const QString& message = {})
-    {
-        ValidatePrivateRoomNameResponse response;
-        response.valid = valid;
-        if (!message.isEmpty())
-            response.errorMessage = message;
-        v.reply->setValue(response);
-        v.reply->finishLater();
-    }
-
-    std::vector<Validation> validations;
-    std::vector<std::pair<core::rooms::unlisted::CreateRequest, duzi::base::Reply<CreateResponse>*>> creations;
-    std::vector<Upload> uploads;
-    brevont::domain::UploadImage nextPicture;
-    // Every reply left open, so that those never completed go with the script.
-    std::vector<QPointer<QObject>> made;
-
-    ~ScriptedCreationServices()
-    {
-        for (const QPointer<QObject>& reply : made)
-            delete reply.data();
-    }
-};
+using testsupport::ScriptedCreationServices;
 
 QByteArray pngOfSize(int width, int height)
 {
@@ -652,132 +584,79 @@ TEST_F(CreatePrivateRoomTest, TheBrowserShowsThePageJoinsTheNewRoomAndReturnsToM
     core::events::Bus::teardown();
 }
 
-TEST_F(CreatePrivateRoomTest, BusEventsAndMenuCommandsPickTheTabAndClearTheSearchBox)
-{
-    core::events::Bus::init();
-    {
-        ui::widgets::RoomBrowserWidget widget;
-        const struct
-        {
-            const char* name;
-            std::function<void()> send;
-            int section;
-            bool clears;
-        } rows[] = {
-            { "2318", [] { QEvent* e = new QEvent(core::events::types::ShowAllRooms); core::events::Bus::send(e); }, 1, true },
-            { "2320", [] { core::events::Bus::send(new QEvent(core::events::types::ShowMyRooms)); }, 2, true },
-            { "2317", [] { core::events::Bus::send(new QEvent(core::events::types::ShowDiscover)); }, 0, true },
-            { "2319", [] { core::events::Bus::send(new core::events::ShowAllRoomsSubcategory(2250, 400)); }, 1, true },
-            { "2009 with 0", [] { core::events::Bus::send(new core::events::CreateRoomRequested(0)); }, 2, false },
-            { "command 22", [] { ui::menu_events::MenuEvent e(ui::menu_events::AllRooms); ui::menu_events::deliver(e, false); }, 1, true },
-            { "command 23", [] { ui::menu_events::MenuEvent e(ui::menu_events::MyRooms); ui::menu_events::deliver(e, false); }, 2, true },
-            { "command 20", [] { ui::menu_events::MenuEvent e(ui::menu_events::FeaturedRooms); ui::menu_events::deliver(e, false); }, 0, true },
-            { "tab click", [&widget] { widget.showTab(1); }, 1, false },
-        };
-        for (const auto& row : rows) {
-            widget.showTab(row.section == 2 ? 1 : 2);
-            widget.searchBox()->setText(QStringLiteral("lounge"));
-            row.send();
-            EXPECT_EQ(widget.currentSection(), row.section) << row.name;
-            EXPECT_EQ(widget.searchText().isEmpty(), row.clears) << row.name;
-        }
-    }
-    core::events::Bus::teardown();
-}
-
-TEST_F(CreatePrivateRoomTest, TheSearchBoxStartsSearchesAndOneListenerHandlesEachEditCommand)
-{
-    ui::widgets::RoomBrowserWidget widget;
-    widget.show();
-    QApplication::setActiveWindow(&widget);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
-    ui::widgets::SearchEditWidget* box = widget.searchBox();
-    EXPECT_EQ(box->placeholderText(), QStringLiteral("Search Room"));
-    EXPECT_EQ(box->lineEdit()->maxLength(), 50);
-
-    QSignalSpy searches(&widget, &ui::widgets::RoomBrowserWidget::searchRequested);
-    box->setText(QStringLiteral("lounge"));
-    QTest::mouseClick(box->searchButton(), Qt::LeftButton);
-    ASSERT_EQ(searches.count(), 1);
-    EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("lounge"));
-    EXPECT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
-
-    // The box itself focused: the browser acts; delete keeps what the user had copied.
-    QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
-    box->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
-    diduda::EditEventListener::broadcast(diduda::EditCommand::SelectAll);
-    diduda::EditEventListener::broadcast(diduda::EditCommand::Delete);
-    EXPECT_EQ(box->text(), QString());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
-    diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
-    EXPECT_EQ(box->text(), QStringLiteral("keep me"));
-    // The line edit focused: it alone pastes, once.
-    box->focusAtEnd(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 2000));
-    diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
-    EXPECT_EQ(box->text(), QStringLiteral("keep mekeep me"));
-}
-
-TEST_F(CreatePrivateRoomTest, OnlyThePageShownLastWithinASecondIsReported)
-{
-    const auto reports = [this] { return analyticsLog.filter(QStringLiteral("TabOpened")); };
-    ui::widgets::RoomBrowserWidget widget;
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
-    analyticsLog.clear();
-    widget.showTab(ui::widgets::RoomBrowserWidget::AllRooms);
-    widget.showTab(ui::widgets::RoomBrowserWidget::MyRooms);
-    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
-    EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
-    analyticsLog.clear();
-    widget.showTab(ui::widgets::RoomBrowserWidget::Featured);
-    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
-    EXPECT_EQ(reports(), (QStringList { "discoverTabOpened(Default)" }));
-    // The creation page has no report of its own.
-    analyticsLog.clear();
-    widget.createPrivateRoomController()->setServices(script.services());
-    ui::menu_events::MenuEvent command(ui::menu_events::CreatePrivateRoom);
-    ui::menu_events::deliver(command, false);
-    EXPECT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::CreatePrivateRoom);
-    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
-    QTest::qWait(1200);
-    EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
-}
-
 class CreatePrivateRoomShots : public CreatePrivateRoomTest
 {
 };
 
-// The page as first shown, with a refused name, asking for a password, with a picture, busy.
+// The page as first shown, with a refused name, asking for a password, with a picture, busy; each
+// shot after the state it shows is checked.
 TEST_F(CreatePrivateRoomShots, PageStates)
 {
     testsupport::registerBundledFonts();
     window.resize(1000, 640);
     CreatePrivateRoomWidget* form = openForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
-    testsupport::saveShot(&window, QStringLiteral("create_private_room_initial"));
+    const auto shot = [this](const char* name) {
+        // The switch slides and the buttons fade into their states: shot once two grabs a tenth of
+        // a second apart are the same (a running animation changes the picture within that).
+        QImage last;
+        QElapsedTimer sinceLast;
+        const auto settled = [&] {
+            if (!last.isNull() && sinceLast.elapsed() < 100)
+                return false;
+            const QImage now = window.grab().toImage();
+            const bool same = now == last;
+            last = now;
+            sinceLast.start();
+            return same;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(settled, 5000)) << name << " never settled";
+        const QString path = testsupport::saveShot(&window, QString::fromLatin1(name));
+        EXPECT_FALSE(path.isEmpty()) << name;
+        return QImage(path);
+    };
+    EXPECT_EQ(form->fields()->roomNameEdit()->text(), QStringLiteral("Kims Private Room"));
+    EXPECT_EQ(form->pictureCaption()->text(), QStringLiteral("Choose photo"));
+    EXPECT_FALSE(form->createButton()->isEnabled()) << "until the name's verdict";
+    EXPECT_TRUE(form->fields()->roomNameErrorLabel()->text().isEmpty());
+    EXPECT_TRUE(form->fields()->passwordErrorLabel()->isHidden());
+    shot("create_private_room_initial");
+
     typeName(form, QStringLiteral("Lounge"));
     ScriptedCreationServices::answerName(script.validations.back(), false, QStringLiteral("This room name is already taken."));
-    QTRY_VERIFY(!form->fields()->roomNameErrorLabel()->text().isEmpty());
-    testsupport::saveShot(&window, QStringLiteral("create_private_room_name_error"));
+    QTRY_COMPARE(form->fields()->roomNameErrorLabel()->text(), QStringLiteral("This room name is already taken."));
+    EXPECT_TRUE(form->fields()->roomNameErrorLabel()->isVisible());
+    EXPECT_FALSE(form->createButton()->isEnabled());
+    shot("create_private_room_name_error");
+
     typeName(form, QStringLiteral("Kims Den"));
     ScriptedCreationServices::answerName(script.validations.back(), true);
     QTRY_VERIFY(form->createButton()->isEnabled());
+    EXPECT_TRUE(form->fields()->roomNameErrorLabel()->text().isEmpty());
     form->fields()->requirePasswordCheckBox()->click();
-    QTest::qWait(20);
-    testsupport::saveShot(&window, QStringLiteral("create_private_room_password_error"));
+    EXPECT_TRUE(form->fields()->passwordErrorLabel()->isVisible());
+    EXPECT_EQ(form->fields()->passwordErrorLabel()->text(), QStringLiteral("Please enter a password"));
+    EXPECT_FALSE(form->createButton()->isEnabled());
+    shot("create_private_room_password_error");
+
     QTest::keyClicks(form->fields()->passwordEdit(), QStringLiteral("pw12"));
+    EXPECT_TRUE(form->fields()->passwordErrorLabel()->isHidden());
+    EXPECT_TRUE(form->createButton()->isEnabled());
     QImage picture(200, 150, QImage::Format_RGB32);
     picture.fill(QColor(QStringLiteral("#e08040")));
     form->setPicture(QPixmap::fromImage(picture));
-    QTest::qWait(20);
-    testsupport::saveShot(&window, QStringLiteral("create_private_room_picture"));
+    EXPECT_FALSE(form->avatar()->isEmpty());
+    EXPECT_EQ(form->pictureCaption()->text(), QStringLiteral("Change photo"));
+    const QImage withPicture = shot("create_private_room_picture");
+    // The picture fills the middle of its tile in the shot.
+    const QPoint middle = form->avatar()->mapTo(&window, form->avatar()->rect().center());
+    ASSERT_TRUE(withPicture.rect().contains(middle));
+    EXPECT_EQ(withPicture.pixelColor(middle), QColor(QStringLiteral("#e08040")));
+
     form->setBusy(true);
-    QTest::qWait(20);
-    testsupport::saveShot(&window, QStringLiteral("create_private_room_busy"));
+    EXPECT_FALSE(form->createButton()->isEnabled());
+    EXPECT_FALSE(form->fields()->roomNameEdit()->isEnabled());
+    shot("create_private_room_busy");
 }
 
 } // namespace

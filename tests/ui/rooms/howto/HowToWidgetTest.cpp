@@ -175,11 +175,15 @@ TEST(HowToWidgetShots, FirstAndLastPage)
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     widget->show();
     QTest::qWait(300);
-    testsupport::saveShot(widget, QStringLiteral("how_to_first_page"));
+    EXPECT_EQ(widget->currentPage(), 0);
+    const QImage first(testsupport::saveShot(widget, QStringLiteral("how_to_first_page")));
     for (int i = 0; i < 3; ++i)
         howToKey(widget, Qt::Key_Right);
     QTest::qWait(400);
-    testsupport::saveShot(widget, QStringLiteral("how_to_last_page"));
+    EXPECT_EQ(widget->currentPage(), 3);
+    const QImage last(testsupport::saveShot(widget, QStringLiteral("how_to_last_page")));
+    ASSERT_FALSE(first.isNull() || last.isNull());
+    EXPECT_NE(first, last) << "the last page shows something else";
     delete widget;
 }
 

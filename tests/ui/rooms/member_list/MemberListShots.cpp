@@ -81,11 +81,13 @@ TEST(MemberListShots, SectionsQueueAndOwnRow)
     ShotPane pane;
     pane.waiting->set({ pane.members[1], pane.members[0], pane.members[2] });
     pane.settle();
-    testsupport::saveShot(&pane.list, QStringLiteral("member_list_sections_queue"));
+    const QImage member(testsupport::saveShot(&pane.list, QStringLiteral("member_list_sections_queue")));
 
     pane.model->setAdmin(true);
     pane.settle();
-    testsupport::saveShot(&pane.list, QStringLiteral("member_list_admin_queue"));
+    const QImage admin(testsupport::saveShot(&pane.list, QStringLiteral("member_list_admin_queue")));
+    ASSERT_FALSE(member.isNull() || admin.isNull());
+    EXPECT_NE(member, admin) << "an admin sees the queue's controls";
 }
 
 TEST(MemberListShots, PresentationModeForAnAdmin)
@@ -118,12 +120,14 @@ TEST(MemberListShots, SearchWithoutResults)
     pane.list.searchWidget()->lineEdit()->setText(QStringLiteral("zz"));
     pane.model->setSearchPattern(QStringLiteral("zz"));
     pane.settle();
-    testsupport::saveShot(&pane.list, QStringLiteral("member_list_search_no_results"));
+    const QImage none(testsupport::saveShot(&pane.list, QStringLiteral("member_list_search_no_results")));
 
     pane.list.searchWidget()->lineEdit()->setText(QStringLiteral("a"));
     pane.model->setSearchPattern(QStringLiteral("a"));
     pane.settle();
-    testsupport::saveShot(&pane.list, QStringLiteral("member_list_search_matches"));
+    const QImage matches(testsupport::saveShot(&pane.list, QStringLiteral("member_list_search_matches")));
+    ASSERT_FALSE(none.isNull() || matches.isNull());
+    EXPECT_NE(none, matches) << "\"a\" matches members, \"zz\" none";
 }
 
 } // namespace

@@ -98,6 +98,10 @@ TEST(AutoPublishWidgetShots, Card)
     card.setAttribute(Qt::WA_TranslucentBackground);
     card.show();
     QTest::qWait(400); // the switch slides on
+    auto* option = card.findChild<diduda::CheckBox*>();
+    ASSERT_NE(option, nullptr);
+    EXPECT_TRUE(option->isChecked()) << "the shot shows the option on";
+    EXPECT_TRUE(option->isVisible());
     testsupport::saveShot(&card, QStringLiteral("auto_publish_card"));
 }
 

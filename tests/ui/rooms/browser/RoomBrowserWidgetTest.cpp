@@ -1,0 +1,156 @@
+// The directory's browser: bus events and menu commands choosing its tab, the search box and its
+// edit commands, and the one report of the page shown last.
+#include "ui/rooms/browser/RoomBrowserWidget.h"
+
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/rooms/RoomBrowser.h"
+#include "core/session/MyUserInfo.h"
+#include "diduda/EditEventListener.h"
+#include "domain/session/MyUserInfoData.h"
+#include "support/NullSessionSettings.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ShellServices.h"
+#include "support/TestRoomsManager.h"
+#include "tests/ui/rooms/browser/ScriptedCreationServices.h"
+#include "ui/menu_events/Listener.h"
+#include "ui/menu_events/MenuEvent.h"
+#include "ui/widgets/SearchEditWidget.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class RoomBrowserWidgetTest : public ::testing::Test
+{
+protected:
+    RoomBrowserWidgetTest()
+        : shell([this](core::Core::Services& s) {
+            me = std::make_unique<core::MyUserInfo>(shell.gateway, std::make_shared<testsupport::NullSessionSettings>());
+            browser = std::make_shared<core::rooms::RoomBrowser>(shell.gateway, nullptr, me.get());
+            s.myUserInfo = me.get();
+            s.roomBrowser = browser;
+            s.roomManager = std::shared_ptr<core::rooms::Manager>(rooms.manager.get(), [](auto*) {});
+            s.analytics = analytics;
+        })
+    {
+        brevont::domain::MyUserInfoData data;
+        data.uid = 1001;
+        data.nickname = QStringLiteral("Kim");
+        emit shell.gateway->myInfoChanged(data);
+    }
+
+    // Made before the shell, whose set-up fills them in.
+    testsupport::TestRoomsManager rooms;
+    std::unique_ptr<core::MyUserInfo> me;
+    std::shared_ptr<core::rooms::RoomBrowser> browser;
+    QStringList analyticsLog;
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics
+        = std::make_shared<testsupport::RecordingAnalytics>(&analyticsLog);
+    testsupport::ShellServices shell;
+    testsupport::ScriptedCreationServices script;
+};
+
+TEST_F(RoomBrowserWidgetTest, BusEventsAndMenuCommandsPickTheTabAndClearTheSearchBox)
+{
+    core::events::Bus::init();
+    {
+        ui::widgets::RoomBrowserWidget widget;
+        const struct
+        {
+            const char* name;
+            std::function<void()> send;
+            int section;
+            bool clears;
+        } rows[] = {
+            { "2318", [] { QEvent* e = new QEvent(core::events::types::ShowAllRooms); core::events::Bus::send(e); }, 1, true },
+            { "2320", [] { core::events::Bus::send(new QEvent(core::events::types::ShowMyRooms)); }, 2, true },
+            { "2317", [] { core::events::Bus::send(new QEvent(core::events::types::ShowDiscover)); }, 0, true },
+            { "2319", [] { core::events::Bus::send(new core::events::ShowAllRoomsSubcategory(2250, 400)); }, 1, true },
+            { "2009 with 0", [] { core::events::Bus::send(new core::events::CreateRoomRequested(0)); }, 2, false },
+            { "command 22", [] { ui::menu_events::MenuEvent e(ui::menu_events::AllRooms); ui::menu_events::deliver(e, false); }, 1, true },
+            { "command 23", [] { ui::menu_events::MenuEvent e(ui::menu_events::MyRooms); ui::menu_events::deliver(e, false); }, 2, true },
+            { "command 20", [] { ui::menu_events::MenuEvent e(ui::menu_events::FeaturedRooms); ui::menu_events::deliver(e, false); }, 0, true },
+            { "tab click", [&widget] { widget.showTab(1); }, 1, false },
+        };
+        for (const auto& row : rows) {
+            widget.showTab(row.section == 2 ? 1 : 2);
+            widget.searchBox()->setText(QStringLiteral("lounge"));
+            row.send();
+            EXPECT_EQ(widget.currentSection(), row.section) << row.name;
+            EXPECT_EQ(widget.searchText().isEmpty(), row.clears) << row.name;
+        }
+    }
+    core::events::Bus::teardown();
+}
+
+TEST_F(RoomBrowserWidgetTest, TheSearchBoxStartsSearchesAndOneListenerHandlesEachEditCommand)
+{
+    ui::widgets::RoomBrowserWidget widget;
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    ui::widgets::SearchEditWidget* box = widget.searchBox();
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Search Room"));
+    EXPECT_EQ(box->lineEdit()->maxLength(), 50);
+
+    QSignalSpy searches(&widget, &ui::widgets::RoomBrowserWidget::searchRequested);
+    box->setText(QStringLiteral("lounge"));
+    QTest::mouseClick(box->searchButton(), Qt::LeftButton);
+    ASSERT_EQ(searches.count(), 1);
+    EXPECT_EQ(searches.at(0).at(0).toString(), QStringLiteral("lounge"));
+    EXPECT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
+
+    // The box itself focused: the browser acts; delete keeps what the user had copied.
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }, 2000));
+    diduda::EditEventListener::broadcast(diduda::EditCommand::SelectAll);
+    diduda::EditEventListener::broadcast(diduda::EditCommand::Delete);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
+    diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("keep me"));
+    // The line edit focused: it alone pastes, once.
+    box->focusAtEnd(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 2000));
+    diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
+    EXPECT_EQ(box->text(), QStringLiteral("keep mekeep me"));
+}
+
+TEST_F(RoomBrowserWidgetTest, OnlyThePageShownLastWithinASecondIsReported)
+{
+    const auto reports = [this] { return analyticsLog.filter(QStringLiteral("TabOpened")); };
+    ui::widgets::RoomBrowserWidget widget;
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    analyticsLog.clear();
+    widget.showTab(ui::widgets::RoomBrowserWidget::AllRooms);
+    widget.showTab(ui::widgets::RoomBrowserWidget::MyRooms);
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
+    analyticsLog.clear();
+    widget.showTab(ui::widgets::RoomBrowserWidget::Featured);
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    EXPECT_EQ(reports(), (QStringList { "discoverTabOpened(Default)" }));
+    // The creation page has no report of its own.
+    analyticsLog.clear();
+    widget.createPrivateRoomController()->setServices(script.services());
+    ui::menu_events::MenuEvent command(ui::menu_events::CreatePrivateRoom);
+    ui::menu_events::deliver(command, false);
+    EXPECT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::CreatePrivateRoom);
+    QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
+    QTest::qWait(1200);
+    EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
+}
+
+} // namespace
