@@ -182,6 +182,7 @@
 #include <QDebug>
 #include <QIcon>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProcess>
@@ -189,6 +190,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -198,6 +200,8 @@ const QString bypassRunGuardArgument = QStringLiteral("--bypass-runguard");
 constexpr int startDragDistance = 15;
 // A restarted process waits this long for the ending one to let go of the single-instance marker.
 constexpr int restartClaimWaitMs = 5000;
+// The exit code of a start refused for a local configuration file that cannot be used.
+constexpr int localConfigurationFailedExitCode = 2;
 
 // What start-up has composed so far, declared in the order it is made: whatever the shutdown does
 // not end itself goes when runBrevont returns, in reverse order, before the application object.
@@ -375,6 +379,32 @@ bool installPendingUpdate(Composition& c)
     return true;
 }
 
+// The developer's local configuration file, before anything reaches a server. A file that is
+// named but cannot be used stops the start with a message saying why: running on without it
+// would sign the remembered account in to the built-in servers. False when the start stops.
+bool readLocalConfiguration(Composition& c)
+{
+    c.configSettings = brevont::domain::makeConfigSettings(c.settings);
+    c.localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
+        c.configSettings, c.options->openBrevontFile().value_or(QString()));
+    const QString failure = c.localConfig->failure();
+    if (failure.isEmpty())
+        return true;
+    const QString text = failure + QLatin1Char('\n')
+        + QCoreApplication::translate("Startup", "Brevont does not start until the file is mended or removed.");
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    // Without a screen nobody could close the box, and the start would hang behind it.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QStringLiteral("Brevont"), text);
+    c.localConfig.reset();
+    c.configSettings.reset();
+    c.updateChecker.reset();
+    c.settings.reset();
+    return false;
+}
+
 // The event bus and the engines; a missing or broken engine library does not stop the start.
 void loadEngines()
 {
@@ -431,9 +461,6 @@ void composeRouting(Composition& c)
     c.gateway = std::make_shared<brevont::data::BvlibGateway>();
     // The store keeps the gateway for the settings the server holds, until shutdown.
     c.settings->setServerGateway(c.gateway);
-    c.configSettings = brevont::domain::makeConfigSettings(c.settings);
-    c.localConfig = std::make_shared<brevont::data::LocalConfigFileDetector>(
-        c.configSettings, c.options->openBrevontFile().value_or(QString()));
     // Fills the placeholders of the configured addresses; its values come once the user is known.
     c.urlProcessor = std::make_shared<brevont::data::UrlProcessorImpl>();
     c.router = std::make_shared<core::Router>(c.localConfig, c.gateway, c.configSettings, c.urlProcessor);
@@ -1200,6 +1227,8 @@ int runBrevont(int argc, char* argv[])
     openSettings(c);
     if (installPendingUpdate(c))
         return 0;
+    if (!readLocalConfiguration(c))
+        return localConfigurationFailedExitCode;
     loadEngines();
     startEngineQueues(c);
     composeRouting(c);

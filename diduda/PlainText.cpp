@@ -5,6 +5,7 @@
 #include "diduda/base/FadeMask.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
@@ -66,8 +67,10 @@ void PlainTextPrivate::relayout()
         document.setDefaultFont(font);
     document.setDefaultTextOption(textOption);
     document.setDocumentMargin(0);
+    // Plain text is mostly names, statuses and messages of other people: shown without controls,
+    // a direction override kept inside the label's own text.
     if (!rich && !staysEmpty)
-        document.setPlainText(text);
+        document.setPlainText(duzi::utils::displayedText(text));
     emptyRevision = !rich && text.isEmpty() && document.isEmpty() ? document.revision() : -1;
     q->setMouseTracking(hasAnchor());
     dirty = true;

@@ -18,50 +18,54 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcConfigFile, "data.config")
 
-// The parsed object, or nothing when the file must not or cannot be used.
-std::optional<QJsonObject> readConfigFile(const QString& path, const char* source)
+struct ConfigFileRead
+{
+    std::optional<QJsonObject> object;
+    // Why a file that is there cannot be used; empty when it is missing or fine.
+    QString problem;
+};
+
+ConfigFileRead refusedConfigFile(const QString& path, const char* source, const QString& problem)
+{
+    qCWarning(lcConfigFile).noquote() << "Configuration file from" << source << path << problem;
+    return { std::nullopt, problem };
+}
+
+// The parsed object; or nothing, with the reason when the file is there but must not or cannot be
+// used.
+ConfigFileRead readConfigFile(const QString& path, const char* source)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
         qCWarning(lcConfigFile) << "Configuration file from" << source << "does not exist:" << path;
-        return std::nullopt;
+        return {};
     }
-    if (!info.isFile()) {
-        qCWarning(lcConfigFile) << "Configuration file from" << source << "is not a regular file:" << path;
-        return std::nullopt;
-    }
+    if (!info.isFile())
+        return refusedConfigFile(path, source, QStringLiteral("is not a regular file"));
 #ifdef Q_OS_UNIX
     // Someone else's file could point every address at a server of their choosing.
-    if (info.ownerId() != uint(::geteuid())) {
-        qCWarning(lcConfigFile) << "Configuration file from" << source
-                                << "is not owned by this user:" << path;
-        return std::nullopt;
-    }
+    if (info.ownerId() != uint(::geteuid()))
+        return refusedConfigFile(path, source, QStringLiteral("is not owned by this user"));
 #endif
-    if (info.size() > LocalConfigFileDetector::maxFileSize) {
-        qCWarning(lcConfigFile) << "Configuration file from" << source << "is too large:" << path;
-        return std::nullopt;
-    }
+    const QString tooLarge = QStringLiteral("is larger than %1 bytes").arg(LocalConfigFileDetector::maxFileSize);
+    if (info.size() > LocalConfigFileDetector::maxFileSize)
+        return refusedConfigFile(path, source, tooLarge);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfigFile) << "Cannot read configuration file from" << source << path
-                                << file.errorString();
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refusedConfigFile(path, source, QStringLiteral("cannot be read: %1").arg(file.errorString()));
     // The size may have changed since it was checked.
     const QByteArray bytes = file.read(LocalConfigFileDetector::maxFileSize + 1);
-    if (bytes.size() > LocalConfigFileDetector::maxFileSize) {
-        qCWarning(lcConfigFile) << "Configuration file from" << source << "is too large:" << path;
-        return std::nullopt;
-    }
+    if (bytes.size() > LocalConfigFileDetector::maxFileSize)
+        return refusedConfigFile(path, source, tooLarge);
     QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCWarning(lcConfigFile) << "Configuration file from" << source << "is not a JSON object:" << path
-                                << error.errorString();
-        return std::nullopt;
+    if (error.error != QJsonParseError::NoError) {
+        return refusedConfigFile(path, source,
+            QStringLiteral("is not valid JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
     }
-    return doc.object();
+    if (!doc.isObject())
+        return refusedConfigFile(path, source, QStringLiteral("does not hold a JSON object"));
+    return { doc.object(), QString() };
 }
 
 } // namespace
@@ -84,11 +88,18 @@ LocalConfigFileDetector::LocalConfigFileDetector(
         const QString path = candidate.path.trimmed();
         if (path.isEmpty())
             continue;
-        auto object = readConfigFile(path, candidate.source);
-        if (!object)
+        const ConfigFileRead read = readConfigFile(path, candidate.source);
+        if (!read.problem.isEmpty()) {
+            // Falling back would sign in to the built-in servers with the remembered account.
+            d->failure = QStringLiteral("The configuration file %1 (from %2) %3.")
+                             .arg(QFileInfo(path).absoluteFilePath(), QString::fromLatin1(candidate.source),
+                                 read.problem);
+            return;
+        }
+        if (!read.object)
             continue;
         d->path = QFileInfo(path).absoluteFilePath();
-        d->contents = *object;
+        d->contents = *read.object;
         qCInfo(lcConfigFile) << "Using configuration file" << *d->path << "from" << candidate.source;
         break;
     }
@@ -119,6 +130,11 @@ std::optional<QString> LocalConfigFileDetector::configFilePath() const
 QJsonObject LocalConfigFileDetector::contents() const
 {
     return d->contents;
+}
+
+QString LocalConfigFileDetector::failure() const
+{
+    return d->failure;
 }
 
 bool LocalConfigFileDetector::hasConfig() const

@@ -17,9 +17,11 @@ class LocalConfigFileDetectorPrivate;
 // Finds and loads the developer's local configuration file, once, at construction.
 // Candidates, first usable one wins: the file named on the command line ("--open-brevont-file",
 // the restart the developer console arranges), the environment variable
-// "BREVONTKV_CONFIG_FILE_PATH", the setting "developer_config_file_path". A candidate that is
-// missing, not a regular file owned by this user, larger than maxFileSize, unreadable or not a
-// JSON object is skipped with a warning. The loaded path goes first in the recently used list.
+// "BREVONTKV_CONFIG_FILE_PATH", the setting "developer_config_file_path". A missing candidate is
+// skipped with a warning. One that is there but not a regular file owned by this user, larger than
+// maxFileSize, unreadable or not a JSON object ends the search: nothing is loaded and failure()
+// says why, for the program to refuse to start rather than run on the built-in servers. The loaded
+// path goes first in the recently used list.
 class LocalConfigFileDetector : public brevont::domain::LocalConfigSource
 {
 public:
@@ -33,6 +35,9 @@ public:
     std::optional<QString> configFilePath() const override;
     QJsonObject contents() const override;
     bool hasConfig() const override;
+    // The candidate that is there but cannot be used, with its path and the reason; empty when
+    // a file was loaded or none was named.
+    QString failure() const;
 
 private:
     std::unique_ptr<LocalConfigFileDetectorPrivate> d;

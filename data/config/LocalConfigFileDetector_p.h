@@ -9,6 +9,7 @@ class LocalConfigFileDetectorPrivate
 public:
     std::optional<QString> path;
     QJsonObject contents;
+    QString failure;
 };
 
 } // namespace brevont::data

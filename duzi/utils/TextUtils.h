@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include <string>
 
@@ -15,5 +17,30 @@ QString newUuidText();
 
 // True for a UUID with or without braces, except the all-zero one.
 bool isUuidText(const QString& text);
+
+// True for a code point that text from other people may not put on the screen: C0 controls other
+// than tab, line feed and carriage return, DEL, and the Unicode noncharacters. They draw as boxes
+// (or ring the terminal of whoever copies them) and carry nothing a reader needs.
+bool isHiddenFromDisplay(char32_t codePoint);
+
+// Text from other people as it is shown: the characters above dropped, stray pop-directional-isolate
+// marks dropped and open isolates closed, and each line that holds right-to-left letters or direction
+// marks wrapped in its own first-strong isolate, so a direction override in a message, name or status
+// reverses only that text and never the name, time or label drawn next to it. Other lines look the
+// same isolated or not and are kept as they are.
+QString displayedText(const QString& text);
+
+// What displayedText does to one line [from, to) of a text, for views that edit a laid-out
+// document in place: the (position, length) spans to drop, whether the line is wrapped in an
+// isolate (lineIsolateMark() before it) and how many isolateEndMark()s close it.
+struct DisplayedLineEdits
+{
+    QVector<QPair<int, int>> dropped;
+    bool isolated = false;
+    int closingMarks = 0;
+};
+DisplayedLineEdits displayedLineEdits(const QString& text, int from, int to);
+QChar lineIsolateMark();
+QChar isolateEndMark();
 
 } // namespace duzi::utils

@@ -10,6 +10,8 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QSet>
+
 #include <cstdlib>
 
 namespace sim {
@@ -61,9 +63,17 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
         if (!numeric || first <= 0 || text.isEmpty())
             return QStringLiteral("error: im UID TEXT");
         int n = 0;
+        QSet<int> receivers;
         for (const auto& [connection, s] : d->sessions) {
             if (!s.signedIn || s.uid == first)
                 continue;
+            // A stranger's first line makes no list entry yet: that conversation stays undecided.
+            bool listed = false;
+            for (const WorldConversation& conv : d->world.conversationsOf(s.uid))
+                listed = listed || conv.low == first || conv.high == first;
+            WorldUser receiver;
+            if (listed || (d->world.user(s.uid, &receiver) && receiver.buddies.contains(first)))
+                receivers.insert(s.uid);
             const qint64 id = d->world.addImLine(first, s.uid, text, QString());
             SvrInstantMessage im;
             WorldUser sender;
@@ -75,6 +85,9 @@ QString ChatServer::pushContactListControl(const QString& verb, const QString& a
             d->emitEvent(connection, im, Svr_InstantMessage);
             ++n;
         }
+        // Each receiver's list entry follows with the new unread count, as a fresh sign-in reads it.
+        for (const int receiver : receivers)
+            d->pushConversationEntry(receiver, first);
         return QStringLiteral("message from %1 sent to %2 session(s)").arg(first).arg(n);
     }
     if (verb == QLatin1String("crowd")) {

@@ -29,10 +29,21 @@ protected:
     }
 
     QString logPath() const { return home_.filePath("client.log"); }
-    QString log() const
+    // The configured file, or with every running instance's own file too.
+    QString log(bool allInstances = true) const
     {
-        QFile f(logPath());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        QStringList files { logPath() };
+        if (allInstances) {
+            for (const QString& name : QDir(home_.path()).entryList({ QStringLiteral("client-*.log") }, QDir::Files))
+                files << home_.filePath(name);
+        }
+        QString text;
+        for (const QString& path : files) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
     }
 
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& program = BREVONT_EXECUTABLE)
@@ -93,6 +104,27 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
     EXPECT_FALSE(console.contains("engine library not loaded")) << console.toStdString();
 }
 
+// A local configuration file that does not parse: the program says which file and why, on the
+// console, and ends before it signs anybody in anywhere; it never falls back to the built-in
+// servers.
+TEST_F(ProgramRun, BrokenLocalConfigurationStopsTheStartNamingTheFile)
+{
+    QFile config(home_.filePath("local.json"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(R"({"client": {"qt_log_file": )");
+    config.close();
+    auto p = start({});
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const QString console = QString::fromUtf8(p->readAll());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 2) << console.toStdString();
+    EXPECT_TRUE(console.contains(QStringLiteral("The configuration file %1").arg(home_.filePath("local.json"))))
+        << console.toStdString();
+    EXPECT_TRUE(console.contains(QStringLiteral("is not valid JSON:"))) << console.toStdString();
+    EXPECT_FALSE(console.contains(QStringLiteral("[Startup] ready"))) << console.toStdString();
+    EXPECT_FALSE(console.contains(QStringLiteral("startupData"))) << console.toStdString();
+}
+
 TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
 {
     auto first = start({});
@@ -102,6 +134,7 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
     ASSERT_TRUE(QTest::qWaitFor([&] { return log().count("[Startup] ready") == 2; }, 30000))
         << log().toStdString();
     EXPECT_EQ(second->state(), QProcess::Running);
+    EXPECT_EQ(log(false).count("[Startup] ready"), 1) << "each instance writes a file of its own";
     quit(*second);
     EXPECT_EQ(second->exitCode(), 0);
     quit(*first);

@@ -28,6 +28,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui::chatlog {
 
 using brevont::domain::ClientMessageId;
@@ -272,10 +274,18 @@ void BaseChatlogWidgetControllerPrivate::onScrollPositionChanged()
 {
     if (!chatlog || !view)
         return;
-    if (view->isScrolledToBottom() && chatlog->isLatestLoaded())
+    if (view->isScrolledToBottom() && chatlog->isLatestLoaded()) {
         presentButton->setVisible(false);
-    else if (!view->isScrolledToBottom())
+        // Scrolled back down to the newest line: what lies above has been read, whether or not
+        // the divider row was among the rows passed on the way.
+        if (std::exchange(scrolledAwayFromBottom, false)) {
+            hideNewMessagesButton();
+            markVisibleMentionsRead();
+        }
+    } else if (!view->isScrolledToBottom()) {
+        scrolledAwayFromBottom = true;
         presentButton->setVisible(true);
+    }
 }
 
 void BaseChatlogWidgetControllerPrivate::onNavigationTargetReached(ClientMessageId messageId)

@@ -61,6 +61,8 @@ public:
     std::unique_ptr<MessageToTextConverter> converter;
     QShortcut* copyShortcut = nullptr;
     bool newMessagesButtonSuppressed = false;
+    // The user scrolled up since the view last showed the newest line.
+    bool scrolledAwayFromBottom = false;
     bool scrolledToBottom = false;
     std::shared_ptr<core::chatlog::CommonChatlog> chatlog;
     QVector<QMetaObject::Connection> chatlogConnections;

@@ -5,6 +5,7 @@
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/MessageToTextConverter.h"
 #include "ui/helpers/Dpi.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -197,7 +198,7 @@ void ChatlogFallbackRowWidget::paintEvent(QPaintEvent*)
     box.setHeight(fallbackTextHeight(d->text, d->scale, width()));
     painter.setFont(ui::chatlog::chatFont(ui::chatlog::MessageText, d->scale));
     painter.setPen(colors::dark90());
-    painter.drawText(box, Qt::TextWordWrap, d->text);
+    painter.drawText(box, Qt::TextWordWrap, duzi::utils::displayedText(d->text));
     if (!d->failed)
         return;
     const QRect retry = d->retryRect(this);

@@ -8,6 +8,7 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EntryPart.h"
 #include "duzi/parser/LinkDetection.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/helpers/Dpi.h"
@@ -111,6 +112,30 @@ void fillMessageDocument(
     }
     if (from < text.size())
         cursor.insertText(text.mid(from), plain);
+}
+
+void sealOthersText(QTextDocument* document)
+{
+    // Blocks from the last, each edited from its end, so the positions still to edit stay valid.
+    for (QTextBlock block = document->lastBlock(); block.isValid(); block = block.previous()) {
+        const QString text = block.text();
+        const duzi::utils::DisplayedLineEdits edits = duzi::utils::displayedLineEdits(text, 0, text.size());
+        const int start = block.position();
+        QTextCursor cursor(document);
+        if (edits.closingMarks > 0) {
+            cursor.setPosition(start + text.size());
+            cursor.insertText(QString(edits.closingMarks, duzi::utils::isolateEndMark()));
+        }
+        for (int i = edits.dropped.size() - 1; i >= 0; --i) {
+            cursor.setPosition(start + edits.dropped.at(i).first);
+            cursor.setPosition(start + edits.dropped.at(i).first + edits.dropped.at(i).second, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (edits.isolated) {
+            cursor.setPosition(start);
+            cursor.insertText(QString(duzi::utils::lineIsolateMark()));
+        }
+    }
 }
 
 QString linkTarget(const QString& linkText)

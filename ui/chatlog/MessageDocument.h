@@ -51,6 +51,9 @@ void resetDocument(QTextDocument* document, FontScale scale);
 // Inserts the text as plain characters with web links and e-mail addresses as anchors.
 void fillMessageDocument(
     QTextDocument* document, const QString& text, int fontKind, const QColor& color, FontScale scale);
+// Text from other people as it is shown (duzi::utils::displayedText), applied to a filled document
+// once its ranges are marked: controls dropped, each line isolated so an override stays inside.
+void sealOthersText(QTextDocument* document);
 void insertPlainText(
     QTextDocument* document, const QString& text, int fontKind, const QColor& color, FontScale scale);
 // Marks the user's chosen words (the core word highlighter) on a light yellow background.

@@ -102,6 +102,7 @@ void MessageEditingPanelPrivate::renderText()
         chatlog::fillMessageDocument(document, plainQuote, chatlog::MessageText, chatlog::colors::dark90(), scale);
         chatlog::highlightDocumentRanges(document, ranges);
         chatlog::insertEmojiImages(document);
+        chatlog::sealOthersText(document);
     }
     // The label caches its painting; setting its colour again marks that cache stale.
     text->setTextColor(text->textColor());

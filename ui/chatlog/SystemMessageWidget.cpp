@@ -46,6 +46,7 @@ void fillSystemDocument(QTextDocument* document, const QString& text, FontScale 
 {
     resetDocument(document, scale);
     fillMessageDocument(document, text, ui::chatlog::SystemText, colors::secondaryText(), scale);
+    sealOthersText(document);
 }
 
 QSize systemRowSize(const SystemRowData& data)

@@ -56,6 +56,7 @@ qreal textRowDocumentHeight(const QString& text, const QString& finalText, FontS
     fillMessageDocument(prepared, text, ui::chatlog::MessageText, QColor(), scale);
     highlightDocumentRanges(prepared, {});
     insertEmojiImages(prepared);
+    sealOthersText(prepared);
     if (!finalText.isEmpty())
         appendFinalExtraText(prepared, finalText, ui::chatlog::MessageTime, scale);
     edits.endEditBlock();
@@ -253,6 +254,7 @@ void TextMessageWidgetPrivate::rebuildDocument()
         highlightChosenWords(document, ui::chatlog::MessageText, textColor, fontScale);
     highlightDocumentRanges(document, mentions);
     insertEmojiImages(document);
+    sealOthersText(document);
     rewriteFinalText();
     edits.endEditBlock();
 }

@@ -126,6 +126,7 @@ void UrlPreviewWidgetPrivate::fillDescription(QTextDocument* document, const QSt
     QTextCursor(document).setBlockFormat(block);
     insertPlainText(document, text, ui::chatlog::LinkPreviewText, previewTextColor, scale);
     insertEmojiImages(document);
+    sealOthersText(document);
 }
 
 void UrlPreviewWidgetPrivate::rebuildDescription()

@@ -33,6 +33,7 @@ void buildWhisperDocument(QTextDocument* document, const QString& text, FontScal
     fillMessageDocument(document, text.simplified(), ui::chatlog::WhisperText, colors::dark90(), scale);
     highlightChosenWords(document, ui::chatlog::WhisperText, colors::dark90(), scale);
     insertEmojiImages(document);
+    sealOthersText(document);
 }
 
 QSize whisperRowSize(const WhisperRowData& data)

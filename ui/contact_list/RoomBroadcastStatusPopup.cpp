@@ -10,6 +10,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/SvgImage.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -208,7 +209,7 @@ void RoomBroadcastStatusPopupContent::setRoom(const QString& name, bool locked, 
     const QFontMetrics metrics(d->name->font());
     // A font without a space width must not divide by zero.
     const int spaces = indent / qMax(1, metrics.horizontalAdvance(QLatin1Char(' ')));
-    d->name->setText(QString(spaces, QLatin1Char(' ')) + name);
+    d->name->setText(QString(spaces, QLatin1Char(' ')) + duzi::utils::displayedText(name));
     const int width = qMax(1, d->name->width());
     const int textHeight = qMin(dpiScaledY(maximumNameHeight),
         metrics

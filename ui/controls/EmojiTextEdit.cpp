@@ -172,8 +172,33 @@ void EmojiTextEditPrivate::applyLineHeight()
     cursor.setBlockFormat(format);
 }
 
+// Longer than any word: a run of this many characters without a space is broken anywhere.
+constexpr int kLongestWrappedWord = 400;
+
+void EmojiTextEditPrivate::chooseWrapMode()
+{
+    if (!wordWrap)
+        return;
+    // Looking for a word boundary in a run of thousands of characters, line after line, costs more
+    // than the whole rest of a keystroke; such a run breaks anywhere all the same.
+    int run = 0;
+    bool longRun = false;
+    const QString text = edit->document()->toRawText();
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWrappedWord) {
+            longRun = true;
+            break;
+        }
+    }
+    const QTextOption::WrapMode mode = longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (edit->wordWrapMode() != mode)
+        edit->setWordWrapMode(mode);
+}
+
 void EmojiTextEditPrivate::onTextChanged()
 {
+    chooseWrapMode();
     updateSizeHint();
     refreshPalette();
     placeholder->setVisible(edit->document()->isEmpty());
@@ -399,6 +424,7 @@ void EmojiTextEdit::setWordWrap(bool on)
         return;
     d->wordWrap = on;
     setWordWrapMode(on ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    d->chooseWrapMode();
     d->updateSizeHint();
 }
 

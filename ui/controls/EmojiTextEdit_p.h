@@ -46,6 +46,8 @@ public:
     bool pressed = false;
     bool contextMenuOpen = false;
     bool wordWrap = false;
+    // Word wrap, or wrap anywhere while the text holds a run longer than any word.
+    void chooseWrapMode();
     std::optional<int> lineHeight;
     int maxContentHeight = 0;
     QSize sizeHint;

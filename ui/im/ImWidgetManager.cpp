@@ -19,6 +19,7 @@
 #include "core/session/SessionState.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "duzi/toasts/NotificationStack.h"
+#include "duzi/utils/TextUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/Dpi.h"
@@ -242,7 +243,7 @@ void ImWidgetManagerPrivate::showMessageSlider(UserId userId, const Message& mes
             ? static_cast<const core::chatlog::messages::PrivateRoomInvite&>(message).senderInfo
             : static_cast<const core::chatlog::messages::PublicRoomInvite&>(message).senderInfo;
         text = QCoreApplication::translate("Sliders", "%1 sent you a room invite.")
-                   .arg(sender ? sender->name : QString());
+                   .arg(sender ? duzi::utils::displayedText(sender->name) : QString());
         break;
     }
     default:

@@ -13,6 +13,7 @@
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
 #include "ui/widgets/CustomDoubleSplitter.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include <stdexcept>
 
@@ -320,6 +323,40 @@ void StandardLayoutWidget::showPresenterInfoWidget(QWidget* widget)
 RoomWidgetPrivate::RoomWidgetPrivate(RoomWidget* q)
     : q(q)
 {
+}
+
+RoomKeyWatcher::RoomKeyWatcher(RoomWidget* room)
+    : QObject(room)
+    , room(room)
+{
+    qApp->installEventFilter(this);
+}
+
+bool RoomKeyWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != room && !room->isAncestorOf(widget)))
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    // An event a child ignores goes on to its parents: the same object, seen again.
+    if (event == lastEvent && type == lastType && key->key() == lastKey && int(key->modifiers()) == lastModifiers
+        && key->timestamp() == lastTimestamp)
+        return false;
+    lastEvent = event;
+    lastType = type;
+    lastKey = key->key();
+    lastModifiers = int(key->modifiers());
+    lastTimestamp = key->timestamp();
+    lastWasAutoRepeat = key->isAutoRepeat();
+    consumed = false;
+    if (type == QEvent::KeyPress)
+        emit room->keyPressed(key->key(), key->modifiers());
+    else
+        emit room->keyReleased(key->key(), key->modifiers());
+    return std::exchange(consumed, false);
 }
 
 bool RoomWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
@@ -661,6 +698,7 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     d->setCurrentLayout(OnlyChatlog);
 
     installEventFilter(d.get());
+    d->keyWatcher = new RoomKeyWatcher(this);
     d->watchedWindow = window();
     if (d->watchedWindow != this)
         d->watchedWindow->installEventFilter(d.get());
@@ -977,16 +1015,15 @@ void RoomWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void RoomWidget::keyPressEvent(QKeyEvent* event)
+void RoomWidget::consumeReportedKey()
 {
-    emit keyPressed(event->key(), event->modifiers());
-    QWidget::keyPressEvent(event);
+    if (d->keyWatcher)
+        d->keyWatcher->consumed = true;
 }
 
-void RoomWidget::keyReleaseEvent(QKeyEvent* event)
+bool RoomWidget::reportedKeyIsAutoRepeat() const
 {
-    emit keyReleased(event->key(), event->modifiers());
-    QWidget::keyReleaseEvent(event);
+    return d->keyWatcher && d->keyWatcher->lastWasAutoRepeat;
 }
 
 void RoomWidget::changeEvent(QEvent* event)

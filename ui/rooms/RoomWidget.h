@@ -64,6 +64,12 @@ public:
     void setChatlogSplitterSeparatorPosFromBottom(int position);
     void setGridVideoBarMinimized(bool minimized);
     bool isGridVideoBarMinimized() const;
+    // While keyPressed or keyReleased is being emitted: the key event is an auto-repeated one
+    // (X11 repeats a held key as release and press pairs).
+    bool reportedKeyIsAutoRepeat() const;
+    // While keyPressed or keyReleased is being emitted: the key goes no further (a push-to-talk
+    // Ctrl+K must not also delete the message box's text up to the end of the line).
+    void consumeReportedKey();
     // 2000 ms unless a test wants it shorter.
     void setSplitterReportInterval(int milliseconds);
 
@@ -83,6 +89,7 @@ signals:
     void standardLayoutLeftSplitterSeparatorPosFromRightChangedByUser(int separatorPos);
     void standardLayoutRightSplitterSeparatorPosFromRightChangedByUser(int separatorPos);
     void standardLayoutChatlogSplitterSeparatorPosFromBottomChangedByUser(int separatorPos);
+    // Keys pressed and released anywhere inside the room widget, the message box included.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
     void linkActivated(const QString& link);
@@ -95,8 +102,6 @@ signals:
     void languageChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -96,6 +96,9 @@ bool coachCardOnScreen()
 
 // Delay between a created private room's full join and its link-sharing card.
 constexpr int kLinkSharingDelayMs = 250;
+// How long a modifier hotkey is held alone before talking starts: longer than the gap between
+// the modifier and the letter of a shortcut typed at speed.
+constexpr int kModifierHotkeyHoldMs = 300;
 // Gift store origins: asked for from the sticker store (source 7), otherwise.
 constexpr int kStickerStoreSource = 7;
 constexpr int kGiftStoreFromStickersOrigin = 10;
@@ -609,17 +612,63 @@ void RoomWidgetControllerPrivate::showPasswordOverlay(int state)
     });
 }
 
+namespace {
+
+constexpr int kHotkeyKeyMask = 0x01ffffff;
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr;
+}
+
+Qt::KeyboardModifier modifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    case Qt::Key_Meta: return Qt::MetaModifier;
+    default: return Qt::GroupSwitchModifier;
+    }
+}
+
+} // namespace
+
 void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (micButton && hotkey && hotkey->matches(key | static_cast<int>(modifiers)))
+    if (!micButton || !hotkey || (roomWidget && roomWidget->reportedKeyIsAutoRepeat()))
+        return;
+    const int combination = key | static_cast<int>(modifiers);
+    if (isModifierKey(hotkey->hotkey() & kHotkeyKeyMask)) {
+        // Any other key while the modifier is down makes it a shortcut, not push-to-talk.
+        if (hotkey->matches(combination))
+            modifierHotkeyHold.start();
+        else
+            modifierHotkeyHold.stop();
+        return;
+    }
+    if (hotkey->matches(combination)) {
         micButton->startPushToTalk();
+        if (roomWidget)
+            roomWidget->consumeReportedKey();
+    }
 }
 
 void RoomWidgetControllerPrivate::onKeyReleased(int key, Qt::KeyboardModifiers modifiers)
 {
     // A held key repeats as release and press pairs on X11; only the real release ends talking.
-    if (autoRepeatRelease || !micButton || !hotkey)
+    if (!micButton || !hotkey || (roomWidget && roomWidget->reportedKeyIsAutoRepeat()))
         return;
+    const int hotkeyKey = hotkey->hotkey() & kHotkeyKeyMask;
+    if (isModifierKey(hotkeyKey)) {
+        modifierHotkeyHold.stop();
+        // Talking lasts while the modifier stays down, whatever other key goes up meanwhile.
+        if (key != hotkeyKey && modifiers.testFlag(modifierOfKey(hotkeyKey)))
+            return;
+        micButton->stopPushToTalk();
+        return;
+    }
     if (hotkey->holdsModifiers(key | static_cast<int>(modifiers)))
         return;
     micButton->stopPushToTalk();
@@ -657,6 +706,12 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     d->settings = settings;
     if (d->session && d->session->info())
         d->roomId = d->session->info()->id();
+    d->modifierHotkeyHold.setSingleShot(true);
+    d->modifierHotkeyHold.setInterval(kModifierHotkeyHoldMs);
+    connect(&d->modifierHotkeyHold, &QTimer::timeout, this, [this] {
+        if (d->micButton)
+            d->micButton->startPushToTalk();
+    });
     d->infoTooltip = std::make_shared<InfoTooltipController>();
     QWidget* chatAreaWidget = nullptr;
     if (d->session) {
@@ -696,7 +751,6 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         gridVideoBarWidget ? gridVideoBarWidget : new QWidget(),
         privateVideoBarWidget ? privateVideoBarWidget : new QWidget());
     d->roomWidget->setObjectName(QStringLiteral("RoomWidget"));
-    d->roomWidget->installEventFilter(this);
     d->connectRoomWidget();
     if (d->settings) {
         const int videoCentricLeft = d->settings->roomLeftSplitterRightWidgetWidthForVideoCentricLayout();
@@ -840,7 +894,10 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
     // Losing the keyboard counts as letting the push-to-talk key go.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         QWidget* top = window();
-        if (d->micButton && top && focused != top->windowHandle())
+        if (!top || focused == top->windowHandle())
+            return;
+        d->modifierHotkeyHold.stop();
+        if (d->micButton)
             d->micButton->stopPushToTalk();
     });
 }
@@ -1040,12 +1097,6 @@ void RoomWidgetController::customEvent(QEvent* event)
 
 bool RoomWidgetController::eventFilter(QObject* watched, QEvent* event)
 {
-    // The type first: while the room widget is being destroyed its guarded pointer must not be read.
-    if (event->type() == QEvent::KeyRelease && watched == d->roomWidget) {
-        // Seen before the room widget reports the release.
-        d->autoRepeatRelease = static_cast<QKeyEvent*>(event)->isAutoRepeat();
-        return false;
-    }
     QWidget* container = d->docking ? d->docking->container() : nullptr;
     if (!container || watched != container)
         return false;

@@ -3,6 +3,7 @@
 #include "core/rooms/Id.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QPointer>
 #include <QSharedPointer>
 #include <Qt>
@@ -141,8 +142,9 @@ public:
     bool passwordPromptOpen = false;
     // Banned or bounced: the room has its own overlay, not the webcam one.
     bool removedFromRoom = false;
-    // The key release being delivered is an auto-repeat one (X11 sends them while a key is held).
-    bool autoRepeatRelease = false;
+    // A hotkey of one modifier key starts talking only once that key has been held alone a moment:
+    // pressed on its own, it is also the start of every shortcut (Ctrl+V, Ctrl+A, Ctrl+C).
+    QTimer modifierHotkeyHold;
     // The room exit statistics are sent when this goes: first in the destructor, while the session
     // is still held.
     std::unique_ptr<QObject> qosLifetime;

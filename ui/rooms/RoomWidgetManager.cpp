@@ -12,6 +12,7 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
@@ -236,8 +237,10 @@ void RoomWidgetManagerPrivate::showMentionSlider(const RoomMention& mention, con
 {
     if (!slidersManager)
         return;
+    // Each name in its own isolate: an override in the nickname must not turn the rest of the title.
     const QString title = QCoreApplication::translate("Sliders", "%1 mentioned you in %2")
-                              .arg(mention.senderNickName, mention.roomName);
+                              .arg(duzi::utils::displayedText(mention.senderNickName),
+                                  duzi::utils::displayedText(mention.roomName));
     const int sliderId = slidersManager->showNotification(
         title, mention.text, picture.isNull() ? picture : circularPixmap(picture), QPixmap());
     mentionSliders.insert(sliderId, MentionSliderTarget { mention.roomId, mention.messageId });
@@ -255,7 +258,8 @@ void RoomWidgetManagerPrivate::onHighlightedWordReceived(const core::rooms::Id& 
     const QString roomName = session && session->info() ? session->info()->name() : QString();
     // One substitution: a word holding "%2" stays as typed.
     const QString text
-        = QCoreApplication::translate("Sliders", "%1 was just typed in %2").arg(word, roomName);
+        = QCoreApplication::translate("Sliders", "%1 was just typed in %2")
+              .arg(duzi::utils::displayedText(word), duzi::utils::displayedText(roomName));
     const int existing = wordSliderForRoom(roomId);
     if (slidersManager->updateNotification(existing, text))
         return;

@@ -113,11 +113,36 @@ private:
     void takeOutOfTopPane(QPointer<QWidget>& widget);
 };
 
+// Reports the keys pressed anywhere inside the room widget, before the focused child (the message
+// box takes Ctrl+K, Ctrl+V...) can keep them to itself. One report per key event, however far the
+// event travels up the parents.
+class RoomKeyWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RoomKeyWatcher(RoomWidget* room);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool lastWasAutoRepeat = false;
+    // Set by a receiver of the signal: the key is its own, the focused child does not get it.
+    bool consumed = false;
+
+private:
+    RoomWidget* room;
+    const QEvent* lastEvent = nullptr;
+    int lastType = 0;
+    int lastKey = 0;
+    int lastModifiers = 0;
+    ulong lastTimestamp = 0;
+};
+
 class RoomWidgetPrivate : public QObject
 {
     Q_OBJECT
 
 public:
+    RoomKeyWatcher* keyWatcher = nullptr;
     explicit RoomWidgetPrivate(RoomWidget* q);
 
     void setCurrentLayout(int layout);

@@ -10,6 +10,7 @@
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -34,12 +35,14 @@ QString incomingStickerText()
 QString sliderMessageHtml(const QString& message)
 {
     using namespace duzi::parser;
-    const QString escaped = message.toHtmlEscaped();
+    const QString escaped = duzi::utils::displayedText(message).toHtmlEscaped();
     ParserFactory* factory = parserFactory();
     if (!factory)
         return escaped;
     ParseOptions textEmoji;
     textEmoji.replacers[Link] = NothingReplacer();
+    // A smiley typed as text stands as a word of its own: the ":/" of "file:///" is no smiley.
+    textEmoji.wholeWords = true;
     QString html = factory->parser({ Link, AsciiEmoji })->parse(escaped, textEmoji)->render();
     ParseOptions pictures;
     pictures.replacers[Link] = NothingReplacer();
@@ -73,7 +76,7 @@ CustomSliderWidget::CustomSliderWidget(
         QPalette palette = d->title->palette();
         palette.setColor(QPalette::WindowText, blackAlpha180());
         d->title->setPalette(palette);
-        d->title->setText(title);
+        d->title->setText(duzi::utils::displayedText(title));
         d->title->setFixedWidth(dpiScaledX(285));
     }
 

@@ -8,6 +8,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/sliders/Manager.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,8 @@ void ListenerPrivate::showGiftSlider(const ReceivedGiftPointer& gift)
     if (!gift)
         return;
     const QString message
-        = QCoreApplication::translate("Sliders", "%1 sent you a %2!").arg(gift->senderNickname, gift->name);
+        = QCoreApplication::translate("Sliders", "%1 sent you a %2!")
+              .arg(duzi::utils::displayedText(gift->senderNickname), duzi::utils::displayedText(gift->name));
     UserPictureSource* pictures = userPictures;
     if (!pictures) {
         showGiftSliderWithPicture(gift, message, QPixmap());

@@ -6,6 +6,7 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/BigSpenderUsernameWidget_p.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -85,7 +86,7 @@ BigSpenderUsernameWidget::~BigSpenderUsernameWidget() = default;
 
 void BigSpenderUsernameWidget::setUsername(const QString& text)
 {
-    d->label->setText(text);
+    d->label->setText(duzi::utils::displayedText(text));
     d->label->setAlignment(
         text.isRightToLeft() ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
     d->cacheStale = true;

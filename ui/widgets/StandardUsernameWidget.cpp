@@ -1,6 +1,7 @@
 #include "ui/widgets/StandardUsernameWidget.h"
 
 #include "diduda/PlainText.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/widgets/StandardUsernameWidget_p.h"
 
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ void StandardUsernameWidget::setUsername(const QString& text)
 {
     d->text = text;
     if (auto* label = qobject_cast<QLabel*>(d->textWidget.data()))
-        label->setText(text);
+        label->setText(duzi::utils::displayedText(text));
     else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data()))
         plain->setText(text);
     updateGeometry();

@@ -4,6 +4,7 @@
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/WhisperLabel_p.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +77,7 @@ QString whisperTextCut(const QString& text, int limit)
 
 void WhisperLabel::setText(const QString& text)
 {
-    d->label->setText(whisperTextCut(text, d->maxLength));
+    d->label->setText(duzi::utils::displayedText(whisperTextCut(text, d->maxLength)));
     d->label->adjustSize();
     adjustSize();
     updateGeometry();

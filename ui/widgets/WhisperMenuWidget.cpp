@@ -4,6 +4,7 @@
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/WhisperMenuWidget_p.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -75,7 +76,7 @@ void NicknameItem::paintEvent(QPaintEvent* event)
     // Plain text, never markup: nicknames are other users' words.
     painter.setPen(color_);
     painter.setFont(font());
-    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, nickname_);
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, duzi::utils::displayedText(nickname_));
     diduda::ListItem::paintEvent(event);
 }
 

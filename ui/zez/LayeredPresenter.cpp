@@ -4,6 +4,7 @@
 #include "duzi/display/DisplayScale.h"
 #include "ui/zez/LayeredWidget.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +48,11 @@ void LayeredPresenterPrivate::endTransition()
     outgoing = QPixmap();
     incoming = QPixmap();
     if (current) {
-        current->setFocus();
+        // A layer without keys of its own (a walkthrough, a hint) leaves the keyboard where the
+        // user is typing.
+        QWidget* focused = QApplication::focusWidget();
+        if (current->handlesKeys() || current->handlesDialogKeys() || !focused || focused->window() != q->window())
+            current->setFocus();
         current->show();
         current->activateWindow();
     }

@@ -89,6 +89,7 @@ struct BadConfigFileCase
     const char* fileName;
     QByteArray bytes;
     bool folder;
+    const char* reason;
 };
 
 void PrintTo(const BadConfigFileCase& c, std::ostream* os)
@@ -142,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Places, ConfigSearchOrder,
         SearchOrderCase { "none", ConfigSource::None, ConfigSource::None, ConfigSource::None, "" }),
     testsupport::rowNamedBy(&SearchOrderCase::label));
 
-TEST_P(BadConfigFiles, AreSkipped)
+// A file that is there but cannot be used stops the search: the next place is not tried, and
+// the reason names the file, so the program can refuse to start instead of using the built-in
+// servers.
+TEST_P(BadConfigFiles, EndTheSearchWithTheFileAndTheReason)
 {
     const BadConfigFileCase& c = GetParam();
     const QString good = write("good.brevontkv", R"({"client":{"m":"good"}})");
@@ -156,18 +160,22 @@ TEST_P(BadConfigFiles, AreSkipped)
     qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, path.toUtf8());
     settings_->developerPath = good;
     brevont::data::LocalConfigFileDetector detector(settings_);
-    EXPECT_EQ(marker(detector), "good");
-    EXPECT_EQ(detector.configFilePath(), std::optional<QString>(good));
+    EXPECT_EQ(marker(detector), QString());
+    EXPECT_FALSE(detector.configFilePath().has_value());
+    EXPECT_FALSE(detector.hasConfig());
+    EXPECT_TRUE(detector.failure().contains(path)) << detector.failure().toStdString();
+    EXPECT_TRUE(detector.failure().contains(QLatin1String(c.reason))) << detector.failure().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadConfigFiles,
-    ::testing::Values(BadConfigFileCase { "not json", "bad.brevontkv", "{not json", false },
-        BadConfigFileCase { "array", "array.brevontkv", "[1,2]", false },
-        BadConfigFileCase { "empty file", "empty.brevontkv", "", false },
-        BadConfigFileCase { "directory", "folder.brevontkv", QByteArray(), true },
+    ::testing::Values(BadConfigFileCase { "not json", "bad.brevontkv", "{not json", false,
+                          "is not valid JSON: unterminated object at offset" },
+        BadConfigFileCase { "array", "array.brevontkv", "[1,2]", false, "does not hold a JSON object" },
+        BadConfigFileCase { "empty file", "empty.brevontkv", "", false, "is not valid JSON" },
+        BadConfigFileCase { "directory", "folder.brevontkv", QByteArray(), true, "is not a regular file" },
         BadConfigFileCase { "too large", "big.brevontkv",
             "{\"a\":\"" + QByteArray(brevont::data::LocalConfigFileDetector::maxFileSize, 'x') + "\"}",
-            false }),
+            false, "is larger than" }),
     testsupport::rowNamedBy(&BadConfigFileCase::name));
 
 TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)

@@ -117,4 +117,66 @@ INSTANTIATE_TEST_SUITE_P(Texts, UuidText,
             [](const QString& fresh) { return QString(fresh).remove(QLatin1Char('-')); }, false }),
     testsupport::rowNamedBy(&UuidTextCase::label));
 
+// Marks written as <FSI>, <PDI>, <RLO>, <LRI> in the rows, for readable failures.
+QString markedText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case 0x2066: out += QStringLiteral("<LRI>"); break;
+        case 0x2067: out += QStringLiteral("<RLI>"); break;
+        case 0x2068: out += QStringLiteral("<FSI>"); break;
+        case 0x2069: out += QStringLiteral("<PDI>"); break;
+        case 0x202e: out += QStringLiteral("<RLO>"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+struct DisplayedCase
+{
+    const char* label;
+    QString text;
+    QString expected; // marked as markedText writes it
+};
+
+void PrintTo(const DisplayedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class DisplayedText : public ::testing::TestWithParam<DisplayedCase>
+{
+};
+
+TEST_P(DisplayedText, DropsControlsAndIsolatesEachLine)
+{
+    EXPECT_EQ(markedText(displayedText(GetParam().text)).toStdString(), GetParam().expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DisplayedText,
+    ::testing::Values(DisplayedCase { "empty", QString(), QString() },
+        DisplayedCase { "plain", QStringLiteral("hello 12:00"), QStringLiteral("hello 12:00") },
+        DisplayedCase { "c0 controls dropped, tab kept",
+            QString::fromUtf16(u"a\u0001b\u0002c\u0007d\u0008e\u001bf\tg"), QStringLiteral("abcdef\tg") },
+        DisplayedCase { "noncharacters dropped", QString::fromUtf16(u"a\uffffb\ufffec\ufdd0d\U0010FFFFe"),
+            QStringLiteral("abcde") },
+        DisplayedCase { "delete dropped", QString::fromUtf16(u"a\u007fb"), QStringLiteral("ab") },
+        DisplayedCase { "right-to-left letters isolated", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd 1"),
+            QString::fromUtf16(u"<FSI>\u05e9\u05dc\u05d5\u05dd 1<PDI>") },
+        DisplayedCase { "override stays inside", QString::fromUtf16(u"x\u202eabc"),
+            QStringLiteral("<FSI>x<RLO>abc<PDI>") },
+        DisplayedCase { "stray closing mark dropped", QString::fromUtf16(u"a\u2069\u202eb"),
+            QStringLiteral("<FSI>a<RLO>b<PDI>") },
+        DisplayedCase { "open isolate closed", QString::fromUtf16(u"a\u2066b"),
+            QStringLiteral("<FSI>a<LRI>b<PDI><PDI>") },
+        DisplayedCase { "balanced isolate kept", QString::fromUtf16(u"a\u2067b\u2069c"),
+            QStringLiteral("<FSI>a<RLI>b<PDI>c<PDI>") },
+        DisplayedCase { "each line isolated", QString::fromUtf16(u"a\u202e\nb\r\n\u0001"),
+            QStringLiteral("<FSI>a<RLO><PDI>\nb\r\n") },
+        DisplayedCase { "emoji outside the basic plane kept", QString::fromUtf16(u"\U0001F600"),
+            QString::fromUtf16(u"\U0001F600") }),
+    testsupport::rowNamedBy(&DisplayedCase::label));
+
 } // namespace

@@ -34,6 +34,7 @@
 #include "domain/im/UnreadConversations.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/Borrowed.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
@@ -347,6 +348,34 @@ TEST_F(ContactListEndToEnd, TheWorldsOwnHistoryShowsUnderRecentWithoutControlWor
         const int at = r.indexOf(bob);
         return recent >= 0 && at > recent && (online < 0 || at < online);
     })) << rows().join(" | ").toStdString();
+}
+
+// New private messages reach a running client's Recent row as an unread count, as a fresh sign-in
+// would show it: from the service's control word and from bob's own client.
+TEST_F(ContactListEndToEnd, NewMessagesCountOnTheRecentRowWhileRunning)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_NE(list(), nullptr);
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("[Recent]")); }));
+    const int before = unread_->unreadMessageCount(world::bob);
+    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 one").arg(world::bob)).startsWith("error"));
+    ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 two").arg(world::bob)).startsWith("error"));
+    QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::bob), before + 2, kWaitMs);
+    EXPECT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob +")); }))
+        << rows().join(" | ").toStdString();
+
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    CliInstantMessage message;
+    message.set_type(Cli_InstantMessage);
+    message.set_target_uid(world::alice);
+    message.set_text("three");
+    message.set_client_message_id("1");
+    bob.send(message);
+    QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::bob), before + 3, kWaitMs);
 }
 
 TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)

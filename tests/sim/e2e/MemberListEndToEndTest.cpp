@@ -12,6 +12,8 @@
 #include "core/session/MyUserInfo.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "testkit/EnginePump.h"
+#include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/messages/RoomFeed.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/WorldIds.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"
@@ -150,6 +152,39 @@ TEST_F(MemberListEndToEnd, ABigRoomFillsThePaneWithAScreenfulOfRows)
     const QString first = lounge->member(chatting.at(0))->displayName();
     const QString second = lounge->member(chatting.at(1))->displayName();
     EXPECT_LE(first.compare(second, Qt::CaseInsensitive), 0);
+}
+
+// A member whose connection drops leaves the room for the others: the list loses him and the chat
+// log says so, as for a member who leaves by himself.
+TEST_F(MemberListEndToEnd, AMemberWhoDropsLeavesWithANotice)
+{
+    auto bob = std::make_unique<sim::testing::RelayTestClient>();
+    ASSERT_TRUE(bob->connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob->startUp());
+    ASSERT_TRUE(bob->signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lounge->isMemberListCompleted() && lounge->isFullyJoined(); }, kWaitMs));
+    CliGroupJoinByTableID bobJoins;
+    bobJoins.set_type(Cli_GroupJoinByTableID);
+    bobJoins.set_table_id(world::loungeTable);
+    bob->send(bobJoins);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(lounge->member(world::bob)); }, kWaitMs));
+
+    const auto feedOf = [&](core::chatlog::messages::RoomFeed::Type type) {
+        for (const auto& entry : lounge->chatlog()->messages()) {
+            const auto feed = entry.dynamicCast<core::chatlog::messages::RoomFeed>();
+            if (feed && feed->feedType == type && feed->memberId == std::optional<int>(world::bob))
+                return true;
+        }
+        return false;
+    };
+    bob->disconnect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return feedOf(core::chatlog::messages::RoomFeed::Type::Left); }, kWaitMs));
 }
 
 } // namespace

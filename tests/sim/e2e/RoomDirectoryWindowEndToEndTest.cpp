@@ -313,6 +313,23 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
 }
 
+// Emptying the box after a search, by deleting the text, takes the results away: the category the
+// page showed before comes back, with the categories beside it.
+TEST_F(RoomDirectoryWindowEndToEnd, EmptyingTheSearchBoxBringsTheCategoryBack)
+{
+    openAllRooms();
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("quiet"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(allRooms()->isSearchVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tileOf(6911) && tileOf(6912); }, kWaitMs));
+    QLineEdit* edit = window_->searchBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_TRUE(edit->text().isEmpty());
+    EXPECT_FALSE(allRooms()->isSearchVisible());
+    EXPECT_TRUE(allRooms()->categoriesView()->isVisible());
+}
+
 // Once adult rooms are shown, an adult subcategory lists its room: alice's own record allows
 // restricted rooms too, so the listing excludes no rating.
 TEST_F(RoomDirectoryWindowEndToEnd, AnAdultSubcategoryListsItsRoomOnceAdultRoomsAreShown)

@@ -277,6 +277,38 @@ TEST_F(BaseChatlogWidgetControllerTest, ButtonsFollowCountsMentionsAndTheScrollP
     EXPECT_TRUE(present->isHidden());
 }
 
+// Reading down to the newest line clears the pills: the new-messages count goes although no divider
+// row was passed, and a mention on screen is read.
+TEST_F(BaseChatlogWidgetControllerTest, ScrollingDownToTheNewestLineClearsThePills)
+{
+    MessageList entries = controllerTexts(1, 40);
+    entries << controllerText(41, 777);
+    bind(entries);
+    QWidget* newMessages = controller->newMessagesButton();
+    log->unread = 12;
+    emit log->lastReadMarkerDataReceived();
+    ASSERT_FALSE(newMessages->isHidden());
+    wheel(3);
+    ASSERT_FALSE(view()->isScrolledToBottom());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    log->mentions = { 777 };
+    emit log->unreadMentionsChanged();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(log->calls.contains("markMentionRead 777")) << "scrolled away, the mention is not on screen";
+    for (int i = 0; i < 40 && !view()->isScrolledToBottom(); ++i)
+        wheel(-3);
+    ASSERT_TRUE(view()->isScrolledToBottom());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(newMessages->isHidden());
+    EXPECT_TRUE(log->calls.contains("markMentionRead 777"));
+}
+
 // The lowest edge of what the rows show, in the view's coordinates: rows are clipped to the
 // viewport they live in.
 int lowestRowEdge(ChatlogView* view)

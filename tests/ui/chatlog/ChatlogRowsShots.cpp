@@ -188,6 +188,39 @@ TEST_F(ChatlogRowsShots, TextRows)
     }
 }
 
+// Other people's text with controls and direction overrides: no boxes, and an override reverses
+// only its own line, never the name or the time of the row.
+TEST_F(ChatlogRowsShots, HostileTextRows)
+{
+    RowsShotSheet sheet;
+    const QString lines[] = {
+        QString::fromUtf16(u"bell\u0007 back\u0008 escape\u001b start\u0001\u0002 end\uffff"),
+        QString::fromUtf16(u"text then \u202Eoverride-LRO ZWSP end"),
+        QString::fromUtf16(u"closing \u2069\u202Ereversed? and a mark"),
+        QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd 12:00 \u05e2\u05d5\u05dc\u05dd"),
+    };
+    const QString names[] = { QStringLiteral("bob"), QString::fromUtf16(u"\u202Eevil\u0007bob"),
+        QStringLiteral("carol"), QString::fromUtf16(u"\u05d3\u05e0\u05d4") };
+    for (int i = 0; i < 4; ++i) {
+        ui::chatlog::MessageRowData data;
+        data.text = lines[i];
+        data.timeText = QStringLiteral("21:05");
+        data.grouped = i == 2;
+        data.fontScale = FontScale::Level2;
+        data.width = rowsShotsWidth;
+        auto* row = new ui::chatlog::TextMessageWidget;
+        row->setFontScale(FontScale::Level2);
+        row->setUsername(names[i]);
+        row->setText(data.text);
+        row->setTextColor(QColor(26, 29, 31));
+        row->setTime(data.timeText, QString());
+        row->setAvatar(rowsShotsAvatar(FontScale::Level2, QColor(0x5A, 0xB9, 0xFB)));
+        row->setGroupedWithPrevious(data.grouped);
+        sheet.add(row, ui::chatlog::computeTextMessageHeight(data).height(), data.grouped);
+    }
+    sheet.save(QStringLiteral("hostile_text_rows"));
+}
+
 TEST_F(ChatlogRowsShots, ImageRows)
 {
     for (const RowsShotVariant& variant : rowsShotVariants) {

@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -320,6 +322,33 @@ TEST(TextMessageWidgetTest, FinalTextByHoverGroupingAndEditing)
         const int objects = TextMessageWidgetPrivate::get(&widget)->label->document()->characterCount();
         EXPECT_EQ(objects, QString(row.text).isEmpty() ? 6 : 7);
     }
+}
+
+// Another person's text: controls gone, an override kept inside the line's own isolate so the time
+// after it stays in the row's direction, and a mention still marks its own characters.
+TEST(TextMessageWidgetTest, OthersTextIsSealedInItsIsolate)
+{
+    TextMessageWidget widget;
+    const QString text = QString::fromUtf16(u"\u0007@bob \u0001hi\u202Eevil\u001b\nnext\u2069 line");
+    brevont::domain::ExtractedMention mention;
+    mention.start = 1;
+    mention.end = 5;
+    widget.setText(text);
+    widget.setMentions({ mention });
+    widget.setTime(QStringLiteral("21:05"), QString());
+    widget.setGroupedWithPrevious(true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&widget, &enter);
+    QTextDocument* document = TextMessageWidgetPrivate::get(&widget)->label->document();
+    const QTextBlock first = document->firstBlock();
+    EXPECT_EQ(first.text(), QString::fromUtf16(u"\u2068@bob hi\u202Eevil\u2069"));
+    EXPECT_EQ(first.next().text(), QString::fromUtf16(u"next line\ufffc"))
+        << "a line without direction marks stays as it is, the time after it";
+    QTextCursor at(document);
+    at.setPosition(first.position() + 2); // inside "@bob", after the isolate mark
+    const QColor background = at.charFormat().background().color();
+    at.setPosition(first.position() + 7); // inside "hi"
+    EXPECT_NE(background, at.charFormat().background().color()) << "the mention keeps to its name";
 }
 
 TEST(TextMessageWidgetTest, MenuButtonOnHoverExceptWhileAFailureStripShows)

@@ -80,4 +80,33 @@ TEST(EmojiTextEditTest, TypedEmoticonsComeBackAsTheirEmojiWhereTheyStandAlone)
     }
 }
 
+// A run of thousands of characters without a space (pasted or held down) breaks anywhere: looking
+// for a word boundary in it on every keystroke froze the room's box. Text of words wraps at words,
+// again once the run is gone.
+TEST(EmojiTextEditTest, ALongUnbrokenRunWrapsAnywhereAndWordsAtWords)
+{
+    ui::controls::EmojiTextEdit edit;
+    edit.setWordWrap(true);
+    const struct
+    {
+        const char* label;
+        QString text;
+        QTextOption::WrapMode expected;
+    } rows[] = {
+        { "words", QStringLiteral("lorem ipsum ").repeated(800), QTextOption::WrapAtWordBoundaryOrAnywhere },
+        { "unbroken", QString(10000, QLatin1Char('x')), QTextOption::WrapAnywhere },
+        { "a long link among words", QStringLiteral("see http://x.test/") + QString(300, QLatin1Char('a')) + QStringLiteral(" ok"),
+            QTextOption::WrapAtWordBoundaryOrAnywhere },
+        { "words again", QStringLiteral("short words"), QTextOption::WrapAtWordBoundaryOrAnywhere },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        edit.setPlainText(row.text);
+        EXPECT_EQ(edit.wordWrapMode(), row.expected);
+    }
+    edit.setWordWrap(false);
+    edit.setPlainText(QString(10000, QLatin1Char('x')));
+    EXPECT_EQ(edit.wordWrapMode(), QTextOption::NoWrap) << "a one-line box stays one line";
+}
+
 } // namespace

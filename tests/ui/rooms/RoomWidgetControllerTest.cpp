@@ -67,6 +67,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -384,6 +385,92 @@ TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsH
         for (const Step& step : c.steps)
             key(controller->roomWidget(), step.type, step.key, step.modifiers, step.repeat);
         EXPECT_EQ(micCalls(), c.expected);
+    }
+}
+
+
+// A hotkey of one modifier: Ctrl held alone a moment talks; Ctrl with another key is a shortcut of
+// the message box and never opens the microphone, however the keys are let go.
+TEST_F(RoomWidgetControllerTest, ModifierHotkeyTalksOnlyWhenHeldAlone)
+{
+    const int ctrl = Qt::CTRL | Qt::Key_Control;
+    // Keys as X11 delivers them: a modifier key's event carries the state before it, which
+    // QKeyEvent::modifiers() turns round (Ctrl down reads as Ctrl held, Ctrl up as none).
+    struct Step
+    {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const struct
+    {
+        const char* name;
+        QVector<Step> shortcut;
+    } cases[] = {
+        { "Ctrl+V", { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
+                        { QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier },
+                        { QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier },
+                        { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier } } },
+        { "Ctrl+A, Ctrl let go first", { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
+                                           { QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier },
+                                           { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier },
+                                           { QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier } } },
+        { "Ctrl+C, Ctrl kept down", { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
+                                        { QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier },
+                                        { QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier } } },
+    };
+    hotkey->setHotkey(ctrl);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = makeSession();
+        auto controller = makeController(s);
+        join(*s);
+        gateway->calls.clear();
+        // Into the message box, as typed there.
+        QWidget* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+        QWidget* target = box ? box : controller->roomWidget();
+        for (const Step& step : c.shortcut)
+            key(target, step.type, step.key, step.modifiers, false);
+        if (c.shortcut.last().key != Qt::Key_Control)
+            key(target, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+        // Then Ctrl alone: it talks once held, and stops when let go; had the shortcut talked, its
+        // own start and stop would stand before these.
+        key(target, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
+        QTRY_COMPARE(micCalls(), QStringList { "audioToggleMic(1,88)" });
+        key(target, QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, false);
+        key(target, QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" }) << "a key while talking keeps talking";
+        key(target, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+    }
+}
+
+// A letter hotkey typed in the message box, which keeps some Ctrl letters to itself (Ctrl+A selects
+// all; on X11 Ctrl+K deletes to the end of the line): the room still sees the press.
+TEST_F(RoomWidgetControllerTest, LetterHotkeyTalksFromTheMessageBox)
+{
+    for (const int letter : { int(Qt::Key_K), int(Qt::Key_A) }) {
+        SCOPED_TRACE(letter);
+        hotkey->setHotkey(Qt::CTRL | letter);
+        auto s = makeSession();
+        auto controller = makeController(s);
+        join(*s);
+        auto* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+        ASSERT_TRUE(box);
+        box->setPlainText(QStringLiteral("typed"));
+        QTextCursor start = box->textCursor();
+        start.movePosition(QTextCursor::Start);
+        box->setTextCursor(start);
+        gateway->calls.clear();
+        key(box, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
+        key(box, QEvent::KeyPress, letter, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
+        EXPECT_EQ(box->toPlainText(), QStringLiteral("typed")) << "the hotkey is not also the box's key";
+        EXPECT_FALSE(box->textCursor().hasSelection());
+        key(box, QEvent::KeyRelease, letter, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" }) << "Ctrl still down";
+        key(box, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
     }
 }
 

@@ -320,6 +320,18 @@ TEST_F(RoomWidgetManagerTest, ASecondWordUpdatesTheRoomsSliderAndAWordHoldingPla
     EXPECT_FALSE(sliders->shown.contains(first));
 }
 
+// A sender whose nickname holds a direction override: the name is isolated on its own, so the
+// override cannot turn "mentioned you in" and the room name round.
+TEST_F(RoomWidgetManagerTest, AMentionTitleIsolatesTheSendersName)
+{
+    join(5001);
+    emit rooms.gateway->roomMentionRecieved(RoomId::fromTableId(5001), std::nullopt, 42,
+        QString::fromUtf16(u"evil\u202Ebob"), QStringLiteral("hi"), 779);
+    ASSERT_EQ(sliders->shown.size(), 1);
+    EXPECT_EQ(sliders->shown.first().title,
+        QString::fromUtf16(u"\u2068evil\u202Ebob\u2069 mentioned you in Room 5001"));
+}
+
 TEST_F(RoomWidgetManagerTest, AMentionShowsASliderWhoseClickJoinsTheRoomAgainAndGoesToTheMessage)
 {
     join(5001);

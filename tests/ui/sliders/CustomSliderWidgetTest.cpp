@@ -5,6 +5,9 @@
 #include "ui/sliders/CustomSliderWidget.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/ParserFactory.h"
 #include "ui/sliders/CustomSliderWidgetFactory.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +147,37 @@ TEST(CustomSliderWidget, QuickMessagesShowTheLatestSoonAfter)
     card.setMessage(QStringLiteral("four"));
     EXPECT_EQ(card.messageText(), QStringLiteral("four")) << "reading it shows what is waiting";
     EXPECT_EQ(label->text(), QStringLiteral("four"));
+}
+
+// Other people's names and messages on the card: controls dropped, an override kept inside its own
+// isolate, and the emoji written as text found only outside links.
+class CustomSliderWidgetWithEmoji : public ::testing::Test
+{
+protected:
+    CustomSliderWidgetWithEmoji() { duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml); }
+    ~CustomSliderWidgetWithEmoji() override { duzi::parser::destroyParserFactory(); }
+
+    duzi::emojione::EmojiStorage catalogue { QStringLiteral(":/test/sliders/emoji/") };
+};
+
+TEST_F(CustomSliderWidgetWithEmoji, TextEmojiInsideALinkStaysText)
+{
+    CustomSliderWidget card(QStringLiteral("bob"), QStringLiteral("open file:///tmp/a.txt or http://x.test/b :/"),
+        QPixmap(), QPixmap());
+    const QString html = card.messageText();
+    EXPECT_TRUE(html.contains(QStringLiteral("file:///tmp/a.txt"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("http://x.test/b"))) << qPrintable(html);
+    EXPECT_EQ(html.count(QStringLiteral("<img")), 1) << "only the last :/ is an emoji: " << qPrintable(html);
+}
+
+TEST_F(CustomSliderWidgetWithEmoji, ControlsDroppedAndOverridesIsolated)
+{
+    CustomSliderWidget card(QString::fromUtf16(u"bob\u202Eevil mentioned you in Lounge"),
+        QString::fromUtf16(u"a\u0001\u0002\u0007\u0008\u001b\uffffb \u202Eoverride"), QPixmap(), QPixmap());
+    const QString title = card.findChild<QLabel*>("CustomSliderWidget_Title")->text();
+    EXPECT_EQ(title, QString::fromUtf16(u"\u2068bob\u202Eevil mentioned you in Lounge\u2069"));
+    auto* message = card.findChild<diduda::PlainText*>("CustomSliderWidget_Message");
+    EXPECT_EQ(message->document()->toPlainText(), QString::fromUtf16(u"\u2068ab \u202Eoverride\u2069"));
 }
 
 TEST(CustomSliderWidgetFactory, EveryCallGivesANewParentlessCard)

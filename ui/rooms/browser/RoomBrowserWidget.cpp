@@ -187,6 +187,8 @@ public:
     diduda::TabScrollerButton* allRoomsTab = nullptr;
     diduda::TabScrollerButton* myRoomsTab = nullptr;
     SearchEditWidget* search = nullptr;
+    // The all-rooms page shows the results of a search, not a category.
+    bool showingSearch = false;
     QCheckBox* joinInvisible = nullptr;
     controls::CheckBox18Plus* adultSwitch = nullptr;
     web::PageWebViewController* featured = nullptr;
@@ -615,7 +617,17 @@ public:
         const int source = searchSource();
         showPage(RoomBrowserWidget::AllRooms);
         allRooms->search(text, source);
+        showingSearch = true;
         emit q->searchRequested(text);
+    }
+
+    // The user emptied the box: the results of the old text go, the category comes back.
+    void leaveSearch()
+    {
+        if (!showingSearch || !search->text().isEmpty())
+            return;
+        showingSearch = false;
+        allRooms->showCategory(allRooms->currentCategoryId(), allRooms->currentSubcategoryId());
     }
 };
 
@@ -779,6 +791,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->allRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(AllRooms); });
     connect(d->myRoomsTab, &diduda::BaseButton::clicked, this, [this] { showTab(MyRooms); });
     connect(d->search, &SearchEditWidget::searchStarted, this, [this] { d->startSearch(); });
+    connect(d->search->lineEdit(), &QLineEdit::textEdited, this, [this] { d->leaveSearch(); });
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
     // Connected once: updateAds itself asks whether the user is shown ads, which is known only

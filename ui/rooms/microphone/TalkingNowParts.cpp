@@ -189,6 +189,8 @@ TalkingReconnectWidget::TalkingReconnectWidget(QWidget* parent)
     d->text->setTextColor(blackAlpha153());
     d->text->setFont(robotoNormalFontPt(10));
     d->text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // In a narrow strip the words go onto a second line beside the disc rather than fade out.
+    d->text->setWordWrap(true);
     d->text->setText(talkingText("Connecting audio service..."));
 
     auto* textColumn = new QVBoxLayout();

@@ -8,6 +8,7 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "ui/rooms/howto/HowToWidget.h"
+#include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
 
 #include "support/NullSettingsRepository.h"
@@ -16,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include <QLineEdit>
+
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -117,6 +123,35 @@ TEST_F(HowToWidgetControllerTest, ShowsOnceForARoomInViewOrWhenItComesToTheFront
             EXPECT_TRUE(settings.shown);
         }
     }
+}
+
+// The walkthrough comes a few seconds after the join, often while the user types: it shows over the
+// room without taking the keyboard, and the typing goes on in the message box.
+TEST_F(HowToWidgetControllerTest, ShowingTakesNotTheTextBeingTyped)
+{
+    room.resize(800, 600);
+    auto* box = new QLineEdit(&room);
+    room.show();
+    room.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&room));
+    box->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hel"));
+    ASSERT_EQ(box->text(), QStringLiteral("hel"));
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+    ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setDelay(10);
+    controller.scheduleHowTo(&room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 10000));
+    auto* presenter = room.findChild<ui::zez::LayeredPresenter*>();
+    ASSERT_TRUE(presenter);
+    // Its fade-in over: the moment the layer would take the keyboard.
+    QSignalSpy faded(presenter, &ui::zez::LayeredPresenter::animationFinished);
+    ASSERT_TRUE(faded.count() > 0 || faded.wait(10000));
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lo"));
+    EXPECT_EQ(box->text(), QStringLiteral("hello"));
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)

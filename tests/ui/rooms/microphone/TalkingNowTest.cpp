@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
 
@@ -201,6 +203,26 @@ TEST(TalkingNowWidget, LanguageChangeRetranslatesAndKeepsTheChosenTexts)
     QCoreApplication::removeTranslator(&translator);
     QApplication::processEvents();
     EXPECT_EQ(title->text(), QStringLiteral("Reconnecting..."));
+}
+
+// A strip narrower than the reconnect text: the text goes onto two lines beside the disc, all of it
+// shown, rather than fading out in the middle of a word.
+TEST(TalkingReconnectWidget, NarrowStripShowsTheWholeText)
+{
+    for (const int width : { 260, 170 }) {
+        SCOPED_TRACE(width);
+        ui::rooms::TalkingReconnectWidget row;
+        row.resize(width, 45);
+        row.show();
+        QApplication::processEvents();
+        auto* text = row.findChild<diduda::PlainText*>(QStringLiteral("TalkingReconnect_Text"));
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->isTruncated());
+        const QSizeF laidOut = text->document()->size();
+        EXPECT_LE(laidOut.width(), text->width() + 1);
+        EXPECT_LE(laidOut.height(), text->height() + 1) << "every line inside the label";
+        EXPECT_LE(text->height(), row.height());
+    }
 }
 
 TEST(TalkingNowWidgetShots, States)
