@@ -16,7 +16,6 @@
 #include "ui/myuser/MyUserWidget.h"
 #include "ui/myuser/MyUserWidgetController.h"
 
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
