@@ -172,6 +172,7 @@
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "vesk/ProtobufLog.h"
+#include "vesk/SequentialDelivery.h"
 #include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -434,16 +435,7 @@ void startEngineQueues(Composition& c)
         auto* queue = new brevont::vesk::SequentialEventQueue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
             &brevont::vesk::SequentialEventQueue::enqueue, Qt::QueuedConnection);
-        // A release that arrives after the wrapper is gone (shutdown) is freed, not posted.
-        QObject::connect(
-            queue, &brevont::vesk::SequentialEventQueue::nextEvent, qApp,
-            [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
-                if (target)
-                    QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
-                else
-                    delete e;
-            },
-            Qt::QueuedConnection);
+        brevont::vesk::deliverReleases(queue, wrapper);
         queue->moveToThread(thread);
         QObject::connect(thread, &QThread::finished, queue, &QObject::deleteLater);
     };

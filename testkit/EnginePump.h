@@ -5,6 +5,7 @@
 // the gateway and end-to-end tests and the inbound-road benchmark.
 
 #include "vesk/SequentialEvent.h"
+#include "vesk/SequentialDelivery.h"
 #include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
@@ -34,16 +35,7 @@ public:
         queue_ = queue;
         QObject::connect(wrapper, &Wrapper::serverEventArrived, queue,
             &brevont::vesk::SequentialEventQueue::enqueue, Qt::QueuedConnection);
-        // As start-up does: a release that arrives after the wrapper is gone is freed, not posted.
-        QObject::connect(
-            queue, &brevont::vesk::SequentialEventQueue::nextEvent, qApp,
-            [target = QPointer<Wrapper>(wrapper)](brevont::vesk::SequentialEvent* e) {
-                if (target)
-                    QCoreApplication::postEvent(target, e, Qt::NormalEventPriority);
-                else
-                    delete e;
-            },
-            Qt::QueuedConnection);
+        brevont::vesk::deliverReleases(queue, wrapper);
         queue->moveToThread(&thread_);
         thread_.start();
     }

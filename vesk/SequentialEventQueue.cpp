@@ -41,21 +41,23 @@ void SequentialEventQueue::enqueue(brevont::vesk::SequentialEvent* e)
 
 void SequentialEventQueue::dispatchNext()
 {
-    if (inFlight_ || pending_.empty())
+    if (inFlight_ > 0 || pending_.empty())
         return;
-    auto* e = pending_.front();
-    pending_.pop_front();
+    for (int n = 0; n < kMostReleasedAtOnce && !pending_.empty(); ++n) {
+        auto* e = pending_.front();
+        pending_.pop_front();
+        connect(e->notifier(), &QObject::destroyed, this, &SequentialEventQueue::onReleasedDestroyed);
+        ++inFlight_;
+        emit nextEvent(e);
+    }
     if (pending_.empty())
         warnAt_ = firstBacklogWarning;
-    connect(e->notifier(), &QObject::destroyed, this, &SequentialEventQueue::onReleasedDestroyed);
-    inFlight_ = true;
-    emit nextEvent(e);
 }
 
 void SequentialEventQueue::onReleasedDestroyed()
 {
-    inFlight_ = false;
-    QTimer::singleShot(0, this, &SequentialEventQueue::dispatchNext);
+    if (--inFlight_ == 0)
+        QTimer::singleShot(0, this, &SequentialEventQueue::dispatchNext);
 }
 
 void stopQueueThread(QThread& thread)

@@ -11,13 +11,17 @@ namespace brevont::vesk {
 class SequentialEvent;
 
 // Stands between one engine wrapper and the GUI thread: keeps the engine's events in arrival
-// order and releases the next one only after the previous event object has been destroyed.
+// order. A free queue releases what it holds (up to kMostReleasedAtOnce events, oldest first) and
+// is busy until every released event object has been destroyed; the GUI end (SequentialDelivery)
+// delivers them one after another, several per turn, so a backlog never waits one GUI turn per event.
 // Lives on the queue thread; every member runs there.
 class SequentialEventQueue : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int kMostReleasedAtOnce = 256;
+
     explicit SequentialEventQueue(QObject* parent = nullptr);
     ~SequentialEventQueue() override;
 
@@ -25,7 +29,7 @@ public:
     void dispatchNext();
 
     int pendingCount() const { return static_cast<int>(pending_.size()); }
-    bool isInFlight() const { return inFlight_; }
+    bool isInFlight() const { return inFlight_ > 0; }
 
 signals:
     void nextEvent(brevont::vesk::SequentialEvent* e);
@@ -34,7 +38,7 @@ private:
     void onReleasedDestroyed();
 
     std::deque<brevont::vesk::SequentialEvent*> pending_;
-    bool inFlight_ = false;
+    int inFlight_ = 0; // released and not yet destroyed
     size_t warnAt_;
 };
 

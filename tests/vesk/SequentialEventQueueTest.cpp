@@ -1,3 +1,4 @@
+#include "vesk/SequentialDelivery.h"
 #include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 
@@ -74,9 +75,7 @@ protected:
             queues_.push_back(q);
             QObject::connect(
                 w, &FakeWrapper::serverEventArrived, q, &SequentialEventQueue::enqueue, Qt::QueuedConnection);
-            QObject::connect(
-                q, &SequentialEventQueue::nextEvent, qApp,
-                [w](SequentialEvent* e) { QCoreApplication::postEvent(w, e); }, Qt::QueuedConnection);
+            brevont::vesk::deliverReleases(q, w);
             q->moveToThread(&thread_);
             QObject::connect(&thread_, &QThread::finished, q, &QObject::deleteLater);
         }
@@ -164,6 +163,52 @@ TEST_F(Channels, NestedLoopHoldsBackOnlyItsOwnChannel)
     EXPECT_LT(log_.indexOf("chat:deleted:E1"), log_.indexOf("chat:delivered:E2"));
 }
 
+TEST_F(Channels, ABacklogIsReleasedAtOnceAndStillDeliveredOneAfterAnother)
+{
+    // E0's handler lets E1..E3 pile up behind it; they leave the queue together once E0 is gone.
+    // E1's handler runs a nested loop: E2 and E3, already on the GUI thread, wait for it to return.
+    std::pair<int, bool> chatStateInE1 { -1, false };
+    bool sawAudio = false;
+    QStringList chatDeliveredInNestedLoop;
+    chat_->onDelivered = [&](const std::string& msg) {
+        if (msg == "E0") {
+            emitFromEngineThread({ { chat_.get(), "E1" }, { chat_.get(), "E2" }, { chat_.get(), "E3" } });
+            while (stateOf(queues_[0]).first < 3)
+                QThread::yieldCurrentThread();
+            return;
+        }
+        if (msg != "E1")
+            return;
+        chatStateInE1 = stateOf(queues_[0]);
+        QEventLoop loop;
+        const QMetaObject::Connection during = QObject::connect(chat_.get(), &FakeWrapper::delivered, &loop,
+            [&](const QString& m) { chatDeliveredInNestedLoop << m; });
+        QObject::connect(audio_.get(), &FakeWrapper::delivered, &loop, [&] {
+            sawAudio = true;
+            // A few more passes of the nested loop, for E2 to come through if it could.
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        std::thread engine([&] { emit audio_->serverEventArrived(new VeskEvent("A1")); });
+        loop.exec();
+        engine.join();
+        QObject::disconnect(during);
+    };
+    QSignalSpy done(chat_.get(), &FakeWrapper::delivered);
+    emitFromEngineThread({ { chat_.get(), "E0" } });
+    while (done.count() < 4)
+        ASSERT_TRUE(done.wait(5000));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(chatStateInE1, std::make_pair(0, true)); // E2 and E3 left the queue with E1
+    EXPECT_TRUE(sawAudio);
+    EXPECT_TRUE(chatDeliveredInNestedLoop.isEmpty()) << chatDeliveredInNestedLoop.join(' ').toStdString();
+    QStringList chat = log_.filter(QStringLiteral("chat:"));
+    EXPECT_EQ(chat,
+        (QStringList { "chat:delivered:E0", "chat:deleted:E0", "chat:delivered:E1", "chat:deleted:E1",
+            "chat:delivered:E2", "chat:deleted:E2", "chat:delivered:E3", "chat:deleted:E3" }));
+}
+
 TEST(SequentialEventQueue, FreeQueueReleasesDuringEnqueueAndFreesPendingOnDeletion)
 {
     auto* queue = new SequentialEventQueue;
@@ -202,15 +247,7 @@ protected:
         queue = new SequentialEventQueue;
         QObject::connect(wrapper.get(), &FakeWrapper::serverEventArrived, queue,
             &SequentialEventQueue::enqueue, Qt::QueuedConnection);
-        QObject::connect(
-            queue, &SequentialEventQueue::nextEvent, qApp,
-            [target = QPointer<FakeWrapper>(wrapper.get())](SequentialEvent* e) {
-                if (target)
-                    QCoreApplication::postEvent(target, e);
-                else
-                    delete e;
-            },
-            Qt::QueuedConnection);
+        brevont::vesk::deliverReleases(queue, wrapper.get());
         queue->moveToThread(&thread);
         QObject::connect(&thread, &QThread::finished, queue, &QObject::deleteLater);
         thread.start();

@@ -26,8 +26,10 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui::chatlog {
@@ -441,6 +443,40 @@ QWidget* BaseChatlogWidgetController::widget() const
     return d->container;
 }
 
+void BaseChatlogWidgetControllerPrivate::addToEnd(const core::chatlog::messages::MessageList& messages)
+{
+    if (addedToEndThisTurn) {
+        heldForEnd += messages;
+        return;
+    }
+    addedToEndThisTurn = true;
+    model->addMessagesToEnd(messages);
+    QTimer::singleShot(0, this, [this] {
+        addedToEndThisTurn = false;
+        addHeldToEnd();
+    });
+}
+
+void BaseChatlogWidgetControllerPrivate::addHeldToEnd()
+{
+    if (heldForEnd.isEmpty())
+        return;
+    const core::chatlog::messages::MessageList held = std::exchange(heldForEnd, {});
+    model->addMessagesToEnd(held);
+}
+
+void BaseChatlogWidgetControllerPrivate::removeFromLog(ClientMessageId id)
+{
+    // Lines still held are newer than every line in the model; the others go from the model directly.
+    const auto held = std::find_if(heldForEnd.begin(), heldForEnd.end(),
+        [id](const core::chatlog::messages::MessagePtr& m) { return m && m->clientMessageId == id; });
+    if (held != heldForEnd.end()) {
+        heldForEnd.erase(held);
+        return;
+    }
+    model->removeMessage(id);
+}
+
 void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chatlog)
 {
     d->chatlog = std::move(chatlog);
@@ -451,12 +487,23 @@ void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chat
     auto* p = d.get();
     d->chatlogConnections
         << connect(log, &CommonChatlog::messagesAddedToBeginning, m, &ChatlogModel::addMessagesToBeginning)
-        << connect(log, &CommonChatlog::messagesAddedToEnd, m, &ChatlogModel::addMessagesToEnd)
-        << connect(
-               log, &CommonChatlog::messagesAddedBeforeMessage, m, &ChatlogModel::addMessagesBeforeMessage)
-        << connect(log, &CommonChatlog::messageRemoved, m, &ChatlogModel::removeMessage)
-        << connect(log, &CommonChatlog::allMessagesRemoved, m, &ChatlogModel::removeAllMessages)
-        << connect(log, &CommonChatlog::messagesChanged, m, &ChatlogModel::updateMessages)
+        << connect(log, &CommonChatlog::messagesAddedToEnd, p,
+               [p](const core::chatlog::messages::MessageList& messages) { p->addToEnd(messages); })
+        << connect(log, &CommonChatlog::messagesAddedBeforeMessage, p,
+               [p, m](const core::chatlog::messages::MessageList& messages, ClientMessageId nextId) {
+                   p->addHeldToEnd(); // the line to stand before may be among them
+                   m->addMessagesBeforeMessage(messages, nextId);
+               })
+        << connect(log, &CommonChatlog::messageRemoved, p, [p](ClientMessageId id) { p->removeFromLog(id); })
+        << connect(log, &CommonChatlog::allMessagesRemoved, p, [p, m] {
+               p->heldForEnd.clear();
+               m->removeAllMessages();
+           })
+        << connect(log, &CommonChatlog::messagesChanged, p,
+               [p, m](const QVector<ClientMessageId>& ids) {
+                   p->addHeldToEnd();
+                   m->updateMessages(ids);
+               })
         << connect(log, &CommonChatlog::lastReadMarkerDataReceived, p, [p] { p->updateNewMessagesButton(); })
         << connect(log, &CommonChatlog::allMessagesRemoved, p, [p] { p->updateNewMessagesButton(); })
         << connect(log, &CommonChatlog::loadingMessagesFailed, p, [p] { p->loadError->show(); })

@@ -47,6 +47,12 @@ public:
     void layoutOverlayButtons();
     void onContextMenuRequested(brevont::domain::ClientMessageId messageId);
     void copySelectedMessages();
+    // Lines added to the end within one turn of the event loop (a burst of joins, say) go into the
+    // model together: the first at once, the rest at the end of the turn, one insertion and one
+    // layout for all of them.
+    void addToEnd(const core::chatlog::messages::MessageList& messages);
+    void addHeldToEnd();
+    void removeFromLog(brevont::domain::ClientMessageId id);
 
     BaseChatlogWidgetController* q;
     QPointer<QWidget> container;
@@ -67,6 +73,8 @@ public:
     std::shared_ptr<core::chatlog::CommonChatlog> chatlog;
     QVector<QMetaObject::Connection> chatlogConnections;
     bool autoLoadEnabled = true;
+    bool addedToEndThisTurn = false;
+    core::chatlog::messages::MessageList heldForEnd;
 };
 
 } // namespace ui::chatlog

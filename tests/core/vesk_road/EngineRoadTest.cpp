@@ -2,6 +2,7 @@
 // thread, event posted to the wrapper on the GUI thread, listeners.
 #include "vesk/IMessageListener.h"
 #include "vesk/SequentialEvent.h"
+#include "vesk/SequentialDelivery.h"
 #include "vesk/SequentialEventQueue.h"
 #include "vesk/VeskEvent.h"
 #include "vesk/bvlib/BvlibWrapper.h"
@@ -71,15 +72,7 @@ protected:
         queue_ = new SequentialEventQueue;
         QObject::connect(wrapper, &BvlibWrapper::serverEventArrived, queue_, &SequentialEventQueue::enqueue,
             Qt::QueuedConnection);
-        QObject::connect(
-            queue_, &SequentialEventQueue::nextEvent, qApp,
-            [target = QPointer<BvlibWrapper>(wrapper)](SequentialEvent* e) {
-                if (target)
-                    QCoreApplication::postEvent(target, e);
-                else
-                    delete e;
-            },
-            Qt::QueuedConnection);
+        brevont::vesk::deliverReleases(queue_, wrapper);
         queue_->moveToThread(&worker_);
         QObject::connect(&worker_, &QThread::finished, queue_, &QObject::deleteLater);
         worker_.start();

@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/CommonChatlogImpl.h"
+#include "core/chatlog/messages/RoomFeed.h"
 #include "core/events/Bus.h"
 #include "core/events/YouTubeVideoEvents.h"
 #include "core/rooms/IgnoreList.h"
@@ -50,13 +51,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -374,6 +378,74 @@ TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)
         EXPECT_EQ(row.data(systemButtonUserIdRole), c.buttonUser);
         EXPECT_EQ(row.row(), model.rowCount() - 1) << "appended at the bottom";
     }
+}
+
+// A thousand guests join at once: every "joined" notice the log keeps reaches the view, in order,
+// in a few insertions (one layout each) instead of one per guest, and no turn of the loop grows long.
+TEST_F(ChatlogViewEndToEnd, AThousandJoinsReachTheViewInAFewBatches)
+{
+    constexpr int kGuests = 1000;
+    constexpr int kCrowdUidBase = 5000000; // the service's made-up guests
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    auto* model = qobject_cast<ui::chatlog::ChatlogModel*>(view->model());
+    ASSERT_TRUE(model);
+    QCoreApplication::processEvents();
+    QSignalSpy insertions(model, &QAbstractItemModel::rowsInserted);
+
+    qint64 longestTurnMs = 0;
+    QElapsedTimer sinceLastTurn;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        if (sinceLastTurn.isValid())
+            longestTurnMs = std::max(longestTurnMs, sinceLastTurn.elapsed());
+        sinceLastTurn.start();
+    });
+    turns.start();
+
+    const auto lastGuestShown = [&] {
+        const auto entries = lounge_->chatlog()->messages();
+        if (entries.isEmpty())
+            return false;
+        const auto feed = entries.back().dynamicCast<core::chatlog::messages::RoomFeed>();
+        return feed && feed->memberId == std::optional<int>(kCrowdUidBase + kGuests)
+            && model->indexOfMessage(entries.back()->clientMessageId).isValid();
+    };
+    QElapsedTimer taken;
+    taken.start();
+    const QString crowd
+        = sim().control(QStringLiteral("crowd"), QStringLiteral("%1 +%2").arg(world::loungeTable).arg(kGuests));
+    ASSERT_TRUE(crowd.endsWith(QStringLiteral("has %1 made-up guests").arg(kGuests))) << crowd.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(lastGuestShown, 60000));
+    const qint64 takenMs = taken.elapsed();
+    turns.stop();
+    std::cout << "[ figures  ] " << kGuests << " joins shown in " << takenMs << " ms, " << insertions.count()
+              << " insertions into the view's model, longest turn of the event loop " << longestTurnMs
+              << " ms\n";
+
+    // Every entry the log keeps has its row, in the log's order, the guests' notices among them.
+    int previousRow = -1;
+    int guestNotices = 0;
+    int expectedGuest = 0;
+    for (const auto& entry : lounge_->chatlog()->messages()) {
+        const QModelIndex index = model->indexOfMessage(entry->clientMessageId);
+        ASSERT_TRUE(index.isValid());
+        EXPECT_GT(index.row(), previousRow);
+        previousRow = index.row();
+        const auto feed = entry.dynamicCast<core::chatlog::messages::RoomFeed>();
+        if (feed && feed->memberId && *feed->memberId > kCrowdUidBase) {
+            if (expectedGuest == 0)
+                expectedGuest = *feed->memberId;
+            EXPECT_EQ(*feed->memberId, expectedGuest);
+            ++expectedGuest;
+            ++guestNotices;
+        }
+    }
+    EXPECT_EQ(expectedGuest, kCrowdUidBase + kGuests + 1);
+    EXPECT_GT(guestNotices, kGuests / 4); // the log keeps its newest few hundred entries
+    EXPECT_LT(insertions.count(), kGuests / 4); // one per guest before
+    EXPECT_LT(longestTurnMs, 1000);
 }
 
 // alice's own line whose edit and then delete the service refuses: the row says which one failed.

@@ -357,7 +357,9 @@ TEST_F(ContactListEndToEnd, NewMessagesCountOnTheRecentRowWhileRunning)
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
     ASSERT_NE(list(), nullptr);
-    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("[Recent]")); }));
+    // The world's conversation with bob starts with one unread line; its count comes with the records.
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob +")); }))
+        << rows().join(" | ").toStdString();
     const int before = unread_->unreadMessageCount(world::bob);
     ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 one").arg(world::bob)).startsWith("error"));
     ASSERT_FALSE(sim().control(QStringLiteral("im"), QStringLiteral("%1 two").arg(world::bob)).startsWith("error"));
@@ -836,7 +838,10 @@ TEST_F(ContactListEndToEnd, TheComposerSendsTypedTextAndPickedEmojiAsTheirCharac
 TEST_F(ContactListEndToEnd, TheHeaderOpensThePeersProfilePageAndThePageLeadsBack)
 {
     signInWithRecents();
-    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob")); }));
+    // bob's row, with or without the unread count the world starts with.
+    const QRegularExpression bob(QStringLiteral("^bob( .*)?$"));
+    ASSERT_TRUE(waitForRows([&](const QStringList& r) { return r.indexOf(bob) >= 0; }))
+        << rows().join(" | ").toStdString();
     main_->interactor()->openIm(world::bob, 0);
     ui::im::ImWidget* docked = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(

@@ -27,13 +27,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+
+#include <iostream>
 
 namespace {
 
 using brevont::domain::RoomId;
 using ui::rooms::member_list::ModelTitleType;
 using ui::rooms::member_list::RoomMemberListModel;
+
+constexpr int kCrowdUidBase = 5000000; // the service's made-up guests
 
 class MemberListEndToEnd : public e2etest::EndToEndRoomClient
 {
@@ -185,6 +191,77 @@ TEST_F(MemberListEndToEnd, AMemberWhoDropsLeavesWithANotice)
     bob->disconnect();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return feedOf(core::chatlog::messages::RoomFeed::Type::Left); }, kWaitMs));
+}
+
+// A burst of server events while the GUI thread is busy (fast typing into a long line, say): the
+// engine's backlog drains in a few turns of the event loop, every event in order, and no turn of the
+// loop grows long with it.
+// Every turn of the event loop also spends kBusyMs on something else, as keystrokes into a
+// 10,000-character line do. One event per turn would take kGuests turns.
+TEST_F(MemberListEndToEnd, ABurstOfJoinsDrainsInAFewTurnsOfABusyLoopInOrder)
+{
+    constexpr int kGuests = 400;
+    constexpr int kBusyMs = 15;
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lounge->isMemberListCompleted() && lounge->isFullyJoined(); }, kWaitMs));
+
+    QVector<qint32> joined;
+    QObject::connect(lounge.data(), &core::rooms::Session::membersJoined, lounge.data(), [&](QVector<qint32> ids) {
+        for (const qint32 id : ids) {
+            if (id > kCrowdUidBase)
+                joined << id;
+        }
+    });
+
+    int turns = 0;
+    qint64 longestOtherWorkMs = 0; // the rest of a turn: engine events and whatever else ran
+    QElapsedTimer sinceLastTurn;
+    QTimer busy;
+    busy.setInterval(0);
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        if (sinceLastTurn.isValid())
+            longestOtherWorkMs = std::max(longestOtherWorkMs, sinceLastTurn.elapsed() - kBusyMs);
+        ++turns;
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.elapsed() < kBusyMs) {
+        }
+        sinceLastTurn.start();
+    });
+    busy.start();
+
+    QElapsedTimer drain;
+    drain.start();
+    const QString crowd
+        = sim().control(QStringLiteral("crowd"), QStringLiteral("%1 +%2").arg(world::loungeTable).arg(kGuests));
+    ASSERT_TRUE(crowd.endsWith(QStringLiteral("has %1 made-up guests").arg(kGuests))) << crowd.toStdString();
+    const int turnsBefore = turns;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joined.size() >= kGuests; }, 60000)) << joined.size();
+    const qint64 drainMs = drain.elapsed();
+    const int turnsTaken = turns - turnsBefore;
+    busy.stop();
+    std::cout << "[ figures  ] " << kGuests << " joins in " << drainMs << " ms over " << turnsTaken
+              << " busy turns; longest other work in a turn " << longestOtherWorkMs << " ms\n";
+
+    QVector<qint32> expected;
+    for (int i = 1; i <= kGuests; ++i)
+        expected << kCrowdUidBase + i;
+    EXPECT_EQ(joined, expected);
+    // The chat log's notices come in the same order.
+    QVector<qint32> notices;
+    for (const auto& entry : lounge->chatlog()->messages()) {
+        const auto feed = entry.dynamicCast<core::chatlog::messages::RoomFeed>();
+        if (feed && feed->feedType == core::chatlog::messages::RoomFeed::Type::Joined && feed->memberId
+            && *feed->memberId > kCrowdUidBase)
+            notices << *feed->memberId;
+    }
+    EXPECT_EQ(notices, expected);
+    EXPECT_LT(turnsTaken, kGuests / 3);
+    EXPECT_LT(longestOtherWorkMs, 500);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sim/core/Recorder.h"
 #include "sim/core/SimService.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "ui/helpers/StatusName.h"
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
 #include "ui/myuser/MyUserWidgetController.h"
@@ -74,14 +75,20 @@ protected:
 
 TEST_F(OwnStatusEndToEnd, StatusMessageAndBroadcastReachTheServiceAndComeBack)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return statusLine() == QStringLiteral("Online"); }, kWaitMs));
+    // alice's own status message from the world; the line reads "Online" only until it arrives.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return statusLine() == QStringLiteral("Hello from the sim"); }, kWaitMs))
+        << statusLine().toStdString();
 
     QTest::mouseClick(part("MyUserFull_Status_StatusButton"), Qt::LeftButton);
     QTest::mouseClick(part("MyUserFull_Status_ActionAway"), Qt::LeftButton);
     ASSERT_TRUE(sim().recorder().waitForRequest(94, kWaitMs));
     EXPECT_TRUE(lastSummary("CliModeChange").startsWith(QStringLiteral("mode 5")))
         << lastSummary("CliModeChange").toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return statusLine() == QStringLiteral("Away"); }, kWaitMs));
+    // Away, with the message kept: the line goes on showing the message.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return ui::helpers::statusName(myInfo_->status()) == QStringLiteral("Away"); }, kWaitMs));
+    EXPECT_EQ(statusLine(), QStringLiteral("Hello from the sim"));
 
     QTest::mouseClick(part("MyUserFull_Status_StatusButton"), Qt::LeftButton);
     // A click opens the message for editing with its text selected; typing replaces it.

@@ -239,6 +239,9 @@ TalkingNowWidgetController::TalkingNowWidgetController(
     if (QSharedPointer<core::rooms::WaitingList> queue = s->waitingList())
         connect(queue.data(), &core::rooms::WaitingList::changed, d.get(),
             &TalkingNowWidgetControllerPrivate::onQueueChanged);
+    // A strip made for a room already on the air shows who talks now, not only who starts later.
+    if (s->isConnectedToAudioServer())
+        d->createTalkerWidgetsForCurrentTalkers();
 }
 
 TalkingNowWidgetController::~TalkingNowWidgetController()

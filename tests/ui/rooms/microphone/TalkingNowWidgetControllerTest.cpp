@@ -123,6 +123,18 @@ TEST_F(TalkingNowWidgetControllerTest, RowsFollowTheTalkersInTheOrderTheyStarted
     EXPECT_FALSE(second);
 }
 
+TEST_F(TalkingNowWidgetControllerTest, AStripMadeWhileMembersTalkShowsThem)
+{
+    session = joined(false);
+    audioUp();
+    talk(11, true);
+    talk(12, true);
+    TalkingNowWidgetController c(session);
+    ASSERT_EQ(rowCount(c), 2);
+    talk(13, true);
+    EXPECT_EQ(rowCount(c), 3);
+}
+
 TEST_F(TalkingNowWidgetControllerTest, ReconnectingKeepsOneRowPerMemberAndStrangersGetNone)
 {
     session = joined(false);
