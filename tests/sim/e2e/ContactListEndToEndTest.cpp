@@ -167,6 +167,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         app_.reset();
         ui::sounds::setPlayer(nullptr);
         core::Core::destroy();

@@ -50,6 +50,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EndToEndRoomClient::TearDown();

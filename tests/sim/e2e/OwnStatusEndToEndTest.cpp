@@ -45,6 +45,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         panel_.reset();
         myInfo_.reset();
         EndToEndClient::TearDown();

@@ -86,6 +86,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         ui::widgets::setOpenFileNameAsker({});
         console_.reset();
         session_.reset();
@@ -489,6 +490,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         myRooms_.reset();
         PrivateAdminConsoleEndToEnd::TearDown();
         pictures_.reset();

@@ -156,6 +156,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller.reset();
         manager.reset();
         viewers.reset();
@@ -356,6 +357,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         window.reset();
         grid.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -767,6 +769,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         window.reset();
         bar.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -869,6 +872,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         restrictions.reset();
         RoomVideoEndToEnd::TearDown();
     }
@@ -989,6 +993,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!testsupport::onXDisplay())

@@ -104,6 +104,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         roomWindows_.reset();
         browser_.reset();
         ui::widgets::web::setPageViewFactory(nullptr);
