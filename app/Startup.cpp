@@ -50,6 +50,7 @@
 #include "core/router/Router.h"
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/QuitSignOut.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
@@ -145,11 +146,10 @@
 #include "platform/idle/XssIdleTimeSource.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
-#include "ui/calls/CallWidgetController.h"
 #include "ui/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
-#include "ui/devconsole/DeveloperConsoleWidget.h"
+#include "ui/QuitWindows.h"
 #include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "app/ProfilePictureSources.h"
 #include "data/picturecache/ProfilePictureCacheImpl.h"
@@ -1053,13 +1053,8 @@ void composeShell(Composition& c)
     c.shell = std::make_unique<ui::Application>(shellOptions);
     // A quit from anywhere signs out while the chat engine can still send it.
     QObject::connect(
-        &c.app, &QCoreApplication::aboutToQuit, c.shell.get(), [controller = c.sessionController.get()] {
-            if (!controller->isLoggedIn())
-                return;
-            if (const auto analytics = core::Core::instance()->analytics())
-                analytics->userLoggedOut();
-            controller->logout();
-        });
+        &c.app, &QCoreApplication::aboutToQuit, c.shell.get(),
+        [controller = c.sessionController.get()] { core::signOutAtQuit(*controller); });
     // A second start of the program brings the current window back on top.
     c.handOff->setBringToFront([app = c.shell.get()] { app->showCurrentWindow(); });
     // The application's QoS reports, in their fixed order, just before the event loop.
@@ -1101,10 +1096,7 @@ void composeGiftStorePages()
 void closeShellAndSession(Composition& c)
 {
     c.handOff->setBringToFront({});
-    // The console holds the developer repository and room sessions: it goes before the services.
-    ui::widgets::closeDeveloperConsoleWindow();
-    // The call windows show the call repository and ring through the sounds: they go before them too.
-    ui::calls::closeCallWindows();
+    ui::closeWindowsOutsideTheShell();
     c.shell.reset();
     c.ownLinkCatcher.reset();
     ui::url::setDeepLinkExecutor({});

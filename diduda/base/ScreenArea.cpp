@@ -18,6 +18,9 @@ std::optional<QRect>& areaOverride()
     return area;
 }
 
+// Found again by its name: without its own meta-object a typed look-up would take any child.
+const QString screenKeeperName = QStringLiteral("diduda_screen_keeper");
+
 class ScreenKeeper : public QObject
 {
 public:
@@ -25,6 +28,7 @@ public:
         : QObject(window)
         , window_(window)
     {
+        setObjectName(screenKeeperName);
         window->installEventFilter(this);
     }
 
@@ -95,7 +99,7 @@ QRect movedInside(const QRect& rect, const QRect& area)
 
 void keepInsideScreen(QWidget* window)
 {
-    if (!window || window->findChild<ScreenKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window || window->findChild<QObject*>(screenKeeperName, Qt::FindDirectChildrenOnly))
         return;
     new ScreenKeeper(window);
 }

@@ -53,16 +53,22 @@ TEST_F(ScreenEdges, APopUpAskedForPastAnEdgeShowsItsBodyInside)
 
 TEST_F(ScreenEdges, AWindowShownPastTheBottomComesUpInside)
 {
-    QWidget window;
-    window.setFixedSize(530, 720 - 200);
-    diduda::base::keepInsideScreen(&window);
-    window.move(100, 300);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x" << window.frameGeometry().height();
-    // The user may move it out again.
-    window.move(100, 400);
-    EXPECT_EQ(window.pos(), QPoint(100, 400));
+    // A real window has its contents as children before it is kept inside.
+    for (const bool withContents : { false, true }) {
+        SCOPED_TRACE(withContents ? "with contents" : "bare");
+        QWidget window;
+        if (withContents)
+            new QLabel(QStringLiteral("Share this room"), &window);
+        window.setFixedSize(530, 720 - 200);
+        diduda::base::keepInsideScreen(&window);
+        window.move(100, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << "," << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        // The user may move it out again.
+        window.move(100, 400);
+        EXPECT_EQ(window.pos(), QPoint(100, 400));
+    }
 }
 
 TEST(MovedInside, NeverResizesAndKeepsTheTopLeftOfAnOversizedRect)

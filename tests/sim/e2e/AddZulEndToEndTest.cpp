@@ -89,6 +89,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
             overlay->reject();
         app_.reset();

@@ -59,6 +59,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows_.reset();
         browser_.reset();
         rooms_.reset();

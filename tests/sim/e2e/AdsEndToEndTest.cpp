@@ -71,6 +71,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         view_.reset();
         ui::ads::Manager::shutdown();
         if (core::Core::instance())
@@ -270,6 +271,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         directory_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::ads::Manager::shutdown();

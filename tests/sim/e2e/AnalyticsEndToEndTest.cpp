@@ -41,6 +41,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         api_.reset();
         me_.reset();
         router_.reset();

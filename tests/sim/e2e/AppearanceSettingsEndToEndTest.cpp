@@ -53,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         settings.reset();
         core::Core::destroy();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

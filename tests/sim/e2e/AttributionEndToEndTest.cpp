@@ -48,6 +48,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         api_.reset();
         me_.reset();
         router_.reset();

@@ -106,6 +106,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         app_.reset();
         core::Core::destroy();
         me_.reset();

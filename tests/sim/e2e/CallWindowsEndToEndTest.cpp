@@ -69,6 +69,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         core::Core::destroy();

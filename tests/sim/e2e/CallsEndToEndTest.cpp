@@ -43,6 +43,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         calls_.reset();
         EndToEndClient::TearDown();
     }

@@ -6,6 +6,7 @@
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
+#include "core/session/QuitSignOut.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
@@ -180,6 +181,9 @@ protected:
 
     void TearDown() override
     {
+        // As the user's quit ends the road: signed out while everything still exists.
+        if (controller)
+            core::signOutAtQuit(*controller);
         session.reset();
         mirror.reset();
         chatlog.reset();

@@ -114,6 +114,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

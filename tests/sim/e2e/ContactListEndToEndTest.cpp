@@ -168,6 +168,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         app_.reset();
         ui::sounds::setPlayer(nullptr);
         core::Core::destroy();

@@ -50,6 +50,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         zuls_.reset();
         me_.reset();
         EndToEndClient::TearDown();

@@ -77,6 +77,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         zuls_.reset();
         users_.reset();
         web_.reset();

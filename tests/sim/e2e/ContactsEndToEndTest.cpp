@@ -33,6 +33,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         zuls_.reset();
         myInfo_.reset();
         EndToEndClient::TearDown();

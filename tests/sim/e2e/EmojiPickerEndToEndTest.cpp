@@ -90,6 +90,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller_.reset();
         manager_.reset();
         ui::widgets::EmojiPopup::setSharedFactory({});

@@ -6,6 +6,7 @@
 #include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/QuitSignOut.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
@@ -18,6 +19,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "ui/QuitWindows.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
@@ -85,8 +87,19 @@ void EndToEndClient::SetUp()
     ASSERT_TRUE(bootstrap.wait(kWaitMs));
 }
 
+void EndToEndClient::quitAsTheProgramDoes()
+{
+    if (quit_)
+        return;
+    quit_ = true;
+    if (controller_)
+        core::signOutAtQuit(*controller_);
+    ui::closeWindowsOutsideTheShell();
+}
+
 void EndToEndClient::TearDown()
 {
+    quitAsTheProgramDoes();
     state_.reset();
     controller_.reset();
     gateway_.reset();

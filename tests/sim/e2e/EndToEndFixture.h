@@ -79,6 +79,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Ends the road as the user's quit does, while every object of the fixture still exists: a signed-in
+    // session signs out (the program's quit signal), and the windows outside the shell close. Every
+    // tear-down calls it first, then drops its objects in the program's order: the shell and windows,
+    // the core, the managers, the session, the gateway, the engines. Once per test.
+    void quitAsTheProgramDoes();
+
     // Signs in as alice of the fixture world and waits until the session says so.
     void signInAsAlice();
     // Signs in as another user of the fixture world, likewise.
@@ -103,6 +109,9 @@ protected:
     std::unique_ptr<core::SessionController> controller_;
     std::unique_ptr<core::SessionState> state_;
     bool ownsBus_ = false;
+
+private:
+    bool quit_ = false;
 };
 
 // A client that goes into rooms: the audio engine loaded and pumped behind a media gateway, and the

@@ -54,6 +54,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         listener_.reset();
         if (core::Core::instance())
             core::Core::destroy();

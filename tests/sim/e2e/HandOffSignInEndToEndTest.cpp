@@ -71,6 +71,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         handOffs_.reset();
         firebase_.reset();
         server_.reset();

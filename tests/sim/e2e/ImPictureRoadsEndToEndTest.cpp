@@ -182,6 +182,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         QApplication::clipboard()->clear();
         app_.reset();
         ui::sounds::setPlayer(nullptr);

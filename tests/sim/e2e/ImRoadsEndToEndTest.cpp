@@ -110,6 +110,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         manager_.reset();
         core::Core::destroy();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

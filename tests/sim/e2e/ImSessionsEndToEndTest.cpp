@@ -80,6 +80,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         manager_.reset();
         blocked_.reset();
         zuls_.reset();

@@ -35,6 +35,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         live_.reset();
         zuls_.reset();
         myInfo_.reset();

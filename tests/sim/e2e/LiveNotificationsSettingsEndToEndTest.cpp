@@ -53,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         section_.reset();
         controller_.reset();
         core::Core::destroy();
@@ -149,6 +150,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         LiveNotificationsSettingsEndToEnd::TearDown();
         store_.reset();
     }

@@ -126,6 +126,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
             overlay->reject();
         app_.reset();
@@ -431,6 +432,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         ui::url::setDeepLinkExecutor({});
         MainWindowEndToEnd::TearDown();
         links_.reset();

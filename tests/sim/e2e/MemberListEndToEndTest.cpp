@@ -58,6 +58,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EndToEndRoomClient::TearDown();

@@ -61,6 +61,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller_.reset();
         core::Core::destroy();
         store_.reset();

@@ -51,6 +51,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         model_.reset();
         manager_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

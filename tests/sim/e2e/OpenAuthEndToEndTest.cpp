@@ -82,6 +82,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         google_.reset();
         apple_.reset();
         facebook_.reset();

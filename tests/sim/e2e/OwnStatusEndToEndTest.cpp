@@ -46,6 +46,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         panel_.reset();
         myInfo_.reset();
         EndToEndClient::TearDown();

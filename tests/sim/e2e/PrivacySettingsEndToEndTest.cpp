@@ -46,6 +46,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller_.reset();
         core::Core::destroy();
         blocked_.reset();

@@ -87,6 +87,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         ui::widgets::setOpenFileNameAsker({});
         console_.reset();
         session_.reset();
@@ -496,6 +497,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         myRooms_.reset();
         PrivateAdminConsoleEndToEnd::TearDown();
         pictures_.reset();

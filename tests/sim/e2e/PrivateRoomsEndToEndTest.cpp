@@ -3,6 +3,7 @@
 
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/session/FederatedSession.h"
+#include "core/session/QuitSignOut.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
@@ -92,6 +93,9 @@ protected:
 
     void TearDown() override
     {
+        // As the user's quit ends the road: signed out while everything still exists.
+        if (controller)
+            core::signOutAtQuit(*controller);
         api.reset();
         state.reset();
         controller.reset();

@@ -57,6 +57,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         links_.reset();
         core::Core::destroy();
         manager_.reset();

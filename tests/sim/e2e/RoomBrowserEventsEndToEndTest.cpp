@@ -44,6 +44,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         browser_.reset();
         rooms_.reset();
         me_.reset();

@@ -108,6 +108,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         window_.reset();
         ui::widgets::setOpenFileNameAsker({});
         if (core::Core::instance())

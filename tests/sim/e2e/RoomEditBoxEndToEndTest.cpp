@@ -65,6 +65,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller_.reset();
         manager_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -96,6 +96,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows_.reset();
         browser_.reset();
         rooms_.reset();

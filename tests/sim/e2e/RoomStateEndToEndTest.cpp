@@ -56,6 +56,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         manager_.reset();
         EndToEndRoomClient::TearDown();
     }

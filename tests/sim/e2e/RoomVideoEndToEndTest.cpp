@@ -157,6 +157,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         controller.reset();
         manager.reset();
         viewers.reset();
@@ -357,6 +358,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         window.reset();
         grid.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -768,6 +770,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         window.reset();
         bar.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -870,6 +873,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         restrictions.reset();
         RoomVideoEndToEnd::TearDown();
     }
@@ -990,6 +994,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!testsupport::onXDisplay())

@@ -53,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -85,6 +85,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         windows_.reset();
         rooms_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -19,6 +19,7 @@
 #include "core/router/Router.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/QuitSignOut.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionQos.h"
 #include "core/session/SessionState.h"
@@ -154,6 +155,9 @@ protected:
 
     void TearDown() override
     {
+        // As the user's quit ends the road: signed out while everything still exists.
+        if (controller)
+            core::signOutAtQuit(*controller);
         gifts.reset();
         manager.reset();
         // Closed sessions go on a later turn; they send their last read marker over the client.

@@ -51,6 +51,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         voice_.reset();
         interactor_.reset();
         for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())

@@ -33,6 +33,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         myInfo_.reset();
         EndToEndClient::TearDown();
     }

@@ -201,6 +201,7 @@ public:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         stopClient();
         firebase_.reset();
         web_.reset();

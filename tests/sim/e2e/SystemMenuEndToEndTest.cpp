@@ -81,6 +81,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         app_.reset();
         core::Core::destroy();
         me_.reset();

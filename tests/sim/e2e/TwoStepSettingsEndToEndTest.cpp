@@ -44,6 +44,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         otp_.reset();
         EndToEndClient::TearDown();
     }

@@ -50,6 +50,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
             overlay->reject();
         controller_.reset();

@@ -72,6 +72,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         web_.reset();
         me_.reset();
         router_.reset();

@@ -114,6 +114,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         roomWindows_.reset();
         browser_.reset();
         ui::gifts::setGiftStorePages({});
