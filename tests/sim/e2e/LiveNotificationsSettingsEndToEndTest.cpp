@@ -128,7 +128,8 @@ TEST_F(LiveNotificationsSettingsEndToEnd, EachClickSendsOneRequest)
     click(master);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return summaries(Cli_UpdateMasterLiveNotificationsSwitch).size() == (receiving ? 1 : 2); }, kWaitMs));
-    EXPECT_FALSE(bob->isEnabled());
+    // The rows follow the service's answer, which may come after the request is recorded.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bob->isEnabled(); }, kWaitMs));
     EXPECT_EQ(summaries(Cli_UpdateLiveNotification).size(), 2) << "no row sent anything more";
 }
 
