@@ -1,6 +1,7 @@
 #include "diduda/Popup.h"
 
 #include "diduda/Popup_p.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ PopupPrivate::PopupPrivate(QWidget* parent)
     : PopupFrame(parent)
     , shadowSize(dpiScaledX(3))
 {
-    if (!translucent)
+    if (!base::windowsDrawOwnShadows())
         shadowVisible = false;
     layout->setContentsMargins(translucent ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
 }
@@ -90,7 +91,7 @@ void PopupPrivate::applyMarginRule()
 
 void PopupPrivate::translucencyChanged()
 {
-    shadowVisible = shadowWanted && translucent;
+    shadowVisible = shadowWanted && base::windowsDrawOwnShadows();
     applyMarginRule();
 }
 
@@ -246,7 +247,7 @@ void Popup::setArrowPosition(ArrowSide side, int offset)
 void Popup::setShadowVisible(bool visible)
 {
     d->shadowWanted = visible;
-    d->shadowVisible = visible && d->translucent;
+    d->shadowVisible = visible && base::windowsDrawOwnShadows();
     d->applyMarginRule();
 }
 

@@ -34,7 +34,7 @@ MenuPrivate::MenuPrivate(Menu* q)
     : q(q)
     , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
     , backgroundColor(popupBackgroundColor())
-    , translucent(base::translucentWindowsAvailable())
+    , translucent(base::windowsDrawOwnShadows())
 {
     shadow.setSize(dpiScaledX(3));
     shadow.setColor(QColor(0, 0, 0, 150));
@@ -44,9 +44,9 @@ MenuPrivate::MenuPrivate(Menu* q)
     layOutFor(translucent);
     setSeparatorsCollapsible(false);
     base::applyWindowTranslucency(this);
-    base::followWindowTranslucency(this, [this](bool now) {
-        translucent = now;
-        layOutFor(now);
+    base::followWindowTranslucency(this, [this](bool) {
+        translucent = base::windowsDrawOwnShadows();
+        layOutFor(translucent);
         update();
     });
     connect(this, &QMenu::hovered, this, [this](QAction* action) { onHovered(action); });
