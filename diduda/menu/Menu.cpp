@@ -160,6 +160,14 @@ void MenuPrivate::paintEvent(QPaintEvent*)
     painter.setBrush(backgroundColor);
     painter.drawRoundedRect(
         rect().marginsRemoved(shadowMargins), borderRadius, borderRadius, Qt::AbsoluteSize);
+    // A compositing manager that may or may not shadow it: a line keeps the menu apart from a white
+    // window beneath either way.
+    if (!translucent && base::translucentWindowsAvailable()) {
+        painter.setPen(base::opaqueWindowEdgeColor());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), borderRadius, borderRadius,
+            Qt::AbsoluteSize);
+    }
 }
 
 Menu::Menu(QObject* parent)

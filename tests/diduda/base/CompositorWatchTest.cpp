@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QScreen>
@@ -100,6 +102,10 @@ TEST_F(CompositorWatchOnDisplay, UnderAManagerThatShadowsWindowsTheyDrawNoShadow
     EXPECT_TRUE(diduda::base::compositorDrawsWindowShadows());
     EXPECT_FALSE(diduda::base::windowsDrawOwnShadows());
     EXPECT_TRUE(menu.shadowMargins().isNull()) << "no margin for a shadow the manager draws";
+    // Whether or not the manager's shadow is on, a line parts the menu from a white window beneath.
+    menu.menu()->resize(120, 60);
+    const QImage drawn = menu.menu()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2).rgb(), diduda::base::opaqueWindowEdgeColor().rgb());
     own(false);
     ASSERT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
     EXPECT_FALSE(diduda::base::compositorDrawsWindowShadows());
