@@ -261,6 +261,23 @@ TEST_F(TranslucentPopupWindowsTest, UnderAManagerThatDrawsShadowsTheyKeepNoClear
     }
 }
 
+// The manager may have its shadows switched off: a rounded pop-up that leaves its shadow to it keeps
+// a line round its body.
+TEST_F(TranslucentPopupWindowsTest, APopUpLeavingItsShadowToTheManagerKeepsAnEdgeLine)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    diduda::base::overrideCompositorShadows(true);
+    TranslucencyPopupUnderTest popup = makeArrowToolTipWindow(&host);
+    QWidget* window = popup.window;
+    const QRect body = window->rect().marginsRemoved(QMargins(10, 10, 10, 10));
+    const QImage image = window->grab().toImage();
+    // Antialiased over the body's dark fill: near the line's grey, far from the fill.
+    const QColor edge = image.pixelColor(body.left(), body.center().y());
+    EXPECT_NEAR(edge.red(), diduda::base::opaqueWindowEdgeColor().red(), 16);
+    EXPECT_NEAR(edge.blue(), diduda::base::opaqueWindowEdgeColor().blue(), 16);
+    EXPECT_EQ(qAlpha(image.pixel(body.left() - 1, body.center().y())), 0) << "no shadow of its own";
+}
+
 TEST_F(TranslucentPopupWindowsTest, SeeThroughWithTheirShadowWhereWindowsCanBe)
 {
     diduda::base::overrideTranslucentWindows(true);
