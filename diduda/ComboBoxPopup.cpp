@@ -2,6 +2,7 @@
 
 #include "diduda/ComboBoxPopup_p.h"
 #include "diduda/ComboBox.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ namespace diduda {
 ComboBoxPopupPrivate::ComboBoxPopupPrivate(QWidget* comboBox)
     : PopupFrame(comboBox)
 {
-    if (!translucent)
+    if (!base::windowsDrawOwnShadows())
         shadowEnabled = false;
     layout->setContentsMargins(shadowRoom());
     layout->setSpacing(0);
@@ -23,7 +24,7 @@ ComboBoxPopupPrivate::ComboBoxPopupPrivate(QWidget* comboBox)
 
 void ComboBoxPopupPrivate::translucencyChanged()
 {
-    shadowEnabled = shadowWanted && translucent;
+    shadowEnabled = shadowWanted && base::windowsDrawOwnShadows();
     layout->setContentsMargins(shadowRoom());
 }
 
@@ -31,8 +32,9 @@ QMargins ComboBoxPopupPrivate::shadowRoom() const
 {
     if (shadowEnabled)
         return dpiScaledMargins(QMargins(10, 10, 10, 10));
-    // An opaque window keeps one pixel around the body for the border line.
-    if (!translucent && borderVisible)
+    // An opaque window, or one whose shadow the compositing manager draws, keeps one pixel around
+    // the body for the border line.
+    if ((!translucent || base::compositorDrawsWindowShadows()) && borderVisible)
         return QMargins(1, 1, 1, 1);
     return QMargins();
 }
@@ -148,7 +150,7 @@ bool ComboBoxPopup::isVisible() const
 void ComboBoxPopup::setShadowEnabled(bool enabled)
 {
     d->shadowWanted = enabled;
-    d->shadowEnabled = enabled && d->translucent;
+    d->shadowEnabled = enabled && base::windowsDrawOwnShadows();
     d->layout->setContentsMargins(d->shadowRoom());
     if (d->contentSize.isValid())
         d->updateFrameGeometry();

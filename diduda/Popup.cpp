@@ -1,6 +1,7 @@
 #include "diduda/Popup.h"
 
 #include "diduda/Popup_p.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ PopupPrivate::PopupPrivate(QWidget* parent)
     : PopupFrame(parent)
     , shadowSize(dpiScaledX(3))
 {
-    if (!translucent)
+    if (!base::windowsDrawOwnShadows())
         shadowVisible = false;
     layout->setContentsMargins(translucent ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
 }
@@ -90,7 +91,7 @@ void PopupPrivate::applyMarginRule()
 
 void PopupPrivate::translucencyChanged()
 {
-    shadowVisible = shadowWanted && translucent;
+    shadowVisible = shadowWanted && base::windowsDrawOwnShadows();
     applyMarginRule();
 }
 
@@ -158,6 +159,14 @@ void PopupPrivate::paintEvent(QPaintEvent*)
     painter.setBrush(backgroundColor);
     painter.setClipRect(body, Qt::ReplaceClip);
     painter.drawRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
+    // The shadow left to a compositing manager that may have it switched off: a line keeps the
+    // pop-up apart from a white window beneath either way.
+    if (translucent && shadowWanted && !shadowVisible) {
+        painter.setPen(base::opaqueWindowEdgeColor());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), borderRadius, borderRadius,
+            Qt::AbsoluteSize);
+    }
 }
 
 Popup::Popup(QWidget* parent)
@@ -246,7 +255,7 @@ void Popup::setArrowPosition(ArrowSide side, int offset)
 void Popup::setShadowVisible(bool visible)
 {
     d->shadowWanted = visible;
-    d->shadowVisible = visible && d->translucent;
+    d->shadowVisible = visible && base::windowsDrawOwnShadows();
     d->applyMarginRule();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
 namespace diduda::base {
@@ -22,6 +23,33 @@ std::optional<bool>& translucencyOverride()
 {
     static std::optional<bool> value;
     return value;
+}
+
+std::optional<bool>& shadowsOverride()
+{
+    static std::optional<bool> value;
+    return value;
+}
+
+// Managers of this family shadow every window's whole rectangle, its transparent parts included, and
+// read no window property that turns that off unless their user's rules say so. They name themselves
+// on the window that holds the selection.
+bool shadowingManager(Display* display, Window owner)
+{
+    XClassHint hint { nullptr, nullptr };
+    if (!XGetClassHint(display, owner, &hint))
+        return false;
+    const QByteArray name = QByteArray(hint.res_name ? hint.res_name : "").toLower();
+    const QByteArray klass = QByteArray(hint.res_class ? hint.res_class : "").toLower();
+    if (hint.res_name)
+        XFree(hint.res_name);
+    if (hint.res_class)
+        XFree(hint.res_class);
+    for (const char* known : { "picom", "compton" }) {
+        if (name == known || klass == known)
+            return true;
+    }
+    return false;
 }
 
 // Watches the owner of the screen's compositing-manager selection on a connection of its own, so a
@@ -46,7 +74,7 @@ public:
             notifier_ = new QSocketNotifier(ConnectionNumber(display_), QSocketNotifier::Read, this);
             connect(notifier_, &QSocketNotifier::activated, this, [this] { readEvents(); });
         }
-        running_ = ownerPresent();
+        readOwner();
     }
 
     ~CompositorWatcher() override
@@ -57,9 +85,15 @@ public:
     }
 
     bool running() const { return running_; }
+    bool shadows() const { return shadows_; }
 
 private:
-    bool ownerPresent() const { return display_ && XGetSelectionOwner(display_, atom_) != 0; }
+    void readOwner()
+    {
+        const Window owner = display_ ? XGetSelectionOwner(display_, atom_) : 0;
+        running_ = owner != 0;
+        shadows_ = running_ && shadowingManager(display_, owner);
+    }
 
     void readEvents();
 
@@ -68,6 +102,7 @@ private:
     int fixesEventBase_ = 0;
     QSocketNotifier* notifier_ = nullptr;
     bool running_ = false;
+    bool shadows_ = false;
 };
 
 struct Follower
@@ -82,6 +117,7 @@ struct Followers
     QVector<QPointer<QWidget>> applied;
     std::vector<Follower> followers;
     bool last = true;
+    bool lastShadows = false;
     bool known = false;
 };
 
@@ -134,22 +170,35 @@ void remake(QWidget* window, bool translucent)
         window->show();
 }
 
+void learnAnswers(Followers& f)
+{
+    if (f.known)
+        return;
+    f.known = true;
+    f.last = translucentWindowsAvailable();
+    f.lastShadows = compositorDrawsWindowShadows();
+}
+
 void notifyIfChanged()
 {
     Followers& f = followers();
     const bool now = translucentWindowsAvailable();
+    const bool shadows = compositorDrawsWindowShadows();
     if (!f.known) {
-        f.known = true;
-        f.last = now;
+        learnAnswers(f);
         return;
     }
-    if (now == f.last)
+    if (now == f.last && shadows == f.lastShadows)
         return;
+    const bool visualChanged = now != f.last;
     f.last = now;
-    const QVector<QPointer<QWidget>> applied = f.applied;
-    for (const QPointer<QWidget>& window : applied) {
-        if (window)
-            remake(window, now);
+    f.lastShadows = shadows;
+    if (visualChanged) {
+        const QVector<QPointer<QWidget>> applied = f.applied;
+        for (const QPointer<QWidget>& window : applied) {
+            if (window)
+                remake(window, now);
+        }
     }
     f.applied.removeAll(nullptr);
     // A handler may add followers; those already have the new answer.
@@ -174,7 +223,7 @@ void CompositorWatcher::readEvents()
     }
     if (!seen)
         return;
-    running_ = ownerPresent();
+    readOwner();
     notifyIfChanged();
 }
 
@@ -193,12 +242,32 @@ bool translucentWindowsAvailable()
 void overrideTranslucentWindows(std::optional<bool> available)
 {
     // The answer before the change is the one the windows were made for.
-    Followers& f = followers();
-    if (!f.known) {
-        f.known = true;
-        f.last = translucentWindowsAvailable();
-    }
+    learnAnswers(followers());
     translucencyOverride() = available;
+    notifyIfChanged();
+}
+
+bool compositorDrawsWindowShadows()
+{
+    if (!translucentWindowsAvailable())
+        return false;
+    if (shadowsOverride())
+        return *shadowsOverride();
+    if (translucencyOverride() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    CompositorWatcher* w = watcher();
+    return w && w->shadows();
+}
+
+bool windowsDrawOwnShadows()
+{
+    return translucentWindowsAvailable() && !compositorDrawsWindowShadows();
+}
+
+void overrideCompositorShadows(std::optional<bool> drawn)
+{
+    learnAnswers(followers());
+    shadowsOverride() = drawn;
     notifyIfChanged();
 }
 
@@ -206,10 +275,7 @@ bool applyWindowTranslucency(QWidget* window)
 {
     const bool translucent = translucentWindowsAvailable();
     Followers& f = followers();
-    if (!f.known) {
-        f.known = true;
-        f.last = translucent;
-    }
+    learnAnswers(f);
     if (window) {
         setAttributes(window, translucent);
         if (!f.applied.contains(window)) {
@@ -225,10 +291,7 @@ void followWindowTranslucency(QWidget* window, std::function<void(bool transluce
     if (!window || !changed)
         return;
     Followers& f = followers();
-    if (!f.known) {
-        f.known = true;
-        f.last = translucentWindowsAvailable();
-    }
+    learnAnswers(f);
     f.followers.push_back({ window, std::move(changed) });
 }
 

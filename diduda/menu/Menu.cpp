@@ -34,7 +34,7 @@ MenuPrivate::MenuPrivate(Menu* q)
     : q(q)
     , shadowMargins(dpiScaledMargins(QMargins(6, 4, 6, 8)))
     , backgroundColor(popupBackgroundColor())
-    , translucent(base::translucentWindowsAvailable())
+    , translucent(base::windowsDrawOwnShadows())
 {
     shadow.setSize(dpiScaledX(3));
     shadow.setColor(QColor(0, 0, 0, 150));
@@ -44,9 +44,9 @@ MenuPrivate::MenuPrivate(Menu* q)
     layOutFor(translucent);
     setSeparatorsCollapsible(false);
     base::applyWindowTranslucency(this);
-    base::followWindowTranslucency(this, [this](bool now) {
-        translucent = now;
-        layOutFor(now);
+    base::followWindowTranslucency(this, [this](bool) {
+        translucent = base::windowsDrawOwnShadows();
+        layOutFor(translucent);
         update();
     });
     connect(this, &QMenu::hovered, this, [this](QAction* action) { onHovered(action); });
@@ -160,6 +160,14 @@ void MenuPrivate::paintEvent(QPaintEvent*)
     painter.setBrush(backgroundColor);
     painter.drawRoundedRect(
         rect().marginsRemoved(shadowMargins), borderRadius, borderRadius, Qt::AbsoluteSize);
+    // A compositing manager that may or may not shadow it: a line keeps the menu apart from a white
+    // window beneath either way.
+    if (!translucent && base::translucentWindowsAvailable()) {
+        painter.setPen(base::opaqueWindowEdgeColor());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), borderRadius, borderRadius,
+            Qt::AbsoluteSize);
+    }
 }
 
 Menu::Menu(QObject* parent)

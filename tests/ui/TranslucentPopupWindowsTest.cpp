@@ -39,6 +39,8 @@ struct TranslucencyPopupCase
     std::function<TranslucencyPopupUnderTest(QWidget* host)> make;
     // Whether a see-through window keeps a clear margin for its shadow.
     bool shadowMargin = true;
+    // Whether that margin goes where the compositing manager draws the shadow itself.
+    bool leavesShadowToManager = true;
 };
 
 TranslucencyPopupUnderTest makeCoachCardWindow(QWidget* host)
@@ -124,14 +126,14 @@ TranslucencyPopupUnderTest makeArrowToolTipWindow(QWidget* host)
 }
 
 const TranslucencyPopupCase translucentPopupCases[] = {
-    { "coach card", makeCoachCardWindow },
+    { "coach card", makeCoachCardWindow, true, false },
     { "microphone menu", makeMicrophoneMenuWindow },
-    { "muted card", makeMutedCardWindow, false },
+    { "muted card", makeMutedCardWindow, false, false },
     { "status pop-up", makeStatusPopupWindow },
     { "detached window", makeDetachedWindow },
     { "webcam card", makeWebcamCardWindow },
     { "select-a-video menu", makeSelectVideoMenuWindow },
-    { "rounded tool tip with its arrow", makeArrowToolTipWindow },
+    { "rounded tool tip with its arrow", makeArrowToolTipWindow, true, false },
 };
 
 class TranslucentPopupWindowsTest : public ::testing::Test
@@ -145,6 +147,7 @@ protected:
     }
     void TearDown() override
     {
+        diduda::base::overrideCompositorShadows(std::nullopt);
         diduda::base::overrideTranslucentWindows(std::nullopt);
         resetDisplayMetrics();
     }
@@ -224,6 +227,55 @@ TEST_F(TranslucentPopupWindowsTest, TheyFollowTheCompositorGoingAndComingBack)
         if (!popup.owner)
             delete window.data();
     }
+}
+
+// A manager that shadows each window's whole rectangle, started while they are open: a clear margin
+// for their own shadow would show as a see-through band inside the manager's shadow. They stay
+// see-through but cover their whole window, and take their margin back once it stops drawing shadows.
+TEST_F(TranslucentPopupWindowsTest, UnderAManagerThatDrawsShadowsTheyKeepNoClearMargin)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    for (const TranslucencyPopupCase& c : translucentPopupCases) {
+        if (!c.leavesShadowToManager)
+            continue;
+        SCOPED_TRACE(c.name);
+        diduda::base::overrideCompositorShadows(false);
+        TranslucencyPopupUnderTest popup = c.make(&host);
+        QPointer<QWidget> window = popup.window;
+        ASSERT_TRUE(window && window->isWindow());
+        ASSERT_LT(qAlpha(window->grab().toImage().pixel(0, 0)), 128) << "its own shadow's margin";
+
+        diduda::base::overrideCompositorShadows(true);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+        const QImage covered = window->grab().toImage();
+        for (const QPoint& probe : { QPoint(0, 0), QPoint(covered.width() - 1, covered.height() - 1) }) {
+            SCOPED_TRACE(testing::Message() << "at " << probe.x() << "," << probe.y());
+            EXPECT_EQ(qAlpha(covered.pixel(probe)), 255);
+        }
+
+        diduda::base::overrideCompositorShadows(false);
+        EXPECT_LT(qAlpha(window->grab().toImage().pixel(0, 0)), 128) << "the margin again";
+        if (!popup.owner)
+            delete window.data();
+    }
+}
+
+// The manager may have its shadows switched off: a rounded pop-up that leaves its shadow to it keeps
+// a line round its body.
+TEST_F(TranslucentPopupWindowsTest, APopUpLeavingItsShadowToTheManagerKeepsAnEdgeLine)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    diduda::base::overrideCompositorShadows(true);
+    TranslucencyPopupUnderTest popup = makeArrowToolTipWindow(&host);
+    QWidget* window = popup.window;
+    const QRect body = window->rect().marginsRemoved(QMargins(10, 10, 10, 10));
+    const QImage image = window->grab().toImage();
+    // Antialiased over the body's dark fill: near the line's grey, far from the fill.
+    const QColor edge = image.pixelColor(body.left(), body.center().y());
+    EXPECT_NEAR(edge.red(), diduda::base::opaqueWindowEdgeColor().red(), 16);
+    EXPECT_NEAR(edge.blue(), diduda::base::opaqueWindowEdgeColor().blue(), 16);
+    EXPECT_EQ(qAlpha(image.pixel(body.left() - 1, body.center().y())), 0) << "no shadow of its own";
 }
 
 TEST_F(TranslucentPopupWindowsTest, SeeThroughWithTheirShadowWhereWindowsCanBe)

@@ -61,7 +61,8 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     setObjectName(QStringLiteral("MyStatusWidget"));
     if (parent)
         parent->installEventFilter(d.get());
-    d->translucent = diduda::base::applyWindowTranslucency(this);
+    diduda::base::applyWindowTranslucency(this);
+    d->translucent = diduda::base::windowsDrawOwnShadows();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     d->statusCard = new QFrame(this);
@@ -150,9 +151,9 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     column->addWidget(d->messageSection);
     d->outer = new QHBoxLayout(this);
     d->outer->setContentsMargins(d->translucent ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
-    diduda::base::followWindowTranslucency(this, [this](bool now) {
-        d->translucent = now;
-        d->outer->setContentsMargins(now ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
+    diduda::base::followWindowTranslucency(this, [this](bool) {
+        d->translucent = diduda::base::windowsDrawOwnShadows();
+        d->outer->setContentsMargins(d->translucent ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
         update();
     });
     d->outer->setSpacing(0);

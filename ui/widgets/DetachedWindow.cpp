@@ -84,11 +84,12 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
     , shadow(std::make_unique<diduda::base::DropShadow>())
 {
     translucent = diduda::base::applyWindowTranslucency(this);
+    ownShadow = diduda::base::windowsDrawOwnShadows();
     setMinimumSize(helpers::dpiScaledSize(QSize(100, 100)));
     diduda::base::keepInsideScreen(this);
     shadow->setColor(QColor(0, 0, 0, 51));
     shadow->setSize(helpers::dpiScaledX(2));
-    setMarginsFor(translucent);
+    setMarginsFor(ownShadow);
     layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(frameMargins());
@@ -97,7 +98,8 @@ DetachedWindowPrivate::DetachedWindowPrivate(DetachedWindow* q, QWidget* parent)
         const QMargins before = frameMargins();
         const QRect content = geometry().marginsRemoved(before);
         translucent = now;
-        setMarginsFor(now);
+        ownShadow = diduda::base::windowsDrawOwnShadows();
+        setMarginsFor(ownShadow);
         const QMargins after = frameMargins();
         layout->setContentsMargins(after);
         setGeometry(content.marginsAdded(after));
@@ -370,7 +372,7 @@ void DetachedWindowPrivate::leaveEvent(QEvent* event)
 void DetachedWindowPrivate::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!translucent) {
+    if (!ownShadow) {
         painter.fillRect(rect(), diduda::base::opaqueWindowEdgeColor());
         painter.fillRect(rect().marginsRemoved(frameMargins()), Qt::white);
         return;

@@ -59,6 +59,8 @@ public:
     QMargins resizeMargins { 12, 10, 12, 12 };
     // False where translucent windows show black: no shadow, a thin opaque edge to resize by.
     bool translucent = true;
+    // False also where the compositing manager shadows the window itself: then no margin for ours.
+    bool ownShadow = true;
     ResizeRegion resizeRegion = NoRegion;
     QPoint lastGlobalPosition;
     bool keepAspectRatio = false;

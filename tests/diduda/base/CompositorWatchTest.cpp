@@ -2,11 +2,14 @@
 // connection of the test's own takes and gives up the manager's selection, as a manager does.
 
 #include "diduda/base/Translucency.h"
+#include "diduda/menu/Menu.h"
 #include "tests/support/XvfbRerun.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QScreen>
@@ -15,6 +18,7 @@
 #include <QWidget>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -40,6 +44,15 @@ protected:
         XCloseDisplay(display);
     }
 
+    // The name a manager gives the window that holds its selection.
+    void nameOwner(const char* name)
+    {
+        QByteArray n(name);
+        XClassHint hint { n.data(), n.data() };
+        XSetClassHint(display, owner, &hint);
+        XFlush(display);
+    }
+
     void own(bool taken)
     {
         XSetSelectionOwner(display, selection, taken ? owner : 0, CurrentTime);
@@ -53,7 +66,7 @@ protected:
 
 TEST(CompositorWatch, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("640x480x24"), QStringLiteral("CompositorWatchOnDisplay.*"), 3, 60,
+    testsupport::XvfbRerun rerun { QStringLiteral("640x480x24"), QStringLiteral("CompositorWatchOnDisplay.*"), 4, 60,
         QStringLiteral("the compositor watch") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -74,6 +87,37 @@ TEST_F(CompositorWatchOnDisplay, AManagerThatStartsAndStopsIsSeenByTheWindowsTha
     EXPECT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
     EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_EQ(heard, (QVector<bool> { true, false }));
+}
+
+// A manager that shadows every window's whole rectangle is told from one that does not by the name on
+// its selection window: under it windows drop their own shadow and its margin, and take them back
+// when another manager takes over.
+TEST_F(CompositorWatchOnDisplay, UnderAManagerThatShadowsWindowsTheyDrawNoShadowOfTheirOwn)
+{
+    diduda::menu::Menu menu(nullptr);
+
+    nameOwner("picom");
+    own(true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::translucentWindowsAvailable(); }, 5000));
+    EXPECT_TRUE(diduda::base::compositorDrawsWindowShadows());
+    EXPECT_FALSE(diduda::base::windowsDrawOwnShadows());
+    EXPECT_TRUE(menu.shadowMargins().isNull()) << "no margin for a shadow the manager draws";
+    // Whether or not the manager's shadow is on, a line parts the menu from a white window beneath.
+    menu.menu()->resize(120, 60);
+    const QImage drawn = menu.menu()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2).rgb(), diduda::base::opaqueWindowEdgeColor().rgb());
+    own(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
+    EXPECT_FALSE(diduda::base::compositorDrawsWindowShadows());
+
+    nameOwner("xcompmgr");
+    own(true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::translucentWindowsAvailable(); }, 5000));
+    EXPECT_FALSE(diduda::base::compositorDrawsWindowShadows());
+    EXPECT_TRUE(diduda::base::windowsDrawOwnShadows());
+    EXPECT_FALSE(menu.shadowMargins().isNull()) << "its own shadow's margin back";
+    own(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !diduda::base::translucentWindowsAvailable(); }, 5000));
 }
 
 // A shown window is made again for the new visual and stays shown; a pop-up closes instead.

@@ -401,6 +401,30 @@ TEST(ComboBoxPopupWindow, WithoutACompositorKeepsOnlyItsBorder)
     diduda::base::overrideTranslucentWindows(std::nullopt);
 }
 
+// A compositing manager that shadows the list's window itself: no clear margin for a shadow of its
+// own, which would show as a see-through band inside the manager's; the border line stays.
+TEST(ComboBoxPopupWindow, UnderAManagerThatDrawsShadowsKeepsOnlyItsBorder)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    diduda::base::overrideCompositorShadows(true);
+    {
+        ComboBox box;
+        box.resize(150, 28);
+        box.addItem(QStringLiteral("a"));
+        box.setPopupShadowEnabled(true);
+        box.showPopup();
+        QWidget* window = popupOf(box)->frame();
+        EXPECT_FALSE(popupOf(box)->isShadowEnabled());
+        EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+        const QImage picture = window->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(0, 0), QColor(QStringLiteral("#71c5ff")));
+        EXPECT_EQ(
+            picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(QStringLiteral("#71c5ff")));
+    }
+    diduda::base::overrideCompositorShadows(std::nullopt);
+    diduda::base::overrideTranslucentWindows(std::nullopt);
+}
+
 TEST_F(ComboBoxTest, ManyItemsOpenATallestPopupOf300PixelsThatScrolls)
 {
     addLetters(20);

@@ -25,7 +25,8 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , d(std::make_unique<BaseMenuWidgetPrivate>())
 {
-    d->translucent = diduda::base::applyWindowTranslucency(this);
+    diduda::base::applyWindowTranslucency(this);
+    d->translucent = diduda::base::windowsDrawOwnShadows();
     setAttribute(Qt::WA_DeleteOnClose);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     setMaximumWidth(menuMaximumWidth());
@@ -40,9 +41,9 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     };
     d->layout->setContentsMargins(margins(d->translucent));
     d->layout->setSizeConstraint(QLayout::SetFixedSize);
-    diduda::base::followWindowTranslucency(this, [this, margins](bool now) {
-        d->translucent = now;
-        d->layout->setContentsMargins(margins(now));
+    diduda::base::followWindowTranslucency(this, [this, margins](bool) {
+        d->translucent = diduda::base::windowsDrawOwnShadows();
+        d->layout->setContentsMargins(margins(d->translucent));
         update();
     });
 }

@@ -65,7 +65,8 @@ SelectMemberMenuWidget::SelectMemberMenuWidget(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , d(std::make_unique<SelectMemberMenuWidgetPrivate>(this))
 {
-    d->translucent = diduda::base::applyWindowTranslucency(this);
+    diduda::base::applyWindowTranslucency(this);
+    d->translucent = diduda::base::windowsDrawOwnShadows();
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(helpers::dpiScaledSize(QSize(211, 242)));
     setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 8, 0, 0)));
@@ -108,9 +109,9 @@ SelectMemberMenuWidget::SelectMemberMenuWidget(QWidget* parent)
     outer->setContentsMargins(margins(d->translucent));
     outer->addWidget(d->pages);
     d->outerLayout = outer;
-    diduda::base::followWindowTranslucency(this, [this, margins](bool now) {
-        d->translucent = now;
-        d->outerLayout->setContentsMargins(margins(now));
+    diduda::base::followWindowTranslucency(this, [this, margins](bool) {
+        d->translucent = diduda::base::windowsDrawOwnShadows();
+        d->outerLayout->setContentsMargins(margins(d->translucent));
         update();
     });
     d->pages->setCurrentWidget(d->emptyPage);

@@ -100,8 +100,9 @@ AutoPublishWidget::AutoPublishWidget(QWidget* parent)
             helpers::dpiScaledSize(QSize(439, 107)), Qt::transparent);
     d->shadow->setSize(dpiScaledX(3));
     d->shadow->setColor(QColor(0, 0, 0, 150));
-    // The card floats in a window of its own: where that window cannot be see-through it has no shadow.
-    d->translucent = diduda::base::translucentWindowsAvailable();
+    // The card floats in a window of its own: where that window cannot be see-through, or the compositing
+    // manager shadows it, it draws no shadow.
+    d->translucent = diduda::base::windowsDrawOwnShadows();
     d->shadowMargins = d->translucent ? helpers::dpiScaledMargins(QMargins(6, 4, 6, 8)) : QMargins();
     const QMargins& s = d->shadowMargins;
 
@@ -123,9 +124,9 @@ AutoPublishWidget::AutoPublishWidget(QWidget* parent)
     layout->addStretch();
     layout->addLayout(bottom);
     setFixedSize(s.left() + s.right() + dpiScaledX(439), s.top() + s.bottom() + dpiScaledY(240));
-    diduda::base::followWindowTranslucency(this, [this, layout](bool now) {
-        d->translucent = now;
-        d->shadowMargins = now ? helpers::dpiScaledMargins(QMargins(6, 4, 6, 8)) : QMargins();
+    diduda::base::followWindowTranslucency(this, [this, layout](bool) {
+        d->translucent = diduda::base::windowsDrawOwnShadows();
+        d->shadowMargins = d->translucent ? helpers::dpiScaledMargins(QMargins(6, 4, 6, 8)) : QMargins();
         const QMargins& m = d->shadowMargins;
         layout->setContentsMargins(m.left() + dpiScaledX(28), m.top() + dpiScaledY(19), m.right() + dpiScaledX(28),
             m.bottom() + dpiScaledY(19));
