@@ -83,10 +83,11 @@ void CoachPopupController::showRoomCoachPopups(const core::rooms::Id& roomId,
     if (d->services.roomHintOpen && d->services.roomHintOpen(roomId))
         return;
     if (!d->manager->roomFirstGroupRead()) {
+        d->firstGroupVisit = session;
         d->manager->showSequence({ room->chatlogAnchor(), room->memberListAnchor(), room->talkingNowAnchor(),
             room->toggleAudioButtonAnchor(), room->toggleVideoButtonAnchor(),
             leftPanel->roomTitleInActiveRoomsAnchor() });
-    } else if (!d->manager->roomSecondGroupRead()) {
+    } else if (!d->manager->roomSecondGroupRead() && d->firstGroupVisit.toStrongRef() != session) {
         d->manager->showSequence({ room->followRoomButtonAnchor(), room->waitingListAnchor(),
             room->micButtonAnchor(), room->roomMenuButtonAnchor() });
     }

@@ -17,6 +17,9 @@ public:
     CoachPopupControllerServices services;
     QSharedPointer<CoachPopupManager> manager;
     QMetaObject::Connection fullyJoinedConnection;
+    // The room visit (its session) the first room group was offered in: that visit is not
+    // offered the second group as well.
+    QWeakPointer<core::rooms::Session> firstGroupVisit;
 
     void waitForFullJoin(const QSharedPointer<core::rooms::Session>& session, const core::rooms::Id& roomId,
         CoachPopupInfoFromRoomWidget* room, CoachPopupInfoFromLeftPanelWidget* leftPanel);

@@ -86,9 +86,18 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
     shown = true;
     connect(overlay, &widgets::DailyCheckinStreakWidget::ready, this, [this] {
         QTimer::singleShot(100, this, [this] {
-            if (parentWidget && overlay)
-                overlay->showOver(parentWidget);
+            if (!parentWidget || !overlay)
+                return;
+            overlay->showOver(parentWidget);
+            cardOnScreen = true;
+            emit q->cardShown();
         });
+    });
+    connect(overlay, &QObject::destroyed, this, [this] {
+        if (!cardOnScreen)
+            return;
+        cardOnScreen = false;
+        emit q->cardClosed();
     });
 }
 
@@ -111,5 +120,10 @@ DailyCheckinStreakController::DailyCheckinStreakController(QWidget* parentWidget
 }
 
 DailyCheckinStreakController::~DailyCheckinStreakController() = default;
+
+bool DailyCheckinStreakController::isCardShown() const
+{
+    return d->cardOnScreen;
+}
 
 } // namespace ui

@@ -26,6 +26,14 @@ public:
     explicit DailyCheckinStreakController(QWidget* parentWidget, CheckInRequest request = {});
     ~DailyCheckinStreakController() override;
 
+    // True while the card is on screen over the main window.
+    bool isCardShown() const;
+
+signals:
+    // The card came up over the main window; other hints wait until it is closed.
+    void cardShown();
+    void cardClosed();
+
 private:
     std::unique_ptr<DailyCheckinStreakControllerPrivate> d;
 };

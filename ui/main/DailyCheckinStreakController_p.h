@@ -22,6 +22,8 @@ public:
 
     bool routerReady = false;
     bool shown = false;
+    // Shown over the main window and not yet closed.
+    bool cardOnScreen = false;
     // Signed in before the user's information brought the login key, which the request carries.
     bool awaitingLoginKey = false;
     QPointer<QWidget> parentWidget;

@@ -316,6 +316,13 @@ MainWidgetController::MainWidgetController(TaskbarManager* taskbarManager)
     d->roomWidgetManager->setMainInteractor(d->interactor.get());
     d->imWidgetManager->setMainInteractor(d->interactor.get());
     d->dailyCheckinStreakController = std::make_unique<DailyCheckinStreakController>(d->parentWidget());
+    // One hint at a time: the coach cards give way to the check-in card and come back after it.
+    connect(d->dailyCheckinStreakController.get(), &DailyCheckinStreakController::cardShown, d.get(), [self = d.get()] {
+        if (self->coachPopupController)
+            self->coachPopupController->hideCoachPopups();
+    });
+    connect(d->dailyCheckinStreakController.get(), &DailyCheckinStreakController::cardClosed, d.get(),
+        &MainWidgetControllerPrivate::onMainContainerShown);
     d->registrationNagController
         = std::make_unique<RegistrationNagController>(core ? core->router() : nullptr,
             core ? core->sessionState() : nullptr, core ? core->applicationUsersRepository() : nullptr,

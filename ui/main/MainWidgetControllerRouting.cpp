@@ -7,6 +7,7 @@
 #include "ui/im/ImWidgetManager.h"
 #include "ui/im/ZulContextMenu.h"
 #include "ui/leftpanel/LeftPanelWidgetController.h"
+#include "ui/main/DailyCheckinStreakController.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidget.h"
@@ -98,6 +99,9 @@ void MainWidgetControllerPrivate::onMainContainerShown()
         return;
     CoachPopupInfoFromLeftPanelWidget* leftAnchor = leftPanelWidgetController.get();
     coachPopupController->hideCoachPopups();
+    // The check-in card covers the main window; the cards follow once it is closed.
+    if (dailyCheckinStreakController && dailyCheckinStreakController->isCardShown())
+        return;
     switch (mainViewStateController->currentState()) {
     case helpers::MainViewState::Im:
         QTimer::singleShot(0, this, [this] {

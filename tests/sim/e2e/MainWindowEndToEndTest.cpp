@@ -35,7 +35,13 @@
 #include "diduda/PlainText.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingMediaGateway.h"
+#include "core/web/WebServices.h"
+#include "data/config/UrlProcessorController.h"
+#include "data/config/UrlProcessorImpl.h"
 #include "tests/support/Shots.h"
+#include "tests/support/FakePageViews.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
+#include "ui/zez/LayeredWidget.h"
 #include "tests/sim/e2e/LinkClicks.h"
 #include "tests/support/UrlOpenRecorder.h"
 #include "tests/support/WorldIds.h"
@@ -58,6 +64,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QJsonObject>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrlQuery>
@@ -76,9 +83,12 @@ protected:
         EndToEndClient::SetUp();
         if (HasFatalFailure())
             return;
-        router_ = serviceRouter();
+        // As start-up wires it: the service's addresses carry the own user's login key.
+        urls_ = std::make_shared<brevont::data::UrlProcessorImpl>();
+        router_ = serviceRouter(urls_);
         ASSERT_FALSE(HasFailure());
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        urlsOwner_ = std::make_unique<brevont::data::UrlProcessorController>(urls_, nullptr, gateway_, nullptr, me_.get());
         // As start-up wires it: the login key only goes to the service's own pages.
         me_->setServiceUrlCheck([this](const QUrl& url) { return router_->isServiceUrl(url); });
         core::rooms::ManagerServices rooms;
@@ -115,6 +125,10 @@ protected:
             = brevont::data::BigSpenderAssetsRepositoryImpl::create(plates_.get(), router_.get());
         services.messageCastListener = std::make_shared<core::MessageCastListener>(
             gateway_, std::make_shared<core::MessageRuleManager>(nullptr));
+        // The service's pages: the check-in card asks them whether today is still locked.
+        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
+        web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+        services.webServices = web_;
         core::Core::instance()->publish(std::move(services));
         ui::ApplicationOptions options;
         options.quit = [] {};
@@ -133,6 +147,8 @@ protected:
         core::Core::destroy();
         plates_.reset();
         rooms_.reset();
+        web_.reset();
+        urlsOwner_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (ownsBus_)
             core::events::Bus::teardown();
@@ -166,6 +182,9 @@ protected:
     std::unique_ptr<brevont::data::BigSpenderAssetsGatewayImpl> plates_;
     std::unique_ptr<core::MyUserInfo> me_;
     std::shared_ptr<core::rooms::Manager> rooms_;
+    std::shared_ptr<core::web::WebServices> web_;
+    std::shared_ptr<brevont::data::UrlProcessorImpl> urls_;
+    std::unique_ptr<brevont::data::UrlProcessorController> urlsOwner_;
     std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
@@ -278,6 +297,37 @@ TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)
     emit card->dismissClicked();
     EXPECT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs))
         << "offered again once the card is closed and the room is still the view";
+}
+
+// The service's check-in card comes up over the main window right after sign-in: the coach card of
+// the view under it gives way and follows once the card is closed. The card's page is a stand-in
+// that reports itself loaded when told; the question whether today is locked goes to the service.
+TEST_F(MainWindowEndToEnd, TheCoachCardsWaitForTheCheckInCard)
+{
+    testsupport::FakePageViews pages;
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs)) << "the directory's first card";
+    // The configuration arrives after the sign-in, as at every start.
+    router_->setRuntimeOverride(
+        QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
+    auto checkInCard = [] {
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (auto* found = qobject_cast<ui::widgets::DailyCheckinStreakWidget*>(w))
+                return found;
+        }
+        return static_cast<ui::widgets::DailyCheckinStreakWidget*>(nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checkInCard() != nullptr; }, kWaitMs)) << "today is locked";
+    const auto views = pages.factory->alive();
+    ASSERT_FALSE(views.isEmpty());
+    views.last()->complete();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checkInCard()->isVisible(); }, kWaitMs));
+    EXPECT_EQ(shownCoachCards(), 0) << "one hint at a time";
+
+    checkInCard()->reject();
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs))
+        << "the view's coach card once the check-in card is closed";
 }
 
 TEST_F(MainWindowEndToEnd, BuyNowOpensTheServicesCreditsPageInTheBrowser)

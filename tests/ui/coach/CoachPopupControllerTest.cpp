@@ -411,6 +411,23 @@ TEST_F(CoachPopupControllerTest, ARoomsOwnHintComesBeforeItsCards)
     EXPECT_EQ(*controller->manager()->currentType(), CoachPopupType::RoomChatlog);
 }
 
+// A visit shows one room group: the room shown again in the same visit (its hint closed, the
+// window back) offers nothing more once the first group is read; the next visit the second.
+TEST_F(CoachPopupControllerTest, ARoomVisitShowsOneGroup)
+{
+    CoachRoomView room(host);
+    const auto id = core::rooms::Id::fromTableId(21);
+    fullyJoin(addSession(21), 21);
+    controller->showRoomCoachPopups(id, &room, &leftPanel);
+    EXPECT_EQ(shownWhileReading(), (QList<int> { 9, 8, 4, 5, 6, 13 }));
+    controller->showRoomCoachPopups(id, &room, &leftPanel);
+    EXPECT_EQ(shownWhileReading(), QList<int>());
+
+    fullyJoin(addSession(21), 21);
+    controller->showRoomCoachPopups(id, &room, &leftPanel);
+    EXPECT_EQ(shownWhileReading(), (QList<int> { 7, 10, 11, 12 }));
+}
+
 TEST_F(CoachPopupControllerTest, AViewSwitchHidesThePopupAndDropsTheRestOfItsList)
 {
     controller->showRoomBrowserCoachPopups(&leftPanel, &roomBrowser);
