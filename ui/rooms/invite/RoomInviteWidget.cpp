@@ -5,6 +5,7 @@
 #include "diduda/ClickableLabel.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/Separator.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
@@ -145,6 +146,8 @@ RoomInviteWidget::RoomInviteWidget(QWidget* inviteCodeWidget)
         & ~Qt::WindowFullscreenButtonHint);
     setFixedSize(helpers::dpiScaledSize(QSize(428, 571)));
     setContentsMargins(0, 0, 0, 0);
+    // A window of its own: its Invite and Cancel row must not open below the screen's edge.
+    diduda::base::keepInsideScreen(this);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(helpers::dpiScaledMargins(QMargins(30, 22, 32, 18)));

@@ -9,6 +9,8 @@
 #include "ui/rooms/invite/InviteList.h"
 #include "ui/widgets/InviteCodeWidget.h"
 
+#include "diduda/base/ScreenArea.h"
+
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -183,6 +185,20 @@ TEST(RoomInviteWidgetShots, Window)
     window.setInviteEnabled(false);
     QTest::qWait(30);
     testsupport::saveShot(&window, QStringLiteral("invite_empty"));
+}
+
+// A window of its own, asked for below the screen's bottom: its Invite and Cancel row comes up inside.
+TEST(RoomInviteWidget, OpensInsideTheScreen)
+{
+    const QRect area(0, 0, 800, 600);
+    diduda::base::overrideAvailableArea(area);
+    auto* window = new RoomInviteWidget(nullptr);
+    window->move(100, 400);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().y();
+    window->close();
+    diduda::base::overrideAvailableArea(std::nullopt);
 }
 
 } // namespace
