@@ -128,8 +128,16 @@ TEST_F(LiveNotificationsSettingsEndToEnd, EachClickSendsOneRequest)
     click(master);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return summaries(Cli_UpdateMasterLiveNotificationsSwitch).size() == (receiving ? 1 : 2); }, kWaitMs));
-    // The rows follow the service's answer, which may come after the request is recorded.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bob->isEnabled(); }, kWaitMs));
+    // The rows follow the service's answer, which may come after the request is recorded; the list
+    // may have been made anew meanwhile, so bob's row is looked up again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (Row* row : section_->findChildren<Row*>())
+                if (row->findChild<diduda::CheckBox*>()->text() == QStringLiteral("bob"))
+                    return !row->isEnabled();
+            return false;
+        },
+        kWaitMs));
     EXPECT_EQ(summaries(Cli_UpdateLiveNotification).size(), 2) << "no row sent anything more";
 }
 
