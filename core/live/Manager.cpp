@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace core::live {
 
 namespace {
@@ -40,13 +42,29 @@ Followee ManagerPrivate::makeFollowee(const IZul& contact) const
 void ManagerPrivate::onLiveNotificationsUpdated(
     bool send, bool receive, const std::vector<std::pair<brevont::domain::UserId, bool>>& users)
 {
-    receiveSwitch = receive;
-    sendSwitch = send;
+    const bool stale = std::exchange(stateAsked, false);
+    if (!(stale && receiveChangedMeanwhile))
+        receiveSwitch = receive;
+    if (!(stale && sendChangedMeanwhile))
+        sendSwitch = send;
     disabledIds.clear();
     for (const auto& [userId, enabled] : users) {
         if (!enabled)
             disabledIds.insert(userId);
     }
+    if (stale) {
+        // Followees the user changed since the question keep the flag the user gave them.
+        for (auto it = followees.cbegin(); it != followees.cend(); ++it) {
+            if (!allChangedMeanwhile && !followeesChangedMeanwhile.contains(it.key()))
+                continue;
+            if (it->notificationsEnabled)
+                disabledIds.remove(it.key());
+            else
+                disabledIds.insert(it.key());
+        }
+    }
+    receiveChangedMeanwhile = sendChangedMeanwhile = allChangedMeanwhile = false;
+    followeesChangedMeanwhile.clear();
     emit q->receiveNotificationsSwitchChanged(receiveSwitch);
     emit q->sendNotificationsSwitchChanged(sendSwitch);
 
@@ -139,8 +157,12 @@ Manager::Manager(MyUserInfo* myUserInfo, SessionState* sessionState, managers::Z
     using G = brevont::domain::ServerGateway;
     if (sessionState) {
         connect(sessionState, &SessionState::loggedIn, p, [p](bool) {
-            if (p->gateway)
-                p->gateway->getLiveNotifications();
+            if (!p->gateway)
+                return;
+            p->stateAsked = true;
+            p->receiveChangedMeanwhile = p->sendChangedMeanwhile = p->allChangedMeanwhile = false;
+            p->followeesChangedMeanwhile.clear();
+            p->gateway->getLiveNotifications();
         });
         connect(sessionState, &SessionState::loggedOut, p, [p] { p->onLoggedOut(); });
     }
@@ -187,6 +209,7 @@ void Manager::setReceiveNotificationsSwitch(bool enabled)
         return;
     }
     d->receiveSwitch = enabled;
+    d->receiveChangedMeanwhile = d->stateAsked;
     if (d->gateway)
         d->gateway->updateMasterLiveNotificationsSwitch(d->sendSwitch, d->receiveSwitch);
     emit receiveNotificationsSwitchChanged(d->receiveSwitch);
@@ -199,6 +222,7 @@ void Manager::setSendNotificationsSwitch(bool enabled)
         return;
     }
     d->sendSwitch = enabled;
+    d->sendChangedMeanwhile = d->stateAsked;
     if (d->gateway)
         d->gateway->updateMasterLiveNotificationsSwitch(d->sendSwitch, d->receiveSwitch);
     emit sendNotificationsSwitchChanged(d->sendSwitch);
@@ -210,6 +234,8 @@ void Manager::setFolloweeNotification(int userId, bool enabled)
     if (it == d->followees.end() || it->notificationsEnabled == enabled)
         return;
     it->notificationsEnabled = enabled;
+    if (d->stateAsked)
+        d->followeesChangedMeanwhile.insert(userId);
     if (d->gateway)
         d->gateway->updateLiveNotification(userId, enabled);
     emit notificationsChanged({ *it });
@@ -217,6 +243,8 @@ void Manager::setFolloweeNotification(int userId, bool enabled)
 
 void Manager::setAllFolloweesNotifications(bool enabled)
 {
+    if (d->stateAsked)
+        d->allChangedMeanwhile = true;
     if (d->gateway)
         d->gateway->updateAllLiveNotifications(enabled);
     for (auto& followee : d->followees)

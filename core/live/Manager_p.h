@@ -35,6 +35,13 @@ public:
     std::shared_ptr<brevont::domain::ServerGateway> gateway;
     bool receiveSwitch = false;
     bool sendSwitch = false;
+    // The state asked for at sign-in is on its way: what the user changes meanwhile was sent after
+    // the question, so the answer, older than those changes, must not undo them.
+    bool stateAsked = false;
+    bool receiveChangedMeanwhile = false;
+    bool sendChangedMeanwhile = false;
+    bool allChangedMeanwhile = false;
+    QSet<int> followeesChangedMeanwhile;
     QSet<int> disabledIds;
     QMap<int, Followee> followees;
 };

@@ -222,3 +222,26 @@ TEST_F(LiveManagerTest, WentLiveIsPassedOnUnfiltered)
 }
 
 } // namespace
+
+namespace {
+
+// The state asked for at sign-in comes after the user changed things: its older values do not undo
+// the user's newer choices, and once it has come, later states apply whole.
+TEST_F(LiveManagerTest, TheSignInStateDoesNotUndoWhatTheUserChangedMeanwhile)
+{
+    startWithTwoFollowees();
+    emit controller.loggedIn(false, QStringLiteral("alice"));
+    ASSERT_EQ(gateway->sent, QStringList({ "get" }));
+    manager->setReceiveNotificationsSwitch(true);
+    manager->setFolloweeNotification(7, false);
+    // The answer the service made before those changes reached it.
+    emit gateway->liveNotificationsUpdated(false, false, { { 7, true }, { 9, false } });
+    EXPECT_TRUE(manager->receiveNotificationsSwitch()) << "the user's newer choice";
+    EXPECT_FALSE(manager->isFolloweeNotificationEnabled(7)) << "the user's newer choice";
+    EXPECT_FALSE(manager->isFolloweeNotificationEnabled(9)) << "what the user did not touch follows the service";
+    // A later state is the service's word on everything.
+    emit gateway->liveNotificationsUpdated(false, false, { { 7, true }, { 9, true } });
+    EXPECT_FALSE(manager->receiveNotificationsSwitch());
+}
+
+} // namespace
