@@ -2,7 +2,7 @@
 // with the phone library present but not evaluated, against a bare 710x500 window that paints the
 // same background as the sign-in widget (target: at most 10 times, same run). Each iteration builds a
 // new window; the ratio is taken from the last one, when both sides have their process-wide caches
-// (fonts, the background picture), and the first window's times are printed beside it.
+// (fonts), and the first window's times are printed beside it.
 #include "WidgetBench.h"
 
 #include "core/Core.h"
@@ -11,7 +11,6 @@
 #include "core/router/Router.h"
 #include "core/session/SessionController.h"
 #include "data/session/PhoneValidationRepositoryJs.h"
-#include "duzi/svg/CachedSvgPixmap.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingServerGateway.h"
 #include "ui/auth/AuthWidgetController.h"
@@ -24,6 +23,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,7 +37,7 @@ double firstSignInWindowMs = 0;
 double firstBareWindowMs = 0;
 
 // The sign-in window's background, as the sign-in widget paints it behind its pages: the colour, then
-// the background picture rendered once per process at the window's size.
+// the background picture drawn from its SVG at paint time.
 class SignInBareWindow : public QWidget
 {
 protected:
@@ -45,10 +45,11 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(QStringLiteral("#1795D2")));
-        painter.drawPixmap(rect(),
-            cachedSvgPixmap(QStringLiteral(":/resources/images/authentication/login_background.svg"),
-                ui::signInWindowSize(), Qt::transparent));
+        background.render(&painter, QRectF(rect()));
     }
+
+private:
+    QSvgRenderer background { QStringLiteral(":/resources/images/authentication/login_background.svg") };
 };
 
 void BM_SignInWindowFirstGrab(benchmark::State& state)

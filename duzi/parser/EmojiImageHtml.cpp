@@ -54,6 +54,9 @@ QString emojiImageHtml(duzi::emojione::Emoji* emoji, const QSize& size, bool inl
 
 QString asciiEmoticonsToEmoji(const QString& text, const duzi::emojione::EmojiStorage* catalogue)
 {
+    // Nothing to replace; an empty edit box must not load the whole catalogue.
+    if (text.isEmpty())
+        return text;
     if (!catalogue) {
         const ParserFactory* factory = parserFactory();
         catalogue = factory ? factory->catalogue() : nullptr;

@@ -1,13 +1,11 @@
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/AuthWidget_p.h"
 
-#include "duzi/svg/CachedSvgPixmap.h"
-#include "ui/auth/AuthWidgetController.h"
-
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace ui::auth {
@@ -16,9 +14,9 @@ AuthWidget::AuthWidget(QWidget* signInPages, QWidget* loadingPage, QWidget* pare
     : QWidget(parent)
     , d(std::make_unique<AuthWidgetPrivate>(this))
 {
-    // Rendered once at the window's size; painting stretches it to whatever the widget is.
-    d->background = cachedSvgPixmap(QStringLiteral(":/resources/images/authentication/login_background.svg"),
-        signInWindowSize(), Qt::transparent);
+    // A few shapes, drawn at paint time into the exposed part only: a picture of the whole window
+    // would keep 1.4 MiB for as long as the sign-in window lives.
+    d->background = new QSvgRenderer(QStringLiteral(":/resources/images/authentication/login_background.svg"), d.get());
 
     d->signInPages = signInPages;
     d->loadingPage = loadingPage;
@@ -70,7 +68,7 @@ void AuthWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
     painter.fillRect(rect(), QColor(QStringLiteral("#1795D2")));
-    painter.drawPixmap(rect(), d->background);
+    d->background->render(&painter, QRectF(rect()));
 }
 
 } // namespace ui::auth

@@ -3,9 +3,9 @@
 #include "ui/auth/AuthWidget.h"
 
 #include <QObject>
-#include <QPixmap>
 
 class QStackedWidget;
+class QSvgRenderer;
 
 namespace ui::auth {
 
@@ -22,7 +22,7 @@ public:
 
     AuthWidget* q = nullptr;
     int page = 0;
-    QPixmap background;
+    QSvgRenderer* background = nullptr;
     QStackedWidget* stack = nullptr;
     QWidget* signInPages = nullptr;
     QWidget* loadingPage = nullptr;

@@ -6,7 +6,11 @@
 #include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/ParserFactory.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -50,6 +54,26 @@ TEST_F(EmoticonsToEmojiTest, TheParserFactorysCatalogueServesWhenNoneIsGiven)
     duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml);
     EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(QStringLiteral("ok :)")), "ok " + smiling);
     duzi::parser::destroyParserFactory();
+}
+
+// The edit boxes ask for their text while still empty, at start-up; the catalogue is megabytes.
+TEST(EmoticonsToEmojiLoadingTest, EmptyTextLeavesTheCatalogueUnread)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString source = QStringLiteral(":/test/parser/emoticons/");
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = root.filePath(from.mid(source.size()));
+        QDir().mkpath(QFileInfo(to).path());
+        ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    }
+    duzi::emojione::EmojiStorage catalogue { root.path() + QLatin1Char('/') };
+    EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(QString(), &catalogue), QString());
+    // Read only now, after its files went: nothing found shows nothing was read before.
+    ASSERT_TRUE(root.remove());
+    EXPECT_EQ(catalogue.emojiByAsciiAlias(QStringLiteral(":)")), nullptr);
 }
 
 TEST_F(EmoticonsToEmojiTest, EmojiImageHtmlNamesTheEmojiOrEmbedsItsPng)

@@ -57,6 +57,12 @@ TEST_F(AuthWidgetTest, PaintsTheBlueBackgroundStretchedToAnySize)
         // The middle of the picture is plain background.
         EXPECT_EQ(picture.pixelColor(size.width() / 2, size.height() / 3), QColor(QStringLiteral("#1795D2")))
             << size.width();
+        // The picture's corner circles, stretched with the widget: a touch lighter than the colour.
+        for (const QPoint corner : { QPoint(size.width() - 4, 4), QPoint(4, size.height() - 4) }) {
+            const QColor shown = picture.pixelColor(corner);
+            EXPECT_GT(shown.red(), 0x17) << size.width() << " " << corner.x();
+            EXPECT_GT(shown.green(), 0x95) << size.width() << " " << corner.x();
+        }
     }
 }
 
