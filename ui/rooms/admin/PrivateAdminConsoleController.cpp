@@ -65,6 +65,18 @@ private:
 class PrivateAdminConsoleControllerPrivate : public QObject
 {
 public:
+    // Answers still on their way reach nothing of a console that is going (they may come while its
+    // members are being destroyed).
+    ~PrivateAdminConsoleControllerPrivate() override
+    {
+        for (QObject* reply : pendingReplies.keys()) {
+            QObject::disconnect(reply, nullptr, this, nullptr);
+            if (widget)
+                QObject::disconnect(reply, nullptr, widget.data(), nullptr);
+        }
+        pendingReplies.clear();
+    }
+
     QString loadedName;
     QString loadedPassword;
     bool nameValid = false;

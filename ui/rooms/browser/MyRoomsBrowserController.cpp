@@ -38,6 +38,13 @@ bool sameMyRoomsInfos(const Infos& a, const Infos& b)
 class MyRoomsBrowserControllerPrivate : public QObject
 {
 public:
+    // The view may go after this part's members: it must find no filter of ours then.
+    ~MyRoomsBrowserControllerPrivate() override
+    {
+        if (roomsView)
+            roomsView->removeEventFilter(this);
+    }
+
     core::rooms::RoomBrowser::InfosReply* requestInfos(const Infos& infos);
     void joinRoom(const core::rooms::Id& roomId);
     void scrollToGroup(int type);
