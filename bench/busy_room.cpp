@@ -261,16 +261,28 @@ void childTicks(qint64 root, std::map<qint64, qint64>* ticks)
     }
 }
 
-double pssMiB(qint64 pid)
+struct Memory
 {
+    double pss = 0;
+    // Private_Clean + Private_Dirty: what bob's client, sharing the program's pages, does not move.
+    double own = 0;
+};
+
+Memory memoryOf(qint64 pid)
+{
+    Memory m;
     QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
     if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
+        return m;
     for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const int colon = line.indexOf(':');
+        const double mib = line.mid(colon + 1).trimmed().split(' ').value(0).toLongLong() / 1024.0;
         if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+            m.pss = mib;
+        else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            m.own += mib;
     }
-    return 0;
+    return m;
 }
 
 class Service
@@ -451,7 +463,8 @@ int measure(int argc, char** argv)
     std::map<qint64, qint64> helpersBefore, helpersAfter;
     childTicks(alicePid, &helpersBefore);
     const qint64 aliceBefore = cpuTicks(alicePid), bareBefore = cpuTicks(barePid);
-    const double pssBefore = pssMiB(alicePid), treeBefore = admemory::treePssMiB(alicePid);
+    const Memory before = memoryOf(alicePid);
+    const double treeBefore = admemory::treePssMiB(alicePid);
 
     struct Watch
     {
@@ -472,6 +485,9 @@ int measure(int argc, char** argv)
     qint64 nextLine = 0, nextTalk = kTalkMs, nextPrivate = kPrivateMs, nextPing = 0;
     int lineCount = 0, privateCount = 0;
     bool talking = false;
+    // The first 20 s of the load are warm-up (the room's log filling): growth after it is printed apart.
+    constexpr qint64 kWarmUpMs = 20000;
+    std::optional<Memory> warm;
     const qint64 end = qint64(seconds) * 1000;
     while (clock.elapsed() < end) {
         const qint64 now = clock.elapsed();
@@ -521,6 +537,8 @@ int measure(int argc, char** argv)
             ++watch.answers;
             watch.waiting = false;
         });
+        if (!warm && now >= kWarmUpMs && end > kWarmUpMs)
+            warm = memoryOf(alicePid);
         if (now % 1000 < 5)
             childTicks(alicePid, &helpersAfter);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
@@ -528,7 +546,8 @@ int measure(int argc, char** argv)
     }
     childTicks(alicePid, &helpersAfter);
     const qint64 aliceAfter = cpuTicks(alicePid), bareAfter = cpuTicks(barePid);
-    const double pssAfter = pssMiB(alicePid), treeAfter = admemory::treePssMiB(alicePid);
+    const Memory after = memoryOf(alicePid);
+    const double treeAfter = admemory::treePssMiB(alicePid);
     qint64 helperTicks = 0;
     for (const auto& [pid, ticks] : helpersAfter)
         helperTicks += ticks - (helpersBefore.count(pid) ? helpersBefore[pid] : 0);
@@ -542,9 +561,15 @@ int measure(int argc, char** argv)
         100 * bareCpu / wall, aliceCpu, 100 * aliceCpu / wall, bareCpu > 0 ? aliceCpu / bareCpu : 0.0);
     std::printf("CPU of the client's other processes (web engine): %.2f s (%.1f %%) in %zu processes\n",
         helperTicks / tick, 100 * helperTicks / tick / wall, helpersAfter.size());
-    std::printf("PSS of the client: %.1f -> %.1f MiB (%+.1f %%, target <= 5 %%); with its other processes "
-                "%.1f -> %.1f MiB\n",
-        pssBefore, pssAfter, pssBefore > 0 ? 100 * (pssAfter - pssBefore) / pssBefore : 0.0, treeBefore, treeAfter);
+    const auto growth = [](double from, double to) { return from > 0 ? 100 * (to - from) / from : 0.0; };
+    std::printf("PSS of the client: %.1f -> %.1f MiB (%+.1f %%, target <= 5 %%); private %.1f -> %.1f MiB (%+.1f %%); "
+                "with its other processes PSS %.1f -> %.1f MiB\n",
+        before.pss, after.pss, growth(before.pss, after.pss), before.own, after.own, growth(before.own, after.own),
+        treeBefore, treeAfter);
+    if (warm)
+        std::printf("after the first %lld s: PSS %.1f -> %.1f MiB (%+.1f %%), private %.1f -> %.1f MiB (%+.1f %%)\n",
+            static_cast<long long>(kWarmUpMs / 1000), warm->pss, after.pss, growth(warm->pss, after.pss), warm->own,
+            after.own, growth(warm->own, after.own));
     const Watch& a = watches[aliceWindow];
     const Watch& b = watches[bareWindow];
     std::printf("longest event-loop turn (ping answer): bare %lld ms (%d over %d ms, %d answers), client %lld ms "
