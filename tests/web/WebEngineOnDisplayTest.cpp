@@ -34,6 +34,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 namespace {
 
@@ -125,7 +128,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 8, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 9, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -148,6 +151,29 @@ TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
     EXPECT_EQ(ui::widgets::web::webEngineModule(), module) << "the loaded module serves the second view";
     EXPECT_EQ(modules.size(), 1);
     EXPECT_EQ(mappedFilesContaining(ui::widgets::web::webEngineModuleFileName()), modules);
+}
+
+// A shown page leaves its window drawn from the raster backing store: drawn through OpenGL, every
+// update of the window would go through it, the whole window each time (a software rasterizer
+// without a graphics card).
+TEST(WebEngineOnDisplayTest, AShownPageLeavesItsWindowRasterDrawn)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Raster view"));
+    layout->addWidget(view);
+    ASSERT_EQ(view->engineType(), 3) << "the module loaded";
+    view->setHtml(QStringLiteral("<p>hello</p>"));
+    window.resize(320, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QQuickWidget* drawn = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((drawn = view->findChild<QQuickWidget*>()) != nullptr, 20000);
+    ASSERT_NE(drawn->quickWindow(), nullptr);
+    ASSERT_NE(drawn->quickWindow()->rendererInterface(), nullptr);
+    EXPECT_EQ(drawn->quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
 }
 
 // The engine comes with one page factory, made with the first view at the latest.

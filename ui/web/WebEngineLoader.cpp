@@ -89,6 +89,13 @@ WebEngineModule* loadModule()
         qWarning().noquote() << "Web pages stay empty: no OpenGL context to share with the web engine";
         return nullptr;
     }
+    // The engine's views are Qt Quick widgets. Drawn with OpenGL they make every update of their
+    // window go through OpenGL, the whole window each time; without a graphics card that is a
+    // software rasterizer taking most of the program's processor time in a busy room. The software
+    // scene graph draws them into the window's own backing store (and the engine composes in
+    // software). The first Qt Quick window reads the choice; a backend the user names still holds.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(webEngineModuleFileName());
     // Never unloaded: engine threads and the pages' widgets live until the program ends.
     auto* loader = new QPluginLoader(path);

@@ -1,0 +1,601 @@
+// A busy room: alice's and bob's clients in the Lounge with 1,000 made-up guests, under a fresh
+// Xvfb at 96 DPI, against the simulated service. For two minutes a room line comes every 0.2 s,
+// bob starts or stops talking every 5 s and bob sends alice a private message every 2 s. In the
+// same run a bare Qt program (`bench_busy_room --bare`) is fed the same lines into one QListView
+// and holds the same 1,000 names with the same changes in a second one. Printed: the CPU time of
+// alice's client process (all threads) and, apart, of the processes it started (the web engine's),
+// against the bare program; alice's PSS at the start and the end of the load; and the longest
+// event-loop turn of each, seen from outside as the delay of the window's answer to a
+// _NET_WM_PING sent every 20 ms.
+//
+// BUSY_ROOM_SECONDS shortens or lengthens the load; BUSY_ROOM_WRAP runs alice's client under a
+// command (e.g. "valgrind --tool=callgrind --callgrind-out-file=/tmp/busy.%p"), with longer waits.
+
+#include "AdViewsMemory.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrlQuery>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kGuests = 1000;
+constexpr int kLoungeGroup = 2001;
+constexpr int kLoungeTable = 5001;
+constexpr int kBob = 1002;
+constexpr int kLineMs = 200;
+constexpr int kTalkMs = 5000;
+constexpr int kPrivateMs = 2000;
+constexpr int kPingMs = 20;
+constexpr int kLongTurnMs = 50;
+
+// The bare program: lines from stdin, "L text" a room or private line, "T name 1|0" a talk change.
+int bareProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QSplitter window;
+    window.setWindowTitle(QStringLiteral("Brevont bare"));
+    QStringListModel lines;
+    QStandardItemModel names;
+    for (int i = 0; i < kGuests; ++i)
+        names.appendRow(new QStandardItem(QStringLiteral("guest%1").arg(i + 1, 4, 10, QLatin1Char('0'))));
+    names.insertRow(0, new QStandardItem(QStringLiteral("bob")));
+    names.insertRow(0, new QStandardItem(QStringLiteral("alice")));
+    auto* lineView = new QListView(&window);
+    lineView->setModel(&lines);
+    lineView->setUniformItemSizes(true);
+    auto* nameView = new QListView(&window);
+    nameView->setModel(&names);
+    nameView->setUniformItemSizes(true);
+    window.setGeometry(1260, 0, 660, 1000);
+    window.show();
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            app.quit();
+            return;
+        }
+        pending.append(buffer, int(n));
+        int end = 0;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            if (line.startsWith(QLatin1String("L "))) {
+                const int row = lines.rowCount();
+                lines.insertRow(row);
+                lines.setData(lines.index(row), line.mid(2));
+                lineView->scrollToBottom();
+            } else if (line.startsWith(QLatin1String("T "))) {
+                const QStringList words = line.split(QLatin1Char(' '));
+                const QList<QStandardItem*> found = names.findItems(words.value(1));
+                for (QStandardItem* item : found)
+                    item->setData(words.value(2) == QLatin1String("1") ? QColor(Qt::green) : QVariant(),
+                        Qt::ForegroundRole);
+            }
+        }
+    });
+    return app.exec();
+}
+
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+class XServer
+{
+public:
+    XServer()
+    {
+        const int wanted = qEnvironmentVariableIntValue("BREVONT_RUN_DISPLAY");
+        for (int n = wanted > 0 ? wanted : 140; n < 200 && !display_; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            name_ = QStringLiteral(":%1").arg(n);
+            server_.start(QStringLiteral("Xvfb"),
+                { name_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                    QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp") });
+            for (int i = 0; i < 50 && !display_; ++i) {
+                QThread::msleep(100);
+                display_ = XOpenDisplay(name_.toLatin1().constData());
+            }
+            if (!display_)
+                server_.kill();
+        }
+        if (display_) {
+            XSetErrorHandler(ignoreXError);
+            XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+            protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+            ping_ = XInternAtom(display_, "_NET_WM_PING", False);
+            wmPid_ = XInternAtom(display_, "_NET_WM_PID", False);
+        }
+    }
+    ~XServer()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+        server_.terminate();
+        server_.waitForFinished(3000);
+    }
+
+    Display* display() const { return display_; }
+    QString name() const { return name_; }
+
+    // A mapped top-level window of the process, 0 when it has none.
+    Window windowOf(qint64 pid)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        Window found = 0;
+        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+            return 0;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display_, children[i], wmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                    &after, &data)
+                    == Success
+                && data) {
+                if (items == 1 && qint64(*reinterpret_cast<unsigned long*>(data)) == pid)
+                    found = children[i];
+                XFree(data);
+            }
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+
+    // The windows answer a ping to the root with the redirect mask only; that makes this program
+    // the window manager, which then maps and places what asks for it.
+    void watchPings() { XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask | SubstructureRedirectMask); }
+
+    void ping(Window window, long serial)
+    {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols_;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(ping_);
+        event.xclient.data.l[1] = serial;
+        event.xclient.data.l[2] = long(window);
+        XSendEvent(display_, window, False, NoEventMask, &event);
+        XFlush(display_);
+    }
+
+    // Calls `pong(window, serial)` for every answer waiting.
+    template <typename Pong> void drain(Pong pong)
+    {
+        while (XPending(display_)) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == MapRequest) {
+                XMapWindow(display_, event.xmaprequest.window);
+            } else if (event.type == ConfigureRequest) {
+                const XConfigureRequestEvent& request = event.xconfigurerequest;
+                XWindowChanges changes {};
+                changes.x = request.x;
+                changes.y = request.y;
+                changes.width = request.width;
+                changes.height = request.height;
+                changes.border_width = request.border_width;
+                changes.sibling = request.above;
+                changes.stack_mode = request.detail;
+                XConfigureWindow(display_, request.window, request.value_mask, &changes);
+            }
+            if (event.type == ClientMessage && event.xclient.message_type == protocols_
+                && Atom(event.xclient.data.l[0]) == ping_)
+                pong(Window(event.xclient.data.l[2]), event.xclient.data.l[1]);
+        }
+    }
+
+private:
+    QProcess server_;
+    QString name_;
+    Display* display_ = nullptr;
+    Atom protocols_ = 0;
+    Atom ping_ = 0;
+    Atom wmPid_ = 0;
+};
+
+// utime + stime of one process, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : 0;
+}
+
+// The CPU ticks of every process under `root` but not `root` itself, by pid (gone ones keep theirs).
+void childTicks(qint64 root, std::map<qint64, qint64>* ticks)
+{
+    for (qint64 pid : admemory::processTree(root)) {
+        if (pid != root)
+            (*ticks)[pid] = std::max((*ticks)[pid], cpuTicks(pid));
+    }
+}
+
+struct Memory
+{
+    double pss = 0;
+    // Private_Clean + Private_Dirty: what bob's client, sharing the program's pages, does not move.
+    double own = 0;
+};
+
+Memory memoryOf(qint64 pid)
+{
+    Memory m;
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return m;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const int colon = line.indexOf(':');
+        const double mib = line.mid(colon + 1).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+        if (line.startsWith("Pss:"))
+            m.pss = mib;
+        else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            m.own += mib;
+    }
+    return m;
+}
+
+class Service
+{
+public:
+    explicit Service(QString base) : base_(std::move(base)) {}
+
+    // Waits for the answer; the set-up needs them in order.
+    QString post(const QString& path, const QByteArray& body = QByteArray())
+    {
+        QNetworkReply* reply = network_.post(request(path), body);
+        QEventLoop wait;
+        QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+        wait.exec();
+        const QString answer = QString::fromUtf8(reply->readAll()).trimmed();
+        reply->deleteLater();
+        return answer;
+    }
+
+    // Does not wait: the load keeps its beat.
+    void send(const QString& path, const QByteArray& body = QByteArray())
+    {
+        QNetworkReply* reply = network_.post(request(path), body);
+        QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    }
+
+private:
+    QNetworkRequest request(const QString& path) const
+    {
+        QNetworkRequest request(QUrl(base_ + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
+        return request;
+    }
+
+    QString base_;
+    QNetworkAccessManager network_;
+};
+
+struct Client
+{
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    QProcess process;
+};
+
+void prepareHome(Client& client, const QProcessEnvironment& base)
+{
+    client.env = base;
+    for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        client.env.insert(QLatin1String(folder), client.home.filePath(QLatin1String(folder)));
+    QDir(client.home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(client.home.filePath(QStringLiteral("runtime")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    client.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), client.home.filePath(QStringLiteral("runtime")));
+}
+
+// Runs a second instance with a link (it hands the link to the running one and ends).
+void handOver(const Client& client, const QString& program, const QString& link)
+{
+    QProcess second;
+    second.setProcessEnvironment(client.env);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.setStandardOutputFile(QProcess::nullDevice());
+    second.start(program, { QStringLiteral("-url=") + link });
+    second.waitForFinished(60000);
+}
+
+// Signs `nickname` in on a fresh client and joins the Lounge; false when a step did not come.
+bool startInLounge(Client& client, const QString& program, const QStringList& wrap, Service& service,
+    const QString& nickname, XServer& x, int scale)
+{
+    // The service's one-time-login page signs the first run in as `nickname`.
+    service.post(QStringLiteral("/sim/control/kv-otl"), nickname.toUtf8());
+    client.process.setProcessEnvironment(client.env);
+    client.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.process.setStandardOutputFile(QProcess::nullDevice());
+    if (wrap.isEmpty())
+        client.process.start(program, QStringList());
+    else
+        client.process.start(wrap.first(), wrap.mid(1) + QStringList { program });
+    QElapsedTimer clock;
+    clock.start();
+    // Under a wrapper the program's own pid is the wrapper's (valgrind execs in place).
+    while (!x.windowOf(client.process.processId()) && clock.elapsed() < 30000 * scale)
+        QThread::msleep(50);
+    if (!x.windowOf(client.process.processId()))
+        return false;
+    QThread::msleep(6000 * scale);
+    handOver(client, program, QStringLiteral("brevont://group/%1").arg(kLoungeTable));
+    QThread::msleep(5000 * scale);
+    return true;
+}
+
+int measure(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString program = dir + QStringLiteral("/brevont");
+    const QString simulator = dir + QStringLiteral("/brevont-sim");
+    if (!QFileInfo::exists(program) || !QFileInfo::exists(simulator)) {
+        std::printf("bench_busy_room: build brevont and brevont-sim next to this program first\n");
+        return 0;
+    }
+    const int seconds = qEnvironmentVariableIsSet("BUSY_ROOM_SECONDS")
+        ? qEnvironmentVariableIntValue("BUSY_ROOM_SECONDS")
+        : 120;
+    const QStringList wrap = QString::fromLocal8Bit(qgetenv("BUSY_ROOM_WRAP")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const int scale = wrap.isEmpty() ? 1 : 10;
+
+    QTemporaryDir home;
+    const QString config = home.filePath(QStringLiteral("local-config.brevontkv"));
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sim.setStandardOutputFile(QProcess::nullDevice());
+    // Free ports: another simulated service may hold the usual ones.
+    sim.start(simulator,
+        { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+            QStringLiteral("0"), QStringLiteral("--kv-otl"), QStringLiteral("alice"), QStringLiteral("--write-config"),
+            config });
+    const QString envFile = config + QStringLiteral(".env");
+    for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
+        QThread::msleep(100);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QFile envText(envFile);
+    if (envText.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : envText.readAll().split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                environment.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+        }
+    }
+    environment.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
+    environment.remove(QStringLiteral("QT_FONT_DPI"));
+    // Pages the client opens "in the browser" are visited by the service: the first-run sign-in.
+    environment.insert(QStringLiteral("BREVONT_SIM_BROWSER"), QStringLiteral("1"));
+    QFile configFile(config);
+    configFile.open(QIODevice::ReadOnly);
+    Service service(QJsonDocument::fromJson(configFile.readAll())
+                        .object()
+                        .value(QStringLiteral("bootstrap"))
+                        .toObject()
+                        .value(QStringLiteral("backend_app_url"))
+                        .toString());
+    service.post(QStringLiteral("/sim/control/checkin"), "unlocked");
+    std::printf("guests: %s\n",
+        qPrintable(service.post(QStringLiteral("/sim/control/bigroom"), QByteArray::number(kGuests) + ' '
+                + QByteArray::number(kLoungeTable))));
+
+    XServer x;
+    if (!x.display()) {
+        std::printf("bench_busy_room: no Xvfb\n");
+        return 1;
+    }
+    environment.insert(QStringLiteral("DISPLAY"), x.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    Client alice, bob;
+    prepareHome(alice, environment);
+    prepareHome(bob, environment);
+    if (!startInLounge(bob, program, {}, service, QStringLiteral("bob"), x, 1)
+        || !startInLounge(alice, program, wrap, service, QStringLiteral("alice"), x, scale)) {
+        std::printf("bench_busy_room: a client did not reach the Lounge\n");
+        return 1;
+    }
+    QProcess bare;
+    bare.setProcessEnvironment(environment);
+    bare.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bare.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") });
+    QElapsedTimer clock;
+    clock.start();
+    while (!x.windowOf(bare.processId()) && clock.elapsed() < 30000)
+        QThread::msleep(20);
+
+    const qint64 alicePid = alice.process.processId();
+    const qint64 barePid = bare.processId();
+    const Window aliceWindow = x.windowOf(alicePid);
+    const Window bareWindow = x.windowOf(barePid);
+    std::map<qint64, qint64> helpersBefore, helpersAfter;
+    childTicks(alicePid, &helpersBefore);
+    const qint64 aliceBefore = cpuTicks(alicePid), bareBefore = cpuTicks(barePid);
+    const Memory before = memoryOf(alicePid);
+    const double treeBefore = admemory::treePssMiB(alicePid);
+
+    struct Watch
+    {
+        Window window = 0;
+        long sent = 0;
+        qint64 sentAt = 0;
+        bool waiting = false;
+        qint64 longest = 0;
+        int over = 0;
+        int answers = 0;
+    };
+    std::map<Window, Watch> watches;
+    watches[aliceWindow].window = aliceWindow;
+    watches[bareWindow].window = bareWindow;
+    x.watchPings();
+
+    clock.restart();
+    qint64 nextLine = 0, nextTalk = kTalkMs, nextPrivate = kPrivateMs, nextPing = 0;
+    int lineCount = 0, privateCount = 0;
+    bool talking = false;
+    // The first 20 s of the load are warm-up (the room's log filling): growth after it is printed apart.
+    constexpr qint64 kWarmUpMs = 20000;
+    std::optional<Memory> warm;
+    const qint64 end = qint64(seconds) * 1000;
+    while (clock.elapsed() < end) {
+        const qint64 now = clock.elapsed();
+        if (now >= nextLine) {
+            ++lineCount;
+            const QByteArray text = "line " + QByteArray::number(lineCount) + " from the crowd, nothing much";
+            service.send(QStringLiteral("/sim/control/say"),
+                QByteArray::number(kLoungeTable) + " 1003 " + text);
+            bare.write("L carol: " + text + '\n');
+            nextLine += kLineMs;
+        }
+        if (now >= nextTalk) {
+            talking = !talking;
+            service.send(QStringLiteral("/sim/control/room/talk?group=%1&uid=%2&on=%3")
+                             .arg(kLoungeGroup)
+                             .arg(kBob)
+                             .arg(talking ? 1 : 0));
+            bare.write(QByteArray("T bob ") + (talking ? "1" : "0") + '\n');
+            nextTalk += kTalkMs;
+        }
+        if (now >= nextPrivate) {
+            ++privateCount;
+            const QByteArray text = "private note " + QByteArray::number(privateCount);
+            service.send(QStringLiteral("/sim/control/im"), QByteArray::number(kBob) + ' ' + text);
+            bare.write("L bob: " + text + '\n');
+            nextPrivate += kPrivateMs;
+        }
+        if (now >= nextPing) {
+            for (auto& [window, watch] : watches) {
+                if (!watch.waiting && window) {
+                    watch.sentAt = clock.elapsed();
+                    watch.waiting = true;
+                    x.ping(window, ++watch.sent);
+                }
+            }
+            nextPing += kPingMs;
+        }
+        // A turn still running counts as it goes, so a window that stopped answering shows.
+        x.drain([&](Window window, long serial) {
+            auto found = watches.find(window);
+            if (found == watches.end() || serial != found->second.sent)
+                return;
+            Watch& watch = found->second;
+            const qint64 delay = clock.elapsed() - watch.sentAt;
+            watch.longest = std::max(watch.longest, delay);
+            watch.over += delay > kLongTurnMs ? 1 : 0;
+            ++watch.answers;
+            watch.waiting = false;
+        });
+        if (!warm && now >= kWarmUpMs && end > kWarmUpMs)
+            warm = memoryOf(alicePid);
+        if (now % 1000 < 5)
+            childTicks(alicePid, &helpersAfter);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        QThread::msleep(1);
+    }
+    childTicks(alicePid, &helpersAfter);
+    const qint64 aliceAfter = cpuTicks(alicePid), bareAfter = cpuTicks(barePid);
+    const Memory after = memoryOf(alicePid);
+    const double treeAfter = admemory::treePssMiB(alicePid);
+    qint64 helperTicks = 0;
+    for (const auto& [pid, ticks] : helpersAfter)
+        helperTicks += ticks - (helpersBefore.count(pid) ? helpersBefore[pid] : 0);
+
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    const double wall = clock.elapsed() / 1000.0;
+    const double aliceCpu = (aliceAfter - aliceBefore) / tick, bareCpu = (bareAfter - bareBefore) / tick;
+    std::printf("load: %.0f s, %d room lines, %d private messages, bob's talk changed %d times\n", wall, lineCount,
+        privateCount, int(wall * 1000 / kTalkMs));
+    std::printf("CPU: bare %.2f s (%.1f %% of a core), client %.2f s (%.1f %%, %.2fx, target <= 2x)\n", bareCpu,
+        100 * bareCpu / wall, aliceCpu, 100 * aliceCpu / wall, bareCpu > 0 ? aliceCpu / bareCpu : 0.0);
+    std::printf("CPU of the client's other processes (web engine): %.2f s (%.1f %%) in %zu processes\n",
+        helperTicks / tick, 100 * helperTicks / tick / wall, helpersAfter.size());
+    const auto growth = [](double from, double to) { return from > 0 ? 100 * (to - from) / from : 0.0; };
+    std::printf("PSS of the client: %.1f -> %.1f MiB (%+.1f %%, target <= 5 %%); private %.1f -> %.1f MiB (%+.1f %%); "
+                "with its other processes PSS %.1f -> %.1f MiB\n",
+        before.pss, after.pss, growth(before.pss, after.pss), before.own, after.own, growth(before.own, after.own),
+        treeBefore, treeAfter);
+    if (warm)
+        std::printf("after the first %lld s: PSS %.1f -> %.1f MiB (%+.1f %%), private %.1f -> %.1f MiB (%+.1f %%)\n",
+            static_cast<long long>(kWarmUpMs / 1000), warm->pss, after.pss, growth(warm->pss, after.pss), warm->own,
+            after.own, growth(warm->own, after.own));
+    const Watch& a = watches[aliceWindow];
+    const Watch& b = watches[bareWindow];
+    std::printf("longest event-loop turn (ping answer): bare %lld ms (%d over %d ms, %d answers), client %lld ms "
+                "(%d over, %d answers; target none over)\n",
+        static_cast<long long>(b.longest), b.over, kLongTurnMs, b.answers, static_cast<long long>(a.longest), a.over,
+        a.answers);
+
+    bare.closeWriteChannel();
+    bare.waitForFinished(5000);
+    for (Client* client : { &alice, &bob }) {
+        client->process.terminate();
+        if (!client->process.waitForFinished(wrap.isEmpty() ? 10000 : 60000))
+            client->process.kill();
+    }
+    sim.terminate();
+    sim.waitForFinished(5000);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--bare")
+            return bareProgram(argc, argv);
+    }
+    return measure(argc, argv);
+}
