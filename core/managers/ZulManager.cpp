@@ -494,6 +494,8 @@ QVector<duzi::base::Reply<int>*> ZulManager::queryUsers(const QVector<int>& user
     }
     for (auto* info : query->query(userIds)) {
         auto* reply = new duzi::base::Reply<int>();
+        // A question the service never answers goes with the manager, not at nobody's hands.
+        reply->setParent(this);
         result.append(reply);
         connect(info, &duzi::base::BaseReply::ready, this, [this, info, reply] {
             if (info->hasValue()) {

@@ -237,7 +237,8 @@ void MyRoomsBrowserControllerPrivate::followAllChanges()
 // The page is shown again without a tab switch (leaving a room shows the browser as it was).
 bool MyRoomsBrowserControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == roomsView && event->type() == QEvent::Show && changedWhileHidden)
+    // The event first: the view's own destruction sends it events too, when it is no view any more.
+    if (event->type() == QEvent::Show && changedWhileHidden && watched == roomsView)
         followAllChanges();
     return QObject::eventFilter(watched, event);
 }
