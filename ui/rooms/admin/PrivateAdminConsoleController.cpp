@@ -146,7 +146,11 @@ public:
         const std::function<bool()> handler = it.value();
         pendingReplies.erase(it);
         const bool inSave = saveReplies.remove(reply);
+        // A handler may end the room, and this console with it (a deleted room).
+        const QPointer<PrivateAdminConsoleControllerPrivate> alive(this);
         const bool succeeded = handler();
+        if (!alive)
+            return;
         if (inSave && succeeded && saveReplies.isEmpty())
             closeConsole();
     }
