@@ -134,8 +134,15 @@ public:
     template <typename T> void track(duzi::base::Reply<T>* reply, std::function<bool(duzi::base::Reply<T>*)> handler)
     {
         pendingReplies.insert(reply, [reply, handler] { return handler(reply); });
-        connect(reply, &duzi::base::BaseReply::ready, widget ? static_cast<QObject*>(widget.data()) : this,
-            [this, reply] { dispatch(reply); });
+        // Bound to this part, which may go before the window; an answer for a window that has gone
+        // is dropped, as the window's own connection did.
+        const bool forWindow = !widget.isNull();
+        QPointer<PrivateAdminConsoleWidget> window = widget;
+        connect(reply, &duzi::base::BaseReply::ready, this, [this, reply, forWindow, window] {
+            if (forWindow && !window)
+                return;
+            dispatch(reply);
+        });
     }
 
     void dispatch(QObject* reply)
