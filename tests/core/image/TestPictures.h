@@ -23,6 +23,27 @@ inline QByteArray gifOnScreen(quint16 width, quint16 height)
     return gif;
 }
 
+// A PNG that only declares its size: enough for a reader's header, nothing to decode.
+inline QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = 0xffffffffu;
+        for (const char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return crc ^ 0xffffffffu;
+    };
+    auto be32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        qToBigEndian(v, b.data());
+        return b;
+    };
+    QByteArray ihdr = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr));
+}
+
 // Writes a plain picture of the size to the path in the format; false when it could not.
 inline bool writePicture(const QString& path, const QSize& size, const char* format)
 {

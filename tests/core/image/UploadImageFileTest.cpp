@@ -19,27 +19,6 @@
 
 namespace {
 
-// A PNG that only declares its size: enough for a reader's header, nothing to decode.
-QByteArray uploadPngHeaderOnly(quint32 width, quint32 height)
-{
-    auto crc32 = [](const QByteArray& bytes) {
-        quint32 crc = 0xffffffffu;
-        for (const char c : bytes) {
-            crc ^= quint8(c);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return crc ^ 0xffffffffu;
-    };
-    auto be32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        qToBigEndian(v, b.data());
-        return b;
-    };
-    QByteArray ihdr = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr));
-}
-
 class UploadImageFile : public ::testing::Test
 {
 protected:
@@ -131,8 +110,8 @@ TEST_F(UploadImageFile, WhatIsNoPictureOrTooLargeGivesNoData)
         { "text", file(QStringLiteral("note.jpg"), "this is no picture") },
         { "missing", dir_.filePath(QStringLiteral("missing.png")) },
         // 400 Mpx declared: refused from the header, nothing is allocated.
-        { "huge png header", file(QStringLiteral("huge.png"), uploadPngHeaderOnly(20000, 20000)) },
-        { "60000 square", file(QStringLiteral("square.png"), uploadPngHeaderOnly(60000, 60000)) },
+        { "huge png header", file(QStringLiteral("huge.png"), imagetest::pngHeaderOnly(20000, 20000)) },
+        { "60000 square", file(QStringLiteral("square.png"), imagetest::pngHeaderOnly(60000, 60000)) },
         // A 1x1 frame on a 65535 x 65535 screen: 4.3 Gpx once decoded.
         { "gif screen", file(QStringLiteral("screen.gif"), imagetest::gifOnScreen(65535, 65535)) },
     };

@@ -1,4 +1,5 @@
 #include "data/deeplinks/JpegUpload.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,27 +9,6 @@
 #include <QtEndian>
 
 namespace {
-
-// A PNG that only declares its size: enough for a reader's header, nothing to decode.
-QByteArray pngHeaderOnly(quint32 width, quint32 height)
-{
-    auto crc32 = [](const QByteArray& bytes) {
-        quint32 crc = 0xffffffffu;
-        for (const char c : bytes) {
-            crc ^= quint8(c);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return crc ^ 0xffffffffu;
-    };
-    auto be32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        qToBigEndian(v, b.data());
-        return b;
-    };
-    QByteArray ihdr = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr));
-}
 
 class JpegUploadTest : public ::testing::Test
 {
@@ -76,7 +56,7 @@ TEST_F(JpegUploadTest, UnreadableOrHugePicturesGiveNoData)
     const QString huge = dir_.filePath(QStringLiteral("huge.png"));
     QFile file(huge);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pngHeaderOnly(20000, 20000));
+    file.write(imagetest::pngHeaderOnly(20000, 20000));
     file.close();
     const QString text = dir_.filePath(QStringLiteral("note.png"));
     QFile note(text);
