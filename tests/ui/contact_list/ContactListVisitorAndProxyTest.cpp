@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace ui::contact_list;
 using brevont::domain::UserOnlineStatus;
 
@@ -282,6 +285,130 @@ TEST(ContactListSortFilterModelTest, ACriterionChangeResortsOnTheNextTurnOfTheEv
     EXPECT_EQ(proxyNames(proxy), QStringList({ "amy" }));
     source->item(1)->setData(false, HiddenRole);
     EXPECT_EQ(proxyNames(proxy), QStringList({ "zed", "amy" }));
+}
+
+
+// The proxy follows a source changing in every way the contact-list models change (rows coming in
+// one by one or several at once under a title, rows going, hidden flags and nicknames changing, each
+// reported with its own role) and stays in the order a full sort would give.
+TEST(ContactListSortFilterModelTest, FollowsEveryChangeOfItsSourceInSortedOrder)
+{
+    QStandardItemModel source;
+    const auto makeRow = [](int type, int section, const QString& nickname, bool hidden) {
+        auto* item = new QStandardItem;
+        item->setData(QVariant::fromValue(ContactListModelItemType(type)), ItemTypeRole);
+        item->setData(QVariant::fromValue(ContactListModelUserSection(section)), UserSectionRole);
+        item->setData(nickname, UserNicknameRole);
+        item->setData(hidden, HiddenRole);
+        return item;
+    };
+    source.appendRow(makeRow(TitleItem, 0, QStringLiteral("ON"), false));
+    source.appendRow(makeRow(TitleItem, 0, QStringLiteral("OFF"), false));
+    source.appendRow(makeRow(ButtonItem, 0, QStringLiteral("END"), false));
+
+    ContactListSortFilterModel proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSourceModel(&source);
+
+    std::mt19937 random(7);
+    int nameCount = 0;
+    // Unique nicknames in mixed case, so the expected order has no ties.
+    const auto newName = [&] {
+        QString name;
+        for (int i = 0; i < 4; ++i) {
+            const char letter = char('a' + random() % 26);
+            name += QLatin1Char(random() % 2 ? letter : char(letter - 'a' + 'A'));
+        }
+        return name + QString::number(nameCount++);
+    };
+    const auto titleRow = [&](const QString& text) {
+        for (int row = 0; row < source.rowCount(); ++row) {
+            if (source.item(row)->data(UserNicknameRole).toString() == text
+                && itemTypeOf(source.item(row)->data(ItemTypeRole)) == TitleItem)
+                return row;
+        }
+        return -1;
+    };
+    const auto userRows = [&] {
+        QVector<int> rows;
+        for (int row = 0; row < source.rowCount(); ++row) {
+            if (itemTypeOf(source.item(row)->data(ItemTypeRole)) == UserItem)
+                rows << row;
+        }
+        return rows;
+    };
+    // The shown rows in source order, each section's contacts sorted by nickname.
+    const auto expected = [&] {
+        QStringList names;
+        QStringList block;
+        int blockSection = -1;
+        const auto flush = [&] {
+            std::sort(block.begin(), block.end(),
+                [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            names += block;
+            block.clear();
+        };
+        for (int row = 0; row < source.rowCount(); ++row) {
+            const QStandardItem* item = source.item(row);
+            if (item->data(HiddenRole).toBool())
+                continue;
+            const bool user = itemTypeOf(item->data(ItemTypeRole)) == UserItem;
+            const int section = userSectionOf(item->data(UserSectionRole));
+            if (!user || section != blockSection)
+                flush();
+            blockSection = user ? section : -1;
+            (user ? block : names) << item->data(UserNicknameRole).toString();
+        }
+        flush();
+        return names;
+    };
+
+    for (int step = 0; step < 600; ++step) {
+        const QVector<int> users = userRows();
+        const int section = random() % 2 ? OnlineSection : OfflineSection;
+        const int under = titleRow(section == OnlineSection ? QStringLiteral("ON") : QStringLiteral("OFF")) + 1;
+        const int pick = users.isEmpty() ? -1 : users.at(int(random() % users.size()));
+        switch (users.isEmpty() ? 0 : random() % 6) {
+        case 0:
+            source.insertRow(under, makeRow(UserItem, section, newName(), random() % 5 == 0));
+            break;
+        case 1:
+            source.removeRow(pick);
+            break;
+        case 2:
+            source.item(pick)->setData(!source.item(pick)->data(HiddenRole).toBool(), HiddenRole);
+            break;
+        case 3:
+            source.item(pick)->setData(newName(), UserNicknameRole);
+            break;
+        case 4: {
+            // Rows that come empty and are filled field by field.
+            source.insertRows(under, 2);
+            for (int row = under; row < under + 2; ++row) {
+                source.setData(source.index(row, 0),
+                    QVariant::fromValue(ContactListModelItemType(UserItem)), ItemTypeRole);
+                source.setData(source.index(row, 0),
+                    QVariant::fromValue(ContactListModelUserSection(section)), UserSectionRole);
+                source.setData(source.index(row, 0), newName(), UserNicknameRole);
+                source.setData(source.index(row, 0), false, HiddenRole);
+            }
+            break;
+        }
+        default: {
+            const int next = pick + 1;
+            if (next < source.rowCount() && itemTypeOf(source.item(next)->data(ItemTypeRole)) == UserItem)
+                source.removeRows(pick, 2);
+            break;
+        }
+        }
+        SCOPED_TRACE(step);
+        ASSERT_EQ(proxyNames(proxy), expected());
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QModelIndex index = proxy.index(row, 0);
+            ASSERT_EQ(proxy.mapFromSource(proxy.mapToSource(index)), index);
+        }
+    }
+    EXPECT_GT(proxy.rowCount(), 20);
 }
 
 } // namespace
