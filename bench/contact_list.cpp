@@ -3,8 +3,8 @@
 // list widget), against a QListView with uniform item sizes and a trivial delegate over the same
 // proxy fed the same way, measured in the same run, offscreen, in a 250 x 600 list at 96 DPI:
 //
-//  fill     the buddy list and the presence of a third of it, as at sign-in, to the first painted
-//           frame;
+//  fill     the buddy list and the presence of a third of it, as a sign-in brings them (the list,
+//           the contacts' starting states, the end of those), to the first painted frame;
 //  change   one presence change of every contact in turn (online ones go away or offline, the
 //           others come online), timed one by one;
 //  notch    one wheel notch mid-list, repainted;
@@ -14,9 +14,13 @@
 
 #include "core/Core.h"
 #include "core/managers/ZulManager.h"
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
 #include "diduda/Scroll.h"
 #include "domain/gateway/AccountRecords.h"
 #include "duzi/display/DisplayScale.h"
+#include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/RecordingServerGateway.h"
 #include "ui/contact_list/ContactListItems.h"
 #include "ui/contact_list/ContactListModel.h"
@@ -155,17 +159,20 @@ public:
     ContactCore(const ContactCore&) = delete;
     ContactCore& operator=(const ContactCore&) = delete;
 
-    // The buddy list, then the presence of those online unless `withPresence` is false.
+    // The buddy list, then the presence of those online unless `withPresence` is false, then the
+    // end of the sign-in's status changes.
     void signIn(int count, bool withPresence = true)
     {
         buddies_ = buddyList(count);
         statuses_.assign(count, UserOnlineStatus::Offline);
+        emit session.loggedIn(false, QStringLiteral("alice"));
         emit gateway->zulsAdded(buddies_);
         for (int i = 0; i < count && withPresence; ++i) {
             statuses_[i] = signInStatus(i);
             if (statuses_[i] != UserOnlineStatus::Offline)
                 emit gateway->zulOnlineStateChanged(presence(kFirstUid + i, statuses_[i]));
         }
+        emit gateway->loginRelatedStatusChangesCompleted();
     }
     // Contact i's next presence; true when it moves between the online and offline contacts.
     bool change(int i)
@@ -178,8 +185,12 @@ public:
 
     std::shared_ptr<testsupport::RecordingServerGateway> gateway
         = std::make_shared<testsupport::RecordingServerGateway>();
+    sessiontest::FakeSessionSettings sessionSettings;
+    core::SessionController session { &sessionSettings, nullptr, gateway, nullptr };
+    core::SessionState sessionState { &session };
+    core::MyUserInfo myUserInfo { gateway, std::make_shared<sessiontest::FakeSessionSettings>() };
     std::shared_ptr<core::managers::ZulManager> zuls
-        = std::make_shared<core::managers::ZulManager>(gateway, nullptr);
+        = std::make_shared<core::managers::ZulManager>(&myUserInfo, &sessionState, gateway, nullptr);
     std::shared_ptr<ui::helpers::DefaultUserProfilePictureRepository> userPictures
         = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
     std::shared_ptr<ui::helpers::DefaultRoomProfilePictureRepository> roomPictures

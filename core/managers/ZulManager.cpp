@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace core::managers {
 
@@ -76,6 +77,8 @@ public:
     void onStateChanged(const brevont::domain::ZulOnlineState& state);
     void onZulRemoved(brevont::domain::UserId userId);
     void onLogout();
+    // Neither waiting for the sign-in's list nor taking its starting states any more.
+    void endSignInStates();
 
     void addRecent(int userId, const QString& nickname);
     void requestUserInfo(const QVector<int>& userIds);
@@ -134,7 +137,7 @@ ZulManagerPrivate::ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, Sess
         });
         connect(sessionState, &SessionState::connectionLost, this, [this] {
             loggedIn = false;
-            awaitingSignInList = holdingSignInStates = false;
+            endSignInStates();
         });
         connect(
             sessionState, &SessionState::aboutToSendLogoutRequestToTheServer, this, [this] { onLogout(); });
@@ -155,7 +158,7 @@ ZulManagerPrivate::ZulManagerPrivate(ZulManager* q, MyUserInfo* myUserInfo, Sess
             onZulsAdded(zuls);
         });
     connect(g, &G::loginRelatedStatusChangesCompleted, this,
-        [this] { awaitingSignInList = holdingSignInStates = false; });
+        [this] { endSignInStates(); });
     connect(g, &G::zulOnlineStateChanged, this, &ZulManagerPrivate::onStateChanged);
     connect(g, &G::zulRemoved, this, &ZulManagerPrivate::onZulRemoved);
     connect(
@@ -282,10 +285,17 @@ void ZulManagerPrivate::onZulRemoved(brevont::domain::UserId userId)
     eraseZul(userId);
 }
 
+void ZulManagerPrivate::endSignInStates()
+{
+    awaitingSignInList = false;
+    if (std::exchange(holdingSignInStates, false))
+        emit q->signInStatesEnded();
+}
+
 void ZulManagerPrivate::onLogout()
 {
     loggedIn = false;
-    awaitingSignInList = holdingSignInStates = false;
+    endSignInStates();
     searchManager->cancelAll();
     const auto dropped = contacts;
     for (const auto& zul : dropped)

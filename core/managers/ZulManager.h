@@ -99,6 +99,8 @@ signals:
     void buddyStatusChanged(int userId, globals::ZulStatus oldStatus, globals::ZulStatus newStatus);
     void buddiesAdded(const QVector<qint32>& buddies);
     void buddyRemoved(int userId);
+    // The last of the sign-in's starting states has come (or the session ended before it did).
+    void signInStatesEnded();
     void contactRemovedFromRecents(int userId);
     void searchFailed();
     void searchFinished();

@@ -4,6 +4,10 @@
 #include "core/IZul.h"
 #include "core/managers/ZulManager.h"
 
+#include <QTimer>
+
+#include <utility>
+
 namespace ui::contact_list {
 
 namespace {
@@ -88,43 +92,74 @@ void ZulManagerAdapterPrivate::onZulRemoved(int userId)
 
 void ZulManagerAdapterPrivate::onZulChanged(int userId)
 {
-    const auto zul = sharedZul(zulManager->findZul(userId));
-    if (!zul)
+    // The sign-in's starting states are a burst of one change per contact: taken together, on the
+    // next turn or when the burst ends, each section changes once instead of once per contact.
+    if (zulManager->receivesSignInStates()) {
+        heldChanges.insert(userId);
+        if (!heldChangesScheduled) {
+            heldChangesScheduled = true;
+            QTimer::singleShot(0, this, &ZulManagerAdapterPrivate::applyHeldChanges);
+        }
         return;
-    const brevont::domain::UserId id = zul->userId();
-    const bool isRecent = zul->isRecent();
-    const bool isOnline = isOnlineZul(*zul);
-    const bool isOffline = isOfflineZul(*zul);
-    const bool addRecent = isRecent && !recent.contains(id);
-    const bool removeRecent = !isRecent && recent.contains(id);
-    const bool addOnline = isOnline && !online.contains(id);
-    const bool removeOnline = !isOnline && online.contains(id);
-    const bool addOffline = isOffline && !offline.contains(id);
-    const bool removeOffline = !isOffline && offline.contains(id);
-    const QSet<brevont::domain::UserId> one { id };
-    if (addRecent) {
-        recent.insert(id);
-        emit q->recentUsersAdded(one);
     }
-    if (removeRecent) {
-        recent.remove(id);
-        emit q->recentUsersRemoved(one);
+    applyChanges({ userId });
+}
+
+void ZulManagerAdapterPrivate::applyHeldChanges()
+{
+    heldChangesScheduled = false;
+    if (!heldChanges.isEmpty())
+        applyChanges(std::exchange(heldChanges, {}));
+}
+
+void ZulManagerAdapterPrivate::applyChanges(const QSet<int>& userIds)
+{
+    // Every decision is taken before any set changes.
+    QSet<brevont::domain::UserId> addRecent, removeRecent, addOnline, removeOnline, addOffline, removeOffline;
+    for (const int userId : userIds) {
+        const auto zul = sharedZul(zulManager->findZul(userId));
+        if (!zul)
+            continue;
+        const brevont::domain::UserId id = zul->userId();
+        const bool isRecent = zul->isRecent();
+        const bool isOnline = isOnlineZul(*zul);
+        const bool isOffline = isOfflineZul(*zul);
+        if (isRecent && !recent.contains(id))
+            addRecent.insert(id);
+        if (!isRecent && recent.contains(id))
+            removeRecent.insert(id);
+        if (isOnline && !online.contains(id))
+            addOnline.insert(id);
+        if (!isOnline && online.contains(id))
+            removeOnline.insert(id);
+        if (isOffline && !offline.contains(id))
+            addOffline.insert(id);
+        if (!isOffline && offline.contains(id))
+            removeOffline.insert(id);
     }
-    if (addOnline) {
-        online.insert(id);
-        emit q->onlineUsersAdded(one);
+    if (!addRecent.isEmpty()) {
+        recent.unite(addRecent);
+        emit q->recentUsersAdded(addRecent);
     }
-    if (removeOnline) {
-        online.remove(id);
-        emit q->onlineUsersRemoved(one);
+    if (!removeRecent.isEmpty()) {
+        recent.subtract(removeRecent);
+        emit q->recentUsersRemoved(removeRecent);
     }
-    if (addOffline) {
-        offline.insert(id);
-        emit q->offlineUsersAdded(one);
+    if (!addOnline.isEmpty()) {
+        online.unite(addOnline);
+        emit q->onlineUsersAdded(addOnline);
     }
-    if (removeOffline) {
-        offline.remove(id);
-        emit q->offlineUsersRemoved(one);
+    if (!removeOnline.isEmpty()) {
+        online.subtract(removeOnline);
+        emit q->onlineUsersRemoved(removeOnline);
+    }
+    if (!addOffline.isEmpty()) {
+        offline.unite(addOffline);
+        emit q->offlineUsersAdded(addOffline);
+    }
+    if (!removeOffline.isEmpty()) {
+        offline.subtract(removeOffline);
+        emit q->offlineUsersRemoved(removeOffline);
     }
 }
 
@@ -138,6 +173,8 @@ ZulManagerAdapter::ZulManagerAdapter(core::managers::ZulManager* zulManager)
         &ZulManagerAdapterPrivate::onZulsAdded);
     connect(zulManager, &core::managers::ZulManager::buddyRemoved, d.get(),
         &ZulManagerAdapterPrivate::onZulRemoved);
+    connect(zulManager, &core::managers::ZulManager::signInStatesEnded, d.get(),
+        &ZulManagerAdapterPrivate::applyHeldChanges);
     d->fillFromManager();
 }
 

@@ -9,6 +9,8 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using brevont::domain::UserOnlineStatus;
@@ -72,9 +74,15 @@ TEST(ZulManagerSignInStates, TheSignInListsStartingStatesAreKnownAsSuch)
             },
             false },
     };
+    // Whoever waits for the end of the starting states hears of it once each time they end.
+    QSignalSpy ended(&zuls, &core::managers::ZulManager::signInStatesEnded);
+    bool before = false;
     for (const Step& step : steps) {
+        ended.clear();
         step.act();
         EXPECT_EQ(zuls.receivesSignInStates(), step.signInStates) << step.what;
+        EXPECT_EQ(ended.count(), before && !step.signInStates ? 1 : 0) << step.what;
+        before = step.signInStates;
     }
 }
 

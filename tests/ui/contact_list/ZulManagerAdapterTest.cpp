@@ -1,7 +1,14 @@
 #include "tests/ui/contact_list/ContactListTestDoubles.h"
 
+#include "tests/core/session/FakeSessionSettings.h"
+
+#include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
+#include "core/session/SessionState.h"
 #include "support/QtPrinters.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +175,62 @@ TEST(ZulManagerAdapterTest, ARemovedUserWhoseObjectLivesOnComesBackOnItsNextChan
     EXPECT_TRUE(recorder.events.contains(QStringLiteral("onlineAdded(2)")));
     EXPECT_EQ(adapter.onlineUsers(), QSet<brevont::domain::UserId>({ 2 }));
     EXPECT_TRUE(adapter.offlineUsers().isEmpty());
+}
+
+
+// The starting states that come with the sign-in's list are taken together: one signal per section
+// when the service says they are complete, or on the next turn of the event loop, whichever comes
+// first; after them a change comes out at once again.
+TEST(ZulManagerAdapterTest, TheSignInsStartingStatesComeOutTogether)
+{
+    const QStringList together { "onlineAdded(2,3)", "offlineRemoved(2,3)" };
+    for (const bool completed : { true, false }) {
+        SCOPED_TRACE(completed ? "the service says they are complete" : "the event loop turns");
+        sessiontest::FakeSessionSettings sessionSettings;
+        auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+        core::SessionController controller { &sessionSettings, nullptr, gateway, nullptr };
+        core::SessionState state { &controller };
+        core::MyUserInfo myUserInfo { gateway, std::make_shared<sessiontest::FakeSessionSettings>() };
+        core::managers::ZulManager zuls { &myUserInfo, &state, gateway, nullptr };
+        ui::contact_list::ZulManagerAdapter adapter(&zuls);
+        AdapterRecorder recorder(adapter);
+        const auto setStatus = [&](int userId, UserOnlineStatus status) {
+            brevont::domain::ZulOnlineState presence;
+            presence.userId = userId;
+            presence.status = status;
+            emit gateway->zulOnlineStateChanged(presence);
+        };
+
+        emit controller.loggedIn(false, QStringLiteral("alice"));
+        emit gateway->zulsAdded({ { 2, "bob" }, { 3, "carol" }, { 4, "dave" } });
+        ASSERT_EQ(recorder.events, QStringList({ "offlineAdded(2,3,4)" }));
+        recorder.events.clear();
+        setStatus(2, UserOnlineStatus::Online);
+        setStatus(3, UserOnlineStatus::Away);
+        // Online and back within the burst: no change at all.
+        setStatus(4, UserOnlineStatus::Online);
+        setStatus(4, UserOnlineStatus::Offline);
+        EXPECT_TRUE(recorder.events.isEmpty());
+        EXPECT_EQ(adapter.offlineUsers(), QSet<brevont::domain::UserId>({ 2, 3, 4 }));
+
+        if (completed)
+            emit gateway->loginRelatedStatusChangesCompleted();
+        else
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.events.isEmpty(); }, 5000));
+        EXPECT_EQ(recorder.events, together);
+        EXPECT_EQ(adapter.onlineUsers(), QSet<brevont::domain::UserId>({ 2, 3 }));
+        EXPECT_EQ(adapter.offlineUsers(), QSet<brevont::domain::UserId>({ 4 }));
+
+        if (!completed)
+            emit gateway->loginRelatedStatusChangesCompleted();
+        recorder.events.clear();
+        setStatus(2, UserOnlineStatus::Offline);
+        EXPECT_EQ(recorder.events, QStringList({ "onlineRemoved(2)", "offlineAdded(2)" }));
+        // Nothing held is left for a later turn.
+        recorder.events.clear();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(recorder.events.isEmpty());
+    }
 }
 
 } // namespace
