@@ -1,5 +1,6 @@
 #include "tests/ui/main/MainShellFixture.h"
 
+#include "core/Zul.h"
 #include "core/globals/ZulStatus.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingSoundPlayer.h"
@@ -118,6 +119,30 @@ TEST_F(ContactListWidgetControllerTest, TheSearchButtonStartsTheDirectorySearch)
     QTest::mouseClick(button->findChild<QWidget*>(), Qt::LeftButton);
     EXPECT_EQ(started.count(), 1);
     EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("searchForUser")));
+}
+
+} // namespace
+
+namespace {
+
+// A contact renamed past its neighbours moves to its sorted place in the list on screen.
+TEST_F(ContactListWidgetControllerTest, ARenamedContactsRowMovesToItsSortedPlace)
+{
+    const auto order = [this](const QStringList& nicknames) {
+        for (int i = 1; i < nicknames.size(); ++i) {
+            QWidget* above = row(nicknames.at(i - 1));
+            QWidget* below = row(nicknames.at(i));
+            if (!above || !below || !above->isVisible() || !below->isVisible() || above->y() >= below->y())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(order({ "alan", "Alice", "bob" }));
+    auto* bob = qobject_cast<core::Zul*>(fixture.zuls->findZul(4).data());
+    ASSERT_NE(bob, nullptr);
+    bob->setNickname(QStringLiteral("aaron"));
+    EXPECT_EQ(controller->shownNames(), QStringList({ "aaron", "alan", "Alice" }));
+    QTRY_VERIFY(order({ "aaron", "alan", "Alice" }));
 }
 
 } // namespace
