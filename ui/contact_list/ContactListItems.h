@@ -159,6 +159,9 @@ struct UserModelItem : BaseModelItem
     ContactListModelUserSection section = OfflineSection;
     bool selected = false;
     bool contextMenuShown = false;
+    // Where the contact-list model keeps it: every batch goes in front of its section with lower
+    // numbers, so a section holds its rows by ascending number and one is found by binary search.
+    qint64 placeStamp = 0;
 };
 
 struct ButtonModelItem : BaseModelItem

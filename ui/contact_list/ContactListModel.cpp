@@ -11,6 +11,8 @@
 #include "ui/contact_list/ContactListClock.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
 
+#include <algorithm>
+
 namespace ui::contact_list {
 
 namespace {
@@ -186,6 +188,22 @@ int ContactListModelPrivate::fixedRowGuess(const BaseModelItem* item) const
     return -1;
 }
 
+const QVector<QSharedPointer<UserModelItem>>& ContactListModelPrivate::sectionRows(
+    ContactListModelUserSection section) const
+{
+    return section == RecentSection ? recents : section == OnlineSection ? online : offline;
+}
+
+int ContactListModelPrivate::placeInSection(const UserModelItem& item) const
+{
+    const auto& list = sectionRows(item.section);
+    const auto place = std::lower_bound(list.cbegin(), list.cend(), item.placeStamp,
+        [](const QSharedPointer<UserModelItem>& row, qint64 stamp) { return row->placeStamp < stamp; });
+    if (place == list.cend() || place->data() != &item)
+        return -1;
+    return int(place - list.cbegin());
+}
+
 int ContactListModelPrivate::rowOf(const BaseModelItem* item) const
 {
     if (item && item == lastLookedUp && lastLookedUpRow < rows.size()
@@ -194,6 +212,19 @@ int ContactListModelPrivate::rowOf(const BaseModelItem* item) const
     const int guess = fixedRowGuess(item);
     if (guess >= 0 && guess < rows.size() && rows.at(guess).data() == item)
         return guess;
+    if (item && item->kind == UserItem) {
+        const auto& user = static_cast<const UserModelItem&>(*item);
+        const int place = placeInSection(user);
+        const QSharedPointer<BaseModelItem>& title = user.section == RecentSection ? recentTitle
+            : user.section == OnlineSection                                      ? onlineTitle
+                                                                                 : offlineTitle;
+        const int row = place < 0 ? -1 : rowOf(title.data()) + 1 + place;
+        if (row > 0 && row < rows.size() && rows.at(row).data() == item) {
+            lastLookedUp = item;
+            lastLookedUpRow = row;
+            return row;
+        }
+    }
     for (int row = 0; row < rows.size(); ++row) {
         if (rows.at(row).data() == item) {
             lastLookedUp = item;
@@ -289,6 +320,10 @@ void ContactListModelPrivate::usersAdded(
     }
     if (batch.isEmpty())
         return;
+    qint64& frontStamp = frontStamps[section == RecentSection ? 0 : section == OnlineSection ? 1 : 2];
+    frontStamp -= batch.size();
+    for (int i = 0; i < batch.size(); ++i)
+        batch[i]->placeStamp = frontStamp + i;
     const int title = rowOf(titleOf(section).data());
     auto& list = sectionList(section);
     auto& byId = sectionIndex(section);
@@ -321,7 +356,8 @@ void ContactListModelPrivate::usersRemoved(
             q->clearUserSelection();
         // The row from the section's title and the place in the section, checked.
         auto& list = sectionList(section);
-        const int position = list.indexOf(item);
+        const int place = placeInSection(*item);
+        const int position = place >= 0 ? place : list.indexOf(item);
         int row = rowOf(titleOf(section).data()) + 1 + position;
         if (position < 0 || row >= rows.size() || rows.at(row) != item)
             row = rowOf(item.data());

@@ -53,6 +53,9 @@ public:
     QVector<QSharedPointer<UserModelItem>> userRows(int userId) const;
     QSharedPointer<RoomModelItem> findRoom(const brevont::domain::RoomId& roomId) const;
     int rowOf(const BaseModelItem* item) const;
+    // The user row's place in its section list, or -1.
+    int placeInSection(const UserModelItem& item) const;
+    const QVector<QSharedPointer<UserModelItem>>& sectionRows(ContactListModelUserSection section) const;
     // Where a title, the browse button or the empty-recents text should be; -1 for other rows.
     int fixedRowGuess(const BaseModelItem* item) const;
 
@@ -119,6 +122,8 @@ public:
     QHash<int, QSharedPointer<UserModelItem>> recentsById;
     QHash<int, QSharedPointer<UserModelItem>> onlineById;
     QHash<int, QSharedPointer<UserModelItem>> offlineById;
+    // The stamp of the front row of each user section (recent, online, offline).
+    qint64 frontStamps[3] = { 0, 0, 0 };
     QVector<QSharedPointer<BaseModelItem>> rows;
     // The row last looked up: one change of a contact reports the same row several times.
     mutable const BaseModelItem* lastLookedUp = nullptr;
