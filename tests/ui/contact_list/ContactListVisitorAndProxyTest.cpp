@@ -411,4 +411,31 @@ TEST(ContactListSortFilterModelTest, FollowsEveryChangeOfItsSourceInSortedOrder)
     EXPECT_GT(proxy.rowCount(), 20);
 }
 
+
+// A source that reorders or empties itself as a whole: the proxy keeps its order, and an index held
+// on a row stays on that row.
+TEST(ContactListSortFilterModelTest, HeldIndexesFollowTheirRowsAcrossASourceLayoutChange)
+{
+    auto source = proxySource({ { UserItem, OnlineSection, "carl" }, { UserItem, OnlineSection, "al" },
+        { UserItem, OnlineSection, "bo" }, { UserItem, OnlineSection, "dee", 1, {}, {}, true } });
+    ContactListSortFilterModel proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    proxy.setSourceModel(source.get());
+    ASSERT_EQ(proxyNames(proxy), QStringList({ "al", "bo", "carl" }));
+    const QPersistentModelIndex bo(proxy.index(1, 0));
+
+    source->setSortRole(UserNicknameRole);
+    source->sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(proxyNames(proxy), QStringList({ "al", "bo", "carl" }));
+    ASSERT_TRUE(bo.isValid());
+    EXPECT_EQ(bo.data(UserNicknameRole).toString(), QStringLiteral("bo"));
+    EXPECT_EQ(proxy.mapToSource(bo).data(UserNicknameRole).toString(), QStringLiteral("bo"));
+
+    QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+    source->clear();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(proxy.rowCount(), 0);
+    EXPECT_FALSE(bo.isValid());
+}
+
 } // namespace
