@@ -97,7 +97,10 @@ void PopupPrivate::translucencyChanged()
 
 void PopupPrivate::updateShape()
 {
-    if (translucent || (borderRadius <= 0 && !arrowVisible)) {
+    // A manager that shadows windows follows their shape: the arrow's margin would otherwise show as
+    // a clear band inside that shadow.
+    const bool shaped = !translucent || (arrowVisible && base::compositorDrawsWindowShadows());
+    if (!shaped || (borderRadius <= 0 && !arrowVisible)) {
         clearMask();
         return;
     }

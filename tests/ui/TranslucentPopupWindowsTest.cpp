@@ -261,6 +261,49 @@ TEST_F(TranslucentPopupWindowsTest, UnderAManagerThatDrawsShadowsTheyKeepNoClear
     }
 }
 
+// The pop-ups with a beak keep the margin it lies in. Under a manager that shadows windows they draw
+// no shadow of their own and take the shape of their body and beak, which the manager's shadow then
+// follows: no clear band inside it. Once it stops drawing shadows, their own shadow comes back.
+TEST_F(TranslucentPopupWindowsTest, UnderAManagerThatDrawsShadowsTheBeakedOnesTakeTheShapeOfBodyAndBeak)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    for (const TranslucencyPopupCase& c : translucentPopupCases) {
+        if (!c.shadowMargin || c.leavesShadowToManager)
+            continue;
+        SCOPED_TRACE(c.name);
+        diduda::base::overrideCompositorShadows(false);
+        TranslucencyPopupUnderTest popup = c.make(&host);
+        QPointer<QWidget> window = popup.window;
+        ASSERT_TRUE(window && window->isWindow());
+        ASSERT_TRUE(window->mask().isEmpty());
+        const QRect body = window->rect().marginsRemoved(QMargins(10, 10, 10, 10));
+        const QPoint besideBody(body.left() - 2, body.center().y());
+        ASSERT_GT(qAlpha(window->grab().toImage().pixel(besideBody)), 0) << "its own shadow";
+
+        diduda::base::overrideCompositorShadows(true);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+        const QRegion shape = window->mask();
+        ASSERT_FALSE(shape.isEmpty());
+        EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+        EXPECT_FALSE(shape.contains(QPoint(window->width() - 1, window->height() - 1)));
+        EXPECT_FALSE(shape.contains(besideBody));
+        EXPECT_TRUE(shape.contains(body.center()));
+        // The beak sticks out of the body on one side.
+        const QRect bounds = shape.boundingRect();
+        EXPECT_EQ(int(bounds.top() < body.top()) + int(bounds.bottom() > body.bottom())
+                + int(bounds.left() < body.left()) + int(bounds.right() > body.right()),
+            1);
+        EXPECT_EQ(qAlpha(window->grab().toImage().pixel(besideBody)), 0) << "no shadow of its own";
+
+        diduda::base::overrideCompositorShadows(false);
+        EXPECT_TRUE(window->mask().isEmpty());
+        EXPECT_GT(qAlpha(window->grab().toImage().pixel(besideBody)), 0) << "its own shadow again";
+        if (!popup.owner)
+            delete window.data();
+    }
+}
+
 // The manager may have its shadows switched off: a rounded pop-up that leaves its shadow to it keeps
 // a line round its body.
 TEST_F(TranslucentPopupWindowsTest, APopUpLeavingItsShadowToTheManagerKeepsAnEdgeLine)
