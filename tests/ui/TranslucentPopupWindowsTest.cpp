@@ -321,6 +321,38 @@ TEST_F(TranslucentPopupWindowsTest, APopUpLeavingItsShadowToTheManagerKeepsAnEdg
     EXPECT_EQ(qAlpha(image.pixel(body.left() - 1, body.center().y())), 0) << "no shadow of its own";
 }
 
+// Without a shadow of their own (no see-through windows, or the manager draws it, perhaps switched
+// off) the white cards and menus keep a line round their body: a white window beneath would
+// otherwise swallow their edge.
+TEST_F(TranslucentPopupWindowsTest, WithoutAShadowOfTheirOwnWhiteOnesKeepAnEdgeLine)
+{
+    const std::pair<const char*, TranslucencyPopupUnderTest (*)(QWidget*)> whiteOnes[] = {
+        { "coach card", makeCoachCardWindow },
+        { "microphone menu", makeMicrophoneMenuWindow },
+        { "status pop-up", makeStatusPopupWindow },
+        { "webcam card", makeWebcamCardWindow },
+        { "select-a-video menu", makeSelectVideoMenuWindow },
+    };
+    for (const bool seeThrough : { false, true }) {
+        diduda::base::overrideTranslucentWindows(seeThrough);
+        diduda::base::overrideCompositorShadows(seeThrough);
+        for (const auto& [name, make] : whiteOnes) {
+            SCOPED_TRACE(testing::Message() << name << (seeThrough ? " under a shadowing manager" : " opaque"));
+            TranslucencyPopupUnderTest popup = make(&host);
+            QWidget* window = popup.window;
+            ASSERT_TRUE(window && window->isWindow());
+            const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+            const QColor corner = window->grab().toImage().pixelColor((shown.end() - 1)->bottomRight());
+            const QColor edge = diduda::base::opaqueWindowEdgeColor();
+            EXPECT_NEAR(corner.red(), edge.red(), 16);
+            EXPECT_NEAR(corner.green(), edge.green(), 16);
+            EXPECT_NEAR(corner.blue(), edge.blue(), 16);
+            if (!popup.owner)
+                delete window;
+        }
+    }
+}
+
 TEST_F(TranslucentPopupWindowsTest, SeeThroughWithTheirShadowWhereWindowsCanBe)
 {
     diduda::base::overrideTranslucentWindows(true);

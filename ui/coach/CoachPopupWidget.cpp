@@ -477,9 +477,9 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
     p.setBrush(d->white);
     p.drawRect(
         QRect(card.left(), headerRect.bottom() + 1, card.width(), card.bottom() - headerRect.bottom()));
-    // The shadow left to a compositing manager that may have it switched off: a line keeps the
-    // white body apart from a white window beneath either way.
-    if (!d->ownShadow && testAttribute(Qt::WA_TranslucentBackground)) {
+    // No shadow of its own (none possible, or left to a manager that may have it switched off): a
+    // line keeps the white body apart from a white window beneath.
+    if (!d->ownShadow) {
         p.setPen(diduda::base::opaqueWindowEdgeColor());
         p.setBrush(Qt::NoBrush);
         p.drawRect(card.adjusted(0, 0, -1, -1));
