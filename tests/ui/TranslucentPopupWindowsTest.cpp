@@ -12,6 +12,7 @@
 #include "ui/rooms/muted/MutedNotificationWidget.h"
 #include "ui/rooms/webcam/AutoPublishWidget.h"
 #include "ui/widgets/DetachedWindow.h"
+#include "ui/widgets/ImageDropArea.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,16 @@ TranslucencyPopupUnderTest makeArrowToolTipWindow(QWidget* host)
     return { std::move(popup), window };
 }
 
+// The tinted cover over a conversation while a picture is dragged onto it.
+TranslucencyPopupUnderTest makeImageDropAreaWindow(QWidget* host)
+{
+    auto* area = new ui::widgets::ImageDropArea(QStringLiteral("bob"), host);
+    area->setFixedSize(400, 300);
+    area->move(host->mapToGlobal(QPoint()));
+    area->show();
+    return { nullptr, area };
+}
+
 const TranslucencyPopupCase translucentPopupCases[] = {
     { "coach card", makeCoachCardWindow, true, false },
     { "microphone menu", makeMicrophoneMenuWindow },
@@ -134,6 +145,7 @@ const TranslucencyPopupCase translucentPopupCases[] = {
     { "webcam card", makeWebcamCardWindow },
     { "select-a-video menu", makeSelectVideoMenuWindow },
     { "rounded tool tip with its arrow", makeArrowToolTipWindow, true, false },
+    { "picture drop cover", makeImageDropAreaWindow, false, false },
 };
 
 class TranslucentPopupWindowsTest : public ::testing::Test
