@@ -126,6 +126,20 @@ TranslucencyPopupUnderTest makeArrowToolTipWindow(QWidget* host)
     return { std::move(popup), window };
 }
 
+// A white card of the pop-up kind that wants a shadow, as the badge card is.
+TranslucencyPopupUnderTest makeWhiteCardPopupWindow(QWidget* host)
+{
+    auto popup = std::make_unique<diduda::Popup>(host);
+    popup->setWidget(new QLabel(QStringLiteral("This user has achieved Royalty")));
+    popup->setBackgroundColor(Qt::white);
+    popup->setBorderRadius(3);
+    popup->setShadowVisible(true);
+    popup->setContentSize(QSize(200, 60));
+    popup->showAt(QPoint(300, 300));
+    QWidget* window = popup->frame();
+    return { std::move(popup), window };
+}
+
 // The tinted cover over a conversation while a picture is dragged onto it.
 TranslucencyPopupUnderTest makeImageDropAreaWindow(QWidget* host)
 {
@@ -344,6 +358,7 @@ TEST_F(TranslucentPopupWindowsTest, WithoutAShadowOfTheirOwnWhiteOnesKeepAnEdgeL
         { "status pop-up", makeStatusPopupWindow },
         { "webcam card", makeWebcamCardWindow },
         { "select-a-video menu", makeSelectVideoMenuWindow },
+        { "white pop-up card", makeWhiteCardPopupWindow },
     };
     for (const bool seeThrough : { false, true }) {
         diduda::base::overrideTranslucentWindows(seeThrough);
@@ -354,11 +369,13 @@ TEST_F(TranslucentPopupWindowsTest, WithoutAShadowOfTheirOwnWhiteOnesKeepAnEdgeL
             QWidget* window = popup.window;
             ASSERT_TRUE(window && window->isWindow());
             const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
-            const QColor corner = window->grab().toImage().pixelColor((shown.end() - 1)->bottomRight());
+            // The middle of the body's bottom row.
+            const QRect lastRow = *(shown.end() - 1);
+            const QColor bottom = window->grab().toImage().pixelColor(lastRow.center().x(), lastRow.bottom());
             const QColor edge = diduda::base::opaqueWindowEdgeColor();
-            EXPECT_NEAR(corner.red(), edge.red(), 16);
-            EXPECT_NEAR(corner.green(), edge.green(), 16);
-            EXPECT_NEAR(corner.blue(), edge.blue(), 16);
+            EXPECT_NEAR(bottom.red(), edge.red(), 16);
+            EXPECT_NEAR(bottom.green(), edge.green(), 16);
+            EXPECT_NEAR(bottom.blue(), edge.blue(), 16);
             if (!popup.owner)
                 delete window;
         }
