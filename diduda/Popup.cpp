@@ -97,7 +97,10 @@ void PopupPrivate::translucencyChanged()
 
 void PopupPrivate::updateShape()
 {
-    if (translucent || (borderRadius <= 0 && !arrowVisible)) {
+    // A manager that shadows windows follows their shape: the arrow's margin would otherwise show as
+    // a clear band inside that shadow.
+    const bool shaped = !translucent || (arrowVisible && base::compositorDrawsWindowShadows());
+    if (!shaped || (borderRadius <= 0 && !arrowVisible)) {
         clearMask();
         return;
     }
@@ -159,9 +162,9 @@ void PopupPrivate::paintEvent(QPaintEvent*)
     painter.setBrush(backgroundColor);
     painter.setClipRect(body, Qt::ReplaceClip);
     painter.drawRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
-    // The shadow left to a compositing manager that may have it switched off: a line keeps the
-    // pop-up apart from a white window beneath either way.
-    if (translucent && shadowWanted && !shadowVisible) {
+    // No shadow of its own (none possible, or left to a manager that may have it switched off): a
+    // line keeps the pop-up apart from a white window beneath.
+    if (shadowWanted && !shadowVisible) {
         painter.setPen(base::opaqueWindowEdgeColor());
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), borderRadius, borderRadius,

@@ -165,8 +165,10 @@ void expectPassesUnderXvfb(const XvfbRerun& rerun)
     ASSERT_EQ(exitCode, 0) << output.toStdString();
     if (output.contains(QLatin1String("[  SKIPPED ]")))
         GTEST_SKIP() << "under Xvfb the engine loaded no page in time here; not checked";
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] %1 tests").arg(rerun.passedTests)))
-        << output.toStdString();
+    // The test framework says "1 test." for one.
+    const QString passed = rerun.passedTests == 1 ? QStringLiteral("[  PASSED  ] 1 test.")
+                                                  : QStringLiteral("[  PASSED  ] %1 tests").arg(rerun.passedTests);
+    EXPECT_TRUE(output.contains(passed)) << output.toStdString();
 }
 
 } // namespace testsupport

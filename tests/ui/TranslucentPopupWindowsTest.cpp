@@ -12,6 +12,7 @@
 #include "ui/rooms/muted/MutedNotificationWidget.h"
 #include "ui/rooms/webcam/AutoPublishWidget.h"
 #include "ui/widgets/DetachedWindow.h"
+#include "ui/widgets/ImageDropArea.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,30 @@ TranslucencyPopupUnderTest makeArrowToolTipWindow(QWidget* host)
     return { std::move(popup), window };
 }
 
+// A white card of the pop-up kind that wants a shadow, as the badge card is.
+TranslucencyPopupUnderTest makeWhiteCardPopupWindow(QWidget* host)
+{
+    auto popup = std::make_unique<diduda::Popup>(host);
+    popup->setWidget(new QLabel(QStringLiteral("This user has achieved Royalty")));
+    popup->setBackgroundColor(Qt::white);
+    popup->setBorderRadius(3);
+    popup->setShadowVisible(true);
+    popup->setContentSize(QSize(200, 60));
+    popup->showAt(QPoint(300, 300));
+    QWidget* window = popup->frame();
+    return { std::move(popup), window };
+}
+
+// The tinted cover over a conversation while a picture is dragged onto it.
+TranslucencyPopupUnderTest makeImageDropAreaWindow(QWidget* host)
+{
+    auto* area = new ui::widgets::ImageDropArea(QStringLiteral("bob"), host);
+    area->setFixedSize(400, 300);
+    area->move(host->mapToGlobal(QPoint()));
+    area->show();
+    return { nullptr, area };
+}
+
 const TranslucencyPopupCase translucentPopupCases[] = {
     { "coach card", makeCoachCardWindow, true, false },
     { "microphone menu", makeMicrophoneMenuWindow },
@@ -134,6 +159,7 @@ const TranslucencyPopupCase translucentPopupCases[] = {
     { "webcam card", makeWebcamCardWindow },
     { "select-a-video menu", makeSelectVideoMenuWindow },
     { "rounded tool tip with its arrow", makeArrowToolTipWindow, true, false },
+    { "picture drop cover", makeImageDropAreaWindow, false, false },
 };
 
 class TranslucentPopupWindowsTest : public ::testing::Test
@@ -261,6 +287,49 @@ TEST_F(TranslucentPopupWindowsTest, UnderAManagerThatDrawsShadowsTheyKeepNoClear
     }
 }
 
+// The pop-ups with a beak keep the margin it lies in. Under a manager that shadows windows they draw
+// no shadow of their own and take the shape of their body and beak, which the manager's shadow then
+// follows: no clear band inside it. Once it stops drawing shadows, their own shadow comes back.
+TEST_F(TranslucentPopupWindowsTest, UnderAManagerThatDrawsShadowsTheBeakedOnesTakeTheShapeOfBodyAndBeak)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    for (const TranslucencyPopupCase& c : translucentPopupCases) {
+        if (!c.shadowMargin || c.leavesShadowToManager)
+            continue;
+        SCOPED_TRACE(c.name);
+        diduda::base::overrideCompositorShadows(false);
+        TranslucencyPopupUnderTest popup = c.make(&host);
+        QPointer<QWidget> window = popup.window;
+        ASSERT_TRUE(window && window->isWindow());
+        ASSERT_TRUE(window->mask().isEmpty());
+        const QRect body = window->rect().marginsRemoved(QMargins(10, 10, 10, 10));
+        const QPoint besideBody(body.left() - 2, body.center().y());
+        ASSERT_GT(qAlpha(window->grab().toImage().pixel(besideBody)), 0) << "its own shadow";
+
+        diduda::base::overrideCompositorShadows(true);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+        const QRegion shape = window->mask();
+        ASSERT_FALSE(shape.isEmpty());
+        EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+        EXPECT_FALSE(shape.contains(QPoint(window->width() - 1, window->height() - 1)));
+        EXPECT_FALSE(shape.contains(besideBody));
+        EXPECT_TRUE(shape.contains(body.center()));
+        // The beak sticks out of the body on one side.
+        const QRect bounds = shape.boundingRect();
+        EXPECT_EQ(int(bounds.top() < body.top()) + int(bounds.bottom() > body.bottom())
+                + int(bounds.left() < body.left()) + int(bounds.right() > body.right()),
+            1);
+        EXPECT_EQ(qAlpha(window->grab().toImage().pixel(besideBody)), 0) << "no shadow of its own";
+
+        diduda::base::overrideCompositorShadows(false);
+        EXPECT_TRUE(window->mask().isEmpty());
+        EXPECT_GT(qAlpha(window->grab().toImage().pixel(besideBody)), 0) << "its own shadow again";
+        if (!popup.owner)
+            delete window.data();
+    }
+}
+
 // The manager may have its shadows switched off: a rounded pop-up that leaves its shadow to it keeps
 // a line round its body.
 TEST_F(TranslucentPopupWindowsTest, APopUpLeavingItsShadowToTheManagerKeepsAnEdgeLine)
@@ -276,6 +345,41 @@ TEST_F(TranslucentPopupWindowsTest, APopUpLeavingItsShadowToTheManagerKeepsAnEdg
     EXPECT_NEAR(edge.red(), diduda::base::opaqueWindowEdgeColor().red(), 16);
     EXPECT_NEAR(edge.blue(), diduda::base::opaqueWindowEdgeColor().blue(), 16);
     EXPECT_EQ(qAlpha(image.pixel(body.left() - 1, body.center().y())), 0) << "no shadow of its own";
+}
+
+// Without a shadow of their own (no see-through windows, or the manager draws it, perhaps switched
+// off) the white cards and menus keep a line round their body: a white window beneath would
+// otherwise swallow their edge.
+TEST_F(TranslucentPopupWindowsTest, WithoutAShadowOfTheirOwnWhiteOnesKeepAnEdgeLine)
+{
+    const std::pair<const char*, TranslucencyPopupUnderTest (*)(QWidget*)> whiteOnes[] = {
+        { "coach card", makeCoachCardWindow },
+        { "microphone menu", makeMicrophoneMenuWindow },
+        { "status pop-up", makeStatusPopupWindow },
+        { "webcam card", makeWebcamCardWindow },
+        { "select-a-video menu", makeSelectVideoMenuWindow },
+        { "white pop-up card", makeWhiteCardPopupWindow },
+    };
+    for (const bool seeThrough : { false, true }) {
+        diduda::base::overrideTranslucentWindows(seeThrough);
+        diduda::base::overrideCompositorShadows(seeThrough);
+        for (const auto& [name, make] : whiteOnes) {
+            SCOPED_TRACE(testing::Message() << name << (seeThrough ? " under a shadowing manager" : " opaque"));
+            TranslucencyPopupUnderTest popup = make(&host);
+            QWidget* window = popup.window;
+            ASSERT_TRUE(window && window->isWindow());
+            const QRegion shown = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+            // The middle of the body's bottom row.
+            const QRect lastRow = *(shown.end() - 1);
+            const QColor bottom = window->grab().toImage().pixelColor(lastRow.center().x(), lastRow.bottom());
+            const QColor edge = diduda::base::opaqueWindowEdgeColor();
+            EXPECT_NEAR(bottom.red(), edge.red(), 16);
+            EXPECT_NEAR(bottom.green(), edge.green(), 16);
+            EXPECT_NEAR(bottom.blue(), edge.blue(), 16);
+            if (!popup.owner)
+                delete window;
+        }
+    }
 }
 
 TEST_F(TranslucentPopupWindowsTest, SeeThroughWithTheirShadowWhereWindowsCanBe)

@@ -131,8 +131,9 @@ QPolygon CoachPopupWidgetPrivate::beakPolygon(int layer) const
 
 void CoachPopupWidgetPrivate::updateShape()
 {
-    // An opaque window would show its margins: only the card and its beak stay.
-    if (translucent)
+    // Without its own shadow the margins would show (black, or see-through inside the manager's
+    // shadow): only the card and its beak stay.
+    if (ownShadow)
         q->clearMask();
     else
         q->setMask(QRegion(cardRect()).united(QRegion(beakPolygon(0))));
@@ -326,9 +327,12 @@ void CoachPopupWidget::showAt(const QPoint& point)
     using P = ArrowPosition;
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    d->translucent = diduda::base::applyWindowTranslucency(this);
-    diduda::base::followWindowTranslucency(this, [this](bool now) {
-        d->translucent = now;
+    // A manager that shadows windows follows their shape: the card then leaves its shadow to it,
+    // shaped to card and beak, so no clear margin shows inside that shadow.
+    diduda::base::applyWindowTranslucency(this);
+    d->ownShadow = diduda::base::windowsDrawOwnShadows();
+    diduda::base::followWindowTranslucency(this, [this](bool) {
+        d->ownShadow = diduda::base::windowsDrawOwnShadows();
         d->updateShape();
         update();
     });
@@ -412,7 +416,7 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
 
     const QRect card = d->cardRect();
     const bool header = d->beakBesideHeader();
-    if (d->translucent) {
+    if (d->ownShadow) {
         // Shadow around the card, then under the beak.
         const QRect grown = card.marginsAdded(helpers::dpiScaledMargins(d->shadowMargins));
         QRegion ring = QRegion(grown).subtracted(QRegion(card));
@@ -473,6 +477,13 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
     p.setBrush(d->white);
     p.drawRect(
         QRect(card.left(), headerRect.bottom() + 1, card.width(), card.bottom() - headerRect.bottom()));
+    // No shadow of its own (none possible, or left to a manager that may have it switched off): a
+    // line keeps the white body apart from a white window beneath.
+    if (!d->ownShadow) {
+        p.setPen(diduda::base::opaqueWindowEdgeColor());
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(card.adjusted(0, 0, -1, -1));
+    }
     p.end();
 
     QPainter widgetPainter(this);

@@ -52,8 +52,9 @@ public:
     int contentWidth = 330;
     QPoint screenPosition;
     QWidget* watchedParent = nullptr;
-    // False where translucent windows show black: no shadow, and a window shaped to card and beak.
-    bool translucent = true;
+    // False where translucent windows show black or the compositing manager draws the shadow: no
+    // shadow of its own, and a window shaped to card and beak.
+    bool ownShadow = true;
 
     void retranslate();
     void updateVisibility();

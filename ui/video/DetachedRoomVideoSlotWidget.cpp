@@ -84,12 +84,45 @@ DetachedRoomVideoSlotWidget::DetachedRoomVideoSlotWidget(RoomVideoSlotWidgetInte
     const DetachedHeader header = makeDetachedHeader(this);
     header_ = header.bar;
     title_ = header.title;
+    attach_ = header.attach;
     connect(header.attach, &diduda::BaseButton::clicked, this, &DetachedRoomVideoSlotWidget::attachButtonClicked);
     stackUnderHeader(this, header_, tile_);
     updateTitle();
+    header_->installEventFilter(this);
+    attach_->installEventFilter(this);
 }
 
 DetachedRoomVideoSlotWidget::~DetachedRoomVideoSlotWidget() = default;
+
+void DetachedRoomVideoSlotWidget::setAttachCheck(std::function<bool()> canAttach)
+{
+    canAttach_ = std::move(canAttach);
+    updateAttachButton();
+}
+
+QWidget* DetachedRoomVideoSlotWidget::attachButton() const
+{
+    return attach_;
+}
+
+void DetachedRoomVideoSlotWidget::updateAttachButton()
+{
+    attach_->setEnabled(!canAttach_ || canAttach_());
+}
+
+bool DetachedRoomVideoSlotWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid's room changes while the pointer is elsewhere: asked again on the way to the button.
+    if ((watched == header_ || watched == attach_) && event->type() == QEvent::Enter)
+        updateAttachButton();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DetachedRoomVideoSlotWidget::showEvent(QShowEvent* event)
+{
+    updateAttachButton();
+    QWidget::showEvent(event);
+}
 
 RoomVideoSlotWidgetInterface* DetachedRoomVideoSlotWidget::contentWidget() const
 {

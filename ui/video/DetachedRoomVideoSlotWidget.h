@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace ui::video {
 
 class RoomVideoSlotWidgetInterface;
@@ -21,17 +23,28 @@ public:
     int headerHeight() const;
     void updateTitle();
     QString title() const;
+    // Whether the video can go back into its room now (a full grid has no place for it). Asked as
+    // the window shows and each time the pointer comes to the header: the attach button is greyed
+    // out while the answer is no. Without a check the button stays enabled.
+    void setAttachCheck(std::function<bool()> canAttach);
+    QWidget* attachButton() const;
 
 signals:
     void attachButtonClicked();
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void updateAttachButton();
+
     RoomVideoSlotWidgetInterface* tile_ = nullptr;
     QWidget* header_ = nullptr;
     QWidget* title_ = nullptr;
+    QWidget* attach_ = nullptr;
+    std::function<bool()> canAttach_;
 };
 
 // The same header, titled "Unlock all videos", over the upgrade placeholder.

@@ -2,6 +2,7 @@
 #include "ui/widgets/ImageDropArea_p.h"
 
 #include "diduda/PlainText.h"
+#include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/ClickNotifier.h"
@@ -37,7 +38,11 @@ ImageDropArea::ImageDropArea(const QString& recipientName, QWidget* parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
+    d->translucent = diduda::base::applyWindowTranslucency(this);
+    diduda::base::followWindowTranslucency(this, [this](bool translucent) {
+        d->translucent = translucent;
+        update();
+    });
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
 
     d->recipientName = recipientName;
@@ -78,7 +83,13 @@ void ImageDropArea::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(rect(), QColor(24, 148, 210, 100));
+    const QColor tint(24, 148, 210, 100);
+    if (d->translucent) {
+        painter.fillRect(rect(), tint);
+    } else {
+        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect(), tint);
+    }
     painter.setBrush(QColor(241, 243, 245));
     painter.drawRoundedRect(rect().marginsRemoved(d->layout->contentsMargins()), helpers::dpiScaledX(10),
         helpers::dpiScaledY(10));

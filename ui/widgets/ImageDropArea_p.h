@@ -31,6 +31,8 @@ public:
     QTimer* closeTimer = nullptr;
     ImageDropArea* owner;
     QVBoxLayout* layout = nullptr;
+    // False where see-through windows show black: the tint is then painted as it looks over white.
+    bool translucent = true;
 };
 
 } // namespace ui::widgets

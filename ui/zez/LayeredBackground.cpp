@@ -100,6 +100,12 @@ LayeredBackground::LayeredBackground(QWidget* window, bool ownWindow)
         setAttribute(Qt::WA_TranslucentBackground);
         // Destroyed with the window it covers, like the child form.
         connect(window, &QObject::destroyed, this, &QObject::deleteLater);
+        // A compositing manager that stops would leave the tint over black, hiding the window: the
+        // layer goes on as the child form.
+        diduda::base::followWindowTranslucency(this, [this](bool translucent) {
+            if (!translucent)
+                becomeChildOfWindow();
+        });
     }
     d->presenter = new LayeredPresenter(this);
     connect(d->presenter, &LayeredPresenter::animationFinished, d.get(), [this] { d->presenterFinished(); });
@@ -158,6 +164,22 @@ LayeredPresenter* LayeredBackground::presenter() const
 QWidget* LayeredBackground::coveredWindow() const
 {
     return d->window;
+}
+
+void LayeredBackground::becomeChildOfWindow()
+{
+    if (!d->ownWindow || !d->window)
+        return;
+    const bool shown = isVisible();
+    d->ownWindow = false;
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    // A parent set anew resets the window flags: a plain child.
+    setParent(d->window);
+    followWindow();
+    if (shown) {
+        show();
+        raise();
+    }
 }
 
 void LayeredBackground::followWindow()

@@ -11,7 +11,8 @@ class LayeredBackgroundPrivate;
 
 // The layer over one window on which layered widgets stack: the last one shown is presented, the
 // others wait below it. Where translucent windows work it is a frameless tool window over the window;
-// elsewhere (no compositor, offscreen) a child covering the window, so its tint blends with it.
+// elsewhere (no compositor, offscreen) a child covering the window, so its tint blends with it. A tool
+// window whose compositing manager stops becomes that child.
 // It deletes itself once its last widget finished and the tint faded out.
 class LayeredBackground : public QWidget
 {
@@ -39,6 +40,7 @@ protected:
 private:
     explicit LayeredBackground(QWidget* window, bool ownWindow);
     void followWindow();
+    void becomeChildOfWindow();
 
     std::unique_ptr<LayeredBackgroundPrivate> d;
 };

@@ -416,7 +416,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 16, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 17, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -679,6 +679,40 @@ TEST_F(RoomVideoGridShots, TwelveWebcamsFillTheGridAndTheRestAreDetached)
     EXPECT_TRUE(literal);
     testsupport::saveShot(window.get(), QStringLiteral("grid-twelve-hover-markup-name"));
     sim().setTalker(world::loungeGroup, cam1, false);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// Every place of the grid taken: a detached window's way back is greyed out, not a button that does
+// nothing; once a place frees it works again.
+TEST_F(RoomVideoGridShots, AFullGridGreysOutTheWayBackOfADetachedVideoUntilAPlaceFrees)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    videos->viewAllWebcams(lounge->info()->id());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gridWidget()->wrappers().size() == 9 && detached.videoWindows().size() == 3; }, kWaitMs));
+    auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(detached.videoWindows().first()->contentWidget());
+    ASSERT_TRUE(body);
+    QWidget* arrow = body->attachButton();
+    ASSERT_TRUE(arrow);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(arrow, &enter);
+    EXPECT_FALSE(arrow->isEnabled()) << "no place in the grid";
+
+    const int cam1 = sim::kCrowdUidBase + 1;
+    ASSERT_TRUE(tileOf(cam1));
+    videos->stopViewWebcam(lounge->info()->id(), cam1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(cam1) == nullptr; }, kWaitMs));
+    QCoreApplication::sendEvent(arrow, &enter);
+    ASSERT_TRUE(arrow->isEnabled()) << "a place is free";
+    const int userId = body->contentWidget()->slot()->viewer()->userId();
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 2; }, kWaitMs)) << "the window goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(userId) != nullptr; }, kWaitMs)) << "back in the grid";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
@@ -1448,9 +1482,15 @@ TEST_F(RoomWindowVideoShots, ADetachedVideosPersonMenuClosesWhenItsSlotChanges)
     auto* tile = body->findChild<ui::video::CommonRoomVideoSlotWidget*>();
     ASSERT_TRUE(tile);
     const auto slot = tile->slot();
-    QCoreApplication::sendEvent(tile, &enter);
-    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(tile->overlay());
-    ASSERT_TRUE(overlay);
+    // The overlay comes on hover once the window's slot holds the video.
+    ui::video::CommonVideoOverlayWidget* overlay = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendEvent(tile, &enter);
+            overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(tile->overlay());
+            return overlay != nullptr;
+        },
+        kWaitMs));
 
     bool menuSeen = false;
     bool closedByTest = false;

@@ -437,6 +437,16 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
         if (guardedBody)
             onAttachButtonClicked(guardedBody);
     });
+    // A full grid takes nothing back: the button says so instead of doing nothing when clicked.
+    body->setAttachCheck([guardedBody] {
+        const SlotPtr slot = guardedBody && guardedBody->contentWidget() ? guardedBody->contentWidget()->slot() : nullptr;
+        if (!slot)
+            return true;
+        if (slot->kind() == 1 && !slot->viewer())
+            return true;
+        auto* videos = detachedVideos();
+        return videos && videos->canAttachSlot(slot);
+    });
     return window;
 }
 

@@ -153,7 +153,12 @@ void AutoPublishWidget::paintEvent(QPaintEvent* event)
         QRect header = inner;
         header.setHeight(qMin(inner.height(), dpiScaledY(107)));
         painter.drawPixmap(header, d->headerPicture);
-        if (d->translucent) {
+        if (!d->translucent) {
+            // No shadow of its own: a line keeps the white body apart from a white room beneath.
+            painter.setPen(diduda::base::opaqueWindowEdgeColor());
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(inner.adjusted(0, 0, -1, -1));
+        } else {
             QPainterPath band;
             band.setFillRule(Qt::OddEvenFill);
             band.addRect(rect());

@@ -1,0 +1,107 @@
+// The layer over a window on a real display: where windows can be see-through it is a tool window of
+// its own over the window; when the compositing manager stops it goes on as a child of the window, so
+// its tint does not turn the whole window black.
+
+#include "diduda/AnimationClock.h"
+#include "diduda/base/Translucency.h"
+#include "tests/support/XvfbRerun.h"
+#include "ui/zez/LayeredBackground.h"
+#include "ui/zez/LayeredPresenter.h"
+#include "ui/zez/LayeredWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class OnDisplayCard : public ui::zez::LayeredWidget
+{
+public:
+    QSize sizeHint() const override { return QSize(200, 120); }
+};
+
+class LayeredBackgroundOnDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by LayeredBackground.UnderXvfb)";
+        host = std::make_unique<QWidget>();
+        QPalette palette = host->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        host->setPalette(palette);
+        host->setAutoFillBackground(true);
+        host->setGeometry(40, 40, 600, 400);
+        host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    }
+
+    void TearDown() override { diduda::base::overrideTranslucentWindows(std::nullopt); }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            clock.advance(200);
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(50);
+    }
+
+    // What the screen shows in the host's corner, beside the card.
+    QColor besideTheCard() const
+    {
+        const QPoint at = host->mapToGlobal(QPoint(10, 10));
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    }
+
+    testdiduda::ManualAnimationClock clock;
+    std::unique_ptr<QWidget> host;
+};
+
+TEST(LayeredBackground, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("800x600x24"), QStringLiteral("LayeredBackgroundOnDisplay.*"), 1, 60,
+        QStringLiteral("the layer over a window") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST_F(LayeredBackgroundOnDisplay, AToolWindowLayerWhoseCompositorStopsGoesOnInsideTheWindow)
+{
+    diduda::base::overrideTranslucentWindows(true);
+    auto* card = new OnDisplayCard;
+    card->showOver(host.get());
+    settle();
+    QPointer<ui::zez::LayeredBackground> layer = ui::zez::LayeredBackground::existingFor(host.get());
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(layer->isWindow()) << "a tool window of its own where windows can be see-through";
+    ASSERT_EQ(layer->presenter()->currentWidget(), card);
+
+    diduda::base::overrideTranslucentWindows(false);
+    settle();
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->isWindow());
+    EXPECT_EQ(layer->parentWidget(), host.get());
+    EXPECT_FALSE(layer->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_EQ(layer->geometry(), host->rect());
+    EXPECT_EQ(layer->presenter()->currentWidget(), card) << "the card is still presented";
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_GT(besideTheCard().lightness(), 128) << "the white window shows through the tint";
+
+    card->reject();
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(layer.isNull()) << "the layer still goes with its last card";
+}
+
+} // namespace
