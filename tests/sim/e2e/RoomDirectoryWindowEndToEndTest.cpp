@@ -31,6 +31,7 @@
 #include "ui/rooms/browser/CategoriesView.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "ui/rooms/browser/ClosableListWidget.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
@@ -403,6 +404,57 @@ TEST_F(RoomDirectoryWindowEndToEnd, MyRoomsGroupsTheUsersRoomsAndFollowsFromTheM
     // The directory counts alice among the room's followers from now on.
     EXPECT_TRUE(QTest::qWaitFor([this] { return followerCountOf("Music Corner") == 1; }, kWaitMs))
         << followerCountOf("Music Corner");
+}
+
+// The Lobby in a directory too narrow for its rows (a main window on a screen narrower than the
+// window's own minimum leaves the directory about 710 pixels, and crowns beside the names take more):
+// names of every length, locked rooms with their lock beside the name. The count columns stand at
+// the same place in every row; a name that does not fit is the part that gives way, and carries
+// itself as tool tip.
+TEST_F(RoomDirectoryWindowEndToEnd, InANarrowDirectoryNamesGiveWayAndTheCountsStayInLine)
+{
+    // The directory's share of such a window is below its own minimum.
+    window_->setMinimumSize(1, 1);
+    window_->resize(640, 700);
+    openAllRooms();
+    QList<ui::rooms::RoomTiles*> tiles;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tiles.clear();
+            for (auto* tile : table()->findChildren<ui::rooms::RoomTiles*>()) {
+                if (tile->isVisible())
+                    tiles << tile;
+            }
+            return tileOf(6901) && tileOf(6902) && tileOf(6903) && tileOf(6904) && tiles.size() >= 8;
+        },
+        kWaitMs));
+
+    // Per row: the heart, then the follower, video, member and activity texts, by their left edges.
+    auto texts = [](ui::rooms::RoomTiles* tile) {
+        return tile->findChildren<diduda::PlainText*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    auto columns = [&](ui::rooms::RoomTiles* tile) {
+        QList<int> xs { tile->findChildren<diduda::MultiStateImageWidget*>().at(0)->x() };
+        for (int i = 1; i < texts(tile).size(); ++i)
+            xs << texts(tile).at(i)->x();
+        return xs;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(tiles.begin(), tiles.end(),
+                [&](ui::rooms::RoomTiles* tile) { return columns(tile) == columns(tiles.first()); });
+        },
+        kWaitMs));
+    for (auto* tile : tiles) {
+        diduda::PlainText* name = texts(tile).at(0);
+        SCOPED_TRACE(name->text().toStdString());
+        EXPECT_EQ(columns(tile), columns(tiles.first())) << "counts out of line";
+        EXPECT_LT(name->geometry().right(), columns(tile).first()) << "the name runs into the counts";
+        if (name->width() < name->sizeHint().width()) {
+            EXPECT_TRUE(name->isTruncated());
+            EXPECT_EQ(name->toolTip(), name->text());
+        }
+    }
 }
 
 TEST_F(RoomDirectoryWindowEndToEnd, CreatesAPrivateRoomWithAPictureJoinsItAndListsIt)

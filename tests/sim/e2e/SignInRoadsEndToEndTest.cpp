@@ -338,6 +338,12 @@ RoadStep typeInto(const char* name, const char* text)
     return [name, text](SignInRoads& t) { t.type(QString::fromUtf8(name), QString::fromUtf8(text)); };
 }
 
+// Return in a field (its line edit when the field holds one), as typed after the text.
+RoadStep returnIn(const char* name)
+{
+    return [name](SignInRoads& t) { t.pressReturn(QString::fromUtf8(name)); };
+}
+
 RoadStep toLogIn()
 {
     return clickOn("LoginSignUpButton");
@@ -597,11 +603,18 @@ RoadStep countDownResend()
     };
 }
 
-std::vector<RoadStep> phoneCodeSent()
+std::vector<RoadStep> phoneNumberTyped()
 {
     return { toLogIn(), clickOn("Log in with Email or Phone (Button)"), clickOn("Phone (Tab)"),
         chooseCountry("us"), typeInto("Phone Number (Text Box)", "4155552671"),
-        expectPhoneAccepted("415-555-2671"), clickOn("Send Code (Button)") };
+        expectPhoneAccepted("415-555-2671") };
+}
+
+std::vector<RoadStep> phoneCodeSent()
+{
+    std::vector<RoadStep> steps = phoneNumberTyped();
+    steps.push_back(clickOn("Send Code (Button)"));
+    return steps;
 }
 
 std::vector<RoadStep> operator+(std::vector<RoadStep> first, const std::vector<RoadStep>& then)
@@ -755,6 +768,20 @@ std::vector<Road> roads()
             "ui::auth::AuthPageOtpConfirmation" },
         { "phone code", phoneCodeSent() + std::vector<RoadStep> { codeFor("+14155552671") }, kEmailOneAccount,
             "main window" },
+        { "phone code, the number sent by Return",
+            phoneNumberTyped()
+                + std::vector<RoadStep> { returnIn("Phone Number (Text Box)"), codeFor("+14155552671") },
+            kEmailOneAccount, "main window" },
+        { "e-mail code, the address sent by Return",
+            { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "alice@example.test"),
+                returnIn("Email Address (Text Box)"), codeFor("alice@example.test") },
+            kEmailOneAccount, "main window" },
+        { "secret question, answered by Return",
+            { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "frank"),
+                typeInto("LoginPasswordLineEdit", "frank-pet"), returnIn("LoginPasswordLineEdit"),
+                typeInto("SecretQuestion_Answer", "rex"), returnIn("SecretQuestion_Answer") },
+            { QStringLiteral("CliInitSession"), QStringLiteral("CliSecretAnswer") }, "main window" },
         { "phone code, wrong code",
             phoneCodeSent()
                 + std::vector<RoadStep> { wait(300), wrongCode(), wait(500),

@@ -10,6 +10,7 @@
 #include "ui/rooms/howto/HowToPage.h"
 #include "ui/style/Presets.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -224,11 +225,44 @@ HowToWidget::HowToWidget()
     });
 }
 
-HowToWidget::~HowToWidget() = default;
+HowToWidget::~HowToWidget()
+{
+    qApp->removeEventFilter(d.get());
+}
+
+void HowToWidgetPrivate::takeEscapeFrom(QWidget* window)
+{
+    if (escapeWindow)
+        return;
+    escapeWindow = window;
+    qApp->installEventFilter(this);
+}
+
+bool HowToWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    // Opened by itself the walkthrough leaves the keyboard where the user is typing (the typed
+    // text stays there); Escape, which no typing needs, still closes it.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && watched->isWidgetType()
+        && q->isVisible()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        // Its own keys and those of another card (one shown over it) are theirs.
+        bool inACard = false;
+        for (QWidget* w = receiver; w && !inACard; w = w->parentWidget())
+            inACard = qobject_cast<zez::LayeredWidget*>(w) != nullptr;
+        if (!inACard && escapeWindow && receiver->window() == escapeWindow) {
+            q->close();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 duzi::base::Reply<bool>* HowToWidget::showOver(QWidget* anchor)
 {
     d->closeButton->setVisible(!showsInOwnWindow(anchor));
+    if (anchor)
+        d->takeEscapeFrom(anchor->window());
     return zez::LayeredWidgetKV::showOver(anchor);
 }
 

@@ -38,7 +38,9 @@ bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
     if (!roomWidget || !roomWidget->isVisible())
         return false;
     QWidget* active = QApplication::activeWindow();
-    return !active || active == roomWidget->window();
+    // A hint card that just went may still be the active window: without a window manager
+    // nobody hands the activation back, and no later event would say so.
+    return !active || active == roomWidget->window() || !active->isVisible();
 }
 
 bool HowToWidgetControllerPrivate::heldBack() const

@@ -2,6 +2,7 @@
 
 #include "ui/rooms/howto/HowToWidget.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <list>
@@ -33,6 +34,8 @@ public:
     void updateControls(int index);
     void retranslate();
     int pageCount() const;
+    void takeEscapeFrom(QWidget* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     HowToWidget* q;
     diduda::IconedButton* closeButton = nullptr;
@@ -52,6 +55,8 @@ public:
     int pageIndex = 0;
     // Runs from the show until clicks are taken again.
     QTimer clickGrace;
+    // The window the walkthrough was shown over: Escape typed anywhere in it closes the walkthrough.
+    QPointer<QWidget> escapeWindow;
 };
 
 } // namespace ui::rooms

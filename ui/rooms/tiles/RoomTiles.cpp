@@ -110,6 +110,10 @@ void RoomTilesPrivate::createNameLabel()
     name->setFont(robotoMediumFontPx(dpiScaledY(14)));
     name->setTextColor(QColor("#1A1D1F"));
     name->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    // In a row too narrow for everything the name is what gives way (it fades and gets a tool tip):
+    // without a minimum of its own the layout would take the missing width from the count columns
+    // too, and rows with short names would stand out of line with the others.
+    name->setMinimumWidth(1);
     diduda::CustomToolTipPainter::install(name);
     auto* spy = new brevont::utils::EventSpy(name, QEvent::Resize, this);
     connect(spy, &brevont::utils::EventSpy::received, this, [this] { updateNameTooltip(); });
@@ -342,12 +346,19 @@ void RoomTilesPrivate::alignColumn(ColumnKind kind, const QString& text)
     int& groupWidth = columns.widths[kind == ActivityColumn ? 1 : 0];
     const int measure = QFontMetrics(tileSmallFont()).horizontalAdvance(text);
     if (groupWidth < measure) {
-        // Only a wider column touches the other rows; filling a list stays linear.
+        // Only a wider column touches the other rows; filling a list stays linear. The counts share
+        // one width, so every count label of every row takes it: a row filled before a wider count
+        // arrived would otherwise keep narrower member and video columns and stand out of line.
         groupWidth = measure;
+        const QList<ColumnKind> group = kind == ActivityColumn
+            ? QList<ColumnKind> { ActivityColumn }
+            : QList<ColumnKind> { FollowerColumn, MemberColumn, VideoColumn };
         for (RoomTilesPrivate* row : qAsConst(columns.rows)) {
-            // A row still under construction has no labels yet.
-            if (diduda::PlainText* label = row->columnLabel(kind))
-                label->setFixedWidth(measure);
+            for (ColumnKind member : group) {
+                // A row still under construction has no labels yet.
+                if (diduda::PlainText* label = row->columnLabel(member))
+                    label->setFixedWidth(measure);
+            }
         }
     } else {
         columnLabel(kind)->setFixedWidth(groupWidth);

@@ -217,4 +217,38 @@ TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
     EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "the room back in front";
 }
 
+// A hint card is a window of its own and may be the active one. Without a window manager nobody
+// hands the activation back when it goes, and no later event says so: the walkthrough that waited
+// for the card opens as the card goes, not at some later click.
+TEST_F(HowToWidgetControllerTest, OpensAsTheHintBeforeItGoesAlsoWhileThatHintIsStillTheActiveWindow)
+{
+    QWidget main;
+    main.resize(800, 600);
+    auto* page = new QWidget(&main);
+    page->resize(800, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QWidget hint(&main, Qt::Tool | Qt::FramelessWindowHint);
+    hint.resize(300, 120);
+    hint.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hint));
+    QApplication::setActiveWindow(&hint);
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+
+    ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setOtherHintOnScreen([&hint] { return hint.isVisible(); });
+    controller.setDelay(10);
+    controller.scheduleHowTo(page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "not over the hint";
+    ASSERT_TRUE(controller.isHowToPending());
+
+    hint.hide();
+    // The activation has not moved on yet, as on an X server without a window manager.
+    QApplication::setActiveWindow(&hint);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 2000)) << "once the hint went";
+    EXPECT_FALSE(controller.isHowToPending());
+}
+
 } // namespace

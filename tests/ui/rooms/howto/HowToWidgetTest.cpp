@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMovie>
 #include <QPointer>
 #include <QStackedWidget>
@@ -122,6 +123,30 @@ TEST(HowToWidget, CloseCrossOnlyOverABigEnoughWindowAndEscapeCloses)
     over->showOver(&big);
     EXPECT_TRUE(over->isCloseButtonShown());
     over->close();
+}
+
+// Opened by itself, the walkthrough leaves the keyboard where the user is typing; Escape there
+// still closes it, and the text typed stays.
+TEST(HowToWidget, EscapeWhereTheUserIsTypingClosesIt)
+{
+    QWidget big;
+    big.resize(900, 700);
+    auto* box = new QLineEdit(&big);
+    big.show();
+    big.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&big));
+    box->setFocus();
+    auto* over = new HowToWidget;
+    QPointer<HowToWidget> guard = over;
+    over->showOver(&big);
+    QTest::keyClicks(box, QStringLiteral("hi"));
+    EXPECT_EQ(box->text(), QStringLiteral("hi"));
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_TRUE(over->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+    EXPECT_EQ(box->text(), QStringLiteral("hi"));
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST(HowToWidget, AClickArrivingAsItOpensIsNotTakenButALaterOneIs)

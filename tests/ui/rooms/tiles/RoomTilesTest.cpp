@@ -216,7 +216,7 @@ TEST(RoomTilesStateTest, PrivateRoomHidesFollowersAndUsesItsVariants)
     EXPECT_EQ(tileVideoText(row)->toolTip(), QStringLiteral("3 live videos in this room"));
 }
 
-TEST(RoomTilesColumnsTest, ColumnsOnlyGrowAndResetWithTheLastRow)
+TEST(RoomTilesColumnsTest, CountColumnsGrowTogetherOnlyGrowAndResetWithTheLastRow)
 {
     PinnedTileClock clock;
     const QFontMetrics metrics(robotoNormalFontPx(11));
@@ -231,8 +231,10 @@ TEST(RoomTilesColumnsTest, ColumnsOnlyGrowAndResetWithTheLastRow)
         second.setFollowerCount(123456);
         const int wide = metrics.horizontalAdvance(QStringLiteral("123k"));
         EXPECT_EQ(tileFollowerText(*first)->width(), wide) << "every live row's follower column widens";
-        EXPECT_EQ(tileMemberText(*first)->width(), narrow)
-            << "other columns of the group wait for their update";
+        EXPECT_EQ(tileMemberText(*first)->width(), wide) << "and the other count columns with it";
+        EXPECT_EQ(tileVideoText(*first)->width(), wide);
+        EXPECT_EQ(tileActivityText(*first)->width(), metrics.horizontalAdvance(QStringLiteral("just now")))
+            << "the activity column keeps its own width";
         first->setMemberCount(8);
         EXPECT_EQ(tileMemberText(*first)->width(), wide);
         second.setFollowerCount(1);
