@@ -43,6 +43,7 @@
 #include "ui/video/VideoOverlays.h"
 #include "ui/video/VideoRestrictionsUpsellWidget.h"
 #include "ui/video/CellGroup.h"
+#include <algorithm>
 #include <QStackedWidget>
 #include <QApplication>
 #include <QScreen>
@@ -1468,12 +1469,18 @@ TEST_F(RoomWindowVideoShots, ADetachedVideosPersonMenuClosesWhenItsSlotChanges)
     QCoreApplication::sendEvent(content, &enter);
     auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
     ASSERT_TRUE(gridOverlay);
+    // Only the window this detach opens: windows of earlier tests may still wait for deletion.
+    QList<QPointer<QWidget>> before;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        before.append(top);
     emit gridOverlay->detachButtonClicked();
     ui::video::DetachedRoomVideoSlotWidget* body = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* found = top->findChild<ui::video::DetachedRoomVideoSlotWidget*>(); found && top->isVisible())
+                if (!top->isVisible() || std::any_of(before.cbegin(), before.cend(), [top](const auto& old) { return old == top; }))
+                    continue;
+                if (auto* found = top->findChild<ui::video::DetachedRoomVideoSlotWidget*>())
                     body = found;
             }
             return body != nullptr;
