@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <csignal>
 #include <unistd.h>
 
@@ -184,6 +185,11 @@ struct QuitMoment
     std::vector<std::pair<const char*, const char*>> simWords;
     const char* logLine; // or, without one, alice's sign-in
 };
+
+void PrintTo(const QuitMoment& moment, std::ostream* os)
+{
+    *os << moment.name;
+}
 
 class ProgramQuitMoments : public ProgramQuit,
                            public ::testing::WithParamInterface<std::tuple<QuitMoment, int>>
