@@ -135,6 +135,7 @@
 #include "domain/config/ConfigSettings.h"
 #include "data/im/UnreadConversationsImpl.h"
 #include "domain/im/UnreadConversations.h"
+#include "duzi/base/BaseReply.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/cache/DiskCache.h"
 #include "duzi/emojione/Emoji.h"
@@ -1237,10 +1238,16 @@ int runBrevont(int argc, char* argv[])
     const int exitCode = app.exec();
     qDebug() << "Event loop returned" << exitCode;
 
+    // No event loop runs from here on: after each step the requests it ended deliver their answers
+    // (to whoever is still there) and free them, and nothing else that was posted runs.
     closeShellAndSession(c);
+    duzi::base::BaseReply::completeOutstanding();
     ui::widgets::web::WebView::releaseWebView2();
     releaseServices(c);
+    duzi::base::BaseReply::completeOutstanding();
     unloadEngines(c);
+    duzi::base::BaseReply::completeOutstanding();
     endProcess(c, exitCode);
+    duzi::base::BaseReply::completeOutstanding();
     return exitCode;
 }

@@ -230,6 +230,8 @@ public:
     duzi::base::Reply<QUrl>* getAppsFlyerShortLink(const QVariantMap& parameters)
     {
         auto* result = new duzi::base::Reply<QUrl>;
+        // Answered only by this one's requests: one still waiting goes with it.
+        result->setParent(this);
         QJsonObject data;
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             data.insert(it.key(), it.value().toString());
@@ -355,6 +357,7 @@ void AppsFlyerApi::setCustomerUserId(const QString& id)
 duzi::base::Reply<QUrl>* AppsFlyerApi::createShortLink(const QUrl& deepLink)
 {
     auto* result = new duzi::base::Reply<QUrl>;
+    result->setParent(d.get());
     QUrl fallback = d->router ? d->router->branchDesktopFallbackUrl() : QUrl();
     QUrlQuery fallbackQuery(fallback);
     fallbackQuery.addQueryItem(

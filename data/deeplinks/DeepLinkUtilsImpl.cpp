@@ -37,6 +37,8 @@ duzi::base::Reply<QUrl>* DeepLinkUtilsImplPrivate::shorten(const QUrl& link)
     if (link.isEmpty() || !attribution || !shorteningEnabled || !shorteningEnabled())
         return finishedLinkReply(link);
     auto* reply = new duzi::base::Reply<QUrl>;
+    // Answered only while this is there: a shortening still waiting goes with it.
+    reply->setParent(this);
     attribution->createShortLink(link)->subscribe(this, [reply, link](duzi::base::Reply<QUrl>* shortLink) {
         reply->setValue(shortLink->hasValue() ? shortLink->value() : link);
         reply->finishLater();

@@ -87,6 +87,8 @@ duzi::base::Reply<bool>* GiftStoreRepositoryImplPrivate::checkDocument(
     const Check& status, const Check& full, const QString& statusFile, const QString& fullFile)
 {
     auto* answer = new duzi::base::Reply<bool>();
+    // Its steps answer only while the store is there: an answer still waiting goes with the store.
+    answer->setParent(this);
     auto* statusReply = webServices ? status() : nullptr;
     if (!statusReply) {
         answer->finishLater();

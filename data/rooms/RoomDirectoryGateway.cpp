@@ -111,6 +111,9 @@ template <typename T>
 void answerDirectoryRequest(QObject* context, QNetworkReply* reply, duzi::base::Reply<T>* result,
     std::function<void(const QByteArray&, duzi::base::Reply<T>*)> read)
 {
+    // Answered only through the gateway: a request still waiting goes with it (its manager may
+    // outlive it, or go after it at the program's end, when no answer is delivered any more).
+    result->setParent(context);
     auto done = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::sslErrors, context, [reply, result, done] {
         if (*done)

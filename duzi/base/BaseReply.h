@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+class QEvent;
+
 namespace duzi::base {
 
 // One-shot asynchronous result. The producer sets the outcome and calls finishLater(); completion
@@ -22,10 +24,19 @@ public:
     // Safe to call from any thread. Only the first call counts: a reply completes once.
     void finishLater();
 
+    // For the end of a program, after its event loop has returned: delivers on the calling thread
+    // every completion already asked for (also those asked for by the handlers it runs) and frees
+    // those replies at once. No other posted work runs. Returns how many it delivered.
+    static int completeOutstanding();
+
+    // Replies alive in the process, for checks that a piece of work leaves none behind.
+    static int liveCount();
+
 signals:
     void ready();
 
 protected:
+    bool event(QEvent* event) override;
     virtual void notifyHandlers();
 
     // For producers that write the value and the flag as two steps.

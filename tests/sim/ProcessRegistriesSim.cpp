@@ -1,5 +1,6 @@
 // The lists of the whole process the end-to-end tests share, checked around every test.
 #include "tests/support/ProcessRegistries.h"
+#include "tests/support/SessionBus.h"
 
 #include "core/events/Bus.h"
 #include "ui/web/WebView.h"
@@ -15,5 +16,8 @@ const testsupport::WatchedRegistry watchedSimEventBus("the event bus", [] { retu
 
 // The sign-in roads' quit keys take the program's real quit road.
 const bool simClearsQuitRequests = testsupport::clearQuitRequestsBetweenTests();
+
+// The remembered accounts' passwords go to the desktop keyring.
+const bool simUsesTheKeyring = testsupport::usePrivateSessionBusWhenNone();
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "GlDriver.h"
 #include "ProcessRegistries.h"
+#include "SessionBus.h"
 #include "TempHome.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     ::testing::InitGoogleTest(&argc, argv);
+    // A listing runs no test.
+    if (!::testing::GTEST_FLAG(list_tests))
+        testsupport::startWantedSessionBus();
     testsupport::watchProcessRegistries();
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -141,9 +141,15 @@ void expectPassesUnderXvfb(const XvfbRerun& rerun)
     }
     if (!rerun.scaleFactor.isEmpty())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), rerun.scaleFactor);
+    QStringList command { QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + rerun.filter };
+    // On a display without a session bus, the first look for one (the platform's accessibility
+    // bridge does) starts a bus by itself, outside the group and for good; a private bus for the
+    // second run ends with it instead.
+    const QString busSession = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    if (environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).isEmpty() && !busSession.isEmpty())
+        command = QStringList { busSession, QStringLiteral("--") } + command;
     // Declared after the server: the group ends before its display goes.
-    GroupedChild child(setsid,
-        { QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + rerun.filter }, environment);
+    GroupedChild child(setsid, command, environment);
     ASSERT_TRUE(child.started());
     child.rememberGroup();
     if (!child.finishedWithin(rerun.seconds * 1000)) {

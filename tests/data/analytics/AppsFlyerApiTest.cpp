@@ -5,6 +5,7 @@
 #include "data/analytics/AppsFlyerApi.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "domain/session/MyUserInfoData.h"
+#include "duzi/base/BaseReply.h"
 #include "tests/support/NullSettingsRepository.h"
 #include "tests/support/RecordingServerGateway.h"
 
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
 #include <QUrlQuery>
@@ -61,6 +63,8 @@ public:
         });
         server_.server().Post(R"(/shortlink/v1/.*)", [this, take](const httplib::Request& req, httplib::Response& res) {
             take(req);
+            if (holdShortLinks)
+                server_.waitUntilReleased();
             res.status = shortStatus;
             res.set_content(shortBody, "text/plain");
         });
@@ -83,7 +87,12 @@ public:
         return QTest::qWaitFor([&] { return posts().size() >= n; }, 10000);
     }
 
+    // Lets the held short-link answers go.
+    void release() { server_.release(); }
+
     bool started = false;
+    // Short-link answers wait for release() (or the server's end).
+    std::atomic<bool> holdShortLinks { false };
     std::atomic<int> eventStatus { 202 };
     std::atomic<int> shortStatus { 200 };
     std::string shortBody;
@@ -334,6 +343,41 @@ TEST_F(AppsFlyerApiTest, LinkStillCompletesWithoutAnyService)
     ASSERT_TRUE(link.has_value());
     EXPECT_TRUE(link->toString().startsWith(QStringLiteral("https://go.example.test/AbCd?")));
     EXPECT_TRUE(server.posts().empty());
+}
+
+// The API goes while a link is being made (the program's end): what the link waited with goes
+// with it, once the service's answer comes to nobody.
+TEST_F(AppsFlyerApiTest, AnApiGoneWhileALinkIsMadeLeavesNoReplyBehind)
+{
+    server.holdShortLinks = true;
+    auto api = makeApi();
+    const int liveBefore = duzi::base::BaseReply::liveCount();
+    QPointer<QObject> link(api->createShortLink(QUrl(QStringLiteral("brevont://group/5001"))));
+    ASSERT_TRUE(server.waitForPosts(1));
+    api.reset();
+    server.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 10000))
+        << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
+    EXPECT_TRUE(link.isNull());
+}
+
+// The link maker goes while its attribution service still makes the link: its own answer goes
+// with it, and the service's answer comes to nobody.
+TEST_F(AppsFlyerApiTest, ALinkMakerGoneWhileItsLinkIsMadeLeavesNoReplyBehind)
+{
+    server.holdShortLinks = true;
+    std::shared_ptr<AppsFlyerApi> api = makeApi();
+    auto links = std::make_unique<brevont::data::DeepLinkUtilsImpl>(
+        [](int) { return QString(); }, [] { return QStringLiteral("INV7"); }, api, [] { return true; });
+    const int liveBefore = duzi::base::BaseReply::liveCount();
+    QPointer<QObject> link(links->invitationLink());
+    ASSERT_TRUE(server.waitForPosts(1));
+    links.reset();
+    server.release();
+    ASSERT_TRUE(server.waitForPosts(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 10000))
+        << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
+    EXPECT_TRUE(link.isNull());
 }
 
 // A replaced network manager must not take the answer of a launch already on its way with it.

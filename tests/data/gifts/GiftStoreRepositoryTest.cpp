@@ -5,6 +5,7 @@
 #if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "data/gifts/GiftStoreRepositoryImpl.h"
+#include "duzi/base/BaseReply.h"
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -28,6 +29,8 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -44,9 +47,11 @@ protected:
         server.server().Post("/ws/mobile/", [this](const httplib::Request& req, httplib::Response& res) {
             const QString method
                 = QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object().value("method").toString();
-            std::lock_guard<std::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             methods << method;
             loginKeys << QString::fromStdString(req.get_header_value("lk"));
+            // Bounded, so a test that forgets its release cannot hold up the server's end.
+            heldChanged.wait_for(lock, std::chrono::seconds(20), [&] { return !held.contains(method); });
             if (failing.contains(method)) {
                 res.status = 500;
                 return;
@@ -102,6 +107,9 @@ protected:
     QStringList loginKeys;
     QHash<QString, QString> versions;
     QSet<QString> failing;
+    // Methods whose answers wait until taken out again.
+    QSet<QString> held;
+    std::condition_variable heldChanged;
     QTemporaryDir dir;
     testsupport::ShellServices shell;
     std::shared_ptr<testsupport::RecordingServerGateway> gateway = std::make_shared<testsupport::RecordingServerGateway>();
@@ -207,6 +215,35 @@ TEST_F(GiftStoreFixture, AFailedStepEndsTheCheck)
                 << "the status document is already the new one";
             EXPECT_EQ(QString::fromStdString(store->giftsJson()), QStringLiteral(R"({"result":{"version":"6"}})"));
         }
+    }
+}
+
+// The store goes while a check waits for the service (at a quit, a sign-out): what the check was
+// waiting with goes too, once the service's answer comes to nobody.
+TEST_F(GiftStoreFixture, AStoreGoneMidCheckLeavesNoRequestBehind)
+{
+    for (const char* method : { "VGiftWS.getVGCatgSelSts", "VGiftWS.getVGCatgList" }) {
+        SCOPED_TRACE(method);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            methods.clear();
+            held = { QString::fromLatin1(method) };
+        }
+        store = std::make_unique<GiftStoreRepositoryImpl>(me, state, web, dir.path());
+        const int liveBefore = duzi::base::BaseReply::liveCount();
+        store->checkCachedData();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked().contains(QString::fromLatin1(method)); }, 10000));
+        EXPECT_GT(duzi::base::BaseReply::liveCount(), liveBefore);
+        store.reset();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            held.clear();
+        }
+        heldChanged.notify_all();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 10000))
+            << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
     }
 }
 

@@ -9,8 +9,10 @@
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include "core/router/Router.h"
+#include "duzi/base/BaseReply.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTest>
 
 #include <mutex>
@@ -228,6 +230,39 @@ TEST_F(RoomDirectoryGatewayTest, ReplacingTheManagerStillCompletesTheRequestInFl
     ASSERT_TRUE(QTest::qWaitFor([this] { return !lastTarget().empty(); }, 10000));
     gateway.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    server.release();
+}
+
+// A gateway that goes while a request waits for the service, its manager kept by others or going
+// too (the program's end, where no event loop runs any more): the request goes with the gateway.
+TEST_F(RoomDirectoryGatewayTest, AGatewayGoneWithARequestInFlightLeavesNothingBehind)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stall = true;
+    }
+    for (const bool managerStays : { true, false }) {
+        SCOPED_TRACE(managerStays ? "the manager stays" : "the manager goes too");
+        const size_t asked = targets.size();
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        auto own = std::make_unique<RoomDirectoryGateway>(
+            std::shared_ptr<core::Router>(&router, [](core::Router*) {}), nullptr, nullptr);
+        own->setNetworkAccessManager(manager);
+        const int liveBefore = duzi::base::BaseReply::liveCount();
+        QPointer<QObject> reply(own->categories());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::lock_guard<std::mutex> lock(mutex);
+                return targets.size() > asked;
+            },
+            10000));
+        own.reset();
+        if (!managerStays)
+            manager.reset();
+        duzi::base::BaseReply::completeOutstanding();
+        EXPECT_TRUE(reply.isNull());
+        EXPECT_EQ(duzi::base::BaseReply::liveCount(), liveBefore);
+    }
     server.release();
 }
 

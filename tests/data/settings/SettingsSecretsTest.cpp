@@ -3,6 +3,7 @@
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SecretAccounts.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SessionBus.h"
 
 #include <QUuid>
 
@@ -19,6 +20,9 @@ using brevont::domain::UserLoginParams;
 using namespace settingstest;
 
 namespace {
+
+// The saved accounts' passwords go to the desktop keyring.
+const bool dataUsesTheKeyring = testsupport::usePrivateSessionBusWhenNone();
 
 // Names and secrets unique to this run: test processes share one keyring.
 QString unique(const char* prefix)

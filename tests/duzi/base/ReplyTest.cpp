@@ -219,4 +219,54 @@ TEST(ReplyTest, FinishLaterFromWorkerDeliversOnReplyThread)
     EXPECT_TRUE(waitForDeletion(reply));
 }
 
+// The end of a program: the event loop has returned, and completions asked for since (by the
+// producers that are being released) would otherwise never run and their replies never go.
+TEST(ReplyTest, CompletionsAskedForAfterTheLoopAreDeliveredAndFreedByTheEndOfTheProgram)
+{
+    const int liveBefore = BaseReply::liveCount();
+    auto* answered = new Reply<int>;
+    auto* chained = new Reply<int>;
+    auto* unheard = new Reply<int>;
+    QPointer<QObject> answeredGuard(answered), chainedGuard(chained), unheardGuard(unheard);
+    QObject context;
+    auto doomed = std::make_unique<QObject>();
+    int seen = 0, chainedRuns = 0, doomedRuns = 0, otherPostedRuns = 0;
+    // A handler that completes another reply: that one is delivered in the same call.
+    answered->subscribe(&context, [&](Reply<int>* r) {
+        seen = r->value();
+        chained->finishLater();
+    });
+    chained->subscribe(&context, [&](Reply<int>*) { ++chainedRuns; });
+    unheard->subscribe(doomed.get(), [&](Reply<int>*) { ++doomedRuns; });
+    // Other posted work stays where it is: it may reach state the program already let go.
+    QMetaObject::invokeMethod(&context, [&] { ++otherPostedRuns; }, Qt::QueuedConnection);
+    answered->setValue(7);
+    answered->finishLater();
+    unheard->finishLater();
+    doomed.reset();
+
+    EXPECT_EQ(BaseReply::completeOutstanding(), 3);
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(chainedRuns, 1);
+    EXPECT_EQ(doomedRuns, 0);
+    EXPECT_EQ(otherPostedRuns, 0);
+    EXPECT_TRUE(answeredGuard.isNull());
+    EXPECT_TRUE(chainedGuard.isNull());
+    EXPECT_TRUE(unheardGuard.isNull());
+    EXPECT_EQ(BaseReply::liveCount(), liveBefore);
+    EXPECT_EQ(BaseReply::completeOutstanding(), 0);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(otherPostedRuns, 1);
+}
+
+// Only what was asked for goes: a reply still waiting for its producer stays theirs.
+TEST(ReplyTest, TheEndOfTheProgramLeavesRepliesNobodyFinished)
+{
+    auto pending = std::make_unique<Reply<int>>();
+    const int live = BaseReply::liveCount();
+    EXPECT_EQ(BaseReply::completeOutstanding(), 0);
+    EXPECT_EQ(BaseReply::liveCount(), live);
+}
+
 } // namespace

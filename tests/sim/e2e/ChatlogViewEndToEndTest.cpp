@@ -445,7 +445,9 @@ TEST_F(ChatlogViewEndToEnd, AThousandJoinsReachTheViewInAFewBatches)
     }
     EXPECT_EQ(expectedGuest, kCrowdUidBase + kGuests + 1);
     EXPECT_GT(guestNotices, kGuests / 4); // the log keeps its newest few hundred entries
-    EXPECT_LT(insertions.count(), kGuests / 4); // one per guest before
+    // One per guest before. The batches follow the loop's turns while the joins come in: about 70
+    // in a plain build, up to a quarter of the guests under the sanitizers on a busy machine.
+    EXPECT_LT(insertions.count(), kGuests / 2);
     EXPECT_LT(longestTurnMs, 1000);
 }
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <csignal>
 #include <unistd.h>
 
@@ -171,10 +172,66 @@ TEST_F(ProgramQuit, AQuitWhileSignedInSignsOutFirst)
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
     ASSERT_TRUE(program->waitForFinished(kWaitMs));
-    EXPECT_EQ(program->exitCode(), 0) << log().toStdString();
+    EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString() << log().toStdString();
     EXPECT_TRUE(sim().recorder().waitForRequest(Cli_ShutdownSession, kWaitMs, shutdownsBefore + 1))
         << log().toStdString();
 }
+
+// Where a quit lands: the services' words said before the start, and the point the program must
+// have reached. The stalls keep those requests open over the quit.
+struct QuitMoment
+{
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> simWords;
+    const char* logLine; // or, without one, alice's sign-in
+};
+
+void PrintTo(const QuitMoment& moment, std::ostream* os)
+{
+    *os << moment.name;
+}
+
+class ProgramQuitMoments : public ProgramQuit,
+                           public ::testing::WithParamInterface<std::tuple<QuitMoment, int>>
+{
+};
+
+// Every request still open at the quit ends with the program: its exit is clean (under the
+// sanitizers that includes the leak check at exit, which sees any reply or request left behind).
+TEST_P(ProgramQuitMoments, LeaveNothingOpenBehind)
+{
+    const QuitMoment& moment = std::get<0>(GetParam());
+    for (const auto& [verb, argument] : moment.simWords)
+        ASSERT_FALSE(sim().control(QLatin1String(verb), QLatin1String(argument)).startsWith(QLatin1String("error")))
+            << verb << " " << argument;
+    QProcess* program = start({}, true);
+    if (moment.logLine) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log().contains(QLatin1String(moment.logLine)); }, kWaitMs))
+            << log().toStdString();
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return aliceSignedIn(); }, kWaitMs)) << log().toStdString();
+    }
+    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(kWaitMs));
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString() << log().toStdString();
+}
+
+const QuitMoment quitMoments[] = {
+    { "AsTheEventLoopStarts", {}, "[Startup] ready" },
+    { "AsTheSignInLands", {}, nullptr },
+    { "WhileTheGiftStoreChecksItsDocuments", { { "stall", "VGiftWS.getVGCatgSelSts 20000 4" } },
+        "GiftStoreRepositoryImpl checkCachedData begin" },
+    { "WhileTheGiftStoreFetchesItsLists", { { "stall", "VGiftWS.getVGCatgList 20000 4" } },
+        "GiftStoreRepositoryImpl checkCachedData begin" },
+    { "WhileTheManifestVersionsAreAsked", { { "stall", "versions 20000 4" } }, nullptr },
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, ProgramQuitMoments,
+    ::testing::Combine(::testing::ValuesIn(quitMoments), ::testing::Range(0, 2)),
+    [](const ::testing::TestParamInfo<std::tuple<QuitMoment, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 #if defined(BREVONT_CMAKE_COMMAND) && defined(BREVONT_BUILD_DIR)
 
