@@ -29,7 +29,7 @@ bool isHiddenFromDisplay(char32_t codePoint)
 {
     if (codePoint < 0x20)
         return codePoint != U'\t' && codePoint != U'\n' && codePoint != U'\r';
-    if (codePoint == 0x7f)
+    if (codePoint >= 0x7f && codePoint <= 0x9f)
         return true;
     return (codePoint >= 0xfdd0 && codePoint <= 0xfdef) || (codePoint & 0xfffe) == 0xfffe;
 }
@@ -140,6 +140,16 @@ QString displayedText(const QString& text)
         lineStart = i + 1;
     }
     return shown;
+}
+
+QString displayedLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& unit : line) {
+        if (endsLine(unit.unicode()) || unit == QLatin1Char('\t'))
+            unit = QLatin1Char(' ');
+    }
+    return displayedText(line);
 }
 
 } // namespace duzi::utils

@@ -5,6 +5,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/animation/WaveAnimation.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -41,7 +42,7 @@ public:
     {
         badge->setToolTip(achievementLevel != 0 && !nickname.isEmpty()
                 ? QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                      .arg(nickname, QString::number(achievementLevel))
+                      .arg(duzi::utils::displayedText(nickname), QString::number(achievementLevel))
                 : QString());
     }
 };

@@ -3,6 +3,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/SmartLayout.h"
 
@@ -75,7 +76,7 @@ QString zulAchievementToolTip(const QString& nickname, brevont::domain::Achievem
     if (achievement.value() == 0 || nickname.isEmpty())
         return {};
     return plainToolTip(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                            .arg(nickname, QString::number(achievement.value())));
+                            .arg(duzi::utils::displayedText(nickname), QString::number(achievement.value())));
 }
 
 QString zulGiftToolTip(const QString& nickname, brevont::domain::Gift gift)
@@ -83,7 +84,7 @@ QString zulGiftToolTip(const QString& nickname, brevont::domain::Gift gift)
     if (gift.value() == 0 || nickname.isEmpty())
         return {};
     return plainToolTip(
-        QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(nickname));
+        QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(duzi::utils::displayedText(nickname)));
 }
 
 diduda::FlatButton* createZulAddButton(QWidget* parent, const QString& nickname)

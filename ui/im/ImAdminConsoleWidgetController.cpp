@@ -1,4 +1,5 @@
 #include "ui/im/ImAdminConsoleWidgetController.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImAdminConsoleWidgetController_p.h"
 
 #include "core/Core.h"
@@ -109,7 +110,7 @@ void ImAdminConsoleWidgetControllerPrivate::updatePicture()
 QString ImAdminConsoleWidgetControllerPrivate::windowTitle() const
 {
     const auto peer = session ? session->peer() : nullptr;
-    return peer ? peer->nickname() : QStringLiteral("Brevont");
+    return peer ? duzi::utils::displayedLine(peer->nickname()) : QStringLiteral("Brevont");
 }
 
 ImAdminConsoleWidgetController::ImAdminConsoleWidgetController()

@@ -1,4 +1,5 @@
 #include "ui/im/ImWidgetController.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImWidgetController_p.h"
 
 #include "core/Core.h"
@@ -136,7 +137,7 @@ ImInteractor* ImWidgetControllerPrivate::interactor() const
 QString ImWidgetControllerPrivate::windowTitle() const
 {
     const auto zul = peer();
-    return zul ? zul->nickname() : QStringLiteral("Brevont");
+    return zul ? duzi::utils::displayedLine(zul->nickname()) : QStringLiteral("Brevont");
 }
 
 bool ImWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #include "ui/im/ImWidgetTopPanel.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImWidgetTopPanel_p.h"
 
 #include "diduda/FlatButton.h"
@@ -185,7 +186,7 @@ void ImWidgetTopPanelPrivate::setPictureToolTip()
 {
     picture->setToolTip(displayName.isEmpty()
             ? QString()
-            : QCoreApplication::translate("General", "View %1's profile and pictures").arg(displayName));
+            : QCoreApplication::translate("General", "View %1's profile and pictures").arg(duzi::utils::displayedText(displayName)));
 }
 
 void ImWidgetTopPanelPrivate::relayoutNameLine()

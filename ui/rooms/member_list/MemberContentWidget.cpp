@@ -1,4 +1,5 @@
 #include "ui/rooms/member_list/MemberContentWidget.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/member_list/MemberContentWidget_p.h"
 
 #include "diduda/FlatButton.h"
@@ -156,12 +157,13 @@ void MemberContentWidgetPrivate::applyAdminButtons()
 
 void MemberContentWidgetPrivate::applyTexts()
 {
-    // Display names are free text: escaped, and the tool tip always read as rich text.
-    const QString name = displayName.toHtmlEscaped();
+    // Display names are free text: shown as displayed text (in their own isolate), escaped, and
+    // the tool tip always read as rich text.
+    const QString name = duzi::utils::displayedText(displayName).toHtmlEscaped();
     auto rich = [](const QString& text) { return QStringLiteral("<qt>%1</qt>").arg(text); };
     if (achievementWidget)
         achievementWidget->setToolTip(achievement != 0 && !displayName.isEmpty()
-                ? rich(memberText("%1 has reached achievement level %2!").arg(name).arg(achievement))
+                ? rich(memberText("%1 has reached achievement level %2!").arg(name, QString::number(achievement)))
                 : QString());
     if (giftWidget)
         giftWidget->setToolTip(!giftWidget->isImageNull() && !displayName.isEmpty()
@@ -413,7 +415,7 @@ void MemberContentWidget::setHovered(bool hovered)
     d->hovered = hovered;
     if (hovered && !d->displayName.isEmpty())
         d->nameWidget->setToolTip(d->nameWidget->width() < d->nameWidget->sizeHint().width()
-                ? QStringLiteral("<qt>%1</qt>").arg(d->displayName.toHtmlEscaped())
+                ? QStringLiteral("<qt>%1</qt>").arg(duzi::utils::displayedText(d->displayName).toHtmlEscaped())
                 : QString());
     d->applyAdminButtons();
     d->renewGiveWayOrder();

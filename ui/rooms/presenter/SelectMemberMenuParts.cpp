@@ -6,6 +6,7 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -83,18 +84,18 @@ void SelectMemberMenuItemPrivate::refresh()
     adminLevelIcon->setVisible(!adminPixmap.isNull());
     // Nicknames are other users' text: tool tips carry them escaped, as rich text.
     const QString nickname = member->nickname();
+    const QString shownName = duzi::utils::displayedText(nickname).toHtmlEscaped();
     auto rich = [](const QString& text) { return QStringLiteral("<qt>%1</qt>").arg(text); };
     achievementWidget->setToolTip(achievementWidget->achievement() != 0 && !nickname.isEmpty()
             ? rich(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                      .arg(nickname.toHtmlEscaped())
-                      .arg(achievementWidget->achievement()))
+                      .arg(shownName, QString::number(achievementWidget->achievement())))
             : QString());
     giftWidget->setToolTip(giftWidget->gift().value() != 0 && !nickname.isEmpty()
-            ? rich(QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(nickname.toHtmlEscaped()))
+            ? rich(QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(shownName))
             : QString());
     adminLevelIcon->setToolTip(helpers::adminLevelDescription(adminLevel));
     const bool cut = QFontMetrics(nameText->font()).horizontalAdvance(nickname) > nameText->width();
-    nameText->setToolTip(!nickname.isEmpty() && cut ? rich(nickname.toHtmlEscaped()) : QString());
+    nameText->setToolTip(!nickname.isEmpty() && cut ? rich(shownName) : QString());
 }
 
 SelectMemberMenuItem::SelectMemberMenuItem(QSharedPointer<core::rooms::IMember> member, QWidget* parent)

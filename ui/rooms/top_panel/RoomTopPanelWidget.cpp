@@ -1,4 +1,5 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget_p.h"
 
 #include "core/helpers/TextHelpers.h"
@@ -396,7 +397,7 @@ void RoomTopPanelWidgetPrivate::refreshCams()
 void RoomTopPanelWidgetPrivate::refreshOwner()
 {
     ownerLabel->setText(ownerName);
-    ownerLabel->setToolTip(plainToolTip(generalText("%1 created and owns this chat room").arg(ownerName)));
+    ownerLabel->setToolTip(plainToolTip(generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName))));
     ownerLabel->setVisible(!ownerName.isEmpty());
 }
 
