@@ -14,6 +14,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/OthersText.h"
 #include "support/Shots.h"
 #include "core/gifts/GiftRecords.h"
 #include "support/TestRoomsManager.h"
@@ -214,6 +215,23 @@ int visibleButtons(const QWidget& overlay)
             ++count;
     }
     return count;
+}
+
+TEST(VideoOverlays, TheGiftTipShowsTheMembersNameWithoutControls)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        CommonVideoOverlayWidget::Options options;
+        options.showGift = true;
+        options.userName = hostile.text;
+        CommonVideoOverlayWidget overlay(options);
+        QStringList tips;
+        for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+            if (button->toolTip().contains(QStringLiteral("Virtual Gift")))
+                tips << button->toolTip();
+        ASSERT_EQ(tips.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(tips.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
+    }
 }
 
 TEST(VideoOverlays, OptionsChooseTheButtons)

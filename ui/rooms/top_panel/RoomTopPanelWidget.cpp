@@ -116,12 +116,6 @@ void setAccessibleText(QWidget* widget, const QString& text)
     widget->setAccessibleDescription(text);
 }
 
-// Tool tips guess rich text; a nickname such as "<b>x" must show as typed.
-QString plainToolTip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
-}
-
 QString countText(int count)
 {
     return QString::number(static_cast<uint>(count));
@@ -397,7 +391,8 @@ void RoomTopPanelWidgetPrivate::refreshCams()
 void RoomTopPanelWidgetPrivate::refreshOwner()
 {
     ownerLabel->setText(ownerName);
-    ownerLabel->setToolTip(plainToolTip(generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName))));
+    // The button draws its tool tip as plain text: the name reads as typed, in its own isolate.
+    ownerLabel->setToolTip(generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName)));
     ownerLabel->setVisible(!ownerName.isEmpty());
 }
 

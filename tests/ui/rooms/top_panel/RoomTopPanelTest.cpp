@@ -11,6 +11,9 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/top_panel/StatusMessageToolTip.h"
 
+#include "support/OthersText.h"
+#include "support/ShownToolTip.h"
+
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
@@ -173,10 +176,25 @@ TEST_F(RoomTopPanelTest, StartsEmptyAndSettersEmitNothing)
     auto* owner = named<diduda::FlatButton>(&panel, "Room_Top_OwnerName");
     EXPECT_FALSE(owner->isHidden());
     EXPECT_EQ(owner->text(), QStringLiteral("<b>carol</b>"));
-    EXPECT_TRUE(owner->toolTip().contains(QStringLiteral("&lt;b&gt;carol")))
-        << "a nickname in a tool tip shows as typed: " << owner->toolTip().toStdString();
+    // The button draws its tip as plain text: a nickname in it shows as typed.
+    panel.show();
+    EXPECT_EQ(testsupport::shownToolTip(owner), "<b>carol</b> created and owns this chat room");
     panel.setOwnerName(QString());
     EXPECT_TRUE(owner->isHidden());
+}
+
+TEST_F(RoomTopPanelTest, TheOwnersToolTipKeepsControlsAndOverridesOutOfItsWords)
+{
+    RoomTopPanelWidget panel(false, false);
+    panel.resize(900, 53);
+    panel.show();
+    auto* owner = named<diduda::FlatButton>(&panel, "Room_Top_OwnerName");
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        panel.setOwnerName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(owner)),
+            QStringLiteral("%1 created and owns this chat room"), hostile.visible));
+    }
 }
 
 TEST_F(RoomTopPanelTest, CountsShowEveryDigit)
