@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -48,8 +51,11 @@ inline ::testing::AssertionResult shownAsOthersText(
     const QString& shown, const QString& sentence, const QString& visible, bool oneLine = false)
 {
     const QString expected = QString(sentence).replace(QLatin1String("%1"), visible);
-    const int nameFrom = sentence.indexOf(QLatin1String("%1"));
-    const int nameTo = nameFrom < 0 ? -1 : nameFrom + visible.size();
+    QVector<QPair<int, int>> names; // where the name stands in `expected`, [from, to)
+    for (int at = sentence.indexOf(QLatin1String("%1")); at >= 0; at = sentence.indexOf(QLatin1String("%1"), at + 2)) {
+        const int from = at + names.size() * (visible.size() - 2);
+        names.append({ from, from + int(visible.size()) });
+    }
     QString letters;
     QVector<char> stack; // 'E' embedding or override, 'I' isolate
     const QVector<uint> codePoints = shown.toUcs4();
@@ -92,7 +98,8 @@ inline ::testing::AssertionResult shownAsOthersText(
             break;
         }
         const int at = letters.size();
-        const bool aroundTheName = nameFrom < 0 || at < nameFrom || at >= nameTo;
+        const bool aroundTheName = std::none_of(
+            names.cbegin(), names.cend(), [at](const QPair<int, int>& name) { return at >= name.first && at < name.second; });
         if (aroundTheName && stack.contains('E'))
             return ::testing::AssertionFailure()
                 << "an override turns \"" << expected.mid(at).toStdString() << "\" in \"" << shown.toStdString() << "\"";

@@ -302,10 +302,10 @@ public:
         title->setText(title_);
         q->setWindowTitle(title_);
         if (incoming)
-            status->setText(QCoreApplication::translate("General", "%1 is calling you...").arg(userName));
+            status->setText(QCoreApplication::translate("General", "%1 is calling you...").arg(duzi::utils::displayedText(userName)));
         else
             status->setText(statusText.isEmpty()
-                    ? QCoreApplication::translate("General", "Calling %1...").arg(userName)
+                    ? QCoreApplication::translate("General", "Calling %1...").arg(duzi::utils::displayedText(userName))
                     : statusText);
     }
 };

@@ -228,8 +228,8 @@ void Listener::followingUserWentLive(
             if (!info)
                 return;
             const int id = d->manager->showNotification(
-                QCoreApplication::translate("Sliders", "%1 is LIVE").arg(nickname),
-                QCoreApplication::translate("Sliders", "In %1").arg(groupName), d->roomPicture(info->id()),
+                QCoreApplication::translate("Sliders", "%1 is LIVE").arg(duzi::utils::displayedText(nickname)),
+                QCoreApplication::translate("Sliders", "In %1").arg(duzi::utils::displayedText(groupName)), d->roomPicture(info->id()),
                 QPixmap());
             d->wentLiveSliders.insert(id, info->id());
         });

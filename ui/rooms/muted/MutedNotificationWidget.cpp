@@ -1,4 +1,5 @@
 #include "ui/rooms/muted/MutedNotificationWidget.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/muted/MutedNotificationWidget_p.h"
 
 #include "diduda/base/Translucency.h"
@@ -23,7 +24,7 @@ void MutedNotificationWidgetPrivate::setMessage()
         text = QCoreApplication::translate("RoomsBrowser", "The Admin has muted you in the %ROOMNAME%.");
     else
         return;
-    label->setText(text.replace(QStringLiteral("%ROOMNAME%"), roomName));
+    label->setText(text.replace(QStringLiteral("%ROOMNAME%"), duzi::utils::displayedText(roomName)));
 }
 
 MutedNotificationWidget::MutedNotificationWidget(QWidget* parent, MuteReason reason)
