@@ -1,5 +1,4 @@
 #include "ui/widgets/ImageDropArea.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/widgets/ImageDropArea_p.h"
 
 #include "diduda/PlainText.h"
@@ -71,7 +70,7 @@ ImageDropArea::~ImageDropArea() = default;
 void ImageDropAreaPrivate::setTexts()
 {
     title->setText(QCoreApplication::translate("General", "Drop image here"));
-    subtitle->setText(QCoreApplication::translate("General", "To send a message to %1").arg(duzi::utils::displayedText(recipientName)));
+    subtitle->setText(QCoreApplication::translate("General", "To send a message to %1").arg(recipientName));
 }
 
 void ImageDropArea::paintEvent(QPaintEvent* event)

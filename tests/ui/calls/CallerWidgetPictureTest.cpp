@@ -3,6 +3,7 @@
 
 #include "ui/calls/CallWidget.h"
 
+#include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/PixmapWidget.h"
@@ -42,6 +43,21 @@ TEST(CallerWidgetBadge, TheTipShowsTheNicknameWithoutControls)
         card.setNickname(hostile.text);
         EXPECT_TRUE(testsupport::shownAsOthersText(
             badge->toolTip(), QStringLiteral("%1 has reached achievement level 4!"), hostile.visible));
+    }
+}
+
+TEST(CallWidgetStatus, TheCallersNameShowsNoControlsAndKeepsItsOverrideInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        for (const bool incoming : { true, false }) {
+            ui::calls::CallWidget call(new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, incoming);
+            call.setUserName(hostile.text);
+            auto* status = call.findChild<diduda::PlainText*>(QStringLiteral("CallWidget_Status"));
+            ASSERT_TRUE(status);
+            EXPECT_TRUE(testsupport::shownAsOthersText(status->text(),
+                incoming ? QStringLiteral("%1 is calling you...") : QStringLiteral("Calling %1..."), hostile.visible));
+        }
     }
 }
 

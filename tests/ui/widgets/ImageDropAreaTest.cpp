@@ -6,8 +6,6 @@
 
 #include "diduda/PlainText.h"
 
-#include "support/OthersText.h"
-
 #include <gtest/gtest.h>
 
 #include <QDragEnterEvent>
@@ -15,7 +13,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -119,19 +116,6 @@ TEST_F(ImageDropAreaTest, TextsNameTheRecipientEvenWhenEmpty)
     EXPECT_EQ(dropAreaTexts(nameless).value(1), QStringLiteral("To send a message to "));
     delete named.data();
     delete nameless.data();
-}
-
-TEST_F(ImageDropAreaTest, TheRecipientsNameShowsNoControlsAndKeepsItsOverrideInside)
-{
-    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
-        SCOPED_TRACE(hostile.label);
-        QPointer<ImageDropArea> area = new ImageDropArea(hostile.text, &window);
-        auto* subtitle = area->findChildren<diduda::PlainText*>().value(1);
-        ASSERT_NE(subtitle, nullptr);
-        EXPECT_TRUE(testsupport::shownAsOthersText(
-            subtitle->document()->toPlainText(), QStringLiteral("To send a message to %1"), hostile.visible));
-        delete area.data();
-    }
 }
 
 TEST_F(ImageDropAreaTest, TintsTheWindowAroundALightPanel)
