@@ -52,7 +52,8 @@ inline ::testing::AssertionResult shownAsOthersText(
 {
     const QString expected = QString(sentence).replace(QLatin1String("%1"), visible);
     QVector<QPair<int, int>> names; // where the name stands in `expected`, [from, to)
-    for (int at = sentence.indexOf(QLatin1String("%1")); at >= 0; at = sentence.indexOf(QLatin1String("%1"), at + 2)) {
+    for (int at = sentence.indexOf(QLatin1String("%1")); at >= 0;
+         at = sentence.indexOf(QLatin1String("%1"), at + 2)) {
         const int from = at + names.size() * (visible.size() - 2);
         names.append({ from, from + int(visible.size()) });
     }
@@ -61,32 +62,39 @@ inline ::testing::AssertionResult shownAsOthersText(
     const QVector<uint> codePoints = shown.toUcs4();
     const auto lineEnds = [&]() -> ::testing::AssertionResult {
         if (stack.contains('E'))
-            return ::testing::AssertionFailure() << "an override is left open in \"" << shown.toStdString() << "\"";
+            return ::testing::AssertionFailure()
+                << "an override is left open in \"" << shown.toStdString() << "\"";
         stack.clear();
         return ::testing::AssertionSuccess();
     };
     for (const uint c : codePoints) {
         if (othersTextDetail::mustNotShow(c, oneLine))
-            return ::testing::AssertionFailure()
-                << "U+" << QString::number(c, 16).toStdString() << " shown in \"" << shown.toStdString() << "\"";
+            return ::testing::AssertionFailure() << "U+" << QString::number(c, 16).toStdString()
+                                                 << " shown in \"" << shown.toStdString() << "\"";
         switch (c) {
-        case 0x202a: case 0x202b: case 0x202d: case 0x202e:
+        case 0x202a:
+        case 0x202b:
+        case 0x202d:
+        case 0x202e:
             stack.append('E');
             continue;
         case 0x202c:
             if (!stack.isEmpty() && stack.last() == 'E')
                 stack.removeLast();
             continue;
-        case 0x2066: case 0x2067: case 0x2068:
+        case 0x2066:
+        case 0x2067:
+        case 0x2068:
             stack.append('I');
             continue;
         case 0x2069:
             if (stack.contains('I')) {
-                while (stack.takeLast() != 'I') {
-                }
+                while (stack.takeLast() != 'I') { }
             }
             continue;
-        case U'\n': case U'\r': case 0x2029: {
+        case U'\n':
+        case U'\r':
+        case 0x2029: {
             const auto ended = lineEnds();
             if (!ended)
                 return ended;
@@ -98,11 +106,11 @@ inline ::testing::AssertionResult shownAsOthersText(
             break;
         }
         const int at = letters.size();
-        const bool aroundTheName = std::none_of(
-            names.cbegin(), names.cend(), [at](const QPair<int, int>& name) { return at >= name.first && at < name.second; });
+        const bool aroundTheName = std::none_of(names.cbegin(), names.cend(),
+            [at](const QPair<int, int>& name) { return at >= name.first && at < name.second; });
         if (aroundTheName && stack.contains('E'))
-            return ::testing::AssertionFailure()
-                << "an override turns \"" << expected.mid(at).toStdString() << "\" in \"" << shown.toStdString() << "\"";
+            return ::testing::AssertionFailure() << "an override turns \"" << expected.mid(at).toStdString()
+                                                 << "\" in \"" << shown.toStdString() << "\"";
         letters.append(QString::fromUcs4(&c, 1));
     }
     const auto ended = lineEnds();

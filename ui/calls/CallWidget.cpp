@@ -302,11 +302,12 @@ public:
         title->setText(title_);
         q->setWindowTitle(title_);
         if (incoming)
-            status->setText(QCoreApplication::translate("General", "%1 is calling you...").arg(duzi::utils::displayedText(userName)));
+            status->setText(QCoreApplication::translate("General", "%1 is calling you...")
+                                .arg(duzi::utils::displayedText(userName)));
         else
-            status->setText(statusText.isEmpty()
-                    ? QCoreApplication::translate("General", "Calling %1...").arg(duzi::utils::displayedText(userName))
-                    : statusText);
+            status->setText(statusText.isEmpty() ? QCoreApplication::translate("General", "Calling %1...")
+                                                       .arg(duzi::utils::displayedText(userName))
+                                                 : statusText);
     }
 };
 

@@ -33,7 +33,8 @@ QString highlightedInfoText(const msg::HighlightedInfo& message)
 
 QString historyClearedText(const msg::HistoryCleared& message)
 {
-    const QString name = duzi::utils::displayedText(message.senderInfo ? message.senderInfo->name : QString());
+    const QString name
+        = duzi::utils::displayedText(message.senderInfo ? message.senderInfo->name : QString());
     const QLocale locale = core::localeForLanguage(core::currentLanguage());
     return QCoreApplication::translate("General", "%1 cleared history at %2")
         .arg(name, locale.toString(message.time, QLocale::ShortFormat));
@@ -83,7 +84,8 @@ QString youTubeVideoInfoText(const msg::YouTubeVideoInfo& message)
     const QString title = duzi::utils::displayedText(message.videoTitle);
     if (message.action == msg::YouTubeVideoInfo::Action::Stopped)
         return QCoreApplication::translate("General", "%1 stopped playing \"%2\"").arg(user, title);
-    return QCoreApplication::translate("General", "%1 has started YouTube: Now Playing \"%2\"").arg(user, title);
+    return QCoreApplication::translate("General", "%1 has started YouTube: Now Playing \"%2\"")
+        .arg(user, title);
 }
 
 QString whisperDirectionText(const msg::Whisper& message, int ownUserId)
@@ -91,16 +93,17 @@ QString whisperDirectionText(const msg::Whisper& message, int ownUserId)
     QString line;
     switch (message.direction) {
     case msg::Whisper::Direction::ToMe:
-        line = QCoreApplication::translate("General", "{%1} to You").arg(duzi::utils::displayedText(message.senderName));
+        line = QCoreApplication::translate("General", "{%1} to You")
+                   .arg(duzi::utils::displayedText(message.senderName));
         break;
     case msg::Whisper::Direction::FromMe:
         line = QCoreApplication::translate("General", "You to {%1}")
                    .arg(duzi::utils::displayedText(message.receiverName.value_or(QString())));
         break;
     case msg::Whisper::Direction::ToAdmins:
-        line = message.senderId == ownUserId
-            ? QCoreApplication::translate("General", "You to {Admins}")
-            : QCoreApplication::translate("General", "{%1} to Admins").arg(duzi::utils::displayedText(message.senderName));
+        line = message.senderId == ownUserId ? QCoreApplication::translate("General", "You to {Admins}")
+                                             : QCoreApplication::translate("General", "{%1} to Admins")
+                                                   .arg(duzi::utils::displayedText(message.senderName));
         break;
     }
     line.remove(QLatin1Char('{'));

@@ -4,9 +4,9 @@
 #include "ui/chatlog/MessageDocument.h"
 
 #include "core/download/DownloadManager.h"
+#include "core/image/BoundedImage.h"
 #include "duzi/base/Reply.h"
 #include "duzi/utils/TextUtils.h"
-#include "core/image/BoundedImage.h"
 
 #include <QFocusEvent>
 #include <QPixmap>

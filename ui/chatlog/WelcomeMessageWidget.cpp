@@ -26,8 +26,8 @@ void buildWelcomeTitleDocument(QTextDocument* document, const QString& title, Fo
     resetDocument(document, scale);
     // The title is the room's name: never links or markup.
     // One line as others' text is shown: line breaks would turn into spaces anyway.
-    insertPlainText(
-        document, duzi::utils::displayedLine(title).simplified(), ui::chatlog::WelcomeTitle, colors::dark(), scale);
+    insertPlainText(document, duzi::utils::displayedLine(title).simplified(), ui::chatlog::WelcomeTitle,
+        colors::dark(), scale);
     insertEmojiImages(document);
 }
 

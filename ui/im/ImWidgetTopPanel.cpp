@@ -186,7 +186,8 @@ void ImWidgetTopPanelPrivate::setPictureToolTip()
 {
     picture->setToolTip(displayName.isEmpty()
             ? QString()
-            : QCoreApplication::translate("General", "View %1's profile and pictures").arg(duzi::utils::displayedText(displayName)));
+            : QCoreApplication::translate("General", "View %1's profile and pictures")
+                  .arg(duzi::utils::displayedText(displayName)));
 }
 
 void ImWidgetTopPanelPrivate::relayoutNameLine()

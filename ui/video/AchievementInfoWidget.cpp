@@ -25,7 +25,8 @@ class AchievementInfoWidget::Impl : public QObject
 public:
     static QString giftLine(const core::gifts::UserToUserGift& gift)
     {
-        return QCoreApplication::translate("Gifts", "%1 from %2").arg(duzi::utils::displayedText(gift.giftName), duzi::utils::displayedText(gift.senderUsername));
+        return QCoreApplication::translate("Gifts", "%1 from %2")
+            .arg(duzi::utils::displayedText(gift.giftName), duzi::utils::displayedText(gift.senderUsername));
     }
 
     QSharedPointer<core::rooms::Session> session() const

@@ -85,8 +85,8 @@ CommonVideoOverlayWidget::CommonVideoOverlayWidget(const Options& options)
     d->giftButton = optionalOverlayButton(
         options.showGift, createSendGiftButton, this, &CommonVideoOverlayWidget::giftButtonClicked);
     if (d->giftButton) {
-        d->giftButton->setToolTip(
-            QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(duzi::utils::displayedText(options.userName)));
+        d->giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift")
+                                      .arg(duzi::utils::displayedText(options.userName)));
     }
     d->nextButton = optionalOverlayButton(
         options.showNext, createNextVideoButton, this, &CommonVideoOverlayWidget::nextButtonClicked);

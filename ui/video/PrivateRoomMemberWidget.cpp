@@ -321,7 +321,8 @@ PrivateMemberVideoOverlay::PrivateMemberVideoOverlay(const PrivateMemberOverlayO
         d->profileButton = connectButton(overlay::createProfileButton(this), &Overlay::profileButtonClicked);
     if (options.showGiftButton) {
         d->giftButton = connectButton(overlay::createSmallGiftButton(this), &Overlay::giftButtonClicked);
-        d->giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(duzi::utils::displayedText(options.name)));
+        d->giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift")
+                                      .arg(duzi::utils::displayedText(options.name)));
     }
     auto* topRow = new QHBoxLayout();
     topRow->setSpacing(0);

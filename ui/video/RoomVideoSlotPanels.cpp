@@ -173,7 +173,8 @@ QString CamIsAlreadySharedWidget::labelText() const
 
 void CamIsAlreadySharedWidget::retranslate()
 {
-    label_->setText(slotPanelText("Your cam is already shared in %1").arg(duzi::utils::displayedText(roomName_)));
+    label_->setText(
+        slotPanelText("Your cam is already shared in %1").arg(duzi::utils::displayedText(roomName_)));
 }
 
 void CamIsAlreadySharedWidget::changeEvent(QEvent* event)

@@ -174,7 +174,8 @@ void BlurredVideoOverlayWidget::resizeEvent(QResizeEvent* event)
 
 PresenterVideoOverlayWidget::PresenterVideoOverlayWidget(const PresenterVideoOverlayOptions& options)
 {
-    auto* gift = overlayButton(this, overlayText("Send %1 a Virtual Gift").arg(duzi::utils::displayedText(options.presenterName)),
+    auto* gift = overlayButton(this,
+        overlayText("Send %1 a Virtual Gift").arg(duzi::utils::displayedText(options.presenterName)),
         QColor(QStringLiteral("#54B7FE")));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(helpers::dpiScaledY(10));

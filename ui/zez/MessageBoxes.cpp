@@ -99,8 +99,8 @@ duzi::base::Reply<bool>* confirmReportContent(QWidget* parent)
 
 duzi::base::Reply<bool>* confirmIgnoreUser(const QString& name, QWidget* parent)
 {
-    BoxTexts texts { tr(kGeneral, "Ignore %1?").arg(duzi::utils::displayedText(name)), tr(kGeneral, "Ignoring this user will:"),
-        tr(kGeneral, "Cancel"), tr(kGeneral, "Ignore") };
+    BoxTexts texts { tr(kGeneral, "Ignore %1?").arg(duzi::utils::displayedText(name)),
+        tr(kGeneral, "Ignoring this user will:"), tr(kGeneral, "Cancel"), tr(kGeneral, "Ignore") };
     texts.points = QStringList { tr(kGeneral, "Hide their messages in public rooms"),
         tr(kGeneral, "Mute their microphone") };
     texts.note = tr(kGeneral, "They won’t be notified.");
@@ -143,7 +143,8 @@ duzi::base::Reply<ClearChatHistoryAction>* confirmClearChatHistory(
         tr("InstantMessage", "This will clear your history. This cannot be undone."), tr(kGeneral, "Cancel"),
         tr("InstantMessage", "Clear Chat History") };
     if (offerBoth)
-        texts.checkBoxText = tr("InstantMessage", "Also clear for %1").arg(duzi::utils::displayedText(nickname));
+        texts.checkBoxText
+            = tr("InstantMessage", "Also clear for %1").arg(duzi::utils::displayedText(nickname));
     ConfirmationMessageBox* box = openBoxOfKind(QStringLiteral("clearChatHistoryWithZul"), texts);
     // The box is gone (deleted later) by the time its reply completes: the tick is read at the answer.
     auto checked = std::make_shared<bool>(false);
@@ -308,7 +309,8 @@ duzi::base::Reply<bool>* askUnblockConfirmation(const QString& nickname, QWidget
         = zez::tr("ContactList", "This will unblock %1 and they will now be able to contact you.")
               .arg(duzi::utils::displayedText(nickname))
         + QStringLiteral("\n\n")
-        + zez::tr("ContactList", "Are you sure you want to unblock %1?").arg(duzi::utils::displayedText(nickname));
+        + zez::tr("ContactList", "Are you sure you want to unblock %1?")
+              .arg(duzi::utils::displayedText(nickname));
     return zez::askWithBox(QStringLiteral("unblock"),
         { zez::tr("ContactList", "Unblock Confirmation"), text, zez::tr(zez::kGeneral, "Cancel"),
             zez::tr("ContactList", "Unblock") },
@@ -322,7 +324,8 @@ duzi::base::Reply<bool>* askRemoveZulConfirmation(const QString& nickname, QWidg
                              "depending on your privacy settings.")
                              .arg(duzi::utils::displayedText(nickname))
         + QStringLiteral("\n\n")
-        + zez::tr("ContactList", "Are you sure you want to remove %1?").arg(duzi::utils::displayedText(nickname));
+        + zez::tr("ContactList", "Are you sure you want to remove %1?")
+              .arg(duzi::utils::displayedText(nickname));
     return zez::askWithBox(QStringLiteral("removeZul"),
         { zez::tr("ContactList", "Remove Zul Confirmation"), text, zez::tr(zez::kGeneral, "Cancel"),
             zez::tr("ContactList", "Remove") },

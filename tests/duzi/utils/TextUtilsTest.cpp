@@ -192,9 +192,10 @@ TEST_P(DisplayedLine, KeepsOneLineWithoutControls)
 
 INSTANTIATE_TEST_SUITE_P(Texts, DisplayedLine,
     ::testing::Values(DisplayedCase { "plain", QStringLiteral("Lounge"), QStringLiteral("Lounge") },
-        DisplayedCase { "line breaks and tabs become spaces",
-            QString::fromUtf16(u"a\nb\rc\td\u2028e\u2029f"), QStringLiteral("a b c d e f") },
-        DisplayedCase { "controls dropped", QString::fromUtf16(u"a\u0007b\uffff\u0085"), QStringLiteral("ab") },
+        DisplayedCase { "line breaks and tabs become spaces", QString::fromUtf16(u"a\nb\rc\td\u2028e\u2029f"),
+            QStringLiteral("a b c d e f") },
+        DisplayedCase {
+            "controls dropped", QString::fromUtf16(u"a\u0007b\uffff\u0085"), QStringLiteral("ab") },
         DisplayedCase { "one isolate over the whole line", QString::fromUtf16(u"\u202eevil\nnext"),
             QStringLiteral("<FSI><RLO>evil next<PDI>") }),
     testsupport::rowNamedBy(&DisplayedCase::label));

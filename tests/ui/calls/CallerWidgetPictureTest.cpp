@@ -51,12 +51,14 @@ TEST(CallWidgetStatus, TheCallersNameShowsNoControlsAndKeepsItsOverrideInside)
     for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
         SCOPED_TRACE(hostile.label);
         for (const bool incoming : { true, false }) {
-            ui::calls::CallWidget call(new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, incoming);
+            ui::calls::CallWidget call(
+                new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, incoming);
             call.setUserName(hostile.text);
             auto* status = call.findChild<diduda::PlainText*>(QStringLiteral("CallWidget_Status"));
             ASSERT_TRUE(status);
             EXPECT_TRUE(testsupport::shownAsOthersText(status->text(),
-                incoming ? QStringLiteral("%1 is calling you...") : QStringLiteral("Calling %1..."), hostile.visible));
+                incoming ? QStringLiteral("%1 is calling you...") : QStringLiteral("Calling %1..."),
+                hostile.visible));
         }
     }
 }

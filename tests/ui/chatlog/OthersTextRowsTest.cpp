@@ -88,8 +88,8 @@ TEST(OthersTextRows, TheWelcomeRowShowsTheRoomsTextsWithoutControls)
         auto* d = ui::chatlog::WelcomeMessageWidgetPrivate::get(&row);
         EXPECT_TRUE(testsupport::shownAsOthersText(
             shownDocumentText(d->titleLabel->document()), QStringLiteral("%1"), hostile.visible));
-        EXPECT_TRUE(testsupport::shownAsOthersText(shownDocumentText(d->textLabel->document()),
-            QStringLiteral("%1\nGrab a seat"), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            shownDocumentText(d->textLabel->document()), QStringLiteral("%1\nGrab a seat"), hostile.visible));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "support/OthersText.h"
 #include "support/ShownToolTip.h"
 
-
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "core/im/SessionInterface.h"
 #include "diduda/LineEdit.h"
 #include "diduda/TextEdit.h"
-#include "support/ShellServices.h"
 #include "support/OthersText.h"
+#include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "ui/im/ImAdminConsoleWidget.h"
 

@@ -228,12 +228,14 @@ TEST(ImPlainNames, MenuEntriesKeepControlsAndOverridesInTheName)
         QWidget parent;
         parent.show();
         menu.show(options, QPoint(600, 100), &parent);
-        const QStringList sentences = { QStringLiteral("Clear history"), QStringLiteral("Block %1"),
-            QStringLiteral("Report %1") };
+        const QStringList sentences
+            = { QStringLiteral("Clear history"), QStringLiteral("Block %1"), QStringLiteral("Report %1") };
         ASSERT_EQ(actionTexts.size(), sentences.size()) << actionTexts.join(QLatin1Char('|')).toStdString();
         for (int i = 1; i < sentences.size(); ++i) {
-            EXPECT_TRUE(testsupport::shownAsOthersText(actionTexts.at(i), sentences.at(i), hostile.visible, true));
-            EXPECT_TRUE(testsupport::shownAsOthersText(shownTexts.at(i), sentences.at(i), hostile.visible, true));
+            EXPECT_TRUE(
+                testsupport::shownAsOthersText(actionTexts.at(i), sentences.at(i), hostile.visible, true));
+            EXPECT_TRUE(
+                testsupport::shownAsOthersText(shownTexts.at(i), sentences.at(i), hostile.visible, true));
         }
     }
 }

@@ -139,15 +139,17 @@ TEST(WelcomeCards, ThePeersNameShowsNoControlsAndKeepsItsOverrideInside)
         open.setPeerName(hostile.text);
         EXPECT_TRUE(testsupport::shownAsOthersText(
             welcomeText(&open, "WelcomeToNonPrivateUserWidget_Text")->document()->toPlainText(),
-            QStringLiteral("This is the start of your IM with %1. IMs are private between the two of you. Why "
-                           "not start this friendship by sending %1 a Virtual Gift."),
+            QStringLiteral(
+                "This is the start of your IM with %1. IMs are private between the two of you. Why "
+                "not start this friendship by sending %1 a Virtual Gift."),
             hostile.visible));
         ui::im::WelcomeToPrivateUserWidget closed;
         closed.setPeerName(hostile.text);
         EXPECT_TRUE(testsupport::shownAsOthersText(
             welcomeText(&closed, "WelcomeToPrivateUserWidget_Text")->document()->toPlainText(),
-            QStringLiteral("%1 is only accepting messages from members on their Zul List. Let %1 know you would "
-                           "like to chat by sending them a Virtual Gift."),
+            QStringLiteral(
+                "%1 is only accepting messages from members on their Zul List. Let %1 know you would "
+                "like to chat by sending them a Virtual Gift."),
             hostile.visible));
     }
 }

@@ -6,17 +6,17 @@
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 
 #include "core/Core.h"
+#include "core/gifts/GiftRecords.h"
 #include "core/rooms/Session.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
-#include "duzi/display/DisplayScale.h"
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/OthersText.h"
 #include "support/Shots.h"
-#include "core/gifts/GiftRecords.h"
 #include "support/TestRoomsManager.h"
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
@@ -230,7 +230,8 @@ TEST(VideoOverlays, TheGiftTipShowsTheMembersNameWithoutControls)
             if (button->toolTip().contains(QStringLiteral("Virtual Gift")))
                 tips << button->toolTip();
         ASSERT_EQ(tips.size(), 1);
-        EXPECT_TRUE(testsupport::shownAsOthersText(tips.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            tips.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
     }
 }
 

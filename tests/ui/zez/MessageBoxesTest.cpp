@@ -210,7 +210,8 @@ TEST_F(MessageBoxesTest, NamesInQuestionsShowNoControlsAndKeepOverridesInside)
             QStringLiteral("This will remove all chat messages from %1 in this room. This action cannot be "
                            "undone. Do you want to proceed?"),
             hostile.visible));
-        QTest::mouseClick(box->findChild<diduda::FlatButton*>("ConfirmationMessageBox_RejectButton"), Qt::LeftButton);
+        QTest::mouseClick(
+            box->findChild<diduda::FlatButton*>("ConfirmationMessageBox_RejectButton"), Qt::LeftButton);
         settle();
         ASSERT_EQ(onlyBox(), nullptr);
     }

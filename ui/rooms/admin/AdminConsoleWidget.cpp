@@ -38,7 +38,8 @@ public:
 
     void retitle()
     {
-        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1").arg(duzi::utils::displayedLine(roomName)));
+        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1")
+                              .arg(duzi::utils::displayedLine(roomName)));
     }
 
     void applyPresentationMode()

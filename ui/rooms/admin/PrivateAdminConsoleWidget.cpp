@@ -123,7 +123,8 @@ public:
 
     void retranslate()
     {
-        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1").arg(duzi::utils::displayedLine(roomName)));
+        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1")
+                              .arg(duzi::utils::displayedLine(roomName)));
         fields->requirePasswordCheckBox()->setText(privateConsoleBrowserText("Require a password"));
         fields->passwordEdit()->setPlaceholderText(privateConsoleBrowserText("Password"));
         // Underlined by its font, so the text stays plain.

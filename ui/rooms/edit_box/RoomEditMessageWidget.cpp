@@ -435,7 +435,8 @@ void RoomEditMessageWidget::startWhisperTo(int userId, const QString& nickname)
 {
     d->whisperTarget = userId;
     d->enterWhisperMode();
-    d->whisperLabel->setText(QCoreApplication::translate("General", "/whisper to %1:").arg(duzi::utils::displayedText(nickname)));
+    d->whisperLabel->setText(
+        QCoreApplication::translate("General", "/whisper to %1:").arg(duzi::utils::displayedText(nickname)));
     d->whisperLabel->show();
     d->updateHeight();
 }

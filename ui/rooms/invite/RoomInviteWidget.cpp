@@ -65,7 +65,8 @@ void RoomInviteWidgetPrivate::updateDescription()
     const QString name = duzi::utils::displayedText(roomName);
     QString text = pattern.arg(name);
     if (metrics.horizontalAdvance(text) > 3 * dpiScaledX(326))
-        text = pattern.arg(duzi::utils::displayedText(metrics.elidedText(roomName, Qt::ElideRight, dpiScaledX(100))));
+        text = pattern.arg(
+            duzi::utils::displayedText(metrics.elidedText(roomName, Qt::ElideRight, dpiScaledX(100))));
     description->setText(text);
 }
 

@@ -170,7 +170,8 @@ void MemberContentWidgetPrivate::applyTexts()
                 : QString());
     if (ignoredIcon && !displayName.isEmpty())
         ignoredIcon->setToolTip(
-            memberText("You have ignored %1 and will not see any of their text or hear their audio").arg(name));
+            memberText("You have ignored %1 and will not see any of their text or hear their audio")
+                .arg(name));
     switch (camButton->variant()) {
     case MemberContentWidget::Available:
         camButton->setToolTip(memberText("Click to view Webcam"));

@@ -392,7 +392,8 @@ void RoomTopPanelWidgetPrivate::refreshOwner()
 {
     ownerLabel->setText(ownerName);
     // The button draws its tool tip as plain text: the name reads as typed, in its own isolate.
-    ownerLabel->setToolTip(generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName)));
+    ownerLabel->setToolTip(
+        generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName)));
     ownerLabel->setVisible(!ownerName.isEmpty());
 }
 

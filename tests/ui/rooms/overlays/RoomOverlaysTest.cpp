@@ -117,13 +117,13 @@ TEST(RoomOverlayTitlesOfOthersText, NamesShowNoControlsAndKeepOverridesInside)
         RoomBannedOverlayWidget banned;
         banned.setRoomName(hostile.text);
         banned.setAdminUsername(QStringLiteral("bob"));
-        EXPECT_TRUE(testsupport::shownAsOthersText(
-            overlayTitleText(&banned), QStringLiteral("You have been banned from %1 by bob."), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(overlayTitleText(&banned),
+            QStringLiteral("You have been banned from %1 by bob."), hostile.visible));
         RoomBouncedOverlayWidget bounced;
         bounced.setRoomName(QStringLiteral("Lounge"));
         bounced.setAdminUsername(hostile.text);
-        EXPECT_TRUE(testsupport::shownAsOthersText(
-            overlayTitleText(&bounced), QStringLiteral("You have been bounced from Lounge by %1."), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(overlayTitleText(&bounced),
+            QStringLiteral("You have been bounced from Lounge by %1."), hostile.visible));
     }
 }
 

@@ -287,9 +287,11 @@ TEST(RoomTilesInputTest, ACutNamesToolTipShowsNoControls)
         row.setName(hostile.text + tail);
         tileName(row)->resize(60, tileName(row)->height());
         ASSERT_FALSE(tileName(row)->toolTip().isEmpty());
-        EXPECT_TRUE(testsupport::shownAsOthersText(tileName(row)->toolTip(), QStringLiteral("%1"), hostile.visible + tail));
-        EXPECT_TRUE(testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(tileName(row))),
-            QStringLiteral("%1"), hostile.visible + tail));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            tileName(row)->toolTip(), QStringLiteral("%1"), hostile.visible + tail));
+        EXPECT_TRUE(
+            testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(tileName(row))),
+                QStringLiteral("%1"), hostile.visible + tail));
     }
 }
 

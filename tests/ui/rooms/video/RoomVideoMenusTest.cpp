@@ -6,15 +6,15 @@
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Member.h"
 #include "core/rooms/Session.h"
+#include "diduda/PlainText.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/OthersText.h"
 #include "support/Shots.h"
-#include "diduda/PlainText.h"
-#include "ui/widgets/AchievementWidget.h"
 #include "support/TestRoomsManager.h"
 #include "ui/rooms/presenter/SelectMemberMenuParts.h"
 #include "ui/rooms/presenter/SelectMemberMenuWidget.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
+#include "ui/widgets/AchievementWidget.h"
 
 #include <gtest/gtest.h>
 
