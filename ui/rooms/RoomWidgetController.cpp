@@ -15,19 +15,21 @@
 #include "core/rooms/TalkingWhileMutedPolicy.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
+#include "core/youtube/YouTubeManager.h"
+#include "duzi/utils/TextUtils.h"
+#include "ui/web/WebView.h"
+#include "ui/web/YoutubeWidgetController.h"
 #include "core/video/PresenterVideoModel.h"
 #include "core/video/RoomVideoRepository.h"
-#include "core/youtube/YouTubeManager.h"
+#include "ui/zez/ZezInfoMessage.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "domain/settings/SettingsRepository.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/report/WidgetController.h"
 #include "ui/rooms/CoachPopupInfoRoomWidget.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -55,19 +57,17 @@
 #include "ui/rooms/presenter/PresenterInfoWidgetController.h"
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/qos/RoomQosUnits.h"
-#include "ui/rooms/share/LinkSharingDialogController.h"
-#include "ui/rooms/tooltips/InfoTooltipController.h"
-#include "ui/rooms/top_panel/RoomTopPanelController.h"
-#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
 #include "ui/video/VideoRestrictionsUpsellController.h"
 #include "ui/video/VideoRestrictionsUpsellWidget.h"
-#include "ui/web/WebView.h"
-#include "ui/web/YoutubeWidgetController.h"
+#include "ui/rooms/share/LinkSharingDialogController.h"
+#include "ui/rooms/tooltips/InfoTooltipController.h"
+#include "ui/rooms/top_panel/RoomTopPanelController.h"
+#include "ui/report/WidgetController.h"
+#include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
-#include "ui/zez/ZezInfoMessage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -114,7 +114,8 @@ void RoomWidgetControllerPrivate::updateWindowTitle()
         return;
     const auto info = session ? session->info() : nullptr;
     const bool joined = session && session->isFullyJoined() && info;
-    docking->container()->setWindowTitle(joined ? duzi::utils::displayedLine(info->name()) : productName());
+    docking->container()->setWindowTitle(
+        joined ? duzi::utils::displayedLine(info->name()) : productName());
 }
 
 void RoomWidgetControllerPrivate::onDetachedContainerCreated()
