@@ -114,8 +114,7 @@ void RoomWidgetControllerPrivate::updateWindowTitle()
         return;
     const auto info = session ? session->info() : nullptr;
     const bool joined = session && session->isFullyJoined() && info;
-    docking->container()->setWindowTitle(
-        joined ? duzi::utils::displayedLine(info->name()) : productName());
+    docking->container()->setWindowTitle(joined ? duzi::utils::displayedLine(info->name()) : productName());
 }
 
 void RoomWidgetControllerPrivate::onDetachedContainerCreated()
