@@ -106,6 +106,24 @@ DisplayedLineEdits displayedLineEdits(const QString& text, int from, int to)
     return edits;
 }
 
+QString withoutHiddenCharacters(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        uint codePoint = text.at(i).unicode();
+        int length = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            length = 2;
+        }
+        if (!isHiddenFromDisplay(codePoint))
+            kept.append(text.midRef(i, length));
+        i += length - 1;
+    }
+    return kept;
+}
+
 QChar lineIsolateMark()
 {
     return QChar(firstStrongIsolate);

@@ -23,6 +23,10 @@ bool isUuidText(const QString& text);
 // draw as boxes (or ring the terminal of whoever copies them) and carry nothing a reader needs.
 bool isHiddenFromDisplay(char32_t codePoint);
 
+// Text from other people with only the characters above dropped, for text that is still to be
+// escaped, parsed for links or read as markup, where an added isolate mark could join a link.
+QString withoutHiddenCharacters(const QString& text);
+
 // Text from other people as it is shown: the characters above dropped, stray pop-directional-isolate
 // marks dropped and open isolates closed, and each line that holds right-to-left letters or direction
 // marks wrapped in its own first-strong isolate, so a direction override in a message, name or status

@@ -44,7 +44,7 @@ inline bool mustNotShow(char32_t c, bool oneLine)
 } // namespace othersTextDetail
 
 // True when `shown` reads as `sentence` with %1 replaced by `visible` once the invisible format
-// characters are left out, holds no character that draws as a box (nor a line break or tab where
+// characters and the marks of pictures are left out, holds no character that draws as a box (nor a line break or tab where
 // `oneLine`), leaves no embedding or override open at the end of a line, and lets no override
 // reach the sentence's own words around the name.
 inline ::testing::AssertionResult shownAsOthersText(
@@ -101,7 +101,8 @@ inline ::testing::AssertionResult shownAsOthersText(
             break;
         }
         default:
-            if (QChar::category(c) == QChar::Other_Format)
+            // Format characters draw nothing; an object mark stands for a picture (emoji, icons).
+            if (QChar::category(c) == QChar::Other_Format || c == QChar::ObjectReplacementCharacter)
                 continue;
             break;
         }

@@ -1,8 +1,8 @@
 #include "ui/chatlog/GiftMessageWidget.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/GiftMessageWidget_p.h"
 
 #include "diduda/Separator.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"

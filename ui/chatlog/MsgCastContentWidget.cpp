@@ -176,20 +176,7 @@ void MsgCastContentWidget::setHtml(const QString& html)
     // A cast's text is the service's: shown without controls, an override kept in its own line.
     // The controls go before parsing, where some would already have become spaces or line breaks;
     // markup carries none.
-    QString shown;
-    shown.reserve(html.size());
-    for (int i = 0; i < html.size(); ++i) {
-        uint codePoint = html.at(i).unicode();
-        int length = 1;
-        if (html.at(i).isHighSurrogate() && i + 1 < html.size() && html.at(i + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(html.at(i), html.at(i + 1));
-            length = 2;
-        }
-        if (!duzi::utils::isHiddenFromDisplay(codePoint))
-            shown.append(html.midRef(i, length));
-        i += length - 1;
-    }
-    QTextEdit::setHtml(shown);
+    QTextEdit::setHtml(duzi::utils::withoutHiddenCharacters(html));
     sealOthersText(document());
     d->colourLinks(document()->rootFrame());
 }

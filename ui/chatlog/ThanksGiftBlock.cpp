@@ -1,7 +1,7 @@
 #include "ui/chatlog/ThanksGiftBlock.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/ThanksGiftBlock_p.h"
 
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"

@@ -1,8 +1,8 @@
 #include "ui/chatlog/WelcomeMessageWidget.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/WelcomeMessageWidget_p.h"
 
 #include "diduda/Separator.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"

@@ -1,5 +1,4 @@
 #include "ui/im/ImAdminConsoleWidgetController.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImAdminConsoleWidgetController_p.h"
 
 #include "core/Core.h"
@@ -11,6 +10,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/im/DetachedImGeometry.h"

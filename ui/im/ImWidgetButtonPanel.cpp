@@ -1,9 +1,9 @@
 #include "ui/im/ImWidgetButtonPanel.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImWidgetButtonPanel_p.h"
 
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/IconedButton.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>

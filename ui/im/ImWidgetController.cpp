@@ -1,5 +1,4 @@
 #include "ui/im/ImWidgetController.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImWidgetController_p.h"
 
 #include "core/Core.h"
@@ -15,6 +14,7 @@
 #include "core/session/SessionState.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/im/DetachedImGeometry.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/image/ChatlogImageGateway.h"

@@ -1,10 +1,10 @@
 #include "ui/im/ImWidgetTopPanel.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/im/ImWidgetTopPanel_p.h"
 
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/im/ImWidgetButtonPanel.h"
 #include "ui/style/SkinManager.h"

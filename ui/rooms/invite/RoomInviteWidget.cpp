@@ -1,5 +1,4 @@
 #include "ui/rooms/invite/RoomInviteWidget.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/invite/RoomInviteWidget_p.h"
 
 #include "core/IZul.h"
@@ -9,6 +8,7 @@
 #include "diduda/base/ScreenArea.h"
 #include "diduda/Separator.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/invite/InviteList.h"
 #include "ui/style/Presets.h"

@@ -1,5 +1,4 @@
 #include "ui/rooms/member_list/MemberContentWidget.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/member_list/MemberContentWidget_p.h"
 
 #include "diduda/FlatButton.h"
@@ -10,6 +9,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"

@@ -1,9 +1,9 @@
 #include "ui/rooms/muted/MutedNotificationWidget.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/muted/MutedNotificationWidget_p.h"
 
 #include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>

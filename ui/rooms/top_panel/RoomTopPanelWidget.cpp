@@ -1,5 +1,4 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
-#include "duzi/utils/TextUtils.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget_p.h"
 
 #include "core/helpers/TextHelpers.h"
@@ -13,6 +12,7 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/Replacer.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/devices/ToggleDeviceButton.h"
 #include "ui/rooms/top_panel/RoomHeaderLayout.h"
@@ -519,7 +519,9 @@ void RoomTopPanelWidget::setOwnerName(const QString& name)
 void RoomTopPanelWidget::setStatusMessage(const QString& text)
 {
     d->statusMessage = text;
-    const QString simplified = text.simplified();
+    // The room's status is others' text; the line is all of the label, so its controls go and
+    // its marks stay as they are (an added isolate mark could join a link).
+    const QString simplified = duzi::utils::withoutHiddenCharacters(text).simplified();
     d->statusIcon->setVisible(!simplified.isEmpty());
 
     const int h = QFontMetrics(d->statusLabel->font()).height();

@@ -334,6 +334,27 @@ TEST_F(RoomTopPanelTest, PrivateRoomShowsTheBadgeAndNeverTheStatusLine)
         EXPECT_NE(button->text(), QStringLiteral("Private Room"));
 }
 
+// The room's status fills the line and its hover pop-up on its own: no control characters shown.
+// Its direction marks stay as they are (it is all of the line), so only the rows without one.
+TEST_F(RoomTopPanelTest, StatusLineAndItsPopUpShowNoControls)
+{
+    RoomTopPanelWidget panel(false, false);
+    auto* status = panel.findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        if (hostile.text.contains(QChar(0x202e)))
+            continue;
+        SCOPED_TRACE(hostile.label);
+        panel.setStatusMessage(hostile.text + QStringLiteral(" is our status"));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            testsupport::shownLabelText(status), QStringLiteral("%1 is our status"), hostile.visible));
+        StatusMessageToolTip tip(&panel);
+        tip.setText(hostile.text + QStringLiteral("\nsecond line"));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            tip.content()->label()->document()->toPlainText(), QStringLiteral("%1\nsecond line"), hostile.visible));
+    }
+}
+
 TEST_F(RoomTopPanelTest, StatusLineIsEscapedSimplifiedAndLinked)
 {
     RoomTopPanelWidget panel(false, false);
@@ -342,7 +363,7 @@ TEST_F(RoomTopPanelTest, StatusLineIsEscapedSimplifiedAndLinked)
     panel.setStatusMessage(QStringLiteral("<b>bold</b>\nsee   www.example.com"));
     const QString html = status->text();
     EXPECT_TRUE(html.startsWith(QStringLiteral("<style> p { white-space: pre-wrap; } </style><p>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; see www.example.com"))
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; is our status"))
         || html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; see <img")))
         << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
