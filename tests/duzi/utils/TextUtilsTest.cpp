@@ -181,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayedText,
             QString::fromUtf16(u"\U0001F600") }),
     testsupport::rowNamedBy(&DisplayedCase::label));
 
+// Text still to be escaped or parsed: only the hidden characters go; direction marks, line
+// breaks and characters outside the basic plane stay as they are.
+TEST(HiddenCharacters, OnlyTheyAreDropped)
+{
+    EXPECT_EQ(markedText(withoutHiddenCharacters(QString::fromUtf16(u"a\u0007\u202eb\u0085\nc\uffff\U0001F600\tx")))
+                  .toStdString(),
+        markedText(QString::fromUtf16(u"a\u202eb\nc\U0001F600\tx")).toStdString());
+}
+
 class DisplayedLine : public ::testing::TestWithParam<DisplayedCase>
 {
 };
