@@ -1,12 +1,11 @@
 #include "ui/chatlog/MsgCastContentWidget.h"
 #include "ui/chatlog/MsgCastContentWidget_p.h"
 
-#include "ui/chatlog/MessageDocument.h"
-
 #include "core/download/DownloadManager.h"
-#include "core/image/BoundedImage.h"
 #include "duzi/base/Reply.h"
+#include "core/image/BoundedImage.h"
 #include "duzi/utils/TextUtils.h"
+#include "ui/chatlog/MessageDocument.h"
 
 #include <QFocusEvent>
 #include <QPixmap>
