@@ -20,6 +20,7 @@
 #include "support/TestRoomsManager.h"
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
+#include "ui/video/VideoOverlays.h"
 #include "ui/widgets/AchievementWidget.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,37 @@ TEST_F(RoomVideoSlotWidgetsTest, ABlurredCommonTileKeepsItsOverlayWithoutTheMous
     viewer->setBlurred(false);
     EXPECT_EQ(tile.overlay(), nullptr) << "the blur ended and nobody hovers";
     EXPECT_EQ(overlaysMade, 1);
+}
+
+// The room's name on the own tile and the presenter's name on the gift button: no controls, an
+// override kept inside the name.
+TEST_F(RoomVideoSlotWidgetsTest, NamesOnTilesAndOverlaysKeepTheirOverrideInside)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(1);
+    SelfRoomVideoSlotWidget tile(slot, 1, countingFactory(), true);
+    tile.resize(188, 141);
+    tile.show();
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        tile.setCamIsAlreadyShared(hostile.text);
+        QStringList texts;
+        for (auto* label : tile.findChildren<diduda::PlainText*>())
+            if (label->isVisibleTo(&tile) && label->text().contains(QStringLiteral("already shared")))
+                texts << label->text();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            texts.first(), QStringLiteral("Your cam is already shared in %1"), hostile.visible));
+
+        ui::video::PresenterVideoOverlayOptions options;
+        options.presenterName = hostile.text;
+        ui::video::PresenterVideoOverlayWidget overlay(options);
+        QStringList gifts;
+        for (auto* button : overlay.findChildren<diduda::FlatButton*>())
+            if (button->text().contains(QStringLiteral("Virtual Gift")))
+                gifts << button->text();
+        ASSERT_EQ(gifts.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(gifts.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
+    }
 }
 
 TEST_F(RoomVideoSlotWidgetsTest, OwnTileSwapsItsPillForTheOverlayWhileHovered)
