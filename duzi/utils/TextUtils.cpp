@@ -29,7 +29,7 @@ bool isHiddenFromDisplay(char32_t codePoint)
 {
     if (codePoint < 0x20)
         return codePoint != U'\t' && codePoint != U'\n' && codePoint != U'\r';
-    if (codePoint == 0x7f)
+    if (codePoint >= 0x7f && codePoint <= 0x9f)
         return true;
     return (codePoint >= 0xfdd0 && codePoint <= 0xfdef) || (codePoint & 0xfffe) == 0xfffe;
 }
@@ -106,6 +106,24 @@ DisplayedLineEdits displayedLineEdits(const QString& text, int from, int to)
     return edits;
 }
 
+QString withoutHiddenCharacters(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        uint codePoint = text.at(i).unicode();
+        int length = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            length = 2;
+        }
+        if (!isHiddenFromDisplay(codePoint))
+            kept.append(text.midRef(i, length));
+        i += length - 1;
+    }
+    return kept;
+}
+
 QChar lineIsolateMark()
 {
     return QChar(firstStrongIsolate);
@@ -140,6 +158,16 @@ QString displayedText(const QString& text)
         lineStart = i + 1;
     }
     return shown;
+}
+
+QString displayedLine(const QString& text)
+{
+    QString line = text;
+    for (QChar& unit : line) {
+        if (endsLine(unit.unicode()) || unit == QLatin1Char('\t'))
+            unit = QLatin1Char(' ');
+    }
+    return displayedText(line);
 }
 
 } // namespace duzi::utils

@@ -19,9 +19,13 @@ QString newUuidText();
 bool isUuidText(const QString& text);
 
 // True for a code point that text from other people may not put on the screen: C0 controls other
-// than tab, line feed and carriage return, DEL, and the Unicode noncharacters. They draw as boxes
-// (or ring the terminal of whoever copies them) and carry nothing a reader needs.
+// than tab, line feed and carriage return, DEL, the C1 controls and the Unicode noncharacters. They
+// draw as boxes (or ring the terminal of whoever copies them) and carry nothing a reader needs.
 bool isHiddenFromDisplay(char32_t codePoint);
+
+// Text from other people with only the characters above dropped, for text that is still to be
+// escaped, parsed for links or read as markup, where an added isolate mark could join a link.
+QString withoutHiddenCharacters(const QString& text);
 
 // Text from other people as it is shown: the characters above dropped, stray pop-directional-isolate
 // marks dropped and open isolates closed, and each line that holds right-to-left letters or direction
@@ -29,6 +33,11 @@ bool isHiddenFromDisplay(char32_t codePoint);
 // reverses only that text and never the name, time or label drawn next to it. Other lines look the
 // same isolated or not and are kept as they are.
 QString displayedText(const QString& text);
+
+// The same for a place that shows one line drawn by the toolkit or the window manager (window
+// titles, menu rows): line breaks and tabs, which draw there as boxes or split the row, become
+// spaces, and the line is then shown as displayedText shows it.
+QString displayedLine(const QString& text);
 
 // What displayedText does to one line [from, to) of a text, for views that edit a laid-out
 // document in place: the (position, length) spans to drop, whether the line is wrapped in an

@@ -5,6 +5,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/animation/WaveAnimation.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -41,7 +42,7 @@ public:
     {
         badge->setToolTip(achievementLevel != 0 && !nickname.isEmpty()
                 ? QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                      .arg(nickname, QString::number(achievementLevel))
+                      .arg(duzi::utils::displayedText(nickname), QString::number(achievementLevel))
                 : QString());
     }
 };
@@ -301,11 +302,12 @@ public:
         title->setText(title_);
         q->setWindowTitle(title_);
         if (incoming)
-            status->setText(QCoreApplication::translate("General", "%1 is calling you...").arg(userName));
+            status->setText(QCoreApplication::translate("General", "%1 is calling you...")
+                                .arg(duzi::utils::displayedText(userName)));
         else
-            status->setText(statusText.isEmpty()
-                    ? QCoreApplication::translate("General", "Calling %1...").arg(userName)
-                    : statusText);
+            status->setText(statusText.isEmpty() ? QCoreApplication::translate("General", "Calling %1...")
+                                                       .arg(duzi::utils::displayedText(userName))
+                                                 : statusText);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/chatlog/messages/Whisper.h"
 #include "core/chatlog/messages/YouTubeVideoInfo.h"
 #include "core/languages/Languages.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 
@@ -27,12 +28,13 @@ QString callInfoText(const msg::CallInfo& message)
 QString highlightedInfoText(const msg::HighlightedInfo& message)
 {
     return QCoreApplication::translate("Gifts", "Your text chat messages are now highlighted for %1")
-        .arg(message.receiverName);
+        .arg(duzi::utils::displayedText(message.receiverName));
 }
 
 QString historyClearedText(const msg::HistoryCleared& message)
 {
-    const QString name = message.senderInfo ? message.senderInfo->name : QString();
+    const QString name
+        = duzi::utils::displayedText(message.senderInfo ? message.senderInfo->name : QString());
     const QLocale locale = core::localeForLanguage(core::currentLanguage());
     return QCoreApplication::translate("General", "%1 cleared history at %2")
         .arg(name, locale.toString(message.time, QLocale::ShortFormat));
@@ -52,7 +54,8 @@ QString localWarningText(const msg::LocalWarning& message)
 
 QString roomFeedText(const msg::RoomFeed& message)
 {
-    const QString name = message.userName.value_or(QString());
+    // Names stand in their own isolate: an override in one cannot turn the notice's own words.
+    const QString name = duzi::utils::displayedText(message.userName.value_or(QString()));
     switch (message.feedType) {
     case msg::RoomFeed::Type::Joined:
     case msg::RoomFeed::Type::JoinedAgain:
@@ -76,13 +79,13 @@ QString roomFeedText(const msg::RoomFeed& message)
 
 QString youTubeVideoInfoText(const msg::YouTubeVideoInfo& message)
 {
-    const QString user
-        = message.userName.isEmpty() ? QCoreApplication::translate("General", "Admin") : message.userName;
+    const QString user = message.userName.isEmpty() ? QCoreApplication::translate("General", "Admin")
+                                                    : duzi::utils::displayedText(message.userName);
+    const QString title = duzi::utils::displayedText(message.videoTitle);
     if (message.action == msg::YouTubeVideoInfo::Action::Stopped)
-        return QCoreApplication::translate("General", "%1 stopped playing \"%2\"")
-            .arg(user, message.videoTitle);
+        return QCoreApplication::translate("General", "%1 stopped playing \"%2\"").arg(user, title);
     return QCoreApplication::translate("General", "%1 has started YouTube: Now Playing \"%2\"")
-        .arg(user, message.videoTitle);
+        .arg(user, title);
 }
 
 QString whisperDirectionText(const msg::Whisper& message, int ownUserId)
@@ -90,16 +93,17 @@ QString whisperDirectionText(const msg::Whisper& message, int ownUserId)
     QString line;
     switch (message.direction) {
     case msg::Whisper::Direction::ToMe:
-        line = QCoreApplication::translate("General", "{%1} to You").arg(message.senderName);
+        line = QCoreApplication::translate("General", "{%1} to You")
+                   .arg(duzi::utils::displayedText(message.senderName));
         break;
     case msg::Whisper::Direction::FromMe:
         line = QCoreApplication::translate("General", "You to {%1}")
-                   .arg(message.receiverName.value_or(QString()));
+                   .arg(duzi::utils::displayedText(message.receiverName.value_or(QString())));
         break;
     case msg::Whisper::Direction::ToAdmins:
-        line = message.senderId == ownUserId
-            ? QCoreApplication::translate("General", "You to {Admins}")
-            : QCoreApplication::translate("General", "{%1} to Admins").arg(message.senderName);
+        line = message.senderId == ownUserId ? QCoreApplication::translate("General", "You to {Admins}")
+                                             : QCoreApplication::translate("General", "{%1} to Admins")
+                                                   .arg(duzi::utils::displayedText(message.senderName));
         break;
     }
     line.remove(QLatin1Char('{'));

@@ -2,6 +2,7 @@
 #include "ui/chatlog/GiftMessageWidget_p.h"
 
 #include "diduda/Separator.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
@@ -179,19 +180,20 @@ void buildGiftText(QTextDocument* document, Gift::Subtype subtype, const QString
             if (next > from)
                 cursor.insertText(part.mid(from, next - from), plain);
             if (key == fromKey) {
-                cursor.insertText(senderName, nameFormat(senderColor));
+                // Each name in its own isolate: an override in it cannot turn the sentence.
+                cursor.insertText(duzi::utils::displayedText(senderName), nameFormat(senderColor));
                 cursor.setCharFormat(plain);
                 insertBadgeStrip(cursor, composeBadgePixmap(scale, senderAchievement, senderFlair),
                     QStringLiteral("sender_username_icons"));
                 fromDone = true;
             } else if (key == toKey) {
-                cursor.insertText(recipientName, nameFormat(recipientColor));
+                cursor.insertText(duzi::utils::displayedText(recipientName), nameFormat(recipientColor));
                 cursor.setCharFormat(plain);
                 insertBadgeStrip(cursor, composeBadgePixmap(scale, recipientAchievement, recipientFlair),
                     QStringLiteral("receiver_username_icons"));
                 toDone = true;
             } else {
-                cursor.insertText(giftName, nameFormat(colors::giftName()));
+                cursor.insertText(duzi::utils::displayedText(giftName), nameFormat(colors::giftName()));
                 giftDone = true;
             }
             from = next + key.size();

@@ -15,7 +15,8 @@ class QTextDocument;
 namespace ui::chatlog {
 
 // The sentence of a gift row ("bob sent alice a Rose!") with coloured names and their badge strips.
-// Names and the gift name are inserted as they are: placeholders inside them stay text.
+// Names and the gift name are inserted as others' text is shown (duzi::utils::displayedText), each
+// in its own isolate: placeholders inside them stay text.
 void buildGiftText(QTextDocument* document, core::chatlog::messages::Gift::Subtype subtype,
     const QString& giftName, const QString& senderName, const QColor& senderColor,
     const QPixmap& senderAchievement, const QPixmap& senderFlair, const QString& recipientName,

@@ -91,9 +91,27 @@ void resetDocument(QTextDocument* document, FontScale scale)
     QTextCursor(document).setBlockFormat(block);
 }
 
-void fillMessageDocument(
-    QTextDocument* document, const QString& text, int fontKind, const QColor& color, FontScale scale)
+namespace {
+
+// The document takes U+FDD0 and U+FDD1 (its own frame marks) in inserted text as line breaks, so a
+// sealed document could no longer drop them. Swapped for another noncharacter of the same length,
+// which the document keeps as a character: positions found in the text stay valid and the seal
+// drops it.
+QString insertableText(QString text)
 {
+    for (QChar& unit : text) {
+        if (unit.unicode() == 0xfdd0 || unit.unicode() == 0xfdd1)
+            unit = QChar(0xffff);
+    }
+    return text;
+}
+
+} // namespace
+
+void fillMessageDocument(
+    QTextDocument* document, const QString& original, int fontKind, const QColor& color, FontScale scale)
+{
+    const QString text = insertableText(original);
     duzi::parser::initTopLevelDomains();
     const QTextCharFormat plain = documentTextFormat(fontKind, color, scale);
     QTextCursor cursor(document);
@@ -156,7 +174,7 @@ QString linkTarget(const QString& linkText)
 void insertPlainText(
     QTextDocument* document, const QString& text, int fontKind, const QColor& color, FontScale scale)
 {
-    QTextCursor(document).insertText(text, documentTextFormat(fontKind, color, scale));
+    QTextCursor(document).insertText(insertableText(text), documentTextFormat(fontKind, color, scale));
 }
 
 void highlightChosenWords(QTextDocument* document, int fontKind, const QColor& foreground, FontScale scale)

@@ -4,6 +4,8 @@
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
 #include "core/image/BoundedImage.h"
+#include "duzi/utils/TextUtils.h"
+#include "ui/chatlog/MessageDocument.h"
 
 #include <QFocusEvent>
 #include <QPixmap>
@@ -170,7 +172,11 @@ MsgCastContentWidget::~MsgCastContentWidget() = default;
 
 void MsgCastContentWidget::setHtml(const QString& html)
 {
-    QTextEdit::setHtml(html);
+    // A cast's text is the service's: shown without controls, an override kept in its own line.
+    // The controls go before parsing, where some would already have become spaces or line breaks;
+    // markup carries none.
+    QTextEdit::setHtml(duzi::utils::withoutHiddenCharacters(html));
+    sealOthersText(document());
     d->colourLinks(document()->rootFrame());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/chatlog/ThanksGiftBlock.h"
 #include "ui/chatlog/ThanksGiftBlock_p.h"
 
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/Button.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
@@ -62,8 +63,10 @@ ThanksGiftBlockPrivate::ThanksGiftBlockPrivate(ThanksGiftBlock* q, FontScale sca
 void ThanksGiftBlockPrivate::fillText(QTextDocument* document, const QString& userName, FontScale scale)
 {
     resetDocument(document, scale);
-    // One pass: a name that itself reads "%%user_from%%" stays as it is.
-    const QString sentence = thanksSentence().replace(QLatin1String("%%user_from%%"), userName);
+    // One pass: a name that itself reads "%%user_from%%" stays as it is; in its own isolate, an
+    // override in it cannot turn the sentence.
+    const QString sentence
+        = thanksSentence().replace(QLatin1String("%%user_from%%"), duzi::utils::displayedText(userName));
     insertPlainText(document, sentence, ui::chatlog::GiftText, thanksTextColor, scale);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/chatlog/WelcomeMessageWidget_p.h"
 
 #include "diduda/Separator.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogMetrics.h"
@@ -24,7 +25,9 @@ void buildWelcomeTitleDocument(QTextDocument* document, const QString& title, Fo
 {
     resetDocument(document, scale);
     // The title is the room's name: never links or markup.
-    insertPlainText(document, title.simplified(), ui::chatlog::WelcomeTitle, colors::dark(), scale);
+    // One line as others' text is shown: line breaks would turn into spaces anyway.
+    insertPlainText(document, duzi::utils::displayedLine(title).simplified(), ui::chatlog::WelcomeTitle,
+        colors::dark(), scale);
     insertEmojiImages(document);
 }
 
@@ -33,6 +36,8 @@ void buildWelcomeTextDocument(QTextDocument* document, const QString& text, Font
     resetDocument(document, scale);
     fillMessageDocument(document, text, ui::chatlog::WelcomeText, colors::dark90(), scale);
     insertEmojiImages(document);
+    // The welcome is the room owner's text.
+    sealOthersText(document);
 }
 
 QSize welcomeRowSize(const WelcomeRowData& data)

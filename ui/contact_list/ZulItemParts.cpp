@@ -3,6 +3,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/SmartLayout.h"
 
@@ -16,12 +17,6 @@
 namespace ui::contact_list {
 
 namespace {
-
-// Tool tips guess rich text; a nickname must always read as typed.
-QString plainToolTip(const QString& text)
-{
-    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-}
 
 } // namespace
 
@@ -74,16 +69,17 @@ QString zulAchievementToolTip(const QString& nickname, brevont::domain::Achievem
 {
     if (achievement.value() == 0 || nickname.isEmpty())
         return {};
-    return plainToolTip(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                            .arg(nickname, QString::number(achievement.value())));
+    // The badges draw their tool tips as plain text: the nickname reads as typed, in its own isolate.
+    return QCoreApplication::translate("General", "%1 has reached achievement level %2!")
+        .arg(duzi::utils::displayedText(nickname), QString::number(achievement.value()));
 }
 
 QString zulGiftToolTip(const QString& nickname, brevont::domain::Gift gift)
 {
     if (gift.value() == 0 || nickname.isEmpty())
         return {};
-    return plainToolTip(
-        QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(nickname));
+    return QCoreApplication::translate("General", "%1 received Virtual Gift recently!")
+        .arg(duzi::utils::displayedText(nickname));
 }
 
 diduda::FlatButton* createZulAddButton(QWidget* parent, const QString& nickname)

@@ -10,6 +10,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/im/DetachedImGeometry.h"
@@ -109,7 +110,7 @@ void ImAdminConsoleWidgetControllerPrivate::updatePicture()
 QString ImAdminConsoleWidgetControllerPrivate::windowTitle() const
 {
     const auto peer = session ? session->peer() : nullptr;
-    return peer ? peer->nickname() : QStringLiteral("Brevont");
+    return peer ? duzi::utils::displayedLine(peer->nickname()) : QStringLiteral("Brevont");
 }
 
 ImAdminConsoleWidgetController::ImAdminConsoleWidgetController()

@@ -4,6 +4,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/base/StateColors.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/MessageEditWidgets.h"
@@ -91,8 +92,8 @@ public:
     void retranslate()
     {
         // The button's own tool tip shows plain text, so the peer's name reads as typed.
-        giftButton->setToolTip(
-            QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(peerName));
+        giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift")
+                                   .arg(duzi::utils::displayedText(peerName)));
         textEdit->setPlaceholderText(QCoreApplication::translate("General", "Write a message..."));
         emojiButton->setToolTip(QCoreApplication::translate("General", "Insert emoji or sticker"));
         imageButton->setToolTip(QCoreApplication::translate("General", "Send a picture"));

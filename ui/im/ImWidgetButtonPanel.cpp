@@ -3,6 +3,7 @@
 
 #include "diduda/CustomToolTipPainter.h"
 #include "diduda/IconedButton.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -75,10 +76,12 @@ ImWidgetButtonPanel::~ImWidgetButtonPanel() = default;
 
 void ImWidgetButtonPanelPrivate::setToolTips()
 {
+    // The name in its own isolate: an override in it cannot turn the rest of the sentence.
+    const QString name = duzi::utils::displayedText(peerName);
     menuButton->setToolTip(QCoreApplication::translate("General", "More options"));
-    addButton->setToolTip(QCoreApplication::translate("General", "Add %1 to your Zul list").arg(peerName));
-    giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(peerName));
-    callButton->setToolTip(QCoreApplication::translate("General", "Call %1").arg(peerName));
+    addButton->setToolTip(QCoreApplication::translate("General", "Add %1 to your Zul list").arg(name));
+    giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(name));
+    callButton->setToolTip(QCoreApplication::translate("General", "Call %1").arg(name));
 }
 
 void ImWidgetButtonPanelPrivate::layOut()

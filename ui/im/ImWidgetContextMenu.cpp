@@ -2,6 +2,7 @@
 
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,8 @@ void ImWidgetContextMenu::show(const Options& options, const QPoint& globalTopRi
         menu->addAction(d->removeFromZulList);
     menu->addAction(d->clearHistory);
     d->clearHistory->setEnabled(options.clearHistoryEnabled);
-    const QString name = diduda::menu::TextAction::literalText(options.displayName);
+    const QString name
+        = diduda::menu::TextAction::literalText(duzi::utils::displayedLine(options.displayName));
     if (options.blockVisible) {
         d->block->setText(imMenuText("InstantMessage", "Block %1").arg(name));
         menu->addAction(d->block);

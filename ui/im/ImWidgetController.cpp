@@ -14,6 +14,7 @@
 #include "core/session/SessionState.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/im/DetachedImGeometry.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/image/ChatlogImageGateway.h"
@@ -136,7 +137,7 @@ ImInteractor* ImWidgetControllerPrivate::interactor() const
 QString ImWidgetControllerPrivate::windowTitle() const
 {
     const auto zul = peer();
-    return zul ? zul->nickname() : QStringLiteral("Brevont");
+    return zul ? duzi::utils::displayedLine(zul->nickname()) : QStringLiteral("Brevont");
 }
 
 bool ImWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/im/ImWidgetButtonPanel.h"
 #include "ui/style/SkinManager.h"
@@ -185,7 +186,8 @@ void ImWidgetTopPanelPrivate::setPictureToolTip()
 {
     picture->setToolTip(displayName.isEmpty()
             ? QString()
-            : QCoreApplication::translate("General", "View %1's profile and pictures").arg(displayName));
+            : QCoreApplication::translate("General", "View %1's profile and pictures")
+                  .arg(duzi::utils::displayedText(displayName)));
 }
 
 void ImWidgetTopPanelPrivate::relayoutNameLine()

@@ -4,6 +4,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/im/WelcomeCardPainting.h"
 #include "ui/style/Presets.h"
@@ -37,7 +38,7 @@ void WelcomeToNonPrivateUserWidgetPrivate::retranslate()
     text->setText(QCoreApplication::translate("InstantMessage",
         "This is the start of your IM with %1. IMs are private between the two of you. Why not start "
         "this friendship by sending %1 a Virtual Gift.")
-                      .arg(peerName));
+                      .arg(duzi::utils::displayedText(peerName)));
     text->setTextDirection(welcomeTextDirection());
     sendGift->setText(QCoreApplication::translate("Gifts", "Send Gift"));
 }

@@ -3,6 +3,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/im/WelcomeCardPainting.h"
 #include "ui/im/WelcomeGiftWidget.h"
@@ -39,8 +40,9 @@ void WelcomeToPrivateUserWidgetPrivate::retranslate()
 {
     using namespace ui::helpers;
     title->setText(QCoreApplication::translate("PrivateAccountMessage", "Private Account"));
-    // The name goes into markup: escaped, so that it stays text.
-    const QString name = peerName.toHtmlEscaped();
+    // The name goes into markup: shown as others' text (in its own isolate) and escaped, so that
+    // it stays text.
+    const QString name = duzi::utils::displayedText(peerName).toHtmlEscaped();
     text->setText(QStringLiteral("<b>%1</b> %2")
                       .arg(QCoreApplication::translate("PrivateAccountMessage",
                                "%1 is only accepting messages from members on their Zul List.")

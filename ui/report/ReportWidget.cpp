@@ -8,6 +8,7 @@
 #include "diduda/ScrollArea.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/report/ListItem.h"
 #include "ui/report/ReportPageParts.h"
@@ -167,8 +168,9 @@ void ReportWidgetPrivate::retranslate()
 {
     nextButton->setText(QCoreApplication::translate("Report", "Next"));
     cancelButton->setText(QCoreApplication::translate("General", "Cancel"));
-    title->setText(isRoom ? QCoreApplication::translate("Report", "Report %1 Room").arg(subjectName)
-                          : QCoreApplication::translate("Report", "Report %1").arg(subjectName));
+    const QString name = duzi::utils::displayedText(subjectName);
+    title->setText(isRoom ? QCoreApplication::translate("Report", "Report %1 Room").arg(name)
+                          : QCoreApplication::translate("Report", "Report %1").arg(name));
     question->setText(isRoom ? QCoreApplication::translate("Report", "What are you reporting this room for?")
                              : QCoreApplication::translate("Report", "What are you reporting this member for?"));
     intro->setText(QCoreApplication::translate("Report",

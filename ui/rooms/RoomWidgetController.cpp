@@ -16,6 +16,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/youtube/YouTubeManager.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/web/WebView.h"
 #include "ui/web/YoutubeWidgetController.h"
 #include "core/video/PresenterVideoModel.h"
@@ -113,7 +114,7 @@ void RoomWidgetControllerPrivate::updateWindowTitle()
         return;
     const auto info = session ? session->info() : nullptr;
     const bool joined = session && session->isFullyJoined() && info;
-    docking->container()->setWindowTitle(joined ? info->name() : productName());
+    docking->container()->setWindowTitle(joined ? duzi::utils::displayedLine(info->name()) : productName());
 }
 
 void RoomWidgetControllerPrivate::onDetachedContainerCreated()

@@ -227,10 +227,10 @@ void Listener::followingUserWentLive(
             const QSharedPointer<core::rooms::IInfo> info = reply->value().first();
             if (!info)
                 return;
-            const int id = d->manager->showNotification(
-                QCoreApplication::translate("Sliders", "%1 is LIVE").arg(nickname),
-                QCoreApplication::translate("Sliders", "In %1").arg(groupName), d->roomPicture(info->id()),
-                QPixmap());
+            const int id = d->manager->showNotification(QCoreApplication::translate("Sliders", "%1 is LIVE")
+                                                            .arg(duzi::utils::displayedText(nickname)),
+                QCoreApplication::translate("Sliders", "In %1").arg(duzi::utils::displayedText(groupName)),
+                d->roomPicture(info->id()), QPixmap());
             d->wentLiveSliders.insert(id, info->id());
         });
 }

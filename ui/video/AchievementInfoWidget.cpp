@@ -8,6 +8,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/video/ViewerGradientWidget.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -24,7 +25,8 @@ class AchievementInfoWidget::Impl : public QObject
 public:
     static QString giftLine(const core::gifts::UserToUserGift& gift)
     {
-        return QCoreApplication::translate("Gifts", "%1 from %2").arg(gift.giftName, gift.senderUsername);
+        return QCoreApplication::translate("Gifts", "%1 from %2")
+            .arg(duzi::utils::displayedText(gift.giftName), duzi::utils::displayedText(gift.senderUsername));
     }
 
     QSharedPointer<core::rooms::Session> session() const

@@ -3,6 +3,7 @@
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/video/OverlayButtons.h"
 #include "ui/video/ViewerGradientWidget.h"
@@ -84,8 +85,8 @@ CommonVideoOverlayWidget::CommonVideoOverlayWidget(const Options& options)
     d->giftButton = optionalOverlayButton(
         options.showGift, createSendGiftButton, this, &CommonVideoOverlayWidget::giftButtonClicked);
     if (d->giftButton) {
-        d->giftButton->setToolTip(
-            QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(options.userName));
+        d->giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift")
+                                      .arg(duzi::utils::displayedText(options.userName)));
     }
     d->nextButton = optionalOverlayButton(
         options.showNext, createNextVideoButton, this, &CommonVideoOverlayWidget::nextButtonClicked);

@@ -4,6 +4,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/video/OverlayButtons.h"
 #include "ui/video/PrivateMemberLightGradientWidget.h"
@@ -320,7 +321,8 @@ PrivateMemberVideoOverlay::PrivateMemberVideoOverlay(const PrivateMemberOverlayO
         d->profileButton = connectButton(overlay::createProfileButton(this), &Overlay::profileButtonClicked);
     if (options.showGiftButton) {
         d->giftButton = connectButton(overlay::createSmallGiftButton(this), &Overlay::giftButtonClicked);
-        d->giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift").arg(options.name));
+        d->giftButton->setToolTip(QCoreApplication::translate("General", "Send %1 a Virtual Gift")
+                                      .arg(duzi::utils::displayedText(options.name)));
     }
     auto* topRow = new QHBoxLayout();
     topRow->setSpacing(0);

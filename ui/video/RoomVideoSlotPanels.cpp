@@ -4,6 +4,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QBoxLayout>
@@ -172,7 +173,8 @@ QString CamIsAlreadySharedWidget::labelText() const
 
 void CamIsAlreadySharedWidget::retranslate()
 {
-    label_->setText(slotPanelText("Your cam is already shared in %1").arg(roomName_));
+    label_->setText(
+        slotPanelText("Your cam is already shared in %1").arg(duzi::utils::displayedText(roomName_)));
 }
 
 void CamIsAlreadySharedWidget::changeEvent(QEvent* event)

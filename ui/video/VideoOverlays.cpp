@@ -3,6 +3,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/video/OverlayButtons.h"
 
@@ -173,7 +174,8 @@ void BlurredVideoOverlayWidget::resizeEvent(QResizeEvent* event)
 
 PresenterVideoOverlayWidget::PresenterVideoOverlayWidget(const PresenterVideoOverlayOptions& options)
 {
-    auto* gift = overlayButton(this, overlayText("Send %1 a Virtual Gift").arg(options.presenterName),
+    auto* gift = overlayButton(this,
+        overlayText("Send %1 a Virtual Gift").arg(duzi::utils::displayedText(options.presenterName)),
         QColor(QStringLiteral("#54B7FE")));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(helpers::dpiScaledY(10));

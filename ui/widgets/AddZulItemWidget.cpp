@@ -6,6 +6,7 @@
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/AddZulItemWidget_p.h"
@@ -152,11 +153,10 @@ void AddZulItemWidgetPrivate::retranslate()
 
 void AddZulItemWidgetPrivate::updateBadgeToolTip()
 {
-    // The badge's tool tips are painted as plain text, so the nickname goes in as it is.
+    // The badge's tool tips are painted as plain text, so the nickname goes in as it is shown.
     if (achievementLevel != 0 && !nickname.isEmpty()) {
         badge->setToolTip(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                              .arg(nickname)
-                              .arg(achievementLevel));
+                              .arg(duzi::utils::displayedText(nickname), QString::number(achievementLevel)));
     } else {
         badge->setToolTip(QString());
     }

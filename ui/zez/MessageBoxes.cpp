@@ -1,5 +1,6 @@
 #include "ui/zez/MessageBoxes.h"
 
+#include "duzi/utils/TextUtils.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 
 #include <QCoreApplication>
@@ -98,8 +99,8 @@ duzi::base::Reply<bool>* confirmReportContent(QWidget* parent)
 
 duzi::base::Reply<bool>* confirmIgnoreUser(const QString& name, QWidget* parent)
 {
-    BoxTexts texts { tr(kGeneral, "Ignore %1?").arg(name), tr(kGeneral, "Ignoring this user will:"),
-        tr(kGeneral, "Cancel"), tr(kGeneral, "Ignore") };
+    BoxTexts texts { tr(kGeneral, "Ignore %1?").arg(duzi::utils::displayedText(name)),
+        tr(kGeneral, "Ignoring this user will:"), tr(kGeneral, "Cancel"), tr(kGeneral, "Ignore") };
     texts.points = QStringList { tr(kGeneral, "Hide their messages in public rooms"),
         tr(kGeneral, "Mute their microphone") };
     texts.note = tr(kGeneral, "They won’t be notified.");
@@ -109,11 +110,11 @@ duzi::base::Reply<bool>* confirmIgnoreUser(const QString& name, QWidget* parent)
 duzi::base::Reply<bool>* confirmDeleteAllMessagesFromUser(const QString& name, QWidget* parent)
 {
     return askWithBox(QStringLiteral("deleteAllMessagesFromUser"),
-        { tr(kGeneral, "Delete ALL Messages from %1?").arg(name),
+        { tr(kGeneral, "Delete ALL Messages from %1?").arg(duzi::utils::displayedText(name)),
             tr(kGeneral,
                 "This will remove all chat messages from %1 in this room. This action cannot be undone. Do "
                 "you want to proceed?")
-                .arg(name),
+                .arg(duzi::utils::displayedText(name)),
             tr(kGeneral, "Cancel"), tr(kGeneral, "Yes, Delete") },
         parent);
 }
@@ -142,7 +143,8 @@ duzi::base::Reply<ClearChatHistoryAction>* confirmClearChatHistory(
         tr("InstantMessage", "This will clear your history. This cannot be undone."), tr(kGeneral, "Cancel"),
         tr("InstantMessage", "Clear Chat History") };
     if (offerBoth)
-        texts.checkBoxText = tr("InstantMessage", "Also clear for %1").arg(nickname);
+        texts.checkBoxText
+            = tr("InstantMessage", "Also clear for %1").arg(duzi::utils::displayedText(nickname));
     ConfirmationMessageBox* box = openBoxOfKind(QStringLiteral("clearChatHistoryWithZul"), texts);
     // The box is gone (deleted later) by the time its reply completes: the tick is read at the answer.
     auto checked = std::make_shared<bool>(false);
@@ -291,7 +293,7 @@ using zez::ConfirmationMessageBox;
 
 duzi::base::Reply<bool>* askBlockConfirmation(const QString& nickname, QWidget* parent)
 {
-    zez::BoxTexts texts { zez::tr(zez::kGeneral, "Block %1?").arg(nickname),
+    zez::BoxTexts texts { zez::tr(zez::kGeneral, "Block %1?").arg(duzi::utils::displayedText(nickname)),
         zez::tr(zez::kGeneral, "Blocking this user will:"), zez::tr(zez::kGeneral, "Cancel"),
         zez::tr(zez::kGeneral, "Block") };
     texts.points = QStringList { zez::tr(zez::kGeneral, "Stop all direct contact from them"),
@@ -305,9 +307,10 @@ duzi::base::Reply<bool>* askUnblockConfirmation(const QString& nickname, QWidget
 {
     const QString text
         = zez::tr("ContactList", "This will unblock %1 and they will now be able to contact you.")
-              .arg(nickname)
+              .arg(duzi::utils::displayedText(nickname))
         + QStringLiteral("\n\n")
-        + zez::tr("ContactList", "Are you sure you want to unblock %1?").arg(nickname);
+        + zez::tr("ContactList", "Are you sure you want to unblock %1?")
+              .arg(duzi::utils::displayedText(nickname));
     return zez::askWithBox(QStringLiteral("unblock"),
         { zez::tr("ContactList", "Unblock Confirmation"), text, zez::tr(zez::kGeneral, "Cancel"),
             zez::tr("ContactList", "Unblock") },
@@ -319,9 +322,10 @@ duzi::base::Reply<bool>* askRemoveZulConfirmation(const QString& nickname, QWidg
     const QString text = zez::tr("ContactList",
                              "This will remove %1 from your Zul list and they may not be able to contact you "
                              "depending on your privacy settings.")
-                             .arg(nickname)
+                             .arg(duzi::utils::displayedText(nickname))
         + QStringLiteral("\n\n")
-        + zez::tr("ContactList", "Are you sure you want to remove %1?").arg(nickname);
+        + zez::tr("ContactList", "Are you sure you want to remove %1?")
+              .arg(duzi::utils::displayedText(nickname));
     return zez::askWithBox(QStringLiteral("removeZul"),
         { zez::tr("ContactList", "Remove Zul Confirmation"), text, zez::tr(zez::kGeneral, "Cancel"),
             zez::tr("ContactList", "Remove") },

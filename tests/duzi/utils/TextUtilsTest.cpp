@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayedText,
         DisplayedCase { "noncharacters dropped", QString::fromUtf16(u"a\uffffb\ufffec\ufdd0d\U0010FFFFe"),
             QStringLiteral("abcde") },
         DisplayedCase { "delete dropped", QString::fromUtf16(u"a\u007fb"), QStringLiteral("ab") },
+        DisplayedCase { "c1 controls dropped", QString::fromUtf16(u"a\u0080b\u0085c\u009bd\u00a0e"),
+            QString::fromUtf16(u"abcd\u00a0e") },
         DisplayedCase { "right-to-left letters isolated", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd 1"),
             QString::fromUtf16(u"<FSI>\u05e9\u05dc\u05d5\u05dd 1<PDI>") },
         DisplayedCase { "override stays inside", QString::fromUtf16(u"x\u202eabc"),
@@ -177,6 +179,34 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayedText,
             QStringLiteral("<FSI>a<RLO><PDI>\nb\r\n") },
         DisplayedCase { "emoji outside the basic plane kept", QString::fromUtf16(u"\U0001F600"),
             QString::fromUtf16(u"\U0001F600") }),
+    testsupport::rowNamedBy(&DisplayedCase::label));
+
+// Text still to be escaped or parsed: only the hidden characters go; direction marks, line
+// breaks and characters outside the basic plane stay as they are.
+TEST(HiddenCharacters, OnlyTheyAreDropped)
+{
+    EXPECT_EQ(markedText(withoutHiddenCharacters(QString::fromUtf16(u"a\u0007\u202eb\u0085\nc\uffff\U0001F600\tx")))
+                  .toStdString(),
+        markedText(QString::fromUtf16(u"a\u202eb\nc\U0001F600\tx")).toStdString());
+}
+
+class DisplayedLine : public ::testing::TestWithParam<DisplayedCase>
+{
+};
+
+TEST_P(DisplayedLine, KeepsOneLineWithoutControls)
+{
+    EXPECT_EQ(markedText(displayedLine(GetParam().text)).toStdString(), GetParam().expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DisplayedLine,
+    ::testing::Values(DisplayedCase { "plain", QStringLiteral("Lounge"), QStringLiteral("Lounge") },
+        DisplayedCase { "line breaks and tabs become spaces", QString::fromUtf16(u"a\nb\rc\td\u2028e\u2029f"),
+            QStringLiteral("a b c d e f") },
+        DisplayedCase {
+            "controls dropped", QString::fromUtf16(u"a\u0007b\uffff\u0085"), QStringLiteral("ab") },
+        DisplayedCase { "one isolate over the whole line", QString::fromUtf16(u"\u202eevil\nnext"),
+            QStringLiteral("<FSI><RLO>evil next<PDI>") }),
     testsupport::rowNamedBy(&DisplayedCase::label));
 
 } // namespace

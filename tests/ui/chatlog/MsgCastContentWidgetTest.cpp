@@ -9,6 +9,8 @@
 #include "core/image/BoundedImage.h"
 #include "tests/core/image/TestPictures.h"
 
+#include "support/OthersText.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPointer>
@@ -134,6 +136,19 @@ TEST(MsgCastContentWidgetTest, LinksAreColouredAlsoInsideTables)
     for (const QColor& colour : colours)
         EXPECT_EQ(colour, QColor("#1895D2"));
     EXPECT_FALSE(cast.widget->openLinks());
+}
+
+// A cast's text comes from the service: its lines show no control characters, and an override
+// stays inside its own line.
+TEST(MsgCastContentWidgetTest, LinesShowNoControlsAndKeepOverridesInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        CastFixture cast;
+        cast.widget->setHtml(QStringLiteral("<p>%1</p><p>Big sale</p>").arg(hostile.text.toHtmlEscaped()));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            cast.widget->document()->toPlainText(), QStringLiteral("%1\nBig sale"), hostile.visible));
+    }
 }
 
 TEST(MsgCastContentWidgetTest, OnePictureDownloadPerUrlShownInEveryPlace)

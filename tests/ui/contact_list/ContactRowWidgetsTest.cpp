@@ -2,9 +2,13 @@
 #include "diduda/IconedButton.h"
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
+#include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/CounterBadge.h"
 #include "ui/widgets/StatusMessageWidget.h"
+
+#include "support/OthersText.h"
+#include "support/ShownToolTip.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -202,9 +206,9 @@ TEST(ZulCompactItemWidgetTest, BadgeToolTipsNeedANicknameAndAValue)
     EXPECT_TRUE(tooltips().isEmpty());
     row.setNickname(QStringLiteral("%1<b>x</b>"));
     ASSERT_EQ(tooltips().size(), 1);
-    // The nickname reads as typed, and its %1 is not filled with the level.
-    EXPECT_TRUE(tooltips().first().contains(
-        QStringLiteral("%1&lt;b&gt;x&lt;/b&gt; has reached achievement level 5!")));
+    // The nickname reads as typed (the badge draws its tip as plain text), and its %1 is not
+    // filled with the level.
+    EXPECT_EQ(tooltips().first(), QStringLiteral("%1<b>x</b> has reached achievement level 5!"));
     row.setAchievement(brevont::domain::Achievement(0));
     EXPECT_TRUE(tooltips().isEmpty());
 }
@@ -218,6 +222,22 @@ QString normalRowStatusText(ZulItemWidget& row, const QString& nickname)
     auto* status = row.findChild<ui::widgets::StatusMessageWidget*>(
         QStringLiteral("ContactListWidget_Item_Status_%1").arg(nickname));
     return status ? status->message() : QStringLiteral("<none>");
+}
+
+TEST(ZulCompactItemWidgetTest, BadgeToolTipsShowANameWithoutControlsOrAnOpenOverride)
+{
+    ZulCompactItemWidget row;
+    row.setAchievement(brevont::domain::Achievement(5));
+    row.resize(300, 40);
+    row.show();
+    auto* badge = row.findChild<ui::widgets::AchievementWidget*>();
+    ASSERT_TRUE(badge);
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        row.setNickname(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(badge)),
+            QStringLiteral("%1 has reached achievement level 5!"), hostile.visible));
+    }
 }
 
 TEST(ZulItemWidgetTest, StatusLineShowsAnnouncementsRoomNameOrStatus)

@@ -7,6 +7,7 @@
 #include "core/im/SessionInterface.h"
 #include "diduda/LineEdit.h"
 #include "diduda/TextEdit.h"
+#include "support/OthersText.h"
 #include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "ui/im/ImAdminConsoleWidget.h"
@@ -153,6 +154,21 @@ TEST_F(ImAdminConsoleWidgetControllerTest, RebindingClosesFirstAndTheWindowTakes
     controller.closeSession();
     emit controller.consoleWidget()->keyUpPressed();
     EXPECT_TRUE(command()->text().isEmpty());
+}
+
+// The console's name titles its window as one line, without controls or an open override.
+TEST_F(ImAdminConsoleWidgetControllerTest, TheWindowTitleShowsTheNameWithoutControls)
+{
+    controller.detach();
+    ASSERT_TRUE(controller.isDetached());
+    int id = 0;
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        controller.setSession(QSharedPointer<ConsoleTestSession>::create(++id, hostile.text));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            controller.window()->windowTitle(), QStringLiteral("%1"), hostile.visible, true));
+    }
+    controller.closeSession();
 }
 
 class ImAdminConsoleWindowShots : public ImAdminConsoleWidgetControllerTest

@@ -15,6 +15,9 @@
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/StatusMessageWidget.h"
 
+#include "support/OthersText.h"
+#include "support/ShownToolTip.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,45 +33,10 @@
 
 namespace {
 
+using testsupport::shownLabelText;
+using testsupport::shownToolTip;
+
 const char* const hostileNames[] = { "<b>x</b>", "a&b", "<img src=x>", "&lt;i&gt;y", "Tom & Jerry &amp; co" };
-
-// What a label shows: rich text when it is marked so or guessed so, as the toolkit decides.
-QString shownLabelText(const QLabel* label)
-{
-    const bool rich = label->textFormat() == Qt::RichText
-        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
-}
-
-void hideShownToolTips()
-{
-    QToolTip::hideText();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() == Qt::ToolTip)
-            window->hide();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Asks the widget for its tool tip as the pointer would and reads back the text of the window that
-// appears: the program's own tool tip or the toolkit's.
-std::string shownToolTip(QWidget* widget)
-{
-    hideShownToolTips();
-    const QPoint at = widget->mapToGlobal(QPoint(2, 2));
-    QHelpEvent request(QEvent::ToolTip, QPoint(2, 2), at);
-    QApplication::sendEvent(widget, &request);
-    QString shown = QStringLiteral("<no tool tip>");
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->windowType() != Qt::ToolTip)
-            continue;
-        if (auto* own = window->findChild<diduda::PlainText*>())
-            shown = own->document()->toPlainText();
-        else if (auto* toolkits = qobject_cast<QLabel*>(window))
-            shown = shownLabelText(toolkits);
-    }
-    hideShownToolTips();
-    return shown.toStdString();
-}
 
 QString shownPlainText(const diduda::PlainText* text)
 {
@@ -113,6 +81,42 @@ TEST(ImPlainNames, HeaderAndEditorShowNamesAsTyped)
         EXPECT_EQ(room->text().toStdString(), expect("%1"));
         EXPECT_EQ(shownPlainText(room->findChild<diduda::PlainText*>()).toStdString(), expect("%1"));
         EXPECT_EQ(shownPlainText(status->findChild<diduda::PlainText*>()).toStdString(), expect("%1"));
+    }
+}
+
+// Control characters and a direction override in the peer's name: gone from every tool tip, and
+// the override kept inside the name, so the words of the tip around it read as written.
+TEST(ImPlainNames, HeaderAndEditorToolTipsKeepControlsAndOverridesInTheName)
+{
+    QWidget window;
+    window.move(0, 0);
+    window.resize(700, 200);
+    auto* header = new ui::im::ImWidgetTopPanel(&window);
+    header->setGeometry(0, 0, 700, 53);
+    header->setCallButtonVisible(true);
+    auto* editor = new ui::im::ImEditMessageWidget(&window);
+    editor->setGeometry(0, 60, 700, 140);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* picture = header->findChild<ui::widgets::Avatar*>(QStringLiteral("IM_AvatarIcon"));
+    auto* gift = editor->findChild<diduda::IconedButton*>(QStringLiteral("ImEditSendGiftButton"));
+    ASSERT_TRUE(picture && gift);
+    const auto button = [header](const char* name) {
+        return header->findChild<diduda::IconedButton*>(QString::fromLatin1(name));
+    };
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        header->setDisplayName(hostile.text);
+        editor->setPeerName(hostile.text);
+        const auto shows = [&hostile](QWidget* widget, const char* sentence) {
+            return testsupport::shownAsOthersText(
+                QString::fromStdString(shownToolTip(widget)), QString::fromUtf8(sentence), hostile.visible);
+        };
+        EXPECT_TRUE(shows(picture, "View %1's profile and pictures"));
+        EXPECT_TRUE(shows(button("IM_AudioButton"), "Call %1"));
+        EXPECT_TRUE(shows(button("IM_AddZulButton"), "Add %1 to your Zul list"));
+        EXPECT_TRUE(shows(button("IM_GiftButton"), "Send %1 a Virtual Gift"));
+        EXPECT_TRUE(shows(gift, "Send %1 a Virtual Gift"));
     }
 }
 
@@ -189,6 +193,49 @@ TEST(ImPlainNames, MenuEntriesShowNamesAsTypedAndMakeNoShortcut)
             EXPECT_EQ(typed.texts.join(QLatin1Char('|')).toStdString(),
                 QStringLiteral("Clear history|Report %1").arg(name).toStdString());
             EXPECT_EQ(typed.choices, 0) << row.name;
+        }
+    }
+}
+
+// The menu's name entries hold one line each: no control, line break or override that reaches
+// past the name, in the entry's text and in what its row shows.
+TEST(ImPlainNames, MenuEntriesKeepControlsAndOverridesInTheName)
+{
+    auto rows = testsupport::hostileTexts();
+    rows.append({ "line break", QStringLiteral("one\ntwo"), QStringLiteral("one two") });
+    for (const testsupport::HostileText& hostile : rows) {
+        SCOPED_TRACE(hostile.label);
+        ui::im::ImWidgetContextMenu menu;
+        ui::im::ImWidgetContextMenu::Options options;
+        options.displayName = hostile.text;
+        options.blockVisible = true;
+        options.reportVisible = true;
+        QStringList actionTexts;
+        QStringList shownTexts;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!window)
+                return;
+            for (QAction* action : window->actions()) {
+                if (!qobject_cast<diduda::menu::TextAction*>(action))
+                    continue;
+                QWidget* frame = window->childAt(window->actionGeometry(action).center());
+                actionTexts << action->text();
+                shownTexts << shownPlainText(frame ? frame->findChild<diduda::PlainText*>() : nullptr);
+            }
+            window->close();
+        });
+        QWidget parent;
+        parent.show();
+        menu.show(options, QPoint(600, 100), &parent);
+        const QStringList sentences
+            = { QStringLiteral("Clear history"), QStringLiteral("Block %1"), QStringLiteral("Report %1") };
+        ASSERT_EQ(actionTexts.size(), sentences.size()) << actionTexts.join(QLatin1Char('|')).toStdString();
+        for (int i = 1; i < sentences.size(); ++i) {
+            EXPECT_TRUE(
+                testsupport::shownAsOthersText(actionTexts.at(i), sentences.at(i), hostile.visible, true));
+            EXPECT_TRUE(
+                testsupport::shownAsOthersText(shownTexts.at(i), sentences.at(i), hostile.visible, true));
         }
     }
 }

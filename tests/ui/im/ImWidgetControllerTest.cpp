@@ -7,6 +7,7 @@
 #include "core/chatlog/messages/Text.h"
 #include "core/im/SessionInterface.h"
 #include "support/NullSettingsRepository.h"
+#include "support/OthersText.h"
 #include "support/RecordingServerGateway.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ShellServices.h"
@@ -289,6 +290,24 @@ TEST_F(ImWidgetControllerTest, ADetachedWindowIsTitledByThePeerAndClosingItEndsT
     EXPECT_TRUE(closed.wait(2000));
     EXPECT_FALSE(session->isOpened());
     EXPECT_FALSE(controller.peerUserId().has_value());
+}
+
+// The window manager draws the title as one line of the peer's name: without its controls and
+// line breaks, an override in it closed before whatever the title bar shows after it.
+TEST_F(ImWidgetControllerTest, TheWindowTitleShowsTheNameWithoutControlsOrAnOpenOverride)
+{
+    auto rows = testsupport::hostileTexts();
+    rows.append({ "line break", QStringLiteral("bob\nsmith"), QStringLiteral("bob smith") });
+    for (const testsupport::HostileText& hostile : rows) {
+        SCOPED_TRACE(hostile.label);
+        ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+        controller.detach();
+        ASSERT_TRUE(controller.isDetached());
+        auto session = QSharedPointer<ControllerTestSession>::create(1002, hostile.text);
+        controller.setSession(session);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            controller.window()->windowTitle(), QStringLiteral("%1"), hostile.visible, true));
+    }
 }
 
 // "Edit" on a message of the chat log: the panel shows its text, the editor takes it with "Save";

@@ -10,6 +10,8 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 
+#include "support/OthersText.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -126,6 +128,30 @@ TEST(WelcomePrivateCard, TheNameStaysTextAndTheTextNeverGrowsPastSeventyFive)
     card.setPeerName(QString(200, QLatin1Char('w')) + QStringLiteral(" ") + QString(200, QLatin1Char('m')));
     EXPECT_EQ(text->height(), 75);
     EXPECT_GE(text->height(), shortHeight);
+}
+
+// The peer's name in both welcome texts: no control shown, an override kept inside the name.
+TEST(WelcomeCards, ThePeersNameShowsNoControlsAndKeepsItsOverrideInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        ui::im::WelcomeToNonPrivateUserWidget open;
+        open.setPeerName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            welcomeText(&open, "WelcomeToNonPrivateUserWidget_Text")->document()->toPlainText(),
+            QStringLiteral(
+                "This is the start of your IM with %1. IMs are private between the two of you. Why "
+                "not start this friendship by sending %1 a Virtual Gift."),
+            hostile.visible));
+        ui::im::WelcomeToPrivateUserWidget closed;
+        closed.setPeerName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            welcomeText(&closed, "WelcomeToPrivateUserWidget_Text")->document()->toPlainText(),
+            QStringLiteral(
+                "%1 is only accepting messages from members on their Zul List. Let %1 know you would "
+                "like to chat by sending them a Virtual Gift."),
+            hostile.visible));
+    }
 }
 
 // Both welcome texts run right to left while the UI language is Arabic.

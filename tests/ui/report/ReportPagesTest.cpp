@@ -17,6 +17,8 @@
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/widgets/PixmapWidget.h"
 
+#include "support/OthersText.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -170,6 +172,17 @@ TEST(ReportDetailsPage, BackAndTheCrossBothRejectButOnlyBackAsksForTheReasons)
         EXPECT_EQ(page->backRequested(), back);
         QTRY_VERIFY(!page);
         EXPECT_FALSE(result);
+    }
+}
+
+TEST(ReportReasonPage, TheTitleKeepsAnOverrideInsideTheRoomsName)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        ReportPageHost host;
+        ui::report::ReportWidget page(hostile.text, true);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            reportPageTextContaining(&page, "Room"), QStringLiteral("Report %1 Room"), hostile.visible));
     }
 }
 

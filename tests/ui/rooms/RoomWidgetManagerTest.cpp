@@ -7,6 +7,7 @@
 #include "diduda/FlatButton.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "support/NullSettingsRepository.h"
+#include "support/OthersText.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
@@ -165,6 +166,26 @@ TEST_F(RoomWidgetManagerTest, DocksEachJoinedRoomAsAPageOfTheRoomStack)
     rooms.manager->selectRoom(RoomId::fromTableId(5001), true);
     EXPECT_EQ(stack->currentWidget(), first->widget());
     EXPECT_EQ(manager->currentRoomController(), first);
+}
+
+// A room renamed to a name with controls, line breaks or an override: its window's title shows
+// the name as one line without them, the override closed inside it.
+TEST_F(RoomWidgetManagerTest, TheDetachedWindowTitleShowsARoomNameWithoutControls)
+{
+    auto* room = join(5001);
+    settings.multiWindow = true;
+    emit settings.currentUserSpecified();
+    ASSERT_TRUE(room->isDetached());
+    const auto session = rooms.session(5001);
+    ASSERT_TRUE(session && session->info());
+    auto rows = testsupport::hostileTexts();
+    rows.append({ "line break", QStringLiteral("Lounge\r\nnext"), QStringLiteral("Lounge  next") });
+    for (const testsupport::HostileText& hostile : rows) {
+        SCOPED_TRACE(hostile.label);
+        session->info()->setName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            room->window()->windowTitle(), QStringLiteral("%1"), hostile.visible, true));
+    }
 }
 
 TEST_F(RoomWidgetManagerTest, MultiWindowModeMovesEveryRoomAndTitlesTheDetachedWindow)

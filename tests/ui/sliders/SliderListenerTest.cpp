@@ -11,6 +11,8 @@
 #include "ui/sliders/Listener_p.h"
 #include "ui/sliders/Manager.h"
 
+#include "support/OthersText.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -184,6 +186,22 @@ TEST_F(SliderListenerTest, WentLiveShowsTitleAndTextAndMapsToTheLookedUpRoom)
     EXPECT_EQ(manager_->shown[0].text, QStringLiteral("In Music"));
     EXPECT_TRUE(manager_->shown[0].largePicture.isNull());
     EXPECT_EQ(state()->wentLiveSliders.value(manager_->shown[0].id), RoomId::fromTableId(77));
+}
+
+// The nickname and the room's name stand in their own isolates: an override in one cannot turn
+// "is LIVE" or "In".
+TEST_F(SliderListenerTest, WentLiveKeepsOverridesInsideTheNames)
+{
+    browser_.answer = { room(77, QStringLiteral("Jazz")) };
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        manager_->shown.clear();
+        listener_->followingUserWentLive(hostile.text, RoomId::fromTableId(5), hostile.text);
+        turn();
+        ASSERT_EQ(manager_->shown.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(manager_->shown[0].title, QStringLiteral("%1 is LIVE"), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(manager_->shown[0].text, QStringLiteral("In %1"), hostile.visible));
+    }
 }
 
 TEST_F(SliderListenerTest, QuickJoinCodeUsesTheEventsRoomAndReplacesTheRoomsEarlierSlider)

@@ -6,19 +6,21 @@
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 
 #include "core/Core.h"
+#include "core/gifts/GiftRecords.h"
 #include "core/rooms/Session.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
-#include "duzi/display/DisplayScale.h"
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/OthersText.h"
 #include "support/Shots.h"
-#include "core/gifts/GiftRecords.h"
 #include "support/TestRoomsManager.h"
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
+#include "ui/video/VideoOverlays.h"
 #include "ui/widgets/AchievementWidget.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,37 @@ TEST_F(RoomVideoSlotWidgetsTest, ABlurredCommonTileKeepsItsOverlayWithoutTheMous
     EXPECT_EQ(overlaysMade, 1);
 }
 
+// The room's name on the own tile and the presenter's name on the gift button: no controls, an
+// override kept inside the name.
+TEST_F(RoomVideoSlotWidgetsTest, NamesOnTilesAndOverlaysKeepTheirOverrideInside)
+{
+    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(1);
+    SelfRoomVideoSlotWidget tile(slot, 1, countingFactory(), true);
+    tile.resize(188, 141);
+    tile.show();
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        tile.setCamIsAlreadyShared(hostile.text);
+        QStringList texts;
+        for (auto* label : tile.findChildren<diduda::PlainText*>())
+            if (label->isVisibleTo(&tile) && label->text().contains(QStringLiteral("already shared")))
+                texts << label->text();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            texts.first(), QStringLiteral("Your cam is already shared in %1"), hostile.visible));
+
+        ui::video::PresenterVideoOverlayOptions options;
+        options.presenterName = hostile.text;
+        ui::video::PresenterVideoOverlayWidget overlay(options);
+        QStringList gifts;
+        for (auto* button : overlay.findChildren<diduda::FlatButton*>())
+            if (button->text().contains(QStringLiteral("Virtual Gift")))
+                gifts << button->text();
+        ASSERT_EQ(gifts.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(gifts.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
+    }
+}
+
 TEST_F(RoomVideoSlotWidgetsTest, OwnTileSwapsItsPillForTheOverlayWhileHovered)
 {
     const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(1);
@@ -214,6 +247,24 @@ int visibleButtons(const QWidget& overlay)
             ++count;
     }
     return count;
+}
+
+TEST(VideoOverlays, TheGiftTipShowsTheMembersNameWithoutControls)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        CommonVideoOverlayWidget::Options options;
+        options.showGift = true;
+        options.userName = hostile.text;
+        CommonVideoOverlayWidget overlay(options);
+        QStringList tips;
+        for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+            if (button->toolTip().contains(QStringLiteral("Virtual Gift")))
+                tips << button->toolTip();
+        ASSERT_EQ(tips.size(), 1);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            tips.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
+    }
 }
 
 TEST(VideoOverlays, OptionsChooseTheButtons)

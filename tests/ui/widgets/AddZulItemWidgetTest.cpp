@@ -5,11 +5,14 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
-#include "support/FakeAchievementsManager.h"
-#include "support/Shots.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/SvgImage.h"
+
+#include "support/FakeAchievementsManager.h"
+#include "support/OthersText.h"
+#include "support/Shots.h"
+#include "support/ShownToolTip.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,25 @@ TEST_F(AddZulItemWidgetTest, AchievementLevelDecidesBadgeAndNameWidth)
             << r.level;
         EXPECT_EQ(addZulNameLabel(row)->maximumWidth(), r.nameWidth) << r.level;
     }
+}
+
+TEST_F(AddZulItemWidgetTest, BadgeToolTipShowsANameWithoutControlsOrAnOpenOverride)
+{
+    AddZulItemWidget row(1);
+    auto* badge = addZulChild<ui::widgets::AchievementWidget>(row);
+    row.show();
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        row.setNickname(hostile.text);
+        row.setAchievementLevel(0);
+        row.setAchievementLevel(5);
+        EXPECT_TRUE(testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(badge)),
+            QStringLiteral("%1 has reached achievement level 5!"), hostile.visible));
+    }
+    // A "%2" in the name stays as typed: the level fills only the sentence's own place.
+    row.setNickname(QStringLiteral("x%2"));
+    row.setAchievementLevel(4);
+    EXPECT_EQ(badge->toolTip(), QStringLiteral("x%2 has reached achievement level 4!"));
 }
 
 TEST_F(AddZulItemWidgetTest, BadgeToolTipNeedsANameAndShowsItAsText)

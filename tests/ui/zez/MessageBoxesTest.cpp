@@ -5,6 +5,7 @@
 #include "diduda/AnimationClock.h"
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
+#include "support/OthersText.h"
 #include "support/TestNames.h"
 #include "ui/zez/ConfirmationMessageBox.h"
 
@@ -194,6 +195,27 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTextsTest,
             "Rooms rated 18+ may show content meant for adults only. Show them anyway?", kCancel,
             "Show 18+" }),
     testsupport::rowNamedBy(&BoxRow::name));
+
+// A name in a question is other people's text: no control shown, an override kept inside it.
+TEST_F(MessageBoxesTest, NamesInQuestionsShowNoControlsAndKeepOverridesInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        ui::zez::confirmDeleteAllMessagesFromUser(hostile.text, host_.get());
+        ConfirmationMessageBox* box = onlyBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            box->title(), QStringLiteral("Delete ALL Messages from %1?"), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(box->text(),
+            QStringLiteral("This will remove all chat messages from %1 in this room. This action cannot be "
+                           "undone. Do you want to proceed?"),
+            hostile.visible));
+        QTest::mouseClick(
+            box->findChild<diduda::FlatButton*>("ConfirmationMessageBox_RejectButton"), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(onlyBox(), nullptr);
+    }
+}
 
 TEST_F(MessageBoxesTest, OneOpenBoxPerKindTheEarlierIsRefused)
 {

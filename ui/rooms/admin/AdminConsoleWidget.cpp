@@ -5,6 +5,7 @@
 #include "diduda/AnimatedStackedWidget.h"
 #include "diduda/base/ScreenArea.h"
 #include "domain/rooms/RoomAdminConsole.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/admin/AdminConsolePages.h"
 #include "ui/rooms/admin/AdminsTab.h"
@@ -37,7 +38,8 @@ public:
 
     void retitle()
     {
-        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1").arg(roomName));
+        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1")
+                              .arg(duzi::utils::displayedLine(roomName)));
     }
 
     void applyPresentationMode()

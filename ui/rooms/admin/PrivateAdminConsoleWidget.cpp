@@ -7,6 +7,7 @@
 #include "diduda/Separator.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/controls/SpinnerWithBg.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidget.h"
@@ -122,7 +123,8 @@ public:
 
     void retranslate()
     {
-        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1").arg(roomName));
+        q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1")
+                              .arg(duzi::utils::displayedLine(roomName)));
         fields->requirePasswordCheckBox()->setText(privateConsoleBrowserText("Require a password"));
         fields->passwordEdit()->setPlaceholderText(privateConsoleBrowserText("Password"));
         // Underlined by its font, so the text stays plain.

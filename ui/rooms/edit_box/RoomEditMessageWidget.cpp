@@ -3,6 +3,7 @@
 #include "core/router/Router.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget_p.h"
@@ -434,7 +435,8 @@ void RoomEditMessageWidget::startWhisperTo(int userId, const QString& nickname)
 {
     d->whisperTarget = userId;
     d->enterWhisperMode();
-    d->whisperLabel->setText(QCoreApplication::translate("General", "/whisper to %1:").arg(nickname));
+    d->whisperLabel->setText(
+        QCoreApplication::translate("General", "/whisper to %1:").arg(duzi::utils::displayedText(nickname)));
     d->whisperLabel->show();
     d->updateHeight();
 }

@@ -8,6 +8,7 @@
 #include "diduda/base/ScreenArea.h"
 #include "diduda/Separator.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/invite/InviteList.h"
 #include "ui/style/Presets.h"
@@ -61,9 +62,11 @@ void RoomInviteWidgetPrivate::updateDescription()
     const QString pattern = inviteText(
         "Invite your online zuls to join you in %1. Choose one or more zuls from the list below.");
     const QFontMetrics metrics(description->font());
-    QString text = pattern.arg(roomName);
+    const QString name = duzi::utils::displayedText(roomName);
+    QString text = pattern.arg(name);
     if (metrics.horizontalAdvance(text) > 3 * dpiScaledX(326))
-        text = pattern.arg(metrics.elidedText(roomName, Qt::ElideRight, dpiScaledX(100)));
+        text = pattern.arg(
+            duzi::utils::displayedText(metrics.elidedText(roomName, Qt::ElideRight, dpiScaledX(100))));
     description->setText(text);
 }
 

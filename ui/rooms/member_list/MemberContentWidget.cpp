@@ -9,6 +9,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -156,31 +157,30 @@ void MemberContentWidgetPrivate::applyAdminButtons()
 
 void MemberContentWidgetPrivate::applyTexts()
 {
-    // Display names are free text: escaped, and the tool tip always read as rich text.
-    const QString name = displayName.toHtmlEscaped();
-    auto rich = [](const QString& text) { return QStringLiteral("<qt>%1</qt>").arg(text); };
+    // The row's parts draw their tool tips as plain text: the name goes in as it is shown, in its
+    // own isolate, so neither markup nor an override in it changes the words around it.
+    const QString name = duzi::utils::displayedText(displayName);
     if (achievementWidget)
         achievementWidget->setToolTip(achievement != 0 && !displayName.isEmpty()
-                ? rich(memberText("%1 has reached achievement level %2!").arg(name).arg(achievement))
+                ? memberText("%1 has reached achievement level %2!").arg(name, QString::number(achievement))
                 : QString());
     if (giftWidget)
         giftWidget->setToolTip(!giftWidget->isImageNull() && !displayName.isEmpty()
-                ? rich(memberText("%1 received Virtual Gift recently!").arg(name))
+                ? memberText("%1 received Virtual Gift recently!").arg(name)
                 : QString());
     if (ignoredIcon && !displayName.isEmpty())
         ignoredIcon->setToolTip(
-            rich(memberText("You have ignored %1 and will not see any of their text or hear their audio")
-                     .arg(name)));
+            memberText("You have ignored %1 and will not see any of their text or hear their audio")
+                .arg(name));
     switch (camButton->variant()) {
     case MemberContentWidget::Available:
         camButton->setToolTip(memberText("Click to view Webcam"));
         break;
     case MemberContentWidget::Viewing:
-        camButton->setToolTip(rich(memberText("You are viewing %1's video").arg(name)));
+        camButton->setToolTip(memberText("You are viewing %1's video").arg(name));
         break;
     case MemberContentWidget::Restricted:
-        camButton->setToolTip(
-            rich(memberText("%1 has been restricted by one of the chat room admins").arg(name)));
+        camButton->setToolTip(memberText("%1 has been restricted by one of the chat room admins").arg(name));
         break;
     default:
         break;
@@ -413,7 +413,7 @@ void MemberContentWidget::setHovered(bool hovered)
     d->hovered = hovered;
     if (hovered && !d->displayName.isEmpty())
         d->nameWidget->setToolTip(d->nameWidget->width() < d->nameWidget->sizeHint().width()
-                ? QStringLiteral("<qt>%1</qt>").arg(d->displayName.toHtmlEscaped())
+                ? duzi::utils::displayedText(d->displayName)
                 : QString());
     d->applyAdminButtons();
     d->renewGiveWayOrder();

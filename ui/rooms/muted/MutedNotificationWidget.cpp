@@ -3,6 +3,7 @@
 
 #include "diduda/base/Translucency.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ void MutedNotificationWidgetPrivate::setMessage()
         text = QCoreApplication::translate("RoomsBrowser", "The Admin has muted you in the %ROOMNAME%.");
     else
         return;
-    label->setText(text.replace(QStringLiteral("%ROOMNAME%"), roomName));
+    label->setText(text.replace(QStringLiteral("%ROOMNAME%"), duzi::utils::displayedText(roomName)));
 }
 
 MutedNotificationWidget::MutedNotificationWidget(QWidget* parent, MuteReason reason)

@@ -8,6 +8,7 @@
 #include "diduda/Separator.h"
 #include "diduda/Spinner.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/overlays/RoomOverlays_p.h"
 #include "ui/style/Presets.h"
@@ -185,7 +186,8 @@ QString boldEscaped(const QString& value)
 {
     if (value.isEmpty())
         return {};
-    return QStringLiteral("<b>%1</b>").arg(value.toHtmlEscaped());
+    // Names are others' text: in their own isolate, without controls, and escaped.
+    return QStringLiteral("<b>%1</b>").arg(duzi::utils::displayedText(value).toHtmlEscaped());
 }
 
 // --- join failed ---

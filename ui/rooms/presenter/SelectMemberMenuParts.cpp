@@ -6,6 +6,7 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/AdminLevel.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -81,20 +82,20 @@ void SelectMemberMenuItemPrivate::refresh()
     if (!adminPixmap.isNull())
         adminLevelIcon->setPixmap(adminPixmap);
     adminLevelIcon->setVisible(!adminPixmap.isNull());
-    // Nicknames are other users' text: tool tips carry them escaped, as rich text.
+    // The row's parts draw their tool tips as plain text: the nickname goes in as it is shown, in
+    // its own isolate, so neither markup nor an override in it changes the words around it.
     const QString nickname = member->nickname();
-    auto rich = [](const QString& text) { return QStringLiteral("<qt>%1</qt>").arg(text); };
+    const QString shownName = duzi::utils::displayedText(nickname);
     achievementWidget->setToolTip(achievementWidget->achievement() != 0 && !nickname.isEmpty()
-            ? rich(QCoreApplication::translate("General", "%1 has reached achievement level %2!")
-                      .arg(nickname.toHtmlEscaped())
-                      .arg(achievementWidget->achievement()))
+            ? QCoreApplication::translate("General", "%1 has reached achievement level %2!")
+                  .arg(shownName, QString::number(achievementWidget->achievement()))
             : QString());
     giftWidget->setToolTip(giftWidget->gift().value() != 0 && !nickname.isEmpty()
-            ? rich(QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(nickname.toHtmlEscaped()))
+            ? QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(shownName)
             : QString());
     adminLevelIcon->setToolTip(helpers::adminLevelDescription(adminLevel));
     const bool cut = QFontMetrics(nameText->font()).horizontalAdvance(nickname) > nameText->width();
-    nameText->setToolTip(!nickname.isEmpty() && cut ? rich(nickname.toHtmlEscaped()) : QString());
+    nameText->setToolTip(!nickname.isEmpty() && cut ? shownName : QString());
 }
 
 SelectMemberMenuItem::SelectMemberMenuItem(QSharedPointer<core::rooms::IMember> member, QWidget* parent)

@@ -7,6 +7,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/base/DropShadow.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/tiles/RoomPremiumInfoWidget.h"
 #include "ui/rooms/tiles/RoomTileTexts.h"
@@ -228,8 +229,8 @@ void RoomTilesPrivate::retranslate()
 
 void RoomTilesPrivate::updateNameTooltip()
 {
-    // The label paints tool tips as plain text, so the name goes in as it is.
-    name->setToolTip(name->isTruncated() ? fullName : QString());
+    // The label paints tool tips as plain text, so the name goes in as it is shown.
+    name->setToolTip(name->isTruncated() ? duzi::utils::displayedText(fullName) : QString());
 }
 
 void RoomTilesPrivate::updatePremiumTooltip()

@@ -12,6 +12,7 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/Replacer.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/devices/ToggleDeviceButton.h"
 #include "ui/rooms/top_panel/RoomHeaderLayout.h"
@@ -113,12 +114,6 @@ void setAccessibleText(QWidget* widget, const QString& text)
 {
     widget->setAccessibleName(text);
     widget->setAccessibleDescription(text);
-}
-
-// Tool tips guess rich text; a nickname such as "<b>x" must show as typed.
-QString plainToolTip(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 QString countText(int count)
@@ -396,7 +391,9 @@ void RoomTopPanelWidgetPrivate::refreshCams()
 void RoomTopPanelWidgetPrivate::refreshOwner()
 {
     ownerLabel->setText(ownerName);
-    ownerLabel->setToolTip(plainToolTip(generalText("%1 created and owns this chat room").arg(ownerName)));
+    // The button draws its tool tip as plain text: the name reads as typed, in its own isolate.
+    ownerLabel->setToolTip(
+        generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName)));
     ownerLabel->setVisible(!ownerName.isEmpty());
 }
 
@@ -522,7 +519,9 @@ void RoomTopPanelWidget::setOwnerName(const QString& name)
 void RoomTopPanelWidget::setStatusMessage(const QString& text)
 {
     d->statusMessage = text;
-    const QString simplified = text.simplified();
+    // The room's status is others' text; the line is all of the label, so its controls go and
+    // its marks stay as they are (an added isolate mark could join a link).
+    const QString simplified = duzi::utils::withoutHiddenCharacters(text).simplified();
     d->statusIcon->setVisible(!simplified.isEmpty());
 
     const int h = QFontMetrics(d->statusLabel->font()).height();

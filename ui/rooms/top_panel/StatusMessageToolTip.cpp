@@ -11,6 +11,7 @@
 #include "duzi/parser/ParserFactory.h"
 #include "duzi/parser/Replacer.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QEvent>
@@ -104,7 +105,8 @@ void StatusMessageToolTip::setText(const QString& text)
         QStringLiteral(":/resources/images/common/status_url_blue.svg"), iconSize, Qt::transparent));
 
     QString html = core::helpers::statusMessageToHtml(
-        text.toHtmlEscaped(), QColor(QStringLiteral("#ff2abdff")), emojiSize, true);
+        duzi::utils::withoutHiddenCharacters(text).toHtmlEscaped(), QColor(QStringLiteral("#ff2abdff")), emojiSize,
+        true);
     if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory()) {
         duzi::parser::ParseOptions options;
         options.arguments[duzi::parser::LinkIcon] = { icon, iconSize.width(), iconSize.height() };

@@ -6,6 +6,7 @@
 #include "core/rooms/OwnVideoPublishing.h"
 #include "core/rooms/Session.h"
 #include "core/video/RoomVideoRepository.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,8 @@ WebcamButtonState webcamButtonState(core::rooms::Id roomId)
     if (publishedInJoinedRoom && !publishedHere) {
         const QSharedPointer<core::rooms::Session> publishing = core::rooms::publishingVideoSession();
         const QString name = publishing && publishing->info() ? publishing->info()->name() : QString();
-        s.toolTip = QCoreApplication::translate("General", "Your cam is already shared in %1").arg(name);
+        s.toolTip = QCoreApplication::translate("General", "Your cam is already shared in %1")
+                        .arg(duzi::utils::displayedText(name));
     } else if (publishedHere) {
         s.toolTip = QCoreApplication::translate("General", "Your video is on.\nClick to turn your video off");
     } else {

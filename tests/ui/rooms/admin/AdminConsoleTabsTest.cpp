@@ -25,6 +25,7 @@
 #include "duzi/display/DisplayScale.h"
 
 #include "support/NullRoomAdminConsole.h"
+#include "support/OthersText.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
@@ -458,6 +459,19 @@ TEST_F(AdminConsoleTabsTest, GlobalSearchShowsOnlyTheLatestAnswer)
     EXPECT_TRUE(status->isVisibleTo(page.get()));
     search.clear();
     EXPECT_FALSE(status->isVisibleTo(page.get()));
+}
+
+// The room's name in the console's title: one line without controls, an override closed inside it.
+TEST_F(AdminConsoleTabsTest, TheWindowTitleShowsTheRoomNameWithoutControls)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        auto session = joinedAsAdmin(0);
+        session->info()->setName(hostile.text);
+        ui::rooms::AdminConsoleWidget window(session);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            window.windowTitle(), QStringLiteral("Admin Console: %1"), hostile.visible, true));
+    }
 }
 
 TEST_F(AdminConsoleTabsTest, WindowTabsFollowPresentationMode)

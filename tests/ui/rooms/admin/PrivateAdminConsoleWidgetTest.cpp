@@ -11,6 +11,8 @@
 #include "ui/controls/SpinnerWithBg.h"
 #include "ui/rooms/browser/RoomFields.h"
 
+#include "support/OthersText.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -67,6 +69,17 @@ public:
 diduda::FlatButton* buttonNamed(const QWidget& window, const char* name)
 {
     return window.findChild<diduda::FlatButton*>(QString::fromLatin1(name));
+}
+
+TEST(PrivateAdminConsoleWidget, TheWindowTitleShowsTheRoomNameWithoutControls)
+{
+    ui::rooms::PrivateAdminConsoleWidget window;
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        window.setRoomName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            window.windowTitle(), QStringLiteral("Admin Console: %1"), hostile.visible, true));
+    }
 }
 
 TEST(PrivateAdminConsoleWidget, TextsComeFromTheFormsAndCommonWordsTheyShare)

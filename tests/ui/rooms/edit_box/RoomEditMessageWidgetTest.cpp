@@ -9,6 +9,7 @@
 #include "ui/widgets/WhisperLabel.h"
 
 #include "support/LogCapture.h"
+#include "support/OthersText.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,17 @@ TEST_F(RoomEditMessageWidgetTest, WhisperModeChangesHeightsAndLabel)
     EXPECT_EQ(box->layout(), layout);
     EXPECT_EQ(box->maximumHeight(), 120);
     EXPECT_TRUE(field()->hasFocus());
+}
+
+TEST_F(RoomEditMessageWidgetTest, TheWhisperLabelShowsNoControlsAndKeepsTheOverrideInTheName)
+{
+    int uid = 7;
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        box->startWhisperTo(uid++, hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            label()->findChild<QLabel*>()->text(), QStringLiteral("/whisper to %1:"), hostile.visible));
+    }
 }
 
 TEST_F(RoomEditMessageWidgetTest, TheWhisperLabelShowsNamesAsTextCutAt31)

@@ -5,6 +5,7 @@
 #include "core/IZul.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "support/OthersText.h"
 #include "support/Shots.h"
 #include "ui/rooms/invite/InviteList.h"
 #include "ui/widgets/InviteCodeWidget.h"
@@ -131,6 +132,18 @@ TEST(RoomInviteWidget, InviteSendsTheTickedIdsAndCloses)
     ASSERT_EQ(invited.count(), 1);
     EXPECT_EQ(invited.at(0).at(0).value<std::vector<qint32>>(), (std::vector<qint32> { 5, 7 }));
     QTRY_VERIFY(guard.isNull());
+}
+
+TEST(RoomInviteWidget, TheDescriptionKeepsAnOverrideInsideTheRoomsName)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        RoomInviteWidget window(nullptr);
+        window.setRoomName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(window.description(),
+            QStringLiteral("Invite your online zuls to join you in %1. Choose one or more zuls from the list below."),
+            hostile.visible));
+    }
 }
 
 TEST(RoomInviteWidget, LongRoomNamesAreCutAndNamesStayPlain)

@@ -14,6 +14,9 @@
 #include "ui/rooms/member_list/SearchWidget.h"
 #include "ui/widgets/SmartLayout.h"
 
+#include "support/OthersText.h"
+#include "support/ShownToolTip.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -458,15 +461,38 @@ TEST(RoomMemberListWidgetTest, LongMovesInAScrolledListKeepRowsInPlace)
 
 namespace {
 
+// The member's name in each tip of the row: no control shown, an override kept inside the name.
+TEST(MemberContentWidgetTest, NamesInToolTipsShowNoControlsAndKeepOverridesInside)
+{
+    using ui::rooms::member_list::MemberContentWidget;
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        MemberContentWidget content;
+        content.resize(300, 30);
+        content.show();
+        content.setDisplayName(hostile.text);
+        const auto shows = [&hostile](QWidget* widget, const char* sentence) {
+            return testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(widget)),
+                QString::fromUtf8(sentence), hostile.visible);
+        };
+        content.setCamState(MemberContentWidget::Viewing);
+        EXPECT_TRUE(shows(content.camButton(), "You are viewing %1's video"));
+        content.setCamState(MemberContentWidget::Restricted);
+        EXPECT_TRUE(shows(content.camButton(), "%1 has been restricted by one of the chat room admins"));
+    }
+}
+
 TEST(MemberContentWidgetTest, NamesInToolTipsAreTextAndRestrictShowsOnHover)
 {
     using ui::rooms::member_list::MemberContentWidget;
     MemberContentWidget content;
     content.setDisplayName(QStringLiteral("<img src=\"qrc:/x\" width=30000>"));
     content.setCamState(MemberContentWidget::Viewing);
-    const QString tip = content.camButton()->toolTip();
-    EXPECT_TRUE(tip.contains(QStringLiteral("&lt;img"))) << tip.toStdString();
-    EXPECT_FALSE(tip.contains(QStringLiteral("<img")));
+    // The button draws its tip as plain text: the name shows as typed, never as a picture.
+    content.resize(300, 30);
+    content.show();
+    EXPECT_EQ(testsupport::shownToolTip(content.camButton()),
+        "You are viewing <img src=\"qrc:/x\" width=30000>'s video");
 
     content.setRestrictButtonAvailable(true);
     ASSERT_NE(content.restrictButton(), nullptr);

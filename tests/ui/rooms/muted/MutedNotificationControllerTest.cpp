@@ -3,6 +3,7 @@
 #include "ui/rooms/muted/MutedNotificationController.h"
 #include "ui/rooms/muted/MutedNotificationWidget.h"
 
+#include "support/OthersText.h"
 #include "support/Shots.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,19 @@ TEST(MutedNotificationControllerTest, KindsAreIndependentAndCentred)
     EXPECT_EQ(openMutedNotices(), 1);
     EXPECT_EQ(controller.mutedByAdminNotification(), nullptr);
     EXPECT_NE(controller.talkingWhileMutedNotification(), nullptr);
+}
+
+// The room's name in the notice: the label draws controls as boxes, and an override in the name
+// would turn the words after it.
+TEST(MutedNotificationControllerTest, TheRoomsNameShowsNoControlsAndKeepsItsOverrideInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        MutedNotificationWidget notice(nullptr, MutedNotificationWidget::MutedByAdmin);
+        notice.setRoomName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            notice.message(), QStringLiteral("The Admin has muted you in the %1."), hostile.visible));
+    }
 }
 
 TEST(MutedNotificationControllerTest, SecondNoticeOfAKindReplacesTheFirst)

@@ -5,6 +5,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/OthersText.h"
 #include "support/ShellServices.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,23 @@ TEST_P(RoomOverlayTitles, NamesAreShownLiterallyInTheRightSentence)
         auto* title = overlay->findChildren<diduda::PlainText*>().value(0);
         EXPECT_TRUE(title->text().contains(QStringLiteral("<b>"))) << title->text().toStdString();
         EXPECT_FALSE(title->text().contains(QStringLiteral("<i>")));
+    }
+}
+
+TEST(RoomOverlayTitlesOfOthersText, NamesShowNoControlsAndKeepOverridesInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        RoomBannedOverlayWidget banned;
+        banned.setRoomName(hostile.text);
+        banned.setAdminUsername(QStringLiteral("bob"));
+        EXPECT_TRUE(testsupport::shownAsOthersText(overlayTitleText(&banned),
+            QStringLiteral("You have been banned from %1 by bob."), hostile.visible));
+        RoomBouncedOverlayWidget bounced;
+        bounced.setRoomName(QStringLiteral("Lounge"));
+        bounced.setAdminUsername(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(overlayTitleText(&bounced),
+            QStringLiteral("You have been bounced from Lounge by %1."), hostile.visible));
     }
 }
 

@@ -8,7 +8,9 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/OthersText.h"
 #include "support/Shots.h"
+#include "support/ShownToolTip.h"
 #include "ui/rooms/tiles/RoomPremiumInfoWidget.h"
 #include "ui/rooms/tiles/RoomTileTexts.h"
 #include "ui/rooms/tiles/UnreadCount.h"
@@ -271,6 +273,28 @@ TEST(RoomTilesInputTest, ClicksCarryTheRoomId)
     EXPECT_EQ(more->size(), QSize(24, 24));
     QTest::mouseClick(more, Qt::LeftButton);
     EXPECT_EQ(menu.count(), 2);
+}
+
+// A cut room name is its own tool tip; controls and an override in it stay out of what it shows.
+TEST(RoomTilesInputTest, ACutNamesToolTipShowsNoControls)
+{
+    PinnedTileClock clock;
+    RoomTiles row;
+    fillTile(row, 5, 5, true, roomTilesNow);
+    row.resize(700, 46);
+    row.show();
+    const QString tail = QStringLiteral(" and a name far too long for the little space it gets here");
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        row.setName(hostile.text + tail);
+        tileName(row)->resize(60, tileName(row)->height());
+        ASSERT_FALSE(tileName(row)->toolTip().isEmpty());
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            tileName(row)->toolTip(), QStringLiteral("%1"), hostile.visible + tail));
+        EXPECT_TRUE(
+            testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(tileName(row))),
+                QStringLiteral("%1"), hostile.visible + tail));
+    }
 }
 
 TEST(RoomTilesInputTest, NamesAndPremiumNamesStayText)

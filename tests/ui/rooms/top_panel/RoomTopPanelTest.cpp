@@ -11,6 +11,9 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/top_panel/StatusMessageToolTip.h"
 
+#include "support/OthersText.h"
+#include "support/ShownToolTip.h"
+
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
@@ -173,10 +176,25 @@ TEST_F(RoomTopPanelTest, StartsEmptyAndSettersEmitNothing)
     auto* owner = named<diduda::FlatButton>(&panel, "Room_Top_OwnerName");
     EXPECT_FALSE(owner->isHidden());
     EXPECT_EQ(owner->text(), QStringLiteral("<b>carol</b>"));
-    EXPECT_TRUE(owner->toolTip().contains(QStringLiteral("&lt;b&gt;carol")))
-        << "a nickname in a tool tip shows as typed: " << owner->toolTip().toStdString();
+    // The button draws its tip as plain text: a nickname in it shows as typed.
+    panel.show();
+    EXPECT_EQ(testsupport::shownToolTip(owner), "<b>carol</b> created and owns this chat room");
     panel.setOwnerName(QString());
     EXPECT_TRUE(owner->isHidden());
+}
+
+TEST_F(RoomTopPanelTest, TheOwnersToolTipKeepsControlsAndOverridesOutOfItsWords)
+{
+    RoomTopPanelWidget panel(false, false);
+    panel.resize(900, 53);
+    panel.show();
+    auto* owner = named<diduda::FlatButton>(&panel, "Room_Top_OwnerName");
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        panel.setOwnerName(hostile.text);
+        EXPECT_TRUE(testsupport::shownAsOthersText(QString::fromStdString(testsupport::shownToolTip(owner)),
+            QStringLiteral("%1 created and owns this chat room"), hostile.visible));
+    }
 }
 
 TEST_F(RoomTopPanelTest, CountsShowEveryDigit)
@@ -316,6 +334,27 @@ TEST_F(RoomTopPanelTest, PrivateRoomShowsTheBadgeAndNeverTheStatusLine)
         EXPECT_NE(button->text(), QStringLiteral("Private Room"));
 }
 
+// The room's status fills the line and its hover pop-up on its own: no control characters shown.
+// Its direction marks stay as they are (it is all of the line), so only the rows without one.
+TEST_F(RoomTopPanelTest, StatusLineAndItsPopUpShowNoControls)
+{
+    RoomTopPanelWidget panel(false, false);
+    auto* status = panel.findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        if (hostile.text.contains(QChar(0x202e)))
+            continue;
+        SCOPED_TRACE(hostile.label);
+        panel.setStatusMessage(hostile.text + QStringLiteral(" is our status"));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            testsupport::shownLabelText(status), QStringLiteral("%1 is our status"), hostile.visible));
+        StatusMessageToolTip tip(&panel);
+        tip.setText(hostile.text + QStringLiteral("\nsecond line"));
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            tip.content()->label()->document()->toPlainText(), QStringLiteral("%1\nsecond line"), hostile.visible));
+    }
+}
+
 TEST_F(RoomTopPanelTest, StatusLineIsEscapedSimplifiedAndLinked)
 {
     RoomTopPanelWidget panel(false, false);
@@ -324,7 +363,7 @@ TEST_F(RoomTopPanelTest, StatusLineIsEscapedSimplifiedAndLinked)
     panel.setStatusMessage(QStringLiteral("<b>bold</b>\nsee   www.example.com"));
     const QString html = status->text();
     EXPECT_TRUE(html.startsWith(QStringLiteral("<style> p { white-space: pre-wrap; } </style><p>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; see www.example.com"))
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; is our status"))
         || html.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; see <img")))
         << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("<b>")));

@@ -3,16 +3,18 @@
 #include "ui/rooms/video/SelectUserVideoMenu.h"
 
 #include "core/Core.h"
+#include "core/rooms/IgnoreList.h"
 #include "core/rooms/Member.h"
 #include "core/rooms/Session.h"
-#include "support/FakeAchievementsManager.h"
-#include "support/Shots.h"
 #include "diduda/PlainText.h"
-#include "ui/widgets/AchievementWidget.h"
+#include "support/FakeAchievementsManager.h"
+#include "support/OthersText.h"
+#include "support/Shots.h"
 #include "support/TestRoomsManager.h"
 #include "ui/rooms/presenter/SelectMemberMenuParts.h"
 #include "ui/rooms/presenter/SelectMemberMenuWidget.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
+#include "ui/widgets/AchievementWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +237,7 @@ TEST_F(SelectMemberMenuRowsTest, OrderBadgesTipsAndPressPicks)
     zed->setAchievement(brevont::domain::Achievement(3));
     auto* crown = plain->findChild<ui::widgets::AchievementWidget*>();
     EXPECT_FALSE(crown->isHidden());
-    EXPECT_EQ(crown->toolTip(), QStringLiteral("<qt>zed has reached achievement level 3!</qt>"));
+    EXPECT_EQ(crown->toolTip(), QStringLiteral("zed has reached achievement level 3!"));
     // Now sorting above a row it is listed below, zed is still not listed twice.
     menu->addMember(plain->member());
     EXPECT_EQ(menu->listedUserIds().count(3001), 1);
@@ -265,6 +267,25 @@ TEST_F(SelectMemberMenuRowsTest, OrderBadgesTipsAndPressPicks)
     EXPECT_EQ(picked.at(0).at(1).toInt(), 3002);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menu.isNull()) << "closing deletes it";
+}
+
+// A row's tips name the member: without controls, and an override kept inside the nickname.
+TEST(SelectMemberMenuItemTest, TipsShowTheNicknameWithoutControls)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        brevont::domain::MemberData data;
+        data.uid = 3001;
+        data.nickname = hostile.text;
+        data.achievement = 3;
+        auto member = QSharedPointer<core::rooms::Member>::create(
+            data, QSharedPointer<core::rooms::IgnoreList>::create(nullptr));
+        ui::rooms::SelectMemberMenuItem row(member);
+        auto* crown = row.findChild<ui::widgets::AchievementWidget*>();
+        ASSERT_TRUE(crown);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            crown->toolTip(), QStringLiteral("%1 has reached achievement level 3!"), hostile.visible));
+    }
 }
 
 struct GalleryCase

@@ -8,6 +8,8 @@
 #include "core/video/DeviceManager.h"
 #include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/VideoViewerManager.h"
+
+#include "support/OthersText.h"
 #include "support/TestRoomsManager.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, WebcamToggleStates,
         WebcamToggleRow { "hereInvisible", kToggleRoomB, true, false, 1,
             "Your video is on.\nClick to turn your video off" }),
     [](const ::testing::TestParamInfo<WebcamToggleRow>& info) { return std::string(info.param.name); });
+
+// The other room's name in the tip is other people's text: shown without controls, an override
+// kept inside the name.
+TEST(WebcamToggleTest, TheOtherRoomsNameInTheTipKeepsItsOverrideInside)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        WebcamToggleFixture f(false);
+        f.manager->findSession(RoomId::fromTableId(kToggleRoomA))->info()->setName(hostile.text);
+        f.viewers->startPublishing(f.room(kToggleRoomA));
+        EXPECT_TRUE(testsupport::shownAsOthersText(ui::rooms::webcamButtonState(f.room(kToggleRoomB)).toolTip,
+            QStringLiteral("Your cam is already shared in %1"), hostile.visible));
+    }
+}
 
 TEST(WebcamToggleTest, AClickStartsHereOrStopsWhereItRuns)
 {
