@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Writes app/startup-order.ld: the program's functions the start-up runs, in the order the link
+places them (those of the sign-in window first, then those the main window adds), so that they
+share pages instead of being spread over the whole code.
+
+The lists come from two Release runs of the program under
+  valgrind --tool=callgrind --demangle=no --dump-instr=no --callgrind-out-file=OUT build/release/bin/brevont
+one left at the sign-in window, one signed in (the service's first-run page, as bench_startup does)
+and left at the main window; each dumped there with `callgrind_control -d`. Usage:
+  app/make-startup-order.py SIGNIN.out.1 MAIN.out.1 > app/startup-order.ld
+Functions renamed or added since only land in the rest of the code: the list ages gently.
+"""
+import re
+import sys
+
+
+def program_functions(path):
+    """Names of the functions of the program itself (not its libraries) with cost in a dump."""
+    objects, names, found, seen = {}, {}, [], set()
+    current = None
+    for line in open(path, errors="replace"):
+        line = line.rstrip("\n")
+        m = re.match(r"(c?)(ob|fn)=\((\d+)\)(?: (.*))?$", line)
+        if not m:
+            continue
+        callee, kind, number, name = m.groups()
+        table = objects if kind == "ob" else names
+        if name:
+            table[number] = name
+        name = table.get(number)
+        if callee:
+            continue
+        if kind == "ob":
+            current = name
+        elif current and current.endswith("/brevont") and name and name not in seen:
+            # Only symbol names become section names; addresses without a symbol are left out.
+            if re.match(r"^[A-Za-z_][A-Za-z0-9_.$]*$", name):
+                seen.add(name)
+                found.append(name)
+    return found
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sign_in = program_functions(sys.argv[1])
+    known = set(sign_in)
+    main_window = [name for name in program_functions(sys.argv[2]) if name not in known]
+    print("/* Written by app/make-startup-order.py: the code the start-up runs, placed together. */")
+    print("SECTIONS")
+    print("{")
+    print("  .text.startup_order :")
+    print("  {")
+    # Static constructors run first of all.
+    print("    *(.text.startup .text.startup.*)")
+    for name in sign_in + main_window:
+        # A constructor's or destructor's variants share one body, in the section of one of them.
+        variants = [name]
+        for group in (("C1E", "C2E"), ("D1E", "D2E")):
+            for marker in group:
+                if marker in name:
+                    variants += [name.replace(marker, other) for other in group if other != marker]
+        print("    *(%s)" % " ".join(".text." + variant for variant in variants))
+    print("  }")
+    print("}")
+    print("INSERT BEFORE .text;")
+
+
+main()
