@@ -18,8 +18,11 @@ import subprocess
 import sys
 
 
-def program_functions(path):
-    """Names of the functions of the program itself (not its libraries) with cost in a dump."""
+def program_functions(path, symbols):
+    """Names of the program's own functions with cost in a dump. The profiler files code outside
+    the usual text section (an ordered program's) under another object, so the program's symbol
+    table decides; a name the program shares with a library (an inline function) only moves that
+    function here too."""
     objects, names, found, seen = {}, {}, [], set()
     current = None
     for line in open(path, errors="replace"):
@@ -36,11 +39,9 @@ def program_functions(path):
             continue
         if kind == "ob":
             current = name
-        elif current and current.endswith("/brevont") and name and name not in seen:
-            # Only symbol names become section names; addresses without a symbol are left out.
-            if re.match(r"^[A-Za-z_][A-Za-z0-9_.$]*$", name):
-                seen.add(name)
-                found.append(name)
+        elif current and name in symbols and name not in seen:
+            seen.add(name)
+            found.append(name)
     return found
 
 
@@ -61,9 +62,9 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     aliases = names_sharing_bodies(sys.argv[1])
-    sign_in = program_functions(sys.argv[2])
+    sign_in = program_functions(sys.argv[2], aliases)
     known = set(sign_in)
-    main_window = [name for name in program_functions(sys.argv[3]) if name not in known]
+    main_window = [name for name in program_functions(sys.argv[3], aliases) if name not in known]
     print("/* Written by app/make-startup-order.py: the code the start-up runs, placed together. */")
     print("SECTIONS")
     print("{")
