@@ -1200,6 +1200,7 @@ void endProcess(Composition& c, int exitCode)
 
 int runBrevont(int argc, char* argv[])
 {
+    releaseAppliedRelocations();
     const QStringList arguments = argumentsToStringList(argc, argv);
     prepareProcess(arguments);
     QApplication app(argc, argv);
