@@ -130,6 +130,7 @@
 #include "platform/nativestore/NativeStore.h"
 #include "data/zez/VoiceOfGodInteractorImpl.h"
 #include "diduda/animation/LottieAnimation.h"
+#include "diduda/base/SharedOpenGl.h"
 #include "ui/gifts/AnimationDecoderImpl.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
@@ -289,7 +290,8 @@ void prepareProcess(const QStringList& arguments)
     switchOnAccessibility();
     chooseOpenGlBackend(arguments);
     // No process-wide OpenGL context here: the first web page or frame viewer makes it
-    // (diduda::base::ensureSharedOpenGlContext).
+    // (diduda::base::ensureSharedOpenGlContext); nor OpenGL windows, until one holds a frame viewer.
+    diduda::base::preferRasterWindows();
 }
 
 // The application's names, style, quit signals and web pages, and the display's idle time.
@@ -1199,6 +1201,7 @@ void endProcess(Composition& c, int exitCode)
 
 int runBrevont(int argc, char* argv[])
 {
+    releaseAppliedRelocations();
     const QStringList arguments = argumentsToStringList(argc, argv);
     prepareProcess(arguments);
     QApplication app(argc, argv);

@@ -20,6 +20,7 @@
 #include <ctime>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -111,6 +112,69 @@ int addCompiledInFont(const QString& path, QVector<QPair<const char*, qint64>>& 
 }
 
 } // namespace
+
+namespace {
+
+int releaseProgramRelocations(dl_phdr_info* info, size_t, void* released)
+{
+    // The first object is the program itself.
+    const ElfW(Dyn)* dynamic = nullptr;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        if (info->dlpi_phdr[i].p_type == PT_DYNAMIC)
+            dynamic = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+    }
+    if (!dynamic)
+        return 1;
+    // The loader may have turned the addresses into run-time ones already.
+    const auto address = [info](ElfW(Addr) value) {
+        return value >= info->dlpi_addr ? value : info->dlpi_addr + value;
+    };
+    struct Table
+    {
+        ElfW(Sxword) start;
+        ElfW(Sxword) size;
+        ElfW(Addr) begin = 0;
+        ElfW(Xword) length = 0;
+    } tables[] = { { DT_RELA, DT_RELASZ }, { DT_REL, DT_RELSZ }, { DT_RELR, DT_RELRSZ } };
+    for (const ElfW(Dyn)* entry = dynamic; entry->d_tag != DT_NULL; ++entry) {
+        for (Table& table : tables) {
+            if (entry->d_tag == table.start)
+                table.begin = address(entry->d_un.d_ptr);
+            else if (entry->d_tag == table.size)
+                table.length = entry->d_un.d_val;
+        }
+    }
+    const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
+    for (const Table& table : tables) {
+        if (!table.begin || !table.length)
+            continue;
+        const ElfW(Addr) begin = (table.begin + page - 1) & ~(page - 1);
+        const ElfW(Addr) end = (table.begin + table.length) & ~(page - 1);
+        if (end <= begin)
+            continue;
+        // Only where the program file is mapped read-only: dropped pages come back from the file.
+        bool readOnly = false;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+            const ElfW(Addr) from = info->dlpi_addr + segment.p_vaddr;
+            if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W) && from <= begin
+                && end <= from + segment.p_filesz)
+                readOnly = true;
+        }
+        if (readOnly && madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED) == 0)
+            *static_cast<long*>(released) += static_cast<long>(end - begin);
+    }
+    return 1;
+}
+
+} // namespace
+
+long releaseAppliedRelocations()
+{
+    long released = 0;
+    dl_iterate_phdr(releaseProgramRelocations, &released);
+    return released;
+}
 
 void loadApplicationFonts()
 {

@@ -28,6 +28,12 @@ void pinLocalTimeZone();
 // program's own rows.
 void switchOnAccessibility();
 
+// Once the loader has applied them, the program's own relocation entries (about a megabyte: the
+// vtables' slots into the libraries) are never read again; their pages, read-only pages of the
+// program file, go back. The procedure-linkage entries stay: calls bind at their first use.
+// Returns how many bytes were given back.
+long releaseAppliedRelocations();
+
 // Registers the compiled-in Roboto families and makes "Roboto" 10 pt (no kerning) the application font.
 void loadApplicationFonts();
 

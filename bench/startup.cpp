@@ -2,10 +2,10 @@
 // at 96 DPI: from process start to the first map of a "Brevont" window (watched over X), and the
 // summed proportional set size (PSS) of the process tree 2 s after a window maps, with its resident
 // set size (RSS) and private memory (Private_Clean + Private_Dirty) beside it. The client runs
-// against the simulated service; it is then signed in through the one-time login link the
-// service's pages hand out, started as a second instance (as the desktop does), so the main
-// window's figure is taken too. Five alternating runs, medians. `bench_startup --bare` is the
-// baseline program.
+// against the simulated service. The sign-in window's figures come from a client left there; the
+// main window's from a second client, which the service's first-run page signs in as bob (as a
+// browser would, the service itself visiting the page the client opens). Five alternating runs,
+// medians. `bench_startup --bare` is the baseline program.
 
 #include "AdViewsMemory.h"
 
@@ -141,26 +141,81 @@ struct Figures
     bool webEngine = false;
 };
 
-// A one-time login token for the nickname from the simulated service; empty when it has none.
-QString mintOneTimeLogin(const QString& service, const QString& nickname)
+QByteArray post(const QString& url, const QByteArray& body)
 {
     QNetworkAccessManager network;
-    QNetworkReply* reply = network.post(
-        QNetworkRequest(QUrl(service + QStringLiteral("/sim/control/signin/otl?nickname=") + nickname)),
-        QByteArray());
+    QNetworkReply* reply = network.post(QNetworkRequest(QUrl(url)), body);
     QEventLoop wait;
     QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     wait.exec();
-    const QString token = reply->error() == QNetworkReply::NoError
-        ? QString::fromUtf8(reply->readAll()).trimmed()
-        : QString();
+    const QByteArray answer = reply->readAll();
     reply->deleteLater();
-    return token;
+    return answer;
 }
 
-// Empty `service`: no sign-in.
+// A simulated service on free ports (another may hold the usual ones) and the environment that
+// points a client at it. With `firstRunSignIn`, a client's first run opens the service's
+// one-time-login page, which signs that nickname in.
+class Service
+{
+public:
+    Service(const QString& simulator, const QString& firstRunSignIn)
+    {
+        const QString config = home_.filePath(QStringLiteral("local-config.brevontkv"));
+        sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sim_.setStandardOutputFile(QProcess::nullDevice());
+        QStringList arguments { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+            QStringLiteral("0"), QStringLiteral("--write-config"), config };
+        if (!firstRunSignIn.isEmpty())
+            arguments << QStringLiteral("--kv-otl") << firstRunSignIn;
+        sim_.start(simulator, arguments);
+        const QString envFile = config + QStringLiteral(".env");
+        for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
+            QThread::msleep(100);
+        environment_ = QProcessEnvironment::systemEnvironment();
+        QFile envText(envFile);
+        if (envText.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : envText.readAll().split('\n')) {
+                const int eq = line.indexOf('=');
+                if (eq > 0)
+                    environment_.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+            }
+        }
+        environment_.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
+        environment_.remove(QStringLiteral("QT_FONT_DPI"));
+        // Pages the client opens "in the browser" are visited by the service: the first-run sign-in.
+        if (!firstRunSignIn.isEmpty())
+            environment_.insert(QStringLiteral("BREVONT_SIM_BROWSER"), QStringLiteral("1"));
+        QFile configFile(config);
+        configFile.open(QIODevice::ReadOnly);
+        url_ = QJsonDocument::fromJson(configFile.readAll())
+                   .object()
+                   .value(QStringLiteral("bootstrap"))
+                   .toObject()
+                   .value(QStringLiteral("backend_app_url"))
+                   .toString();
+        // The daily check-in card is a web page as well: the day counts as unlocked, so none is offered.
+        post(url_ + QStringLiteral("/sim/control/checkin"), "unlocked");
+    }
+    ~Service()
+    {
+        sim_.terminate();
+        sim_.waitForFinished(5000);
+    }
+
+    bool running() const { return !url_.isEmpty(); }
+    const QProcessEnvironment& environment() const { return environment_; }
+
+private:
+    QTemporaryDir home_;
+    QProcess sim_;
+    QProcessEnvironment environment_;
+    QString url_;
+};
+
+// With `signsIn`, the client's first-run page signs it in, and the figures are the main window's.
 std::optional<Figures> runOnce(const QString& program, const QStringList& arguments,
-    const QProcessEnvironment& environment, const QString& service)
+    const QProcessEnvironment& environment, bool signsIn)
 {
     XServer x;
     if (!x.display())
@@ -177,29 +232,17 @@ std::optional<Figures> runOnce(const QString& program, const QStringList& argume
     process.start(program, arguments);
     const std::optional<qint64> mapped = x.waitForBrevontMap(clock);
     Figures f;
-    if (mapped) {
+    if (mapped && !signsIn) {
         f.startMs = *mapped;
         QThread::msleep(kSettleMs);
         f.signIn = admemory::treeMemory(process.processId());
         f.webEngine = mapsWebEngine(process.processId());
-        // bob is shown no ads, so the figure is the main window's own, without the web engine the
-        // ad pages bring.
-        const QString token = service.isEmpty() ? QString() : mintOneTimeLogin(service, QStringLiteral("bob"));
-        if (!token.isEmpty()) {
-            QProcess second;
-            second.setProcessEnvironment(env);
-            second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            second.setStandardOutputFile(QProcess::nullDevice());
-            QElapsedTimer again;
-            again.start();
-            second.start(program, { QStringLiteral("-url=brevont://login/") + token });
-            second.waitForFinished(10000);
-            if (x.waitForBrevontMap(again)) {
-                QThread::msleep(kSettleMs);
-                f.main = admemory::treeMemory(process.processId());
-                f.webEngine = f.webEngine || mapsWebEngine(process.processId());
-            }
-        }
+    }
+    // The main window is the next "Brevont" window to map after the sign-in window.
+    if (mapped && signsIn && x.waitForBrevontMap(clock)) {
+        QThread::msleep(kSettleMs);
+        f.main = admemory::treeMemory(process.processId());
+        f.webEngine = mapsWebEngine(process.processId());
     }
     process.terminate();
     if (!process.waitForFinished(10000))
@@ -227,47 +270,13 @@ int measure(int argc, char** argv)
         std::printf("bench_startup: build brevont and brevont-sim next to this program first\n");
         return 0;
     }
-    QTemporaryDir home;
-    const QString config = home.filePath(QStringLiteral("local-config.brevontkv"));
-    QProcess sim;
-    sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim.setStandardOutputFile(QProcess::nullDevice());
-    // Free ports: another simulated service may hold the usual ones.
-    sim.start(simulator,
-        { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
-            QStringLiteral("0"), QStringLiteral("--write-config"), config });
-    const QString envFile = config + QStringLiteral(".env");
-    for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
-        QThread::msleep(100);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QFile envText(envFile);
-    if (envText.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : envText.readAll().split('\n')) {
-            const int eq = line.indexOf('=');
-            if (eq > 0)
-                environment.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
-        }
+    // bob is shown no ads, so the main window's figure is its own, without the web engine the ad
+    // pages bring.
+    Service stays(simulator, QString()), signsIn(simulator, QStringLiteral("bob"));
+    if (!stays.running() || !signsIn.running()) {
+        std::printf("bench_startup: the simulated service did not start\n");
+        return 1;
     }
-    environment.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
-    QFile configFile(config);
-    configFile.open(QIODevice::ReadOnly);
-    const QString service = QJsonDocument::fromJson(configFile.readAll())
-                                .object()
-                                .value(QStringLiteral("bootstrap"))
-                                .toObject()
-                                .value(QStringLiteral("backend_app_url"))
-                                .toString();
-    // The daily check-in card is a web page as well: the day counts as unlocked, so none is offered.
-    {
-        QNetworkAccessManager network;
-        QNetworkReply* reply = network.post(
-            QNetworkRequest(QUrl(service + QStringLiteral("/sim/control/checkin"))), "unlocked");
-        QEventLoop wait;
-        QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-        wait.exec();
-        reply->deleteLater();
-    }
-    environment.remove(QStringLiteral("QT_FONT_DPI"));
 
     std::vector<double> bareStart, start;
     // PSS, RSS and private memory of each run, bare and client at the sign-in window, client at the
@@ -279,9 +288,8 @@ int measure(int argc, char** argv)
         into[2].push_back(m.privateMiB);
     };
     bool webEngine = false;
-    for (int run = 0; run < kRuns; ++run) {
-        QTemporaryDir runHome;
-        QProcessEnvironment env = environment;
+    // A fresh home for each client: its first run after installation.
+    const auto freshHome = [](const QTemporaryDir& runHome, QProcessEnvironment env) {
         for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
             env.insert(QLatin1String(folder), runHome.filePath(QLatin1String(folder)));
         QDir(runHome.path()).mkpath(QStringLiteral("runtime"));
@@ -295,22 +303,26 @@ int measure(int argc, char** argv)
         QFile settingsFile(settingsFolder + QStringLiteral("/Brevont KV.conf"));
         if (settingsFile.open(QIODevice::WriteOnly))
             settingsFile.write("[General]\nstarting_page=1\n");
-        settingsFile.close();
-        if (const auto bare
-            = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") }, env, QString())) {
+        return env;
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        QTemporaryDir bareHome, signInHome, mainHome;
+        if (const auto bare = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") },
+                freshHome(bareHome, stays.environment()), false)) {
             bareStart.push_back(bare->startMs);
             note(bareMemory, bare->signIn);
         }
-        if (const auto full = runOnce(client, {}, env, service)) {
+        if (const auto full = runOnce(client, {}, freshHome(signInHome, stays.environment()), false)) {
             start.push_back(full->startMs);
             note(signInMemory, full->signIn);
+            webEngine = webEngine || full->webEngine;
+        }
+        if (const auto full = runOnce(client, {}, freshHome(mainHome, signsIn.environment()), true)) {
             if (full->main.pss > 0)
                 note(mainMemory, full->main);
             webEngine = webEngine || full->webEngine;
         }
     }
-    sim.terminate();
-    sim.waitForFinished(5000);
 
     const double bs = median(bareStart), s = median(start);
     double bare[3], signIn[3], mainWindow[3];

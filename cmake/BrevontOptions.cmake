@@ -23,6 +23,11 @@ if(BREVONT_SANITIZE)
   target_link_options(brevont_options INTERFACE -fsanitize=${BREVONT_SANITIZE})
 endif()
 
+# Release: every function in a section of its own, so that the program's link can put the code the
+# start-up runs next to each other (app/CMakeLists.txt).
+string(APPEND CMAKE_C_FLAGS_RELEASE " -ffunction-sections")
+string(APPEND CMAKE_CXX_FLAGS_RELEASE " -ffunction-sections")
+
 # lld links the large Debug executables several times faster than the default linker. Release
 # keeps the GNU linker, which packs the program's relocations in a form the C library loads.
 find_program(BREVONT_LLD ld.lld)

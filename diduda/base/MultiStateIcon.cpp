@@ -38,22 +38,49 @@ QString recolorSvgSource(const QString& source, const QVector<QColor>& colors)
     return result;
 }
 
+namespace {
+
+std::unique_ptr<QSvgRenderer> parsedPicture(const IconFileData& file, int record)
+{
+    const IconStateRecord& state = file.records.at(record);
+    auto renderer = std::make_unique<QSvgRenderer>();
+    if (!renderer->load(recolorSvgSource(file.sources.at(state.sourceIndex), state.colors).toUtf8()))
+        return nullptr;
+    return renderer;
+}
+
+} // namespace
+
 std::shared_ptr<MultiStateIcon> parseMultiStateIcon(const QByteArray& bytes)
 {
-    const IconFileData file = readIconFile(bytes);
+    auto file = std::make_shared<const IconFileData>(readIconFile(bytes));
     auto icon = std::make_shared<MultiStateIcon>();
-    icon->pictures.reserve(static_cast<size_t>(file.records.size()));
-    for (const IconStateRecord& record : file.records) {
+    icon->pictures.reserve(static_cast<size_t>(file->records.size()));
+    for (int i = 0; i < file->records.size(); ++i) {
         auto picture = std::make_shared<StatePicture>();
-        picture->offset = record.offset;
-        picture->renderer = std::make_unique<QSvgRenderer>();
-        const QString svg = recolorSvgSource(file.sources.at(record.sourceIndex), record.colors);
-        if (!picture->renderer->load(svg.toUtf8()))
+        picture->offset = file->records.at(i).offset;
+        picture->record = i;
+        // Every picture is checked now; the first, the usual look, is kept parsed, the others are
+        // parsed again when first drawn.
+        std::unique_ptr<QSvgRenderer> parsed = parsedPicture(*file, i);
+        if (!parsed)
             throw IconFormatError("Could not parse svg source.");
+        if (i == 0)
+            picture->renderer = std::move(parsed);
         icon->pictures.push_back(std::move(picture));
     }
-    icon->size = file.size;
+    icon->size = file->size;
+    icon->file = std::move(file);
     return icon;
+}
+
+QSvgRenderer* statePictureRenderer(const MultiStateIcon& icon, StatePicture& picture)
+{
+    if (!picture.renderer && icon.file)
+        picture.renderer = parsedPicture(*icon.file, picture.record);
+    if (!picture.renderer)
+        picture.renderer = std::make_unique<QSvgRenderer>();
+    return picture.renderer.get();
 }
 
 std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path)
@@ -99,10 +126,11 @@ void paintStatePicture(
         const double sx = icon.size.width() > 0 ? static_cast<double>(rect.width()) / icon.size.width() : 1.0;
         const double sy
             = icon.size.height() > 0 ? static_cast<double>(rect.height()) / icon.size.height() : 1.0;
-        const QSize natural = picture.renderer->defaultSize();
+        QSvgRenderer* renderer = statePictureRenderer(icon, picture);
+        const QSize natural = renderer->defaultSize();
         QPainter svgPainter(&pixmap);
         svgPainter.setRenderHint(QPainter::Antialiasing);
-        picture.renderer->render(&svgPainter,
+        renderer->render(&svgPainter,
             QRectF(sx * picture.offset.x(), sy * picture.offset.y(), sx * natural.width(),
                 sy * natural.height()));
         svgPainter.end();

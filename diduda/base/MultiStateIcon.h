@@ -24,7 +24,11 @@ struct StatePicture
 
     QPixmap cache;
     QPointF offset;
+    // The parsed SVG; kept from the first drawing on (statePictureRenderer). Most states, the
+    // hovered, pressed and disabled looks, are never drawn, and parsed pictures are kilobytes each.
     std::unique_ptr<QSvgRenderer> renderer;
+    // The state's record in the icon's file.
+    int record = 0;
 };
 
 // A parsed icon file, shared by every image of its path for the life of the process.
@@ -33,6 +37,8 @@ struct MultiStateIcon
     QSize size;
     QString path;
     std::vector<std::shared_ptr<StatePicture>> pictures;
+    // The sources and colours the pictures are made of.
+    std::shared_ptr<const IconFileData> file;
 };
 
 // Replaces the first `colors.size()` "#rrggbb" texts of the SVG, in order, by the colours (alpha dropped).
@@ -44,6 +50,9 @@ std::shared_ptr<MultiStateIcon> parseMultiStateIcon(const QByteArray& bytes);
 // The shared icon of a path, read and parsed on first use; throws IconFormatError for a file that
 // cannot be read or parsed (nothing is cached then).
 std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path);
+
+// The picture's parsed SVG, parsed at the first call (the icon's parse checked it already).
+QSvgRenderer* statePictureRenderer(const MultiStateIcon& icon, StatePicture& picture);
 
 // Index of the picture shown for a state: mode + 4 x |variant|, picture 0 when out of range.
 int statePictureIndex(const MultiStateIcon& icon, const ButtonState& state);

@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
+#include <QPluginLoader>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +167,47 @@ TEST(StartupHelpers, FontPagesReadWhileRegisteringAreGivenBackAndTheFontsStillDr
             inked += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
     }
     EXPECT_GT(inked, 100);
+}
+
+// Resident kilobytes of the program file's read-only data mappings (not its code).
+long residentReadOnlyProgramKiB()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    long kib = 0;
+    bool counting = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 6 && words.at(0).contains('-'))
+            counting = words.at(1) == "r--p" && QString::fromLocal8Bit(words.at(5)) == program;
+        else if (counting && words.size() >= 2 && words.at(0) == "Rss:")
+            kib += words.at(1).toLong();
+    }
+    return kib;
+}
+
+TEST(StartupHelpers, AppliedRelocationsAreGivenBackAndLaterLoadsStillBind)
+{
+    const long before = residentReadOnlyProgramKiB();
+    ASSERT_GT(before, 0);
+    const long released = releaseAppliedRelocations();
+    // This test program's own entries: vtables of its Qt subclasses, like the program's.
+    EXPECT_GT(released, 64 * 1024);
+    const long after = residentReadOnlyProgramKiB();
+    EXPECT_LE(after, before - released / 1024 / 2) << before << " KiB before, " << after << " after";
+
+    // A library loaded afterwards still binds against the program's libraries.
+    QPluginLoader svg(
+        QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqsvg.so"));
+    ASSERT_NE(svg.instance(), nullptr) << svg.errorString().toStdString();
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(
+        QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                          "<rect width='4' height='4' fill='#ff0000'/></svg>"),
+        "svg"));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 0, 0));
 }
 
 TEST(StartupHelpers, RestartStartsTheProgramDetachedWithOnlyTheGivenArguments)

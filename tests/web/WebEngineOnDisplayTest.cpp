@@ -3,6 +3,7 @@
 // reuses it, and a view loads the simulated service's ad page.
 
 #include "core/session/MyUserInfo.h"
+#include "diduda/base/SharedOpenGl.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -35,6 +36,8 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <QQuickWidget>
+#include <QScreen>
+#include <QWindow>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -128,7 +131,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 9, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 10, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -174,6 +177,31 @@ TEST(WebEngineOnDisplayTest, AShownPageLeavesItsWindowRasterDrawn)
     ASSERT_NE(drawn->quickWindow(), nullptr);
     ASSERT_NE(drawn->quickWindow()->rendererInterface(), nullptr);
     EXPECT_EQ(drawn->quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+}
+
+// The program's windows are raster windows (no OpenGL driver for them): a page still reaches the
+// screen in one.
+TEST(WebEngineOnDisplayTest, APageIsShownInARasterWindow)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    diduda::base::preferRasterWindows();
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Page in a raster window"));
+    layout->addWidget(view);
+    ASSERT_EQ(view->engineType(), 3) << "the module loaded";
+    view->setHtml(QStringLiteral("<body style=\"margin:0;background:#ff0000\"></body>"));
+    window.resize(320, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+    const auto middle = [&] {
+        const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+        return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(middle(), QColor(255, 0, 0), 20000);
 }
 
 // The engine comes with one page factory, made with the first view at the latest.

@@ -4,6 +4,7 @@
 #include "core/video/YuvFrame.h"
 #include "diduda/base/SharedOpenGl.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
@@ -12,6 +13,7 @@
 #include <QOpenGLPixelTransferOptions>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+#include <QWindow>
 #include <QtDebug>
 
 #include <cmath>
@@ -295,6 +297,25 @@ QMatrix4x4 GLViewerWidget::fitTransform(const QSize& frameSize, const QSize& wid
     else
         matrix.scale(f / w, 1.0f);
     return matrix;
+}
+
+bool GLViewerWidget::event(QEvent* event)
+{
+    // Windows are raster windows until they hold an OpenGL child (diduda::base::preferRasterWindows);
+    // this one's is made able to before the widget first draws in it.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowChangeInternal) {
+        const auto makeOpenGlWindow = [this] {
+            if (window()->windowHandle() && !diduda::base::ensureOpenGlWindow(this))
+                qWarning() << "video viewer: its window cannot hold OpenGL pictures";
+        };
+        // A window being shown is made again once it is.
+        const QWindow* handle = window()->windowHandle();
+        if (handle && !handle->isVisible())
+            QMetaObject::invokeMethod(this, makeOpenGlWindow, Qt::QueuedConnection);
+        else
+            makeOpenGlWindow();
+    }
+    return QOpenGLWidget::event(event);
 }
 
 void GLViewerWidget::initializeGL()

@@ -41,6 +41,7 @@ signals:
     void frameProviderChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;

@@ -13,6 +13,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+#include <set>
+
 namespace ui::widgets {
 
 class StatusMessageWidgetPrivate
@@ -83,7 +86,13 @@ void StatusMessageWidget::setMessage(
         duzi::parser::ParseOptions options;
         options.arguments[duzi::parser::Link] = { d->linkColor.name(QColor::HexArgb) };
         options.arguments[duzi::parser::Emoji] = { true, emoji, emoji };
-        html = factory->parser({ duzi::parser::Link, duzi::parser::Emoji })->parse(html, options)->render();
+        // Every emoji has a character beyond ASCII: a plain-ASCII line is not searched for them, and
+        // the catalogue (megabytes with its search tables) waits for the first line that may hold one.
+        const bool mayHoldEmoji
+            = std::any_of(firstLine.cbegin(), firstLine.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+        const std::set<int> kinds = mayHoldEmoji ? std::set<int> { duzi::parser::Link, duzi::parser::Emoji }
+                                                 : std::set<int> { duzi::parser::Link };
+        html = factory->parser(kinds)->parse(html, options)->render();
         if (!linkPicturePath.isEmpty()) {
             // The caller gives the picture's size for this screen already.
             duzi::parser::ParseOptions icon;

@@ -2,6 +2,9 @@
 #include "diduda/base/MultiStateIcon.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -229,7 +232,7 @@ TEST(IconFile, EveryCompiledInIconParses)
             EXPECT_FALSE(icon->size.isEmpty()) << path.toStdString();
             EXPECT_EQ(icon->pictures.size() % 4, 0u) << path.toStdString();
             for (const auto& picture : icon->pictures)
-                EXPECT_TRUE(picture->renderer->isValid()) << path.toStdString();
+                EXPECT_TRUE(statePictureRenderer(*icon, *picture)->isValid()) << path.toStdString();
         } catch (const IconFormatError& error) {
             ADD_FAILURE() << path.toStdString() << ": " << error.what();
         }
@@ -253,6 +256,34 @@ TEST(MultiStateIcon, CheckmarkPicturesByState)
     EXPECT_EQ(statePictureIndex(*icon, ButtonState(std::numeric_limits<int>::min(), VisualState::Normal)), 0);
     // Parsed once per process.
     EXPECT_EQ(loadMultiStateIcon(QStringLiteral(":/assets/checkmark")), icon);
+}
+
+// Most states (hovered, pressed, disabled looks) are never drawn: only the usual look stays parsed
+// from the icon's parse, the others are parsed at their first drawing.
+TEST(MultiStateIcon, AStatesPictureIsParsedWhenFirstDrawn)
+{
+    QFile file(QStringLiteral(":/assets/checkmark"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::shared_ptr<MultiStateIcon> icon = parseMultiStateIcon(file.readAll());
+    ASSERT_EQ(icon->pictures.size(), 8u);
+    EXPECT_NE(icon->pictures[0]->renderer, nullptr);
+    for (size_t i = 1; i < icon->pictures.size(); ++i)
+        EXPECT_EQ(icon->pictures[i]->renderer, nullptr) << i;
+
+    QImage drawn(20, 20, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    paintStatePicture(*icon, &painter, drawn.rect(), diduda::ButtonState(1, diduda::base::VisualState::Hover));
+    painter.end();
+    ASSERT_NE(icon->pictures[5]->renderer, nullptr);
+    EXPECT_TRUE(icon->pictures[5]->renderer->isValid());
+    EXPECT_EQ(icon->pictures[1]->renderer, nullptr);
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10);
 }
 
 TEST(MultiStateIcon, MissingFileFailsAndIsNotCached)

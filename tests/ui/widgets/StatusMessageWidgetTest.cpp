@@ -13,6 +13,10 @@
 #include "ui/url/UrlOpener.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
 #include <QTextDocument>
@@ -88,6 +92,34 @@ TEST_F(StatusMessageWidgetTest, OnlyEmojiBecomePictures)
             << widget.textLabel()->text().toStdString();
         EXPECT_EQ(shownText(widget).remove(QChar::ObjectReplacementCharacter), row.shown);
     }
+}
+
+// Contact rows show status lines as the main window opens; the emoji catalogue is megabytes.
+TEST(StatusMessageWidgetLoadingTest, PlainAsciiLinesLeaveTheEmojiCatalogueUnread)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString source = QStringLiteral(":/test/myuser/emoji/");
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = root.filePath(from.mid(source.size()));
+        QDir().mkpath(QFileInfo(to).path());
+        ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+    }
+    duzi::emojione::EmojiStorage catalogue { root.path() + QLatin1Char('/') };
+    duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml);
+    ui::widgets::StatusMessageWidget widget;
+    for (const QString& line : { QStringLiteral("Hello from the sim"), QStringLiteral("back at 5 :D <b>x</b>"),
+             QStringLiteral("see https://example.test/plan") }) {
+        widget.setMessage(line, QString(), QSize());
+        EXPECT_FALSE(widget.textLabel()->text().contains(QStringLiteral("<img"))) << line.toStdString();
+    }
+    // Read only now, after its files went: no picture for the emoji shows nothing was read before.
+    ASSERT_TRUE(root.remove());
+    widget.setMessage(QStringLiteral("hi ") + QString::fromUcs4(U"\U0001F600"), QString(), QSize());
+    EXPECT_FALSE(widget.textLabel()->text().contains(QStringLiteral("<img"))) << widget.textLabel()->text().toStdString();
+    duzi::parser::destroyParserFactory();
 }
 
 // Callers give the picture's size for the screen already; the line does not scale it again.
