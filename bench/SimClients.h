@@ -174,6 +174,9 @@ struct Memory
     double pss = 0;
     // Private_Clean + Private_Dirty: what another client, sharing the program's pages, does not move.
     double own = 0;
+    // The PSS of the process's anonymous pages (heap, stacks): not moved by other programs mapping
+    // the same libraries, which move PSS by megabytes between two readings.
+    double anon = 0;
 };
 
 inline Memory memoryOf(qint64 pid)
@@ -189,6 +192,8 @@ inline Memory memoryOf(qint64 pid)
             m.pss = mib;
         else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
             m.own += mib;
+        else if (line.startsWith("Pss_Anon:"))
+            m.anon = mib;
     }
     return m;
 }

@@ -200,8 +200,8 @@ int measure(int argc, char** argv)
     const Figures before = figuresOf(pid);
     std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n", kCameras,
         origin.x(), origin.y());
-    std::printf(" before joining: PSS %.1f MiB, private %.1f MiB, %d threads, CPU %.1f %%\n", before.memory.pss,
-        before.memory.own, before.threads, before.cpuPercent);
+    std::printf(" before joining: PSS %.1f MiB (of it anonymous %.1f), private %.1f MiB, %d threads, CPU %.1f %%\n",
+        before.memory.pss, before.memory.anon, before.memory.own, before.threads, before.cpuPercent);
     std::fflush(stdout);
     const QByteArray table = QByteArray::number(kLoungeTable);
     Figures last = before;
@@ -229,16 +229,21 @@ int measure(int argc, char** argv)
         }
         saveScreen(display, step + QStringLiteral("left"));
         last = figuresOf(pid);
-        std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f %%), private %.1f "
-                    "(before %.1f, %+.1f %%), %d threads (before %d), CPU %.1f %% (before %.1f)\n",
+        std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f %%), anonymous "
+                    "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before %d), CPU %.1f "
+                    "%% (before %.1f)\n",
             i, windows - 1, last.memory.pss, before.memory.pss,
-            100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.own, before.memory.own,
+            100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.anon, before.memory.anon,
+            100 * (last.memory.anon - before.memory.anon) / before.memory.anon, last.memory.own, before.memory.own,
             100 * (last.memory.own - before.memory.own) / before.memory.own, last.threads, before.threads,
             last.cpuPercent, before.cpuPercent);
         std::fflush(stdout);
     }
-    std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %%\n",
-        100 * (last.memory.pss - before.memory.pss) / before.memory.pss);
+    std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %% (anonymous %+.1f %%, private "
+                "%+.1f %%)\n",
+        100 * (last.memory.pss - before.memory.pss) / before.memory.pss,
+        100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
+        100 * (last.memory.own - before.memory.own) / before.memory.own);
     alice.process.terminate();
     if (!alice.process.waitForFinished(10000))
         alice.process.kill();
