@@ -85,14 +85,15 @@ public:
             return 0;
         for (unsigned int i = 0; i < count && !found; ++i) {
             XWindowAttributes attributes;
-            if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
+            if (!XGetWindowAttributes(display_, children[i], &attributes)
+                || attributes.map_state != IsViewable)
                 continue;
             Atom type = 0;
             int format = 0;
             unsigned long items = 0, after = 0;
             unsigned char* data = nullptr;
-            if (XGetWindowProperty(display_, children[i], wmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                    &after, &data)
+            if (XGetWindowProperty(display_, children[i], wmPid_, 0, 1, False, XA_CARDINAL, &type, &format,
+                    &items, &after, &data)
                     == Success
                 && data) {
                 if (items == 1 && qint64(*reinterpret_cast<unsigned long*>(data)) == pid)
@@ -107,7 +108,11 @@ public:
 
     // The windows answer a ping to the root with the redirect mask only; that makes this program
     // the window manager, which then maps and places what asks for it.
-    void watchPings() { XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask | SubstructureRedirectMask); }
+    void watchPings()
+    {
+        XSelectInput(
+            display_, DefaultRootWindow(display_), SubstructureNotifyMask | SubstructureRedirectMask);
+    }
 
     void ping(Window window, long serial)
     {
@@ -201,7 +206,10 @@ inline Memory memoryOf(qint64 pid)
 class Service
 {
 public:
-    explicit Service(QString base) : base_(std::move(base)) {}
+    explicit Service(QString base)
+        : base_(std::move(base))
+    {
+    }
 
     // Waits for the answer; the set-up needs them in order.
     QString post(const QString& path, const QByteArray& body = QByteArray())

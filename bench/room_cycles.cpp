@@ -75,8 +75,8 @@ Windows windowsOf(Display* display, qint64 pid)
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, children[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                &data)
+        if (XGetWindowProperty(
+                display, children[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
                 == Success
             && data) {
             if (items == 1 && qint64(*reinterpret_cast<unsigned long*>(data)) == pid) {
@@ -103,12 +103,12 @@ void saveScreen(Display* display, const QString& name)
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
-        ZPixmap);
+    XImage* image = XGetImage(
+        display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
     if (!image)
         return;
-    QImage shot(reinterpret_cast<const uchar*>(image->data), image->width, image->height, image->bytes_per_line,
-        QImage::Format_RGB32);
+    QImage shot(reinterpret_cast<const uchar*>(image->data), image->width, image->height,
+        image->bytes_per_line, QImage::Format_RGB32);
     shot.save(QDir(dir).filePath(name + QStringLiteral(".png")));
     XDestroyImage(image);
 }
@@ -137,7 +137,8 @@ Figures figuresOf(qint64 pid)
     QElapsedTimer clock;
     clock.start();
     waitMs(5000);
-    figures.cpuPercent = 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    figures.cpuPercent
+        = 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
     figures.memory = memoryOf(pid);
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
@@ -159,7 +160,8 @@ int measure(int argc, char** argv)
         std::printf("bench_room_cycles: build brevont and brevont-sim next to this program first\n");
         return 0;
     }
-    const int cycles = qEnvironmentVariableIsSet("ROOM_CYCLES") ? qEnvironmentVariableIntValue("ROOM_CYCLES") : kCycles;
+    const int cycles
+        = qEnvironmentVariableIsSet("ROOM_CYCLES") ? qEnvironmentVariableIntValue("ROOM_CYCLES") : kCycles;
     SimulatedService sim;
     if (!sim.start(simulator, QStringLiteral("alice"))) {
         std::printf("bench_room_cycles: the simulated service did not start\n");
@@ -198,9 +200,10 @@ int measure(int argc, char** argv)
     const QPoint origin = windowOrigin(display, window);
     saveScreen(display, QStringLiteral("0-before"));
     const Figures before = figuresOf(pid);
-    std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n", kCameras,
-        origin.x(), origin.y());
-    std::printf(" before joining: PSS %.1f MiB (of it anonymous %.1f), private %.1f MiB, %d threads, CPU %.1f %%\n",
+    std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
+        kCameras, origin.x(), origin.y());
+    std::printf(
+        " before joining: PSS %.1f MiB (of it anonymous %.1f), private %.1f MiB, %d threads, CPU %.1f %%\n",
         before.memory.pss, before.memory.anon, before.memory.own, before.threads, before.cpuPercent);
     std::fflush(stdout);
     const QByteArray table = QByteArray::number(kLoungeTable);
@@ -229,17 +232,21 @@ int measure(int argc, char** argv)
         }
         saveScreen(display, step + QStringLiteral("left"));
         last = figuresOf(pid);
-        std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f %%), anonymous "
-                    "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before %d), CPU %.1f "
+        std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f "
+                    "%%), anonymous "
+                    "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before "
+                    "%d), CPU %.1f "
                     "%% (before %.1f)\n",
             i, windows - 1, last.memory.pss, before.memory.pss,
-            100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.anon, before.memory.anon,
-            100 * (last.memory.anon - before.memory.anon) / before.memory.anon, last.memory.own, before.memory.own,
+            100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.anon,
+            before.memory.anon, 100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
+            last.memory.own, before.memory.own,
             100 * (last.memory.own - before.memory.own) / before.memory.own, last.threads, before.threads,
             last.cpuPercent, before.cpuPercent);
         std::fflush(stdout);
     }
-    std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %% (anonymous %+.1f %%, private "
+    std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %% (anonymous %+.1f "
+                "%%, private "
                 "%+.1f %%)\n",
         100 * (last.memory.pss - before.memory.pss) / before.memory.pss,
         100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
