@@ -146,6 +146,7 @@
 #include "duzi/ipc/SingleInstanceGuard.h"
 #include "http_server/HttpServer.h"
 #include "platform/idle/XssIdleTimeSource.h"
+#include "platform/process/LargeBlocks.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
 #include "ui/AppCustomStyle.h"
@@ -285,6 +286,8 @@ struct Composition
 // What Qt reads before the application object exists.
 void prepareProcess(const QStringList& arguments)
 {
+    // Before the first picture or page: what they free must go back to the system.
+    brevont::platform::keepLargeBlocksMapped();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     pinLocalTimeZone();
     switchOnAccessibility();

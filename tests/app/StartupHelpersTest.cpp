@@ -4,6 +4,7 @@
 #include "core/qos/IQosUnit.h"
 #include "data/qos/DataQosUnits.h"
 #include "tests/support/FakeWebEngine.h"
+#include "tests/support/PresentPages.h"
 
 #include "diduda/CheckBox.h"
 #include "ui/widgets/AddZulItemWidget.h"
@@ -118,25 +119,6 @@ TEST(StartupHelpers, TheCompiledInFontsAreNotCopied)
     EXPECT_TRUE(QFontDatabase().styles(QStringLiteral("Roboto")).contains(QStringLiteral("Black Italic")));
 }
 
-// Pages of [bytes, bytes + size) this process has mapped in, from the page map's present bits.
-int presentPages(const char* bytes, qint64 size)
-{
-    const quintptr page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const quintptr first = reinterpret_cast<quintptr>(bytes) / page;
-    const quintptr last = (reinterpret_cast<quintptr>(bytes) + static_cast<quintptr>(size) - 1) / page;
-    QFile map(QStringLiteral("/proc/self/pagemap"));
-    if (!map.open(QIODevice::ReadOnly) || !map.seek(static_cast<qint64>(first * 8)))
-        return -1;
-    const QByteArray entries = map.read(static_cast<qint64>((last - first + 1) * 8));
-    int present = 0;
-    for (int i = 0; i + 8 <= entries.size(); i += 8) {
-        quint64 entry = 0;
-        memcpy(&entry, entries.constData() + i, 8);
-        present += (entry >> 63) ? 1 : 0;
-    }
-    return present;
-}
-
 // Describing a font reads half of its file; the process gives those pages back afterwards (they
 // are the program file's), and a font drawn with later reads what it needs again.
 TEST(StartupHelpers, FontPagesReadWhileRegisteringAreGivenBackAndTheFontsStillDraw)
@@ -147,7 +129,7 @@ TEST(StartupHelpers, FontPagesReadWhileRegisteringAreGivenBackAndTheFontsStillDr
     ASSERT_EQ(thin.compressionAlgorithm(), QResource::NoCompression);
     const auto* bytes = reinterpret_cast<const char*>(thin.data());
     const int pages = static_cast<int>(thin.size() / sysconf(_SC_PAGESIZE));
-    const int present = presentPages(bytes, thin.size());
+    const int present = testsupport::presentPages(bytes, thin.size());
     ASSERT_GE(present, 0);
     EXPECT_LT(present, pages / 4) << present << " of " << pages;
 

@@ -26,6 +26,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ui::rooms {
 
 namespace {
@@ -719,6 +723,13 @@ RoomWidget::~RoomWidget()
     if (d->watchedWindow && d->watchedWindow != this)
         d->watchedWindow->removeEventFilter(d.get());
     d.reset();
+#ifdef __GLIBC__
+    // The room's pictures, frames and pages leave free pages between what stays, which the C
+    // library keeps for itself (megabytes after a room with cameras); once it has gone, hand them
+    // back.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QTimer::singleShot(0, application, [] { malloc_trim(0); });
+#endif
 }
 
 RoomWidget::Layout RoomWidget::currentLayout() const

@@ -6,6 +6,7 @@
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "support/LogCapture.h"
+#include "support/PresentPages.h"
 #include "ui/rooms/RoomWidget_p.h"
 #include "ui/rooms/overlays/RoomOverlays.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
@@ -22,7 +23,11 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -90,6 +95,46 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(room.get()));
     }
 };
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// What a room's pictures, frames and pages freed inside the heap (not at its end, where the C
+// library gives it back itself) goes back to the system once the room has gone.
+TEST_F(RoomWidgetTest, AClosedRoomHandsFreedHeapPagesBack)
+{
+    showRoom();
+    // Blocks under the size that gets a mapping of its own; the highest stays, so that none of
+    // the others lies at the heap's end.
+    constexpr std::size_t blockSize = 64 * 1024;
+    constexpr int count = 257;
+    std::vector<char*> blocks;
+    for (int i = 0; i < count; ++i) {
+        auto* block = static_cast<char*>(std::malloc(blockSize));
+        std::memset(block, 1, blockSize);
+        asm volatile("" : : "r"(block) : "memory");
+        blocks.push_back(block);
+    }
+    std::sort(blocks.begin(), blocks.end());
+    char* pin = blocks.back();
+    blocks.pop_back();
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    // Inside each block: its first page holds the library's own bookkeeping once it is free.
+    const auto present = [&] {
+        int pages = 0;
+        for (char* block : blocks)
+            pages += testsupport::presentPages(block + page, qint64(blockSize) - 2 * page);
+        return pages;
+    };
+    const int used = present();
+    ASSERT_GT(used, count * 8);
+    for (char* block : blocks)
+        std::free(block);
+    ASSERT_GT(present(), used / 2);
+
+    room.reset();
+    QTRY_VERIFY(present() < used / 4);
+    std::free(pin);
+}
+#endif
 
 TEST_F(RoomWidgetTest, ANewRoomWidgetShowsTheChatLogAloneAndPlacesTheGivenWidgets)
 {

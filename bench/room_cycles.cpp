@@ -1,0 +1,265 @@
+// The real client's rooms given back: alice's client against the simulated service under an Xvfb
+// of its own (1920 x 1080, 96 DPI), ads shown. Ten cycles of: join the Lounge (a link handed to
+// the running client), twelve made-up guests on camera (`webcams 5001 12`), "View all" (six in the
+// grid, six detached windows), `webcams 5001 0`, leave by the Lounge row's cross. After each cycle
+// the client's PSS and private memory beside the figures before the first join, its threads and
+// its CPU over 5 s; the target is PSS within 15 % of before joining after the last cycle, CPU as
+// before.
+//
+// The clicks land where the client's fresh first-run window (at its default size) shows the
+// buttons; ROOM_CYCLES_SHOTS=DIR saves the screen after each step to check them.
+// ROOM_CYCLES=N runs N cycles.
+
+#include <QImage>
+
+// Its X11 headers come after Qt's.
+#include "SimClients.h"
+
+#include <X11/extensions/XTest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace simclients;
+
+constexpr int kCycles = 10;
+constexpr int kCameras = 12;
+
+// Where the buttons are, from the main window's top-left corner.
+constexpr QPoint kViewAll(497, 199);
+constexpr QPoint kLeaveLounge(219, 188);
+constexpr QPoint kDismissAudioNotice(1102, 230);
+constexpr QPoint kSkipCoachCards(162, 218);
+
+QPoint windowOrigin(Display* display, Window window)
+{
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    return { x, y };
+}
+
+void click(Display* display, QPoint at)
+{
+    XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+// The process's mapped top-level windows: how many, and the largest (the main window).
+struct Windows
+{
+    int count = 0;
+    Window largest = 0;
+};
+
+Windows windowsOf(Display* display, qint64 pid)
+{
+    const Atom wmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Windows found;
+    long largestArea = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(
+                display, children[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
+                == Success
+            && data) {
+            if (items == 1 && qint64(*reinterpret_cast<unsigned long*>(data)) == pid) {
+                ++found.count;
+                const long area = long(attributes.width) * attributes.height;
+                if (area > largestArea) {
+                    largestArea = area;
+                    found.largest = children[i];
+                }
+            }
+            XFree(data);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void saveScreen(Display* display, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("ROOM_CYCLES_SHOTS");
+    if (dir.isEmpty())
+        return;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(
+        display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return;
+    QImage shot(reinterpret_cast<const uchar*>(image->data), image->width, image->height,
+        image->bytes_per_line, QImage::Format_RGB32);
+    shot.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    XDestroyImage(image);
+}
+
+void waitMs(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
+struct Figures
+{
+    Memory memory;
+    int threads = 0;
+    double cpuPercent = 0;
+};
+
+Figures figuresOf(qint64 pid)
+{
+    Figures figures;
+    const qint64 ticks = cpuTicks(pid);
+    QElapsedTimer clock;
+    clock.start();
+    waitMs(5000);
+    figures.cpuPercent
+        = 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    figures.memory = memoryOf(pid);
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Threads:"))
+                figures.threads = line.mid(8).trimmed().toInt();
+        }
+    }
+    return figures;
+}
+
+int measure(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString program = dir + QStringLiteral("/brevont");
+    const QString simulator = dir + QStringLiteral("/brevont-sim");
+    if (!QFileInfo::exists(program) || !QFileInfo::exists(simulator)) {
+        std::printf("bench_room_cycles: build brevont and brevont-sim next to this program first\n");
+        return 0;
+    }
+    const int cycles
+        = qEnvironmentVariableIsSet("ROOM_CYCLES") ? qEnvironmentVariableIntValue("ROOM_CYCLES") : kCycles;
+    SimulatedService sim;
+    if (!sim.start(simulator, QStringLiteral("alice"))) {
+        std::printf("bench_room_cycles: the simulated service did not start\n");
+        return 1;
+    }
+    Service& service = *sim.service;
+    // No daily check-in card over the room.
+    service.post(QStringLiteral("/sim/control/checkin"), "absent");
+    XServer x;
+    if (!x.display()) {
+        std::printf("bench_room_cycles: no Xvfb\n");
+        return 1;
+    }
+    Display* display = x.display();
+    QProcessEnvironment environment = sim.environment;
+    environment.insert(QStringLiteral("DISPLAY"), x.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Client alice;
+    prepareHome(alice, environment);
+    alice.process.setProcessEnvironment(alice.env);
+    alice.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    alice.process.setStandardOutputFile(QProcess::nullDevice());
+    alice.process.start(program, QStringList());
+    const qint64 pid = alice.process.processId();
+    QElapsedTimer clock;
+    clock.start();
+    while (!x.windowOf(pid) && clock.elapsed() < 30000)
+        QThread::msleep(50);
+    if (!x.windowOf(pid)) {
+        std::printf("bench_room_cycles: the client showed no window\n");
+        return 1;
+    }
+    // Signed in, its pages and ads loaded.
+    waitMs(25000);
+    const Window window = windowsOf(display, pid).largest;
+    const QPoint origin = windowOrigin(display, window);
+    saveScreen(display, QStringLiteral("0-before"));
+    const Figures before = figuresOf(pid);
+    std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
+        kCameras, origin.x(), origin.y());
+    std::printf(
+        " before joining: PSS %.1f MiB (of it anonymous %.1f), private %.1f MiB, %d threads, CPU %.1f %%\n",
+        before.memory.pss, before.memory.anon, before.memory.own, before.threads, before.cpuPercent);
+    std::fflush(stdout);
+    const QByteArray table = QByteArray::number(kLoungeTable);
+    Figures last = before;
+    for (int i = 1; i <= cycles; ++i) {
+        const QString step = QString::number(i) + QLatin1Char('-');
+        handOver(alice, program, QStringLiteral("brevont://group/%1").arg(kLoungeTable));
+        waitMs(6000);
+        if (i == 1) {
+            click(display, origin + kDismissAudioNotice);
+            waitMs(1000);
+        }
+        service.post(QStringLiteral("/sim/control/webcams"), table + ' ' + QByteArray::number(kCameras));
+        waitMs(5000);
+        click(display, origin + kViewAll);
+        waitMs(6000);
+        saveScreen(display, step + QStringLiteral("cameras"));
+        const int windows = windowsOf(display, pid).count;
+        service.post(QStringLiteral("/sim/control/webcams"), table + " 0");
+        waitMs(5000);
+        click(display, origin + kLeaveLounge);
+        waitMs(8000);
+        if (i == 1) {
+            click(display, origin + kSkipCoachCards);
+            waitMs(1000);
+        }
+        saveScreen(display, step + QStringLiteral("left"));
+        last = figuresOf(pid);
+        std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f "
+                    "%%), anonymous "
+                    "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before "
+                    "%d), CPU %.1f "
+                    "%% (before %.1f)\n",
+            i, windows - 1, last.memory.pss, before.memory.pss,
+            100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.anon,
+            before.memory.anon, 100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
+            last.memory.own, before.memory.own,
+            100 * (last.memory.own - before.memory.own) / before.memory.own, last.threads, before.threads,
+            last.cpuPercent, before.cpuPercent);
+        std::fflush(stdout);
+    }
+    std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %% (anonymous %+.1f "
+                "%%, private "
+                "%+.1f %%)\n",
+        100 * (last.memory.pss - before.memory.pss) / before.memory.pss,
+        100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
+        100 * (last.memory.own - before.memory.own) / before.memory.own);
+    alice.process.terminate();
+    if (!alice.process.waitForFinished(10000))
+        alice.process.kill();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return measure(argc, argv);
+}
