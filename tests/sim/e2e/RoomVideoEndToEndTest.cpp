@@ -417,7 +417,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 17, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 18, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -715,6 +715,31 @@ TEST_F(RoomVideoGridShots, AFullGridGreysOutTheWayBackOfADetachedVideoUntilAPlac
     EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 2; }, kWaitMs)) << "the window goes";
     EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(userId) != nullptr; }, kWaitMs)) << "back in the grid";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The detached windows go with their manager, also one whose deletion was only posted.
+TEST_F(RoomVideoGridShots, DetachedWindowsGoWithTheirManager)
+{
+    auto detached = std::make_unique<ui::video::DetachedSingleViewersManager>(nullptr, nullptr, [] { return nullptr; });
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    videos->viewAllWebcams(lounge->info()->id());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() == 3; }, kWaitMs));
+    QList<QPointer<QWidget>> made;
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+        made.append(window->window());
+    const QPointer<ui::widgets::DetachedWindow> closed = detached->videoWindows().first();
+    emit detached->videoWindows().first()->closeButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() == 2; }, kWaitMs));
+    ASSERT_TRUE(closed) << "its deletion is posted, not done";
+
+    detached.reset();
+    EXPECT_TRUE(closed.isNull());
+    for (const QPointer<QWidget>& window : made)
+        EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)

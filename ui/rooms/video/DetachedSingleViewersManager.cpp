@@ -58,6 +58,22 @@ using SlotPtr = QSharedPointer<core::video::RoomVideoViewerSlot>;
 class DetachedSingleViewersManagerPrivate : public QObject
 {
 public:
+    // The windows are this manager's (their parent may be none) and go with it, also those
+    // whose deletion is still posted: no event loop may run after this.
+    ~DetachedSingleViewersManagerPrivate() override
+    {
+        windows.clear();
+        videoWindows.clear();
+        placeholderWindow = nullptr;
+        const QVector<QPointer<widgets::DetachedWindow>> made = madeWindows;
+        for (const QPointer<widgets::DetachedWindow>& window : made) {
+            if (!window)
+                continue;
+            disconnect(window, nullptr, this, nullptr);
+            delete window.data();
+        }
+    }
+
     QWidget* mainWindow() const { return mainWindowFunction ? mainWindowFunction() : nullptr; }
 
     DetachedRoomVideoSlotWidget* bodyOf(widgets::DetachedWindow* window) const
@@ -108,6 +124,7 @@ public:
     QVector<widgets::DetachedWindow*> windows;
     QVector<widgets::DetachedWindow*> videoWindows;
     widgets::DetachedWindow* placeholderWindow = nullptr;
+    QVector<QPointer<widgets::DetachedWindow>> madeWindows;
     QMap<int, QSize> windowSizes;
     QSize minimumContentSize;
 };
@@ -415,6 +432,8 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     body->setMinimumSize(minimumContentSize.width(), minimumContentSize.height() + header);
     body->setMaximumSize(maximum);
     auto* window = new widgets::DetachedWindow(mainWindow());
+    madeWindows.removeAll(nullptr);
+    madeWindows.append(window);
     window->setContentWidget(body);
     window->setHeaderHeight(header);
     window->setKeepAspectRatio(true, ratio);
