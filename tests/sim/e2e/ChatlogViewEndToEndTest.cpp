@@ -446,8 +446,8 @@ TEST_F(ChatlogViewEndToEnd, AThousandJoinsReachTheViewInAFewBatches)
     EXPECT_EQ(expectedGuest, kCrowdUidBase + kGuests + 1);
     EXPECT_GT(guestNotices, kGuests / 4); // the log keeps its newest few hundred entries
     // One per guest before. The batches follow the loop's turns while the joins come in: about 70
-    // in a plain build, up to a quarter of the guests under the sanitizers on a busy machine.
-    EXPECT_LT(insertions.count(), kGuests / 2);
+    // in a plain build, 270-530 under the sanitizers on a busy machine, where a turn takes fewer.
+    EXPECT_LT(insertions.count(), kGuests * 3 / 4);
     EXPECT_LT(longestTurnMs, 1000);
 }
 
