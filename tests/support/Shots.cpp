@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -149,6 +150,34 @@ QString saveScreenShot(const QString& name)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::processEvents();
     return writeShot(screen->grabWindow(0), name);
+}
+
+QImage loadShot(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, QPoint point)
+{
+    const QPoint at = widget == shotRoot ? point : widget->mapTo(shotRoot, point);
+    if (!shot.rect().contains(at))
+        return {};
+    return shot.pixelColor(at);
+}
+
+::testing::AssertionResult sameColour(const QColor& actual, const QColor& expected, int tolerance)
+{
+    const auto describe = [](const QColor& c) {
+        return c.isValid() ? c.name(QColor::HexArgb).toStdString() : std::string("no colour");
+    };
+    if (actual.isValid() && expected.isValid() && std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance
+        && std::abs(actual.alpha() - expected.alpha()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << describe(actual) << " where " << describe(expected) << " was expected";
 }
 
 } // namespace testsupport
