@@ -10,6 +10,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -178,6 +183,47 @@ QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* wid
         && std::abs(actual.alpha() - expected.alpha()) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << describe(actual) << " where " << describe(expected) << " was expected";
+}
+
+bool waitUntilStill(QWidget* widget, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage before = widget->grab().toImage();
+    while (clock.elapsed() < timeoutMs) {
+        QTest::qWait(60);
+        const QImage now = widget->grab().toImage();
+        if (now == before)
+            return true;
+        before = now;
+    }
+    return false;
+}
+
+QStringList shownTexts(const QWidget* root)
+{
+    QStringList texts;
+    const auto readable = [](const QString& text) {
+        if (!Qt::mightBeRichText(text))
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    };
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->textFormat() == Qt::PlainText ? label->text() : readable(label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        else if (w->metaObject()->indexOfProperty("text") >= 0 && !qobject_cast<const QLineEdit*>(w))
+            text = w->property("text").toString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
 }
 
 } // namespace testsupport
