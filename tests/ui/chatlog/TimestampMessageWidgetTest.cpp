@@ -46,9 +46,10 @@ TEST(TimestampMessageWidgetTest, CaptionNamesTheDay)
     const QString thisYear = ui::chatlog::timestampCaptionText(QDate(2026, 3, 2), today);
     EXPECT_FALSE(thisYear.contains("2026")) << thisYear.toStdString();
     EXPECT_FALSE(thisYear.endsWith(',')) << thisYear.toStdString();
-    if (locale.language() == QLocale::English && locale.country() == QLocale::UnitedStates) {
-        EXPECT_EQ(thisYear, "Monday, March 2");
-    }
+    // The tests run in the English UI, whose locale is the United States one.
+    ASSERT_EQ(locale.language(), QLocale::English);
+    ASSERT_EQ(locale.country(), QLocale::UnitedStates);
+    EXPECT_EQ(thisYear, "Monday, March 2");
     EXPECT_EQ(ui::chatlog::timestampCaptionText(QDate(), today), QString());
 }
 
