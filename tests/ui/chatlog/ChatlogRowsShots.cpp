@@ -22,6 +22,9 @@
 #include "ui/chatlog/UsernameWidget.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextDocument>
 #include <QEvent>
 #include <QLinearGradient>
@@ -92,6 +95,9 @@ public:
 
     void save(const QString& name)
     {
+        // On a real screen the pointer would hover whatever row it rests on: keep it away from the sheet.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            QCursor::setPos(screen->geometry().bottomRight());
         sheet_.adjustSize();
         sheet_.show();
         for (QWidget* row : qAsConst(hover_)) {
