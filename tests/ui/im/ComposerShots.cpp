@@ -101,8 +101,23 @@ TEST(ComposerShots, ComposerStates)
         composerShotStage(&stage, editor, QSize(560, 150));
         shot.prepare(editor);
         QTRY_VERIFY(editor->editField()->height() > 0);
-        QTest::qWait(50);
-        testsupport::saveShot(&stage, QString::fromLatin1(shot.name));
+        EXPECT_TRUE(testsupport::waitUntilStill(&stage)) << shot.name;
+        const QImage picture = testsupport::loadShot(testsupport::saveShot(&stage, QString::fromLatin1(shot.name)));
+        ASSERT_FALSE(picture.isNull());
+        SCOPED_TRACE(shot.name);
+        // The frame: black at 127 with the focus, 51 without, 25 disabled (over white).
+        const bool focused = editor->editField()->hasFocus();
+        const int frameGrey = !editor->isEnabled() ? 255 - 25 : focused ? 255 - 127 : 255 - 51;
+        const QRect frame = editor->contentsRect().adjusted(1, 1, -1, -1);
+        EXPECT_NEAR(qGray(testsupport::shotPixel(picture, &stage, editor, { frame.center().x(), frame.top() }).rgb()),
+            frameGrey, 8)
+            << (focused ? "focused" : "not focused");
+        // The two focus shots show what they are named after; the others may have it either way.
+        const QLatin1String name(shot.name);
+        const int wantFocus = name == QLatin1String("composer_emoji_focus") ? 1 : name == QLatin1String("composer_no_focus") ? 0 : -1;
+        EXPECT_TRUE(wantFocus < 0 || focused == (wantFocus == 1));
+        EXPECT_EQ(editor->isSaveButtonVisible(), QLatin1String(shot.name) == QLatin1String("composer_editing_save"));
+        EXPECT_EQ(editor->editField()->placeholderText(), QStringLiteral("Write a message..."));
     }
 }
 
