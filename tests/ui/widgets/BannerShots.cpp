@@ -1,6 +1,7 @@
 // Pictures of the message-cast and update banners (strip and card) and of the daily check-in card
 // over a window and alone, to compare with their design (./dev shots lists them).
 
+#include "diduda/IconedButton.h"
 #include "domain/gateway/NoticeRecords.h"
 #include "support/FakePageViews.h"
 #include "support/Shots.h"
@@ -95,16 +96,26 @@ TEST(BannerShots, CheckinCardOverWindowAndAlone)
     {
         QSize host;
         const char* file;
-    } const shots[] = { { QSize(1000, 700), "checkin_overlay" }, { QSize(300, 300), "checkin_window" } };
+        QSize card;
+        bool closeButton;
+    } const shots[] = { { QSize(1000, 700), "checkin_overlay", QSize(375, 375), true },
+        { QSize(300, 300), "checkin_window", QSize(348, 375), false } };
     for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.file);
         QWidget host;
         host.resize(shot.host);
         host.show();
         auto* card = new ui::widgets::DailyCheckinStreakWidget(true);
         card->load(QUrl(QStringLiteral("https://service.test/pages/checkin")));
         card->showOver(&host);
-        QTest::qWait(20);
+        EXPECT_TRUE(testsupport::waitUntilStill(card));
         EXPECT_FALSE(testsupport::saveShot(card, QString::fromLatin1(shot.file)).isEmpty());
+        // Over a window it fits into: 375 x 375 with the close cross; alone: 348 x 375 without it.
+        EXPECT_EQ(card->size(), shot.card);
+        auto* close = card->findChild<diduda::IconedButton*>();
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->isVisible(), shot.closeButton);
+        EXPECT_EQ(close->size(), QSize(27, 27));
         card->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
