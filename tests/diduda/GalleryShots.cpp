@@ -27,6 +27,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 // The gallery: every control of the library in each of its states, saved as pictures to compare
 // with the design (./dev shots lists them).
 
@@ -102,6 +105,19 @@ TEST_F(GalleryShots, PopupFrames)
     testsupport::saveShot(popup.frame(), QStringLiteral("popup-without-compositor"));
 }
 
+// The darkest grey of the shot over `area` of `widget` (255 where nothing is drawn on white).
+int darkestGrey(const QImage& shot, const QWidget* root, const QWidget* widget, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = testsupport::shotPixel(shot, root, widget, { x, y });
+            if (c.isValid())
+                darkest = std::min(darkest, qGray(c.rgb()));
+        }
+    return darkest;
+}
+
 TEST_F(GalleryShots, PlainTextLabels)
 {
     GalleryPage page(260);
@@ -110,15 +126,20 @@ TEST_F(GalleryShots, PlainTextLabels)
     {
         Qt::Alignment alignment;
         const char* note;
-    } fades[] = { { Qt::AlignLeft, "left: fades at the right" },
-        { Qt::AlignRight, "right: fades at the left" }, { Qt::AlignHCenter, "centre: fades at both ends" },
-        { Qt::AlignVCenter, "no horizontal flag: cut" } };
+        bool startFades;
+        bool endFades;
+    } fades[] = { { Qt::AlignLeft, "left: fades at the right", false, true },
+        { Qt::AlignRight, "right: fades at the left", true, false },
+        { Qt::AlignHCenter, "centre: fades at both ends", true, true },
+        { Qt::AlignVCenter, "no horizontal flag: cut", false, false } };
+    std::vector<diduda::PlainText*> faded;
     for (const auto& fade : fades) {
         page.add(new QLabel(QString::fromLatin1(fade.note)));
         auto* label = page.add(new diduda::PlainText(longText));
         label->setTextColor(QColor(0, 0, 0, 204));
         label->setAlignment(fade.alignment);
         label->setFixedWidth(160);
+        faded.push_back(label);
     }
     auto* wrapped = page.add(new diduda::PlainText(longText + QStringLiteral(", wrapped over two lines")));
     wrapped->setTextColor(QColor(0, 0, 0, 204));
@@ -132,7 +153,34 @@ TEST_F(GalleryShots, PlainTextLabels)
     rich->setTextColor(Qt::black);
     auto* separator = page.add(new diduda::Separator());
     separator->setFixedHeight(1);
-    testsupport::saveShot(page.settle(), QStringLiteral("plain-text"));
+    QWidget* root = page.settle();
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(root, QStringLiteral("plain-text")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Ink at full strength is (0, 0, 0, 204) over white, about grey 51; a faded edge's outer pixels
+    // keep almost nothing of it.
+    for (std::size_t i = 0; i < faded.size(); ++i) {
+        const diduda::PlainText* label = faded[i];
+        const int h = label->height();
+        const int w = label->width();
+        ASSERT_EQ(w, 160);
+        EXPECT_LT(darkestGrey(shot, root, label, QRect(20, 0, w - 40, h)), 100) << fades[i].note;
+        // A fading side keeps almost no ink on its outer two columns; a side that does not fade
+        // has letters within six columns of its edge (the words overflow, or start there).
+        const auto sideFades = [&](int outerTwo, int outerSix) {
+            const int faint = darkestGrey(shot, root, label, QRect(outerTwo, 0, 2, h));
+            const int ink = darkestGrey(shot, root, label, QRect(outerSix, 0, 6, h));
+            return faint > 220 ? 1 : ink < 150 ? 0 : -1;
+        };
+        EXPECT_EQ(sideFades(0, 0), fades[i].startFades ? 1 : 0) << fades[i].note << ", start";
+        EXPECT_EQ(sideFades(w - 2, w - 6), fades[i].endFades ? 1 : 0) << fades[i].note << ", end";
+    }
+    // Wrapping: two lines or more, and no fade.
+    EXPECT_GE(wrapped->height(), 2 * QFontMetrics(wrapped->font()).height());
+    EXPECT_LT(darkestGrey(shot, root, wrapped, QRect(wrapped->width() - 30, 0, 30, wrapped->height() / 2)), 100);
+    // Plain text shows its tags as typed, so it is wider than the same words as markup would be.
+    EXPECT_GT(markup->width(), QFontMetrics(markup->font()).horizontalAdvance(QStringLiteral("plain text")) + 40);
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, root, separator, { 50, 0 }), QColor("#E4E4E4")));
 }
 
 TEST_F(GalleryShots, ToolTips)
@@ -173,11 +221,14 @@ TEST_F(GalleryShots, FlatButtons)
 {
     GalleryPage page(600);
     page.add(new QLabel(QStringLiteral("normal / hover / pressed / disabled")));
-    page.add(modeRow(QStringLiteral("text"), [](diduda::base::VisualState mode) {
+    std::vector<diduda::FlatButton*> framed;
+    std::vector<diduda::FlatButton*> frameless;
+    page.add(modeRow(QStringLiteral("text"), [&](diduda::base::VisualState mode) {
         auto* button = new diduda::FlatButton(QStringLiteral("Join room"));
         button->setAnimationDuration(0);
         button->setState(diduda::ButtonState(0, mode));
         button->setFixedSize(button->sizeHint() + QSize(20, 12));
+        framed.push_back(button);
         return button;
     }));
     page.add(modeRow(QStringLiteral("icon + text"), [](diduda::base::VisualState mode) {
@@ -197,16 +248,39 @@ TEST_F(GalleryShots, FlatButtons)
         button->setFixedSize(90, 32);
         return button;
     }));
-    page.add(modeRow(QStringLiteral("no frame"), [](diduda::base::VisualState mode) {
+    page.add(modeRow(QStringLiteral("no frame"), [&](diduda::base::VisualState mode) {
         auto* button = new diduda::FlatButton(QStringLiteral("Cancel"));
         button->setAnimationDuration(0);
         button->setBorderVisible(false);
         button->setBackgroundVisible(false);
         button->setState(diduda::ButtonState(0, mode));
         button->setFixedSize(90, 32);
+        frameless.push_back(button);
         return button;
     }));
-    testsupport::saveShot(settled(page), QStringLiteral("flat-buttons"));
+    QWidget* root = settled(page);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(root, QStringLiteral("flat-buttons")));
+    ASSERT_FALSE(shot.isNull());
+
+    // The default tables: normal, hover, pressed, disabled.
+    const QColor borders[] = { QColor("#cfd2d2"), QColor("#9dd6eb"), QColor("#9dd6eb"), QColor("#e7e8e8") };
+    const QColor fills[] = { QColor("#ededed"), QColor("#ddf3fb"), QColor("#c8edfa"), QColor("#f6f6f6") };
+    ASSERT_EQ(framed.size(), 4u);
+    ASSERT_EQ(frameless.size(), 4u);
+    for (std::size_t i = 0; i < framed.size(); ++i) {
+        const diduda::FlatButton* button = framed[i];
+        EXPECT_EQ(button->text(), QStringLiteral("Join room"));
+        const int middle = button->height() / 2;
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, root, button, { 3, middle }), fills[i]))
+            << "fill of mode " << i;
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, root, button, { button->width() / 2, 0 }), borders[i]))
+            << "border of mode " << i;
+        // Without border and background only the label shows: the page's white around it.
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, root, frameless[i], { 1, frameless[i]->height() / 2 }), Qt::white))
+            << "frameless mode " << i;
+    }
 }
 
 TEST_F(GalleryShots, IconsAndIconedButtons)
@@ -221,9 +295,11 @@ TEST_F(GalleryShots, IconsAndIconedButtons)
             icons << path;
     }
     icons.sort();
+    std::vector<diduda::IconedButton*> buttons;
     for (const QString& path : icons) {
-        page.add(modeRow(path.mid(2), [path](diduda::base::VisualState mode) {
+        page.add(modeRow(path.mid(2), [&buttons, path](diduda::base::VisualState mode) {
             auto* button = new diduda::IconedButton(path);
+            buttons.push_back(button);
             button->setAnimationDuration(0);
             button->setState(diduda::ButtonState(0, mode));
             return button;
@@ -234,22 +310,62 @@ TEST_F(GalleryShots, IconsAndIconedButtons)
         image->setState(diduda::ButtonState(1, mode));
         return image;
     }));
-    testsupport::saveShot(settled(page), QStringLiteral("icons"));
+    QWidget* root = settled(page);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(root, QStringLiteral("icons")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Each button takes its picture's size; its hover picture shows on the white page (the window
+    // buttons are white in their normal mode, for the coloured title bar), and its modes differ.
+    ASSERT_EQ(buttons.size(), 4u * static_cast<std::size_t>(icons.size()));
+    const auto picture = [&](const diduda::IconedButton* button) {
+        return shot.copy(QRect(button->mapTo(root, QPoint()), button->size()));
+    };
+    for (std::size_t i = 0; i < buttons.size(); i += 4) {
+        const QString icon = icons.at(static_cast<int>(i / 4));
+        for (std::size_t m = i; m < i + 4; ++m)
+            EXPECT_EQ(buttons[m]->size(), buttons[m]->imageSize()) << icon.toStdString();
+        const QImage hover = picture(buttons[i + 1]);
+        int drawn = 0;
+        for (int y = 0; y < hover.height(); ++y)
+            for (int x = 0; x < hover.width(); ++x)
+                drawn += hover.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(drawn, 0) << icon.toStdString();
+        EXPECT_NE(picture(buttons[i]), picture(buttons[i + 3])) << icon.toStdString() << ": normal and disabled";
+    }
 }
 
 TEST_F(GalleryShots, ToolButtons)
 {
     GalleryPage page(600);
-    page.add(modeRow(QStringLiteral("tool button"), [](diduda::base::VisualState mode) {
+    std::vector<diduda::ToolButton*> tools;
+    page.add(modeRow(QStringLiteral("tool button"), [&](diduda::base::VisualState mode) {
         auto* button = new diduda::ToolButton(QStringLiteral(":/assets/tab_button_right_arrow"));
         button->setText(QStringLiteral("Room settings and more"));
         button->setState(diduda::ButtonState(0, mode));
         if (mode == diduda::base::VisualState::Disabled)
             button->setEnabled(false);
         button->setFixedHeight(button->sizeHint().height());
+        tools.push_back(button);
         return button;
     }));
-    testsupport::saveShot(settled(page), QStringLiteral("tool-buttons"));
+    QWidget* root = settled(page);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(root, QStringLiteral("tool-buttons")));
+    ASSERT_FALSE(shot.isNull());
+
+    // 93 wide; the small label sits under the picture in (0, 0, 0, 180), disabled in (0, 0, 0, 102).
+    ASSERT_EQ(tools.size(), 4u);
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        const diduda::ToolButton* button = tools[i];
+        EXPECT_EQ(button->width(), 93);
+        EXPECT_EQ(button->text(), QStringLiteral("Room settings and more"));
+        const auto* label = button->findChild<diduda::PlainText*>();
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->y(), 11) << "below the picture";
+        // Light 8 pt strokes never cover a whole pixel: full-strength ink lands near grey 100.
+        const int ink = darkestGrey(shot, root, label, label->rect());
+        EXPECT_EQ(ink > 140, i == 3) << "mode " << i << " ink " << ink;
+        EXPECT_GT(ink, 60) << "mode " << i;
+    }
 }
 
 TEST_F(GalleryShots, Menus)
@@ -275,7 +391,51 @@ TEST_F(GalleryShots, Menus)
     menu.setBorderRadius(4);
     menu.menu()->popup(QPoint(100, 100));
     menu.menu()->setActiveAction(hovered);
-    testsupport::saveShot(menu.menu(), QStringLiteral("menu"));
+    QMenu* window = menu.menu();
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(window, QStringLiteral("menu")));
+    ASSERT_FALSE(shot.isNull());
+    const auto pixel = [&](QAction* action, int x, int dy = 0) {
+        const QRect row = window->actionGeometry(action);
+        return testsupport::shotPixel(shot, window, window, { row.left() + x, row.center().y() + dy });
+    };
+    const auto darkest = [&](QAction* action) {
+        int grey = 255;
+        const QRect row = window->actionGeometry(action);
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                grey = std::min(grey, qGray(shot.pixel(x, y)));
+        return grey;
+    };
+    const QList<QAction*> actions = window->actions();
+    QStringList texts;
+    for (QAction* action : actions)
+        texts << action->text();
+    EXPECT_EQ(texts,
+        QStringList({ "", "Invite to room", "With an icon", "Mute sounds", "Show video", "", "Disabled item", "More",
+            "", "", "No icon column" }));
+    // The hovered row is filled #EDF9FF from edge to edge; the others stay white.
+    EXPECT_TRUE(testsupport::sameColour(pixel(hovered, 2), QColor("#EDF9FF")));
+    EXPECT_TRUE(testsupport::sameColour(pixel(unchecked, 2), QColor(Qt::white)));
+    // The check mark sits in the 14 px icon column 6 px in; the unchecked row's column stays empty.
+    const auto columnInk = [&](QAction* action) {
+        int grey = 255;
+        const QRect row = window->actionGeometry(action);
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left() + 6; x < row.left() + 20; ++x)
+                grey = std::min(grey, qGray(shot.pixel(x, y)));
+        return grey;
+    };
+    EXPECT_LT(columnInk(checked), 200);
+    EXPECT_EQ(columnInk(unchecked), 255);
+    // Row text (0, 0, 0, 153) over white, disabled (0, 0, 0, 51).
+    EXPECT_NEAR(darkest(unchecked), 102, 15);
+    EXPECT_NEAR(darkest(disabled), 204, 10);
+    EXPECT_FALSE(disabled->isEnabled());
+    // The plain separator: a 1 px line of (0, 0, 0, 39) 20 px in from both sides, below the middle.
+    QAction* separator = actions.at(5);
+    const QRect line = window->actionGeometry(separator);
+    EXPECT_TRUE(testsupport::sameColour(pixel(separator, line.width() / 2, 1), QColor(216, 216, 216), 4));
+    EXPECT_TRUE(testsupport::sameColour(pixel(separator, 10, 1), QColor(Qt::white)));
     if (testsupport::screenShotsAvailable())
         testsupport::saveScreenShot(QStringLiteral("menu-on-screen"));
     menu.menu()->hide();
@@ -322,7 +482,43 @@ TEST_F(GalleryShots, Edits)
     page.show();
     QApplication::setActiveWindow(&page);
     focused->setFocus();
-    testsupport::saveShot(settled(page), QStringLiteral("edits"));
+    QWidget* root = settled(page);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(root, QStringLiteral("edits")));
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(focused->hasFocus());
+
+    // Border at the top edge's middle and fill beside the text, over the white page: unfocused
+    // borders black at 39 / hover 76 / disabled 18 over #F8F8F8; the focused one #71C5FF over white.
+    const auto edits = root->findChildren<diduda::LineEdit*>();
+    ASSERT_EQ(edits.size(), 5);
+    const struct
+    {
+        const char* state;
+        QColor border;
+        QColor fill;
+    } looks[] = {
+        { "normal", QColor(216, 216, 216), QColor("#F8F8F8") },
+        { "placeholder", QColor(216, 216, 216), QColor("#F8F8F8") },
+        { "hover", QColor(179, 179, 179), QColor("#F8F8F8") },
+        { "focused", QColor("#71C5FF"), QColor("#FFFFFF") },
+        { "disabled", QColor(237, 237, 237), QColor("#F8F8F8") },
+    };
+    for (int i = 0; i < edits.size(); ++i) {
+        const diduda::LineEdit* edit = edits.at(i);
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, root, edit, { edit->width() / 2, 0 }), looks[i].border, 4))
+            << looks[i].state;
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, root, edit, { edit->width() - 4, edit->height() / 2 }), looks[i].fill))
+            << looks[i].state;
+    }
+    EXPECT_FALSE(edits.at(4)->isEnabled());
+    // The text edit's own tables: #F2F2F2 border and fill, invalid #fff1ed.
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(shot, root, text, { text->width() / 2, text->height() - 4 }), QColor("#F2F2F2")));
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(shot, root, invalid, { invalid->width() / 2, invalid->height() - 4 }),
+        QColor("#fff1ed")));
 }
 
 } // namespace

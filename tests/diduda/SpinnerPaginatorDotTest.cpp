@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using diduda::PaginatorDot;
 using diduda::PaginatorDotPrivate;
 using diduda::Spinner;
@@ -222,7 +224,29 @@ TEST(SpinnerShots, RowAndColumn)
         SpinnerPrivate::get(&column)->tick();
     }
     frame.show();
-    testsupport::saveShot(&frame, "spinners_first_dot_at_largest");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&frame, "spinners_first_dot_at_largest"));
+    ASSERT_FALSE(shot.isNull());
+
+    // Two ticks grow the first dot from radius 2 to 4; the other two stay at 2. A row starts at
+    // its left, a column at its bottom. Counted: pixels of the dot colour in each dot's cell.
+    const auto inked = [&](const QWidget& spinner, const QRect& cell) {
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                count += qGray(testsupport::shotPixel(shot, &frame, &spinner, { x, y }).rgb()) < 200;
+        return count;
+    };
+    const int rowCells[] = { inked(row, QRect(0, 0, 10, 10)), inked(row, QRect(10, 0, 10, 10)),
+        inked(row, QRect(20, 0, 12, 10)) };
+    const int columnCells[] = { inked(column, QRect(0, 22, 10, 10)), inked(column, QRect(0, 12, 10, 10)),
+        inked(column, QRect(0, 0, 10, 12)) };
+    for (const int* cells : { rowCells, columnCells }) {
+        EXPECT_GT(cells[0], 2 * cells[1]);
+        EXPECT_GT(cells[1], 0);
+        EXPECT_EQ(cells[1], cells[2]);
+    }
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &frame, &row, { 4, 4 }), QColor("#949494")));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &frame, &row, { 9, 4 }), Qt::white));
 }
 
 TEST(PaginatorDotShots, Levels)
@@ -230,14 +254,36 @@ TEST(PaginatorDotShots, Levels)
     QWidget frame;
     frame.setStyleSheet("background: #393f41");
     frame.resize(80, 16);
+    std::vector<PaginatorDot*> dots;
     for (int level = 1; level <= 4; ++level) {
         auto* dot = new PaginatorDot(0, &frame);
         dot->setGeometry(8 + (level - 1) * 16, 0, 16, 16);
         dot->setLevel(level);
         PaginatorDotPrivate::get(dot)->animation->setCurrentTime(200);
+        dots.push_back(dot);
     }
     frame.show();
-    testsupport::saveShot(&frame, "dots_levels_1_to_4");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&frame, "dots_levels_1_to_4"));
+    ASSERT_FALSE(shot.isNull());
+
+    // Radii 1, 2, 3 and 3; white at alpha 102 over the dark ground, the current page's dot opaque.
+    const QColor ground("#393f41");
+    std::vector<int> covered;
+    for (PaginatorDot* dot : dots) {
+        int count = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                count += !testsupport::sameColour(testsupport::shotPixel(shot, &frame, dot, { x, y }), ground);
+        covered.push_back(count);
+    }
+    EXPECT_LT(covered[0], covered[1]);
+    EXPECT_LT(covered[1], covered[2]);
+    EXPECT_NEAR(covered[2], covered[3], 8) << "the same size; the opaque edge shows more of its blend";
+    EXPECT_GE(covered[2], 28) << "radius 3: about 28 pixels";
+    EXPECT_LE(covered[2], 40);
+    const QColor faint(57 + (255 - 57) * 102 / 255, 63 + (255 - 63) * 102 / 255, 65 + (255 - 65) * 102 / 255);
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &frame, dots[2], { 8, 8 }), faint, 3));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &frame, dots[3], { 8, 8 }), Qt::white));
 }
 
 } // namespace

@@ -10,8 +10,14 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -149,6 +155,75 @@ QString saveScreenShot(const QString& name)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QCoreApplication::processEvents();
     return writeShot(screen->grabWindow(0), name);
+}
+
+QImage loadShot(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, QPoint point)
+{
+    const QPoint at = widget == shotRoot ? point : widget->mapTo(shotRoot, point);
+    if (!shot.rect().contains(at))
+        return {};
+    return shot.pixelColor(at);
+}
+
+::testing::AssertionResult sameColour(const QColor& actual, const QColor& expected, int tolerance)
+{
+    const auto describe = [](const QColor& c) {
+        return c.isValid() ? c.name(QColor::HexArgb).toStdString() : std::string("no colour");
+    };
+    if (actual.isValid() && expected.isValid() && std::abs(actual.red() - expected.red()) <= tolerance
+        && std::abs(actual.green() - expected.green()) <= tolerance
+        && std::abs(actual.blue() - expected.blue()) <= tolerance
+        && std::abs(actual.alpha() - expected.alpha()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << describe(actual) << " where " << describe(expected) << " was expected";
+}
+
+bool waitUntilStill(QWidget* widget, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage before = widget->grab().toImage();
+    while (clock.elapsed() < timeoutMs) {
+        QTest::qWait(60);
+        const QImage now = widget->grab().toImage();
+        if (now == before)
+            return true;
+        before = now;
+    }
+    return false;
+}
+
+QStringList shownTexts(const QWidget* root)
+{
+    QStringList texts;
+    const auto readable = [](const QString& text) {
+        if (!Qt::mightBeRichText(text))
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    };
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            text = label->textFormat() == Qt::PlainText ? label->text() : readable(label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        else if (w->metaObject()->indexOfProperty("text") >= 0 && !qobject_cast<const QLineEdit*>(w))
+            text = w->property("text").toString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
 }
 
 } // namespace testsupport

@@ -4,7 +4,12 @@
 // Files go to <build dir>/shots/<Suite.Test>/<name>.png. Test suites whose name ends in "Shots" are
 // labelled `shots` in ctest; `./dev shots` runs just those and lists the files.
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 class QWidget;
 
@@ -26,5 +31,24 @@ QString saveScreenShot(const QString& name);
 
 // Folder the shots of the running test go to.
 QString shotsFolder();
+
+// The picture a saved shot holds, read back from its file (null where saving failed).
+QImage loadShot(const QString& path);
+
+// Colour of the saved picture of `shotRoot` at `point` of `widget`, a widget shown inside shotRoot
+// (or shotRoot itself). Invalid when the point falls outside the picture.
+QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, QPoint point);
+
+// Waits until two grabs of `widget` a frame apart are the same picture (transitions have ended);
+// false when it still moves after `timeoutMs`.
+bool waitUntilStill(QWidget* widget, int timeoutMs = 3000);
+
+// The texts the shown labels, plain-text labels and buttons under `root` show, in the order of a
+// depth-first walk, rich text turned into what it reads as.
+QStringList shownTexts(const QWidget* root);
+
+// The colours agree within `tolerance` on each of red, green, blue and alpha (antialiased edges and
+// blends round differently).
+::testing::AssertionResult sameColour(const QColor& actual, const QColor& expected, int tolerance = 2);
 
 } // namespace testsupport

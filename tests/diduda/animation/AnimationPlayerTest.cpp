@@ -321,7 +321,20 @@ TEST(PlayerShots, SkeletonWhileWaiting)
     player.setAnimation(animation);
     for (int i = 0; i < 3; ++i)
         clock.advance(20);
-    testsupport::saveShot(&player, "skeleton_120x80");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&player, "skeleton_120x80"));
+    ASSERT_FALSE(shot.isNull());
+
+    // The frames are still missing: the shimmer fills the player with the start of its band, 20
+    // times the player's width, which darkens from #f0f0f0 towards #d8d8d8 at a fifth of it
+    // (480 px): 240 at the left, 237 in the middle, 234 at the right; one grey down each column.
+    EXPECT_EQ(shot.size(), QSize(120, 80));
+    const auto grey = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
+    EXPECT_NEAR(grey(2, 40), 240, 1);
+    EXPECT_NEAR(grey(60, 40), 237, 1);
+    EXPECT_NEAR(grey(117, 40), 234, 1);
+    for (int x = 6; x < 114; x += 12)
+        EXPECT_EQ(shot.pixel(x, 8), shot.pixel(x, 72)) << "column " << x;
+    EXPECT_NE(shot.pixelColor(0, 0), shot.pixelColor(60, 40)) << "the corner is rounded off";
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 #include "diduda/GalleryPage.h"
 
 #include "diduda/ComboBox.h"
+#include "diduda/ComboBoxItem.h"
 #include "diduda/ComboBoxPopup.h"
 #include "diduda/base/Translucency.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 // The combo box in each state and with its pop-up open, to compare with the design.
 
@@ -52,21 +56,39 @@ QPixmap shotDot(const QColor& color)
     return dot;
 }
 
+// The darkest grey of the shot over `area` of `widget` (255 where nothing is drawn on white).
+int darkestGrey(const QImage& shot, const QWidget* root, const QWidget* widget, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = testsupport::shotPixel(shot, root, widget, { x, y });
+            if (c.isValid())
+                darkest = std::min(darkest, qGray(c.rgb()));
+        }
+    return darkest;
+}
+
 TEST_F(ComboBoxShots, BoxStates)
 {
     testdiduda::GalleryPage page(1000);
     page.add(new QLabel(QStringLiteral("normal / hover / pressed / disabled")));
-    page.add(testdiduda::galleryModeRow(QStringLiteral("plain"), [](diduda::base::VisualState mode) {
+    std::vector<diduda::ComboBox*> plain;
+    std::vector<diduda::ComboBox*> empty;
+    std::vector<diduda::ComboBox*> editable;
+    page.add(testdiduda::galleryModeRow(QStringLiteral("plain"), [&](diduda::base::VisualState mode) {
         auto* box = shotComboBox({ QStringLiteral("English"), QStringLiteral("Deutsch") }, 0);
         box->setState(diduda::ButtonState(0, mode));
         if (mode == diduda::base::VisualState::Disabled)
             box->setEnabled(false);
+        plain.push_back(box);
         return box;
     }));
     page.add(
-        testdiduda::galleryModeRow(QStringLiteral("no current item"), [](diduda::base::VisualState mode) {
+        testdiduda::galleryModeRow(QStringLiteral("no current item"), [&](diduda::base::VisualState mode) {
             auto* box = shotComboBox({ QStringLiteral("English") }, -1);
             box->setState(diduda::ButtonState(0, mode));
+            empty.push_back(box);
             return box;
         }));
     page.add(
@@ -79,7 +101,7 @@ TEST_F(ComboBoxShots, BoxStates)
             box->setState(diduda::ButtonState(0, mode));
             return box;
         }));
-    page.add(testdiduda::galleryModeRow(QStringLiteral("editable"), [](diduda::base::VisualState mode) {
+    page.add(testdiduda::galleryModeRow(QStringLiteral("editable"), [&](diduda::base::VisualState mode) {
         auto* box = shotComboBox({ QStringLiteral("alice"), QStringLiteral("bob") }, -1);
         box->setEditable(true);
         box->setPlaceholderText(QStringLiteral("Nickname"));
@@ -88,6 +110,7 @@ TEST_F(ComboBoxShots, BoxStates)
         box->setState(diduda::ButtonState(0, mode));
         if (mode == diduda::base::VisualState::Disabled)
             box->setEnabled(false);
+        editable.push_back(box);
         return box;
     }));
     page.add(new QLabel(QStringLiteral("focused")));
@@ -96,7 +119,40 @@ TEST_F(ComboBoxShots, BoxStates)
     QApplication::setActiveWindow(&page);
     focused->setFocus();
     settle();
-    testsupport::saveShot(page.settle(), QStringLiteral("combo-box-states"));
+    QWidget* root = page.settle();
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(root, QStringLiteral("combo-box-states")));
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(focused->hasFocus());
+
+    // Frame line black at 39 / 76 / 39 / 18 by mode (over white, partly over the fill), fill #F8F8F8; the text (black at
+    // 180, disabled 51) in the box's left part, the arrow in its right 18 px.
+    const QColor borders[] = { QColor(216, 216, 216), QColor(179, 179, 179), QColor(216, 216, 216),
+        QColor(237, 237, 237) };
+    ASSERT_EQ(plain.size(), 4u);
+    ASSERT_EQ(empty.size(), 4u);
+    for (std::size_t m = 0; m < 4; ++m) {
+        for (const diduda::ComboBox* box : { plain[m], empty[m] }) {
+            EXPECT_TRUE(testsupport::sameColour(
+                testsupport::shotPixel(shot, root, box, { box->width() / 2, 0 }), borders[m], 5))
+                << "mode " << m;
+            EXPECT_TRUE(testsupport::sameColour(
+                testsupport::shotPixel(shot, root, box, { box->width() / 2, box->height() - 4 }), QColor("#F8F8F8")))
+                << "mode " << m;
+            EXPECT_LT(darkestGrey(shot, root, box, QRect(box->width() - 18, 2, 16, box->height() - 4)), 230)
+                << "the arrow, mode " << m;
+        }
+        EXPECT_EQ(plain[m]->currentText(), QStringLiteral("English"));
+        const int text = darkestGrey(shot, root, plain[m], QRect(2, 2, 100, plain[m]->height() - 4));
+        EXPECT_EQ(text > 160, m == 3) << "text ink " << text << ", mode " << m;
+        EXPECT_EQ(darkestGrey(shot, root, empty[m], QRect(2, 2, 140, empty[m]->height() - 4)), qGray(0xF8F8F8))
+            << "no current item shows no text, mode " << m;
+    }
+    // Editable: the placeholder or the typed text, both drawn in the field.
+    ASSERT_EQ(editable.size(), 4u);
+    EXPECT_EQ(editable[0]->currentText(), QString());
+    EXPECT_LT(darkestGrey(shot, root, editable[0], QRect(2, 2, 100, 26)), 200) << "the placeholder";
+    EXPECT_LT(darkestGrey(shot, root, editable[1], QRect(2, 2, 100, 26)), 130) << "typed text";
+    EXPECT_FALSE(editable[3]->isEnabled());
 }
 
 TEST_F(ComboBoxShots, OpenPopup)
@@ -123,8 +179,31 @@ TEST_F(ComboBoxShots, OpenPopup)
         box->showPopup();
         box->highlightItem(look.radius ? 0 : 2);
         settle();
-        testsupport::saveShot(
-            box->findChild<diduda::ComboBoxPopup*>()->frame(), QString::fromLatin1(look.name));
+        QWidget* frame = box->findChild<diduda::ComboBoxPopup*>()->frame();
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(frame, QString::fromLatin1(look.name)));
+        ASSERT_FALSE(shot.isNull());
+
+        // Below the box, 4 px down, left-aligned with it, as wide as its widest row; one row per
+        // entry (and the last item); the highlighted one #d0efff, the others white; a #71c5ff line
+        // just outside the body's top-left.
+        auto rows = frame->findChildren<diduda::ComboBoxItem*>();
+        std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        ASSERT_EQ(rows.size(), look.lastItem ? 6 : 5) << look.name;
+        const QWidget* list = rows.first()->parentWidget();
+        EXPECT_EQ(rows.first()->mapToGlobal(QPoint()), box->mapToGlobal(QPoint(0, box->height() - 1 + 4)))
+            << look.name;
+        EXPECT_GT(rows.first()->width(), box->width()) << "the long entry widens the pop-up";
+        const int highlighted = look.radius ? 0 : 2;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(rows.at(i)->isHighlighted(), i == highlighted) << look.name << " row " << i;
+            const QColor fill = testsupport::shotPixel(shot, frame, rows.at(i), { rows.at(i)->width() - 6, 3 });
+            EXPECT_TRUE(testsupport::sameColour(fill, i == highlighted ? QColor("#d0efff") : QColor(Qt::white)))
+                << look.name << " row " << i;
+        }
+        const QPoint bodyTopLeft = list->mapTo(frame, QPoint());
+        EXPECT_TRUE(testsupport::sameColour(
+            shot.pixelColor(bodyTopLeft + QPoint(40, -1)), QColor("#71c5ff")))
+            << look.name;
         box->hidePopup();
     }
 }
@@ -144,7 +223,16 @@ TEST_F(ComboBoxShots, OpenPopupOnScreen)
     box->showPopup();
     box->highlightItem(1);
     settle();
-    testsupport::saveScreenShot(QStringLiteral("combo-popup-on-screen"));
+    const QImage shot = testsupport::loadShot(testsupport::saveScreenShot(QStringLiteral("combo-popup-on-screen")));
+    ASSERT_FALSE(shot.isNull());
+    auto rows = box->findChild<diduda::ComboBoxPopup*>()->frame()->findChildren<diduda::ComboBoxItem*>();
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+    ASSERT_EQ(rows.size(), 3);
+    const auto onScreen = [&](const QWidget* row) {
+        return shot.pixelColor(row->mapToGlobal(QPoint(row->width() - 6, 3)));
+    };
+    EXPECT_TRUE(testsupport::sameColour(onScreen(rows.at(0)), Qt::white));
+    EXPECT_TRUE(testsupport::sameColour(onScreen(rows.at(1)), QColor("#d0efff")));
 }
 
 } // namespace

@@ -234,6 +234,7 @@ protected:
     {
         QTimer::singleShot(100, window_.get(), [this, inside] {
             auto* menu = window_->findChild<diduda::menu::Menu*>();
+            EXPECT_NE(menu, nullptr) << "the room's menu opened";
             if (menu)
                 inside(menu);
             if (QWidget* popup = QApplication::activePopupWidget())
@@ -542,15 +543,36 @@ TEST_F(RoomDirectoryWindowShots, MyRoomsAndTheContextMenu)
 {
     openMyRooms();
     window_->myRoomsController()->model()->setGroupMinimized(ui::rooms::Administered, true);
-    QTest::qWait(300);
-    testsupport::saveShot(window_.get(), QStringLiteral("my_rooms"));
-    whileMenuRuns(5003, [](diduda::menu::Menu* menu) {
-        QTest::qWait(200);
-        if (QWidget* popup = QApplication::activePopupWidget())
-            testsupport::saveShot(popup, QStringLiteral("room_context_menu"));
-        else
-            testsupport::saveShot(menu->menu(), QStringLiteral("room_context_menu"));
+    EXPECT_TRUE(testsupport::waitUntilStill(window_.get()));
+    EXPECT_FALSE(testsupport::saveShot(window_.get(), QStringLiteral("my_rooms")).isEmpty());
+    // The four groups in order; the administered one folded (its rooms out of the list); alice's
+    // own room; the empty groups' notes.
+    const QString shown = testsupport::shownTexts(window_.get()).join(QLatin1Char('|'));
+    int at = -1;
+    for (const QString& group : { QStringLiteral("Rooms I Own"), QStringLiteral("Rooms I Admin"),
+             QStringLiteral("Rooms I Follow"), QStringLiteral("Recently visited") }) {
+        const int next = shown.indexOf(group);
+        EXPECT_GT(next, at) << group.toStdString() << " in " << shown.toStdString();
+        at = next;
+    }
+    for (const QString& text : { QStringLiteral("Alice's Place"), QString::fromUtf16(u"You haven\u2019t followed any rooms yet."),
+             QString::fromUtf16(u"You haven\u2019t visited any rooms yet.") })
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " in " << shown.toStdString();
+    EXPECT_FALSE(myRoomsRows().contains(QStringLiteral("Lounge"))) << "folded away with its group";
+    QStringList menuTexts;
+    QString menuShown;
+    whileMenuRuns(5003, [&menuTexts, &menuShown](diduda::menu::Menu* menu) {
+        QWidget* popup = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : menu->menu();
+        EXPECT_TRUE(testsupport::waitUntilStill(popup));
+        EXPECT_FALSE(testsupport::saveShot(popup, QStringLiteral("room_context_menu")).isEmpty());
+        for (QAction* action : menu->menu()->actions())
+            if (!action->text().isEmpty())
+                menuTexts << action->text();
+        menuShown = testsupport::shownTexts(popup).join(QLatin1Char('|'));
     });
+    // Two actions, then the notification levels under their title.
+    EXPECT_EQ(menuTexts, QStringList({ "Copy Room Quick Join Code", "Follow Chat Room", "None (muted)", "All Mentions" }));
+    EXPECT_TRUE(menuShown.contains(QStringLiteral("Room Notifications"))) << menuShown.toStdString();
 }
 
 TEST_F(RoomDirectoryWindowShots, AllRoomsStates)
@@ -665,14 +687,25 @@ TEST_F(RoomDirectoryWindowShots, WarningAndRefusalBoxes)
     openAllRooms();
     auto* warning = ui::zez::showAdultContentWarning(window_.get());
     Q_UNUSED(warning);
-    QTest::qWait(400);
-    testsupport::saveShot(window_.get(), QStringLiteral("adult_content_warning"));
+    EXPECT_TRUE(testsupport::waitUntilStill(window_.get()));
+    EXPECT_FALSE(testsupport::saveShot(window_.get(), QStringLiteral("adult_content_warning")).isEmpty());
+    // The confirmation over the browser: its title, the adult-content text and the two buttons.
+    const QStringList warningTexts = testsupport::shownTexts(window_.get());
+    for (const QString& text : { QStringLiteral("Adult Content Warning"), QStringLiteral("Cancel"), QStringLiteral("Show 18+") })
+        EXPECT_TRUE(warningTexts.contains(text)) << text.toStdString() << " in " << warningTexts.join('|').toStdString();
     for (auto* layered : window_->findChildren<ui::zez::LayeredWidget*>())
         layered->close();
-    QTest::qWait(200);
+    QTRY_VERIFY(window_->findChildren<ui::zez::LayeredWidget*>().isEmpty()
+        || !window_->findChildren<ui::zez::LayeredWidget*>().first()->isVisible());
     ui::zez::showRoomNotificationLevelError(QStringLiteral("Notifications cannot be changed for this room."), window_.get());
-    QTest::qWait(400);
-    testsupport::saveShot(window_.get(), QStringLiteral("notification_level_error"));
+    EXPECT_TRUE(testsupport::waitUntilStill(window_.get()));
+    EXPECT_FALSE(testsupport::saveShot(window_.get(), QStringLiteral("notification_level_error")).isEmpty());
+    // The refusal: the service's words under the error title, one "Ok"; the warning is gone.
+    const QStringList errorTexts = testsupport::shownTexts(window_.get());
+    for (const QString& text : { QStringLiteral("Oops! Something went wrong"),
+             QStringLiteral("Notifications cannot be changed for this room."), QStringLiteral("Ok") })
+        EXPECT_TRUE(errorTexts.contains(text)) << text.toStdString() << " in " << errorTexts.join('|').toStdString();
+    EXPECT_FALSE(errorTexts.contains(QStringLiteral("Adult Content Warning")));
     for (auto* layered : window_->findChildren<ui::zez::LayeredWidget*>())
         layered->close();
 }

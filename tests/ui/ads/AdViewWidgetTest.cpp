@@ -115,7 +115,31 @@ TEST(AdViewWidgetShots, TopAndRightViews)
     row->addWidget(right);
     sheet.resize(1100, 700);
     sheet.show();
-    EXPECT_FALSE(testsupport::saveShot(&sheet, QStringLiteral("ad_views")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, QStringLiteral("ad_views")));
+    ASSERT_FALSE(shot.isNull());
+    // The banner: 90 high, its orange "Remove Ads" 110 x 32 beside it; the skyscraper: 160 wide, its
+    // button 160 x 33 below it; both slots white on the page.
+    EXPECT_EQ(top->height(), 90);
+    EXPECT_EQ(right->width(), 160);
+    diduda::FlatButton* topButton = removeAdsButtonOf(*top);
+    diduda::FlatButton* rightButton = removeAdsButtonOf(*right);
+    ASSERT_TRUE(topButton && rightButton);
+    EXPECT_EQ(topButton->size(), QSize(110, 32));
+    EXPECT_EQ(rightButton->size(), QSize(160, 33));
+    EXPECT_EQ(topButton->text(), QStringLiteral("Remove Ads"));
+    EXPECT_GE(rightButton->mapTo(right, QPoint()).y(), 600) << "below the 600 px slot";
+    for (diduda::FlatButton* button : { topButton, rightButton }) {
+        int orange = 0;
+        for (int y = 0; y < button->height(); ++y)
+            for (int x = 0; x < button->width(); ++x) {
+                const QColor c = testsupport::shotPixel(shot, &sheet, button, { x, y });
+                orange += c.hsvSaturation() > 150 && c.hsvHue() > 20 && c.hsvHue() < 40;
+            }
+        EXPECT_GT(orange, button->width() * button->height() / 2) << "orange";
+    }
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, top, { 20, 20 }), Qt::white));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, right, { 20, 20 }), Qt::white));
 }
 
 } // namespace

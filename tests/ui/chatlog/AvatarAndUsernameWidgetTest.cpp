@@ -4,6 +4,7 @@
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/chatlog/UsernameWidget_p.h"
 
+#include "support/FakeAchievementsManager.h"
 #include "support/Shots.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/helpers/AdminLevel.h"
@@ -21,6 +22,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using ui::chatlog::AvatarWidget;
 using ui::chatlog::FontScale;
@@ -207,6 +213,11 @@ class AvatarAndUsernameWidgetShots : public ::testing::Test
 TEST_F(AvatarAndUsernameWidgetShots, SenderLinesAtScales)
 {
     testsupport::registerBundledFonts();
+    // The badges' crowns come from the achievements service; no flair service: the flair keeps its room empty.
+    auto crowns = std::make_shared<testsupport::ScriptedAchievementsManager>();
+    core::Core::Services services;
+    services.achievementsManager = crowns;
+    testsupport::PublishedCore core(std::move(services));
     QWidget sheet;
     sheet.setAutoFillBackground(true);
     QPalette palette = sheet.palette();
@@ -214,6 +225,7 @@ TEST_F(AvatarAndUsernameWidgetShots, SenderLinesAtScales)
     sheet.setPalette(palette);
     auto* column = new QVBoxLayout(&sheet);
     column->setSpacing(8);
+    std::vector<std::pair<AvatarWidget*, UsernameWidget*>> senders;
     for (int level : { 0, 2, 6 }) {
         auto* rowLayout = new QHBoxLayout;
         auto* avatar = new AvatarWidget(senderScale(level));
@@ -231,10 +243,63 @@ TEST_F(AvatarAndUsernameWidgetShots, SenderLinesAtScales)
         rowLayout->addWidget(line, 0, Qt::AlignTop);
         rowLayout->addStretch();
         column->addLayout(rowLayout);
+        senders.emplace_back(avatar, line);
     }
     sheet.resize(420, 160);
     sheet.show();
-    testsupport::saveShot(&sheet, "sender_lines_scales_0_2_6");
+    ASSERT_EQ(crowns->requests.size(), 3);
+    for (int i = 0; i < crowns->requests.size(); ++i)
+        crowns->answer(i, testsupport::crownSvg(24, 16));
+    // The crowns arrive later and resize their badges; the shot is taken once the lines are laid out again.
+    QSignalSpy crownsShown(UsernameWidgetPrivate::get(senders.back().second)->achievement,
+        &ui::widgets::AchievementWidget::achievementImageChanged);
+    QTRY_COMPARE(crownsShown.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "sender_lines_scales_0_2_6"));
+    ASSERT_FALSE(shot.isNull());
+
+    // Per scale (rows 0, 2 and 6 of the table): the picture inside the avatar's side margins, the
+    // line at its height with the name in its colour, then badge, flair, gift and admin marker, each drawn.
+    const SenderMetricsRow* rows[] = { &senderMetrics[0], &senderMetrics[2], &senderMetrics[6] };
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        const SenderMetricsRow& row = *rows[i];
+        SCOPED_TRACE(row.level);
+        AvatarWidget* avatar = senders[i].first;
+        UsernameWidget* line = senders[i].second;
+        EXPECT_EQ(avatar->height(), row.avatar);
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, &sheet, avatar, { row.margin + row.avatar / 2, row.avatar / 2 }),
+            QColor("#9B51E0")));
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, &sheet, avatar, { row.margin - 2, row.avatar / 2 }), Qt::white));
+        EXPECT_EQ(line->height(), row.line);
+        EXPECT_EQ(senderShownMarkers(*line), QStringList({ "badge", "flair", "gift", "admin" }));
+        auto* d = UsernameWidgetPrivate::get(line);
+        const auto countPixels = [&](const QWidget* part, const std::function<bool(const QColor&)>& match) {
+            int count = 0;
+            for (int y = 0; y < part->height(); ++y)
+                for (int x = 0; x < part->width(); ++x)
+                    count += match(testsupport::shotPixel(shot, &sheet, part, { x, y }));
+            return count;
+        };
+        EXPECT_GT(countPixels(d->name,
+                      [](const QColor& c) { return testsupport::sameColour(c, QColor("#E05A00"), 24); }),
+            5)
+            << "the name in its colour";
+        const auto notWhite = [](const QColor& c) { return c != QColor(Qt::white); };
+        const QWidget* markers[] = { d->achievement, d->giftIcon, d->adminLevel };
+        for (const QWidget* marker : markers)
+            EXPECT_GT(countPixels(marker, notWhite), 0) << marker->metaObject()->className();
+        EXPECT_EQ(d->flair->size(), QSize(row.flair, row.flair));
+        EXPECT_GT(countPixels(d->achievement,
+                      [](const QColor& c) { return testsupport::sameColour(c, QColor("#F2C94C"), 8); }),
+            10)
+            << "the crown";
+        EXPECT_EQ(countPixels(d->name,
+                      [](const QColor& c) { return testsupport::sameColour(c, QColor("#F2C94C"), 8); }),
+            0)
+            << "the crown stays clear of the name";
+    }
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <QHBoxLayout>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using ui::chatlog::Button;
 using ui::chatlog::FontScale;
 
@@ -70,6 +73,13 @@ TEST_F(ChatlogButtonShots, ButtonsAtScales)
     palette.setColor(QPalette::Window, Qt::white);
     sheet.setPalette(palette);
     auto* layout = new QHBoxLayout(&sheet);
+    struct Shown
+    {
+        Button* button;
+        int kind;
+        int level;
+    };
+    std::vector<Shown> shown;
     for (int level : { 0, 2, 6 }) {
         auto* button = new Button(23, FontScale(level));
         button->setText("Send");
@@ -77,10 +87,33 @@ TEST_F(ChatlogButtonShots, ButtonsAtScales)
         auto* other = new Button(18, FontScale(level));
         other->setText("Send a sticker");
         layout->addWidget(other);
+        shown.push_back({ button, 23, level });
+        shown.push_back({ other, 18, level });
     }
     sheet.resize(520, 60);
     sheet.show();
-    testsupport::saveShot(&sheet, "chatlog_buttons_scales_0_2_6");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "chatlog_buttons_scales_0_2_6"));
+    ASSERT_FALSE(shot.isNull());
+
+    // A white button with a #98D5F1 line and its text in #59BAFF, as wide as the text and
+    // 9 + 9 + 10 px, as high as the scale's button height.
+    const int heights[] = { 15, 17, 20, 20, 21, 25, 31 };
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.button->text().toStdString() + " at scale " + std::to_string(s.level));
+        EXPECT_EQ(s.button->size(),
+            QSize(buttonTextWidth(s.button->text(), s.kind, FontScale(s.level)), heights[s.level]));
+        const int w = s.button->width();
+        const int h = s.button->height();
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, s.button, { w / 2, 0 }),
+            QColor("#98D5F1"), 6));
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, s.button, { 4, h / 2 }), Qt::white));
+        int textPixels = 0;
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 9; x < w - 9; ++x)
+                textPixels += testsupport::sameColour(
+                    testsupport::shotPixel(shot, &sheet, s.button, { x, y }), QColor("#59BAFF"), 24);
+        EXPECT_GT(textPixels, 4);
+    }
 }
 
 } // namespace

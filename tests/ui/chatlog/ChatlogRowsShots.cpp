@@ -5,17 +5,36 @@
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/DeletedMessageWidget.h"
 #include "ui/chatlog/GiftMessageWidget.h"
+#include "ui/chatlog/GiftMessageWidget_p.h"
 #include "ui/chatlog/ImageMessageWidget.h"
+#include "ui/chatlog/ImageMessageWidget_p.h"
 #include "ui/chatlog/TextMessageWidget.h"
+#include "ui/chatlog/TextMessageWidget_p.h"
 #include "ui/chatlog/WelcomeMessageWidget.h"
 #include "ui/chatlog/WhisperMessageWidget.h"
+#include "ui/chatlog/WhisperMessageWidget_p.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
+#include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/MessageStateWidgets.h"
+#include "ui/chatlog/ThanksGiftBlock.h"
+#include "ui/chatlog/UrlPreviewWidget.h"
+#include "ui/chatlog/UsernameWidget.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextDocument>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 using core::chatlog::messages::Gift;
 using ui::chatlog::FontScale;
@@ -76,6 +95,9 @@ public:
 
     void save(const QString& name)
     {
+        // On a real screen the pointer would hover whatever row it rests on: keep it away from the sheet.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            QCursor::setPos(screen->geometry().bottomRight());
         sheet_.adjustSize();
         sheet_.show();
         for (QWidget* row : qAsConst(hover_)) {
@@ -84,7 +106,8 @@ public:
         }
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
-        EXPECT_FALSE(testsupport::saveShot(&sheet_, name).isEmpty());
+        shot_ = testsupport::loadShot(testsupport::saveShot(&sheet_, name));
+        EXPECT_FALSE(shot_.isNull());
         if (testsupport::screenShotsAvailable()) {
             sheet_.move(0, 0);
             sheet_.raise();
@@ -93,11 +116,53 @@ public:
         }
     }
 
+    // The saved picture at `point` of `widget` (a row or a part of one); negative coordinates count
+    // from the right and bottom edges.
+    QColor at(const QWidget* widget, QPoint point) const
+    {
+        if (point.x() < 0)
+            point.rx() += widget->width();
+        if (point.y() < 0)
+            point.ry() += widget->height();
+        return testsupport::shotPixel(shot_, &sheet_, widget, point);
+    }
+
+    // How many pixels of `widget`'s area are within `tolerance` of `colour`.
+    int count(const QWidget* widget, const QColor& colour, int tolerance = 2) const
+    {
+        const QRect area = QRect(widget->mapTo(&sheet_, QPoint()), widget->size()).intersected(shot_.rect());
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = shot_.pixelColor(x, y);
+                n += std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance
+                    && std::abs(c.blue() - colour.blue()) <= tolerance;
+            }
+        return n;
+    }
+
 private:
     QWidget sheet_;
     QVBoxLayout* column_ = nullptr;
     QList<QWidget*> hover_;
+    QImage shot_;
 };
+
+// Row colours of the chat log.
+const QColor kSelectedRow("#9EDEFF");
+const QColor kMarkedRow("#FEF9D8");
+const QColor kMarkedOwnRow("#FFE69C");
+const QColor kHighlightedStart("#FFD5E3");
+const QColor kHighlightedEnd("#DBF3FF");
+const QColor kWhisperRow("#EDF3F6");
+const QColor kSeparator("#E6E6E6");
+
+// A colour under the hover fill, black at alpha 5.
+QColor hovered(const QColor& c)
+{
+    const auto under = [](int v) { return v * 250 / 255; };
+    return QColor(under(c.red()), under(c.green()), under(c.blue()));
+}
 
 struct RowsShotVariant
 {
@@ -123,6 +188,7 @@ TEST_F(ChatlogRowsShots, TextRows)
 {
     for (const RowsShotVariant& variant : rowsShotVariants) {
         RowsShotSheet sheet;
+        std::vector<ui::chatlog::TextMessageWidget*> rows;
         const struct
         {
             const char* text;
@@ -183,8 +249,36 @@ TEST_F(ChatlogRowsShots, TextRows)
             row->setSelected(variant.selected);
             sheet.add(
                 row, ui::chatlog::computeTextMessageHeight(data).height(), variant.hovered && line.grouped);
+            rows.push_back(row);
         }
         sheet.save(QStringLiteral("text_rows_") + QLatin1String(variant.name));
+
+        SCOPED_TRACE(variant.name);
+        const QColor plainFills[] = { Qt::white, kMarkedRow, kMarkedOwnRow };
+        for (int i = 0; i < 5; ++i) {
+            auto* d = ui::chatlog::TextMessageWidgetPrivate::get(rows[i]);
+            // The row's fill, right of the text (the highlighted style runs from pink to light blue).
+            if (variant.selected) {
+                EXPECT_TRUE(testsupport::sameColour(sheet.at(rows[i], { -40, -3 }), kSelectedRow)) << i;
+            } else if (lines[i].style == ui::chatlog::MessageBackgroundStyle::Highlighted) {
+                EXPECT_TRUE(testsupport::sameColour(sheet.at(rows[i], { 1, -3 }), kHighlightedStart, 6)) << i;
+                EXPECT_TRUE(testsupport::sameColour(sheet.at(rows[i], { -2, -3 }), kHighlightedEnd, 6)) << i;
+            } else {
+                const QColor fill = plainFills[static_cast<int>(lines[i].style)];
+                EXPECT_TRUE(testsupport::sameColour(
+                    sheet.at(rows[i], { -40, -3 }), variant.hovered && lines[i].grouped ? hovered(fill) : fill))
+                    << i;
+            }
+            // The avatar in its colour at the first row of a group only.
+            EXPECT_EQ(sheet.count(d->avatar, QColor(0x5A, 0xB9, 0xFB)) > 0 && d->avatar->isVisible(), !lines[i].grouped)
+                << i;
+            EXPECT_EQ(d->errorWidget && d->errorWidget->isVisible(), lines[i].failed) << i;
+            EXPECT_EQ(d->flaggedNotice && d->flaggedNotice->isVisible(), lines[i].flagged) << i;
+            EXPECT_EQ(d->label->isVisible(), !lines[i].flagged) << i;
+            EXPECT_EQ(d->urlPreview && d->urlPreview->isVisible(), lines[i].preview) << i;
+        }
+        // The sender's name in its green on a row that starts a group.
+        EXPECT_GT(sheet.count(ui::chatlog::TextMessageWidgetPrivate::get(rows[0])->username, QColor(0x1E, 0x88, 0x4B), 30), 5);
     }
 }
 
@@ -193,6 +287,7 @@ TEST_F(ChatlogRowsShots, TextRows)
 TEST_F(ChatlogRowsShots, HostileTextRows)
 {
     RowsShotSheet sheet;
+    std::vector<ui::chatlog::TextMessageWidget*> rows;
     const QString lines[] = {
         QString::fromUtf16(u"bell\u0007 back\u0008 escape\u001b start\u0001\u0002 end\uffff"),
         QString::fromUtf16(u"text then \u202Eoverride-LRO ZWSP end"),
@@ -217,14 +312,46 @@ TEST_F(ChatlogRowsShots, HostileTextRows)
         row->setAvatar(rowsShotsAvatar(FontScale::Level2, QColor(0x5A, 0xB9, 0xFB)));
         row->setGroupedWithPrevious(data.grouped);
         sheet.add(row, ui::chatlog::computeTextMessageHeight(data).height(), data.grouped);
+        rows.push_back(row);
     }
     sheet.save(QStringLiteral("hostile_text_rows"));
+
+    // No control character or non-character reaches the shown text (they would draw as boxes).
+    for (int i = 0; i < 4; ++i) {
+        const QString shown = ui::chatlog::TextMessageWidgetPrivate::get(rows[i])->label->document()->toPlainText();
+        for (const QChar c : shown)
+            EXPECT_FALSE(c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0xffff)
+                << "row " << i << " shows U+" << std::hex << c.unicode();
+    }
+    // The time after the name is drawn the same on every row that shows a name, whatever the name
+    // and the line hold: nothing reverses or moves it.
+    const auto timePicture = [&](int i) {
+        const QWidget* time = ui::chatlog::TextMessageWidgetPrivate::get(rows[i])->timeLabel;
+        QImage picture(time->size(), QImage::Format_ARGB32);
+        for (int y = 0; y < time->height(); ++y)
+            for (int x = 0; x < time->width(); ++x)
+                picture.setPixelColor(x, y, sheet.at(time, { x, y }));
+        return picture;
+    };
+    const QImage firstTime = timePicture(0);
+    int ink = 0;
+    for (int y = 0; y < firstTime.height(); ++y)
+        for (int x = 0; x < firstTime.width(); ++x)
+            ink += qGray(firstTime.pixel(x, y)) < 200;
+    EXPECT_GT(ink, 5) << "the time is drawn";
+    EXPECT_EQ(timePicture(1), firstTime);
+    EXPECT_EQ(timePicture(3), firstTime);
+    for (int i : { 0, 1, 3 }) {
+        auto* d = ui::chatlog::TextMessageWidgetPrivate::get(rows[i]);
+        EXPECT_GT(d->timeLabel->mapTo(rows[i], QPoint()).x(), d->username->mapTo(rows[i], QPoint()).x()) << i;
+    }
 }
 
 TEST_F(ChatlogRowsShots, ImageRows)
 {
     for (const RowsShotVariant& variant : rowsShotVariants) {
         RowsShotSheet sheet;
+        std::vector<ui::chatlog::ImageMessageWidget*> rows;
         const struct
         {
             QSize size;
@@ -254,8 +381,35 @@ TEST_F(ChatlogRowsShots, ImageRows)
             row->setBlurred(picture.state == 3);
             row->setSelected(variant.selected);
             sheet.add(row, ui::chatlog::imageRowSize(data).height(), variant.hovered && !picture.grouped);
+            rows.push_back(row);
         }
         sheet.save(QStringLiteral("image_rows_") + QLatin1String(variant.name));
+
+        SCOPED_TRACE(variant.name);
+        // Loaded and blurred pictures show the photo's green hill; loading and failed ones do not.
+        // Blurred, its edge is soft: no two neighbouring pixels differ much.
+        const auto sharpestStep = [&](const QWidget* image) {
+            int step = 0;
+            // The left third, clear of the rounded corners and of the blurred picture's eye button.
+            for (int y = 10; y < image->height() - 10; y += 3)
+                for (int x = 10; x < image->width() / 3; ++x)
+                    step = std::max(step,
+                        std::abs(qGray(sheet.at(image, { x, y }).rgb()) - qGray(sheet.at(image, { x + 1, y }).rgb())));
+            return step;
+        };
+        const QColor hill(40, 110, 60);
+        for (int i = 0; i < 4; ++i) {
+            auto* d = ui::chatlog::ImageMessageWidgetPrivate::get(rows[i]);
+            const int green = sheet.count(d->imageWidget, hill, 24);
+            EXPECT_EQ(green > 100, pictures[i].state == 0 || pictures[i].state == 3) << i;
+            EXPECT_EQ(d->avatar->isVisible(), !pictures[i].grouped) << i;
+            EXPECT_EQ(d->menuButton->isVisible(), variant.hovered && !pictures[i].grouped) << i;
+            EXPECT_TRUE(testsupport::sameColour(sheet.at(rows[i], { -3, -2 }), variant.selected ? kSelectedRow : Qt::white))
+                << i;
+        }
+        EXPECT_GT(sharpestStep(ui::chatlog::ImageMessageWidgetPrivate::get(rows[0])->imageWidget), 60);
+        EXPECT_LT(sharpestStep(ui::chatlog::ImageMessageWidgetPrivate::get(rows[3])->imageWidget), 30);
+        EXPECT_GT(sheet.count(ui::chatlog::ImageMessageWidgetPrivate::get(rows[0])->avatar, QColor(0xEB, 0x57, 0x57)), 50);
     }
 }
 
@@ -318,6 +472,31 @@ TEST_F(ChatlogRowsShots, WelcomeWhisperDeletedAndGiftRows)
                 QStringLiteral("alice"), {}, {}, QStringLiteral("for you <3"), variant.scale, rowsShotsWidth)
                 .height());
         sheet.save(QStringLiteral("welcome_whisper_deleted_gift_rows_") + QLatin1String(variant.name));
+
+        SCOPED_TRACE(variant.name);
+        // Fills: welcome, deleted and gift rows white, the whisper row #EDF3F6; selected, all #9EDEFF;
+        // hovered whisper and deleted rows under the hover fill.
+        const auto fill = [&](const QColor& c, bool hover) {
+            return variant.selected ? kSelectedRow : hover && variant.hovered ? hovered(c) : c;
+        };
+        EXPECT_TRUE(testsupport::sameColour(sheet.at(welcomeRow, { -2, 2 }), fill(Qt::white, false)));
+        EXPECT_TRUE(testsupport::sameColour(sheet.at(whisperRow, { -40, -3 }), fill(kWhisperRow, true)));
+        EXPECT_TRUE(testsupport::sameColour(sheet.at(deletedRow, { -40, -3 }), fill(Qt::white, true)));
+        // The welcome row's lines above and below its text, and the gift row's line at its foot.
+        int welcomeLines = 0;
+        for (int y = 0; y < welcomeRow->height(); ++y)
+            welcomeLines += testsupport::sameColour(sheet.at(welcomeRow, { welcomeRow->width() / 2, y }), kSeparator);
+        EXPECT_GE(welcomeLines, 2);
+        int giftLines = 0;
+        for (int y = giftRow->height() - 6; y < giftRow->height(); ++y)
+            giftLines += testsupport::sameColour(sheet.at(giftRow, { giftRow->width() / 2, y }), kSeparator);
+        EXPECT_GE(giftLines, 1);
+        // The whisper's menu button shows on hover; the thanks block only for a gift to the own user.
+        EXPECT_EQ(ui::chatlog::WhisperMessageWidgetPrivate::get(whisperRow)->menuButton->isVisible(), variant.hovered);
+        const QWidget* thanks = ui::chatlog::GiftMessageWidgetPrivate::get(giftRow)->thanksBlock;
+        EXPECT_EQ(thanks && thanks->isVisible(), subtype == Gift::Subtype::ToMe);
+        EXPECT_GT(sheet.count(whisperRow, QColor(0x7B, 0x96, 0xAA)), 100) << "the whisperer's avatar";
+        EXPECT_GT(sheet.count(deletedRow, QColor(0x9B, 0x51, 0xE0)), 100) << "the avatar of the deleted message";
     }
 }
 

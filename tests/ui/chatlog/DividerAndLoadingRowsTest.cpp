@@ -4,6 +4,7 @@
 #include "ui/chatlog/DividerAndLoadingRows_p.h"
 
 #include "diduda/PlainText.h"
+#include "diduda/Separator.h"
 #include "support/Shots.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/controls/SpinnerWithBg.h"
@@ -12,6 +13,9 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using ui::chatlog::FontScale;
 using ui::chatlog::LoadingMessageWidget;
@@ -153,11 +157,13 @@ TEST_F(DividerAndLoadingRowsShots, DividerAndLoading)
     auto* column = new QVBoxLayout(&sheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    std::vector<NewDividerMessageWidget*> dividers;
     for (int level : { 0, 2, 6 }) {
         auto* divider = new NewDividerMessageWidget;
         divider->setFontScale(level);
         divider->setFixedHeight(36);
         column->addWidget(divider);
+        dividers.push_back(divider);
     }
     auto* loading = new LoadingMessageWidget;
     column->addWidget(loading);
@@ -167,7 +173,46 @@ TEST_F(DividerAndLoadingRowsShots, DividerAndLoading)
     column->addWidget(selected);
     sheet.resize(500, 3 * 36 + 90 + 106);
     sheet.show();
-    testsupport::saveShot(&sheet, "divider_and_loading_rows");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "divider_and_loading_rows"));
+    ASSERT_FALSE(shot.isNull());
+
+    // The divider: a red (235, 87, 87) line across, ending in a red tag with the white "New" whose
+    // height follows the scale (16, 20, 31).
+    const QColor red(235, 87, 87);
+    const int tagTextHeights[] = { 16, 20, 31 };
+    for (std::size_t i = 0; i < dividers.size(); ++i) {
+        auto* d = NewDividerMessageWidgetPrivate::get(dividers[i]);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dividers[i]->height(), 36);
+        EXPECT_EQ(d->tagLabel->text(), QStringLiteral("New"));
+        EXPECT_EQ(d->tagLabel->height(), tagTextHeights[i]);
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, d->line, { d->line->width() / 2, 0 }), red));
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, d->tag, { 2, d->tag->height() / 2 }), red));
+        int white = 0;
+        for (int y = 0; y < d->tagLabel->height(); ++y)
+            for (int x = 0; x < d->tagLabel->width(); ++x)
+                white += testsupport::sameColour(testsupport::shotPixel(shot, &sheet, d->tagLabel, { x, y }), Qt::white, 20);
+        EXPECT_GT(white, 5) << "the white word";
+        EXPECT_GT(d->tag->x(), d->line->x()) << "the tag ends the line";
+    }
+    // Loading: a spinner over the grey "Loading messages"; the selected row is #9EDEFF behind both.
+    for (LoadingMessageWidget* row : { loading, selected }) {
+        auto* d = LoadingMessageWidgetPrivate::get(row);
+        EXPECT_EQ(d->label->text(), QStringLiteral("Loading messages"));
+        EXPECT_LT(d->spinner->y() + d->spinner->height(), d->label->y() + 1) << "the spinner above the text";
+        int ink = 255;
+        for (int y = 0; y < d->label->height(); ++y)
+            for (int x = 0; x < d->label->width(); ++x)
+                ink = std::min(ink, qGray(testsupport::shotPixel(shot, &sheet, d->label, { x, y }).rgb()));
+        EXPECT_LT(ink, 150) << "the text is drawn";
+    }
+    // Heights of the loading row at scales 2 (a new row's) and 6.
+    EXPECT_EQ(loading->height(), 90);
+    EXPECT_EQ(selected->height(), 106);
+    EXPECT_EQ(LoadingMessageWidgetPrivate::get(loading)->spinner->size(), QSize(24, 24));
+    EXPECT_EQ(LoadingMessageWidgetPrivate::get(selected)->spinner->size(), QSize(32, 32));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, loading, { 4, 4 }), Qt::white));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, selected, { 4, 4 }), QColor("#9EDEFF")));
 }
 
 } // namespace

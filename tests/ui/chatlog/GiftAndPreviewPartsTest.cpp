@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using ui::chatlog::FontScale;
 using ui::chatlog::GiftImageWidget;
 using ui::chatlog::GiftImageWidgetPrivate;
@@ -428,12 +430,14 @@ TEST_F(GiftAndPreviewPartsShots, ThanksBlockAndPreviews)
         const int width = 600;
         int height = 0;
         const int firstRequest = listener_->requests.size();
+        std::vector<ThanksGiftBlock*> blocks;
         for (const int blockWidth : { width, 300 }) {
             auto* block = new ThanksGiftBlock(1701, 1702, scale);
             block->setUserName("bob");
             block->setFixedSize(ThanksGiftBlock::calculateSize("bob", scale, blockWidth));
             column->addWidget(block);
             height += block->height() + 6;
+            blocks.push_back(block);
         }
         auto* preview = new UrlPreviewWidget(scale);
         const QString favicon = "http://127.0.0.1/site/example.test/favicon.ico";
@@ -458,7 +462,44 @@ TEST_F(GiftAndPreviewPartsShots, ThanksBlockAndPreviews)
         icon.fill(QColor("#E67E22"));
         emit favicons_->pixmapReady(favicon, icon);
         QApplication::processEvents();
-        testsupport::saveShot(&sheet, QString("thanks_block_and_preview_scale_%1").arg(level));
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(&sheet, QString("thanks_block_and_preview_scale_%1").arg(level)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(level);
+        const auto pixel = [&](const QWidget* w, QPoint at) { return testsupport::shotPixel(shot, &sheet, w, at); };
+
+        // The thanks block: #FAFAFA, the sentence with the name, "24 Credits" and "Send" under each
+        // offered gift; in the narrow block price and button stack under the picture.
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            auto* d = ThanksGiftBlockPrivate::get(blocks[b]);
+            EXPECT_TRUE(testsupport::sameColour(pixel(blocks[b], { blocks[b]->width() - 3, 3 }), QColor("#FAFAFA")));
+            EXPECT_EQ(d->text->document()->toPlainText(),
+                QStringLiteral("You can say thanks by sending bob a Virtual Gift."));
+            for (const QLabel* price : { d->leftPrice, d->rightPrice })
+                EXPECT_EQ(price->text(), QStringLiteral("24 Credits"));
+            for (const ui::chatlog::Button* send : { d->leftButton, d->rightButton }) {
+                EXPECT_EQ(send->text(), QStringLiteral("Send"));
+                EXPECT_TRUE(testsupport::sameColour(pixel(send, { send->width() / 2, 0 }), QColor("#98D5F1"), 6));
+            }
+            const int priceBelowPicture = d->leftPrice->mapTo(blocks[b], QPoint()).y()
+                - (d->leftGift->mapTo(blocks[b], QPoint()).y() + d->leftGift->height());
+            EXPECT_EQ(priceBelowPicture >= 0, b == 1) << "stacked only in the narrow block";
+            EXPECT_LT(d->leftGift->x() + d->leftGift->width(), d->rightGift->x());
+        }
+        // The preview: the grey bar at the left, the favicon in its colour, the blue link line.
+        auto* p = UrlPreviewWidgetPrivate::get(preview);
+        EXPECT_EQ(p->bar->width(), 4);
+        EXPECT_TRUE(testsupport::sameColour(pixel(p->bar, { 2, p->bar->height() / 2 }), QColor(241, 241, 241), 3))
+            << "rgba(26, 29, 31, 17) over white";
+        EXPECT_TRUE(testsupport::sameColour(pixel(p->favicon, { p->favicon->width() / 2, p->favicon->height() / 2 }), QColor("#E67E22")));
+        EXPECT_EQ(p->title->text(), QStringLiteral("Example"));
+        EXPECT_EQ(p->link->text(), QStringLiteral("A title"));
+        int blue = 0;
+        for (int y = 0; y < p->link->height(); ++y)
+            for (int x = 0; x < p->link->width(); ++x)
+                blue += testsupport::sameColour(pixel(p->link, { x, y }), QColor("#1895D2"), 24);
+        EXPECT_GT(blue, 5) << "the link line in blue";
+        EXPECT_GT(p->favicon->x() + 1, p->bar->x() + p->bar->width() + 11) << "12 px from the bar";
     }
 }
 

@@ -143,10 +143,47 @@ TEST_F(ImageViewShots, LoadingAndLoaded)
     fixture.view->setLoading(true);
     fixture.view->setPixmap(viewPicture(QSize(400, 300)));
     QApplication::processEvents();
-    testsupport::saveShot(&fixture.host, "image_view_loading");
+    auto* d = ImageViewPrivate::get(fixture.view);
+    ASSERT_TRUE(fixture.view->isAncestorOf(d->image));
+    ASSERT_TRUE(fixture.host.isAncestorOf(fixture.view));
+    const QImage loading = testsupport::loadShot(testsupport::saveShot(&fixture.host, "image_view_loading"));
+    ASSERT_FALSE(loading.isNull());
+    const QPoint centre(d->image->width() / 2, d->image->height() / 2);
+    const QColor blue("#2F80ED");
+    // Downloading: the picture with the spinner over its middle and no download button.
+    EXPECT_TRUE(d->spinner->isVisible());
+    EXPECT_FALSE(d->downloadButton->isVisible());
+    const QRect spinnerArea(d->spinner->mapTo(&fixture.host, QPoint()), d->spinner->size());
+    const auto notBlue = [&](const QImage& shot) {
+        int n = 0;
+        for (int y = spinnerArea.top(); y <= spinnerArea.bottom(); ++y)
+            for (int x = spinnerArea.left(); x <= spinnerArea.right(); ++x)
+                n += !testsupport::sameColour(shot.pixelColor(x, y), blue, 20);
+        return n;
+    };
+    EXPECT_GT(notBlue(loading), 50) << "the spinner's ring";
+    EXPECT_NEAR(spinnerArea.center().x(), d->image->mapTo(&fixture.host, centre).x(), 1);
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(loading, &fixture.host, d->image, { 2, 2 }), blue));
+
     fixture.view->setLoading(false);
     QApplication::processEvents();
-    testsupport::saveShot(&fixture.host, "image_view_loaded");
+    const QImage loaded = testsupport::loadShot(testsupport::saveShot(&fixture.host, "image_view_loaded"));
+    ASSERT_FALSE(loaded.isNull());
+    // Done: the picture fitted into the view's inset area (4:3 into 576 x 416), the spinner
+    // gone, the download button back, the close button drawn.
+    EXPECT_FALSE(d->spinner->isVisible());
+    EXPECT_TRUE(d->downloadButton->isVisible());
+    EXPECT_EQ(d->image->size(), QSize(554, 416));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(loaded, &fixture.host, d->image, centre), blue));
+    EXPECT_EQ(notBlue(loaded), 0);
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(loaded, &fixture.host, d->image, { 2, 2 }), blue));
+    EXPECT_TRUE(d->closeButton->isVisible());
+    const QImage close = loaded.copy(QRect(d->closeButton->mapTo(&fixture.host, QPoint()), d->closeButton->size()));
+    int differing = 0;
+    for (int y = 0; y < close.height(); ++y)
+        for (int x = 0; x < close.width(); ++x)
+            differing += close.pixel(x, y) != close.pixel(0, 0);
+    EXPECT_GT(differing, 10) << "the close button is drawn";
 }
 
 } // namespace

@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 using ui::chatlog::FontScale;
 using ui::chatlog::ImageLoadingWidget;
@@ -214,6 +216,8 @@ TEST_F(MessageStateWidgetsShots, NoticesAndPopUp)
     auto* loading = new ImageLoadingWidget;
     loading->setFixedSize(200, 120);
     column->addWidget(loading);
+    std::vector<MessageErrorWidget*> errors;
+    std::vector<InappropriateMessageWidget*> notices;
     for (int level : { 0, 2, 6 }) {
         auto* error = new MessageErrorWidget;
         error->setFontScale(FontScale(level));
@@ -222,14 +226,68 @@ TEST_F(MessageStateWidgetsShots, NoticesAndPopUp)
         notice->setFontScale(FontScale(level));
         notice->setTextShown(level == 6);
         column->addWidget(notice);
+        errors.push_back(error);
+        notices.push_back(notice);
     }
     sheet.resize(460, 380);
     sheet.show();
-    testsupport::saveShot(&sheet, "loading_error_hidden_notices");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "loading_error_hidden_notices"));
+    ASSERT_FALSE(shot.isNull());
+    const auto pixel = [&](const QWidget* w, QPoint at) { return testsupport::shotPixel(shot, &sheet, w, at); };
+    const auto inked = [&](const QWidget* w, const QColor& colour, int tolerance) {
+        int n = 0;
+        for (int y = 0; y < w->height(); ++y)
+            for (int x = 0; x < w->width(); ++x)
+                n += testsupport::sameColour(pixel(w, { x, y }), colour, tolerance);
+        return n;
+    };
+
+    // The loading placeholder: #F8F8F8 with the three grey dots in the middle.
+    EXPECT_TRUE(testsupport::sameColour(pixel(loading, { 4, 4 }), QColor("#F8F8F8")));
+    EXPECT_GT(inked(loading, QColor("#C6C6C6"), 8), 10) << "the spinner's dots";
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The failure strip: only the 18 px icon and the blue "RETRY", its text empty.
+        auto* e = MessageErrorWidgetPrivate::get(errors[i]);
+        EXPECT_EQ(e->retryButton->text(), QStringLiteral("RETRY"));
+        EXPECT_TRUE(e->text->text().isEmpty());
+        EXPECT_EQ(e->icon->size(), QSize(18, 18));
+        EXPECT_GT(inked(e->retryButton, QColor("#1895D2"), 30), 5);
+        EXPECT_GT(inked(e->icon, QColor("#EB5757"), 30), 5) << "the red icon";
+        // The hidden-message notice: grey text, the link word for its state, the flag after the text.
+        auto* n = InappropriateMessageWidgetPrivate::get(notices[i]);
+        EXPECT_EQ(n->text->text().contains(QStringLiteral(">Hide<")), i == 2);
+        EXPECT_EQ(n->text->text().contains(QStringLiteral(">Show Anyway<")), i != 2);
+        EXPECT_EQ(n->icon->size(), QSize(20, 20));
+        EXPECT_GE(n->icon->x(), n->text->x() + n->text->width());
+        int darkest = 255;
+        for (int y = 0; y < n->text->height(); ++y)
+            for (int x = 0; x < n->text->width(); ++x)
+                darkest = std::min(darkest, qGray(pixel(n->text, { x, y }).rgb()));
+        EXPECT_GT(darkest, 120) << "grey, never black";
+        EXPECT_LT(darkest, 230) << "but drawn";
+    }
 
     ui::chatlog::FlaggedMessagePopUp popUp(&sheet);
     popUp.showAt(loading);
-    testsupport::saveShot(popUp.window(), "flagged_message_popup");
+    const QImage popUpShot = testsupport::loadShot(testsupport::saveShot(popUp.window(), "flagged_message_popup"));
+    ASSERT_FALSE(popUpShot.isNull());
+    // 356 wide, the two centred paragraphs of the explanation in #1A1D1F.
+    EXPECT_EQ(popUp.width(), 356);
+    const auto paragraphs = popUp.findChildren<diduda::PlainText*>();
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_TRUE(paragraphs.at(0)->text().startsWith(QStringLiteral("This message has been hidden because")));
+    EXPECT_EQ(paragraphs.at(1)->text(),
+        QString::fromUtf16(u"We\u2019ve hidden it to help maintain a respectful and secure chat experience for everyone."));
+    int dark = 0;
+    for (const diduda::PlainText* paragraph : paragraphs) {
+        EXPECT_EQ(paragraph->width(), 308);
+        for (int y = 0; y < paragraph->height(); ++y)
+            for (int x = 0; x < paragraph->width(); ++x)
+                dark += testsupport::sameColour(testsupport::shotPixel(popUpShot, popUp.window(), paragraph, { x, y }),
+                    QColor("#1A1D1F"), 30);
+    }
+    EXPECT_GT(dark, 100);
 }
 
 } // namespace

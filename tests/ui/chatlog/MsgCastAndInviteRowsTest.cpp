@@ -18,11 +18,14 @@
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using ui::chatlog::FontScale;
 using ui::chatlog::MsgCastMessageButtonData;
@@ -290,6 +293,9 @@ TEST_F(MsgCastAndInviteRowsShots, RowsAtScales)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         int height = 0;
+        std::vector<MsgCastMessageWidget*> casts;
+        std::vector<PublicRoomInviteMessageWidget*> publics;
+        std::vector<PrivateRoomInviteMessageWidget*> privates;
         QPixmap avatar(ui::chatlog::metrics::avatarSize(scale));
         avatar.fill(QColor("#E74C3C"));
         for (const bool selected : { false, true }) {
@@ -306,6 +312,7 @@ TEST_F(MsgCastAndInviteRowsShots, RowsAtScales)
             cast->setFixedHeight(castHeight);
             column->addWidget(cast);
             height += castHeight;
+            casts.push_back(cast);
         }
         QPixmap room(ui::helpers::dpiScaledSize(QSize(44, 44)));
         room.fill(QColor("#58D68D"));
@@ -323,6 +330,7 @@ TEST_F(MsgCastAndInviteRowsShots, RowsAtScales)
             invite->setFixedHeight(inviteHeight);
             column->addWidget(invite);
             height += inviteHeight;
+            publics.push_back(invite);
             auto* privateInvite = new PrivateRoomInviteMessageWidget;
             privateInvite->setFontScale(scale);
             privateInvite->setRoomName("Book club");
@@ -336,11 +344,56 @@ TEST_F(MsgCastAndInviteRowsShots, RowsAtScales)
             privateInvite->setFixedHeight(inviteHeight);
             column->addWidget(privateInvite);
             height += inviteHeight;
+            privates.push_back(privateInvite);
         }
         sheet.resize(width, height);
         sheet.show();
         QApplication::processEvents();
-        testsupport::saveShot(&sheet, QString("cast_and_invite_rows_scale_%1").arg(level));
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(&sheet, QString("cast_and_invite_rows_scale_%1").arg(level)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(level);
+        const auto pixel = [&](const QWidget* w, QPoint at) { return testsupport::shotPixel(shot, &sheet, w, at); };
+        const QColor selection("#9EDEFF");
+        const QColor card(241, 243, 245);
+
+        // Casts: white, or the selection colour when selected; the sender's picture; the three buttons.
+        for (std::size_t i = 0; i < casts.size(); ++i) {
+            auto* d = MsgCastMessageWidgetPrivate::get(casts[i]);
+            EXPECT_TRUE(testsupport::sameColour(pixel(casts[i], { casts[i]->width() - 3, 3 }), i ? selection : QColor(Qt::white)));
+            EXPECT_TRUE(testsupport::sameColour(
+                pixel(d->avatar, { d->avatar->width() / 2, d->avatar->height() / 2 }), QColor("#E74C3C")));
+            QStringList buttons;
+            for (int b = 0; b < d->buttonRow->count(); ++b)
+                if (auto* button = qobject_cast<diduda::FlatButton*>(d->buttonRow->itemAt(b)->widget()))
+                    buttons << button->text();
+            EXPECT_EQ(buttons, QStringList({ "Open", "Later", "Settings" }));
+        }
+        // Invitations: the card in rgba(241, 243, 245), the selected row #9EDEFF also behind the
+        // card; the room's picture with the 18+ badge for an adult room; the owner line as asked;
+        // without the avatar the card starts further left.
+        for (std::size_t i = 0; i < publics.size(); ++i) {
+            auto* d = PublicRoomInviteMessageWidgetPrivate::get(publics[i]);
+            EXPECT_TRUE(testsupport::sameColour(pixel(d->card, { 3, 3 }), i ? selection : card)) << i;
+            EXPECT_TRUE(testsupport::sameColour(pixel(publics[i], { publics[i]->width() - 3, publics[i]->height() - 3 }),
+                i ? selection : QColor(Qt::white)))
+                << i;
+            const QWidget* picture = d->roomPicture;
+            EXPECT_TRUE(testsupport::sameColour(pixel(picture, { picture->width() - 3, picture->height() - 3 }), QColor("#58D68D")));
+            EXPECT_EQ(!testsupport::sameColour(pixel(picture, { picture->width() / 5, picture->height() / 5 }), QColor("#58D68D"), 10), i == 0)
+                << "18+ badge on the adult room only";
+            EXPECT_EQ(d->roomNameLabel->text(), QStringLiteral("Lounge"));
+            EXPECT_EQ(d->memberCountLabel->text(), QStringLiteral("31"));
+            EXPECT_EQ(d->publisherCountLabel->text(), QStringLiteral("4"));
+            EXPECT_EQ(d->joinButton->text(), QStringLiteral("Join"));
+            auto* p = PrivateRoomInviteMessageWidgetPrivate::get(privates[i]);
+            EXPECT_TRUE(testsupport::sameColour(pixel(p->card, { 3, 3 }), card)) << i;
+            EXPECT_EQ(p->ownerLine->isVisible(), i == 0);
+            EXPECT_EQ(p->ownerNameLabel->text(), QStringLiteral("carol"));
+            EXPECT_EQ(p->roomNameLabel->text(), QStringLiteral("Book club"));
+        }
+        EXPECT_LT(PrivateRoomInviteMessageWidgetPrivate::get(privates[1])->card->mapTo(&sheet, QPoint()).x(),
+            PrivateRoomInviteMessageWidgetPrivate::get(privates[0])->card->mapTo(&sheet, QPoint()).x());
     }
 }
 

@@ -13,6 +13,11 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 using ui::chatlog::ChatlogScrollToNewMessagesButton;
 using ui::chatlog::ChatlogScrollToNewMessagesButtonPrivate;
 using ui::chatlog::ChatlogScrollToPresentButton;
@@ -153,6 +158,8 @@ TEST_F(OverlayButtonsShots, ThreeButtonsAtScales)
     palette.setColor(QPalette::Window, QColor("#EEF1F3"));
     sheet.setPalette(palette);
     int y = 10;
+    int right = 0;
+    std::vector<std::array<diduda::FlatButton*, 3>> rows;
     for (int level : { 0, 2, 6 }) {
         auto* newMessages = new ChatlogScrollToNewMessagesButton(&sheet);
         newMessages->setFontScale(FontScale(level));
@@ -169,11 +176,37 @@ TEST_F(OverlayButtonsShots, ThreeButtonsAtScales)
         mention->move(newMessages->geometry().right() + 10, y);
         present->move(mention->geometry().right() + 10, y);
         y += newMessages->height() + 12;
+        right = std::max(right, present->geometry().right() + 10);
+        rows.push_back({ newMessages, mention, present });
     }
-    sheet.resize(640, y);
+    sheet.resize(right, y);
     sheet.show();
     QApplication::processEvents();
-    testsupport::saveShot(&sheet, "overlay_buttons_scales_0_2_6");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "overlay_buttons_scales_0_2_6"));
+    ASSERT_FALSE(shot.isNull());
+
+    // Blue pills (#1895D2, border #1883B8) with white text for the new messages and the mention,
+    // a white one with grey text for the present; round ends; each wholly in the picture.
+    const QColor ground("#EEF1F3");
+    const QString texts[] = { QStringLiteral("99+ new messages"), QStringLiteral("@3"), QStringLiteral("Jump to present") };
+    const QColor fills[] = { QColor("#1895D2"), QColor("#1895D2"), QColor(Qt::white) };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int b = 0; b < 3; ++b) {
+            const diduda::FlatButton* button = rows[r][b];
+            SCOPED_TRACE(texts[b].toStdString() + " row " + std::to_string(r));
+            const int h = button->height();
+            EXPECT_EQ(button->text(), texts[b]);
+            EXPECT_EQ(h, rows[r][0]->height());
+            EXPECT_LE(button->geometry().right(), sheet.width() - 1);
+            EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, button, { h / 2, 2 }), fills[b]));
+            EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, button, { 1, 1 }), ground))
+                << "a round end";
+        }
+        for (const diduda::FlatButton* blue : { rows[r][0], rows[r][1] })
+            EXPECT_TRUE(testsupport::sameColour(
+                testsupport::shotPixel(shot, &sheet, blue, { blue->width() / 2, 0 }), QColor("#1883B8"), 8))
+                << "border, row " << r;
+    }
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 using ui::chatlog::FontScale;
@@ -139,6 +141,16 @@ TEST_F(RoomInvitePartsShots, PublicAndPrivateCards)
     palette.setColor(QPalette::Window, Qt::white);
     sheet.setPalette(palette);
     auto* column = new QVBoxLayout(&sheet);
+    struct Card
+    {
+        QWidget* card;
+        diduda::PlainText* title;
+        diduda::PlainText* name;
+        diduda::FlatButton* join;
+        ui::widgets::PixmapWidget* picture;
+        diduda::PlainText* time;
+    };
+    std::vector<Card> cards;
     for (int level : { 0, 2, 6 }) {
         const FontScale scale = FontScale(level);
         auto* title = ui::chatlog::createRoomInviteTitle(nullptr, scale, level != 2);
@@ -167,19 +179,44 @@ TEST_F(RoomInvitePartsShots, PublicAndPrivateCards)
         counts->addStretch();
         texts->addLayout(counts);
         bodyLayout->addLayout(texts, 1);
-        bodyLayout->addWidget(ui::chatlog::createRoomInviteJoinButton(body, scale));
+        auto* join = ui::chatlog::createRoomInviteJoinButton(body, scale);
+        bodyLayout->addWidget(join);
         auto* row = new QHBoxLayout;
         row->addSpacing(ui::chatlog::roomInviteLeftIndent(false, scale));
-        row->addWidget(ui::chatlog::createRoomInviteCard(title, body));
+        auto* card = ui::chatlog::createRoomInviteCard(title, body);
+        row->addWidget(card);
         auto* time = ui::chatlog::createRoomInviteTimeLabel(scale);
         time->setText("12:30");
         row->addWidget(time);
         row->addStretch();
         column->addLayout(row);
+        cards.push_back({ card, title, name, join, picture, time });
     }
     sheet.resize(680, 420);
     sheet.show();
-    testsupport::saveShot(&sheet, "room_invite_cards_scales_0_2_6");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "room_invite_cards_scales_0_2_6"));
+    ASSERT_FALSE(shot.isNull());
+
+    // Each card in rgba(241, 243, 245) with its title (the private wording at scale 2), the name
+    // as typed (no markup from a room name), the picture, the blue "Join" with white text, and the
+    // time to the right of the card.
+    const char* titles[] = { "YOU\u2019VE BEEN INVITED TO JOIN A ROOM.", "YOU\u2019VE BEEN INVITED TO JOIN A PRIVATE ROOM.",
+        "YOU\u2019VE BEEN INVITED TO JOIN A ROOM." };
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Card& c = cards[i];
+        const auto pixel = [&](const QWidget* w, QPoint at) { return testsupport::shotPixel(shot, &sheet, w, at); };
+        EXPECT_TRUE(testsupport::sameColour(pixel(c.card, { 3, 3 }), QColor(241, 243, 245)));
+        EXPECT_EQ(c.title->text(), QString::fromUtf8(titles[i]));
+        EXPECT_GT(c.name->width(),
+            QFontMetrics(c.name->font()).horizontalAdvance(QStringLiteral("Night Owls")) + 20)
+            << "the tags show as typed";
+        EXPECT_TRUE(testsupport::sameColour(pixel(c.picture, { 22, 22 }), QColor("#2F80ED")));
+        EXPECT_EQ(c.join->text(), QStringLiteral("Join"));
+        EXPECT_TRUE(testsupport::sameColour(pixel(c.join, { c.join->width() / 2, 3 }), QColor("#5AB9FB")));
+        EXPECT_GE(c.time->mapTo(&sheet, QPoint()).x(), c.card->mapTo(&sheet, QPoint()).x() + c.card->width());
+        EXPECT_EQ(c.time->text(), QStringLiteral("12:30"));
+    }
 }
 
 } // namespace

@@ -31,6 +31,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using ui::chatlog::FontScale;
 using ui::chatlog::MessageBackgroundStyle;
 using ui::chatlog::StickerMessageWidget;
@@ -441,8 +444,11 @@ TEST_F(StickerAndSystemRowsShots, RowsAtScales)
             { false, true, false, MessageBackgroundStyle::Highlighted },
             { false, false, true, MessageBackgroundStyle::Marked },
         };
+        std::vector<StickerMessageWidget*> stickerRows;
+        std::vector<SystemMessageWidget*> systemRows;
         for (const auto& s : stickers) {
             auto* row = new StickerMessageWidget;
+            stickerRows.push_back(row);
             row->setFontScale(scale);
             row->setUsername("bob");
             row->setUsernameColor(QColor("#2E86C1"));
@@ -476,6 +482,7 @@ TEST_F(StickerAndSystemRowsShots, RowsAtScales)
         };
         for (const auto& s : systems) {
             auto* row = new SystemMessageWidget;
+            systemRows.push_back(row);
             row->setFontScale(scale);
             row->setIcon(s.icon);
             row->setText(s.text);
@@ -489,9 +496,53 @@ TEST_F(StickerAndSystemRowsShots, RowsAtScales)
         sheet.show();
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(column->itemAt(1)->widget(), &enter);
-        // The sticker frames are rendered on the thread pool.
-        QTest::qWait(400);
-        testsupport::saveShot(&sheet, QString("sticker_system_rows_scale_%1").arg(level));
+        // The sticker frames are rendered on the thread pool: shoot once every sticker shows its red square.
+        const auto stickerCentre = [](StickerMessageWidget* row) {
+            QWidget* player = StickerMessageWidgetPrivate::get(row)->image->player;
+            return player->grab().toImage().pixelColor(player->width() / 2, player->height() / 2);
+        };
+        QTRY_VERIFY(std::all_of(stickerRows.begin(), stickerRows.end(),
+            [&](StickerMessageWidget* row) { return testsupport::sameColour(stickerCentre(row), Qt::red, 8); }));
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(&sheet, QString("sticker_system_rows_scale_%1").arg(level)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(level);
+        const auto pixel = [&](const QWidget* w, QPoint at) { return testsupport::shotPixel(shot, &sheet, w, at); };
+        const auto count = [&](const QWidget* w, const QColor& c) {
+            int n = 0;
+            for (int y = 0; y < w->height(); ++y)
+                for (int x = 0; x < w->width(); ++x)
+                    n += testsupport::sameColour(pixel(w, { x, y }), c, 6);
+            return n;
+        };
+
+        // Stickers: the red square drawn; the avatar on a group's first row only; the error strip
+        // on the failed one; fills white, hovered (black at 5 over white), highlighted (from pink)
+        // and selected.
+        const QColor fills[] = { Qt::white, QColor(250, 250, 250), QColor("#FFD5E3"), QColor("#9EDEFF") };
+        for (std::size_t i = 0; i < stickerRows.size(); ++i) {
+            auto* d = StickerMessageWidgetPrivate::get(stickerRows[i]);
+            EXPECT_GT(count(d->image->player, Qt::red), 100) << i;
+            EXPECT_EQ(d->avatar->isVisible() && count(d->avatar, QColor("#7FB3D5")) > 50, !stickers[i].grouped) << i;
+            EXPECT_EQ(d->errorWidget && d->errorWidget->isVisible(), stickers[i].failed) << i;
+            EXPECT_TRUE(testsupport::sameColour(pixel(stickerRows[i], { 1, stickerRows[i]->height() - 2 }), fills[i], 6))
+                << i;
+        }
+        // System rows: the text, the kind's icon drawn, a button only where the row has one.
+        for (std::size_t i = 0; i < systemRows.size(); ++i) {
+            auto* d = SystemMessageWidgetPrivate::get(systemRows[i]);
+            EXPECT_EQ(d->label->document()->toPlainText(), QString::fromUtf8(systems[i].text)) << i;
+            int drawn = 0;
+            for (int y = 0; y < d->icon->height(); ++y)
+                for (int x = 0; x < d->icon->width(); ++x)
+                    drawn += pixel(d->icon, { x, y }) != QColor(Qt::white);
+            EXPECT_GT(drawn, 10) << "icon of row " << i;
+            const bool hasButton = *systems[i].button != 0;
+            EXPECT_EQ(d->button && d->button->isVisible(), hasButton) << i;
+            EXPECT_EQ(d->button ? d->button->text() : QString(), hasButton ? QString::fromUtf8(systems[i].button) : QString())
+                << i;
+        }
+        EXPECT_TRUE(testsupport::sameColour(pixel(spacer, { 4, 4 }), QColor("#9EDEFF")));
     }
     // A narrow system row puts its button under the text.
     QWidget sheet;
@@ -503,11 +554,19 @@ TEST_F(StickerAndSystemRowsShots, RowsAtScales)
     row->setButtonText("View Webcam");
     const int height
         = ui::chatlog::systemRowSize({ "bob is now live", "View Webcam", FontScale(2), 200 }).height();
-    row->setFixedHeight(height);
+    // Sized as the list sizes its rows: width and height at once.
+    row->setFixedSize(200, height);
     column->addWidget(row);
     sheet.resize(200, height);
     sheet.show();
-    testsupport::saveShot(&sheet, "system_row_button_under_text");
+    // Showing places the button, which lays the row out again on the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_FALSE(testsupport::saveShot(&sheet, "system_row_button_under_text").isEmpty());
+    auto* d = SystemMessageWidgetPrivate::get(row);
+    ASSERT_TRUE(d->button);
+    EXPECT_TRUE(d->button->isVisible());
+    EXPECT_GE(d->button->mapTo(row, QPoint()).y(), d->label->mapTo(row, QPoint()).y() + d->label->height());
+    EXPECT_LE(d->button->mapTo(row, QPoint()).y() + d->button->height(), row->height());
 }
 
 } // namespace

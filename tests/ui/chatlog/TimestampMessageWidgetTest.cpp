@@ -5,13 +5,17 @@
 
 #include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
+#include "diduda/Separator.h"
 #include "support/Shots.h"
 #include "ui/chatlog/ChatFont.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using ui::chatlog::FontScale;
 using ui::chatlog::TimestampMessageWidget;
@@ -42,9 +46,10 @@ TEST(TimestampMessageWidgetTest, CaptionNamesTheDay)
     const QString thisYear = ui::chatlog::timestampCaptionText(QDate(2026, 3, 2), today);
     EXPECT_FALSE(thisYear.contains("2026")) << thisYear.toStdString();
     EXPECT_FALSE(thisYear.endsWith(',')) << thisYear.toStdString();
-    if (locale.language() == QLocale::English && locale.country() == QLocale::UnitedStates) {
-        EXPECT_EQ(thisYear, "Monday, March 2");
-    }
+    // The tests run in the English UI, whose locale is the United States one.
+    ASSERT_EQ(locale.language(), QLocale::English);
+    ASSERT_EQ(locale.country(), QLocale::UnitedStates);
+    EXPECT_EQ(thisYear, "Monday, March 2");
     EXPECT_EQ(ui::chatlog::timestampCaptionText(QDate(), today), QString());
 }
 
@@ -109,6 +114,7 @@ TEST_F(TimestampMessageWidgetShots, CaptionsAtScales)
     const QDateTime days[] = { QDateTime::currentDateTime(), QDateTime::currentDateTime().addDays(-1),
         QDateTime(QDate(2024, 5, 9), QTime(10, 0)) };
     int level = 0;
+    std::vector<TimestampMessageWidget*> rows;
     for (const QDateTime& day : days) {
         auto* row = new TimestampMessageWidget;
         row->setFontScale(FontScale(level));
@@ -116,11 +122,35 @@ TEST_F(TimestampMessageWidgetShots, CaptionsAtScales)
         row->setSelected(level == 6);
         row->setFixedHeight(ui::chatlog::timestampRowSize(FontScale(level), 480).height());
         column->addWidget(row);
+        rows.push_back(row);
         level = level == 0 ? 2 : 6;
     }
     sheet.resize(480, 108);
     sheet.show();
-    testsupport::saveShot(&sheet, "timestamp_rows_scales_0_2_6");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, "timestamp_rows_scales_0_2_6"));
+    ASSERT_FALSE(shot.isNull());
+
+    // Heights: top margin + caption + bottom margin of scales 0, 2, 6 (10+16+10, 8+20+8, 3+31+2).
+    const int heights[] = { 36, 36, 36 };
+    const int captions[] = { 16, 20, 31 };
+    const QString texts[] = { QStringLiteral("Today"), QStringLiteral("Yesterday"),
+        QStringLiteral("Thursday, May 9, 2024") };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* d = TimestampMessageWidgetPrivate::get(rows[i]);
+        EXPECT_EQ(rows[i]->height(), heights[i]);
+        EXPECT_EQ(d->caption->height(), captions[i]);
+        EXPECT_EQ(d->caption->text(), texts[i]);
+        // The caption centred between two #E6E6E6 lines that start 16 px in from each side.
+        EXPECT_EQ(d->leftLine->mapTo(rows[i], QPoint()).x(), 16);
+        EXPECT_EQ(rows[i]->width() - (d->rightLine->mapTo(rows[i], QPoint()).x() + d->rightLine->width()), 16);
+        EXPECT_NEAR(d->caption->mapTo(rows[i], QPoint()).x() + d->caption->width() / 2, rows[i]->width() / 2, 1);
+        for (const diduda::Separator* line : { d->leftLine, d->rightLine })
+            EXPECT_TRUE(testsupport::sameColour(
+                testsupport::shotPixel(shot, &sheet, line, { line->width() / 2, 0 }), QColor("#E6E6E6")));
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &sheet, rows[i], { 4, 2 }),
+            i == 2 ? QColor("#9EDEFF") : QColor(Qt::white)));
+    }
 }
 
 } // namespace

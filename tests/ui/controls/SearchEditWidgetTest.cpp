@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -189,7 +191,35 @@ TEST(SearchEditWidgetShots, SearchEdit)
     search->setGeometry(10, 8, 225, 23);
     search->lineEdit()->setText(QStringLiteral("alice"));
     sheet.show();
-    testsupport::saveShot(&sheet, QStringLiteral("search-edit"));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, QStringLiteral("search-edit")));
+    ASSERT_FALSE(shot.isNull());
+
+    // White at alpha 242 over the panel, the 16 px magnifier 9 px in, the 21 px edit with the typed
+    // text, the 20 px cross at the right.
+    const auto pixel = [&](const QWidget* w, QPoint at) { return testsupport::shotPixel(shot, &sheet, w, at); };
+    EXPECT_TRUE(testsupport::sameColour(pixel(search, { 150, 12 }), QColor(248, 249, 250)));
+    QWidget* edit = search->lineEdit();
+    EXPECT_EQ(edit->height(), 21);
+    EXPECT_EQ(edit->property("text").toString(), QStringLiteral("alice"));
+    const auto parts = search->findChildren<QWidget*>();
+    int icons = 0;
+    for (QWidget* part : parts) {
+        if (part == edit || part->parentWidget() != search)
+            continue;
+        int drawn = 0;
+        for (int y = 0; y < part->height(); ++y)
+            for (int x = 0; x < part->width(); ++x)
+                drawn += qGray(pixel(part, { x, y }).rgb()) < 225;
+        EXPECT_GT(drawn, 3) << part->metaObject()->className() << " drawn";
+        EXPECT_TRUE(part->size() == QSize(16, 16) || part->size() == QSize(20, 20)) << part->width();
+        ++icons;
+    }
+    EXPECT_EQ(icons, 2) << "the magnifier and the cross";
+    int ink = 255;
+    for (int y = 0; y < edit->height(); ++y)
+        for (int x = 0; x < 40; ++x)
+            ink = std::min(ink, qGray(pixel(edit, { x, y }).rgb()));
+    EXPECT_LT(ink, 120) << "the typed text";
 }
 
 } // namespace

@@ -147,7 +147,25 @@ TEST_F(ImAdminConsoleShots, ConsoleWithLines)
     console.appendLines({ QStringLiteral("> kick 1002"), QStringLiteral("done") });
     console.show();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(testsupport::saveShot(&console, QStringLiteral("im_admin_console")).isEmpty());
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&console, QStringLiteral("im_admin_console")));
+    ASSERT_FALSE(shot.isNull());
+    // The header on top, the log with the five lines in their order, the command line at the
+    // bottom with its placeholder and "Clear Log" beside it.
+    auto* log = console.findChild<diduda::TextEdit*>(QStringLiteral("ImAdminConsole_Log"));
+    auto* command = console.findChild<diduda::LineEdit*>(QStringLiteral("ImAdminConsole_Command"));
+    auto* clear = console.findChild<diduda::FlatButton*>(QStringLiteral("ImAdminConsole_Clear"));
+    ASSERT_TRUE(log && command && clear);
+    EXPECT_EQ(log->toPlainText(), QStringLiteral("> who\nalice (1001) online\nbob (1002) away\n> kick 1002\ndone"));
+    EXPECT_EQ(command->placeholderText(), QStringLiteral("Input a command..."));
+    EXPECT_EQ(clear->text(), QStringLiteral("Clear Log"));
+    EXPECT_LT(header->y() + header->height(), log->mapTo(&console, QPoint()).y() + 1);
+    EXPECT_GE(command->mapTo(&console, QPoint()).y(), log->mapTo(&console, QPoint()).y() + log->height());
+    EXPECT_GT(clear->mapTo(&console, QPoint()).x(), command->mapTo(&console, QPoint()).x());
+    int ink = 0;
+    for (int y = 0; y < log->height(); ++y)
+        for (int x = 0; x < log->width() / 2; ++x)
+            ink += qGray(testsupport::shotPixel(shot, &console, log, { x, y }).rgb()) < 150;
+    EXPECT_GT(ink, 100) << "the lines are drawn";
 }
 
 } // namespace

@@ -150,8 +150,30 @@ TEST_F(StrangerScreenShots, StrangerCard)
     white.setColor(QPalette::Window, Qt::white);
     screen.setPalette(white);
     screen.show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(testsupport::saveShot(&screen, QStringLiteral("im_stranger_screen")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&screen, QStringLiteral("im_stranger_screen")));
+    ASSERT_FALSE(shot.isNull());
+
+    // The 347 px card in the middle: the picture centred on top, the name, the headline, the two
+    // full-width buttons, the line and the privacy question with its link.
+    QWidget* card = part<QWidget>(screen, "StrangerScreen_Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->width(), 347);
+    EXPECT_NEAR(card->geometry().center().x(), screen.width() / 2, 1);
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(card->geometry().center().x(), card->y() + 20 + 40), QColor("#E8A87C")));
+    const QStringList texts = testsupport::shownTexts(&screen);
+    for (const QString& text : { QStringLiteral("carol"), QStringLiteral("Has sent you a message"), QStringLiteral("Accept"),
+             QStringLiteral("Block member") })
+        EXPECT_TRUE(texts.join('|').contains(text)) << text.toStdString() << " in " << texts.join('|').toStdString();
+    for (const char* name : { "StrangerScreen_Accept", "StrangerScreen_Block" }) {
+        QWidget* button = part<QWidget>(screen, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->width(), 347 - 40) << name << ": the card's width inside its margins";
+    }
+    EXPECT_LT(part<QWidget>(screen, "StrangerScreen_Accept")->mapTo(card, QPoint()).y(),
+        part<QWidget>(screen, "StrangerScreen_Block")->mapTo(card, QPoint()).y());
+    EXPECT_TRUE(part<QWidget>(screen, "StrangerScreen_Privacy")->isVisible());
+    EXPECT_TRUE(part<ui::widgets::AchievementWidget>(screen, "StrangerScreen_Achievement")->isHidden());
 }
 
 } // namespace

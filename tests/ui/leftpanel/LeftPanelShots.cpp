@@ -7,6 +7,8 @@
 #include "support/NullSessionSettings.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "ui/leftpanel/CreditsWidget.h"
 #include "ui/leftpanel/LeftPanelWidget.h"
 #include "ui/leftpanel/NavigationButtonsPanel.h"
@@ -113,15 +115,39 @@ TEST_F(LeftPanelShots, TheNavigationRowInItsStates)
 
 TEST_F(LeftPanelShots, TheCreditsStripDockedAndInMultiWindowMode)
 {
+    int balanceLeft[2] = {};
     for (bool multiWindow : { false, true }) {
         SCOPED_TRACE(multiWindow);
         ui::widgets::CreditsWidget credits(nullptr, 23, nullptr, &myUserInfo);
         credits.setFixedWidth(245);
         credits.setMultiWindowMode(multiWindow);
         settle(&credits);
-        testsupport::saveShot(&credits,
-            multiWindow ? QStringLiteral("credits_multi_window") : QStringLiteral("credits_docked"));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&credits,
+            multiWindow ? QStringLiteral("credits_multi_window") : QStringLiteral("credits_docked")));
+        ASSERT_FALSE(shot.isNull());
+
+        // 36 high on #F7F7F7: the coin, "250 Credit(s)" and the orange "BUY NOW" pill.
+        EXPECT_EQ(credits.height(), 36);
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(1, 1), QColor("#F7F7F7")));
+        EXPECT_EQ(credits.balanceText(), QStringLiteral("250 Credit(s)"));
+        auto* buy = credits.findChild<diduda::FlatButton*>();
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->text(), QStringLiteral("BUY NOW"));
+        EXPECT_EQ(buy->height(), 19);
+        EXPECT_GE(buy->width(), 70);
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &credits, buy, { 6, buy->height() / 2 }), QColor("#FF8400")));
+        auto* balance = credits.findChild<diduda::PlainText*>();
+        ASSERT_TRUE(balance);
+        EXPECT_EQ(balance->text(), QStringLiteral("250 Credit(s)"));
+        balanceLeft[multiWindow] = balance->mapTo(&credits, QPoint()).x();
+        int coin = 0;
+        for (int y = 0; y < credits.height(); ++y)
+            for (int x = 0; x < balanceLeft[multiWindow]; ++x)
+                coin += !testsupport::sameColour(shot.pixelColor(x, y), QColor("#F7F7F7"), 10);
+        EXPECT_GT(coin, 20) << "the coin before the balance";
     }
+    // In multi-window mode the coin's right margin goes from 14 to 0.
+    EXPECT_EQ(balanceLeft[0] - balanceLeft[1], 14);
 }
 
 } // namespace

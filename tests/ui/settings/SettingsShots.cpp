@@ -7,6 +7,9 @@
 #include "core/live/Manager.h"
 #include "core/managers/ZulManager.h"
 #include "tests/ui/settings/SettingsFixture.h"
+#include "diduda/CheckBox.h"
+#include "diduda/ComboBox.h"
+#include "diduda/RadioButton.h"
 #include "diduda/ScrollArea.h"
 #include "ui/settings/AppearancePage.h"
 #include "ui/settings/GeneralPageController.h"
@@ -19,6 +22,8 @@
 #include "ui/settings/VideoAndAudioPage.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <QApplication>
 #include <QTest>
@@ -57,6 +62,40 @@ QString saveWholePageShot(QWidget* page, const QString& name)
     QWidget* content = area ? area->widget() : page;
     content->resize(content->width(), content->sizeHint().height());
     return testsupport::saveShot(content, name);
+}
+
+// The page's switches by their texts: on or off, and whether they can be changed.
+struct ShownSwitch
+{
+    bool on;
+    bool enabled;
+};
+
+std::map<QString, ShownSwitch> shownSwitches(QWidget* page)
+{
+    std::map<QString, ShownSwitch> switches;
+    for (const diduda::CheckBox* box : page->findChildren<diduda::CheckBox*>())
+        if (box->isVisibleTo(page))
+            switches[box->text()] = { box->isChecked(), box->isEnabled() };
+    return switches;
+}
+
+// Compares the named switches only; prints the page's when one is missing.
+void expectSwitches(QWidget* page, const std::map<QString, ShownSwitch>& expected)
+{
+    const auto shown = shownSwitches(page);
+    for (const auto& [text, want] : expected) {
+        const auto it = shown.find(text);
+        if (it == shown.end()) {
+            QStringList all;
+            for (const auto& entry : shown)
+                all << entry.first;
+            ADD_FAILURE() << "no switch \"" << text.toStdString() << "\" among " << all.join('|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(it->second.on, want.on) << text.toStdString();
+        EXPECT_EQ(it->second.enabled, want.enabled) << text.toStdString();
+    }
 }
 
 TEST(SettingsShots, GeneralPage)
@@ -111,6 +150,17 @@ TEST(SettingsShots, SoundsAndNotificationsPage)
     ui::settings::SoundsAndNotificationsPageController controller;
     controller.reload();
     EXPECT_FALSE(saveWholePageShot(controller.page(), QStringLiteral("settings-sounds")).isEmpty());
+    // The stored choices show; the file notice is on by default and cannot be changed.
+    expectSwitches(controller.page(),
+        { { QStringLiteral("Play sound when a zul goes offline"), { false, true } },
+            { QStringLiteral("Stop all sounds when in a chat room"), { true, true } },
+            { QStringLiteral("Sends me a file"), { true, false } },
+            { QStringLiteral("Comes online"), { true, true } } });
+    const QStringList texts = testsupport::shownTexts(controller.page());
+    for (const QString& title : { QStringLiteral("SOUND & NOTIFICATIONS"), QStringLiteral("SOUND"),
+             QStringLiteral("NOTIFICATIONS"), QStringLiteral("LIVE NOTIFICATIONS"),
+             QStringLiteral("You haven't followed any members") })
+        EXPECT_TRUE(texts.contains(title, Qt::CaseInsensitive)) << title.toStdString();
 }
 
 TEST(SettingsShots, MuteMentionNotificationsDialog)
@@ -119,8 +169,19 @@ TEST(SettingsShots, MuteMentionNotificationsDialog)
     auto* dialog = new ui::settings::MuteMentionNotifications();
     dialog->resize(dialog->width(), dialog->sizeHint().height());
     dialog->show();
-    QApplication::processEvents();
+    EXPECT_TRUE(testsupport::waitUntilStill(dialog));
     EXPECT_FALSE(testsupport::saveShot(dialog, QStringLiteral("mute-mention-notifications")).isEmpty());
+    // The four lengths, the last one chosen, and the button.
+    const QStringList texts = testsupport::shownTexts(dialog);
+    for (const QString& text : { QStringLiteral("Mention Notifications"), QStringLiteral("Mute for 1 hour"),
+             QStringLiteral("Mute for 2 hours"), QStringLiteral("Mute for 24 hours"), QStringLiteral("Mute until I change it"),
+             QStringLiteral("Mute notifications") })
+        EXPECT_TRUE(texts.join('|').contains(text)) << text.toStdString() << " in " << texts.join('|').toStdString();
+    QStringList chosen;
+    for (const diduda::RadioButton* radio : dialog->findChildren<diduda::RadioButton*>())
+        if (radio->isChecked())
+            chosen << radio->text();
+    EXPECT_EQ(chosen, QStringList({ QStringLiteral("Mute until I change it") }));
     delete dialog;
 }
 
@@ -141,6 +202,17 @@ TEST(SettingsShots, VideoAndAudioPage)
     page.setPrivateRoomsMuteMic(false);
     page.setPrivateRoomsShowPreview(true);
     EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-video-audio")).isEmpty());
+    // The chosen devices in their boxes, the switches as set.
+    QStringList devices;
+    for (const diduda::ComboBox* box : page.findChildren<diduda::ComboBox*>())
+        devices << box->currentText();
+    for (const QString& device : { QStringLiteral("Sim Camera A"), QStringLiteral("Sim Headset Mic"), QStringLiteral("Sim Speakers") })
+        EXPECT_TRUE(devices.contains(device)) << device.toStdString() << " in " << devices.join('|').toStdString();
+    expectSwitches(&page,
+        { { QStringLiteral("Display members achievement level over videos"), { true, true } },
+            { QStringLiteral("Display recent gifts over videos"), { false, true } },
+            { QStringLiteral("Join with video"), { true, true } }, { QStringLiteral("Mute my microphone"), { false, true } },
+            { QStringLiteral("Always show video preview before joining a room"), { true, true } } });
 }
 
 TEST(SettingsShots, AppearancePage)
@@ -156,6 +228,11 @@ TEST(SettingsShots, AppearancePage)
     page.setShowIncomingMessagesInBlack(true);
     page.setChatTextCustomizationVisible(true);
     EXPECT_FALSE(saveWholePageShot(&page, QStringLiteral("settings-appearance")).isEmpty());
+    const QStringList texts = testsupport::shownTexts(&page);
+    EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Sky Blue"))) << texts.join('|').toStdString();
+    // Avatars shown (so "Hide avatars" off), incoming messages in black.
+    expectSwitches(&page,
+        { { QStringLiteral("Hide avatars"), { false, true } }, { QStringLiteral("Show incoming messages in black"), { true, true } } });
 }
 
 TEST(SettingsShots, LiveNotificationsSection)
@@ -177,8 +254,24 @@ TEST(SettingsShots, LiveNotificationsSection)
         std::unique_ptr<QWidget> section(controller.widget());
         section->resize(796, section->sizeHint().height());
         section->show();
-        QApplication::processEvents();
-        EXPECT_FALSE(testsupport::saveShot(section.get(), QStringLiteral("live-notifications")).isEmpty());
+        // The switches slide to their states over 200 ms.
+        EXPECT_TRUE(testsupport::waitUntilStill(section.get()));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(section.get(), QStringLiteral("live-notifications")));
+        ASSERT_FALSE(shot.isNull());
+        // The master switch on; every followee by name with its own choice: carol off, the others on.
+        expectSwitches(section.get(),
+            { { QStringLiteral("Notify me when my Zuls are LIVE"), { true, true } }, { QStringLiteral("Alice"), { true, true } },
+                { QStringLiteral("bob"), { true, true } }, { QStringLiteral("carol"), { false, true } },
+                { QStringLiteral("dave"), { true, true } } });
+        // What the switches show (they stand at the rows' right ends): the blue knob at the end when
+        // on, the pale track there when off.
+        for (const diduda::CheckBox* box : section->findChildren<diduda::CheckBox*>()) {
+            const QColor end = testsupport::shotPixel(shot, section.get(), box, { box->width() - 8, box->height() / 2 });
+            EXPECT_EQ(end.hsvSaturation() > 100, box->isChecked())
+                << box->text().toStdString() << ": " << end.name().toStdString();
+        }
+        const QStringList texts = testsupport::shownTexts(section.get());
+        EXPECT_TRUE(texts.contains(QStringLiteral("DESELECT ALL ZULS"))) << texts.join('|').toStdString();
     }
     core::Core::destroy();
 }

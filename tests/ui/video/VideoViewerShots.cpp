@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -43,7 +44,11 @@ TEST(VideoViewerShots, ReadOut)
     testsupport::registerBundledFonts();
     QWidget backdrop;
     backdrop.resize(188, 141);
-    backdrop.setStyleSheet(QStringLiteral("background: #3a6ea5"));
+    // The tile's colour through the palette: a style sheet would also paint over the read-out's rows.
+    backdrop.setAutoFillBackground(true);
+    QPalette tilePalette = backdrop.palette();
+    tilePalette.setColor(QPalette::Window, QColor("#3a6ea5"));
+    backdrop.setPalette(tilePalette);
     auto* info = new ui::video::TechInfoWidget(&backdrop);
     info->move(8, 30);
     info->setEndpointText(QStringLiteral("sim-video.invalid:46001"));
@@ -51,7 +56,30 @@ TEST(VideoViewerShots, ReadOut)
     info->setFps(14.98f);
     info->setPlatformText(QStringLiteral("KV (Win)"));
     backdrop.show();
-    testsupport::saveShot(&backdrop, QStringLiteral("read_out"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&backdrop, QStringLiteral("read_out")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Three rows, top to bottom: endpoint, "size rate", platform; white bold text on black at
+    // alpha 80 over the tile, the box fitted to them at (8, 30).
+    EXPECT_EQ(info->endpointLine(), QStringLiteral("sim-video.invalid:46001"));
+    EXPECT_TRUE(info->statsLine().startsWith(QStringLiteral("320x240 "))) << info->statsLine().toStdString();
+    EXPECT_EQ(info->platformLine(), QStringLiteral("KV (Win)"));
+    EXPECT_EQ(info->pos(), QPoint(8, 30));
+    const QColor tile("#3a6ea5");
+    const QColor veil(tile.red() * 175 / 255, tile.green() * 175 / 255, tile.blue() * 175 / 255);
+    const auto rows = info->findChildren<QLabel*>();
+    ASSERT_EQ(rows.size(), 3);
+    for (const QLabel* row : rows)
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &backdrop, row, { 0, 0 }), veil, 3))
+            << row->text().toStdString();
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(info->x() - 2, info->y() + 1), tile));
+    int white = 0;
+    for (int y = info->y(); y < info->y() + info->height(); ++y)
+        for (int x = info->x(); x < info->x() + info->width(); ++x)
+            white += testsupport::sameColour(shot.pixelColor(x, y), Qt::white, 20);
+    EXPECT_GT(white, 30) << "the white text";
+    EXPECT_GE(info->width(), rows.at(0)->sizeHint().width()) << "fitted to its longest row";
 }
 
 // The picture needs OpenGL: on a display only (./dev shots runs under Xvfb).

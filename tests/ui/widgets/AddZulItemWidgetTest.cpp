@@ -295,7 +295,34 @@ TEST_F(AddZulItemWidgetShots, FindContactsRows)
     QCoreApplication::processEvents();
     list.resize(380, 5 * 45);
     list.show();
-    EXPECT_FALSE(testsupport::saveShot(&list, QStringLiteral("find_contacts_rows")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&list, QStringLiteral("find_contacts_rows")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Hovered and menu-open rows: #EDF9FF with the arrow in the avatar's place; the others white
+    // with the picture. "+ Add" for everybody but the Zul, who has the check; the crown on the last.
+    const bool highlighted[] = { false, true, true, false, false };
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        AddZulItemWidget* row = rows[i];
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &list, row, { row->width() - 3, 3 }),
+            highlighted[i] ? QColor("#EDF9FF") : QColor(Qt::white)));
+        int purple = 0;
+        for (int y = 0; y < row->height(); ++y)
+            for (int x = 0; x < 70; ++x)
+                purple += testsupport::sameColour(testsupport::shotPixel(shot, &list, row, { x, y }), QColor("#9B51E0"), 3);
+        EXPECT_EQ(purple > 100, !highlighted[i]) << "the picture, or the arrow in its place";
+        auto* add = addZulButtonWithText(*row, QStringLiteral("+ Add"));
+        ASSERT_NE(add, nullptr);
+        EXPECT_EQ(add->isVisible(), i != 3);
+        ASSERT_NE(addZulNameLabel(*row), nullptr);
+        EXPECT_EQ(addZulNameLabel(*row)->text(), QLatin1String(names[i]));
+    }
+    int crown = 0;
+    for (int y = 0; y < rows[4]->height(); ++y)
+        for (int x = 0; x < rows[4]->width(); ++x)
+            crown += testsupport::sameColour(testsupport::shotPixel(shot, &list, rows[4], { x, y }), QColor("#F2C94C"), 6);
+    EXPECT_GT(crown, 20) << "the badge";
 }
 
 } // namespace

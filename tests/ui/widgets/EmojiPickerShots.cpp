@@ -32,14 +32,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
     }
 
-    // Lets the delayed layouts and the pictures settle, then saves.
-    void shot(const QString& name)
+    // Lets the delayed layouts and the pictures settle (a loading pack's spinner keeps turning: then
+    // only the layouts), saves, and gives the texts the picker shows.
+    QStringList shot(const QString& name, bool turning = false)
     {
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(50);
-            QCoreApplication::processEvents();
-        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_TRUE(turning || testsupport::waitUntilStill(picker.get())) << name.toStdString();
         EXPECT_FALSE(testsupport::saveShot(picker.get(), name).isEmpty());
+        return testsupport::shownTexts(picker.get());
     }
 
     void stickerTab()
@@ -58,13 +58,25 @@ TEST_F(EmojiPickerShots, EmojiTab)
     services.settings.emojis = { { QString::fromUcs4(U"\U0001F601"), 3, 10 }, { QString::fromUcs4(U"\U0001F620"), 2, 9 } };
     emit services.settings.currentUserSpecified();
     open();
-    shot(QStringLiteral("emoji_grouped"));
+    // The groups: the frequently used first, then the catalogue's.
+    QStringList texts = shot(QStringLiteral("emoji_grouped"));
+    const QString joined = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(joined.contains(QStringLiteral("FREQUENTLY USED"), Qt::CaseInsensitive)) << joined.toStdString();
+    EXPECT_TRUE(joined.contains(QStringLiteral("SMILEYS & PEOPLE"), Qt::CaseInsensitive)) << joined.toStdString();
+    EXPECT_LT(joined.indexOf(QStringLiteral("FREQUENTLY USED"), 0, Qt::CaseInsensitive),
+        joined.indexOf(QStringLiteral("SMILEYS & PEOPLE"), 0, Qt::CaseInsensitive));
     QTest::keyClicks(picker->findChild<diduda::LineEdit*>("EmojiStickerPicker_EmojiSearchEdit"), QStringLiteral("face 1"));
-    shot(QStringLiteral("emoji_searching"));
+    // Searching: the matches without group titles.
+    texts = shot(QStringLiteral("emoji_searching"));
+    EXPECT_FALSE(texts.join('|').contains(QStringLiteral("FREQUENTLY USED"), Qt::CaseInsensitive)) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("NO RESULTS FOR")));
     auto* search = picker->findChild<diduda::LineEdit*>("EmojiStickerPicker_EmojiSearchEdit");
     search->clear();
     QTest::keyClicks(search, QStringLiteral("zebra"));
-    shot(QStringLiteral("emoji_no_results"));
+    // Nothing found: the notice with the searched text upper-cased in quotes, and "BROWSE ALL".
+    texts = shot(QStringLiteral("emoji_no_results"));
+    for (const QString& text : { QStringLiteral("NO RESULTS FOR"), QStringLiteral("'ZEBRA'"), QStringLiteral("BROWSE ALL") })
+        EXPECT_TRUE(texts.contains(text)) << "lacks " << text.toStdString() << " in " << texts.join('|').toStdString();
 }
 
 TEST_F(EmojiPickerShots, StickerTab)
@@ -72,13 +84,34 @@ TEST_F(EmojiPickerShots, StickerTab)
     services.addLoadingPack(QStringLiteral("wait"), QStringLiteral("Coming Soon"), 7);
     open();
     stickerTab();
-    shot(QStringLiteral("sticker_loading"));
+    // A pack still loading: its title over empty places.
+    QStringList texts = shot(QStringLiteral("sticker_loading"), true);
+    EXPECT_TRUE(texts.join('|').contains(QStringLiteral("COMING SOON"), Qt::CaseInsensitive)) << texts.join('|').toStdString();
     services.addPack(QStringLiteral("pals"), QStringLiteral("Good Pals"), 8, { QStringLiteral("cats") });
     services.addPack(QStringLiteral("long"),
         QStringLiteral("A pack whose name is long enough to need two lines"), 3);
-    shot(QStringLiteral("sticker_loaded"));
+    // The new packs come in through the sticker service's queued signals.
+    QTRY_VERIFY(testsupport::shownTexts(picker.get()).join('|').contains(QStringLiteral("GOOD PALS"), Qt::CaseInsensitive));
+    // Their pictures are rendered off the GUI thread: coloured stickers instead of grey places.
+    const auto colouredPixels = [this] {
+        const QImage picture = picker->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < picture.height() - 50; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixelColor(x, y).hsvSaturation() > 150;
+        return n;
+    };
+    QTRY_VERIFY(colouredPixels() > 3000);
+    texts = shot(QStringLiteral("sticker_loaded"), true);
+    const QString joined = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(joined.contains(QStringLiteral("GOOD PALS"), Qt::CaseInsensitive)) << joined.toStdString();
+    EXPECT_LT(joined.indexOf(QStringLiteral("COMING SOON"), 0, Qt::CaseInsensitive),
+        joined.indexOf(QStringLiteral("GOOD PALS"), 0, Qt::CaseInsensitive));
     QTest::keyClicks(picker->findChild<diduda::LineEdit*>("EmojiStickerPicker_StickerSearchEdit"), QStringLiteral("zebra"));
-    shot(QStringLiteral("sticker_no_results"));
+    texts = shot(QStringLiteral("sticker_no_results"), true);
+    for (const QString& text : { QStringLiteral("NO RESULTS FOR"), QStringLiteral("'ZEBRA'"), QStringLiteral("BROWSE ALL") })
+        EXPECT_TRUE(texts.contains(text)) << "lacks " << text.toStdString() << " in " << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.join('|').contains(QStringLiteral("GOOD PALS"), Qt::CaseInsensitive));
 }
 
 } // namespace

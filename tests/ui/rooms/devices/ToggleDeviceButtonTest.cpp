@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QSignalSpy>
@@ -106,8 +108,28 @@ TEST(ToggleDeviceButtonShots, TopAndBottom)
              static_cast<QWidget*>(mic), static_cast<QWidget*>(disabled) })
         top->addWidget(w);
     dark.show();
-    QTest::qWait(50);
-    EXPECT_FALSE(testsupport::saveShot(&dark, QStringLiteral("top_panel_toggles")).isEmpty());
+    EXPECT_TRUE(testsupport::waitUntilStill(&dark));
+    const QImage topShot = testsupport::loadShot(testsupport::saveShot(&dark, QStringLiteral("top_panel_toggles")));
+    ASSERT_FALSE(topShot.isNull());
+    // On the panel's blue: the camera in white, the speaker switched off in red, the microphone at
+    // 0.8 in green, the disabled camera pale with the disabled arrow.
+    const auto count = [](const QImage& shot, QWidget* root, QWidget* part, const std::function<bool(const QColor&)>& match) {
+        int n = 0;
+        for (int y = 0; y < part->height(); ++y)
+            for (int x = 0; x < part->width(); ++x)
+                n += match(testsupport::shotPixel(shot, root, part, { x, y }));
+        return n;
+    };
+    const auto white = [](const QColor& c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; };
+    const auto red = [](const QColor& c) { return c.hsvSaturation() > 90 && (c.hsvHue() < 15 || c.hsvHue() > 340); };
+    const auto green = [](const QColor& c) { return c.hsvSaturation() > 90 && c.hsvHue() > 80 && c.hsvHue() < 150; };
+    EXPECT_GT(count(topShot, &dark, camera->leftPart(), white), 10);
+    EXPECT_GT(count(topShot, &dark, speaker->leftPart(), red), 10);
+    EXPECT_EQ(togglePart(speaker->leftPart())->variant(), 1);
+    EXPECT_GT(count(topShot, &dark, mic->leftPart(), green), 10);
+    EXPECT_EQ(count(topShot, &dark, disabled->leftPart(), white), 0) << "disabled: no full white";
+    EXPECT_EQ(ui::rooms::toggleArrowKind(disabled->rightPart()), QStringLiteral("disabled"));
+    EXPECT_EQ(ui::rooms::toggleArrowKind(camera->rightPart()), QStringLiteral("normal"));
 
     QWidget light;
     light.setObjectName(QStringLiteral("light"));
@@ -120,8 +142,13 @@ TEST(ToggleDeviceButtonShots, TopAndBottom)
     for (QWidget* w : { static_cast<QWidget*>(cam), static_cast<QWidget*>(bmic), static_cast<QWidget*>(spk) })
         bottom->addWidget(w);
     light.show();
-    QTest::qWait(50);
-    EXPECT_FALSE(testsupport::saveShot(&light, QStringLiteral("private_panel_toggles")).isEmpty());
+    EXPECT_TRUE(testsupport::waitUntilStill(&light));
+    const QImage bottomShot = testsupport::loadShot(testsupport::saveShot(&light, QStringLiteral("private_panel_toggles")));
+    ASSERT_FALSE(bottomShot.isNull());
+    // On white: the switched-off microphone in red, the others without red.
+    EXPECT_GT(count(bottomShot, &light, bmic->leftPart(), red), 10);
+    EXPECT_EQ(count(bottomShot, &light, cam->leftPart(), red), 0);
+    EXPECT_EQ(count(bottomShot, &light, spk->leftPart(), red), 0);
 }
 
 } // namespace

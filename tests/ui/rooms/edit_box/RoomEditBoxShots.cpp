@@ -3,6 +3,7 @@
 
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "tests/ui/rooms/edit_box/MentionPagesSession.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/edit_box/MentionSuggestionList.h"
@@ -38,7 +39,7 @@ QWidget* editBoxShotsStage(QWidget* parent, RoomEditMessageWidget* box, int widt
     column->addWidget(box);
     parent->resize(width, box->maximumHeight() + 16);
     parent->show();
-    QTest::qWait(20);
+    EXPECT_TRUE(testsupport::waitUntilStill(parent));
     return parent;
 }
 
@@ -48,31 +49,39 @@ TEST(RoomEditBoxShots, States)
     {
         const char* name;
         std::function<void(RoomEditMessageWidget*)> prepare;
+        QStringList texts; // shown by the box's labels and buttons
+        QString typed;
+        bool enabled = true;
     };
     const std::vector<Shot> shots = {
-        { "edit_box_empty", [](RoomEditMessageWidget*) {} },
+        { "edit_box_empty", [](RoomEditMessageWidget*) {}, {}, QString() },
         { "edit_box_text",
             [](RoomEditMessageWidget* b) {
                 b->setText(QStringLiteral("Hello everyone, the show starts in ten minutes @carol"));
                 b->highlightRange(47, 53, QColor(0x18, 0x95, 0xD2), QColor(0xE9, 0xF5, 0xFB));
-            } },
+            },
+            {}, QStringLiteral("Hello everyone, the show starts in ten minutes @carol") },
         { "edit_box_whisper",
             [](RoomEditMessageWidget* b) {
                 b->startWhisperTo(1002, QStringLiteral("bob"));
                 b->setText(QStringLiteral("see you later"));
-            } },
+            },
+            { QStringLiteral("/whisper to bob:") }, QStringLiteral("see you later") },
         { "edit_box_whisper_pattern",
-            [](RoomEditMessageWidget* b) { b->startWhisperPattern(QStringLiteral("ca")); } },
+            [](RoomEditMessageWidget* b) { b->startWhisperPattern(QStringLiteral("ca")); }, { QStringLiteral("/ca") },
+            QString() },
         { "edit_box_save",
             [](RoomEditMessageWidget* b) {
                 b->setSaveButtonVisible(true);
                 b->setText(QStringLiteral("Edited message"));
-            } },
+            },
+            { QStringLiteral("Save") }, QStringLiteral("Edited message") },
         { "edit_box_invisible",
             [](RoomEditMessageWidget* b) {
                 b->setEnabled(false);
                 b->setText(QStringLiteral("You are invisible - view only mode"));
-            } },
+            },
+            {}, QStringLiteral("You are invisible - view only mode"), false },
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.name);
@@ -80,17 +89,36 @@ TEST(RoomEditBoxShots, States)
         auto* box = new RoomEditMessageWidget;
         s.prepare(box);
         editBoxShotsStage(&stage, box);
-        EXPECT_FALSE(testsupport::saveShot(&stage, QString::fromLatin1(s.name)).isEmpty());
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&stage, QString::fromLatin1(s.name)));
+        ASSERT_FALSE(shot.isNull());
+        // The typed text, the whisper label or the Save button as the state asks; the placeholder
+        // only over an empty box; no whisper label or Save elsewhere.
+        EXPECT_EQ(box->plainText(), s.typed);
+        EXPECT_EQ(box->isEnabled(), s.enabled);
+        const QStringList shown = testsupport::shownTexts(box);
+        for (const QString& text : s.texts)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " in " << shown.join('|').toStdString();
+        for (const QString& other : { QStringLiteral("Save"), QStringLiteral("/whisper to bob:"), QStringLiteral("/ca") })
+            EXPECT_EQ(shown.contains(other), s.texts.contains(other)) << other.toStdString();
+        auto* field = qobject_cast<ui::controls::EmojiTextEdit*>(box->editField());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->placeholderText(), QStringLiteral("Write a message..."));
     }
 }
 
 TEST(RoomEditBoxShots, NarrowPlaceholder)
 {
-    // A column too narrow for the whole placeholder: one line, cut with an ellipsis.
+    // A column too narrow for the whole placeholder: it stays one line, cut at the box's edge.
     QWidget stage;
     auto* box = new RoomEditMessageWidget;
     editBoxShotsStage(&stage, box, 200);
     EXPECT_FALSE(testsupport::saveShot(&stage, QStringLiteral("edit_box_narrow_placeholder")).isEmpty());
+    // The placeholder stays on one line: the box is as high as a wide one.
+    QWidget wideStage;
+    auto* wide = new RoomEditMessageWidget;
+    editBoxShotsStage(&wideStage, wide, 420);
+    EXPECT_EQ(box->height(), wide->height());
+    EXPECT_EQ(box->editField()->height(), wide->editField()->height());
 }
 
 class RoomEditBoxSuggestionShots : public roomchattest::RoomChatFixture

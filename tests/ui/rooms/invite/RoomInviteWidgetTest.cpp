@@ -191,13 +191,38 @@ TEST(RoomInviteWidgetShots, Window)
     window.setInviteEnabled(true);
     window.setUncheckedUsersEnabled(true);
     window.show();
-    QTest::qWait(60);
-    testsupport::saveShot(&window, QStringLiteral("invite_list"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&window));
+    const QImage listShot = testsupport::loadShot(testsupport::saveShot(&window, QStringLiteral("invite_list")));
+    ASSERT_FALSE(listShot.isNull());
+    // The four contacts, bob ticked; the room's picture; Invite enabled; the link box shows the link.
+    for (int id : { 1, 2, 3, 4 }) {
+        auto* row = inviteRow(window, id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_TRUE(row->isVisible()) << id;
+        EXPECT_EQ(row->isChecked(), id == 2) << id;
+    }
+    EXPECT_NE(inviteLabelWithText(window, QStringLiteral("carol")), nullptr);
+    auto* invite = inviteButtonWithText(&window, QStringLiteral("Invite"));
+    auto* cancel = inviteButtonWithText(&window, QStringLiteral("Cancel"));
+    ASSERT_TRUE(invite && cancel);
+    EXPECT_TRUE(invite->isEnabled());
+    EXPECT_TRUE(box->shownLink().startsWith(QStringLiteral("http://127.0.0.1:18640/l/room-invite-5002")));
+    int yellow = 0;
+    for (int y = 0; y < listShot.height(); ++y)
+        for (int x = 0; x < listShot.width(); ++x)
+            yellow += testsupport::sameColour(listShot.pixelColor(x, y), QColor("#F2C94C"), 4);
+    EXPECT_GT(yellow, 35 * 35 / 2) << "the room's picture";
+    EXPECT_FALSE(window.findChild<ui::rooms::RoomInviteEmptyWidget*>()->isVisible());
+
     window.clearUsers();
     window.setEmpty(true);
     window.setInviteEnabled(false);
-    QTest::qWait(30);
-    testsupport::saveShot(&window, QStringLiteral("invite_empty"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&window));
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("invite_empty")).isEmpty());
+    // No contacts: the empty card instead of the list, Invite disabled.
+    EXPECT_TRUE(window.findChild<ui::rooms::RoomInviteEmptyWidget*>()->isVisible());
+    EXPECT_EQ(inviteRow(window, 2) ? inviteRow(window, 2)->isVisible() : false, false);
+    EXPECT_FALSE(invite->isEnabled());
 }
 
 // A window of its own, asked for below the screen's bottom: its Invite and Cancel row comes up inside.

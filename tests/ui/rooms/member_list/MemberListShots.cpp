@@ -63,7 +63,7 @@ struct ShotPane
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
         QCoreApplication::processEvents();
         list.updateLayout();
-        QTest::qWait(200);
+        EXPECT_TRUE(testsupport::waitUntilStill(&list));
     }
 
     QSharedPointer<memberlistfakes::FakeWaitingList> waiting
@@ -108,8 +108,29 @@ TEST(MemberListShots, PresentationModeForAnAdmin)
             QCoreApplication::sendEvent(row, &enter);
             break;
         }
-    QTest::qWait(50);
-    testsupport::saveShot(&pane.list, QStringLiteral("member_list_presentation_admin"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&pane.list));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&pane.list, QStringLiteral("member_list_presentation_admin")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Presentation mode for an admin: the speakers with "Restrict" on the hovered one and "Restrict
+    // All Speakers"; then the mic requests (the two restricted members, numbered) with "Request Mic to
+    // Talk", "Clear" and "Unrestrict All".
+    const QStringList texts = testsupport::shownTexts(&pane.list);
+    const QString joined = texts.join(QLatin1Char('|'));
+    for (const char* text : { "Speakers", "Restrict", "Restrict All Speakers", "Mic Requests", "Request Mic to Talk",
+             "Clear", "Unrestrict All" })
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << "lacks " << text << " in " << joined.toStdString();
+    EXPECT_LT(joined.indexOf(QStringLiteral("Restrict All Speakers")), joined.indexOf(QStringLiteral("Mic Requests")));
+    QStringList queued;
+    int hovered = 0;
+    for (int r = 0; r < pane.list.count(); ++r)
+        if (auto* row = qobject_cast<ui::rooms::member_list::MemberItemWidget*>(pane.list.rowWidget(r))) {
+            hovered += row->isHovered();
+            if (!row->micQueuePositionText().isEmpty())
+                queued << row->micQueuePositionText();
+        }
+    EXPECT_EQ(hovered, 1);
+    EXPECT_EQ(queued, QStringList({ "1", "2" }));
 }
 
 TEST(MemberListShots, SearchWithoutResults)

@@ -155,12 +155,22 @@ TEST(MicButtonPopupShots, QueuedAndApproval)
     controller.setUserIdSource([] { return popupTestUid; });
     queue->fill(5, 3);
     controller.showAt(QPoint(300, 300));
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitUntilStill(controller.popup()->frame()));
     EXPECT_FALSE(testsupport::saveShot(controller.popup()->frame(), QStringLiteral("queued")).isEmpty());
+    // Third in the queue: the place in words, and the way out of the queue.
+    EXPECT_EQ(controller.popup()->text(), QStringLiteral("You are the 3rd \n in queue for the mic"));
+    QString shown = testsupport::shownTexts(controller.popup()->frame()).join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("You are the 3rd \n in queue for the mic"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Leave Queue"))) << shown.toStdString();
     controller.setApprovalMode(true);
     controller.showAt(QPoint(300, 300));
-    QTest::qWait(100);
+    EXPECT_TRUE(testsupport::waitUntilStill(controller.popup()->frame()));
     EXPECT_FALSE(testsupport::saveShot(controller.popup()->frame(), QStringLiteral("approval")).isEmpty());
+    // Waiting for an admin: the wait sentence and "Cancel Request".
+    shown = testsupport::shownTexts(controller.popup()->frame()).join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Please wait. The Admin will approve your request shortly"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Cancel Request"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Leave Queue")));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -317,16 +320,51 @@ TEST(MicButtonWidgetShots, States)
         row->addWidget(widget);
         return widget;
     };
-    add(RoomMicButtonMode::PushToTalk, true, false, 0, false);
-    add(RoomMicButtonMode::PushToTalk, false, true, 0, false);
-    add(RoomMicButtonMode::PushToTalk, false, true, 0.6, true);
-    add(RoomMicButtonMode::Lock, false, true, 0, false);
-    add(RoomMicButtonMode::Lock, false, true, 0.9, true);
-    add(RoomMicButtonMode::VoiceActivated, false, true, 0.2, true);
-    add(RoomMicButtonMode::PushToTalk, false, false, 0, false);
+    std::vector<MicButtonWidget*> buttons;
+    buttons.push_back(add(RoomMicButtonMode::PushToTalk, true, false, 0, false));
+    buttons.push_back(add(RoomMicButtonMode::PushToTalk, false, true, 0, false));
+    buttons.push_back(add(RoomMicButtonMode::PushToTalk, false, true, 0.6, true));
+    buttons.push_back(add(RoomMicButtonMode::Lock, false, true, 0, false));
+    buttons.push_back(add(RoomMicButtonMode::Lock, false, true, 0.9, true));
+    buttons.push_back(add(RoomMicButtonMode::VoiceActivated, false, true, 0.2, true));
+    buttons.push_back(add(RoomMicButtonMode::PushToTalk, false, false, 0, false));
     sheet.show();
-    QTest::qWait(300);
-    EXPECT_FALSE(testsupport::saveShot(&sheet, QStringLiteral("mic_buttons")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The connecting dots turn: shoot once the other buttons' transitions have ended.
+    QTRY_VERIFY(testsupport::waitUntilStill(buttons[6]) && testsupport::waitUntilStill(buttons[4]));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, QStringLiteral("mic_buttons")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Connecting: the dots instead of the button. On (talking): green; the locked-off microphone:
+    // red; disabled: nothing dark.
+    const auto count = [&](const QWidget* w, const std::function<bool(const QColor&)>& match) {
+        int n = 0;
+        for (int y = 0; y < w->height(); ++y)
+            for (int x = 0; x < w->width(); ++x)
+                n += match(testsupport::shotPixel(shot, &sheet, w, { x, y }));
+        return n;
+    };
+    const auto green = [](const QColor& c) { return c.hsvSaturation() > 90 && c.hsvHue() > 80 && c.hsvHue() < 150; };
+    const auto red = [](const QColor& c) { return c.hsvSaturation() > 90 && (c.hsvHue() < 15 || c.hsvHue() > 340); };
+    const auto dark = [](const QColor& c) { return qGray(c.rgb()) < 120; };
+    EXPECT_TRUE(buttons[0]->connectingWidget()->isVisible());
+    EXPECT_FALSE(buttons[0]->currentButton() && buttons[0]->currentButton()->isVisible());
+    const bool talking[] = { false, false, true, false, true, true, false };
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_FALSE(buttons[i]->connectingWidget()->isVisible()) << i;
+        EXPECT_EQ(count(buttons[i], green) > 20, talking[i]) << i;
+    }
+    EXPECT_GT(count(buttons[3], red), 10) << "the locked microphone is off";
+    // The microphone glyph, left of the menu arrow.
+    const auto glyphDark = [&](const QWidget* w) {
+        int n = 0;
+        for (int y = 0; y < w->height(); ++y)
+            for (int x = 0; x < w->width() - 24; ++x)
+                n += dark(testsupport::shotPixel(shot, &sheet, w, { x, y }));
+        return n;
+    };
+    EXPECT_EQ(glyphDark(buttons[6]), 0) << "disabled";
+    EXPECT_GT(glyphDark(buttons[1]), 10) << "enabled, not talking";
 }
 
 } // namespace

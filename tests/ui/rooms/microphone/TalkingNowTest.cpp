@@ -255,8 +255,36 @@ TEST(TalkingNowWidgetShots, States)
     sheet.show();
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(first, &enter);
-    QTest::qWait(200);
-    EXPECT_FALSE(testsupport::saveShot(&sheet, QStringLiteral("talking_now")).isEmpty());
+    EXPECT_TRUE(testsupport::waitUntilStill(&sheet));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&sheet, QStringLiteral("talking_now")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Without audio the reconnect row; connected and nobody talking the hint to click the
+    // microphone; with talkers their names in order, "Restrict" on the hovered one and the
+    // remaining 0:09 in red (below 10 seconds).
+    const auto texts = [](QWidget* w) { return testsupport::shownTexts(w).join(QLatin1Char('|')); };
+    for (QWidget* strip : { static_cast<QWidget*>(reconnecting), static_cast<QWidget*>(nobody), static_cast<QWidget*>(talking) })
+        EXPECT_TRUE(texts(strip).contains(QStringLiteral("Talking Now"))) << texts(strip).toStdString();
+    EXPECT_TRUE(texts(reconnecting).contains(QStringLiteral("Connecting audio service..."))) << texts(reconnecting).toStdString();
+    EXPECT_TRUE(texts(nobody).contains(QStringLiteral("Want to say something?")));
+    EXPECT_TRUE(texts(nobody).contains(QStringLiteral("Click Mic to talk")));
+    EXPECT_FALSE(texts(nobody).contains(QStringLiteral("Join Queue to talk")));
+    const QString talkingTexts = texts(talking);
+    EXPECT_LT(talkingTexts.indexOf(QStringLiteral("alice")), talkingTexts.indexOf(QStringLiteral("bob the builder")));
+    EXPECT_LT(talkingTexts.indexOf(QStringLiteral("bob the builder")), talkingTexts.indexOf(QStringLiteral("carol")));
+    EXPECT_TRUE(talkingTexts.contains(QStringLiteral("Restrict"))) << talkingTexts.toStdString();
+    EXPECT_TRUE(talkingTexts.contains(QStringLiteral("0:09"))) << talkingTexts.toStdString();
+    EXPECT_FALSE(texts(nobody).contains(QStringLiteral("0:")));
+    diduda::PlainText* time = nullptr;
+    for (auto* label : talking->findChildren<diduda::PlainText*>())
+        if (label->text() == QLatin1String("0:09"))
+            time = label;
+    ASSERT_NE(time, nullptr);
+    int red = 0;
+    for (int y = 0; y < time->height(); ++y)
+        for (int x = 0; x < time->width(); ++x)
+            red += testsupport::sameColour(testsupport::shotPixel(shot, &sheet, time, { x, y }), QColor("#EB5757"), 30);
+    EXPECT_GT(red, 5) << "the time in red";
 }
 
 } // namespace

@@ -159,15 +159,51 @@ TEST_F(PrivateRoomPreJoinScreenTest, Shots)
     screen.setUserCount(3);
     screen.resize(700, 720);
     screen.show();
-    QTest::qWait(400);
-    testsupport::saveShot(&screen, QStringLiteral("pre_join_avatar"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&screen));
+    const QImage avatarShot = testsupport::loadShot(testsupport::saveShot(&screen, QStringLiteral("pre_join_avatar")));
+    ASSERT_FALSE(avatarShot.isNull());
+    // Name, owner, count, the own picture (no preview), the three options and the two buttons.
+    const QStringList texts = testsupport::shownTexts(&screen);
+    for (const QString& text : { QStringLiteral("carol's corner"), QStringLiteral("Owner: carol"),
+             QStringLiteral("3 user(s) currently in the room"), QStringLiteral("Join with video"),
+             QStringLiteral("Mute my microphone"), QString::fromUtf16(u"Don\u2019t show this room preview again"),
+             QStringLiteral("Cancel"), QStringLiteral("Join Room") })
+        EXPECT_TRUE(texts.contains(text)) << "lacks " << text.toStdString() << " in " << texts.join('|').toStdString();
+    EXPECT_FALSE(screen.isPreviewShown());
+    int purple = 0;
+    for (int y = 0; y < avatarShot.height(); ++y)
+        for (int x = 0; x < avatarShot.width(); ++x)
+            purple += testsupport::sameColour(avatarShot.pixelColor(x, y), QColor("#9B51E0"), 6);
+    EXPECT_GT(purple, 40 * 40) << "the own picture";
+    // Only "don't show again" is on (the data's), video off and the microphone not muted.
+    int checkedBoxes = 0;
+    for (auto* box : screen.findChildren<diduda::CheckBox*>())
+        checkedBoxes += box->isChecked();
+    EXPECT_EQ(checkedBoxes, 1);
+    ASSERT_NE(option(screen, "Don't Show Again (pre-join screen)"), nullptr);
+    EXPECT_TRUE(option(screen, "Don't Show Again (pre-join screen)")->isChecked());
+
     screen.setJoinWithVideoChecked(true);
     screen.setJoinWithVideoEnabled(false);
     screen.setPreviewVisible(true);
     screen.showCamIsAlreadySharedMessage(
         QStringLiteral("You are already publishing your webcam in the Lounge"));
-    QTest::qWait(400);
-    testsupport::saveShot(&screen, QStringLiteral("pre_join_preview_already_publishing"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&screen));
+    const QImage previewShot
+        = testsupport::loadShot(testsupport::saveShot(&screen, QStringLiteral("pre_join_preview_already_publishing")));
+    ASSERT_FALSE(previewShot.isNull());
+    // The preview instead of the picture, the notice under the disabled video option.
+    EXPECT_TRUE(screen.isPreviewShown());
+    EXPECT_TRUE(testsupport::shownTexts(&screen).contains(QStringLiteral("You are already publishing your webcam in the Lounge")));
+    int purpleLeft = 0;
+    for (int y = 0; y < previewShot.height(); ++y)
+        for (int x = 0; x < previewShot.width(); ++x)
+            purpleLeft += testsupport::sameColour(previewShot.pixelColor(x, y), QColor("#9B51E0"), 6);
+    EXPECT_EQ(purpleLeft, 0) << "the picture gives way to the preview";
+    int disabledVideo = 0;
+    for (auto* box : screen.findChildren<diduda::CheckBox*>())
+        disabledVideo += !box->isEnabled() && box->isChecked();
+    EXPECT_EQ(disabledVideo, 1) << "join with video: on and not changeable";
 }
 
 } // namespace

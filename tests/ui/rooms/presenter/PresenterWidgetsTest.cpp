@@ -127,22 +127,35 @@ TEST(PresenterWidgetsShots, CardAndPlaceholder)
     card.setGiftIconVisible(true);
     card.setSubtitle(QStringLiteral("PRESENTER"));
     card.show();
-    QTest::qWait(50);
-    testsupport::saveShot(&card, QStringLiteral("presenter_card"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&card));
+    const QImage cardShot = testsupport::loadShot(testsupport::saveShot(&card, QStringLiteral("presenter_card")));
+    ASSERT_FALSE(cardShot.isNull());
+    // The picture in the middle above the name with the gift badge, then the subtitle.
+    EXPECT_TRUE(testsupport::sameColour(cardShot.pixelColor(card.width() / 2, 40), QColor("#9B51E0")));
+    const QStringList cardTexts = testsupport::shownTexts(&card);
+    EXPECT_TRUE(cardTexts.contains(QStringLiteral("bob"))) << cardTexts.join('|').toStdString();
+    EXPECT_TRUE(cardTexts.contains(QStringLiteral("PRESENTER"))) << cardTexts.join('|').toStdString();
 
     PresenterDisconnectedPlaceholder placeholder;
     placeholder.resize(480, 300);
     placeholder.show();
-    QTest::qWait(50);
-    testsupport::saveShot(&placeholder, QStringLiteral("presenter_disconnected"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&placeholder));
+    EXPECT_FALSE(testsupport::saveShot(&placeholder, QStringLiteral("presenter_disconnected")).isEmpty());
+    const QStringList placeholderTexts = testsupport::shownTexts(&placeholder);
+    EXPECT_TRUE(placeholderTexts.contains(QStringLiteral("The presenter got disconnected")))
+        << placeholderTexts.join('|').toStdString();
+    EXPECT_TRUE(placeholderTexts.contains(QStringLiteral("Select another presenter")))
+        << placeholderTexts.join('|').toStdString();
 
     ui::rooms::PresenterVideoWidget video(
         [](const std::shared_ptr<core::video::Viewer>&) { return nullptr; });
     video.resize(480, 270);
     video.setViewer(std::make_shared<core::video::Viewer>(core::rooms::Id(), 7));
     video.show();
-    QTest::qWait(50);
-    testsupport::saveShot(&video, QStringLiteral("presenter_video_connecting"));
+    EXPECT_FALSE(testsupport::saveShot(&video, QStringLiteral("presenter_video_connecting")).isEmpty());
+    // No frame yet: the loading overlay.
+    const QStringList videoTexts = testsupport::shownTexts(&video);
+    EXPECT_TRUE(videoTexts.contains(QStringLiteral("Loading Video"))) << videoTexts.join('|').toStdString();
 }
 
 } // namespace

@@ -162,20 +162,39 @@ TEST(RoomLinksShots, Boxes)
     auto* box = new InviteCodeWidget(&host, 1);
     box->resize(428, 90);
     host.show();
-    QTest::qWait(50);
-    testsupport::saveShot(&host, QStringLiteral("invite_code_generating"));
+    // Generating: the turning ring, no link yet, nothing to copy.
+    const auto* ring = box->findChild<ui::widgets::LinkGeneratingWidget*>();
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(testsupport::saveShot(&host, QStringLiteral("invite_code_generating")).isEmpty());
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_TRUE(box->shownLink().isEmpty());
+    EXPECT_FALSE(inviteCopyButton(box)->isEnabled());
     box->setLink(QStringLiteral("brevont://group/4242"));
-    QTest::qWait(20);
-    testsupport::saveShot(&host, QStringLiteral("invite_code_ready"));
+    EXPECT_TRUE(testsupport::waitUntilStill(&host));
+    EXPECT_FALSE(testsupport::saveShot(&host, QStringLiteral("invite_code_ready")).isEmpty());
+    // Ready: the link shown, the ring gone, copying possible.
+    EXPECT_EQ(box->shownLink(), QStringLiteral("brevont://group/4242"));
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_TRUE(inviteCopyButton(box)->isEnabled());
 
     LinkSharingEntireDialog dialog;
     dialog.setAttribute(Qt::WA_TranslucentBackground);
     dialog.show();
-    QTest::qWait(50);
-    testsupport::saveShot(&dialog, QStringLiteral("link_sharing_generating"));
-    dialog.setLink(QStringLiteral("brevont://join_private/") + QString(80, QLatin1Char('x')));
-    QTest::qWait(250); // the button's colour settles
-    testsupport::saveShot(&dialog, QStringLiteral("link_sharing_elided"));
+    EXPECT_FALSE(testsupport::saveShot(&dialog, QStringLiteral("link_sharing_generating")).isEmpty());
+    QString shown = testsupport::shownTexts(&dialog).join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Invite friends to this room"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Copy and paste the link below into chats, emails or browsers.")));
+    EXPECT_FALSE(dialog.content()->isCopyEnabled());
+    const QString link = QStringLiteral("brevont://join_private/") + QString(80, QLatin1Char('x'));
+    dialog.setLink(link);
+    EXPECT_TRUE(testsupport::waitUntilStill(&dialog)) << "the button's colour settles";
+    EXPECT_FALSE(testsupport::saveShot(&dialog, QStringLiteral("link_sharing_elided")).isEmpty());
+    // The long link: kept whole for copying, shown cut to the box.
+    EXPECT_TRUE(dialog.content()->isCopyEnabled());
+    shown = testsupport::shownTexts(&dialog).join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Copy Link"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(link)) << "elided";
+    EXPECT_TRUE(shown.contains(QStringLiteral("brevont://join_private/xxxx"))) << shown.toStdString();
 }
 
 } // namespace

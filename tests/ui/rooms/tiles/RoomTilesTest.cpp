@@ -436,7 +436,41 @@ TEST_F(RoomTilesShots, DirectoryRows)
     list.show();
     QMouseEvent hover(QEvent::MouseMove, QPointF(200, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(rows[1], &hover);
-    EXPECT_FALSE(testsupport::saveShot(&list, QStringLiteral("room_rows")).isEmpty());
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&list, QStringLiteral("room_rows")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Each row: its picture, its name, the counts in their short forms, the unread badge (99 at most,
+    // then "99+"), the mention mark, the time since it was last active or "Offline".
+    const struct
+    {
+        QStringList texts;
+        QStringList absent;
+    } expected[] = {
+        { { "Lobby", "1530", "42", "2", "just now" }, { "99" } },
+        { { "Locked Lounge", "88", "7", "0", "10m ago", "99" }, { "99+" } },
+        { { "After Dark", "10k", "130", "12", "20m ago", "99+", "@" }, {} },
+        { { "Private Circle", "3", "1" }, { "Offline" } },
+        { { "Quiet Corner", "123k", "0", "Offline" }, { "1d ago" } },
+        { { "A rather long room name that will need the whole space", "12", "9", "1w ago" }, {} },
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(samples[i].name);
+        const QStringList texts = testsupport::shownTexts(rows[i]);
+        for (const QString& text : expected[i].texts)
+            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join('|').toStdString();
+        for (const QString& text : expected[i].absent)
+            EXPECT_FALSE(texts.contains(text)) << text.toStdString();
+        int picturePixels = 0;
+        for (int y = 0; y < rows[i]->height(); ++y)
+            for (int x = 0; x < 60; ++x)
+                picturePixels += testsupport::sameColour(
+                    testsupport::shotPixel(shot, &list, rows[i], { x, y }), QColor(samples[i].colour), 3);
+        EXPECT_GT(picturePixels, 34 * 34 * 3 / 4) << "the room's picture";
+    }
+    // Only the hovered row changes its fill.
+    const auto fill = [&](int i) { return testsupport::shotPixel(shot, &list, rows[i], { rows[i]->width() / 2, 3 }); };
+    EXPECT_NE(fill(1), fill(0));
+    EXPECT_EQ(fill(0), fill(2));
 }
 
 } // namespace

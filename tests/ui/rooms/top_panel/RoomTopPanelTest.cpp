@@ -460,11 +460,14 @@ TEST_F(RoomTopPanelTest, StatusToolTipOpensOnlyInTheActiveWindowAndSurvivesAShor
 
     QEvent enter(QEvent::Enter);
     QEvent leave(QEvent::Leave);
-    if (!panel.isActiveWindow()) {
-        QApplication::sendEvent(status, &enter);
-        EXPECT_EQ(panel.findChild<StatusMessageToolTip*>(), nullptr) << "inactive window: no pop-up";
-        QApplication::sendEvent(status, &leave);
-    }
+    // Another window has the focus, so the check always runs.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!panel.isActiveWindow());
+    QApplication::sendEvent(status, &enter);
+    EXPECT_EQ(panel.findChild<StatusMessageToolTip*>(), nullptr) << "inactive window: no pop-up";
+    QApplication::sendEvent(status, &leave);
     panel.activateWindow();
     QApplication::setActiveWindow(&panel);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
