@@ -218,6 +218,8 @@ duzi::base::Reply<bool>* MainInteractor::openIm(brevont::domain::UserId userId, 
         result->finishLater();
         return result;
     }
+    // Gone before the user is known: the caller still hears, a failure.
+    connect(this, &QObject::destroyed, result, [result] { result->finishLater(); });
     zuls->queryUser(userId)->subscribe(this, [result, place](duzi::base::Reply<int>* known) {
         if (known->hasValue())
             place();
@@ -361,9 +363,9 @@ duzi::base::Reply<bool>* MainInteractor::blockUserWithConfirmation(
     brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
 {
     auto* result = new duzi::base::Reply<bool>();
-    QObject* context = parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(d.get());
+    // The result hears the answer even when the window asking is gone by then.
     askBlockConfirmation(nickname, parent)
-        ->subscribe(context, [result, userId, nickname](duzi::base::Reply<bool>* answer) {
+        ->subscribe(result, [result, userId, nickname](duzi::base::Reply<bool>* answer) {
             if (answer->hasValue()) {
                 if (answer->value() && coreServices() && coreServices()->blockedUsers())
                     coreServices()->blockedUsers()->block(userId, nickname);
@@ -390,8 +392,7 @@ duzi::base::Reply<bool>* MainInteractor::unblockUserWithConfirmation(
     brevont::domain::UserId userId, const QString& nickname, QWidget* parent)
 {
     auto* result = new duzi::base::Reply<bool>();
-    QObject* context = parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(d.get());
-    askUnblockConfirmation(nickname, parent)->subscribe(context, [result, userId](duzi::base::Reply<bool>* answer) {
+    askUnblockConfirmation(nickname, parent)->subscribe(result, [result, userId](duzi::base::Reply<bool>* answer) {
         if (answer->hasValue()) {
             if (answer->value() && coreServices() && coreServices()->blockedUsers())
                 coreServices()->blockedUsers()->unblock(userId);

@@ -821,6 +821,8 @@ GridVideoBarWidget::GridVideoBarWidget(
             if (p->initialized) {
                 answer();
             } else {
+                // A grid that goes before its first show has no count: the reply fails.
+                QObject::connect(p.data(), &QObject::destroyed, reply, [reply] { reply->finishLater(); });
                 auto once = std::make_shared<QMetaObject::Connection>();
                 *once = QObject::connect(p->q, &GridVideoBarWidget::gridFullyInitialized, p.data(), [answer, once] {
                     QObject::disconnect(*once);

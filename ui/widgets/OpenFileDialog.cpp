@@ -53,6 +53,8 @@ duzi::base::Reply<QString>* getOpenFileNameAsync(
             reply->setValue(files.first());
         reply->finishLater();
     });
+    // A dialog destroyed with its parent never says it finished: the reply then fails.
+    QObject::connect(dialog, &QObject::destroyed, reply, [reply] { reply->finishLater(); });
     dialog->open();
     return reply;
 }

@@ -6,6 +6,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
+#include "duzi/base/BaseReply.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -157,6 +159,26 @@ TEST_F(MainInteractorTest, AConversationWithAnUnknownUserFailsWhenTheLookupFails
     EXPECT_NE(states->currentState(), ui::helpers::MainViewState::Im);
 }
 
+TEST_F(MainInteractorTest, AConversationAskedForByAnInteractorThatGoesStillEnds)
+{
+    fixture.userInfo->setReplyTimeout(std::chrono::milliseconds(50));
+    const int liveBefore = duzi::base::BaseReply::liveCount();
+    auto* reply = interactor->openIm(404);
+    std::optional<bool> answered;
+    QObject context;
+    reply->subscribe(&context, [&](duzi::base::Reply<bool>* r) { answered = r->hasValue(); });
+    // The main window goes while the unknown user is still being looked up.
+    std::weak_ptr<ui::MainInteractor> gone = interactor;
+    interactor.reset();
+    states.reset();
+    controller.reset();
+    ASSERT_TRUE(gone.expired());
+    QTRY_VERIFY(answered.has_value());
+    EXPECT_FALSE(*answered);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 5000))
+        << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
+}
+
 TEST_F(MainInteractorTest, ClosingSettingsGoesBackOnlyFromTheSettingsView)
 {
     interactor->openHome(49, true);
@@ -214,6 +236,46 @@ TEST_F(MainInteractorTest, OnlyAConfirmedUnblockUnblocksAndTheReplySaysWhich)
         QTRY_VERIFY(value.has_value());
         EXPECT_EQ(*value, yes);
         EXPECT_EQ(fixture.gateway->calls.contains(QStringLiteral("removeBlock")), yes);
+    }
+}
+
+TEST_F(MainInteractorTest, AWindowClosedWhileAskingToBlockOrUnblockEndsTheAnswerAsARefusal)
+{
+    emit fixture.gateway->blockedUsersListReceived({ { 8, QStringLiteral("dave") } });
+    ASSERT_TRUE(fixture.blocked->isBlocked(8));
+    using Ask = duzi::base::Reply<bool>* (ui::MainInteractor::*)(brevont::domain::UserId, const QString&, QWidget*);
+    const struct
+    {
+        const char* name;
+        brevont::domain::UserId userId;
+        Ask ask;
+        const char* call;
+    } rows[] = {
+        { "block", 7, &ui::MainInteractor::blockUserWithConfirmation, "adminBlockUID" },
+        { "unblock", 8, &ui::MainInteractor::unblockUserWithConfirmation, "removeBlock" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fixture.settle();
+        fixture.gateway->calls.clear();
+        const int liveBefore = duzi::base::BaseReply::liveCount();
+        auto window = std::make_unique<QWidget>();
+        window->resize(900, 700);
+        window->show();
+        auto* reply = ((*interactor).*row.ask)(row.userId, QStringLiteral("someone"), window.get());
+        std::optional<bool> value;
+        QObject context;
+        reply->subscribe(&context, [&](duzi::base::Reply<bool>* r) { value = r->hasValue() && r->value(); });
+        ASSERT_FALSE(ui::zez::LayeredWidget::allLayeredWidgets().isEmpty()) << "no question shown";
+        window.reset();
+        // A question that outlived its window is closed by its user.
+        for (auto* overlay : ui::zez::LayeredWidget::allLayeredWidgets())
+            overlay->reject();
+        QTRY_VERIFY(value.has_value());
+        EXPECT_FALSE(*value);
+        EXPECT_FALSE(fixture.gateway->calls.contains(QString::fromLatin1(row.call)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 5000))
+            << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
     }
 }
 

@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -187,6 +188,23 @@ TEST_F(GridVideoBarWidgetTest, SlotsBeforeTheFirstShowArriveAfterItInOnePass)
     EXPECT_EQ(wrapperOf(2002), nullptr);
     // Two tiles in a 2 x 3 grid: a two-by-two tile and one cell beside it leave one cell free.
     QTRY_COMPARE(answered, 1);
+}
+
+TEST_F(GridVideoBarWidgetTest, ACountWaitingForTheFirstShowEndsWhenTheWidgetGoesFirst)
+{
+    widget = std::make_unique<GridVideoBarWidget>(model, new ui::video::GridVideoBarHeader());
+    const int liveBefore = duzi::base::BaseReply::liveCount();
+    duzi::base::Reply<int>* count = model->freePlaceCount();
+    std::optional<bool> answered;
+    QObject context;
+    count->subscribe(&context, [&answered](duzi::base::Reply<int>* reply) { answered = reply->hasValue(); });
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(answered.has_value()) << "the count waits for the first show";
+    widget.reset();
+    QTRY_VERIFY(answered.has_value());
+    EXPECT_FALSE(*answered) << "a grid never shown has no count";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 5000))
+        << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
 }
 
 TEST_F(GridVideoBarWidgetTest, TilesTakeTheirPlacesAndFollowTheirGroups)

@@ -1,6 +1,7 @@
 // The asynchronous file dialogs: one at a time, replies that complete after the dialog ends (with a
 // value only when accepted), closing by ancestor, and a dialog that goes with its parent.
 
+#include "ui/widgets/OpenFileDialog.h"
 #include "ui/widgets/SaveFileDialog.h"
 
 #include "duzi/base/Reply.h"
@@ -13,8 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,18 +118,43 @@ TEST(FileDialogs, ASecondDialogRejectsTheFirstAndClosingByAncestorLooksAtDescend
 
 TEST(FileDialogs, ADialogThatGoesWithItsParentStillAnswers)
 {
-    auto parent = std::make_unique<QWidget>();
-    parent->show();
-    QObject context;
-    auto reply = watchFileDialogReply(
-        ui::widgets::getSaveFileNameAsync(parent.get(), "Save As", QString(), QString()), &context);
-    ASSERT_TRUE(openKvFileDialog());
-    parent.reset();
-    QTRY_VERIFY(reply->done);
-    EXPECT_FALSE(reply->hasValue);
+    ui::widgets::setOpenFileNameAsker({});
+    // Each asker's reply: watched, and its completion told as done/has-value.
+    using Ask = std::function<std::function<std::pair<bool, bool>()>(QWidget*, QObject*)>;
+    auto watched = [](auto* reply, QObject* context) {
+        auto outcome = watchFileDialogReply(reply, context);
+        return std::function<std::pair<bool, bool>()>(
+            [outcome] { return std::make_pair(outcome->done, outcome->hasValue); });
+    };
+    const std::vector<std::pair<const char*, Ask>> askers {
+        { "save", [&](QWidget* parent, QObject* context) {
+             return watched(ui::widgets::getSaveFileNameAsync(parent, "Save As", QString(), QString()), context);
+         } },
+        { "open several", [&](QWidget* parent, QObject* context) {
+             return watched(ui::widgets::getOpenFileNamesAsync(parent, "Choose", QString(), QString()), context);
+         } },
+        { "open one", [&](QWidget* parent, QObject* context) {
+             return watched(ui::widgets::getOpenFileNameAsync(parent, "Choose photo", QString(), QString()), context);
+         } },
+    };
+    for (const auto& [name, ask] : askers) {
+        SCOPED_TRACE(name);
+        QTRY_VERIFY(!openKvFileDialog());
+        const int liveBefore = duzi::base::BaseReply::liveCount();
+        auto parent = std::make_unique<QWidget>();
+        parent->show();
+        QObject context;
+        const auto outcome = ask(parent.get(), &context);
+        ASSERT_TRUE(openKvFileDialog());
+        parent.reset();
+        QTRY_VERIFY(outcome().first);
+        EXPECT_FALSE(outcome().second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return duzi::base::BaseReply::liveCount() == liveBefore; }, 5000))
+            << duzi::base::BaseReply::liveCount() - liveBefore << " replies left";
+    }
 
     // The callback form hears the same, as an empty path.
-    parent = std::make_unique<QWidget>();
+    auto parent = std::make_unique<QWidget>();
     parent->show();
     std::optional<QString> path;
     ui::widgets::getSaveFileNameAsync(parent.get(), "Save As", QString(), QString(),
