@@ -11,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <memory>
+#include <utility>
 
 namespace diduda {
 
@@ -104,6 +106,31 @@ QRect PlainTextPrivate::alignedRect(const QSize& size, const QRect& rect) const
     return QRect(rect.topLeft() + QPoint(dx, dy), size);
 }
 
+bool PlainTextPrivate::startsOnTheRight() const
+{
+    const QTextBlock block = document.firstBlock();
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return false;
+    // The first letter, past the direction marks the label puts around other people's text.
+    const QString blockText = block.text();
+    int first = 0;
+    while (first < blockText.size() && blockText.at(first).category() == QChar::Other_Format)
+        ++first;
+    if (first == blockText.size())
+        return false;
+    const QTextLine line = layout->lineAt(0);
+    const qreal startX = line.cursorToX(first);
+    return startX - line.x() > line.naturalTextWidth() / 2;
+}
+
+int PlainTextPrivate::shownFrom(const QSize& documentSize, const QSize& shown) const
+{
+    if (documentSize.width() <= shown.width() || wraps() || !startsOnTheRight())
+        return 0;
+    return documentSize.width() - shown.width();
+}
+
 int PlainTextPrivate::fadeLength()
 {
     return base::fadeMaskLength();
@@ -135,6 +162,7 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
     // kilobytes instead of the whole row's. Everything around it would stay transparent anyway.
     const QRect placed = alignedRect(shown, rect);
     cacheOffset = placed.topLeft();
+    const int from = shownFrom(documentSize, shown);
     cache = QPixmap(shown * ratio);
     cache.setDevicePixelRatio(ratio);
     cache.fill(Qt::transparent);
@@ -142,17 +170,21 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
     {
         painter.save();
         painter.setClipRect(QRect(QPoint(0, 0), shown));
+        painter.translate(-from, 0);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, textColor);
-        context.clip = QRectF(QPoint(0, 0), rect.size());
+        context.clip = QRectF(QPoint(from, 0), rect.size());
         context.cursorPosition = -1;
         document.documentLayout()->draw(&painter, context);
         painter.restore();
     }
     if (q->isTruncated()) {
         const Qt::Alignment alignment = textOption.alignment();
-        const bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
-        const bool fadeEnd = alignment & (Qt::AlignLeft | Qt::AlignHCenter);
+        bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
+        bool fadeEnd = alignment & (Qt::AlignLeft | Qt::AlignHCenter);
+        // Text that begins at the right is cut, and so fades, on the other side.
+        if (startsOnTheRight())
+            std::swap(fadeStart, fadeEnd);
         if (fadeStart || fadeEnd) {
             // The gradient runs over the label's width, from the label's left edge.
             painter.translate(rect.left() - placed.left(), 0);
@@ -169,7 +201,8 @@ QString PlainTextPrivate::anchorAt(const QPoint& position) const
     const QRect rect = q->rect();
     const QSize shown(qMin(rect.width(), documentSize.width()), qMin(rect.height(), documentSize.height()));
     const QRect drawn = alignedRect(shown, rect);
-    return document.documentLayout()->anchorAt(position - drawn.topLeft());
+    const QPoint from(shownFrom(documentSize, shown), 0);
+    return document.documentLayout()->anchorAt(position - drawn.topLeft() + from);
 }
 
 void PlainTextPrivate::updateCursor(const QPoint& position)

@@ -24,6 +24,11 @@ public:
     void renderCache(const QRect& rect, int ratio);
     QRect alignedRect(const QSize& size, const QRect& rect) const;
     QString anchorAt(const QPoint& position) const;
+    // True when the text begins at the right: a right-to-left name keeps its first letters in
+    // view when cut and fades where it is cut, on the left.
+    bool startsOnTheRight() const;
+    // How far into the document the shown part begins when only `shown` of `documentSize` fits.
+    int shownFrom(const QSize& documentSize, const QSize& shown) const;
     void updateCursor(const QPoint& position);
 
     // The edge fade for a label `width` pixels wide: alpha stops over the fade length at the start

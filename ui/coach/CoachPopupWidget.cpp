@@ -6,6 +6,7 @@
 #include "diduda/base/Translucency.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
@@ -327,6 +328,7 @@ void CoachPopupWidget::showAt(const QPoint& point)
     using P = ArrowPosition;
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    ui::helpers::keepAboveItsWindow(this);
     // A manager that shadows windows follows their shape: the card then leaves its shadow to it,
     // shaped to card and beak, so no clear margin shows inside that shadow.
     diduda::base::applyWindowTranslucency(this);

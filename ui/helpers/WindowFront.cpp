@@ -1,8 +1,39 @@
 #include "ui/helpers/WindowFront.h"
 
+#include <QApplication>
+#include <QVariant>
 #include <QWidget>
 
 namespace ui::helpers {
+
+namespace {
+
+const char* const keepsAboveItsWindowProperty = "keepsAboveItsWindow";
+
+void raiseToolWindowsOf(QWidget* window)
+{
+    for (QWidget* tool : QApplication::topLevelWidgets()) {
+        if (tool != window && tool->isVisible() && tool->parentWidget() && tool->parentWidget()->window() == window
+            && tool->property(keepsAboveItsWindowProperty).toBool())
+            tool->raise();
+    }
+}
+
+} // namespace
+
+void keepAboveItsWindow(QWidget* toolWindow)
+{
+    if (toolWindow)
+        toolWindow->setProperty(keepsAboveItsWindowProperty, true);
+}
+
+void raiseWithItsToolWindows(QWidget* window)
+{
+    if (!window)
+        return;
+    window->raise();
+    raiseToolWindowsOf(window);
+}
 
 void bringWindowToFront(QWidget* window)
 {
@@ -12,7 +43,7 @@ void bringWindowToFront(QWidget* window)
         window->showMaximized();
     else
         window->showNormal();
-    window->raise();
+    raiseWithItsToolWindows(window);
     window->activateWindow();
 }
 
@@ -25,6 +56,7 @@ void bringWindowToFrontOnTop(QWidget* window)
     window->show();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     window->show();
+    raiseToolWindowsOf(window);
 }
 
 } // namespace ui::helpers

@@ -3,6 +3,7 @@
 
 #include "duzi/display/DisplayScale.h"
 #include "diduda/base/ScreenArea.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/zez/LayeredBackground.h"
 
 #include <QCloseEvent>
@@ -149,7 +150,9 @@ duzi::base::Reply<bool>* LayeredWidget::showOver(QWidget* host)
         activateWindow();
         return answer;
     }
-    window->raise();
+    // The tool windows that belong above it (hint cards) come along: without a window manager
+    // the raise alone would bury them behind it.
+    ui::helpers::raiseWithItsToolWindows(window);
     window->activateWindow();
     LayeredBackground::forWindow(window)->addLayeredWidget(this);
     return answer;

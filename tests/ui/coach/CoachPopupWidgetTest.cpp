@@ -1,5 +1,5 @@
-// The coach card: placement for each beak position, its height rules, the links, the language and the
-// main window being minimised.
+// The coach card: placement for each beak position, its height rules, the links, the language, the
+// main window being minimised, and the card staying above its window when a message raises it.
 
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/coach/CoachPopupPresenter.h"
@@ -7,14 +7,20 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
+#include "diduda/AnimationClock.h"
 #include "support/Shots.h"
+#include "tests/support/XvfbRerun.h"
 #include "ui/widgets/SvgImage.h"
+#include "ui/zez/LayeredWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 
@@ -215,6 +221,84 @@ TEST_F(CoachPopupWidgetTest, FollowsTheMainWindowsStateAndStaysAtItsScreenPositi
     // Hiding with nothing shown is harmless.
     presenter.hide();
     mainWindow.setWindowState(Qt::WindowMinimized);
+}
+
+class OnDisplayMessage : public ui::zez::LayeredWidget
+{
+public:
+    QSize sizeHint() const override { return QSize(200, 120); }
+};
+
+// On a display with no window manager, as on a bare X server: nothing else keeps a tool window
+// above its window there.
+class CoachPopupOnDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by CoachPopupWidget.UnderXvfb)";
+        testsupport::registerBundledFonts();
+    }
+
+    // The share of the card's screen area in its green header colour, as the screen shows it.
+    static double greenShown(const QRect& area)
+    {
+        const QImage shown
+            = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        int green = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                green += c.green() > c.red() + 60 && c.green() > c.blue() + 30;
+            }
+        }
+        return double(green) / (shown.width() * shown.height());
+    }
+
+    testdiduda::ManualAnimationClock clock;
+};
+
+TEST(CoachPopupWidget, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("CoachPopupOnDisplay.*"), 1, 60,
+        QStringLiteral("a hint card over its window") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST_F(CoachPopupOnDisplay, StaysInFrontWhenAMessageBringsItsWindowForward)
+{
+    QWidget mainWindow;
+    QPalette palette = mainWindow.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    mainWindow.setPalette(palette);
+    mainWindow.setAutoFillBackground(true);
+    mainWindow.setGeometry(40, 40, 1000, 700);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ui::CoachPopupPresenter presenter(&mainWindow);
+    ui::widgets::CoachPopupWidget card;
+    card.setArrowPosition(Arrow::TopLeft);
+    card.setTitle(QStringLiteral("Home Area"));
+    card.setMessage(coachWidgetLongMessage);
+    card.adjustHeight();
+    presenter.show(&card, QPoint(120, 120));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    QTRY_VERIFY(greenShown(card.geometry()) > 0.1);
+
+    auto* message = new OnDisplayMessage;
+    message->showOver(&mainWindow);
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(200);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(card.geometry().intersects(message->geometry().translated(mainWindow.geometry().topLeft())))
+        << "the message is beside the card";
+    // The X server takes requests in order: the screen grab comes after the raise.
+    EXPECT_GT(greenShown(card.geometry()), 0.1) << "the card is still in sight, not behind its window";
+
+    message->reject();
+    presenter.hide();
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -297,6 +298,72 @@ TEST(RoomTilesInputTest, ACutNamesToolTipShowsNoControls)
     }
 }
 
+// The label as painted, on transparent (no background), one column of alpha per pixel.
+QImage paintedText(diduda::PlainText& label)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+int inkBetween(const QImage& image, int fromX, int toX)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = fromX; x < toX; ++x)
+            ink += qAlpha(image.pixel(x, y));
+    }
+    return ink;
+}
+
+// A right-to-left name begins at the right: cut in a narrow row it keeps its first letters in view
+// and fades where it is cut, on the left.
+TEST(RoomTilesInputTest, ACutRightToLeftNameShowsItsFirstLetters)
+{
+    PinnedTileClock clock;
+    const struct {
+        const char* label;
+        QString name;
+    } cases[] = {
+        { "Hebrew", QStringLiteral("מועדון הלילה של תל אביב והסביבה הקרובה") },
+        { "Arabic", QStringLiteral("نادي الليل في مدينة الدار البيضاء الكبرى") },
+        { "Hebrew behind a right-to-left mark", QStringLiteral("\u200Fמועדון הלילה של תל אביב והסביבה הקרובה") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoomTiles row;
+        fillTile(row, 5, 5, true, roomTilesNow);
+        row.setName(c.name);
+        row.resize(row.minimumSizeHint().width() + 90, 46);
+        row.show();
+        diduda::PlainText* name = tileName(row);
+        QTRY_VERIFY(name->isTruncated());
+
+        diduda::PlainText whole(c.name);
+        whole.setTextFormat(Qt::PlainText);
+        whole.setFont(name->font());
+        whole.setTextColor(name->textColor());
+        whole.resize(whole.sizeHint().width(), name->height());
+        const QImage full = paintedText(whole);
+        const QImage cut = paintedText(*name);
+        const int shown = cut.width();
+        const int hidden = full.width() - shown;
+        ASSERT_GT(hidden, 20);
+
+        // Past the fade, the label shows the name's last columns of pixels: where it begins.
+        bool sameAsTheStart = true;
+        for (int y = 0; y < cut.height() && sameAsTheStart; ++y) {
+            for (int x = shown / 2; x < shown && sameAsTheStart; ++x)
+                sameAsTheStart = cut.pixel(x, y) == full.pixel(hidden + x, y);
+        }
+        EXPECT_TRUE(sameAsTheStart) << "the first letters are in view";
+        EXPECT_GT(inkBetween(cut, shown - 6, shown), 0) << "the first letter is not faded";
+        EXPECT_LT(inkBetween(cut, 0, 6) * 4, inkBetween(full, hidden, hidden + 6))
+            << "the cut side fades";
+    }
+}
+
 TEST(RoomTilesInputTest, NamesAndPremiumNamesStayText)
 {
     PinnedTileClock clock;
@@ -406,11 +473,13 @@ TEST_F(RoomTilesShots, DirectoryRows)
             nullptr },
         { "A rather long room name that will need the whole space", "#F2C94C", false, true, false, true,
             false, 9, 0, 12, 0, false, 7 * 86400, "#2F80ED" },
+        { "מועדון הלילה של תל אביב והסביבה הקרובה והרחוקה ועוד הרבה מעבר", "#56CCF2", false, false, false, true, false, 24,
+            3, 310, 0, false, 300, nullptr },
     };
     QVector<RoomTiles*> rows;
     for (const Sample& s : samples) {
         auto* row = new RoomTiles(&list);
-        row->setName(QLatin1String(s.name));
+        row->setName(QString::fromUtf8(s.name));
         row->setPicture(picture(s.colour), s.adult);
         row->setAchievement(rows.size() == 0 ? 3 : 0);
         row->setPremium(s.premium ? QStringLiteral("Gold") : QString(),
@@ -432,7 +501,7 @@ TEST_F(RoomTilesShots, DirectoryRows)
     }
     manager_->answer(0, testsupport::crownSvg(24, 15));
     QCoreApplication::processEvents();
-    list.resize(720, 6 * 46 + 12);
+    list.resize(720, int(std::size(samples)) * 46 + 12);
     list.show();
     QMouseEvent hover(QEvent::MouseMove, QPointF(200, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(rows[1], &hover);
