@@ -521,7 +521,9 @@ TEST_F(RoomTilesShots, DirectoryRows)
         { { "Private Circle", "3", "1" }, { "Offline" } },
         { { "Quiet Corner", "123k", "0", "Offline" }, { "1d ago" } },
         { { "A rather long room name that will need the whole space", "12", "9", "1w ago" }, {} },
+        { { "310", "24", "3", "5m ago" }, { "Offline" } },
     };
+    ASSERT_EQ(std::size(expected), std::size(samples));
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(samples[i].name);
         const QStringList texts = testsupport::shownTexts(rows[i]);
