@@ -3,6 +3,7 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
@@ -13,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace ui::chatlog {
@@ -32,14 +35,27 @@ int msgCastTextWidth(bool avatarHidden, FontScale scale, int width)
 
 } // namespace
 
+namespace {
+
+// Measures a cast as its row shows it: the row reads no picture from this computer, where a plain
+// document would read any local file the cast's markup names.
+class CastMeasureDocument : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+} // namespace
+
 QSize msgCastRowSize(const QString& text, bool hasButtons, bool avatarHidden, int fontScale, int width)
 {
     const FontScale scale = FontScale(fontScale);
-    QTextDocument document;
+    CastMeasureDocument document;
     document.setDocumentMargin(0);
     document.setIndentWidth(0);
     document.setDefaultFont(ui::chatlog::chatFont(ui::chatlog::MsgCastText, scale));
-    document.setHtml(text);
+    // The row drops these before reading the markup; some would take lines of their own here.
+    document.setHtml(duzi::utils::withoutHiddenCharacters(text));
     document.setTextWidth(msgCastTextWidth(avatarHidden, scale, width));
     int height = dpiScaledY(4) + metrics::lineHeight(scale) + int(document.size().height()) + dpiScaledY(18);
     if (hasButtons)
