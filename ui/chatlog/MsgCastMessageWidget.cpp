@@ -8,14 +8,13 @@
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MsgCastContentWidget.h"
+#include "ui/chatlog/ResourcelessDocument.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTextDocument>
-#include <QUrl>
-#include <QVariant>
 #include <QVBoxLayout>
 
 namespace ui::chatlog {
@@ -35,22 +34,11 @@ int msgCastTextWidth(bool avatarHidden, FontScale scale, int width)
 
 } // namespace
 
-namespace {
-
-// Measures a cast as its row shows it: the row reads no picture from this computer, where a plain
-// document would read any local file the cast's markup names.
-class CastMeasureDocument : public QTextDocument
-{
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
-} // namespace
-
 QSize msgCastRowSize(const QString& text, bool hasButtons, bool avatarHidden, int fontScale, int width)
 {
     const FontScale scale = FontScale(fontScale);
-    CastMeasureDocument document;
+    // Measured as the row shows it: the row reads no picture or style sheet from this computer.
+    ResourcelessDocument document;
     document.setDocumentMargin(0);
     document.setIndentWidth(0);
     document.setDefaultFont(ui::chatlog::chatFont(ui::chatlog::MsgCastText, scale));
