@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVariant>
 
@@ -13,5 +15,12 @@ class ResourcelessDocument : public QTextDocument
 protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
+
+// The words of such markup, read the same way (a fragment on its own would open local files too).
+inline QString plainTextOfMarkup(const QString& html)
+{
+    const ResourcelessDocument provider;
+    return QTextDocumentFragment::fromHtml(html, &provider).toPlainText();
+}
 
 } // namespace ui::chatlog

@@ -5,20 +5,12 @@
 #include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/messages/Messages.h"
 
+#include "support/LocalPipe.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <QUrl>
-
-#include <atomic>
 #include <functional>
-#include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -150,39 +142,19 @@ TEST(MessageToTextConverterTest, EachKindBecomesItsTextBlock)
 }
 
 // A cast's markup is the service's: copying it as text opens no file of this computer that its
-// style sheet link names (a pipe or a device there would hold the program).
+// style sheet link names.
 TEST(MessageToTextConverterTest, ACastsStyleSheetLinkOpensNoLocalFile)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("sheet.css")));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    std::atomic<bool> converted { false };
-    std::atomic<bool> opened { false };
-    // Opening the pipe for writing without waiting succeeds only while someone opens it to read;
-    // that reader then reads an empty sheet and goes on.
-    std::thread writer([&] {
-        while (!converted) {
-            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                opened = true;
-                ::close(fd);
-                return;
-            }
-            std::this_thread::yield();
-        }
-    });
+    testsupport::LocalPipe pipe;
+    ASSERT_TRUE(pipe.isValid());
     const auto cast = converterEntry<msg::MsgCast>([&](auto& c) {
         c.senderName = "Team";
         c.title = "News";
-        c.body = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"></head><body><p>a</p></body></html>")
-                     .arg(QUrl::fromLocalFile(QFile::decodeName(pipe)).toString());
+        c.body = testsupport::castBodyLinkingStyleSheet(pipe.url());
     });
     ui::chatlog::MessageToTextConverter converter;
     const QString text = converter.convert(*cast);
-    converted = true;
-    writer.join();
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(pipe.openedForReading());
     EXPECT_EQ(text, QStringLiteral("Team, [09:05]\nNews\na"));
 }
 
