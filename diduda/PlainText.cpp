@@ -62,8 +62,10 @@ void PlainTextPrivate::relayout()
         = !rich && text.isEmpty() && emptyRevision >= 0 && document.revision() == emptyRevision;
     if (!staysEmpty) {
         document.clear();
+        // Markup is ours, the names placed in it are often not: characters that draw as boxes (or
+        // that the document takes as its own paragraph marks) never belong to markup and go.
         if (rich)
-            document.setHtml(text);
+            document.setHtml(duzi::utils::withoutHiddenCharacters(text));
     }
     if (document.defaultFont() != font)
         document.setDefaultFont(font);

@@ -29,6 +29,7 @@ inline QVector<HostileText> hostileTexts()
         { "noncharacter", QString::fromUtf16(u"x\uFFFFy\uFDD0z"), QStringLiteral("xyz") },
         { "c1 control and escape", QString::fromUtf16(u"e\u0085s\u001bc"), QStringLiteral("esc") },
         { "override and bell", QString::fromUtf16(u"\u202Eevil\u0007bob"), QStringLiteral("evilbob") },
+        { "markup", QStringLiteral("<b>x</b>&amp;"), QStringLiteral("<b>x</b>&amp;") },
     };
 }
 

@@ -4,6 +4,7 @@
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/MessageToTextConverter.h"
+#include "ui/chatlog/ResourcelessDocument.h"
 #include "ui/helpers/Dpi.h"
 #include "duzi/utils/TextUtils.h"
 
@@ -14,7 +15,6 @@
 #include <QModelIndex>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocumentFragment>
 
 namespace ui::chatlog {
 
@@ -90,7 +90,7 @@ QString fallbackRowText(const QModelIndex& index)
         return fallbackJoined(text(privateInviteOwnerNameRole), text(privateInviteRoomNameRole));
     case MsgCast:
         // The body is the service's markup; shown here as its plain words only.
-        return fallbackJoined(name, QTextDocumentFragment::fromHtml(text(msgCastTextRole)).toPlainText());
+        return fallbackJoined(name, plainTextOfMarkup(text(msgCastTextRole)));
     case Deleted:
         return fallbackJoined(name, text(deletedTextRole));
     default:

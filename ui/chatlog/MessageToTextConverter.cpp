@@ -6,10 +6,10 @@
 #include "core/languages/Languages.h"
 #include "core/session/MyUserInfo.h"
 #include "ui/chatlog/ChatlogMessageTexts.h"
+#include "ui/chatlog/ResourcelessDocument.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 namespace ui::chatlog {
 
@@ -71,7 +71,7 @@ public:
     void visit(msg::LocalWarning& m) override { systemLine(m, localWarningText(m)); }
     void visit(msg::MsgCast& m) override
     {
-        QTextDocument body;
+        ResourcelessDocument body;
         body.setHtml(m.body);
         senderLine(m.senderName, m, m.title + QLatin1Char('\n') + body.toPlainText().simplified());
     }

@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QUrl>
+#include <QVariant>
 #include <QWheelEvent>
 
 namespace ui::chatlog {
@@ -28,6 +30,24 @@ bool castImageSchemeAllowed(const QUrl& url)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !url.host().isEmpty();
 }
+
+// Asks only the widget for what the markup names: a plain document opens any local file that
+// the widget leaves unanswered.
+class CastContentDocument : public QTextDocument
+{
+public:
+    explicit CastContentDocument(MsgCastContentWidget* owner)
+        : QTextDocument(owner)
+        , owner_(owner)
+    {
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override { return owner_->loadResource(type, name); }
+
+private:
+    MsgCastContentWidget* owner_;
+};
 
 } // namespace
 
@@ -144,6 +164,7 @@ MsgCastContentWidget::MsgCastContentWidget(std::unique_ptr<core::DownloadManager
     : QTextBrowser(parent)
     , d(std::make_unique<MsgCastContentWidgetPrivate>(this, std::move(downloads)))
 {
+    setDocument(new CastContentDocument(this));
     setContextMenuPolicy(Qt::NoContextMenu);
     QPalette colours = palette();
     colours.setColor(QPalette::Text, QColor(26, 29, 31, 229));

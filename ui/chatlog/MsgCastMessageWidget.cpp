@@ -3,10 +3,12 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/MsgCastContentWidget.h"
+#include "ui/chatlog/ResourcelessDocument.h"
 #include "ui/chatlog/UsernameWidget.h"
 #include "ui/helpers/Dpi.h"
 
@@ -35,11 +37,13 @@ int msgCastTextWidth(bool avatarHidden, FontScale scale, int width)
 QSize msgCastRowSize(const QString& text, bool hasButtons, bool avatarHidden, int fontScale, int width)
 {
     const FontScale scale = FontScale(fontScale);
-    QTextDocument document;
+    // Measured as the row shows it: the row reads no picture or style sheet from this computer.
+    ResourcelessDocument document;
     document.setDocumentMargin(0);
     document.setIndentWidth(0);
     document.setDefaultFont(ui::chatlog::chatFont(ui::chatlog::MsgCastText, scale));
-    document.setHtml(text);
+    // The row drops these before reading the markup; some would take lines of their own here.
+    document.setHtml(duzi::utils::withoutHiddenCharacters(text));
     document.setTextWidth(msgCastTextWidth(avatarHidden, scale, width));
     int height = dpiScaledY(4) + metrics::lineHeight(scale) + int(document.size().height()) + dpiScaledY(18);
     if (hasButtons)

@@ -5,6 +5,7 @@
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
 #include "core/utils/DeferredCall.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/devconsole/KeyValueText.h"
 #include "ui/helpers/Dpi.h"
 
@@ -86,9 +87,11 @@ QString notificationLevelText(int level)
 
 QString developerConsoleRoomInfoText(const core::rooms::IInfo& info)
 {
-    // Names come from other users and the server: shown as text, never as markup.
+    // Names come from other users and the server: shown as text, never as markup, and without
+    // controls. The lines are one paragraph, so an override stays in the isolate of its own value.
     const auto line = [](const char* label, const QString& value) {
-        return QStringLiteral("<b>%1:</b> %2<br>").arg(QLatin1String(label), value.toHtmlEscaped());
+        return QStringLiteral("<b>%1:</b> %2<br>")
+            .arg(QLatin1String(label), duzi::utils::displayedText(value).toHtmlEscaped());
     };
     const auto number = [](int value) { return QString::number(value); };
     QString text;

@@ -22,6 +22,7 @@
 #include "duzi/utils/TextUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
+#include "ui/chatlog/ResourcelessDocument.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/TaskbarManager.h"
 #include "ui/helpers/WindowFront.h"
@@ -39,7 +40,6 @@
 #include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QWidget>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -228,7 +228,7 @@ void ImWidgetManagerPrivate::showMessageSlider(UserId userId, const Message& mes
         break;
     case Type::MsgCast: {
         const auto& cast = static_cast<const core::chatlog::messages::MsgCast&>(message);
-        text = QTextDocumentFragment::fromHtml(cast.body).toPlainText();
+        text = ui::chatlog::plainTextOfMarkup(cast.body);
         break;
     }
     case Type::Image:

@@ -12,6 +12,7 @@
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
 #include "duzi/parser/ParserFactory.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
@@ -54,8 +55,9 @@ OwnStatusTexts ownStatusTexts(
     const bool noMessage = statusMessage.isEmpty() || statusMessage == QLatin1String(noStatusMessage);
     OwnStatusTexts texts;
     if (roomBroadcast) {
-        // Room names are chosen by other users: never markup.
-        texts.statusLineHtml = (roomName.isEmpty() ? name : roomName).toHtmlEscaped();
+        // Room names are chosen by other users: never markup, no controls, an override kept inside.
+        texts.statusLineHtml = roomName.isEmpty() ? name.toHtmlEscaped()
+                                                  : duzi::utils::displayedLine(roomName).toHtmlEscaped();
         texts.popupText = !roomName.isEmpty()
             ? roomName
             : QStringLiteral("%1 - %2 :)")

@@ -2,6 +2,7 @@
 #include "diduda/ClickableLabel.h"
 #include "diduda/PlainText_p.h"
 #include "diduda/Separator.h"
+#include "support/OthersText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -233,6 +234,26 @@ TEST(PlainText, MarkupIsPlainTextUnlessTheCallerAsksForRichText)
     label.setText("<p>a <a href=\"https://example.com\">link</a></p>");
     EXPECT_EQ(label.document()->toPlainText(), "a link");
     EXPECT_TRUE(label.hasMouseTracking());
+}
+
+// A rich label holds others' names escaped into our own markup: the characters that draw as boxes
+// (or that the document reads as its own paragraph marks) never reach the page, the markup stays.
+TEST(PlainText, RichTextShowsNoControlsOfThePlacedText)
+{
+    PlainText label;
+    label.setTextFormat(Qt::RichText);
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        label.setText(QStringLiteral("<b>%1</b> wrote <a href=\"https://example.com/\">this</a>")
+                          .arg(hostile.text.toHtmlEscaped()));
+        const QString shown = label.document()->toPlainText();
+        for (const uint c : shown.toUcs4())
+            EXPECT_FALSE(testsupport::othersTextDetail::mustNotShow(c, true))
+                << "U+" << QString::number(c, 16).toStdString() << " in " << shown.toStdString();
+        EXPECT_EQ(label.document()->blockCount(), 1);
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" wrote this"))) << shown.toStdString();
+        EXPECT_TRUE(label.hasMouseTracking()) << "the link is kept";
+    }
 }
 
 class PressRecorder : public QWidget

@@ -13,6 +13,7 @@
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/chatlog/ChatlogFallbackRow.h"
+#include "support/LocalPipe.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/GiftMessageWidget.h"
@@ -190,6 +191,23 @@ TEST_F(ChatlogItemDelegateTest, EveryKindGetsItsWidgetAndASizeForTheViewportWidt
     const QModelIndex unknown = add(delegateRow(15, 300));
     EXPECT_TRUE(qobject_cast<ChatlogFallbackRowWidget*>(delegate.createEditor(&viewport, option(), unknown)));
     EXPECT_FALSE(delegate.sizeHint(option(), unknown).isValid());
+}
+
+// A cast's markup is the service's: its row, the row's height and its plain fallback open no file
+// of this computer that the markup's style sheet link names.
+TEST_F(ChatlogItemDelegateTest, ACastRowOpensNoLocalFileItsMarkupNames)
+{
+    testsupport::LocalPipe pipe;
+    ASSERT_TRUE(pipe.isValid());
+    QStandardItem* cast = delegateRow(MsgCast, 400);
+    cast->setData(testsupport::castBodyLinkingStyleSheet(pipe.url()), msgCastTextRole);
+    const QModelIndex index = add(cast);
+    QWidget* widget = delegate.createEditor(&viewport, option(), index);
+    ASSERT_TRUE(widget);
+    EXPECT_GT(delegate.sizeHint(option(), index).height(), 0);
+    EXPECT_EQ(fallbackRowText(index), QStringLiteral("bob: a"));
+    delegate.destroyEditor(widget, index);
+    EXPECT_FALSE(pipe.openedForReading());
 }
 
 TEST_F(ChatlogItemDelegateTest, SpacerRowsAreAsHighAsTheGroupSpacing)

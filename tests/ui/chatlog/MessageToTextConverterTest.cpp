@@ -5,6 +5,8 @@
 #include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/messages/Messages.h"
 
+#include "support/LocalPipe.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,6 +139,23 @@ TEST(MessageToTextConverterTest, EachKindBecomesItsTextBlock)
         const msg::MessagePtr entry = row.make();
         EXPECT_EQ(converter.convert(*entry), row.expected) << row.what;
     }
+}
+
+// A cast's markup is the service's: copying it as text opens no file of this computer that its
+// style sheet link names.
+TEST(MessageToTextConverterTest, ACastsStyleSheetLinkOpensNoLocalFile)
+{
+    testsupport::LocalPipe pipe;
+    ASSERT_TRUE(pipe.isValid());
+    const auto cast = converterEntry<msg::MsgCast>([&](auto& c) {
+        c.senderName = "Team";
+        c.title = "News";
+        c.body = testsupport::castBodyLinkingStyleSheet(pipe.url());
+    });
+    ui::chatlog::MessageToTextConverter converter;
+    const QString text = converter.convert(*cast);
+    EXPECT_FALSE(pipe.openedForReading());
+    EXPECT_EQ(text, QStringLiteral("Team, [09:05]\nNews\na"));
 }
 
 TEST(MessageToTextConverterTest, GiftSentenceFillsPlaceholdersOnce)

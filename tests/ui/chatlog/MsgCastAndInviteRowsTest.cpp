@@ -10,6 +10,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/base/ButtonState.h"
 #include "duzi/display/DisplayScale.h"
+#include "support/OthersText.h"
 #include "support/Shots.h"
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/ChatlogMetrics.h"
@@ -19,9 +20,12 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -127,6 +131,31 @@ TEST_F(MsgCastAndInviteRowsTest, CastRowAgreesWithItsSizeFunction)
     }
     const int without = ui::chatlog::msgCastRowSize(castRowsBody, false, false, 2, 500).height();
     EXPECT_EQ(ui::chatlog::msgCastRowSize(castRowsBody, true, false, 2, 500).height(), without + 18 + 23);
+}
+
+// The row's height is measured as the row shows the cast: a local picture it names is never read
+// (the row shows none), and characters the row drops take no lines.
+TEST_F(MsgCastAndInviteRowsTest, CastRowHeightReadsNoLocalFileAndCountsNoDroppedCharacters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("big.png"));
+    QImage big(300, 400, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    ASSERT_TRUE(big.save(picture));
+    const auto heightWith = [](const QString& file) {
+        return ui::chatlog::msgCastRowSize(
+            QStringLiteral("<p>Hello</p><img src=\"%1\">").arg(QUrl::fromLocalFile(file).toString()), false,
+            false, 2, 500)
+            .height();
+    };
+    EXPECT_EQ(heightWith(picture), heightWith(dir.filePath(QStringLiteral("missing.png"))));
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        const QString line = QStringLiteral("<p>Hello %1</p>");
+        EXPECT_EQ(ui::chatlog::msgCastRowSize(line.arg(hostile.text), false, false, 2, 500).height(),
+            ui::chatlog::msgCastRowSize(line.arg(hostile.visible), false, false, 2, 500).height());
+    }
 }
 
 TEST_F(MsgCastAndInviteRowsTest, CastButtonsCarryTheirOwnAddress)

@@ -9,6 +9,7 @@
 #include "core/image/BoundedImage.h"
 #include "tests/core/image/TestPictures.h"
 
+#include "support/LocalPipe.h"
 #include "support/OthersText.h"
 
 #include <QBuffer>
@@ -251,6 +252,26 @@ TEST(MsgCastContentWidgetTest, OnlyRemotePicturesAreFetchedNothingLocalIsRead)
                      .isValid());
     EXPECT_FALSE(
         cast.widget->loadResource(QTextDocument::StyleSheetResource, QUrl("file:///etc/hostname")).isValid());
+}
+
+// What the widget leaves unanswered is not read by its document either: neither a style sheet nor a
+// picture the markup names on this computer is opened, while it is read and while it is shown.
+TEST(MsgCastContentWidgetTest, TheDocumentOpensNoLocalFileTheMarkupNames)
+{
+    testsupport::LocalPipe sheet;
+    testsupport::LocalPipe picture;
+    ASSERT_TRUE(sheet.isValid() && picture.isValid());
+    CastFixture cast;
+    cast.widget->setHtml(testsupport::castBodyLinkingStyleSheet(sheet.url())
+                             .replace(QStringLiteral("<p>a</p>"),
+                                 QStringLiteral("<p>a</p><img src='%1'>").arg(picture.url())));
+    cast.widget->resize(300, 200);
+    cast.widget->show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(cast.widget->document()->size().height(), 0);
+    EXPECT_EQ(cast.widget->toPlainText().left(1), QStringLiteral("a"));
+    EXPECT_FALSE(sheet.openedForReading());
+    EXPECT_FALSE(picture.openedForReading());
 }
 
 TEST(MsgCastContentWidgetTest, SelectionStaysClearedUntilTheNextPress)

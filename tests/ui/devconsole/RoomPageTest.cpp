@@ -7,6 +7,7 @@
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/chatlog/messages/Text.h"
 #include "support/FakeAchievementsManager.h"
+#include "support/OthersText.h"
 #include "support/TestRoomsManager.h"
 #include "ui/devconsole/KeyValueText.h"
 
@@ -138,6 +139,28 @@ TEST(RoomPageInfoText, EveryFieldHasItsLineInOrderAndOutsideTextStaysText)
     QTextBrowser shown;
     shown.setText(text);
     EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("Room Name: <b>x</b><img src=\"file:///etc/hostname\">")));
+}
+
+// The room's and its owner's names are others' text among the page's own lines (one paragraph,
+// the lines split by line separators): no controls show and an override stays inside its name.
+TEST_F(RoomPageTest, NamesShowNoControlsAndKeepTheirOverrideInside)
+{
+    joinRoom();
+    auto page = makePage();
+    auto* update = page->findChild<QPushButton*>("roomInfoUpdateButton");
+    ASSERT_TRUE(update);
+    const auto shownWith = [&](const QString& name) {
+        session()->info()->setName(name);
+        session()->info()->setOwnerName(name);
+        QTest::mouseClick(update, Qt::LeftButton);
+        return browser(page.get())->document()->toRawText();
+    };
+    const QString sentence = shownWith(QStringLiteral("%1"));
+    ASSERT_EQ(sentence.count(QStringLiteral("%1")), 2);
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        EXPECT_TRUE(testsupport::shownAsOthersText(shownWith(hostile.text), sentence, hostile.visible));
+    }
 }
 
 struct RoomInfoWordCase

@@ -220,7 +220,8 @@ TEST(ImPlainNames, MenuEntriesKeepControlsAndOverridesInTheName)
                 if (!qobject_cast<diduda::menu::TextAction*>(action))
                     continue;
                 QWidget* frame = window->childAt(window->actionGeometry(action).center());
-                actionTexts << action->text();
+                // "&&" is how a menu entry's text holds a shown "&".
+                actionTexts << action->text().replace(QLatin1String("&&"), QLatin1String("&"));
                 shownTexts << shownPlainText(frame ? frame->findChild<diduda::PlainText*>() : nullptr);
             }
             window->close();

@@ -1,5 +1,6 @@
 #include "ui/im/ImWidgetManager.h"
 #include "support/FakeTaskbarManager.h"
+#include "support/LocalPipe.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ShellServices.h"
 #include "support/WorldIds.h"
@@ -8,6 +9,7 @@
 #include "core/IZul.h"
 #include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/messages/Gift.h"
+#include "core/chatlog/messages/MsgCast.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/im/Manager.h"
@@ -211,6 +213,23 @@ protected:
     RecordingImInteractor interactor;
     ui::ImWidgetManager manager { &taskbar, nullptr, sliders, nullptr };
 };
+
+// A cast's slider shows the words of its markup, which is the service's: it opens no file of this
+// computer that the markup's style sheet link names.
+TEST_F(ImWidgetManagerNotifications, ACastsSliderOpensNoLocalFileItsMarkupNames)
+{
+    testsupport::LocalPipe pipe;
+    ASSERT_TRUE(pipe.isValid());
+    auto cast = QSharedPointer<core::chatlog::messages::MsgCast>::create();
+    cast->time = QDateTime::currentDateTime();
+    cast->senderId = world::bob;
+    cast->senderName = QStringLiteral("Team");
+    cast->body = testsupport::castBodyLinkingStyleSheet(pipe.url());
+    receive(world::bob, cast);
+    EXPECT_FALSE(pipe.openedForReading());
+    ASSERT_EQ(sliders->shown.size(), 1);
+    EXPECT_TRUE(sliders->shown.first().endsWith(QStringLiteral(": a"))) << sliders->shown.first().toStdString();
+}
 
 // A message for a conversation nobody looks at flashes the taskbar, raises the sender's slider and
 // plays the message sound; the sender's next message updates that slider in place.

@@ -14,7 +14,9 @@
 #include "duzi/parser/ParserFactory.h"
 #include "support/NullSessionSettings.h"
 #include "support/NullSettingsRepository.h"
+#include "support/OthersText.h"
 #include "support/RecordingServerGateway.h"
+#include "support/ShownToolTip.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/menu_events/MenuEvent.h"
 #include "ui/myuser/MyStatusWidget.h"
@@ -326,6 +328,24 @@ TEST_F(MyUserWidgetControllerTest, TheBroadcastSwitchMovesBeforeTheOwnInformatio
     emit rooms->broadcastRoomNameChanged();
     EXPECT_EQ(statusLine(), QStringLiteral("&lt;b&gt;Loud&lt;/b&gt;"));
     EXPECT_EQ(statusPopup()->statusMessage(), QStringLiteral("<b>Loud</b>"));
+}
+
+// The broadcast room's name is others' text in a rich label: no controls show, an override stays
+// inside the name's own isolate.
+TEST_F(MyUserWidgetControllerTest, TheBroadcastRoomsNameShowsNoControls)
+{
+    signIn();
+    clickStatusButton();
+    find<diduda::CheckBox>("MyUserFull_Status_BroadcastCheckBox")->click();
+    ASSERT_TRUE(myUserInfo.isRoomBroadcast());
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        broadcastRoom = hostile.text;
+        emit rooms->broadcastRoomNameChanged();
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            testsupport::shownLabelText(find<QLabel>("MyUserFull_Status_StatusText")), QStringLiteral("%1"),
+            hostile.visible, true));
+    }
 }
 
 TEST_F(MyUserWidgetControllerTest, TheFirstJoinAndTheLastLeaveFlipTheInRoomState)

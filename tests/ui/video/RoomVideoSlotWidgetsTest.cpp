@@ -27,6 +27,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -385,6 +386,38 @@ TEST_F(AchievementInfoShots, CrownAndRecentGiftLine)
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::sendPostedEvents();
     testsupport::saveShot(&backdrop, QStringLiteral("crown-and-gift-line"));
+}
+
+// The gift's name and its sender's both come from others: each keeps its override inside, so
+// neither turns the line's own "from".
+TEST_F(RoomVideoSlotWidgetsTest, TheRecentGiftLineKeepsOverridesInsideBothNames)
+{
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        SCOPED_TRACE(hostile.label);
+        auto gift = QSharedPointer<core::gifts::UserToUserGift>::create();
+        gift->senderUserId = 2003;
+        gift->senderUsername = hostile.text;
+        gift->receiverUserId = tileMember;
+        gift->receiverUsername = QStringLiteral("bob");
+        gift->giftId = 12;
+        gift->giftName = hostile.text;
+        gift->receivedAt = QDateTime::currentSecsSinceEpoch();
+        rooms.session(tileRoomTable)->onGiftReceived(gift);
+        ui::video::AchievementInfoWidget badges;
+        badges.resize(188, 141);
+        badges.setUserId(tileMember);
+        badges.setRoomId(core::rooms::Id::fromTableId(tileRoomTable));
+        badges.show();
+        ASSERT_TRUE(badges.isRecentGiftShown());
+        const diduda::PlainText* line = nullptr;
+        for (auto* label : badges.findChildren<diduda::PlainText*>()) {
+            if (label->document()->toPlainText().contains(QStringLiteral(" from ")))
+                line = label;
+        }
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(testsupport::shownAsOthersText(
+            line->document()->toPlainText(), QStringLiteral("%1 from %1"), hostile.visible, true));
+    }
 }
 
 // The "Your Video" pill's corners are rounded by 3 px scaled: at 192 dpi the pixel one in from its

@@ -9,6 +9,7 @@
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/ParserFactory.h"
+#include "support/OthersText.h"
 #include "support/Shots.h"
 #include "ui/url/UrlOpener.h"
 
@@ -71,6 +72,22 @@ TEST_F(StatusMessageWidgetTest, ShowsTheFirstLineWithItsMarkupAsTyped)
 }
 
 // Only links and emoji are turned into markup; other people's ":D" and "--" read as they typed them.
+// Others' status lines are rich text (links, emoji): their controls never reach the screen. The
+// label holds only the message, so its own override may run to the end of it.
+TEST_F(StatusMessageWidgetTest, OthersLinesShowNoControls)
+{
+    ui::widgets::StatusMessageWidget widget;
+    for (const testsupport::HostileText& hostile : testsupport::hostileTexts()) {
+        if (hostile.text.contains(QChar(0x202e)))
+            continue;
+        SCOPED_TRACE(hostile.label);
+        widget.setMessage(hostile.text + QStringLiteral(" at www.example.com"), QString(), QSize());
+        EXPECT_TRUE(testsupport::shownAsOthersText(widget.textLabel()->document()->toPlainText(),
+            QStringLiteral("%1 at www.example.com"), hostile.visible, true));
+        EXPECT_TRUE(widget.textLabel()->hasMouseTracking()) << "the link is kept";
+    }
+}
+
 TEST_F(StatusMessageWidgetTest, OnlyEmojiBecomePictures)
 {
     const QString grinning = QString::fromUcs4(U"\U0001F600");
