@@ -288,6 +288,7 @@ void prepareProcess(const QStringList& arguments)
 {
     // Before the first picture or page: what they free must go back to the system.
     brevont::platform::keepLargeBlocksMapped();
+    brevont::platform::shareArenas();
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     pinLocalTimeZone();
     switchOnAccessibility();

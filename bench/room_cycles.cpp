@@ -8,7 +8,10 @@
 //
 // The clicks land where the client's fresh first-run window (at its default size) shows the
 // buttons; ROOM_CYCLES_SHOTS=DIR saves the screen after each step to check them.
-// ROOM_CYCLES=N runs N cycles.
+// ROOM_CYCLES=N runs N cycles. ROOM_CYCLES_MALLOC=FILE (gdb needed) has the C library print its
+// arenas' figures into FILE (the client's error output) after each cycle, then trims by gdb and
+// prints the figures again: what the allocator still held that a trim at that point gives back;
+// the client's memory map (smaps) after each cycle goes to FILE.smaps.N.
 
 #include <QImage>
 
@@ -130,15 +133,41 @@ struct Figures
     double cpuPercent = 0;
 };
 
-Figures figuresOf(qint64 pid)
+double cpuPercentOver(qint64 pid, int ms)
 {
-    Figures figures;
     const qint64 ticks = cpuTicks(pid);
     QElapsedTimer clock;
     clock.start();
-    waitMs(5000);
-    figures.cpuPercent
-        = 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    waitMs(ms);
+    return 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+}
+
+// Calls `expressions` in the client by gdb (figures of the allocator, a trim).
+void callInClient(qint64 pid, const QStringList& expressions)
+{
+    QStringList arguments { QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+        QStringLiteral("-nx") };
+    for (const QString& expression : expressions)
+        arguments << QStringLiteral("-ex") << QStringLiteral("call ") + expression;
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), arguments);
+    if (!gdb.waitForFinished(60000))
+        gdb.kill();
+}
+
+void saveMemoryMap(qint64 pid, const QString& prefix, int cycle)
+{
+    QFile map(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QFile copy(prefix + QStringLiteral(".smaps.%1").arg(cycle));
+    if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+        copy.write(map.readAll());
+}
+
+Figures figuresOf(qint64 pid)
+{
+    Figures figures;
+    figures.cpuPercent = cpuPercentOver(pid, 5000);
     figures.memory = memoryOf(pid);
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
@@ -182,7 +211,10 @@ int measure(int argc, char** argv)
     Client alice;
     prepareHome(alice, environment);
     alice.process.setProcessEnvironment(alice.env);
+    const QString mallocFigures = qEnvironmentVariable("ROOM_CYCLES_MALLOC");
     alice.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!mallocFigures.isEmpty())
+        alice.process.setStandardErrorFile(mallocFigures);
     alice.process.setStandardOutputFile(QProcess::nullDevice());
     alice.process.start(program, QStringList());
     const qint64 pid = alice.process.processId();
@@ -200,6 +232,8 @@ int measure(int argc, char** argv)
     const QPoint origin = windowOrigin(display, window);
     saveScreen(display, QStringLiteral("0-before"));
     const Figures before = figuresOf(pid);
+    if (!mallocFigures.isEmpty())
+        saveMemoryMap(pid, mallocFigures, 0);
     std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
         kCameras, origin.x(), origin.y());
     std::printf(
@@ -219,7 +253,8 @@ int measure(int argc, char** argv)
         service.post(QStringLiteral("/sim/control/webcams"), table + ' ' + QByteArray::number(kCameras));
         waitMs(5000);
         click(display, origin + kViewAll);
-        waitMs(6000);
+        waitMs(1000);
+        const double camerasCpu = cpuPercentOver(pid, 5000);
         saveScreen(display, step + QStringLiteral("cameras"));
         const int windows = windowsOf(display, pid).count;
         service.post(QStringLiteral("/sim/control/webcams"), table + " 0");
@@ -236,14 +271,25 @@ int measure(int argc, char** argv)
                     "%%), anonymous "
                     "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before "
                     "%d), CPU %.1f "
-                    "%% (before %.1f)\n",
+                    "%% (before %.1f; %.1f %% with the cameras on)\n",
             i, windows - 1, last.memory.pss, before.memory.pss,
             100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.anon,
             before.memory.anon, 100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
             last.memory.own, before.memory.own,
             100 * (last.memory.own - before.memory.own) / before.memory.own, last.threads, before.threads,
-            last.cpuPercent, before.cpuPercent);
+            last.cpuPercent, before.cpuPercent, camerasCpu);
         std::fflush(stdout);
+        if (!mallocFigures.isEmpty()) {
+            saveMemoryMap(pid, mallocFigures, i);
+            // ROOM_CYCLES_CALLS="EXPR;EXPR" are called first (caches emptied, say).
+            QStringList calls = qEnvironmentVariable("ROOM_CYCLES_CALLS").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            calls << QStringLiteral("(void)malloc_stats()") << QStringLiteral("(int)malloc_trim(0)");
+            callInClient(pid, calls);
+            const Figures trimmed = figuresOf(pid);
+            std::printf("            after a trim now: PSS %.1f MiB, anonymous %.1f, private %.1f\n",
+                trimmed.memory.pss, trimmed.memory.anon, trimmed.memory.own);
+            std::fflush(stdout);
+        }
     }
     std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %% (anonymous %+.1f "
                 "%%, private "

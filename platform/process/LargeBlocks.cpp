@@ -20,4 +20,13 @@ void keepLargeBlocksMapped()
 #endif
 }
 
+void shareArenas()
+{
+#ifdef __GLIBC__
+    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") || qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.arena_max"))
+        return;
+    mallopt(M_ARENA_MAX, sharedArenaLimit);
+#endif
+}
+
 } // namespace brevont::platform

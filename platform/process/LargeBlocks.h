@@ -14,4 +14,13 @@ constexpr std::size_t ownMappingThreshold = 128 * 1024;
 // A threshold the user sets in the environment (MALLOC_MMAP_THRESHOLD_, GLIBC_TUNABLES) holds.
 void keepLargeBlocksMapped();
 
+// How many heaps ("arenas") the C library keeps for the threads' small blocks at most.
+constexpr int sharedArenaLimit = 4;
+
+// Has threads share sharedArenaLimit arenas. Left to itself, the library gives each new thread an
+// arena of its own, up to eight per processor, and keeps every one with what it holds once the
+// thread has gone: each camera's frame thread added one that stayed after the room was left. A
+// limit the user sets in the environment (MALLOC_ARENA_MAX, GLIBC_TUNABLES) holds.
+void shareArenas();
+
 } // namespace brevont::platform

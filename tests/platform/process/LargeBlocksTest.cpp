@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -26,6 +32,25 @@ void release(char* block)
     asm volatile("" : : "r"(block) : "memory");
     std::free(block);
 }
+
+#ifdef __GLIBC__
+// The arenas the C library has made so far, from its own report.
+int arenaCount()
+{
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* report = open_memstream(&text, &size);
+    if (!report)
+        return -1;
+    malloc_info(0, report);
+    std::fclose(report);
+    int count = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at)
+        ++count;
+    std::free(text);
+    return count;
+}
+#endif
 
 } // namespace
 
@@ -54,5 +79,36 @@ TEST(LargeBlocks, PictureSizedBlocksAreGivenBackWholeAfterALargerOneWasFreed)
     EXPECT_LE(after.hblkhd, before.hblkhd);
     // The heap's free bytes: what the process keeps without using it.
     EXPECT_LT(after.fordblks > before.fordblks ? after.fordblks - before.fordblks : 0, blockSize);
+}
+#endif
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// Threads that all take blocks at once, like a room's camera threads: they share the limited
+// arenas instead of leaving one each behind.
+TEST(LargeBlocks, ManyThreadsAtOnceShareTheLimitedArenas)
+{
+    brevont::platform::shareArenas();
+    const int before = arenaCount();
+    ASSERT_GT(before, 0);
+    constexpr int threads = 4 * brevont::platform::sharedArenaLimit;
+    std::mutex mutex;
+    std::condition_variable allThere;
+    int holding = 0;
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i) {
+        running.emplace_back([&] {
+            char* block = grab(4096);
+            std::unique_lock<std::mutex> lock(mutex);
+            ++holding;
+            allThere.notify_all();
+            allThere.wait(lock, [&] { return holding == threads; });
+            lock.unlock();
+            release(block);
+        });
+    }
+    for (std::thread& thread : running)
+        thread.join();
+
+    EXPECT_LE(arenaCount(), std::max(before, brevont::platform::sharedArenaLimit));
 }
 #endif
