@@ -210,16 +210,18 @@ struct ShownText
     QString text;
 };
 
+QString readable(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
 QVector<ShownText> shownTextWidgets(const QWidget* root)
 {
     QVector<ShownText> texts;
-    const auto readable = [](const QString& text) {
-        if (!Qt::mightBeRichText(text))
-            return text;
-        QTextDocument document;
-        document.setHtml(text);
-        return document.toPlainText();
-    };
     for (const QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(root))
             continue;
@@ -254,8 +256,9 @@ QStringList shownTexts(const QWidget* root)
         QString text;
     };
     QVector<Shown> shown;
+    // Widgets that draw rich text themselves report their markup: compare what it reads as.
     for (const ShownText& text : shownTextWidgets(root))
-        shown.push_back({ text.widget->mapTo(root, QPoint(0, text.widget->height() / 2)), text.text });
+        shown.push_back({ text.widget->mapTo(root, QPoint(0, text.widget->height() / 2)), readable(text.text) });
     // Rows first: texts whose middles lie within a few pixels stand on one row (labels of different
     // heights centred on it), and a row reads left to right.
     std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.at.y() < b.at.y(); });
