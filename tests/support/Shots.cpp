@@ -254,28 +254,29 @@ QStringList shownTexts(const QWidget* root)
     {
         QPoint at;
         QString text;
+        // Widgets that may draw rich text themselves report their markup: it matches as it reads too.
+        QString reads;
     };
     QVector<Shown> shown;
-    // Widgets that draw rich text themselves report their markup: compare what it reads as.
     for (const ShownText& text : shownTextWidgets(root))
-        shown.push_back({ text.widget->mapTo(root, QPoint(0, text.widget->height() / 2)), readable(text.text) });
+        shown.push_back(
+            { text.widget->mapTo(root, QPoint(0, text.widget->height() / 2)), text.text, readable(text.text) });
     // Rows first: texts whose middles lie within a few pixels stand on one row (labels of different
     // heights centred on it), and a row reads left to right.
     std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.at.y() < b.at.y(); });
-    QStringList ordered;
     for (int first = 0; first < shown.size();) {
         int end = first + 1;
         while (end < shown.size() && shown.at(end).at.y() - shown.at(first).at.y() <= 4)
             ++end;
         std::stable_sort(shown.begin() + first, shown.begin() + end,
             [](const Shown& a, const Shown& b) { return a.at.x() < b.at.x(); });
-        for (int i = first; i < end; ++i)
-            ordered << shown.at(i).text;
         first = end;
     }
     int found = 0;
-    for (const QString& text : ordered) {
-        if (found < expected.size() && text == expected.at(found))
+    QStringList ordered;
+    for (const Shown& text : shown) {
+        ordered << text.text;
+        if (found < expected.size() && (text.text == expected.at(found) || text.reads == expected.at(found)))
             ++found;
     }
     if (found == expected.size())
