@@ -46,6 +46,10 @@ protected:
         w->resize(710, 500);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kSignInShotsWaitMs));
+        // Fields show their focused look only in the active window; without a window manager (Xvfb)
+        // nothing activates it: the application does.
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, kSignInShotsWaitMs));
         testsupport::flushLayouts();
     }
 
@@ -384,8 +388,7 @@ TEST_F(SignInPagesShots, TheNicknamePage)
     auto* page = new ui::auth::AuthPageRegisterNickname;
     ui::auth::AuthWidget widget(page, new QWidget);
     settle(&widget);
-    widget.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget, kSignInShotsWaitMs));
+    ASSERT_EQ(QApplication::activeWindow(), &widget);
     QImage shot = testsupport::loadShot(testsupport::saveShot(&widget, QStringLiteral("nickname-empty")));
     ASSERT_FALSE(shot.isNull());
     expectSignInBlue(shot, &widget);
