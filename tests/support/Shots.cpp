@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
+#include <QVector>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -200,16 +202,26 @@ bool waitUntilStill(QWidget* widget, int timeoutMs)
     return false;
 }
 
-QStringList shownTexts(const QWidget* root)
+namespace {
+
+struct ShownText
 {
-    QStringList texts;
-    const auto readable = [](const QString& text) {
-        if (!Qt::mightBeRichText(text))
-            return text;
-        QTextDocument document;
-        document.setHtml(text);
-        return document.toPlainText();
-    };
+    const QWidget* widget;
+    QString text;
+};
+
+QString readable(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+QVector<ShownText> shownTextWidgets(const QWidget* root)
+{
+    QVector<ShownText> texts;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(root))
             continue;
@@ -221,9 +233,66 @@ QStringList shownTexts(const QWidget* root)
         else if (w->metaObject()->indexOfProperty("text") >= 0 && !qobject_cast<const QLineEdit*>(w))
             text = w->property("text").toString();
         if (!text.isEmpty())
-            texts << text;
+            texts.push_back({ w, text });
     }
     return texts;
+}
+
+} // namespace
+
+QStringList shownTexts(const QWidget* root)
+{
+    QStringList texts;
+    for (const ShownText& shown : shownTextWidgets(root))
+        texts << shown.text;
+    return texts;
+}
+
+::testing::AssertionResult showsInOrder(const QWidget* root, const QStringList& expected)
+{
+    struct Shown
+    {
+        QPoint at;
+        QString text;
+        // Widgets that may draw rich text themselves report their markup: it matches as it reads too.
+        QString reads;
+    };
+    QVector<Shown> shown;
+    for (const ShownText& text : shownTextWidgets(root))
+        shown.push_back(
+            { text.widget->mapTo(root, QPoint(0, text.widget->height() / 2)), text.text, readable(text.text) });
+    // Rows first: texts whose middles lie within a few pixels stand on one row (labels of different
+    // heights centred on it), and a row reads left to right.
+    std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) { return a.at.y() < b.at.y(); });
+    for (int first = 0; first < shown.size();) {
+        int end = first + 1;
+        while (end < shown.size() && shown.at(end).at.y() - shown.at(first).at.y() <= 4)
+            ++end;
+        std::stable_sort(shown.begin() + first, shown.begin() + end,
+            [](const Shown& a, const Shown& b) { return a.at.x() < b.at.x(); });
+        first = end;
+    }
+    int found = 0;
+    QStringList ordered;
+    for (const Shown& text : shown) {
+        ordered << text.text;
+        if (found < expected.size() && (text.text == expected.at(found) || text.reads == expected.at(found)))
+            ++found;
+    }
+    if (found == expected.size())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "missing or out of order: \"" << expected.at(found).toStdString()
+                                         << "\"; shown top to bottom: \""
+                                         << ordered.join(QStringLiteral("\" | \"")).toStdString() << "\"";
+}
+
+void flushLayouts()
+{
+    // A layout run may post further requests (nested layouts): a few rounds settle them.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace testsupport

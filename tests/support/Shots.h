@@ -47,6 +47,14 @@ bool waitUntilStill(QWidget* widget, int timeoutMs = 3000);
 // depth-first walk, rich text turned into what it reads as.
 QStringList shownTexts(const QWidget* root);
 
+// Passes when `expected` appear among the shown texts under `root` in the order they stand on the
+// screen, top to bottom and then left to right (other texts may stand between them); the message
+// lists what is shown.
+::testing::AssertionResult showsInOrder(const QWidget* root, const QStringList& expected);
+
+// Sends the layout requests posted so far, so a shot sees the widgets where their layouts put them.
+void flushLayouts();
+
 // The colours agree within `tolerance` on each of red, green, blue and alpha (antialiased edges and
 // blends round differently).
 ::testing::AssertionResult sameColour(const QColor& actual, const QColor& expected, int tolerance = 2);

@@ -2,6 +2,7 @@
 // to compare with their design (./dev shots lists them), with the few numbers checked here.
 
 #include "diduda/AnimationClock.h"
+#include "diduda/FlatButton.h"
 #include "support/Shots.h"
 #include "ui/sliders/CustomSliderWidget.h"
 #include "ui/widgets/AboutWidget.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -49,7 +51,7 @@ protected:
             clock_.advance(100);
             QCoreApplication::processEvents();
         }
-        QTest::qWait(5);
+        testsupport::flushLayouts();
     }
 
     testdiduda::ManualAnimationClock clock_;
@@ -105,8 +107,27 @@ TEST_F(NotificationShots, EveryBoxKindOverTheWindow)
         SCOPED_TRACE(shot.file);
         shot.open(host_.get());
         settle();
-        EXPECT_FALSE(
-            testsupport::saveShot(host_.get(), QStringLiteral("box_") + QLatin1String(shot.file)).isEmpty());
+        const QImage picture = testsupport::loadShot(
+            testsupport::saveShot(host_.get(), QStringLiteral("box_") + QLatin1String(shot.file)));
+        ASSERT_FALSE(picture.isNull());
+        // One box, centred over the window, white, with a title or text and at least one button; the
+        // window tinted around it.
+        QVector<ui::zez::LayeredWidget*> shown;
+        for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+            if (w->isVisible())
+                shown << w;
+        ASSERT_EQ(shown.size(), 1);
+        ui::zez::LayeredWidget* box = shown.first();
+        ASSERT_TRUE(host_->isAncestorOf(box));
+        const QRect area(box->mapTo(host_.get(), QPoint()), box->size());
+        EXPECT_LE(std::abs(area.center().x() - host_->rect().center().x()), 1);
+        EXPECT_LE(std::abs(area.center().y() - host_->rect().center().y()), 1);
+        EXPECT_TRUE(testsupport::sameColour(picture.pixelColor(area.left() + 6, area.top() + 6), Qt::white));
+        const QColor tinted = picture.pixelColor(980, 680);
+        EXPECT_TRUE(testsupport::sameColour(tinted, QColor(164, 213, 237), 2));
+        const QStringList texts = testsupport::shownTexts(box);
+        EXPECT_GE(texts.size(), 2) << texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(box->findChildren<diduda::FlatButton*>().isEmpty());
         for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
             w->reject();
         settle();
@@ -121,7 +142,10 @@ TEST_F(NotificationShots, InfoMessageOverTheWindow)
     message->showOver(host_.get());
     settle();
     EXPECT_EQ(message->height(), message->heightForWidth(400)) << "wrapped text gets its lines";
-    testsupport::saveShot(host_.get(), QStringLiteral("info_message"));
+    EXPECT_FALSE(testsupport::saveShot(host_.get(), QStringLiteral("info_message")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(message,
+        { QStringLiteral("Scheduled maintenance"),
+            QStringLiteral("The service restarts in 5 minutes. Rooms reopen at once.") }));
     const QRect card = message->geometry();
     EXPECT_EQ(card.width(), 400);
     EXPECT_EQ(card.center(), host_->rect().center());
@@ -158,7 +182,8 @@ TEST_F(NotificationShots, AboutWindow)
     EXPECT_TRUE(about->licenceText().contains(QStringLiteral("fonts-roboto-unhinted")));
     EXPECT_FALSE(about->licenceText().contains(QLatin1Char('`')));
     EXPECT_TRUE(about->buildDateText().startsWith(QStringLiteral("Built on 2")));
-    testsupport::saveShot(about, QStringLiteral("about"));
+    EXPECT_FALSE(testsupport::saveShot(about, QStringLiteral("about")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(about, { about->buildDateText() }));
     ui::showAboutWidget(host_.get());
     EXPECT_EQ(ui::aboutWidget(), about) << "one About window";
 }
@@ -186,7 +211,8 @@ TEST_F(NotificationShots, SliderCards)
         avatarPicture(QColor(0x26a69a)), rose);
     for (ui::sliders::CustomSliderWidget* card : { &plain, &gift }) {
         card->show();
-        QTest::qWait(5);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
+        testsupport::flushLayouts();
         const QImage picture = card->grab().toImage();
         EXPECT_EQ(picture.pixelColor(5, card->height() / 2), QColor(QStringLiteral("#5ebaf9")));
         EXPECT_EQ(picture.pixelColor(11, 2), QColor(QStringLiteral("#5ebaf9")));
@@ -194,8 +220,25 @@ TEST_F(NotificationShots, SliderCards)
     }
     EXPECT_EQ(plain.size(), QSize(382, 70));
     EXPECT_EQ(gift.size(), QSize(382, 107));
-    testsupport::saveShot(&plain, QStringLiteral("slider_382x70"));
-    testsupport::saveShot(&gift, QStringLiteral("slider_382x107"));
+    const QImage plainShot = testsupport::loadShot(testsupport::saveShot(&plain, QStringLiteral("slider_382x70")));
+    const QImage giftShot = testsupport::loadShot(testsupport::saveShot(&gift, QStringLiteral("slider_382x107")));
+    ASSERT_FALSE(plainShot.isNull());
+    ASSERT_FALSE(giftShot.isNull());
+    EXPECT_TRUE(testsupport::showsInOrder(
+        &plain, { QStringLiteral("bob"), QStringLiteral("Are you coming to the jam tonight?") }));
+    EXPECT_TRUE(testsupport::showsInOrder(
+        &gift, { QStringLiteral("bob sent you a Rose! It comes with a long note that wraps.") }));
+    // The avatars and the gift's picture drawn in their colours.
+    const auto contains = [](const QImage& picture, const QColor& colour) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (testsupport::sameColour(picture.pixelColor(x, y), colour, 1))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(contains(plainShot, QColor(0x7e57c2)));
+    EXPECT_TRUE(contains(giftShot, QColor(0x26a69a)));
+    EXPECT_TRUE(contains(giftShot, QColor(0xe91e63)));
 }
 
 } // namespace

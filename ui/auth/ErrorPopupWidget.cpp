@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui::auth {
@@ -159,7 +160,9 @@ void ErrorPopupWidgetPrivate::paintEvent(QPaintEvent*)
     painter.setBrush(fill);
     painter.drawRoundedRect(body, radius, radius);
 
-    const int middle = r.width() / 2;
+    const int middle = arrowX < 0
+        ? r.width() / 2
+        : std::clamp(arrowX, int(radius) + arrowHalfWidth, r.width() - int(radius) - arrowHalfWidth);
     QPolygon arrow(
         { QPoint(middle, r.bottom()), QPoint(middle - arrowHalfWidth, body.bottom() + arrowDrop),
             QPoint(middle + arrowHalfWidth, body.bottom() + arrowDrop) });
@@ -236,7 +239,13 @@ void ErrorPopupWidget::showAt(const QPoint& point)
                                    int(d->textLabel->alignment()) | Qt::TextWordWrap, d->textLabel->text());
         d->setFixedSize(text.width() + horizontalExtras, text.height() + verticalExtras);
     }
-    d->move(point.x() - d->width() / 2, point.y() - d->height());
+    QPoint at(point.x() - d->width() / 2, point.y() - d->height());
+    // Near the top or left edge the bubble is pushed inside the page, so its text stays readable; the
+    // arrow keeps pointing at the point.
+    at.setX(std::max(at.x(), mx));
+    at.setY(std::max(at.y(), my));
+    d->arrowX = at.x() == point.x() - d->width() / 2 ? -1 : point.x() - at.x();
+    d->move(at);
     d->show();
     d->raise();
 }
@@ -245,6 +254,7 @@ void ErrorPopupWidget::showBeside(const QRect& field)
 {
     if (!d)
         return;
+    d->arrowX = -1;
     const QWidget* parent = d->parentWidget();
     const int gap = dpiScaledX(4);
     const int mx = dpiScaledX(10);

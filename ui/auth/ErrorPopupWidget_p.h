@@ -32,6 +32,9 @@ public:
     int arrowHeight = 0;
     // Where the arrow is: under the bubble (showAt) or on the side facing the field (showBeside).
     ErrorPopupWidget::ArrowSide arrowSide = ErrorPopupWidget::ArrowBelow;
+    // Where the arrow under the bubble stands, from the bubble's left; -1 for the middle. Off the
+    // middle when the bubble was pushed inside its page.
+    int arrowX = -1;
 
     // The layout's margins keep the text clear of the arrow on its side.
     void setArrowSide(ErrorPopupWidget::ArrowSide side);

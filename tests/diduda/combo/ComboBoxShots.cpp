@@ -9,7 +9,10 @@
 #include "diduda/base/Translucency.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,6 +226,21 @@ TEST_F(ComboBoxShots, OpenPopupOnScreen)
     box->showPopup();
     box->highlightItem(1);
     settle();
+    // Other tests' windows may stand on the same display for a moment: wait until the screen shows
+    // this pop-up as it draws itself.
+    QWidget* frame = box->findChild<diduda::ComboBoxPopup*>()->frame();
+    frame->window()->raise();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [frame] {
+            const QImage own = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage onScreen = QGuiApplication::primaryScreen()
+                                        ->grabWindow(0, frame->mapToGlobal(QPoint()).x(), frame->mapToGlobal(QPoint()).y(),
+                                            frame->width(), frame->height())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32);
+            return own == onScreen;
+        },
+        5000));
     const QImage shot = testsupport::loadShot(testsupport::saveScreenShot(QStringLiteral("combo-popup-on-screen")));
     ASSERT_FALSE(shot.isNull());
     auto rows = box->findChild<diduda::ComboBoxPopup*>()->frame()->findChildren<diduda::ComboBoxItem*>();

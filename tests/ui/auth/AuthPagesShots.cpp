@@ -3,6 +3,7 @@
 
 #include "core/Core.h"
 #include "diduda/ComboBox.h"
+#include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/animation/PngAnimation.h"
 #include "domain/session/PhoneValidationRepository.h"
@@ -77,13 +78,34 @@ TEST(AuthPagesShots, ConnectingPage)
     page.resize(710, 500);
     page.setRetryVisible(false);
     page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     page.showNextMessage();
-    QTest::qWait(30);
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("connecting")).isEmpty());
+    testsupport::flushLayouts();
+    QImage shot = testsupport::loadShot(testsupport::saveShot(&page, QStringLiteral("connecting")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(testsupport::shownTexts(&page), QStringList { QStringLiteral("Connecting to Brevont...") });
+    // The background darkens downwards, #1895D2 at the top to #116C99 at the bottom.
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(2, 2), QColor(QStringLiteral("#1895D2")), 4));
+    EXPECT_TRUE(
+        testsupport::sameColour(shot.pixelColor(2, shot.height() - 3), QColor(QStringLiteral("#116C99")), 4));
+
     page.showConnectionTrouble();
     page.setRetryVisible(true);
-    QTest::qWait(30);
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("connecting-trouble-retry")).isEmpty());
+    testsupport::flushLayouts();
+    shot = testsupport::loadShot(testsupport::saveShot(&page, QStringLiteral("connecting-trouble-retry")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(testsupport::showsInOrder(
+        &page, { QStringLiteral("Having trouble connecting to Brevont..."), QStringLiteral("Retry Now") }));
+    for (const auto* retry : page.findChildren<diduda::FlatButton*>()) {
+        if (retry->text() != QStringLiteral("Retry Now"))
+            continue;
+        EXPECT_EQ(retry->height(), 36);
+        // An outlined button: white border, the page's blue inside.
+        const QColor inside = testsupport::shotPixel(shot, &page, retry, QPoint(retry->width() / 2, 8));
+        EXPECT_GT(testsupport::shotPixel(shot, &page, retry, QPoint(retry->width() / 2, 0)).lightness(),
+            inside.lightness() + 40);
+        EXPECT_GT(inside.blue(), inside.red() + 80);
+    }
 }
 
 TEST(AuthPagesShots, OopsPage)
@@ -95,7 +117,14 @@ TEST(AuthPagesShots, OopsPage)
     oops->setTitle(QStringLiteral("Oops! Something went wrong"));
     oops->setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
     page->show();
-    EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("oops")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    testsupport::flushLayouts();
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(page.get(), QStringLiteral("oops")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(testsupport::showsInOrder(page.get(),
+        { QStringLiteral("Back"), QStringLiteral("Oops! Something went wrong"),
+            QStringLiteral("We are having issues on our end when trying to log you in."),
+            QStringLiteral("Try again in a few moments or try our Website."), QStringLiteral("Retry Now") }));
 }
 
 TEST(AuthPagesShots, FlowFooterInBothLooks)
@@ -108,10 +137,26 @@ TEST(AuthPagesShots, FlowFooterInBothLooks)
     layout->addStretch();
     layout->addWidget(flow.widget(), 0, Qt::AlignHCenter);
     page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    testsupport::flushLayouts();
     EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-login")).isEmpty());
+    const QString signUp = QStringLiteral("Don\u2019t have an account? Sign Up");
+    const QString logIn = QStringLiteral("Already have an account? Log In");
+    const QString legal = QStringLiteral("By continuing, you acknowledge that you are over the age of 18, and "
+                                         "accept our Privacy Policy and Terms of Service.");
+    EXPECT_TRUE(testsupport::showsInOrder(page.get(), { signUp }));
+    EXPECT_FALSE(testsupport::showsInOrder(page.get(), { logIn }));
+    const int loginHeight = flow.widget()->height();
+    EXPECT_EQ(flow.widget()->mapTo(page.get(), QPoint(0, loginHeight)).y(), page->height());
+
     flow.setSignUpFlow();
-    QTest::qWait(50);
+    testsupport::flushLayouts();
     EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("flow-signup")).isEmpty());
+    // The legal line stands above the switch and the footer grows for it, still at the bottom.
+    EXPECT_TRUE(testsupport::showsInOrder(page.get(), { legal, logIn }));
+    EXPECT_FALSE(testsupport::showsInOrder(page.get(), { signUp }));
+    EXPECT_GT(flow.widget()->height(), loginHeight);
+    EXPECT_EQ(flow.widget()->mapTo(page.get(), QPoint(0, flow.widget()->height())).y(), page->height());
 }
 
 TEST(AuthPagesShots, EmailSignUpPageBusyAndWithAnError)
@@ -126,13 +171,21 @@ TEST(AuthPagesShots, EmailSignUpPageBusyAndWithAnError)
     QTest::keyClicks(signUp->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
         QStringLiteral("alice@example.test"));
     signUp->setBusy(true);
-    QTest::qWait(30);
+    testsupport::flushLayouts();
     EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-busy")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(page.get(),
+        { QStringLiteral("Sign Up"), QStringLiteral("We need your email"),
+            QStringLiteral("This is needed to use some features on Brevont. Don\u2019t worry, we won\u2019t "
+                           "spam you."),
+            QStringLiteral("Signing Up...") }));
     signUp->setBusy(false);
     signUp->markEmailInvalid();
     signUp->showError(QStringLiteral("This email is already in use."));
-    QTest::qWait(30);
+    testsupport::flushLayouts();
     EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("email-signup-error")).isEmpty());
+    const QStringList shown = testsupport::shownTexts(page.get());
+    EXPECT_TRUE(shown.contains(QStringLiteral("This email is already in use.")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Signing Up...")));
 }
 
 TEST(AuthPagesShots, CodeAddressPageTabsAndSignUp)
@@ -176,11 +229,21 @@ TEST(AuthPagesShots, NicknameChoosersOverTheDimmer)
         int method;
         bool canCreate;
         QStringList nicknames;
+        QStringList shown; // top to bottom
     };
     const Case cases[] = {
-        { "chooser-login", true, 0, true, { "alice", "bob" } },
-        { "chooser-signup-google", false, 0, true, { "alice", "bob" } },
-        { "chooser-signup-email-limit", false, 4, false, { "alice", "bob", "carol", "dave", "erin" } },
+        { "chooser-login", true, 0, true, { "alice", "bob" },
+            { "Select a nickname to log in with:", "alice", "bob" } },
+        { "chooser-signup-google", false, 0, true, { "alice", "bob" },
+            { "You have nicknames linked to this Google account", "Alice Example",
+                "Login with an existing nickname below or continue by creating an additional account using "
+                "this Google account.",
+                "alice", "bob", "CANCEL", "CREATE ADDITIONAL ACCOUNT" } },
+        { "chooser-signup-email-limit", false, 4, false, { "alice", "bob", "carol", "dave", "erin" },
+            { "Maximum accounts reached",
+                "You\u2019ve reached the maximum number (5) of accounts you can create using this email:",
+                "multi@example.test", "Select a nickname to log in with:", "alice", "bob", "carol", "dave", "erin",
+                "CANCEL", "USE A DIFFERENT EMAIL" } },
     };
     for (const Case& c : cases) {
         std::unique_ptr<QWidget> page(authShotsBluePage());
@@ -200,10 +263,28 @@ TEST(AuthPagesShots, NicknameChoosersOverTheDimmer)
         }
         card->setUsernames(c.nicknames);
         card->showOver(page.get());
-        QTest::qWait(50);
-        EXPECT_FALSE(testsupport::saveShot(page.get(), QString::fromLatin1(c.name)).isEmpty());
+        ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(page.get(), QString::fromLatin1(c.name)));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(testsupport::showsInOrder(card, c.shown)) << c.name;
+        // A white card, the page dimmed around it.
+        ASSERT_TRUE(page->isAncestorOf(card)) << c.name;
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, page.get(), card, QPoint(12, 12)), Qt::white))
+            << c.name;
+        const QColor dimmed = shot.pixelColor(2, 2);
+        EXPECT_LT(dimmed.lightness(), QColor(QStringLiteral("#1795D2")).lightness() - 20) << c.name;
+        // Every nickname a button of the list's one width.
+        int width = -1;
+        for (const auto* button : card->findChildren<diduda::FlatButton*>()) {
+            if (!c.nicknames.contains(button->text()))
+                continue;
+            if (width < 0)
+                width = button->width();
+            EXPECT_EQ(button->width(), width) << c.name;
+            EXPECT_EQ(button->height(), 37) << c.name;
+        }
+        EXPECT_GT(width, 0) << c.name;
         card->reject();
-        QTest::qWait(10);
     }
 }
 

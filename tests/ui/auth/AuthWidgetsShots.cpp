@@ -54,12 +54,49 @@ TEST(AuthWidgetsShots, ButtonsAndErrorBubble)
 
     QPointer<ui::auth::ErrorPopupWidget> popup = new ui::auth::ErrorPopupWidget(&page);
     popup->setRadius(4);
-    popup->showAt(QPoint(edit->geometry().center().x(), edit->y() - 4));
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("buttons-and-error-bubble")).isEmpty());
+    const QPoint anchor(edit->geometry().center().x(), edit->y() - 4);
+    popup->showAt(anchor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    testsupport::flushLayouts();
+    QImage shot = testsupport::loadShot(testsupport::saveShot(&page, QStringLiteral("buttons-and-error-bubble")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(testsupport::showsInOrder(&page,
+        { QStringLiteral("Back"), QStringLiteral("Continue with an icon"), QStringLiteral("Continue without one"),
+            QStringLiteral("Resend code"), QStringLiteral("Resend code"),
+            QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again.") }));
+    // The sign-in buttons: 37 high, #DDF3FF without a border, the text centred in both.
+    for (const auto* button : { first, second }) {
+        EXPECT_EQ(button->height(), 37);
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, &page, button, QPoint(button->width() - 24, 18)), QColor(QStringLiteral("#DDF3FF"))));
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, &page, button, QPoint(button->width() / 2, 1)), QColor(QStringLiteral("#DDF3FF"))));
+    }
+    // The bubble: #FBF1AC, its arrow's tip on the anchor (bottom centre), above the field.
+    const auto* bubble = page.findChild<QWidget*>(QStringLiteral("ErrorPopupFrame2"));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NEAR(bubble->geometry().center().x(), anchor.x(), 1);
+    EXPECT_NEAR(bubble->geometry().bottom() + 1, anchor.y(), 1);
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(shot, &page, bubble, QPoint(12, bubble->height() / 2)), QColor(QStringLiteral("#FBF1AC")), 4));
+    EXPECT_TRUE(testsupport::sameColour(
+        shot.pixelColor(anchor + QPoint(0, -3)), QColor(QStringLiteral("#FBF1AC")), 12)) << "the arrow reaches the anchor";
 
     popup->setText(QStringLiteral("That nickname is already taken."));
     popup->showAt(QPoint(60, 60));
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("error-bubble-near-top-left")).isEmpty());
+    testsupport::flushLayouts();
+    shot = testsupport::loadShot(testsupport::saveShot(&page, QStringLiteral("error-bubble-near-top-left")));
+    ASSERT_FALSE(shot.isNull());
+    // Too near the corner for its size: it narrows and stays 10 px inside the page, text unclipped.
+    EXPECT_GE(bubble->x(), 10);
+    EXPECT_GE(bubble->y(), 10);
+    // The arrow still stands under the point's x.
+    EXPECT_TRUE(testsupport::sameColour(
+        shot.pixelColor(60, bubble->geometry().bottom() - 2), QColor(QStringLiteral("#FBF1AC")), 12));
+    const auto* text = bubble->findChild<QWidget*>(QStringLiteral("ErrorPopupTextLabel"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_TRUE(testsupport::showsInOrder(bubble, { QStringLiteral("That nickname is already taken.") }));
     delete popup.data();
 }
 

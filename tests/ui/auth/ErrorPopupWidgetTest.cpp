@@ -4,14 +4,18 @@
 #include "ui/auth/ErrorPopupWidget.h"
 
 #include "diduda/IconedButton.h"
+#include "ui/auth/helpers/AuthStyle.h"
 
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -103,13 +107,26 @@ TEST_F(ErrorPopupWidgetTest, TheArrowTipLiesOnThePointAndOnlyTopOrLeftFitsTheTex
         QFrame* b = bubble();
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isVisible());
-        EXPECT_EQ(b->x() + b->width() / 2, row.point.x());
-        EXPECT_EQ(b->y() + b->height(), row.point.y());
         const bool fixed = b->minimumSize() == b->maximumSize();
         EXPECT_EQ(fixed, row.refitted);
-        if (row.refitted) {
-            EXPECT_LE(b->width(), page_->width() - 20) << "fitted across the page's width";
+        if (!row.refitted) {
+            EXPECT_EQ(b->x() + b->width() / 2, row.point.x());
+            EXPECT_EQ(b->y() + b->height(), row.point.y());
+            continue;
         }
+        // Near the top or left: fitted across the page and pushed 10 px inside it, so all of the text
+        // shows; the arrow still stands under the point.
+        EXPECT_LE(b->width(), page_->width() - 20) << "fitted across the page's width";
+        EXPECT_GE(b->x(), 10);
+        EXPECT_GE(b->y(), 10);
+        EXPECT_EQ(b->y() + b->height(), std::max(row.point.y(), 10 + b->height()));
+        const QImage picture = b->grab().toImage();
+        const QColor fill = ui::auth::helpers::authErrorPopupColor();
+        const QColor tip = picture.pixelColor(row.point.x() - b->x(), b->height() - 3);
+        EXPECT_LE(std::abs(tip.red() - fill.red()) + std::abs(tip.green() - fill.green())
+                + std::abs(tip.blue() - fill.blue()),
+            24)
+            << "arrow under the point";
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTest>
 #include <QtMath>
@@ -203,15 +204,54 @@ TEST_F(MessageEditingPanelShots, MentionLinkAndEmojiAtTwoLevels)
     const QString text
         = QStringLiteral("@amy see www.example.test now ") + QString::fromUtf8("\xF0\x9F\x98\x80");
     brevont::domain::ExtractedMention amy { 0, 4, {} };
+    int lineHeightAtTwo = 0;
     for (int level : { 2, 6 }) {
+        SCOPED_TRACE(level);
         ui::widgets::MessageEditingPanel panel;
         panel.resize(600, panel.height());
         panel.setFontSizeLevel(level);
         panel.setText(text, { amy });
         panel.show();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(
-            testsupport::saveShot(&panel, QStringLiteral("editing_panel_level%1").arg(level)).isEmpty());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        testsupport::flushLayouts();
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(&panel, QStringLiteral("editing_panel_level%1").arg(level)));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(testsupport::showsInOrder(&panel, { QStringLiteral("Edit message") }));
+
+        // In the picture of the quoted text: the mention's highlight, its blue letters and the emoji's
+        // picture, all inside the panel.
+        QTextDocument* document = editingPanelDocument(panel);
+        ASSERT_NE(document, nullptr);
+        const QColor highlight = editingPanelFormatAt(document, 2).background().color();
+        const QColor blue = ui::chatlog::colors::blue1895D2();
+        const diduda::PlainText* quoted = nullptr;
+        for (auto* label : panel.findChildren<diduda::PlainText*>())
+            if (label->document() == document)
+                quoted = label;
+        ASSERT_NE(quoted, nullptr);
+        const QRect area(quoted->mapTo(&panel, QPoint()), quoted->size());
+        ASSERT_TRUE(shot.rect().contains(area));
+        int highlighted = 0;
+        int blueInk = 0;
+        int emojiInk = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                highlighted += testsupport::sameColour(c, highlight, 1) ? 1 : 0;
+                blueInk += testsupport::sameColour(c, blue, 24) ? 1 : 0;
+                emojiInk += c.red() > 220 && c.green() > 160 && c.blue() < 80 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(highlighted, 40) << "mention highlight";
+        EXPECT_GT(blueInk, 5) << "mention in blue";
+        EXPECT_GT(emojiInk, 40) << "emoji picture";
+        // The text grows with the level.
+        const int lineHeight = qCeil(document->documentLayout()->blockBoundingRect(document->begin()).height());
+        if (level == 2)
+            lineHeightAtTwo = lineHeight;
+        else
+            EXPECT_GT(lineHeight, lineHeightAtTwo);
     }
 }
 

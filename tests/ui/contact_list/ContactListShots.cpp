@@ -15,6 +15,7 @@
 #include "ui/contact_list/ContactListSearchModel.h"
 #include "ui/contact_list/ContactListSortFilterModel.h"
 #include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/TitleWidget.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
 
 #include <QApplication>
@@ -75,8 +76,19 @@ protected:
         list->setPalette(palette);
         list->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
-        QTest::qWait(30);
+        testsupport::flushLayouts();
         return list;
+    }
+
+    // Fill of a row in the picture, sampled right of its texts and left of its right-hand part.
+    static QColor rowFill(const QImage& shot, const QWidget* list, const QString& name)
+    {
+        const QWidget* row = list->findChild<QWidget*>(name);
+        if (!row) {
+            ADD_FAILURE() << "no row " << name.toStdString();
+            return {};
+        }
+        return testsupport::shotPixel(shot, list, row, QPoint(row->width() - 70, 3));
     }
 
     std::unique_ptr<ContactListModel> makeModel()
@@ -124,13 +136,33 @@ TEST_F(ContactListShots, NormalListWithRowLooks)
         }
         return 0;
     }()));
-    if (QWidget* frank = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_frank"))) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(frank, &enter);
-    }
-    QTest::qWait(30);
+    QWidget* frank = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_frank"));
+    ASSERT_TRUE(frank);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(frank, &enter);
+    testsupport::flushLayouts();
     EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge")));
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_normal"));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(list.get(), QStringLiteral("contact_list_normal")));
+    ASSERT_FALSE(shot.isNull());
+
+    // Sections in order, each row in its section, sorted.
+    EXPECT_TRUE(testsupport::showsInOrder(list.get(),
+        { QStringLiteral("Active Rooms"), QStringLiteral("Music Corner"), QStringLiteral("Lounge"),
+            QStringLiteral("Recent"), QStringLiteral("bob"), QStringLiteral("frank"), QStringLiteral("gina"),
+            QStringLiteral("Online"), QStringLiteral("bob"), QStringLiteral("carol"), QStringLiteral("erin"),
+            QStringLiteral("Offline"), QStringLiteral("alan"), QStringLiteral("Albert"), QStringLiteral("dave") }));
+    // Row looks: selected #D0ECFA, menu open #E6FAFF, hovered #EDF9FF, others the list's white.
+    EXPECT_TRUE(testsupport::sameColour(
+        rowFill(shot, list.get(), QStringLiteral("ContactListWidget_Item_dave")), QColor(QStringLiteral("#D0ECFA"))));
+    EXPECT_TRUE(testsupport::sameColour(
+        rowFill(shot, list.get(), QStringLiteral("ContactListWidget_Item_erin")), QColor(QStringLiteral("#E6FAFF"))));
+    EXPECT_TRUE(testsupport::sameColour(
+        rowFill(shot, list.get(), QStringLiteral("ContactListWidget_Item_frank")), QColor(QStringLiteral("#EDF9FF"))));
+    EXPECT_TRUE(testsupport::sameColour(
+        rowFill(shot, list.get(), QStringLiteral("ContactListWidget_Item_gina")), Qt::white));
+    // Contact and room rows 45 high.
+    for (const QString& name : { QStringLiteral("ContactListWidget_Item_gina"), QStringLiteral("RoomItem_Lounge") })
+        EXPECT_EQ(list->findChild<QWidget*>(name)->height(), 45) << name.toStdString();
 }
 
 TEST_F(ContactListShots, CompactList)
@@ -142,7 +174,13 @@ TEST_F(ContactListShots, CompactList)
     QWidget* bob = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_bob"));
     ASSERT_TRUE(bob);
     EXPECT_EQ(bob->height(), 22);
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_compact"));
+    const QWidget* lounge = list->findChild<QWidget*>(QStringLiteral("RoomItem_Lounge"));
+    ASSERT_TRUE(lounge);
+    EXPECT_EQ(lounge->height(), 29);
+    EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_compact")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(list.get(),
+        { QStringLiteral("Active Rooms"), QStringLiteral("Lounge"), QStringLiteral("Recent"), QStringLiteral("bob"),
+            QStringLiteral("Online"), QStringLiteral("bob"), QStringLiteral("Offline"), QStringLiteral("dave") }));
 }
 
 TEST_F(ContactListShots, EmptySections)
@@ -152,7 +190,9 @@ TEST_F(ContactListShots, EmptySections)
         std::make_shared<ZulManagerAdapter>(&empty.zuls), nullptr, pictures, unread, nullptr);
     auto list = showList(model.get(), 300);
     EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("ContactListWidget_RecentInfoText")));
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_empty"));
+    EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_empty")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(list.get(), { QStringLiteral("Recent") }))
+        << testsupport::shownTexts(list.get()).join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(ContactListShots, SearchResults)
@@ -160,24 +200,49 @@ TEST_F(ContactListShots, SearchResults)
     ContactListSearchModel search(&world.zuls, nullptr, pictures, unread);
     search.setSearchText(QStringLiteral("al"));
     auto list = showList(&search, 400);
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_buttons"));
+    EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_buttons")).isEmpty());
+    // Only the contacts matching "al", sorted.
+    EXPECT_TRUE(testsupport::showsInOrder(list.get(), { QStringLiteral("alan"), QStringLiteral("Albert") }));
+    EXPECT_FALSE(testsupport::shownTexts(list.get()).contains(QStringLiteral("bob")));
 
     search.onDirectorySearchStarted();
-    QTest::qWait(30);
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_running"));
+    testsupport::flushLayouts();
+    EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_running")).isEmpty());
+    int busyRows = 0;
+    for (const QWidget* row : list->findChildren<QWidget*>()) {
+        if (row->isVisibleTo(list.get()) && dynamic_cast<const LoadingItemWidget*>(row)) {
+            ++busyRows;
+            EXPECT_EQ(row->height(), 46);
+        }
+    }
+    EXPECT_EQ(busyRows, 1);
 
     world.zuls.addUser(40, QStringLiteral("Alfred"), core::IZul::SearchResultRole);
     search.addGlobalSearchResults({ 40 });
     search.onDirectorySearchFinished();
-    QTest::qWait(30);
+    testsupport::flushLayouts();
     EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_AddButton_Alfred")));
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_results"));
+    EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_results")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(
+        list.get(), { QStringLiteral("alan"), QStringLiteral("Albert"), QStringLiteral("Alfred") }));
 
     search.setSearchText(QStringLiteral("zzz"));
     search.removeGlobalSearchResults({ 40 });
     search.onDirectorySearchFinished();
-    QTest::qWait(30);
-    testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_none"));
+    testsupport::flushLayouts();
+    EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_search_none")).isEmpty());
+    const QStringList none = testsupport::shownTexts(list.get());
+    EXPECT_FALSE(none.contains(QStringLiteral("alan")));
+    EXPECT_FALSE(none.contains(QStringLiteral("Alfred")));
+    int noResultRows = 0;
+    for (const QWidget* row : list->findChildren<QWidget*>()) {
+        if (row->isVisibleTo(list.get()) && dynamic_cast<const NoResultsFoundItemWidget*>(row)) {
+            ++noResultRows;
+            EXPECT_EQ(row->height(), 170);
+        }
+    }
+    EXPECT_EQ(noResultRows, 1);
+    EXPECT_TRUE(testsupport::showsInOrder(list.get(), { QStringLiteral("No results found for"), QStringLiteral("zzz") }));
 }
 
 TEST_F(ContactListShots, NormalListAt144Dpi)
@@ -206,7 +271,7 @@ TEST_F(ContactListShots, NormalListAt144Dpi)
     model->selectUser(4);
     auto list = showList(model.get(), 900);
     list->resize(dpiScaledX(245), 900);
-    QTest::qWait(30);
+    testsupport::flushLayouts();
     // The rows of the design at 96 DPI, half as big again.
     const QVector<QPair<QString, int>> heights { { QStringLiteral("ContactListWidget_Item_bob"), 67 },
         { QStringLiteral("RoomItem_Lounge"), 67 } };

@@ -257,8 +257,38 @@ TEST_F(ImHeaderShots, DockedWithStatusAndDetachedWithRoom)
     docked.setStatusMessage(1, QStringLiteral("Back at 5, see https://example.test/plan"));
     docked.setGift(brevont::domain::Gift(4));
     docked.show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(testsupport::saveShot(&docked, QStringLiteral("im_header_docked")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&docked));
+    testsupport::flushLayouts();
+    QImage shot = testsupport::loadShot(testsupport::saveShot(&docked, QStringLiteral("im_header_docked")));
+    ASSERT_FALSE(shot.isNull());
+    // Picture, then the name with its gift beside it, the status line under the name; buttons at the
+    // right, 10 px from the edge and 7 px from the bottom.
+    const auto expectHeader = [&](ImWidgetTopPanel& panel, const QImage& picture, int height) {
+        EXPECT_EQ(panel.height(), height);
+        const QWidget* avatar = panel.findChild<QWidget*>(QStringLiteral("IM_AvatarIcon"));
+        ASSERT_TRUE(avatar);
+        EXPECT_EQ(avatar->size(), QSize(47, 47));
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(picture, &panel, avatar, QPoint(3 + 30, 14)), QColor("#E8A87C")));
+        const QWidget* name = panel.findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+        ASSERT_TRUE(name);
+        EXPECT_GT(name->mapTo(&panel, QPoint()).x(), avatar->mapTo(&panel, QPoint(avatar->width(), 0)).x());
+        const QWidget* buttons = panel.findChild<ImWidgetButtonPanel*>();
+        ASSERT_TRUE(buttons);
+        EXPECT_EQ(buttons->geometry().right() + 1, panel.width() - 10);
+        EXPECT_EQ(buttons->geometry().bottom() + 1, panel.height() - 7);
+    };
+    expectHeader(docked, shot, 53);
+    const QWidget* gift = docked.findChild<QWidget*>(QStringLiteral("IM_GiftLabel"));
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(gift->isVisibleTo(&docked));
+    EXPECT_FALSE(docked.findChild<QWidget*>(QStringLiteral("IM_AchievementLabel"))->isVisibleTo(&docked));
+    const QWidget* status = docked.findChild<QWidget*>(QStringLiteral("IM_StatusMessageLabel"));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->isVisibleTo(&docked));
+    EXPECT_FALSE(docked.findChild<QWidget*>(QStringLiteral("IM_StatusRoomMessageLabel"))->isVisibleTo(&docked));
+    EXPECT_GT(status->mapTo(&docked, QPoint()).y(),
+        docked.findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"))->mapTo(&docked, QPoint()).y());
 
     ImWidgetTopPanel detached;
     detached.resize(750, 58);
@@ -269,8 +299,18 @@ TEST_F(ImHeaderShots, DockedWithStatusAndDetachedWithRoom)
     detached.setAddZulButtonVisible(false);
     detached.setRoomButtonVariant(1);
     detached.show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(testsupport::saveShot(&detached, QStringLiteral("im_header_detached")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&detached));
+    testsupport::flushLayouts();
+    shot = testsupport::loadShot(testsupport::saveShot(&detached, QStringLiteral("im_header_detached")));
+    ASSERT_FALSE(shot.isNull());
+    expectHeader(detached, shot, 58);
+    // The room the partner is in instead of a status line; no gift, no badge.
+    const auto* room = detached.findChild<diduda::FlatButton*>(QStringLiteral("IM_StatusRoomMessageLabel"));
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(room->isVisibleTo(&detached));
+    EXPECT_EQ(room->text(), QStringLiteral("The Lounge"));
+    EXPECT_FALSE(detached.findChild<QWidget*>(QStringLiteral("IM_StatusMessageLabel"))->isVisibleTo(&detached));
+    EXPECT_FALSE(detached.findChild<QWidget*>(QStringLiteral("IM_GiftLabel"))->isVisibleTo(&detached));
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
@@ -315,8 +317,47 @@ TEST_F(ZulContextMenuShots, ContactAndMessageMenus)
         QTimer::singleShot(0, [name] {
             auto* window = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(window, nullptr);
-            EXPECT_FALSE(testsupport::saveShot(window, name).isEmpty());
+            const QImage shot = testsupport::loadShot(testsupport::saveShot(window, name));
             window->close();
+            ASSERT_FALSE(shot.isNull());
+            // Rows top to bottom in the order of the actions, every one inside the picture; a drawn
+            // line on each separator, no row shown hovered (the right end of each row stays white).
+            int lastBottom = -1;
+            int rows = 0;
+            for (QAction* action : window->actions()) {
+                if (!action->isVisible())
+                    continue;
+                const QRect row = window->actionGeometry(action);
+                EXPECT_GE(row.top(), lastBottom) << name.toStdString();
+                EXPECT_TRUE(shot.rect().contains(row)) << name.toStdString();
+                lastBottom = row.bottom();
+                if (action->isSeparator()) {
+                    int inked = 0;
+                    for (int y = row.top(); y <= row.bottom(); ++y)
+                        inked += shot.pixelColor(row.center().x(), y) != QColor(Qt::white);
+                    EXPECT_GT(inked, 0) << name.toStdString() << ": separator line";
+                } else {
+                    ++rows;
+                    // The row's text is drawn in it.
+                    int ink = 0;
+                    int red = 0;
+                    for (int y = row.top(); y <= row.bottom(); ++y) {
+                        for (int x = row.left(); x < row.right() - 8; ++x) {
+                            const QColor c = shot.pixelColor(x, y);
+                            ink += c.lightness() < 230; // disabled rows are pale
+                            red += c.red() > c.green() + 80;
+                        }
+                    }
+                    EXPECT_GT(ink, 2) << name.toStdString() << ": " << action->text().toStdString();
+                    // Deleting is drawn in red (#EB5757), nothing else is.
+                    const bool deleting = action->text() == QStringLiteral("Delete message");
+                    EXPECT_EQ(red > 10, deleting) << name.toStdString() << ": " << action->text().toStdString();
+                    EXPECT_TRUE(testsupport::sameColour(
+                        shot.pixelColor(row.right() - 4, row.center().y()), Qt::white))
+                        << name.toStdString() << ": " << action->text().toStdString();
+                }
+            }
+            EXPECT_GT(rows, 1) << name.toStdString();
         });
         show();
     };

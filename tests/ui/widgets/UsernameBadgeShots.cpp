@@ -27,8 +27,32 @@ TEST(UsernameBadgeShots, BadgePopupContent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(popup);
     stage.show();
+    testsupport::flushLayouts();
     EXPECT_EQ(popup->width(), 258);
-    testsupport::saveShot(&stage, QStringLiteral("badge_popup"));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&stage, QStringLiteral("badge_popup")));
+    ASSERT_FALSE(shot.isNull());
+    // The name as typed (its markup shown, not applied), the sentence with the badge name as given,
+    // the link last on its pale strip (#EFF5FB) in #008ccf.
+    EXPECT_TRUE(testsupport::showsInOrder(&stage,
+        { QStringLiteral("<b>x</b>&amp; carol"),
+            QStringLiteral("This user has achieved Gold Supporter <i>III</i> - they are one of Brevont\u2019s top "
+                           "supporters!"),
+            QStringLiteral("Learn more") }));
+    const QWidget* learnMore = nullptr;
+    for (const QWidget* w : popup->findChildren<QWidget*>())
+        if (w->property("text").toString() == QStringLiteral("Learn more"))
+            learnMore = w;
+    ASSERT_NE(learnMore, nullptr);
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(shot, &stage, learnMore, QPoint(4, learnMore->height() / 2)), QColor("#EFF5FB")));
+    int linkInk = 0;
+    for (int x = 0; x < learnMore->width(); ++x)
+        for (int y = 0; y < learnMore->height(); ++y)
+            linkInk += testsupport::sameColour(
+                           testsupport::shotPixel(shot, &stage, learnMore, QPoint(x, y)), QColor("#008ccf"), 30)
+                ? 1
+                : 0;
+    EXPECT_GT(linkInk, 10);
 }
 
 } // namespace
