@@ -62,9 +62,8 @@ void FirebaseSessionRepositoryImplPrivate::armTimeout(QPointer<SessionReply> rep
     connect(&timeout, &QTimer::timeout, this, [this, reply] {
         if (!reply)
             return;
-        FirebaseSession session;
-        session.errorCode = LoginError::FirebaseTimeout;
-        reply->setValue(session);
+        // Built in place: a copied session without a message looks uninitialised to the optimiser.
+        reply->setValue(FirebaseSession { std::nullopt, LoginError::FirebaseTimeout, {}, {} });
         reply->finishLater();
         emit q->loginTimeout();
     });

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace ui::rooms::member_list {
 
@@ -242,7 +243,7 @@ void RoomMemberListModelPrivate::sortBatch(QVector<TreeItem*>& batch, const Titl
         foldAscii(key);
         if (title->titleType == ModelTitleType::MicQueue)
             key.queuePosition = queuePosition(m->uid());
-        keys << key;
+        keys << std::move(key);
     }
     QVector<int> order(batch.size());
     std::iota(order.begin(), order.end(), 0);
