@@ -279,7 +279,8 @@ TEST_F(ChatlogGalleryShots, SelectionOverlaysAndTheLoadErrorStrip)
         const QWidget* widget = controller->view()->rowWidget(controller->model()->index(row));
         ASSERT_NE(widget, nullptr) << row;
         const bool inSelection = row >= rows - 6 && row <= rows - 3;
-        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(selected, &window, widget, { 4, widget->height() / 2 }),
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(selected, &window, widget, { 4, widget->height() / 2 }),
             inSelection ? QColor("#9EDEFF") : QColor(Qt::white)))
             << row;
     }
@@ -319,7 +320,8 @@ TEST_F(ChatlogGalleryShots, SelectionOverlaysAndTheLoadErrorStrip)
     // The strip across the top: its message above its two actions.
     EXPECT_LT(strip->mapTo(&window, QPoint(0, 0)).y(), 20);
     EXPECT_TRUE(testsupport::showsInOrder(strip,
-        { QStringLiteral("Error loading chat history messages"), QStringLiteral("RETRY"), QStringLiteral("DISMISS") }));
+        { QStringLiteral("Error loading chat history messages"), QStringLiteral("RETRY"),
+            QStringLiteral("DISMISS") }));
 }
 
 } // namespace

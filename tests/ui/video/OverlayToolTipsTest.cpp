@@ -134,18 +134,21 @@ TEST(OverlayToolTipShots, Bubble)
     const int h = content->height();
     EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { 4, h / 2 }), fill));
     EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w / 2, 3 }), fill));
-    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w - 4, h / 2 }), fill));
+    EXPECT_TRUE(
+        testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w - 4, h / 2 }), fill));
     int whiteInk = 0;
     for (int y = 0; y < label->height(); ++y)
         for (int x = 0; x < label->width(); ++x)
-            whiteInk += testsupport::sameColour(testsupport::shotPixel(shot, frame, label, { x, y }), Qt::white, 8)
+            whiteInk
+                += testsupport::sameColour(testsupport::shotPixel(shot, frame, label, { x, y }), Qt::white, 8)
                 ? 1
                 : 0;
     EXPECT_GT(whiteInk, 20);
     // Curved corners: the corner pixel itself is not filled.
     EXPECT_LT(testsupport::shotPixel(shot, frame, content, { 0, 0 }).alpha(), 128);
     // The arrow below the middle, nothing below the sides.
-    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w / 2, h + 2 }), fill));
+    EXPECT_TRUE(
+        testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w / 2, h + 2 }), fill));
     EXPECT_LT(testsupport::shotPixel(shot, frame, content, { 16, h + 2 }).alpha(), 128);
     EXPECT_LT(testsupport::shotPixel(shot, frame, content, { w - 16, h + 2 }).alpha(), 128);
 

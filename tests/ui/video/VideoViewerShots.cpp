@@ -100,7 +100,8 @@ TEST(VideoViewerShots, LoadingAndReconnecting)
     EXPECT_TRUE(testsupport::sameColour(
         brightestIn(reconnecting, &tile, reconnectingOverlay->findChild<diduda::Spinner*>()), Qt::white, 6));
     EXPECT_TRUE(testsupport::sameColour(
-        brightestIn(reconnecting, &tile, reconnectingOverlay->findChild<diduda::PlainText*>()), Qt::white, 6));
+        brightestIn(reconnecting, &tile, reconnectingOverlay->findChild<diduda::PlainText*>()), Qt::white,
+        6));
 }
 
 TEST(VideoViewerShots, ReadOut)

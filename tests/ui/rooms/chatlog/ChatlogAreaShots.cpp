@@ -52,8 +52,8 @@ QColor darkestIn(const QImage& shot, const QWidget* root, const QWidget* widget)
 QColor over(const QColor& ink, const QColor& paper)
 {
     const double a = ink.alphaF();
-    return QColor(qRound(ink.red() * a + paper.red() * (1 - a)), qRound(ink.green() * a + paper.green() * (1 - a)),
-        qRound(ink.blue() * a + paper.blue() * (1 - a)));
+    return QColor(qRound(ink.red() * a + paper.red() * (1 - a)),
+        qRound(ink.green() * a + paper.green() * (1 - a)), qRound(ink.blue() * a + paper.blue() * (1 - a)));
 }
 
 TEST(ChatlogAreaShots, AreaWithHeaderBannerAndEditBox)
@@ -83,8 +83,8 @@ TEST(ChatlogAreaShots, AreaWithHeaderBannerAndEditBox)
     EXPECT_TRUE(testsupport::showsInOrder(&area,
         { QStringLiteral("Hide Chat"), QStringLiteral("(chat log)"), QStringLiteral("Presentation Mode"),
             QStringLiteral("(edit box)"), QStringLiteral("(mic)") }));
-    // The banner 14 in from both sides, last in the column above the floating edit box at (11, height - 40 - 10), which
-    // ends 8 before the 72 px side widget and 16 before the edge; the banner rests on it.
+    // The banner 14 in from both sides, last in the column above the floating edit box at (11, height - 40 -
+    // 10), which ends 8 before the 72 px side widget and 16 before the edge; the banner rests on it.
     const QRect bannerRect(banner->mapTo(&area, QPoint(0, 0)), banner->size());
     EXPECT_EQ(bannerRect.left(), 14);
     EXPECT_EQ(bannerRect.right(), area.width() - 1 - 14);
@@ -104,8 +104,8 @@ TEST(ChatlogAreaShots, AreaWithHeaderBannerAndEditBox)
     const auto* title = banner->findChild<diduda::PlainText*>();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Presentation Mode"));
-    EXPECT_TRUE(
-        testsupport::sameColour(darkestIn(collapsed, &area, title), over(QColor(0, 0, 0, 153), collapsedFill), 24));
+    EXPECT_TRUE(testsupport::sameColour(
+        darkestIn(collapsed, &area, title), over(QColor(0, 0, 0, 153), collapsedFill), 24));
     const int collapsedHeight = banner->height();
 
     QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(100, 10));
@@ -195,7 +195,8 @@ TEST(ChatlogAreaShots, WhisperMenu)
     EXPECT_TRUE(first->isHighlighted());
     // The highlighted row: #D0ECFA at alpha 128 over the white menu; its name in red.
     const QColor highlight = over(QColor(208, 236, 250, 128), Qt::white);
-    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(all, frame, first, { 6, first->height() / 2 }), highlight));
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(all, frame, first, { 6, first->height() / 2 }), highlight));
     const QColor redInk = darkestIn(all, frame, first);
     EXPECT_GT(redInk.red(), 200);
     EXPECT_LT(redInk.green(), 120);
