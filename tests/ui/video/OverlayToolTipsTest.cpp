@@ -144,13 +144,17 @@ TEST(OverlayToolTipShots, Bubble)
                 ? 1
                 : 0;
     EXPECT_GT(whiteInk, 20);
-    // Curved corners: the corner pixel itself is not filled.
-    EXPECT_LT(testsupport::shotPixel(shot, frame, content, { 0, 0 }).alpha(), 128);
+    // Curved corners: the corner pixel itself is not filled. (What shows there instead depends on
+    // the platform: transparent offscreen, opaque on a display without a compositor.)
+    const auto unfilled = [&](QPoint at) {
+        return !testsupport::sameColour(testsupport::shotPixel(shot, frame, content, at), fill, 12);
+    };
+    EXPECT_TRUE(unfilled({ 0, 0 }));
     // The arrow below the middle, nothing below the sides.
     EXPECT_TRUE(
         testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w / 2, h + 2 }), fill));
-    EXPECT_LT(testsupport::shotPixel(shot, frame, content, { 16, h + 2 }).alpha(), 128);
-    EXPECT_LT(testsupport::shotPixel(shot, frame, content, { w - 16, h + 2 }).alpha(), 128);
+    EXPECT_TRUE(unfilled({ 16, h + 2 }));
+    EXPECT_TRUE(unfilled({ w - 16, h + 2 }));
 
     tip->hide();
     QTRY_VERIFY_WITH_TIMEOUT(tip.isNull(), 5000);
