@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -228,14 +229,30 @@ protected:
 
 TEST_F(ChatlogGalleryShots, EveryRowKindAtScalesZeroTwoAndSix)
 {
+    int newestHeight = 0;
     for (int px : { 12, 15, 24 }) {
         setFontPx(px);
         controller->view()->scrollToBottom();
         settle();
+        testsupport::flushLayouts();
         testsupport::saveShot(&window, QStringLiteral("gallery_%1px_bottom").arg(px));
         std::set<int> kinds = kindsShown();
+        // The newest row grows with the font.
+        const QWidget* newest
+            = controller->view()->rowWidget(controller->model()->index(controller->model()->rowCount() - 1));
+        ASSERT_NE(newest, nullptr);
+        EXPECT_GT(newest->height(), newestHeight) << px;
+        newestHeight = newest->height();
         scrollToTop();
+        testsupport::flushLayouts();
         testsupport::saveShot(&window, QStringLiteral("gallery_%1px_top").arg(px));
+        // The oldest rows read from the top: day, then each sender's name above its time and the
+        // failed send's notice with its retry.
+        EXPECT_TRUE(testsupport::showsInOrder(&window,
+            { QStringLiteral("Wednesday, March 4"), QStringLiteral("bob"), QStringLiteral("9:01"),
+                QStringLiteral("carol"), QStringLiteral("9:03"), QStringLiteral("Send failed"),
+                QStringLiteral("RETRY"), QStringLiteral("bob"), QStringLiteral("9:05") }))
+            << px;
         const std::set<int> top = kindsShown();
         kinds.insert(top.begin(), top.end());
         if (px == 15) {
@@ -253,7 +270,20 @@ TEST_F(ChatlogGalleryShots, SelectionOverlaysAndTheLoadErrorStrip)
         QItemSelection(controller->model()->index(rows - 6), controller->model()->index(rows - 3)),
         QItemSelectionModel::ClearAndSelect);
     settle();
-    testsupport::saveShot(&window, QStringLiteral("gallery_selection"));
+    testsupport::flushLayouts();
+    const QImage selected
+        = testsupport::loadShot(testsupport::saveShot(&window, QStringLiteral("gallery_selection")));
+    ASSERT_FALSE(selected.isNull());
+    // Selected rows, the spaces between them too, fill their whole width; the rows either side stay white.
+    for (int row = rows - 7; row < rows; ++row) {
+        const QWidget* widget = controller->view()->rowWidget(controller->model()->index(row));
+        ASSERT_NE(widget, nullptr) << row;
+        const bool inSelection = row >= rows - 6 && row <= rows - 3;
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(selected, &window, widget, { 4, widget->height() / 2 }),
+            inSelection ? QColor("#9EDEFF") : QColor(Qt::white)))
+            << row;
+    }
     selection->clearSelection();
 
     log->unread = 12;
@@ -265,14 +295,33 @@ TEST_F(ChatlogGalleryShots, SelectionOverlaysAndTheLoadErrorStrip)
         at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(controller->view(), &event);
     settle();
-    EXPECT_FALSE(controller->scrollToPresentButton()->isHidden());
-    EXPECT_FALSE(controller->mentionButton()->isHidden());
+    testsupport::flushLayouts();
+    QWidget* present = controller->scrollToPresentButton();
+    QWidget* mention = controller->mentionButton();
+    EXPECT_FALSE(present->isHidden());
+    EXPECT_FALSE(mention->isHidden());
     testsupport::saveShot(&window, QStringLiteral("gallery_overlay_buttons"));
+    // Side by side near the bottom, the mention count first.
+    const QRect presentRect(present->mapTo(&window, QPoint(0, 0)), present->size());
+    const QRect mentionRect(mention->mapTo(&window, QPoint(0, 0)), mention->size());
+    EXPECT_TRUE(window.rect().contains(presentRect));
+    EXPECT_TRUE(window.rect().contains(mentionRect));
+    EXPECT_LT(mentionRect.right(), presentRect.left());
+    EXPECT_LE(std::abs(mentionRect.center().y() - presentRect.center().y()), 2);
+    EXPECT_GT(presentRect.top(), window.height() - 100);
+    EXPECT_TRUE(testsupport::showsInOrder(&window, { QStringLiteral("Jump to present") }));
 
     emit log->loadingMessagesFailed();
     settle();
-    EXPECT_FALSE(controller->loadErrorWidget()->isHidden());
+    testsupport::flushLayouts();
+    QWidget* strip = controller->loadErrorWidget();
+    EXPECT_FALSE(strip->isHidden());
     testsupport::saveShot(&window, QStringLiteral("gallery_load_error"));
+    // The strip across the top: its message above its two actions.
+    EXPECT_LT(strip->mapTo(&window, QPoint(0, 0)).y(), 20);
+    EXPECT_TRUE(testsupport::showsInOrder(strip,
+        { QStringLiteral("Error loading chat history messages"), QStringLiteral("RETRY"),
+            QStringLiteral("DISMISS") }));
 }
 
 } // namespace

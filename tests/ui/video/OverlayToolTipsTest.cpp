@@ -3,6 +3,7 @@
 
 #include "ui/video/OverlayToolTips.h"
 
+#include "diduda/PlainText.h"
 #include "diduda/Popup.h"
 #include "support/Shots.h"
 #include "ui/helpers/Dpi.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -109,7 +111,51 @@ TEST(OverlayToolTipShots, Bubble)
     QPointer<ui::video::OverlayToolTip> tip = new ui::video::OverlayToolTip;
     tip->setText(QStringLiteral("Make this video larger"));
     tip->showAt(QPoint(400, 300));
-    testsupport::saveShot(tip->popup()->frame(), QStringLiteral("tool_tip"));
+    QWidget* frame = tip->popup()->frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    ASSERT_TRUE(testsupport::waitUntilStill(frame));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(frame, QStringLiteral("tool_tip")));
+    ASSERT_FALSE(shot.isNull());
+
+    // One white line of 16 px inside margins 10/8 on the dark fill, centred above the anchor.
+    const QWidget* content = tip->popup()->widget();
+    const auto* label = content->findChild<diduda::PlainText*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Make this video larger"));
+    EXPECT_EQ(label->height(), 16);
+    EXPECT_EQ(content->size(), label->size() + QSize(20, 16));
+    EXPECT_EQ(label->geometry().topLeft(), QPoint(10, 8));
+    const QPoint topLeft = content->mapToGlobal(QPoint(0, 0));
+    EXPECT_LE(std::abs(topLeft.x() + content->width() / 2 - 400), 1);
+    EXPECT_EQ(topLeft.y() + content->height() + 10, 300);
+
+    const QColor fill(57, 63, 65);
+    const int w = content->width();
+    const int h = content->height();
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { 4, h / 2 }), fill));
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w / 2, 3 }), fill));
+    EXPECT_TRUE(
+        testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w - 4, h / 2 }), fill));
+    int whiteInk = 0;
+    for (int y = 0; y < label->height(); ++y)
+        for (int x = 0; x < label->width(); ++x)
+            whiteInk
+                += testsupport::sameColour(testsupport::shotPixel(shot, frame, label, { x, y }), Qt::white, 8)
+                ? 1
+                : 0;
+    EXPECT_GT(whiteInk, 20);
+    // Curved corners: the corner pixel itself is not filled. (What shows there instead depends on
+    // the platform: transparent offscreen, opaque on a display without a compositor.)
+    const auto unfilled = [&](QPoint at) {
+        return !testsupport::sameColour(testsupport::shotPixel(shot, frame, content, at), fill, 12);
+    };
+    EXPECT_TRUE(unfilled({ 0, 0 }));
+    // The arrow below the middle, nothing below the sides.
+    EXPECT_TRUE(
+        testsupport::sameColour(testsupport::shotPixel(shot, frame, content, { w / 2, h + 2 }), fill));
+    EXPECT_TRUE(unfilled({ 16, h + 2 }));
+    EXPECT_TRUE(unfilled({ w - 16, h + 2 }));
+
     tip->hide();
     QTRY_VERIFY_WITH_TIMEOUT(tip.isNull(), 5000);
 }

@@ -2,6 +2,8 @@
 // letterboxed and blurred picture itself.
 
 #include "core/video/Viewer.h"
+#include "diduda/PlainText.h"
+#include "diduda/Spinner.h"
 #include "support/Shots.h"
 #include "support/XvfbRerun.h"
 #include "support/YuvFrames.h"
@@ -15,28 +17,91 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr testsupport::PlaneColour shotBlue { 81, 90, 240 };
 constexpr testsupport::PlaneColour shotGreen { 145, 54, 34 };
 
+// The brightest pixel of the shot within `widget` (ink of text or spinner dots over a dark tile).
+QColor brightestIn(const QImage& shot, const QWidget* root, const QWidget* widget)
+{
+    QColor best(Qt::black);
+    for (int y = 0; y < widget->height(); ++y)
+        for (int x = 0; x < widget->width(); ++x) {
+            const QColor c = testsupport::shotPixel(shot, root, widget, { x, y });
+            if (c.isValid() && c.lightness() > best.lightness())
+                best = c;
+        }
+    return best;
+}
+
+// The spinner stands centred above the text, the pair in the middle of the tile the overlay covers.
+void expectSpinnerAboveText(const QWidget* tile, const QWidget* overlay)
+{
+    EXPECT_EQ(overlay->geometry(), tile->rect());
+    const auto* spinner = overlay->findChild<diduda::Spinner*>();
+    const auto* text = overlay->findChild<diduda::PlainText*>();
+    ASSERT_TRUE(spinner && text);
+    EXPECT_TRUE(spinner->isVisible() && text->isVisible());
+    EXPECT_LE(spinner->geometry().bottom(), text->geometry().top());
+    EXPECT_LE(std::abs(spinner->geometry().center().x() - tile->width() / 2), 1);
+    EXPECT_LE(std::abs(text->geometry().center().x() - tile->width() / 2), 1);
+    const int middle = (spinner->geometry().top() + text->geometry().bottom()) / 2;
+    EXPECT_LE(std::abs(middle - tile->height() / 2), 8) << middle;
+}
+
 TEST(VideoViewerShots, LoadingAndReconnecting)
 {
     testsupport::registerBundledFonts();
     ui::video::VideoViewerWidget tile;
-    tile.setBackgroundColor(QColor(QStringLiteral("#282828")));
-    tile.setLoadingTextColor(QColor(QStringLiteral("#727272")));
-    tile.setLoadingSpinnerColor(QColor(QStringLiteral("#727272")));
+    const QColor background(QStringLiteral("#282828"));
+    const QColor grey(QStringLiteral("#727272"));
+    tile.setBackgroundColor(background);
+    tile.setLoadingTextColor(grey);
+    tile.setLoadingSpinnerColor(grey);
     tile.resize(188, 141);
     auto viewer = std::make_shared<core::video::Viewer>(core::rooms::Id::fromTableId(5001), 2002);
     tile.setViewer(viewer);
     tile.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tile));
     ASSERT_EQ(tile.state(), ui::video::VideoViewerWidget::Loading);
-    testsupport::saveShot(&tile, QStringLiteral("loading"));
+    // The spinner never stops, so the picture is never still: shoot once the layouts have run.
+    testsupport::flushLayouts();
+    const QImage loading = testsupport::loadShot(testsupport::saveShot(&tile, QStringLiteral("loading")));
+    ASSERT_FALSE(loading.isNull());
+    auto* loadingOverlay = tile.findChild<ui::video::LoadingOverlayWidget*>();
+    ASSERT_NE(loadingOverlay, nullptr);
+    EXPECT_EQ(loadingOverlay->text(), QStringLiteral("Loading Video"));
+    expectSpinnerAboveText(&tile, loadingOverlay);
+    // No veil: the tile's own colour in the corner; text and dots in the tile's grey.
+    EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(loading, &tile, &tile, { 4, 4 }), background));
+    EXPECT_TRUE(testsupport::sameColour(
+        brightestIn(loading, &tile, loadingOverlay->findChild<diduda::Spinner*>()), grey, 6));
+    EXPECT_TRUE(testsupport::sameColour(
+        brightestIn(loading, &tile, loadingOverlay->findChild<diduda::PlainText*>()), grey, 6));
 
     viewer->setReconnecting(true);
     ASSERT_EQ(tile.state(), ui::video::VideoViewerWidget::Reconnecting);
-    testsupport::saveShot(&tile, QStringLiteral("reconnecting"));
+    testsupport::flushLayouts();
+    const QImage reconnecting
+        = testsupport::loadShot(testsupport::saveShot(&tile, QStringLiteral("reconnecting")));
+    ASSERT_FALSE(reconnecting.isNull());
+    EXPECT_EQ(tile.findChild<ui::video::LoadingOverlayWidget*>(), nullptr);
+    auto* reconnectingOverlay = tile.findChild<ui::video::ReconnectingOverlayWidget*>();
+    ASSERT_NE(reconnectingOverlay, nullptr);
+    EXPECT_EQ(reconnectingOverlay->text(), QStringLiteral("Reconnecting"));
+    expectSpinnerAboveText(&tile, reconnectingOverlay);
+    // Black at alpha 150 over the tile; white text and dots.
+    const int veiled = background.red() * (255 - 150) / 255;
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(reconnecting, &tile, &tile, { 4, 4 }), QColor(veiled, veiled, veiled)));
+    EXPECT_TRUE(testsupport::sameColour(
+        brightestIn(reconnecting, &tile, reconnectingOverlay->findChild<diduda::Spinner*>()), Qt::white, 6));
+    EXPECT_TRUE(testsupport::sameColour(
+        brightestIn(reconnecting, &tile, reconnectingOverlay->findChild<diduda::PlainText*>()), Qt::white,
+        6));
 }
 
 TEST(VideoViewerShots, ReadOut)
