@@ -144,7 +144,16 @@ TEST_F(WindowContainerShots, OnScreen)
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     settle();
-    testsupport::saveScreenShot(QStringLiteral("window-container-on-screen"));
+    const QImage screen
+        = testsupport::loadShot(testsupport::saveScreenShot(QStringLiteral("window-container-on-screen")));
+    ASSERT_FALSE(screen.isNull());
+    // The window stands where it was put, its header and content as in the grabbed picture.
+    const QColor blue(QStringLiteral("#1895d2"));
+    const auto onScreen = [&](QPoint local) { return screen.pixelColor(window_.mapToGlobal(local)); };
+    EXPECT_TRUE(testsupport::sameColour(onScreen(QPoint(0, 200)), blue)) << "left border";
+    EXPECT_TRUE(testsupport::sameColour(onScreen(QPoint(120, 20)), blue)) << "header";
+    EXPECT_TRUE(testsupport::sameColour(onScreen(QPoint(120, 200)), Qt::white)) << "content";
+    EXPECT_TRUE(testsupport::sameColour(onScreen(QPoint(120, 35)), Qt::white)) << "content's first row";
 }
 
 } // namespace
