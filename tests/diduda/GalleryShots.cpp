@@ -183,6 +183,26 @@ TEST_F(GalleryShots, PlainTextLabels)
     EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, root, separator, { 50, 0 }), QColor("#E4E4E4")));
 }
 
+// A tool tip's picture: dark fill "#393f41" at its edges' middles, white text inside 8 / 6 px margins.
+void expectToolTipLook(const QImage& shot, const QWidget* tip, const QStringList& texts)
+{
+    const QColor fill(QStringLiteral("#393f41"));
+    const int w = shot.width();
+    const int h = shot.height();
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(2, h / 2), fill)) << "left";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(w - 3, h / 2), fill)) << "right";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(w / 2, 2), fill)) << "top";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(w / 2, h - 2), fill)) << "bottom";
+    int brightest = 0;
+    for (int y = 6; y < h - 5; ++y)
+        for (int x = 8; x < w - 8; ++x)
+            brightest = std::max(brightest, qGray(shot.pixel(x, y)));
+    EXPECT_GT(brightest, 230) << "white text";
+    if (!texts.isEmpty()) {
+        EXPECT_TRUE(testsupport::showsInOrder(tip, texts));
+    }
+}
+
 TEST_F(GalleryShots, ToolTips)
 {
     diduda::PlainText host(QStringLiteral("hover me"));
@@ -197,7 +217,9 @@ TEST_F(GalleryShots, ToolTips)
     }
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->pos(), QPoint(300, 322));
-    testsupport::saveShot(tip, QStringLiteral("tool-tip-short"));
+    const QImage shortTip = testsupport::loadShot(testsupport::saveShot(tip, QStringLiteral("tool-tip-short")));
+    ASSERT_FALSE(shortTip.isNull());
+    expectToolTipLook(shortTip, tip, { QStringLiteral("A short tip") });
     if (testsupport::screenShotsAvailable())
         testsupport::saveScreenShot(QStringLiteral("tool-tip-on-screen"));
     tip->hide();
@@ -207,7 +229,16 @@ TEST_F(GalleryShots, ToolTips)
         QStringLiteral("A longer tip wraps at three hundred pixels, margins included, so that it "
                        "never grows wider than the design allows however much it says."));
     longTip->showAt(QPoint(100, 100));
-    testsupport::saveShot(longTip->window(), QStringLiteral("tool-tip-wrapped"));
+    const QImage wrapped
+        = testsupport::loadShot(testsupport::saveShot(longTip->window(), QStringLiteral("tool-tip-wrapped")));
+    ASSERT_FALSE(wrapped.isNull());
+    expectToolTipLook(wrapped, longTip->window(), {});
+    // Wrapped at 300 px with its 8 + 8 margins: several lines, no wider.
+    const diduda::PlainText* text = longTip->window()->findChild<diduda::PlainText*>();
+    ASSERT_TRUE(text);
+    EXPECT_LE(longTip->window()->width(), 300);
+    EXPECT_LE(text->width(), 300 - 16);
+    EXPECT_GE(text->height(), 2 * QFontMetrics(text->font()).height());
     longTip->hide();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
