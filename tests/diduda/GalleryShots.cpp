@@ -55,6 +55,45 @@ protected:
     testdiduda::ManualAnimationClock clock;
 };
 
+// A pop-up frame's picture for 60 px high content with the arrow 20 px along its side: a 10 px margin
+// for the shadow or the arrow (none without either), the body white, rounded when asked, the shadow
+// below it and the arrow's middle 6 px in from its edge of the frame.
+void expectPopupLook(const QImage& shot, bool shadow, bool arrow, diduda::Popup::ArrowSide side, int radius)
+{
+    const int margin = shadow || arrow ? 10 : 0;
+    ASSERT_EQ(shot.height(), 60 + 2 * margin);
+    ASSERT_GE(shot.width(), 160 + 2 * margin) << "at least the content's size, wider for a long caption";
+    const QRect body(margin, margin, shot.width() - 2 * margin, 60);
+    const auto alphaAt = [&](int x, int y) { return shot.pixelColor(x, y).alpha(); };
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(body.left() + 3, body.bottom() - 8), Qt::white)) << "body";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(body.center().x(), body.top() + 3), Qt::white)) << "body";
+    if (radius > 0)
+        EXPECT_LT(alphaAt(body.left(), body.top()), 255) << "rounded corner";
+    else
+        EXPECT_EQ(alphaAt(body.left(), body.top()), 255) << "square corner";
+    if (margin == 0)
+        return;
+    const int W = shot.width();
+    const int H = shot.height();
+    const int o = 20 + margin;
+    const QPoint arrowMiddle = side == diduda::Popup::Left ? QPoint(6, o + 7)
+        : side == diduda::Popup::Top                        ? QPoint(o + 7, 6)
+        : side == diduda::Popup::Right                      ? QPoint(W - 7, o + 7)
+                                                            : QPoint(o + 7, H - 7);
+    if (arrow)
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(arrowMiddle), Qt::white)) << "arrow";
+    else
+        EXPECT_LT(alphaAt(arrowMiddle.x(), arrowMiddle.y()), 128) << "no arrow";
+    if (!(arrow && side == diduda::Popup::Bottom)) {
+        const int below = alphaAt(W / 2, body.bottom() + 3);
+        if (shadow)
+            EXPECT_GT(below, 0) << "shadow under the body";
+        else
+            EXPECT_EQ(below, 0) << "nothing under the body";
+    }
+    EXPECT_EQ(alphaAt(1, H - 1), 0) << "corner of the frame";
+}
+
 TEST_F(GalleryShots, PopupFrames)
 {
     const struct
@@ -85,7 +124,11 @@ TEST_F(GalleryShots, PopupFrames)
         popup.setBorderRadius(look.radius);
         popup.setContentSize(QSize(160, 60));
         popup.showAt(QPoint(200, 200));
-        testsupport::saveShot(popup.frame(), QString::fromLatin1(look.name));
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(popup.frame(), QString::fromLatin1(look.name)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(look.name);
+        expectPopupLook(shot, look.shadow, look.arrow, look.side, look.radius);
     }
 
     // An X11 screen without a compositor: no shadow; the arrow keeps its room and the window takes
