@@ -295,7 +295,32 @@ TEST_F(AnimatedStackShots, MidSlideWithFade)
     stack->setCurrentIndex(1);
     QAbstractAnimation* transition = pausedTransitionAt(400);
     ASSERT_NE(transition, nullptr);
-    testsupport::saveShot(stack.get(), "slide_fade_at_40_percent");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(stack.get(), "slide_fade_at_40_percent"));
+    ASSERT_FALSE(shot.isNull());
+
+    // At 40 % of a 120 px slide the red page has moved 48 px left and faded to 0.6, the green one
+    // comes in 48 px short of its 120 px start at 0.4: red alone on the left, the two overlapping in
+    // the middle, green alone on the right, each over the stack's own background.
+    QLabel* oldPhoto = photographOf(0);
+    QLabel* newPhoto = photographOf(1);
+    ASSERT_TRUE(oldPhoto && newPhoto);
+    EXPECT_EQ(oldPhoto->pos(), QPoint(-48, 0));
+    EXPECT_EQ(newPhoto->pos(), QPoint(72, 0));
+    const QColor background = stack->palette().color(QPalette::Window);
+    const auto over = [](const QColor& top, double opacity, const QColor& under) {
+        const auto mix = [opacity](int t, int u) { return qRound(t * opacity + u * (1 - opacity)); };
+        return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()),
+            mix(top.blue(), under.blue()));
+    };
+    const QColor redAlone = over(kPageColors[0], 0.6, background);
+    const QColor greenAlone = over(kPageColors[1], 0.4, background);
+    const QColor oldOnTop = stack->children().indexOf(oldPhoto) > stack->children().indexOf(newPhoto)
+        ? over(kPageColors[0], 0.6, greenAlone)
+        : over(kPageColors[1], 0.4, redAlone);
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(30, 50), redAlone)) << "left";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(110, 50), oldOnTop)) << "middle";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(180, 50), greenAlone)) << "right";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(180, 50), shot.pixelColor(160, 10))) << "right";
     finish(transition);
 }
 

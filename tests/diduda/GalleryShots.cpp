@@ -55,6 +55,45 @@ protected:
     testdiduda::ManualAnimationClock clock;
 };
 
+// A pop-up frame's picture for 60 px high content with the arrow 20 px along its side: a 10 px margin
+// for the shadow or the arrow (none without either), the body white, rounded when asked, the shadow
+// below it and the arrow's middle 6 px in from its edge of the frame.
+void expectPopupLook(const QImage& shot, bool shadow, bool arrow, diduda::Popup::ArrowSide side, int radius)
+{
+    const int margin = shadow || arrow ? 10 : 0;
+    ASSERT_EQ(shot.height(), 60 + 2 * margin);
+    ASSERT_GE(shot.width(), 160 + 2 * margin) << "at least the content's size, wider for a long caption";
+    const QRect body(margin, margin, shot.width() - 2 * margin, 60);
+    const auto alphaAt = [&](int x, int y) { return shot.pixelColor(x, y).alpha(); };
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(body.left() + 3, body.bottom() - 8), Qt::white)) << "body";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(body.center().x(), body.top() + 3), Qt::white)) << "body";
+    if (radius > 0)
+        EXPECT_LT(alphaAt(body.left(), body.top()), 255) << "rounded corner";
+    else
+        EXPECT_EQ(alphaAt(body.left(), body.top()), 255) << "square corner";
+    if (margin == 0)
+        return;
+    const int W = shot.width();
+    const int H = shot.height();
+    const int o = 20 + margin;
+    const QPoint arrowMiddle = side == diduda::Popup::Left ? QPoint(6, o + 7)
+        : side == diduda::Popup::Top                        ? QPoint(o + 7, 6)
+        : side == diduda::Popup::Right                      ? QPoint(W - 7, o + 7)
+                                                            : QPoint(o + 7, H - 7);
+    if (arrow)
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(arrowMiddle), Qt::white)) << "arrow";
+    else
+        EXPECT_LT(alphaAt(arrowMiddle.x(), arrowMiddle.y()), 128) << "no arrow";
+    if (!(arrow && side == diduda::Popup::Bottom)) {
+        const int below = alphaAt(W / 2, body.bottom() + 3);
+        if (shadow)
+            EXPECT_GT(below, 0) << "shadow under the body";
+        else
+            EXPECT_EQ(below, 0) << "nothing under the body";
+    }
+    EXPECT_EQ(alphaAt(1, H - 1), 0) << "corner of the frame";
+}
+
 TEST_F(GalleryShots, PopupFrames)
 {
     const struct
@@ -85,7 +124,11 @@ TEST_F(GalleryShots, PopupFrames)
         popup.setBorderRadius(look.radius);
         popup.setContentSize(QSize(160, 60));
         popup.showAt(QPoint(200, 200));
-        testsupport::saveShot(popup.frame(), QString::fromLatin1(look.name));
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(popup.frame(), QString::fromLatin1(look.name)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(look.name);
+        expectPopupLook(shot, look.shadow, look.arrow, look.side, look.radius);
     }
 
     // An X11 screen without a compositor: no shadow; the arrow keeps its room and the window takes
@@ -183,6 +226,26 @@ TEST_F(GalleryShots, PlainTextLabels)
     EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, root, separator, { 50, 0 }), QColor("#E4E4E4")));
 }
 
+// A tool tip's picture: dark fill "#393f41" at its edges' middles, white text inside 8 / 6 px margins.
+void expectToolTipLook(const QImage& shot, const QWidget* tip, const QStringList& texts)
+{
+    const QColor fill(QStringLiteral("#393f41"));
+    const int w = shot.width();
+    const int h = shot.height();
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(2, h / 2), fill)) << "left";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(w - 3, h / 2), fill)) << "right";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(w / 2, 2), fill)) << "top";
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(w / 2, h - 2), fill)) << "bottom";
+    int brightest = 0;
+    for (int y = 6; y < h - 5; ++y)
+        for (int x = 8; x < w - 8; ++x)
+            brightest = std::max(brightest, qGray(shot.pixel(x, y)));
+    EXPECT_GT(brightest, 230) << "white text";
+    if (!texts.isEmpty()) {
+        EXPECT_TRUE(testsupport::showsInOrder(tip, texts));
+    }
+}
+
 TEST_F(GalleryShots, ToolTips)
 {
     diduda::PlainText host(QStringLiteral("hover me"));
@@ -197,7 +260,9 @@ TEST_F(GalleryShots, ToolTips)
     }
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->pos(), QPoint(300, 322));
-    testsupport::saveShot(tip, QStringLiteral("tool-tip-short"));
+    const QImage shortTip = testsupport::loadShot(testsupport::saveShot(tip, QStringLiteral("tool-tip-short")));
+    ASSERT_FALSE(shortTip.isNull());
+    expectToolTipLook(shortTip, tip, { QStringLiteral("A short tip") });
     if (testsupport::screenShotsAvailable())
         testsupport::saveScreenShot(QStringLiteral("tool-tip-on-screen"));
     tip->hide();
@@ -207,7 +272,16 @@ TEST_F(GalleryShots, ToolTips)
         QStringLiteral("A longer tip wraps at three hundred pixels, margins included, so that it "
                        "never grows wider than the design allows however much it says."));
     longTip->showAt(QPoint(100, 100));
-    testsupport::saveShot(longTip->window(), QStringLiteral("tool-tip-wrapped"));
+    const QImage wrapped
+        = testsupport::loadShot(testsupport::saveShot(longTip->window(), QStringLiteral("tool-tip-wrapped")));
+    ASSERT_FALSE(wrapped.isNull());
+    expectToolTipLook(wrapped, longTip->window(), {});
+    // Wrapped at 300 px with its 8 + 8 margins: several lines, no wider.
+    const diduda::PlainText* text = longTip->window()->findChild<diduda::PlainText*>();
+    ASSERT_TRUE(text);
+    EXPECT_LE(longTip->window()->width(), 300);
+    EXPECT_LE(text->width(), 300 - 16);
+    EXPECT_GE(text->height(), 2 * QFontMetrics(text->font()).height());
     longTip->hide();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

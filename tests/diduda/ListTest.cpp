@@ -595,8 +595,11 @@ TEST(ListShots, MemberRows)
     list.setBackgroundColor(Qt::white);
     list.resize(220, 200);
     list.setSelectionMode(List::SingleSelection);
-    for (int i = 0; i < 20; ++i)
-        list.addItem(new ShadedRow(i));
+    std::vector<ShadedRow*> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.push_back(new ShadedRow(i));
+        list.addItem(rows.back());
+    }
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     QCursor::setPos(list.mapToGlobal(QPoint(100, 100)));
@@ -604,7 +607,26 @@ TEST(ListShots, MemberRows)
     clock.advance(200);
     list.setSelectedIndexes({ 3 });
     sendWheel(&list, -120);
-    testsupport::saveShot(&list, "list_hovered_scrolled_row3_selected");
+    testsupport::flushLayouts();
+    const QImage shot
+        = testsupport::loadShot(testsupport::saveShot(&list, "list_hovered_scrolled_row3_selected"));
+    ASSERT_FALSE(shot.isNull());
+
+    // One wheel step down moved the rows up but not past the selected row 3, which alone is shaded.
+    diduda::Scroll* bar = ListPrivate::get(&list)->verticalBar;
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->position(), 0);
+    ASSERT_LT(bar->position(), rows[3]->y() + rows[3]->height()) << "row 3 still in view";
+    EXPECT_EQ(list.selectedIndexes(), QVector<int>({ 3 }));
+    for (int i : { 2, 3, 4 }) {
+        const QPoint at = rows[size_t(i)]->mapTo(&list, QPoint(150, 14));
+        if (at.y() < 0)
+            continue;
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, &list, rows[size_t(i)], QPoint(150, 14)),
+            i == 3 ? QColor("#d8ecf7") : QColor(Qt::white)))
+            << "row " << i;
+    }
 }
 
 } // namespace

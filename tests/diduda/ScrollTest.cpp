@@ -453,7 +453,34 @@ TEST(ScrollShots, AreaWithBar)
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     area.verticalScroll()->setPosition(100);
-    testsupport::saveShot(&area, "scroll_area_middle");
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&area, "scroll_area_middle"));
+    ASSERT_FALSE(shot.isNull());
+
+    // 500 of content in a 300 high view at 100: the bar (16 wide, margins 4/6/4/6) floats on the
+    // right edge; its handle is 6 + 288 * 300 / 500 = 178 long and starts half-way along its travel.
+    Scroll* bar = area.verticalScroll();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(184, 0, 16, 300));
+    EXPECT_EQ(content->pos(), QPoint(0, -100));
+    const QColor handle(161, 161, 161, 178);
+    const auto overWhite = [](const QColor& c) {
+        const double a = c.alphaF();
+        const auto mix = [a](int v) { return qRound(v * a + 255 * (1 - a)); };
+        return QColor(mix(c.red()), mix(c.green()), mix(c.blue()));
+    };
+    struct Sample
+    {
+        QPoint at;
+        bool onHandle;
+    };
+    const Sample samples[] = { { { 8, 64 }, true }, { { 8, 150 }, true }, { { 8, 235 }, true },
+        { { 4, 150 }, true }, { { 11, 150 }, true }, { { 8, 58 }, false }, { { 8, 241 }, false },
+        { { 2, 150 }, false }, { { 14, 150 }, false } };
+    for (const Sample& sample : samples)
+        EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, &area, bar, sample.at),
+            sample.onHandle ? overWhite(handle) : QColor(Qt::white)))
+            << sample.at.x() << "," << sample.at.y();
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(100, 150), Qt::white)) << "content behind";
 }
 
 } // namespace

@@ -246,8 +246,23 @@ TEST(TabScrollerShots, LongRowScrolled)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(tabs[1], Qt::LeftButton);
-    QTest::qWait(300);
-    testsupport::saveShot(&window, "tabs_second_checked");
+    ASSERT_TRUE(testsupport::waitUntilStill(&window)) << "the underline stops under the clicked tab";
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&window, "tabs_second_checked"));
+    ASSERT_FALSE(shot.isNull());
+
+    EXPECT_TRUE(tabs[1]->isChecked());
+    EXPECT_TRUE(testsupport::showsInOrder(&window, { "General", "Members", "Moderators" }));
+    // The 2 px underline in the indicator colour lies under the checked tab only.
+    const auto underlined = [&](TabScrollerButton* tab) {
+        const QPoint middle = tab->mapTo(&window, QPoint(tab->width() / 2, 0));
+        for (int y = 0; y < shot.height(); ++y)
+            if (testsupport::sameColour(shot.pixelColor(middle.x(), y), QColor("#1895d2"), 8))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(underlined(tabs[0]));
+    EXPECT_TRUE(underlined(tabs[1]));
+    EXPECT_FALSE(underlined(tabs[2]));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QTest>
 #include <QTranslator>
@@ -202,18 +203,30 @@ TEST(AuthPagesShots, CodeAddressPageTabsAndSignUp)
         page->show();
         QTest::keyClicks(codePage->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>(),
             QStringLiteral("alice@example.test"));
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+        const QStringList emailTab = testsupport::shownTexts(page.get());
+        for (const char* text : { "Log In", "Send code", "Email", "Phone" })
+            EXPECT_TRUE(emailTab.contains(QLatin1String(text))) << text;
+        EXPECT_EQ(codePage->findChild<ui::auth::EmailEdit*>()->findChild<diduda::LineEdit*>()->text(),
+            QStringLiteral("alice@example.test"));
         EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-email-tab")).isEmpty());
         codePage->setCurrentTab(1);
         auto* picker = codePage->findChild<diduda::ComboBox*>();
         picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
         QTest::keyClicks(codePage->findChild<ui::auth::PhoneEdit*>()->findChild<diduda::LineEdit*>(),
             QStringLiteral("4155552671"));
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+        EXPECT_TRUE(testsupport::shownTexts(page.get()).contains(QStringLiteral("+1"))) << "the country's code";
+        EXPECT_TRUE(codePage->findChild<ui::auth::PhoneEdit*>()->isValid());
         EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("login-phone-tab")).isEmpty());
         codePage->setSignUpMode(true);
         codePage->setCurrentTab(0);
-        QTest::qWait(30);
+        ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+        // Sign-up has one road, by email: no tabs.
+        const QStringList signUp = testsupport::shownTexts(page.get());
+        EXPECT_TRUE(signUp.contains(QStringLiteral("Sign Up")));
+        EXPECT_FALSE(signUp.contains(QStringLiteral("Log In")));
+        EXPECT_FALSE(signUp.contains(QStringLiteral("Phone")));
         EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("signup-email")).isEmpty());
     }
     core::Core::destroy();
@@ -302,6 +315,18 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Every text the page shows went through the translator (its texts are bracketed), apart from the
+// ones the test gave it.
+void expectTranslated(const QWidget* page, const QStringList& given)
+{
+    const QStringList shown = testsupport::shownTexts(page);
+    EXPECT_GE(shown.size(), 2);
+    for (const QString& text : shown)
+        if (!given.contains(text)) {
+            EXPECT_TRUE(text.startsWith(QLatin1Char('['))) << text.toStdString();
+        }
+}
+
 TEST(AuthPagesShots, LongPseudoTranslationAndRightToLeft)
 {
     prepareAuthPagesShot();
@@ -318,7 +343,10 @@ TEST(AuthPagesShots, LongPseudoTranslationAndRightToLeft)
             oops->setTitle(QStringLiteral("Oops! Something went wrong"));
             oops->setMessage(QStringLiteral("We are having issues on our end when trying to log you in."));
             page->show();
-            QTest::qWait(30);
+            ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+            expectTranslated(page.get(),
+                { QStringLiteral("Oops! Something went wrong"),
+                    QStringLiteral("We are having issues on our end when trying to log you in.") });
             EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("oops-") + suffix).isEmpty());
         }
         {
@@ -327,7 +355,8 @@ TEST(AuthPagesShots, LongPseudoTranslationAndRightToLeft)
             signUp->setGeometry(page->rect());
             signUp->setBusy(false);
             page->show();
-            QTest::qWait(30);
+            ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+            expectTranslated(page.get(), {});
             EXPECT_FALSE(
                 testsupport::saveShot(page.get(), QStringLiteral("email-signup-") + suffix).isEmpty());
         }
@@ -340,7 +369,8 @@ TEST(AuthPagesShots, LongPseudoTranslationAndRightToLeft)
             layout->addWidget(flow.widget(), 0, Qt::AlignHCenter);
             flow.setSignUpFlow();
             page->show();
-            QTest::qWait(30);
+            ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+            expectTranslated(page.get(), {});
             EXPECT_FALSE(
                 testsupport::saveShot(page.get(), QStringLiteral("flow-signup-") + suffix).isEmpty());
         }
@@ -351,10 +381,13 @@ TEST(AuthPagesShots, LongPseudoTranslationAndRightToLeft)
             card->setAccountText(QStringLiteral("Alice Example"));
             card->setUsernames({ QStringLiteral("alice"), QStringLiteral("bob") });
             card->showOver(page.get());
-            QTest::qWait(30);
+            ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
+            expectTranslated(
+                page.get(), { QStringLiteral("Alice Example"), QStringLiteral("alice"), QStringLiteral("bob") });
             EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("chooser-") + suffix).isEmpty());
+            QPointer<QWidget> shown(card);
             card->reject();
-            QTest::qWait(10);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }));
         }
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -376,13 +409,26 @@ TEST(AuthPagesShots, PhoneField)
         auto* picker = field->findChild<diduda::ComboBox*>();
         picker->setCurrentIndex(picker->findData(QStringLiteral("us")));
         QTest::keyClicks(field->findChild<diduda::LineEdit*>(), QStringLiteral("4155552671"));
+        EXPECT_TRUE(field->isValid());
         field->setValidMarkVisible(field->isValid());
+        ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
         EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("phone-us-valid")).isEmpty());
+        EXPECT_TRUE(testsupport::shownTexts(page.get()).contains(QStringLiteral("+1")));
         picker->setCurrentIndex(picker->findData(QStringLiteral("ad")));
+        ASSERT_TRUE(testsupport::waitUntilStill(page.get()));
         EXPECT_FALSE(testsupport::saveShot(page.get(), QStringLiteral("phone-andorra")).isEmpty());
+        EXPECT_TRUE(testsupport::shownTexts(page.get()).contains(QStringLiteral("+376")));
+        EXPECT_FALSE(testsupport::shownTexts(page.get()).contains(QStringLiteral("+1")));
         if (testsupport::screenShotsAvailable()) {
             picker->showPopup();
-            QTest::qWait(300);
+            QWidget* list = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w != page.get() && w->windowType() == Qt::Popup)
+                        list = w;
+                return list != nullptr;
+            }));
+            ASSERT_TRUE(testsupport::waitUntilStill(list));
             EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("phone-country-list-open")).isEmpty());
             picker->hidePopup();
         }

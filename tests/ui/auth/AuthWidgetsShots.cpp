@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -136,12 +138,26 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
     page->setLoginButtonEnabled(true);
     auto* box = page->findChild<ui::controls::NicknameComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
     emit box->showAllNicknames();
-    QTest::qWait(300); // colour transitions
+    ASSERT_TRUE(testsupport::waitUntilStill(&stack)) << "colour transitions end";
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-filled")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(&stack, { "Log In", "Remember me", "Login" }));
+    const auto edits = page->findChildren<QLineEdit*>();
+    const auto shows = [&](const QString& text, QLineEdit::EchoMode mode) {
+        return std::any_of(edits.begin(), edits.end(),
+            [&](const QLineEdit* e) { return e->isVisible() && e->echoMode() == mode && e->text() == text; });
+    };
+    EXPECT_TRUE(shows(QStringLiteral("alice"), QLineEdit::Normal));
+    EXPECT_TRUE(shows(QStringLiteral("pw-alice"), QLineEdit::Password)) << "the remembered password";
     int lists = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w != &stack) {
-            EXPECT_FALSE(testsupport::saveShot(w, QStringLiteral("password-page-nickname-list")).isEmpty());
+            ASSERT_TRUE(testsupport::waitUntilStill(w));
+            const QImage list
+                = testsupport::loadShot(testsupport::saveShot(w, QStringLiteral("password-page-nickname-list")));
+            ASSERT_FALSE(list.isNull());
+            // The chosen nickname's row (the first) is shaded, the next one is white.
+            EXPECT_FALSE(testsupport::sameColour(list.pixelColor(list.width() - 40, 28), Qt::white, 8));
+            EXPECT_TRUE(testsupport::sameColour(list.pixelColor(list.width() - 40, 64), Qt::white));
             ++lists;
         }
     }
@@ -150,11 +166,22 @@ TEST(AuthWidgetsShots, PasswordPageWithListAndError)
 
     page->showError(
         QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again."));
+    ASSERT_TRUE(testsupport::waitUntilStill(&stack));
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-error")).isEmpty());
+    EXPECT_TRUE(testsupport::shownTexts(&stack).contains(
+        QStringLiteral("Oops, we didn't recognise those login details.\nPlease review them and try again.")));
 
     page->setLayoutDirection(Qt::RightToLeft);
-    QTest::qWait(50);
+    testsupport::flushLayouts();
+    ASSERT_TRUE(testsupport::waitUntilStill(&stack));
     EXPECT_FALSE(testsupport::saveShot(&stack, QStringLiteral("password-page-right-to-left")).isEmpty());
+    // Mirrored: "Back" stands in the right half.
+    const QWidget* back = nullptr;
+    for (const QWidget* w : page->findChildren<QWidget*>())
+        if (w->isVisible() && w->property("text").toString() == QStringLiteral("Back"))
+            back = w;
+    ASSERT_TRUE(back);
+    EXPECT_GT(back->mapTo(&stack, QPoint(0, 0)).x(), stack.width() / 2);
 }
 
 } // namespace
