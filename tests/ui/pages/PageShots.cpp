@@ -124,11 +124,29 @@ TEST(PageShots, DailyCheckinCard)
     auto* card = new ui::widgets::DailyCheckinStreakWidget(true);
     card->load(QUrl(QStringLiteral("https://pages.test/checkin")));
     card->showOver(&host);
-    QTest::qWait(300);
-    EXPECT_EQ(card->size(), QSize(375, 375)) << "over a window it fits into, with the close button";
-    auto* close = card->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QTRY_COMPARE(card->size(), QSize(375, 375)); // over a window it fits into, with the close button
+    EXPECT_TRUE(testsupport::waitUntilStill(card));
+    QWidget* close = nullptr;
+    for (auto* child : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->accessibleName() == QLatin1String("Daily Check-in Close Button"))
+            close = child;
+    }
     ASSERT_TRUE(close);
-    testsupport::saveShot(card, QStringLiteral("daily_checkin_card"));
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(close->size(), QSize(27, 27));
+    EXPECT_EQ(close->geometry().topRight(), QPoint(card->width() - 1, 0)) << "top right, beside the page";
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(card, QStringLiteral("daily_checkin_card")));
+    ASSERT_FALSE(shot.isNull());
+    // The button's picture is drawn in its square; below it the card's column stays see-through.
+    int drawn = 0;
+    for (int y = 0; y < 27; ++y) {
+        for (int x = 0; x < 27; ++x)
+            drawn += testsupport::shotPixel(shot, card, close, { x, y }).alpha() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 27 * 27 / 4) << "the close button's picture is drawn";
+    auto* page = card->findChild<QWidget*>(QStringLiteral("Daily checkin streak widget"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->geometry(), QRect(0, 0, 348, 375)) << "the page fills the card left of the button";
     card->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
