@@ -31,6 +31,7 @@ struct DetachedPageShot
     std::function<std::shared_ptr<QObject>(std::function<void()>&)> make;
     QSize size;
     const char* title;
+    bool band; // the blue band heads the window (pages without tabs drop it in a window of their own)
 };
 
 template <typename Controller>
@@ -52,12 +53,12 @@ TEST(PageShots, DetachedPageWindows)
             { QStringLiteral("props_rewards_url"), QStringLiteral("https://pages.test/rewards") },
             { QStringLiteral("discover_url"), QStringLiteral("https://pages.test/discover") } });
     const DetachedPageShot shots[] = {
-        { "home", detachedPageController<ui::HomeWidgetController>, { 600, 600 }, "Home" },
+        { "home", detachedPageController<ui::HomeWidgetController>, { 600, 600 }, "Home", true },
         { "leaderboard", detachedPageController<ui::LeaderboardWidgetController>, { 600, 600 },
-            "Leaderboard" },
-        { "rewards", detachedPageController<ui::RewardsWidgetController>, { 800, 600 }, "Brevont Rewards" },
+            "Leaderboard", false },
+        { "rewards", detachedPageController<ui::RewardsWidgetController>, { 800, 600 }, "Brevont Rewards", false },
         { "room_browser", detachedPageController<ui::RoomBrowserWidgetController>, { 866, 600 },
-            "Room Browser" },
+            "Room Browser", true },
     };
     for (const DetachedPageShot& shot : shots) {
         SCOPED_TRACE(shot.file);
@@ -71,9 +72,17 @@ TEST(PageShots, DetachedPageWindows)
                 window = w;
         }
         ASSERT_TRUE(window);
-        QTest::qWait(20);
-        EXPECT_EQ(window->size(), shot.size);
-        testsupport::saveShot(window, QLatin1String(shot.file));
+        QTRY_COMPARE(window->size(), shot.size);
+        testsupport::flushLayouts();
+        EXPECT_TRUE(testsupport::waitUntilStill(window));
+        const QImage picture = testsupport::loadShot(testsupport::saveShot(window, QLatin1String(shot.file)));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), shot.size);
+        // The page fills the window: its band runs edge to edge, or the page starts at the top.
+        const QColor blue(QStringLiteral("#1795D2"));
+        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(3, 3), blue, 0), shot.band);
+        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(shot.size.width() - 3, 3), blue, 0), shot.band);
+        EXPECT_FALSE(testsupport::sameColour(picture.pixelColor(3, shot.size.height() - 3), blue, 0));
         services.settings->setMultiWindowMode(false);
     }
 }
