@@ -46,8 +46,13 @@ TEST(RoomSmallWindowsShots, Windows)
     {
         const QImage shot = testsupport::loadShot(testsupport::saveShot(&muted, QStringLiteral("muted_notification")));
         ASSERT_FALSE(shot.isNull());
-        // Black at 0.8 over nothing: the panel's corner; the message's middle carries white ink.
-        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(4, 4), QColor(0, 0, 0, 204)));
+        // Black at 0.8 in the panel's corner, seen over white (an X server without a compositor grabs
+        // it already blended, offscreen it stays translucent); the message's middle carries white ink.
+        const QColor corner = shot.pixelColor(4, 4);
+        const auto overWhite = [&corner](int channel) { return 255 - corner.alpha() * (255 - channel) / 255; };
+        EXPECT_TRUE(testsupport::sameColour(
+            QColor(overWhite(corner.red()), overWhite(corner.green()), overWhite(corner.blue())), QColor(51, 51, 51)))
+            << "corner " << corner.name(QColor::HexArgb).toStdString();
         int whiteInk = 0;
         for (int x = 32; x < muted.width() - 32; ++x) {
             const QColor c = shot.pixelColor(x, muted.height() / 2);
