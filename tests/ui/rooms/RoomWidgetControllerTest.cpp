@@ -807,7 +807,9 @@ TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
     ASSERT_TRUE(controller->isDetached());
     EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
     // The banner follows the room into its window on the next turns.
-    QTest::qWait(50);
+    QTRY_VERIFY(testsupport::showsInOrder(
+        controller->window(), { QStringLiteral("Lounge"), QStringLiteral("Follow"), QStringLiteral("Today") }));
+    settleRoomShot(controller->window());
     EXPECT_FALSE(
         testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
     controller->attach();
