@@ -31,6 +31,7 @@ struct DetachedPageShot
     std::function<std::shared_ptr<QObject>(std::function<void()>&)> make;
     QSize size;
     const char* title;
+    bool band; // the blue band heads the window (pages without tabs drop it in a window of their own)
 };
 
 template <typename Controller>
@@ -52,12 +53,12 @@ TEST(PageShots, DetachedPageWindows)
             { QStringLiteral("props_rewards_url"), QStringLiteral("https://pages.test/rewards") },
             { QStringLiteral("discover_url"), QStringLiteral("https://pages.test/discover") } });
     const DetachedPageShot shots[] = {
-        { "home", detachedPageController<ui::HomeWidgetController>, { 600, 600 }, "Home" },
+        { "home", detachedPageController<ui::HomeWidgetController>, { 600, 600 }, "Home", true },
         { "leaderboard", detachedPageController<ui::LeaderboardWidgetController>, { 600, 600 },
-            "Leaderboard" },
-        { "rewards", detachedPageController<ui::RewardsWidgetController>, { 800, 600 }, "Brevont Rewards" },
+            "Leaderboard", false },
+        { "rewards", detachedPageController<ui::RewardsWidgetController>, { 800, 600 }, "Brevont Rewards", false },
         { "room_browser", detachedPageController<ui::RoomBrowserWidgetController>, { 866, 600 },
-            "Room Browser" },
+            "Room Browser", true },
     };
     for (const DetachedPageShot& shot : shots) {
         SCOPED_TRACE(shot.file);
@@ -71,9 +72,17 @@ TEST(PageShots, DetachedPageWindows)
                 window = w;
         }
         ASSERT_TRUE(window);
-        QTest::qWait(20);
-        EXPECT_EQ(window->size(), shot.size);
-        testsupport::saveShot(window, QLatin1String(shot.file));
+        QTRY_COMPARE(window->size(), shot.size);
+        testsupport::flushLayouts();
+        EXPECT_TRUE(testsupport::waitUntilStill(window));
+        const QImage picture = testsupport::loadShot(testsupport::saveShot(window, QLatin1String(shot.file)));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.size(), shot.size);
+        // The page fills the window: its band runs edge to edge, or the page starts at the top.
+        const QColor blue(QStringLiteral("#1795D2"));
+        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(3, 3), blue, 0), shot.band);
+        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(shot.size.width() - 3, 3), blue, 0), shot.band);
+        EXPECT_FALSE(testsupport::sameColour(picture.pixelColor(3, shot.size.height() - 3), blue, 0));
         services.settings->setMultiWindowMode(false);
     }
 }
@@ -124,11 +133,29 @@ TEST(PageShots, DailyCheckinCard)
     auto* card = new ui::widgets::DailyCheckinStreakWidget(true);
     card->load(QUrl(QStringLiteral("https://pages.test/checkin")));
     card->showOver(&host);
-    QTest::qWait(300);
-    EXPECT_EQ(card->size(), QSize(375, 375)) << "over a window it fits into, with the close button";
-    auto* close = card->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QTRY_COMPARE(card->size(), QSize(375, 375)); // over a window it fits into, with the close button
+    EXPECT_TRUE(testsupport::waitUntilStill(card));
+    QWidget* close = nullptr;
+    for (auto* child : card->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->accessibleName() == QLatin1String("Daily Check-in Close Button"))
+            close = child;
+    }
     ASSERT_TRUE(close);
-    testsupport::saveShot(card, QStringLiteral("daily_checkin_card"));
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(close->size(), QSize(27, 27));
+    EXPECT_EQ(close->geometry().topRight(), QPoint(card->width() - 1, 0)) << "top right, beside the page";
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(card, QStringLiteral("daily_checkin_card")));
+    ASSERT_FALSE(shot.isNull());
+    // The button's picture is drawn in its square; below it the card's column stays see-through.
+    int drawn = 0;
+    for (int y = 0; y < 27; ++y) {
+        for (int x = 0; x < 27; ++x)
+            drawn += testsupport::shotPixel(shot, card, close, { x, y }).alpha() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 27 * 27 / 4) << "the close button's picture is drawn";
+    auto* page = card->findChild<QWidget*>(QStringLiteral("Daily checkin streak widget"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->geometry(), QRect(0, 0, 348, 375)) << "the page fills the card left of the button";
     card->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -350,32 +350,71 @@ TEST(PageWidgetShots, BandsTabsAndSeparator)
     ui::HomeWidget home;
     home.resize(800, 400);
     home.show();
+    auto* dashboardTab = home.findChild<diduda::BaseButton*>(QStringLiteral("Home_DashboardTab"));
+    auto* leaderboardTab = home.findChild<diduda::BaseButton*>(QStringLiteral("Home_LeaderboardTab"));
+    ASSERT_TRUE(dashboardTab && leaderboardTab);
+    // The band's colour at its left and right ends, taken from the saved picture.
+    const auto bandEnds = [&home](const QString& name) {
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&home, name));
+        const ui::widgets::BackgroundColorWidget* band = pageBand(&home);
+        if (shot.isNull() || !band)
+            return std::make_pair(QColor(), QColor());
+        return std::make_pair(testsupport::shotPixel(shot, &home, band, { 2, 2 }),
+            testsupport::shotPixel(shot, &home, band, { band->width() - 3, 2 }));
+    };
+    const auto settle = [](QWidget* widget) {
+        testsupport::flushLayouts();
+        EXPECT_TRUE(testsupport::waitUntilStill(widget));
+    };
     home.showTab(ui::HomeWidget::Dashboard);
-    QTest::qWait(50);
-    testsupport::saveShot(&home, QStringLiteral("home_dashboard"));
+    settle(&home);
+    EXPECT_TRUE(dashboardTab->isChecked());
+    EXPECT_FALSE(leaderboardTab->isChecked());
+    EXPECT_TRUE(testsupport::showsInOrder(&home, { QStringLiteral("My Dashboard"), QStringLiteral("Leaderboard") }));
+    ASSERT_TRUE(pageBand(&home));
+    EXPECT_EQ(pageBand(&home)->height(), 53);
+    auto ends = bandEnds(QStringLiteral("home_dashboard"));
+    EXPECT_TRUE(testsupport::sameColour(ends.first, kPageBandBlue, 0));
+    EXPECT_TRUE(testsupport::sameColour(ends.second, kPageBandBlue, 0));
     home.showTab(ui::HomeWidget::Leaderboard);
-    QTest::qWait(300);
-    testsupport::saveShot(&home, QStringLiteral("home_leaderboard"));
+    settle(&home);
+    EXPECT_FALSE(dashboardTab->isChecked());
+    EXPECT_TRUE(leaderboardTab->isChecked());
+    ends = bandEnds(QStringLiteral("home_leaderboard"));
+    EXPECT_TRUE(testsupport::sameColour(ends.first, kPageBandBlue, 0));
     home.resize(170, 400);
-    QTest::qWait(300);
-    testsupport::saveShot(&home, QStringLiteral("home_narrow"));
+    settle(&home);
+    EXPECT_EQ(pageBand(&home)->width(), 170) << "the band spans the narrow page";
+    ends = bandEnds(QStringLiteral("home_narrow"));
+    EXPECT_TRUE(testsupport::sameColour(ends.second, kPageBandBlue, 0));
     switchPageSkin(&home, kPageBandSkinOne);
-    QTest::qWait(50);
-    testsupport::saveShot(&home, QStringLiteral("home_narrow_skin1"));
+    settle(&home);
+    ends = bandEnds(QStringLiteral("home_narrow_skin1"));
+    EXPECT_TRUE(testsupport::sameColour(ends.first, kPageBandSkinOne, 0)) << "the band follows the skin";
+    EXPECT_TRUE(testsupport::sameColour(ends.second, kPageBandSkinOne, 0));
 
     ui::widgets::LeaderboardWidget leaderboard;
     leaderboard.resize(600, 300);
     leaderboard.show();
     leaderboard.load();
-    QTest::qWait(50);
-    testsupport::saveShot(&leaderboard, QStringLiteral("leaderboard_page"));
+    settle(&leaderboard);
+    {
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&leaderboard, QStringLiteral("leaderboard_page")));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(2, 2), kPageBandBlue, 0));
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(597, 2), kPageBandBlue, 0));
+    }
 
     ui::widgets::RewardsWidget rewards;
     rewards.resize(600, 300);
     rewards.show();
     rewards.webViewController()->showWebPage();
-    QTest::qWait(50);
-    testsupport::saveShot(&rewards, QStringLiteral("rewards_page"));
+    settle(&rewards);
+    {
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&rewards, QStringLiteral("rewards_page")));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(2, 2), kPageBandBlue, 0));
+    }
 
     // The band continued past the line beside the left panel.
     QWidget row;
@@ -390,7 +429,7 @@ TEST(PageWidgetShots, BandsTabsAndSeparator)
     layout->addWidget(page);
     row.resize(300, 150);
     row.show();
-    QTest::qWait(50);
+    settle(&row);
     EXPECT_EQ(pageWidgetPixel(&row, 60, 10), kPageBandBlue);
     EXPECT_EQ(pageWidgetPixel(&row, 60, 100), QColor(QStringLiteral("#E6E6E6")));
     testsupport::saveShot(&row, QStringLiteral("page_separator"));

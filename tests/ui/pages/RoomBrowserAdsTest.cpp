@@ -158,10 +158,51 @@ TEST_F(RoomBrowserAdsShots, BannerAboveAndSkyscraperBeside)
     setOwnInfo(true);
     services_.signIn();
     browser_->show();
-    for (const QSize size : { QSize(1000, 700), QSize(1100, 800), QSize(1300, 800) }) {
-        resizeAndSettle(size.width(), size.height());
-        const QString name = QStringLiteral("directory_ads_%1x%2").arg(size.width()).arg(size.height());
-        EXPECT_FALSE(testsupport::saveShot(browser_.get(), name).isEmpty());
+    const struct
+    {
+        QSize size;
+        int adSize;
+        QSize view; // -1: follows the directory
+    } rows[] = {
+        { { 1000, 700 }, 1, { -1, 90 } },
+        { { 1100, 800 }, 2, { 160, -1 } },
+        { { 1300, 800 }, 3, { 300, -1 } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.adSize);
+        resizeAndSettle(row.size.width(), row.size.height());
+        const QWidget* stack = browser_->findChild<QStackedWidget*>();
+        ASSERT_NE(stack, nullptr);
+        ViewWidget* view = row.adSize == 1 ? browser_->topAdView() : browser_->rightAdView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->adSize(), row.adSize);
+        EXPECT_TRUE(testsupport::waitUntilStill(browser_.get()));
+        if (row.adSize == 1) {
+            EXPECT_EQ(view->geometry().bottom() + 2, stack->geometry().top()) << "the banner stands above";
+            EXPECT_EQ(view->height(), row.view.height());
+            EXPECT_EQ(view->width(), browser_->width());
+        } else {
+            EXPECT_EQ(view->width(), row.view.width());
+            EXPECT_EQ(view->geometry().right(), browser_->width() - 1) << "the skyscraper stands beside";
+            EXPECT_GT(view->geometry().left(), stack->geometry().right());
+            EXPECT_NEAR(view->geometry().center().y(), stack->geometry().center().y(), 1)
+                << "in the middle of the column beside the pages";
+        }
+        auto* remove = view->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+        ASSERT_NE(remove, nullptr);
+        EXPECT_TRUE(remove->isVisible());
+        if (row.adSize != 1) {
+            EXPECT_EQ(remove->width(), row.view.width()) << "the skyscraper's button spans it";
+        }
+        EXPECT_TRUE(testsupport::showsInOrder(browser_.get(),
+            { QStringLiteral("Featured"), QStringLiteral("All Rooms"), QStringLiteral("My Rooms"),
+                QStringLiteral("Remove Ads") }));
+        const QString name = QStringLiteral("directory_ads_%1x%2").arg(row.size.width()).arg(row.size.height());
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(browser_.get(), name));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(testsupport::sameColour(
+            testsupport::shotPixel(shot, browser_.get(), remove, { 6, remove->height() - 4 }), QColor("#ff8400")))
+            << "the remove-ads button's orange";
     }
 }
 

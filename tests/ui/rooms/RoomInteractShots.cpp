@@ -90,29 +90,55 @@ TEST(RoomInteractShots, ChatColumnMemberListAndPersonMenu)
     area.widget()->show();
     area.startMessageEditing(lounge->chatlog()->messages().last()->clientMessageId);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(area.widget()));
-    QTest::qWait(50);
+    testsupport::flushLayouts();
+    EXPECT_TRUE(testsupport::waitUntilStill(area.widget()));
+    // The day, the message before, then the edit strip above the box that offers Save.
+    EXPECT_TRUE(testsupport::showsInOrder(area.widget(),
+        { QStringLiteral("Today"), QStringLiteral("alice"), QStringLiteral("Edit message"), QStringLiteral("Save") }));
     testsupport::saveShot(area.widget(), QStringLiteral("room_chat_column_editing"));
 
     ui::rooms::member_list::RoomMemberListWidgetController list(lounge);
     list.widget()->resize(240, 320);
     list.widget()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list.widget()));
-    QTest::qWait(50); // the queue title's state arrives a turn after the rows
+    // The queue title's state arrives a turn after the rows.
+    const QStringList queueTexts { QStringLiteral("Mic Queue"), QStringLiteral("1"),
+        QStringLiteral("Join Queue to Talk"), QStringLiteral("Clear"), QStringLiteral("Chatting"),
+        QStringLiteral("3") };
+    QTRY_VERIFY(testsupport::showsInOrder(list.widget(), queueTexts));
+    EXPECT_TRUE(testsupport::waitUntilStill(list.widget()));
+    EXPECT_TRUE(testsupport::showsInOrder(list.widget(), queueTexts));
     testsupport::saveShot(list.widget(), QStringLiteral("room_member_list_queue"));
 
     QWidget parent;
     parent.resize(300, 500);
     parent.show();
     ui::rooms::RoomMemberContextMenuController menu(lounge, &parent);
-    QTimer::singleShot(100, [] {
+    // The menu runs its own loop: a timer looks for it until it is up.
+    QStringList items;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMenu*>(w) && w->isVisible()) {
-                testsupport::saveShot(w, QStringLiteral("room_person_menu_admin"));
-                w->close();
+            auto* shown = qobject_cast<QMenu*>(w);
+            if (!shown || !shown->isVisible())
+                continue;
+            poll.stop();
+            for (QAction* action : shown->actions()) {
+                if (!action->isSeparator())
+                    items << action->text();
             }
+            testsupport::saveShot(w, QStringLiteral("room_person_menu_admin"));
+            w->close();
         }
     });
+    poll.start();
     menu.showForMember(2, QPoint(), &parent);
+    poll.stop();
+    // An admin's choices for a member, in their groups.
+    EXPECT_EQ(items,
+        QStringList({ "Restrict", "Mic Queue", "Bounce", "Send IM", "Send Whisper", "Call", "Send a Virtual Gift",
+            "Buy a Gift Subscription", "View Profile", "Add to Zul List", "Block this Member", "Ignore member" }));
 }
 
 } // namespace

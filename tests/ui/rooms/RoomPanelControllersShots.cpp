@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QMap>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -118,25 +120,72 @@ TEST_F(RoomPanelControllersShots, RoomMenus)
     parent.resize(600, 500);
     parent.show();
     ui::rooms::RoomWidgetContextMenu roomMenu;
-    const auto shoot = [&](const QString& name, bool admin, bool staff, bool privateRoom, bool transient) {
+    // The darkest grey of a row's text, and of its 14 px check column 6 px in.
+    const auto darkest = [](const QImage& shot, const QRect& row, int from, int to) {
+        int grey = 255;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left() + from; x < std::min(row.left() + to, row.right()); ++x)
+                grey = std::min(grey, qGray(shot.pixel(x, y)));
+        return grey;
+    };
+    const auto shoot = [&](const QString& name, bool admin, bool staff, bool privateRoom, bool transient,
+                           bool consoleOn, const QStringList& items) {
+        SCOPED_TRACE(name.toStdString());
         ui::rooms::RoomWidgetContextMenu::MenuState state;
         state.isAdmin = admin;
         state.isServiceStaff = staff;
         state.isPrivateRoom = privateRoom;
         state.isTransientPrivateRoom = transient;
         state.notificationLevel = 1;
-        QTimer::singleShot(0, [&roomMenu, name] {
+        bool shot = false;
+        QTimer::singleShot(0, [&] {
             diduda::menu::Menu* menu = roomMenu.openMenu();
             ASSERT_TRUE(menu);
-            EXPECT_FALSE(testsupport::saveShot(menu->menu(), name).isEmpty());
-            menu->menu()->close();
+            QMenu* window = menu->menu();
+            const auto close = qScopeGuard([window] { window->close(); });
+            QStringList texts;
+            QMap<QString, QAction*> byText;
+            for (QAction* action : window->actions()) {
+                if (!action->text().isEmpty()) {
+                    texts << action->text();
+                    byText.insert(action->text(), action);
+                }
+            }
+            EXPECT_EQ(texts, items);
+            const QImage picture = testsupport::loadShot(testsupport::saveShot(window, name));
+            ASSERT_FALSE(picture.isNull());
+            shot = true;
+            ASSERT_TRUE(byText.contains(QStringLiteral("Show Admin Console")));
+            // Full-strength row text (0, 0, 0, 153) reads near grey 102, a disabled row near 204.
+            const int console = darkest(picture, window->actionGeometry(byText.value("Show Admin Console")), 20, 400);
+            if (consoleOn)
+                EXPECT_NEAR(console, 102, 15) << "the admin console can be opened";
+            else
+                EXPECT_NEAR(console, 204, 10) << "the admin console is off";
+            EXPECT_NEAR(darkest(picture, window->actionGeometry(byText.value("Appearance Settings")), 20, 400), 102, 15);
+            // The notification level 1 checks "All Mentions" only.
+            EXPECT_LT(darkest(picture, window->actionGeometry(byText.value("All Mentions")), 6, 20), 200);
+            EXPECT_EQ(darkest(picture, window->actionGeometry(byText.value("None (muted)")), 6, 20), 255);
         });
         roomMenu.showBelow(state, QPoint(400, 50), &parent);
+        EXPECT_TRUE(shot);
     };
-    shoot(QStringLiteral("room_menu_member"), false, false, false, false);
-    shoot(QStringLiteral("room_menu_admin"), true, false, false, false);
-    shoot(QStringLiteral("room_menu_staff"), false, true, false, false);
-    shoot(QStringLiteral("room_menu_transient_private"), true, false, true, true);
+    const QString tail[] = { QStringLiteral("None (muted)"), QStringLiteral("All Mentions") };
+    const auto with = [&](QStringList items) {
+        for (const QString& t : tail)
+            items << t;
+        return items;
+    };
+    shoot(QStringLiteral("room_menu_member"), false, false, false, false, false,
+        with({ "Show Admin Console", "Appearance Settings", "Copy Room Quick Join Code", "Show Tutorial Videos",
+            "Report Room" }));
+    shoot(QStringLiteral("room_menu_admin"), true, false, false, false, true,
+        with({ "Show Admin Console", "Appearance Settings", "Copy Room Quick Join Code", "Show Tutorial Videos" }));
+    shoot(QStringLiteral("room_menu_staff"), false, true, false, false, false,
+        with({ "Show Admin Console", "Appearance Settings", "Copy GID", "Copy Room Quick Join Code",
+            "Show Tutorial Videos", "Report Room" }));
+    shoot(QStringLiteral("room_menu_transient_private"), true, false, true, true, false,
+        with({ "Show Admin Console", "Appearance Settings" }));
 }
 
 // An adult public room: its picture at 116 x 116 with the 18+ badge, beside the member column.

@@ -788,22 +788,39 @@ protected:
     QVector<QSharedPointer<Session>> sessions;
 };
 
+// Lays the window out and waits until its transitions have ended.
+void settleRoomShot(QWidget* room)
+{
+    testsupport::flushLayouts();
+    EXPECT_TRUE(testsupport::waitUntilStill(room));
+}
+
 TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
 {
     auto controller = joinedWindow(RoomId::fromTableId(5));
+    settleRoomShot(controller->roomWidget());
+    EXPECT_TRUE(testsupport::showsInOrder(controller->roomWidget(),
+        { QStringLiteral("Lounge"), QStringLiteral("Follow"), QStringLiteral("Today") }));
     EXPECT_FALSE(
         testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_standard")).isEmpty());
     controller->detach();
     ASSERT_TRUE(controller->isDetached());
     EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
     // The banner follows the room into its window on the next turns.
-    QTest::qWait(50);
+    QTRY_VERIFY(testsupport::showsInOrder(
+        controller->window(), { QStringLiteral("Lounge"), QStringLiteral("Follow"), QStringLiteral("Today") }));
+    settleRoomShot(controller->window());
     EXPECT_FALSE(
         testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
     controller->attach();
     controller->widget()->show();
     emit sessions.first()->youWereBanned(QStringLiteral("alice"));
-    QTest::qWait(50);
+    settleRoomShot(controller->roomWidget());
+    EXPECT_TRUE(testsupport::showsInOrder(controller->roomWidget(),
+        { QStringLiteral("Lounge"), QStringLiteral("You have been banned from Lounge by alice."),
+            QStringLiteral("You will not be able to join this room again unless your ban is removed."),
+            QStringLiteral("You may want to reach out to the room owner and request the ban be removed."),
+            QStringLiteral("Close Room") }));
     EXPECT_FALSE(
         testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_banned")).isEmpty());
 }
@@ -818,7 +835,13 @@ TEST_F(RoomWindowShots, PresentationModeWithThePresenterCard)
     mode.presenterName = QStringLiteral("user1");
     sessions.first()->onFeaturedModeChanged(mode);
     ASSERT_TRUE(sessions.first()->isPresentationMode());
-    QTest::qWait(50);
+    settleRoomShot(controller->roomWidget());
+    // The presenter's card heads the member column; the chat column says the room presents.
+    EXPECT_TRUE(testsupport::showsInOrder(controller->roomWidget(),
+        { QStringLiteral("user1"), QStringLiteral("PRESENTER"), QStringLiteral("Talking Now"),
+            QStringLiteral("Speakers"), QStringLiteral("Mic Requests"), QStringLiteral("Request Mic to Talk") }));
+    EXPECT_TRUE(testsupport::showsInOrder(controller->roomWidget(),
+        { QStringLiteral("Today"), QStringLiteral("Presentation Mode") }));
     EXPECT_FALSE(testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_presentation"))
                      .isEmpty());
 }

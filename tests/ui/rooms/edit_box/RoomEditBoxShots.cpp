@@ -146,7 +146,14 @@ TEST_F(RoomEditBoxSuggestionShots, MentionSuggestions)
     const QPoint p = box->cursorPoint();
     editor->updateMentions(box->plainText(), 5, box->cursorPosition(), p.x(), p.y());
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor->suggestionListController()->isShown(); }, 1000));
-    QTest::qWait(100); // the rows are laid out and the list resized on the next turns
+    auto* view = qobject_cast<ui::MentionSuggestionListView*>(editor->suggestionListController()->view());
+    ASSERT_NE(view, nullptr);
+    QTRY_VERIFY(view->liveRowCount() > 0);
+    testsupport::flushLayouts();
+    EXPECT_TRUE(testsupport::waitUntilStill(&window));
+    // The members in the list's order, one row each.
+    EXPECT_TRUE(testsupport::showsInOrder(
+        editor->suggestionListController()->list(), { QStringLiteral("User 1"), QStringLiteral("User 2") }));
     EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("mention_suggestions")).isEmpty());
     delete box;
 }
@@ -224,7 +231,28 @@ TEST_F(RoomEditBoxSuggestionShots, GroupWordsThenMembersNearTheRightEdge)
     EXPECT_GT(box->mapTo(&window, QPoint(p.x(), 0)).x() - dpiScaledX(25) + list->width(),
         window.width() - dpiScaledX(20));
     EXPECT_EQ(editor->suggestionListController()->view()->height(), dpiScaledY(208));
-    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("mention_suggestions_right_edge")).isEmpty());
+    EXPECT_TRUE(testsupport::showsInOrder(list,
+        { QStringLiteral("@all"), QStringLiteral("Notify all room followers"), QStringLiteral("@admins"),
+            QStringLiteral("Notify all admins in the room"), QStringLiteral("anna"), QStringLiteral("Arthur_K"),
+            QStringLiteral("amelia.rose") }));
+    testsupport::flushLayouts();
+    EXPECT_TRUE(testsupport::waitUntilStill(&window));
+    const QImage shot
+        = testsupport::loadShot(testsupport::saveShot(&window, QStringLiteral("mention_suggestions_right_edge")));
+    ASSERT_FALSE(shot.isNull());
+    {
+        auto* rows = qobject_cast<ui::MentionSuggestionListView*>(editor->suggestionListController()->view());
+        ASSERT_NE(rows, nullptr);
+        QWidget* highlighted = rows->rowWidget(2);
+        QWidget* next = rows->rowWidget(3);
+        ASSERT_TRUE(highlighted && next);
+        const QPoint edge(highlighted->width() - 30, highlighted->height() / 2);
+        EXPECT_FALSE(testsupport::sameColour(testsupport::shotPixel(shot, &window, highlighted, edge),
+            testsupport::shotPixel(shot, &window, next, edge)))
+            << "the highlighted row is filled apart from the next";
+        const QColor fill = testsupport::shotPixel(shot, &window, highlighted, edge);
+        EXPECT_GT(fill.blue(), fill.red() + 60) << "a light blue fill, not grey";
+    }
 
     // Scrolled to its end, the list asks for the second page.
     auto* view = qobject_cast<ui::MentionSuggestionListView*>(editor->suggestionListController()->view());
