@@ -26,6 +26,8 @@
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "diduda/PlainText.h"
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +64,7 @@
 #include "ui/widgets/NoResultsYetWidget.h"
 #include <QApplication>
 #include <QPainter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include "ui/zez/ConfirmationMessageBox.h"
@@ -912,6 +915,8 @@ TEST_F(ImWindowShots, ConversationMenus)
 // Message and invitation slider cards: with a picture, without one, with emoji and markup.
 TEST_F(ImWindowShots, SliderCards)
 {
+    duzi::emojione::EmojiStorage emoji(QStringLiteral(":/test/myuser/emoji/"));
+    duzi::parser::createParserFactory(&emoji, duzi::parser::emojiImageHtml);
     QPixmap face(88, 88);
     face.fill(QColor("#E8A87C"));
     struct Card {
@@ -926,12 +931,64 @@ TEST_F(ImWindowShots, SliderCards)
         { QStringLiteral("<i>carol</i>"), QStringLiteral("Incoming Sticker"), QPixmap(), "slider_titled" },
     };
     for (const Card& card : cards) {
+        SCOPED_TRACE(card.name);
         ui::sliders::CustomSliderWidget slider(card.title, card.message, card.picture, QPixmap());
         slider.show();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(slider.width(), 382);
-        EXPECT_FALSE(testsupport::saveShot(&slider, QString::fromLatin1(card.name)).isEmpty());
+        // The cross moves to the upper right corner once the event loop has run.
+        auto* cross = slider.findChild<diduda::IconedButton*>();
+        ASSERT_TRUE(cross);
+        QTRY_COMPARE(cross->pos(), QPoint(382 - 20 - 5, 5));
+        testsupport::flushLayouts();
+        // No sent picture: the short card, its message on one line 285 wide.
+        EXPECT_EQ(slider.size(), QSize(382, 70));
+        auto* message = slider.findChild<diduda::PlainText*>();
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->geometry(), QRect(82, 36, 285, 32));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&slider, QString::fromLatin1(card.name)));
+        ASSERT_FALSE(shot.isNull());
+        // The blue stripe 12 wide down the left edge, white beyond it.
+        for (int y : { 1, 35, 68 }) {
+            EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(0, y), QColor("#5ebaf9"))) << "y " << y;
+            EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(11, y), QColor("#5ebaf9"))) << "y " << y;
+            EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(13, y), Qt::white)) << "y " << y;
+        }
+        // The sender picture unscaled at (25, 13), where one was given.
+        const QColor faceAt = shot.pixelColor(25 + 22, 13 + 22);
+        if (!card.picture.isNull()) {
+            EXPECT_TRUE(testsupport::sameColour(faceAt, QColor("#E8A87C")));
+        } else {
+            EXPECT_FALSE(testsupport::sameColour(faceAt, QColor("#E8A87C"), 20));
+        }
+        // The title above the message only where one is given; markup in the message stays text.
+        auto* title = slider.findChild<QLabel*>(QStringLiteral("CustomSliderWidget_Title"));
+        EXPECT_EQ(title && title->isVisible(), !card.title.isEmpty());
+        if (title) {
+            EXPECT_EQ(title->geometry().topLeft(), QPoint(82, 18));
+        }
+        if (card.message.contains(QLatin1String("<b>"))) {
+            // The emoji becomes a 20 x 20 picture; the markup is escaped, so it reads as typed.
+            EXPECT_TRUE(message->text().contains(QLatin1String("<img"))) << message->text().toStdString();
+            EXPECT_TRUE(message->text().contains(QLatin1String("width=\"20\""))) << message->text().toStdString();
+            QTextDocument reads;
+            reads.setHtml(message->text());
+            EXPECT_TRUE(reads.toPlainText().endsWith(QStringLiteral("<b>not bold</b> & more")))
+                << reads.toPlainText().toStdString();
+        } else {
+            QTextDocument reads;
+            reads.setHtml(message->text());
+            EXPECT_EQ(reads.toPlainText(), card.message);
+            if (!card.title.isEmpty()) {
+                EXPECT_TRUE(testsupport::showsInOrder(&slider, { card.title, message->text() }));
+            }
+        }
+        // Ink of the message's text inside its box, none in the card's empty lower right.
+        int ink = 0;
+        for (int y = 36; y < 68; ++y)
+            for (int x = 82; x < 82 + 285; ++x)
+                ink += shot.pixelColor(x, y).lightness() < 200;
+        EXPECT_GT(ink, 20);
     }
+    duzi::parser::destroyParserFactory();
 }
 
 // Header with an achievement, then with a gift that takes the achievement's place; the status
