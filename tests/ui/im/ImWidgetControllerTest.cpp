@@ -29,6 +29,7 @@
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -1038,8 +1039,48 @@ TEST_F(ImWindowShots, AddContactAndRowCounters)
     }
     column->addLayout(counters);
     page.show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("add_contact_and_counters")).isEmpty());
+    testsupport::flushLayouts();
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&page, QStringLiteral("add_contact_and_counters")));
+    ASSERT_FALSE(shot.isNull());
+
+    // The search box: #F8F8F8 inside its thin grey border, the placeholder in its edit.
+    const QColor inside = testsupport::shotPixel(shot, &page, search, QPoint(4, search->height() / 2));
+    EXPECT_TRUE(testsupport::sameColour(inside, QColor("#F8F8F8")));
+    const QColor border = testsupport::shotPixel(shot, &page, search, QPoint(search->width() / 2, 1));
+    EXPECT_LT(border.lightness(), QColor("#F8F8F8").lightness() - 10) << qPrintable(border.name());
+    auto* edit = search->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->placeholderText(), QStringLiteral("Search by nickname"));
+    EXPECT_TRUE(edit->text().isEmpty());
+    // The placeholder line under its picture.
+    EXPECT_TRUE(testsupport::showsInOrder(
+        &page, { QStringLiteral("Enter your zul's nickname in the field above to start searching.") }));
+
+    // Each right part a 27 x 35 badge at its right end; one digit's badge narrower than two digits'.
+    const auto parts = page.findChildren<ui::contact_list::ZulRightPartWidget*>();
+    ASSERT_EQ(parts.size(), 3);
+    QVector<int> blueWidths;
+    for (auto* part : parts) {
+        EXPECT_EQ(part->size(), QSize(27, 35));
+        EXPECT_FALSE(part->isEmpty());
+        auto* badge = part->findChild<QLabel*>(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->isVisible());
+        EXPECT_EQ(badge->geometry(), QRect(0, 5, 27, 25));
+        int left = 27;
+        int right = -1;
+        for (int x = 0; x < 27; ++x)
+            if (testsupport::sameColour(testsupport::shotPixel(shot, &page, part, QPoint(x, 17)), QColor("#5AC4F7"), 6)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        ASSERT_GE(right, left) << "no badge blue in the part";
+        // Right-aligned in the part.
+        EXPECT_GE(right, 24);
+        blueWidths << right - left + 1;
+    }
+    EXPECT_LT(blueWidths.at(0), blueWidths.at(1));
+    EXPECT_LE(blueWidths.at(1), blueWidths.at(2));
 }
 
 } // namespace
