@@ -902,14 +902,51 @@ TEST_F(ImWindowShots, ConversationMenus)
     multiWindow.muteVisible = false;
     multiWindow.addToZulListVisible = true;
     multiWindow.removeFromZulListVisible = false;
-    for (const auto& [options, name] : { std::pair { staff, "menu_staff" }, std::pair { multiWindow, "menu_multiwindow" } }) {
-        QTimer::singleShot(0, [name = QString::fromLatin1(name)] {
-            auto* popup = QApplication::activePopupWidget();
+    // The entries top to bottom, "-" a separator.
+    const QStringList staffRows { QStringLiteral("Detach an IM"), QStringLiteral("-"),
+        QStringLiteral("Remove from Zul List"), QStringLiteral("Clear history"), QStringLiteral("Block bob"),
+        QStringLiteral("Report bob"), QStringLiteral("-"), QStringLiteral("Mute notifications for this IM") };
+    const QStringList multiWindowRows { QStringLiteral("Add to Zul List"), QStringLiteral("Clear history"),
+        QStringLiteral("Block bob"), QStringLiteral("Report bob") };
+    const struct {
+        ui::im::ImWidgetContextMenu::Options options;
+        const char* name;
+        QStringList rows;
+    } menus[] = { { staff, "menu_staff", staffRows }, { multiWindow, "menu_multiwindow", multiWindowRows } };
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        bool looked = false;
+        QTimer::singleShot(0, [&, name = QString::fromLatin1(m.name)] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
-            EXPECT_FALSE(testsupport::saveShot(popup, name).isEmpty());
+            const QImage shot = testsupport::loadShot(testsupport::saveShot(popup, name));
             popup->close();
+            ASSERT_FALSE(shot.isNull());
+            QStringList rows;
+            int lastBottom = -1;
+            for (QAction* action : popup->actions()) {
+                if (!action->isVisible())
+                    continue;
+                rows << (action->isSeparator() ? QStringLiteral("-") : action->text());
+                const QRect row = popup->actionGeometry(action);
+                EXPECT_GE(row.top(), lastBottom) << rows.last().toStdString();
+                EXPECT_TRUE(shot.rect().contains(row)) << rows.last().toStdString();
+                lastBottom = row.bottom();
+                int ink = 0;
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    for (int x = row.left(); x < row.right() - 8; ++x)
+                        ink += shot.pixelColor(x, y).lightness() < 230;
+                EXPECT_GT(ink, action->isSeparator() ? 0 : 20) << rows.last().toStdString();
+                EXPECT_TRUE(action->isSeparator() || action->isEnabled()) << rows.last().toStdString();
+                // Nothing highlighted when it opens: each row's right end stays white.
+                EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(row.right() - 4, row.center().y()), Qt::white))
+                    << rows.last().toStdString();
+            }
+            EXPECT_EQ(rows, m.rows);
+            looked = true;
         });
-        menu.show(options, QPoint(400, 100), nullptr);
+        menu.show(m.options, QPoint(400, 100), nullptr);
+        EXPECT_TRUE(looked);
     }
 }
 
