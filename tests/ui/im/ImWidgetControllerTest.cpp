@@ -30,6 +30,7 @@
 #include "diduda/PlainText.h"
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -942,7 +943,7 @@ TEST_F(ImWindowShots, ConversationMenus)
                 EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(row.right() - 4, row.center().y()), Qt::white))
                     << rows.last().toStdString();
             }
-            EXPECT_EQ(rows, m.rows);
+            EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(), m.rows.join(QStringLiteral(" | ")).toStdString());
             looked = true;
         });
         menu.show(m.options, QPoint(400, 100), nullptr);
@@ -1437,9 +1438,53 @@ TEST_F(ImWelcomeScreenShots, BothCardsInTheConversation)
         controller.setSession(QSharedPointer<ControllerTestSession>::create(s.peer, QString::fromLatin1(s.name)));
         answer(s.peer, s.isPrivate);
         ASSERT_TRUE(controller.imWidget()->hasWelcomeScreen());
-        controller.widget()->resize(800, 600);
-        controller.widget()->show();
-        EXPECT_FALSE(testsupport::saveShot(controller.widget(), QString::fromLatin1(s.shot)).isEmpty());
+        QWidget* window = controller.widget();
+        window->resize(800, 600);
+        window->show();
+        auto* area = controller.imWidget()->findChild<QScrollArea*>(QStringLiteral("ImWidget_WelcomeContainer"));
+        ASSERT_TRUE(area);
+        QTRY_VERIFY(area->viewport()->height() > 386);
+        testsupport::flushLayouts();
+        QWidget* card = s.isPrivate
+            ? static_cast<QWidget*>(controller.imWidget()->findChild<ui::im::WelcomeToPrivateUserWidget*>())
+            : controller.imWidget()->findChild<ui::im::WelcomeToNonPrivateUserWidget*>();
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(testsupport::waitUntilStill(window));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(window, QString::fromLatin1(s.shot)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(s.shot);
+
+        // The card at its size, centred in the conversation, without scroll bars.
+        const QSize room = area->viewport()->size();
+        EXPECT_EQ(card->size(), s.isPrivate ? QSize(408, 386) : QSize(408, 318));
+        EXPECT_EQ(card->mapTo(area->viewport(), QPoint()),
+            QPoint((room.width() - 408) / 2, (room.height() - card->height()) / 2));
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        // Its body below the header: the card colour inside, the blue border on the left edge.
+        const int header = s.isPrivate ? 126 : 113;
+        const QColor body = testsupport::shotPixel(shot, window, card, QPoint(8, header + 30));
+        EXPECT_TRUE(testsupport::sameColour(body, QColor(s.isPrivate ? "#FFFFFF" : "#EAF4FF")));
+        const QColor edge = testsupport::shotPixel(shot, window, card, QPoint(0, header + 30));
+        EXPECT_TRUE(testsupport::sameColour(edge, QColor("#CEE3FF"), 24)) << qPrintable(edge.name());
+        // The header picture over the top, not the card colour.
+        EXPECT_FALSE(testsupport::sameColour(
+            testsupport::shotPixel(shot, window, card, QPoint(204, header / 2)), body, 6));
+
+        // The texts top to bottom; the private card's first sentence in bold.
+        if (s.isPrivate) {
+            EXPECT_TRUE(testsupport::showsInOrder(card,
+                { QStringLiteral("Private Account"), QStringLiteral("24 Credits"), QStringLiteral("Send") }));
+        } else {
+            EXPECT_TRUE(testsupport::showsInOrder(card, { QStringLiteral("Send Gift") }));
+        }
+        QString reads = testsupport::shownTexts(card).join(QLatin1Char(' '));
+        reads.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+        const QString expected = s.isPrivate
+            ? QStringLiteral("<b>dave is only accepting messages from members on their Zul List.</b> Let dave know you "
+                             "would like to chat by sending them a Virtual Gift.")
+            : QStringLiteral("This is the start of your IM with bob. IMs are private between the two of you. "
+                             "Why not start this friendship by sending bob a Virtual Gift.");
+        EXPECT_TRUE(reads.contains(expected)) << reads.toStdString();
     }
 }
 
