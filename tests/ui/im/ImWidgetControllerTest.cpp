@@ -1500,9 +1500,42 @@ TEST_F(ImWelcomeScreenShots, ThePrivateCardScrolledInAShortConversation)
     controller.widget()->resize(600, 330);
     controller.widget()->show();
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("welcome_private_short_top")).isEmpty());
+    auto* card = controller.imWidget()->findChild<ui::im::WelcomeToPrivateUserWidget*>();
+    ASSERT_TRUE(card);
+    QWidget* window = controller.widget();
+    QWidget* viewport = area->viewport();
+    // Inside the viewport's part of the picture.
+    const auto shownIn = [&](QWidget* w) {
+        const QRect r(w->mapTo(viewport, QPoint()), w->size());
+        return viewport->rect().contains(r);
+    };
+    auto* title = card->findChild<diduda::PlainText*>();
+    auto* send = card->findChild<diduda::FlatButton*>(QStringLiteral("WelcomeGiftWidget_Button"));
+    ASSERT_TRUE(title && send);
+    ASSERT_TRUE(testsupport::waitUntilStill(window));
+    const QImage top = testsupport::loadShot(testsupport::saveShot(window, QStringLiteral("welcome_private_short_top")));
+    ASSERT_FALSE(top.isNull());
+    // From its top: the header picture at the viewport's top, the title shown, the buttons below.
+    EXPECT_EQ(card->mapTo(viewport, QPoint()).y(), 0);
+    EXPECT_TRUE(shownIn(title));
+    EXPECT_FALSE(shownIn(send));
+    const QColor headerTop = testsupport::shotPixel(top, window, card, QPoint(204, 4));
+    EXPECT_LT(headerTop.lightness(), 200) << qPrintable(headerTop.name());
+
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("welcome_private_short_end")).isEmpty());
+    ASSERT_TRUE(testsupport::waitUntilStill(window));
+    const QImage end = testsupport::loadShot(testsupport::saveShot(window, QStringLiteral("welcome_private_short_end")));
+    ASSERT_FALSE(end.isNull());
+    // Scrolled to its end: the Send buttons whole in view, the card's white body around them.
+    EXPECT_TRUE(shownIn(send));
+    EXPECT_EQ(card->mapTo(viewport, QPoint(0, card->height())).y(), viewport->height());
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(end, window, card, QPoint(8, card->height() - 30)), Qt::white));
+    int ink = 0;
+    for (int y = 0; y < send->height(); ++y)
+        for (int x = 0; x < send->width(); ++x)
+            ink += testsupport::shotPixel(end, window, send, QPoint(x, y)).lightness() < 235;
+    EXPECT_GT(ink, 40) << "the Send button is drawn";
 }
 
 } // namespace
