@@ -1144,9 +1144,41 @@ TEST(ImCastBannerShots, SingleAndMultiWindow)
         data.primaryText = QStringLiteral("New gifts are in the store \U0001F381 www.example.test/gifts");
         data.castFlag = true;
         emit gateway->messageCastReceived(data);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(
-            testsupport::saveShot(host, QString::fromLatin1(multiWindow ? "cast_multiwindow" : "cast_single")).isEmpty());
+        const QString kind = multiWindow ? QStringLiteral("MessageCastMultiwindowWidget") : QStringLiteral("MessageCastWidget");
+        SCOPED_TRACE(kind.toStdString());
+        QWidget* banner = nullptr;
+        QTRY_VERIFY((banner = host->findChild<QWidget*>(kind)) && banner->isVisible());
+        testsupport::flushLayouts();
+        ASSERT_TRUE(testsupport::waitUntilStill(host));
+        const QImage shot = testsupport::loadShot(
+            testsupport::saveShot(host, QString::fromLatin1(multiWindow ? "cast_multiwindow" : "cast_single")));
+        ASSERT_FALSE(shot.isNull());
+        // The text, white; wrapping only in the card.
+        auto* text = banner->findChild<diduda::PlainText*>();
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(testsupport::showsInOrder(banner, { data.primaryText }));
+        EXPECT_EQ(text->wordWrap(), multiWindow);
+        auto* close = banner->findChild<diduda::IconedButton*>();
+        ASSERT_TRUE(close);
+        if (multiWindow) {
+            // Green card; the close button in its top-right corner.
+            EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, host, banner, QPoint(4, 4)), QColor("#5fdb90")));
+            EXPECT_EQ(close->geometry(), QRect(banner->width() - 33, 0, 33, 30));
+        } else {
+            // Teal strip 39 high across the window, the close button at its right end.
+            EXPECT_EQ(banner->height(), 39);
+            EXPECT_EQ(banner->width(), host->width());
+            EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, host, banner, QPoint(4, 19)), QColor("#6ccbbf")));
+            EXPECT_EQ(close->size(), QSize(30, 30));
+            EXPECT_EQ(close->geometry().right(), banner->width() - 1 - 3);
+            EXPECT_LE(text->height(), 39);
+        }
+        // White ink of the text on the banner colour.
+        int white = 0;
+        for (int y = 0; y < text->height(); ++y)
+            for (int x = 0; x < text->width(); ++x)
+                white += testsupport::sameColour(testsupport::shotPixel(shot, host, text, QPoint(x, y)), Qt::white, 8);
+        EXPECT_GT(white, 30);
     }
 }
 
