@@ -1050,9 +1050,41 @@ TEST_F(ImWindowShots, HeaderAchievementAndGift)
         for (int i = 0; i < achievements->requests.size(); ++i)
             achievements->answer(i, testsupport::crownSvg(20, 20));
         header.show();
-        QTest::qWait(50);
-        EXPECT_FALSE(
-            testsupport::saveShot(&header, QString::fromLatin1(gift ? "header_gift" : "header_achievement")).isEmpty());
+        SCOPED_TRACE(gift ? "gift" : "achievement");
+        // A gift takes the achievement's place.
+        auto* achievementBadge = header.findChild<QWidget*>(QStringLiteral("IM_AchievementLabel"));
+        auto* giftBadge = header.findChild<QWidget*>(QStringLiteral("IM_GiftLabel"));
+        ASSERT_TRUE(achievementBadge && giftBadge);
+        QWidget* shown = gift ? giftBadge : achievementBadge;
+        QTRY_VERIFY(shown->isVisible());
+        EXPECT_FALSE((gift ? achievementBadge : giftBadge)->isVisible());
+        testsupport::flushLayouts();
+        ASSERT_TRUE(testsupport::waitUntilStill(&header));
+        const QImage shot = testsupport::loadShot(
+            testsupport::saveShot(&header, QString::fromLatin1(gift ? "header_gift" : "header_achievement")));
+        ASSERT_FALSE(shot.isNull());
+        // The header blue behind everything, the name first and the status line under it.
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(header.width() / 2, 1), QColor("#1795D2")));
+        auto* name = header.findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+        auto* status = header.findChild<QWidget*>(QStringLiteral("IM_StatusMessageLabel"));
+        ASSERT_TRUE(name && status);
+        EXPECT_LT(name->mapTo(&header, QPoint()).y(), status->mapTo(&header, QPoint()).y());
+        // The badge stands beside the name, right of it, and is drawn: not all header blue.
+        const QRect badge(shown->mapTo(&header, QPoint()), shown->size());
+        EXPECT_GE(badge.left(), name->mapTo(&header, QPoint(name->width(), 0)).x());
+        EXPECT_FALSE(badge.isEmpty());
+        int drawn = 0;
+        for (int y = badge.top(); y <= badge.bottom(); ++y)
+            for (int x = badge.left(); x <= badge.right(); ++x)
+                drawn += !testsupport::sameColour(shot.pixelColor(x, y), QColor("#1795D2"), 10);
+        EXPECT_GT(drawn, 10);
+        // The status text's letters and its link picture, pale white on blue.
+        int pale = 0;
+        const QRect line(status->mapTo(&header, QPoint()), status->size());
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x)
+                pale += shot.pixelColor(x, y).lightness() > 200;
+        EXPECT_GT(pale, 30);
     }
     duzi::parser::destroyParserFactory();
 }
