@@ -20,6 +20,7 @@
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImWidgetTopPanel.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/im/WelcomeToNonPrivateUserWidget.h"
 #include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "core/helpers/UserPrivacyChecker.h"
@@ -876,10 +877,49 @@ TEST_F(ImWindowShots, AdSlotsBySizeClass)
         const char* name;
     };
     for (const Case& c : { Case { { 1021, 800 }, "ads_banner" }, Case { { 1162, 719 }, "ads_skyscraper" } }) {
-        widget->window()->resize(c.size);
-        widget->window()->show();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(testsupport::saveShot(widget->window(), QString::fromLatin1(c.name)).isEmpty());
+        SCOPED_TRACE(c.name);
+        const bool banner = QByteArray(c.name) == "ads_banner";
+        QWidget* window = widget->window();
+        window->resize(c.size);
+        window->show();
+        // One slot of the size class: the banner over the conversation or the skyscraper beside it.
+        const auto shownSlots = [&] {
+            QVector<ui::ads::ViewWidget*> shown;
+            for (auto* view : widget->findChildren<ui::ads::ViewWidget*>())
+                if (view->isVisible())
+                    shown << view;
+            return shown;
+        };
+        QTRY_VERIFY(shownSlots().size() == 1
+            && (banner ? shownSlots().first()->adSize() == 1 : shownSlots().first()->adSize() >= 2)
+            && shownSlots().first()->isVisible());
+        testsupport::flushLayouts();
+        ui::ads::ViewWidget* view = shownSlots().first();
+        auto* header = widget->findChild<ui::im::ImWidgetTopPanel*>();
+        ASSERT_TRUE(header);
+        const QRect slot(view->mapTo(window, QPoint()), view->size());
+        const QRect top(header->mapTo(window, QPoint()), header->size());
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(window, QString::fromLatin1(c.name)));
+        ASSERT_FALSE(shot.isNull());
+        if (banner) {
+            // Under the header, across the window, a 1 px separator line under it.
+            EXPECT_EQ(slot.top(), top.bottom() + 1);
+            EXPECT_GE(slot.width(), 728);
+            const QColor under = shot.pixelColor(window->width() / 2, slot.bottom() + 1);
+            EXPECT_TRUE(testsupport::sameColour(under, QColor("#E6E6E6"))) << qPrintable(under.name());
+        } else {
+            // At the right edge, under the header, a 1 px separator line left of it.
+            EXPECT_EQ(slot.right(), window->width() - 1);
+            EXPECT_GE(slot.top(), top.bottom() + 1);
+            EXPECT_GE(slot.width(), 160);
+            const QColor left = shot.pixelColor(slot.left() - 1, (slot.top() + slot.bottom()) / 2);
+            EXPECT_TRUE(testsupport::sameColour(left, QColor("#E6E6E6"))) << qPrintable(left.name());
+        }
+        // Its "Remove Ads" button is drawn inside the slot.
+        auto* remove = view->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+        ASSERT_TRUE(remove);
+        EXPECT_TRUE(remove->isVisible());
+        EXPECT_TRUE(slot.contains(QRect(remove->mapTo(window, QPoint()), remove->size())));
     }
 }
 
