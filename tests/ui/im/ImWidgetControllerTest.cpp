@@ -690,9 +690,46 @@ TEST(ImWidgetShots, ConversationPane)
     ui::im::ImWidgetController controller(nullptr, nullptr, std::make_shared<ui::im::ImWidgetDataStorage>(),
         std::make_shared<ui::im::ImNotificationFilter>());
     controller.setSession(session);
-    controller.widget()->resize(640, 480);
-    controller.widget()->show();
-    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("pane")).isEmpty());
+    QWidget* pane = controller.widget();
+    pane->resize(640, 480);
+    pane->show();
+    // Both lines, in the order they were sent, under the peer's name and the first line's time.
+    // The peer's name in the header, the day, then the first line's name and time, the editor last.
+    testsupport::flushLayouts();
+    ASSERT_TRUE(testsupport::waitUntilStill(pane));
+    EXPECT_TRUE(testsupport::showsInOrder(pane, { QStringLiteral("bob"), QStringLiteral("Tuesday, May 5"),
+        QStringLiteral("bob"), QStringLiteral("18:30"), QStringLiteral("Write a message...") }));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(pane, QStringLiteral("pane")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+    // The docked header 53 high in the header blue.
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->height(), 53);
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(320, 1), QColor("#1795D2")));
+    // Under the time, before the editor: the two lines drawn as two bands of dark ink (the second
+    // sent two minutes later joins the first group without a name of its own).
+    const QWidget* time = nullptr;
+    for (const QWidget* w : pane->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const QString text = label ? label->text() : w->property("text").toString();
+        if (w->isVisible() && text == QStringLiteral("18:30"))
+            time = w;
+    }
+    auto* editor = controller.imWidget()->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_TRUE(time && editor);
+    const int from = time->mapTo(pane, QPoint(0, time->height())).y();
+    const int to = editor->mapTo(pane, QPoint()).y();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = from; y < to; ++y) {
+        bool dark = false;
+        for (int x = 40; x < 600 && !dark; ++x)
+            dark = shot.pixelColor(x, y).lightness() < 128;
+        bands += dark && !inBand;
+        inBand = dark;
+    }
+    EXPECT_EQ(bands, 2);
 }
 
 // The stranger's card in place of the chat, and the blocked screen, in a docked conversation.
