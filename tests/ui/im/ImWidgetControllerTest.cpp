@@ -20,13 +20,18 @@
 #include "ui/im/ImWidget.h"
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImWidgetTopPanel.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/im/WelcomeToNonPrivateUserWidget.h"
 #include "ui/im/WelcomeToPrivateUserWidget.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
+#include "diduda/PlainText.h"
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -62,6 +67,7 @@
 #include "ui/widgets/NoResultsYetWidget.h"
 #include <QApplication>
 #include <QPainter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include "ui/zez/ConfirmationMessageBox.h"
@@ -684,9 +690,46 @@ TEST(ImWidgetShots, ConversationPane)
     ui::im::ImWidgetController controller(nullptr, nullptr, std::make_shared<ui::im::ImWidgetDataStorage>(),
         std::make_shared<ui::im::ImNotificationFilter>());
     controller.setSession(session);
-    controller.widget()->resize(640, 480);
-    controller.widget()->show();
-    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("pane")).isEmpty());
+    QWidget* pane = controller.widget();
+    pane->resize(640, 480);
+    pane->show();
+    // Both lines, in the order they were sent, under the peer's name and the first line's time.
+    // The peer's name in the header, the day, then the first line's name and time, the editor last.
+    testsupport::flushLayouts();
+    ASSERT_TRUE(testsupport::waitUntilStill(pane));
+    EXPECT_TRUE(testsupport::showsInOrder(pane, { QStringLiteral("bob"), QStringLiteral("Tuesday, May 5"),
+        QStringLiteral("bob"), QStringLiteral("18:30"), QStringLiteral("Write a message...") }));
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(pane, QStringLiteral("pane")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(640, 480));
+    // The docked header 53 high in the header blue.
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->height(), 53);
+    EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(320, 1), QColor("#1795D2")));
+    // Under the time, before the editor: the two lines drawn as two bands of dark ink (the second
+    // sent two minutes later joins the first group without a name of its own).
+    const QWidget* time = nullptr;
+    for (const QWidget* w : pane->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const QString text = label ? label->text() : w->property("text").toString();
+        if (w->isVisible() && text == QStringLiteral("18:30"))
+            time = w;
+    }
+    auto* editor = controller.imWidget()->findChild<ui::im::ImEditMessageWidget*>();
+    ASSERT_TRUE(time && editor);
+    const int from = time->mapTo(pane, QPoint(0, time->height())).y();
+    const int to = editor->mapTo(pane, QPoint()).y();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = from; y < to; ++y) {
+        bool dark = false;
+        for (int x = 40; x < 600 && !dark; ++x)
+            dark = shot.pixelColor(x, y).lightness() < 128;
+        bands += dark && !inBand;
+        inBand = dark;
+    }
+    EXPECT_EQ(bands, 2);
 }
 
 // The stranger's card in place of the chat, and the blocked screen, in a docked conversation.
@@ -871,10 +914,49 @@ TEST_F(ImWindowShots, AdSlotsBySizeClass)
         const char* name;
     };
     for (const Case& c : { Case { { 1021, 800 }, "ads_banner" }, Case { { 1162, 719 }, "ads_skyscraper" } }) {
-        widget->window()->resize(c.size);
-        widget->window()->show();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(testsupport::saveShot(widget->window(), QString::fromLatin1(c.name)).isEmpty());
+        SCOPED_TRACE(c.name);
+        const bool banner = QByteArray(c.name) == "ads_banner";
+        QWidget* window = widget->window();
+        window->resize(c.size);
+        window->show();
+        // One slot of the size class: the banner over the conversation or the skyscraper beside it.
+        const auto shownSlots = [&] {
+            QVector<ui::ads::ViewWidget*> shown;
+            for (auto* view : widget->findChildren<ui::ads::ViewWidget*>())
+                if (view->isVisible())
+                    shown << view;
+            return shown;
+        };
+        QTRY_VERIFY(shownSlots().size() == 1
+            && (banner ? shownSlots().first()->adSize() == 1 : shownSlots().first()->adSize() >= 2)
+            && shownSlots().first()->isVisible());
+        testsupport::flushLayouts();
+        ui::ads::ViewWidget* view = shownSlots().first();
+        auto* header = widget->findChild<ui::im::ImWidgetTopPanel*>();
+        ASSERT_TRUE(header);
+        const QRect slot(view->mapTo(window, QPoint()), view->size());
+        const QRect top(header->mapTo(window, QPoint()), header->size());
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(window, QString::fromLatin1(c.name)));
+        ASSERT_FALSE(shot.isNull());
+        if (banner) {
+            // Under the header, across the window, a 1 px separator line under it.
+            EXPECT_EQ(slot.top(), top.bottom() + 1);
+            EXPECT_GE(slot.width(), 728);
+            const QColor under = shot.pixelColor(window->width() / 2, slot.bottom() + 1);
+            EXPECT_TRUE(testsupport::sameColour(under, QColor("#E6E6E6"))) << qPrintable(under.name());
+        } else {
+            // At the right edge, under the header, a 1 px separator line left of it.
+            EXPECT_EQ(slot.right(), window->width() - 1);
+            EXPECT_GE(slot.top(), top.bottom() + 1);
+            EXPECT_GE(slot.width(), 160);
+            const QColor left = shot.pixelColor(slot.left() - 1, (slot.top() + slot.bottom()) / 2);
+            EXPECT_TRUE(testsupport::sameColour(left, QColor("#E6E6E6"))) << qPrintable(left.name());
+        }
+        // Its "Remove Ads" button is drawn inside the slot.
+        auto* remove = view->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+        ASSERT_TRUE(remove);
+        EXPECT_TRUE(remove->isVisible());
+        EXPECT_TRUE(slot.contains(QRect(remove->mapTo(window, QPoint()), remove->size())));
     }
 }
 
@@ -898,20 +980,59 @@ TEST_F(ImWindowShots, ConversationMenus)
     multiWindow.muteVisible = false;
     multiWindow.addToZulListVisible = true;
     multiWindow.removeFromZulListVisible = false;
-    for (const auto& [options, name] : { std::pair { staff, "menu_staff" }, std::pair { multiWindow, "menu_multiwindow" } }) {
-        QTimer::singleShot(0, [name = QString::fromLatin1(name)] {
-            auto* popup = QApplication::activePopupWidget();
+    // The entries top to bottom, "-" a separator.
+    const QStringList staffRows { QStringLiteral("Detach an IM"), QStringLiteral("-"),
+        QStringLiteral("Remove from Zul List"), QStringLiteral("Clear history"), QStringLiteral("Block bob"),
+        QStringLiteral("Report bob"), QStringLiteral("-"), QStringLiteral("Mute notifications for this IM") };
+    const QStringList multiWindowRows { QStringLiteral("Add to Zul List"), QStringLiteral("Clear history"),
+        QStringLiteral("Block bob"), QStringLiteral("Report bob") };
+    const struct {
+        ui::im::ImWidgetContextMenu::Options options;
+        const char* name;
+        QStringList rows;
+    } menus[] = { { staff, "menu_staff", staffRows }, { multiWindow, "menu_multiwindow", multiWindowRows } };
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.name);
+        bool looked = false;
+        QTimer::singleShot(0, [&, name = QString::fromLatin1(m.name)] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
-            EXPECT_FALSE(testsupport::saveShot(popup, name).isEmpty());
+            const QImage shot = testsupport::loadShot(testsupport::saveShot(popup, name));
             popup->close();
+            ASSERT_FALSE(shot.isNull());
+            QStringList rows;
+            int lastBottom = -1;
+            for (QAction* action : popup->actions()) {
+                if (!action->isVisible())
+                    continue;
+                rows << (action->isSeparator() ? QStringLiteral("-") : action->text());
+                const QRect row = popup->actionGeometry(action);
+                EXPECT_GE(row.top(), lastBottom) << rows.last().toStdString();
+                EXPECT_TRUE(shot.rect().contains(row)) << rows.last().toStdString();
+                lastBottom = row.bottom();
+                int ink = 0;
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    for (int x = row.left(); x < row.right() - 8; ++x)
+                        ink += shot.pixelColor(x, y).lightness() < 230;
+                EXPECT_GT(ink, action->isSeparator() ? 0 : 20) << rows.last().toStdString();
+                EXPECT_TRUE(action->isSeparator() || action->isEnabled()) << rows.last().toStdString();
+                // Nothing highlighted when it opens: each row's right end stays white.
+                EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(row.right() - 4, row.center().y()), Qt::white))
+                    << rows.last().toStdString();
+            }
+            EXPECT_EQ(rows.join(QStringLiteral(" | ")).toStdString(), m.rows.join(QStringLiteral(" | ")).toStdString());
+            looked = true;
         });
-        menu.show(options, QPoint(400, 100), nullptr);
+        menu.show(m.options, QPoint(400, 100), nullptr);
+        EXPECT_TRUE(looked);
     }
 }
 
 // Message and invitation slider cards: with a picture, without one, with emoji and markup.
 TEST_F(ImWindowShots, SliderCards)
 {
+    duzi::emojione::EmojiStorage emoji(QStringLiteral(":/test/myuser/emoji/"));
+    duzi::parser::createParserFactory(&emoji, duzi::parser::emojiImageHtml);
     QPixmap face(88, 88);
     face.fill(QColor("#E8A87C"));
     struct Card {
@@ -926,12 +1047,64 @@ TEST_F(ImWindowShots, SliderCards)
         { QStringLiteral("<i>carol</i>"), QStringLiteral("Incoming Sticker"), QPixmap(), "slider_titled" },
     };
     for (const Card& card : cards) {
+        SCOPED_TRACE(card.name);
         ui::sliders::CustomSliderWidget slider(card.title, card.message, card.picture, QPixmap());
         slider.show();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(slider.width(), 382);
-        EXPECT_FALSE(testsupport::saveShot(&slider, QString::fromLatin1(card.name)).isEmpty());
+        // The cross moves to the upper right corner once the event loop has run.
+        auto* cross = slider.findChild<diduda::IconedButton*>();
+        ASSERT_TRUE(cross);
+        QTRY_COMPARE(cross->pos(), QPoint(382 - 20 - 5, 5));
+        testsupport::flushLayouts();
+        // No sent picture: the short card, its message on one line 285 wide.
+        EXPECT_EQ(slider.size(), QSize(382, 70));
+        auto* message = slider.findChild<diduda::PlainText*>();
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->geometry(), QRect(82, 36, 285, 32));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(&slider, QString::fromLatin1(card.name)));
+        ASSERT_FALSE(shot.isNull());
+        // The blue stripe 12 wide down the left edge, white beyond it.
+        for (int y : { 1, 35, 68 }) {
+            EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(0, y), QColor("#5ebaf9"))) << "y " << y;
+            EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(11, y), QColor("#5ebaf9"))) << "y " << y;
+            EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(13, y), Qt::white)) << "y " << y;
+        }
+        // The sender picture unscaled at (25, 13), where one was given.
+        const QColor faceAt = shot.pixelColor(25 + 22, 13 + 22);
+        if (!card.picture.isNull()) {
+            EXPECT_TRUE(testsupport::sameColour(faceAt, QColor("#E8A87C")));
+        } else {
+            EXPECT_FALSE(testsupport::sameColour(faceAt, QColor("#E8A87C"), 20));
+        }
+        // The title above the message only where one is given; markup in the message stays text.
+        auto* title = slider.findChild<QLabel*>(QStringLiteral("CustomSliderWidget_Title"));
+        EXPECT_EQ(title && title->isVisible(), !card.title.isEmpty());
+        if (title) {
+            EXPECT_EQ(title->geometry().topLeft(), QPoint(82, 18));
+        }
+        if (card.message.contains(QLatin1String("<b>"))) {
+            // The emoji becomes a 20 x 20 picture; the markup is escaped, so it reads as typed.
+            EXPECT_TRUE(message->text().contains(QLatin1String("<img"))) << message->text().toStdString();
+            EXPECT_TRUE(message->text().contains(QLatin1String("width=\"20\""))) << message->text().toStdString();
+            QTextDocument reads;
+            reads.setHtml(message->text());
+            EXPECT_TRUE(reads.toPlainText().endsWith(QStringLiteral("<b>not bold</b> & more")))
+                << reads.toPlainText().toStdString();
+        } else {
+            QTextDocument reads;
+            reads.setHtml(message->text());
+            EXPECT_EQ(reads.toPlainText(), card.message);
+            if (!card.title.isEmpty()) {
+                EXPECT_TRUE(testsupport::showsInOrder(&slider, { card.title, message->text() }));
+            }
+        }
+        // Ink of the message's text inside its box, none in the card's empty lower right.
+        int ink = 0;
+        for (int y = 36; y < 68; ++y)
+            for (int x = 82; x < 82 + 285; ++x)
+                ink += shot.pixelColor(x, y).lightness() < 200;
+        EXPECT_GT(ink, 20);
     }
+    duzi::parser::destroyParserFactory();
 }
 
 // Header with an achievement, then with a gift that takes the achievement's place; the status
@@ -954,9 +1127,41 @@ TEST_F(ImWindowShots, HeaderAchievementAndGift)
         for (int i = 0; i < achievements->requests.size(); ++i)
             achievements->answer(i, testsupport::crownSvg(20, 20));
         header.show();
-        QTest::qWait(50);
-        EXPECT_FALSE(
-            testsupport::saveShot(&header, QString::fromLatin1(gift ? "header_gift" : "header_achievement")).isEmpty());
+        SCOPED_TRACE(gift ? "gift" : "achievement");
+        // A gift takes the achievement's place.
+        auto* achievementBadge = header.findChild<QWidget*>(QStringLiteral("IM_AchievementLabel"));
+        auto* giftBadge = header.findChild<QWidget*>(QStringLiteral("IM_GiftLabel"));
+        ASSERT_TRUE(achievementBadge && giftBadge);
+        QWidget* shown = gift ? giftBadge : achievementBadge;
+        QTRY_VERIFY(shown->isVisible());
+        EXPECT_FALSE((gift ? achievementBadge : giftBadge)->isVisible());
+        testsupport::flushLayouts();
+        ASSERT_TRUE(testsupport::waitUntilStill(&header));
+        const QImage shot = testsupport::loadShot(
+            testsupport::saveShot(&header, QString::fromLatin1(gift ? "header_gift" : "header_achievement")));
+        ASSERT_FALSE(shot.isNull());
+        // The header blue behind everything, the name first and the status line under it.
+        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(header.width() / 2, 1), QColor("#1795D2")));
+        auto* name = header.findChild<QWidget*>(QStringLiteral("IM_UsernameLabel"));
+        auto* status = header.findChild<QWidget*>(QStringLiteral("IM_StatusMessageLabel"));
+        ASSERT_TRUE(name && status);
+        EXPECT_LT(name->mapTo(&header, QPoint()).y(), status->mapTo(&header, QPoint()).y());
+        // The badge stands beside the name, right of it, and is drawn: not all header blue.
+        const QRect badge(shown->mapTo(&header, QPoint()), shown->size());
+        EXPECT_GE(badge.left(), name->mapTo(&header, QPoint(name->width(), 0)).x());
+        EXPECT_FALSE(badge.isEmpty());
+        int drawn = 0;
+        for (int y = badge.top(); y <= badge.bottom(); ++y)
+            for (int x = badge.left(); x <= badge.right(); ++x)
+                drawn += !testsupport::sameColour(shot.pixelColor(x, y), QColor("#1795D2"), 10);
+        EXPECT_GT(drawn, 10);
+        // The status text's letters and its link picture, pale white on blue.
+        int pale = 0;
+        const QRect line(status->mapTo(&header, QPoint()), status->size());
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x)
+                pale += shot.pixelColor(x, y).lightness() > 200;
+        EXPECT_GT(pale, 30);
     }
     duzi::parser::destroyParserFactory();
 }
@@ -981,8 +1186,48 @@ TEST_F(ImWindowShots, AddContactAndRowCounters)
     }
     column->addLayout(counters);
     page.show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(testsupport::saveShot(&page, QStringLiteral("add_contact_and_counters")).isEmpty());
+    testsupport::flushLayouts();
+    const QImage shot = testsupport::loadShot(testsupport::saveShot(&page, QStringLiteral("add_contact_and_counters")));
+    ASSERT_FALSE(shot.isNull());
+
+    // The search box: #F8F8F8 inside its thin grey border, the placeholder in its edit.
+    const QColor inside = testsupport::shotPixel(shot, &page, search, QPoint(4, search->height() / 2));
+    EXPECT_TRUE(testsupport::sameColour(inside, QColor("#F8F8F8")));
+    const QColor border = testsupport::shotPixel(shot, &page, search, QPoint(search->width() / 2, 1));
+    EXPECT_LT(border.lightness(), QColor("#F8F8F8").lightness() - 10) << qPrintable(border.name());
+    auto* edit = search->findChild<QLineEdit*>(QStringLiteral("AddZulSearchWidget_Edit"));
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->placeholderText(), QStringLiteral("Search by nickname"));
+    EXPECT_TRUE(edit->text().isEmpty());
+    // The placeholder line under its picture.
+    EXPECT_TRUE(testsupport::showsInOrder(
+        &page, { QStringLiteral("Enter your zul's nickname in the field above to start searching.") }));
+
+    // Each right part a 27 x 35 badge at its right end; one digit's badge narrower than two digits'.
+    const auto parts = page.findChildren<ui::contact_list::ZulRightPartWidget*>();
+    ASSERT_EQ(parts.size(), 3);
+    QVector<int> blueWidths;
+    for (auto* part : parts) {
+        EXPECT_EQ(part->size(), QSize(27, 35));
+        EXPECT_FALSE(part->isEmpty());
+        auto* badge = part->findChild<QLabel*>(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->isVisible());
+        EXPECT_EQ(badge->geometry(), QRect(0, 5, 27, 25));
+        int left = 27;
+        int right = -1;
+        for (int x = 0; x < 27; ++x)
+            if (testsupport::sameColour(testsupport::shotPixel(shot, &page, part, QPoint(x, 17)), QColor("#5AC4F7"), 6)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        ASSERT_GE(right, left) << "no badge blue in the part";
+        // Right-aligned in the part.
+        EXPECT_GE(right, 24);
+        blueWidths << right - left + 1;
+    }
+    EXPECT_LT(blueWidths.at(0), blueWidths.at(1));
+    EXPECT_LE(blueWidths.at(1), blueWidths.at(2));
 }
 
 } // namespace
@@ -1008,9 +1253,41 @@ TEST(ImCastBannerShots, SingleAndMultiWindow)
         data.primaryText = QStringLiteral("New gifts are in the store \U0001F381 www.example.test/gifts");
         data.castFlag = true;
         emit gateway->messageCastReceived(data);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(
-            testsupport::saveShot(host, QString::fromLatin1(multiWindow ? "cast_multiwindow" : "cast_single")).isEmpty());
+        const QString kind = multiWindow ? QStringLiteral("MessageCastMultiwindowWidget") : QStringLiteral("MessageCastWidget");
+        SCOPED_TRACE(kind.toStdString());
+        QWidget* banner = nullptr;
+        QTRY_VERIFY((banner = host->findChild<QWidget*>(kind)) && banner->isVisible());
+        testsupport::flushLayouts();
+        ASSERT_TRUE(testsupport::waitUntilStill(host));
+        const QImage shot = testsupport::loadShot(
+            testsupport::saveShot(host, QString::fromLatin1(multiWindow ? "cast_multiwindow" : "cast_single")));
+        ASSERT_FALSE(shot.isNull());
+        // The text, white; wrapping only in the card.
+        auto* text = banner->findChild<diduda::PlainText*>();
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(testsupport::showsInOrder(banner, { data.primaryText }));
+        EXPECT_EQ(text->wordWrap(), multiWindow);
+        auto* close = banner->findChild<diduda::IconedButton*>();
+        ASSERT_TRUE(close);
+        if (multiWindow) {
+            // Green card; the close button in its top-right corner.
+            EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, host, banner, QPoint(4, 4)), QColor("#5fdb90")));
+            EXPECT_EQ(close->geometry(), QRect(banner->width() - 33, 0, 33, 30));
+        } else {
+            // Teal strip 39 high across the window, the close button at its right end.
+            EXPECT_EQ(banner->height(), 39);
+            EXPECT_EQ(banner->width(), host->width());
+            EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, host, banner, QPoint(4, 19)), QColor("#6ccbbf")));
+            EXPECT_EQ(close->size(), QSize(30, 30));
+            EXPECT_EQ(close->geometry().right(), banner->width() - 1 - 3);
+            EXPECT_LE(text->height(), 39);
+        }
+        // White ink of the text on the banner colour.
+        int white = 0;
+        for (int y = 0; y < text->height(); ++y)
+            for (int x = 0; x < text->width(); ++x)
+                white += testsupport::sameColour(testsupport::shotPixel(shot, host, text, QPoint(x, y)), Qt::white, 8);
+        EXPECT_GT(white, 30);
     }
 }
 
@@ -1302,9 +1579,53 @@ TEST_F(ImWelcomeScreenShots, BothCardsInTheConversation)
         controller.setSession(QSharedPointer<ControllerTestSession>::create(s.peer, QString::fromLatin1(s.name)));
         answer(s.peer, s.isPrivate);
         ASSERT_TRUE(controller.imWidget()->hasWelcomeScreen());
-        controller.widget()->resize(800, 600);
-        controller.widget()->show();
-        EXPECT_FALSE(testsupport::saveShot(controller.widget(), QString::fromLatin1(s.shot)).isEmpty());
+        QWidget* window = controller.widget();
+        window->resize(800, 600);
+        window->show();
+        auto* area = controller.imWidget()->findChild<QScrollArea*>(QStringLiteral("ImWidget_WelcomeContainer"));
+        ASSERT_TRUE(area);
+        QTRY_VERIFY(area->viewport()->height() > 386);
+        testsupport::flushLayouts();
+        QWidget* card = s.isPrivate
+            ? static_cast<QWidget*>(controller.imWidget()->findChild<ui::im::WelcomeToPrivateUserWidget*>())
+            : controller.imWidget()->findChild<ui::im::WelcomeToNonPrivateUserWidget*>();
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(testsupport::waitUntilStill(window));
+        const QImage shot = testsupport::loadShot(testsupport::saveShot(window, QString::fromLatin1(s.shot)));
+        ASSERT_FALSE(shot.isNull());
+        SCOPED_TRACE(s.shot);
+
+        // The card at its size, centred in the conversation, without scroll bars.
+        const QSize room = area->viewport()->size();
+        EXPECT_EQ(card->size(), s.isPrivate ? QSize(408, 386) : QSize(408, 318));
+        EXPECT_EQ(card->mapTo(area->viewport(), QPoint()),
+            QPoint((room.width() - 408) / 2, (room.height() - card->height()) / 2));
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        // Its body below the header: the card colour inside, the blue border on the left edge.
+        const int header = s.isPrivate ? 126 : 113;
+        const QColor body = testsupport::shotPixel(shot, window, card, QPoint(8, header + 30));
+        EXPECT_TRUE(testsupport::sameColour(body, QColor(s.isPrivate ? "#FFFFFF" : "#EAF4FF")));
+        const QColor edge = testsupport::shotPixel(shot, window, card, QPoint(0, header + 30));
+        EXPECT_TRUE(testsupport::sameColour(edge, QColor("#CEE3FF"), 24)) << qPrintable(edge.name());
+        // The header picture over the top, not the card colour.
+        EXPECT_FALSE(testsupport::sameColour(
+            testsupport::shotPixel(shot, window, card, QPoint(204, header / 2)), body, 6));
+
+        // The texts top to bottom; the private card's first sentence in bold.
+        if (s.isPrivate) {
+            EXPECT_TRUE(testsupport::showsInOrder(card,
+                { QStringLiteral("Private Account"), QStringLiteral("24 Credits"), QStringLiteral("Send") }));
+        } else {
+            EXPECT_TRUE(testsupport::showsInOrder(card, { QStringLiteral("Send Gift") }));
+        }
+        QString reads = testsupport::shownTexts(card).join(QLatin1Char(' '));
+        reads.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+        const QString expected = s.isPrivate
+            ? QStringLiteral("<b>dave is only accepting messages from members on their Zul List.</b> Let dave know you "
+                             "would like to chat by sending them a Virtual Gift.")
+            : QStringLiteral("This is the start of your IM with bob. IMs are private between the two of you. "
+                             "Why not start this friendship by sending bob a Virtual Gift.");
+        EXPECT_TRUE(reads.contains(expected)) << reads.toStdString();
     }
 }
 
@@ -1320,9 +1641,42 @@ TEST_F(ImWelcomeScreenShots, ThePrivateCardScrolledInAShortConversation)
     controller.widget()->resize(600, 330);
     controller.widget()->show();
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("welcome_private_short_top")).isEmpty());
+    auto* card = controller.imWidget()->findChild<ui::im::WelcomeToPrivateUserWidget*>();
+    ASSERT_TRUE(card);
+    QWidget* window = controller.widget();
+    QWidget* viewport = area->viewport();
+    // Inside the viewport's part of the picture.
+    const auto shownIn = [&](QWidget* w) {
+        const QRect r(w->mapTo(viewport, QPoint()), w->size());
+        return viewport->rect().contains(r);
+    };
+    auto* title = card->findChild<diduda::PlainText*>();
+    auto* send = card->findChild<diduda::FlatButton*>(QStringLiteral("WelcomeGiftWidget_Button"));
+    ASSERT_TRUE(title && send);
+    ASSERT_TRUE(testsupport::waitUntilStill(window));
+    const QImage top = testsupport::loadShot(testsupport::saveShot(window, QStringLiteral("welcome_private_short_top")));
+    ASSERT_FALSE(top.isNull());
+    // From its top: the header picture at the viewport's top, the title shown, the buttons below.
+    EXPECT_EQ(card->mapTo(viewport, QPoint()).y(), 0);
+    EXPECT_TRUE(shownIn(title));
+    EXPECT_FALSE(shownIn(send));
+    const QColor headerTop = testsupport::shotPixel(top, window, card, QPoint(204, 4));
+    EXPECT_LT(headerTop.lightness(), 200) << qPrintable(headerTop.name());
+
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-    EXPECT_FALSE(testsupport::saveShot(controller.widget(), QStringLiteral("welcome_private_short_end")).isEmpty());
+    ASSERT_TRUE(testsupport::waitUntilStill(window));
+    const QImage end = testsupport::loadShot(testsupport::saveShot(window, QStringLiteral("welcome_private_short_end")));
+    ASSERT_FALSE(end.isNull());
+    // Scrolled to its end: the Send buttons whole in view, the card's white body around them.
+    EXPECT_TRUE(shownIn(send));
+    EXPECT_EQ(card->mapTo(viewport, QPoint(0, card->height())).y(), viewport->height());
+    EXPECT_TRUE(testsupport::sameColour(
+        testsupport::shotPixel(end, window, card, QPoint(8, card->height() - 30)), Qt::white));
+    int ink = 0;
+    for (int y = 0; y < send->height(); ++y)
+        for (int x = 0; x < send->width(); ++x)
+            ink += testsupport::shotPixel(end, window, send, QPoint(x, y)).lightness() < 235;
+    EXPECT_GT(ink, 40) << "the Send button is drawn";
 }
 
 } // namespace
