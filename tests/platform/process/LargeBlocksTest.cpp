@@ -16,6 +16,8 @@
 #include <malloc.h>
 #endif
 
+// The allocator under the sanitizers is their own: these checks are for the C library's.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 // Blocks the compiler must not leave out.
@@ -33,7 +35,6 @@ void release(char* block)
     std::free(block);
 }
 
-#ifdef __GLIBC__
 // The arenas the C library has made so far, from its own report.
 int arenaCount()
 {
@@ -50,11 +51,9 @@ int arenaCount()
     std::free(text);
     return count;
 }
-#endif
 
 } // namespace
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // Picture-sized blocks freed after a larger one was: they stay mappings of their own and nothing
 // of them stays with the process, even with a small block taken after them.
 TEST(LargeBlocks, PictureSizedBlocksAreGivenBackWholeAfterALargerOneWasFreed)
