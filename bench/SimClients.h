@@ -24,6 +24,7 @@
 #include <X11/Xutil.h>
 
 #include <memory>
+#include <optional>
 
 namespace simclients {
 
@@ -73,6 +74,29 @@ public:
 
     Display* display() const { return display_; }
     QString name() const { return name_; }
+
+    // Milliseconds until a window titled `title` maps, measured from `clock`'s start; nothing once
+    // `timeoutMs` have gone.
+    std::optional<qint64> waitForMap(const QByteArray& title, const QElapsedTimer& clock, int timeoutMs)
+    {
+        while (clock.elapsed() < timeoutMs) {
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != MapNotify)
+                    continue;
+                char* name = nullptr;
+                const bool named = XFetchName(display_, event.xmap.window, &name) && name;
+                const bool wanted = named && QByteArray(name) == title;
+                if (name)
+                    XFree(name);
+                if (wanted)
+                    return clock.elapsed();
+            }
+            QThread::msleep(2);
+        }
+        return std::nullopt;
+    }
 
     // A mapped top-level window of the process, 0 when it has none.
     Window windowOf(qint64 pid)
@@ -249,15 +273,21 @@ struct Client
     QProcess process;
 };
 
+// `env` with its settings, data, cache and runtime folders in `home`: a first run after installation.
+inline QProcessEnvironment withHome(const QTemporaryDir& home, QProcessEnvironment env)
+{
+    for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        env.insert(QLatin1String(folder), home.filePath(QLatin1String(folder)));
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    return env;
+}
+
 inline void prepareHome(Client& client, const QProcessEnvironment& base)
 {
-    client.env = base;
-    for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        client.env.insert(QLatin1String(folder), client.home.filePath(QLatin1String(folder)));
-    QDir(client.home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(client.home.filePath(QStringLiteral("runtime")),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    client.env.insert(QStringLiteral("XDG_RUNTIME_DIR"), client.home.filePath(QStringLiteral("runtime")));
+    client.env = withHome(client.home, base);
 }
 
 // Runs a second instance with a link (it hands the link to the running one and ends).
@@ -298,7 +328,7 @@ inline bool startInLounge(Client& client, const QString& program, const QStringL
 }
 
 // The simulated service on free ports (another one may hold the usual ones), its first run's
-// one-time login signing `nickname` in, and the environment its clients run with.
+// one-time login signing `nickname` in (none when empty), and the environment its clients run with.
 struct SimulatedService
 {
     ~SimulatedService()
@@ -312,10 +342,11 @@ struct SimulatedService
         const QString config = home.filePath(QStringLiteral("local-config.brevontkv"));
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(simulator,
-            { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
-                QStringLiteral("0"), QStringLiteral("--kv-otl"), nickname, QStringLiteral("--write-config"),
-                config });
+        QStringList arguments { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
+            QStringLiteral("0"), QStringLiteral("--write-config"), config };
+        if (!nickname.isEmpty())
+            arguments << QStringLiteral("--kv-otl") << nickname;
+        process.start(simulator, arguments);
         const QString envFile = config + QStringLiteral(".env");
         for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
             QThread::msleep(100);
@@ -331,7 +362,8 @@ struct SimulatedService
         environment.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
         environment.remove(QStringLiteral("QT_FONT_DPI"));
         // Pages the client opens "in the browser" are visited by the service: the first-run sign-in.
-        environment.insert(QStringLiteral("BREVONT_SIM_BROWSER"), QStringLiteral("1"));
+        if (!nickname.isEmpty())
+            environment.insert(QStringLiteral("BREVONT_SIM_BROWSER"), QStringLiteral("1"));
         QFile configFile(config);
         if (!configFile.open(QIODevice::ReadOnly))
             return false;

@@ -27,6 +27,9 @@
 #include <QThread>
 #include <QWidget>
 
+// After Qt: the X headers it brings define names Qt uses.
+#include "SimClients.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -63,76 +66,6 @@ bool mapsWebEngine(qint64 root)
     return false;
 }
 
-// A window can go between its map and the question for its title; that is no reason to stop.
-int ignoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-class XServer
-{
-public:
-    XServer()
-    {
-        for (int n = 140; n < 200 && !display_; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            name_ = QStringLiteral(":%1").arg(n);
-            server_.start(QStringLiteral("Xvfb"),
-                { name_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                    QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp") });
-            for (int i = 0; i < 50 && !display_; ++i) {
-                QThread::msleep(100);
-                display_ = XOpenDisplay(name_.toLatin1().constData());
-            }
-            if (!display_)
-                server_.kill();
-        }
-        if (display_) {
-            XSetErrorHandler(ignoreXError);
-            XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
-        }
-    }
-    ~XServer()
-    {
-        if (display_)
-            XCloseDisplay(display_);
-        server_.terminate();
-        server_.waitForFinished(3000);
-    }
-
-    Display* display() const { return display_; }
-    QString name() const { return name_; }
-
-    // Milliseconds until a "Brevont" window maps, measured from `clock`'s start; nothing on time-out.
-    std::optional<qint64> waitForBrevontMap(const QElapsedTimer& clock)
-    {
-        while (clock.elapsed() < kWindowWaitMs) {
-            while (XPending(display_)) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type != MapNotify)
-                    continue;
-                char* title = nullptr;
-                const bool named = XFetchName(display_, event.xmap.window, &title) && title;
-                const bool brevont = named && QByteArray(title) == "Brevont";
-                if (title)
-                    XFree(title);
-                if (brevont)
-                    return clock.elapsed();
-            }
-            QThread::msleep(2);
-        }
-        return std::nullopt;
-    }
-
-private:
-    QProcess server_;
-    QString name_;
-    Display* display_ = nullptr;
-};
-
 struct Figures
 {
     double startMs = 0;
@@ -141,83 +74,11 @@ struct Figures
     bool webEngine = false;
 };
 
-QByteArray post(const QString& url, const QByteArray& body)
-{
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.post(QNetworkRequest(QUrl(url)), body);
-    QEventLoop wait;
-    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    wait.exec();
-    const QByteArray answer = reply->readAll();
-    reply->deleteLater();
-    return answer;
-}
-
-// A simulated service on free ports (another may hold the usual ones) and the environment that
-// points a client at it. With `firstRunSignIn`, a client's first run opens the service's
-// one-time-login page, which signs that nickname in.
-class Service
-{
-public:
-    Service(const QString& simulator, const QString& firstRunSignIn)
-    {
-        const QString config = home_.filePath(QStringLiteral("local-config.brevontkv"));
-        sim_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sim_.setStandardOutputFile(QProcess::nullDevice());
-        QStringList arguments { QStringLiteral("--http-port"), QStringLiteral("0"), QStringLiteral("--relay-port"),
-            QStringLiteral("0"), QStringLiteral("--write-config"), config };
-        if (!firstRunSignIn.isEmpty())
-            arguments << QStringLiteral("--kv-otl") << firstRunSignIn;
-        sim_.start(simulator, arguments);
-        const QString envFile = config + QStringLiteral(".env");
-        for (int i = 0; i < 100 && QFileInfo(envFile).size() == 0; ++i)
-            QThread::msleep(100);
-        environment_ = QProcessEnvironment::systemEnvironment();
-        QFile envText(envFile);
-        if (envText.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : envText.readAll().split('\n')) {
-                const int eq = line.indexOf('=');
-                if (eq > 0)
-                    environment_.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
-            }
-        }
-        environment_.insert(QStringLiteral("BREVONTKV_CONFIG_FILE_PATH"), config);
-        environment_.remove(QStringLiteral("QT_FONT_DPI"));
-        // Pages the client opens "in the browser" are visited by the service: the first-run sign-in.
-        if (!firstRunSignIn.isEmpty())
-            environment_.insert(QStringLiteral("BREVONT_SIM_BROWSER"), QStringLiteral("1"));
-        QFile configFile(config);
-        configFile.open(QIODevice::ReadOnly);
-        url_ = QJsonDocument::fromJson(configFile.readAll())
-                   .object()
-                   .value(QStringLiteral("bootstrap"))
-                   .toObject()
-                   .value(QStringLiteral("backend_app_url"))
-                   .toString();
-        // The daily check-in card is a web page as well: the day counts as unlocked, so none is offered.
-        post(url_ + QStringLiteral("/sim/control/checkin"), "unlocked");
-    }
-    ~Service()
-    {
-        sim_.terminate();
-        sim_.waitForFinished(5000);
-    }
-
-    bool running() const { return !url_.isEmpty(); }
-    const QProcessEnvironment& environment() const { return environment_; }
-
-private:
-    QTemporaryDir home_;
-    QProcess sim_;
-    QProcessEnvironment environment_;
-    QString url_;
-};
-
 // With `signsIn`, the client's first-run page signs it in, and the figures are the main window's.
 std::optional<Figures> runOnce(const QString& program, const QStringList& arguments,
     const QProcessEnvironment& environment, bool signsIn)
 {
-    XServer x;
+    simclients::XServer x;
     if (!x.display())
         return std::nullopt;
     QProcessEnvironment env = environment;
@@ -230,7 +91,7 @@ std::optional<Figures> runOnce(const QString& program, const QStringList& argume
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
-    const std::optional<qint64> mapped = x.waitForBrevontMap(clock);
+    const std::optional<qint64> mapped = x.waitForMap("Brevont", clock, kWindowWaitMs);
     Figures f;
     if (mapped && !signsIn) {
         f.startMs = *mapped;
@@ -239,7 +100,7 @@ std::optional<Figures> runOnce(const QString& program, const QStringList& argume
         f.webEngine = mapsWebEngine(process.processId());
     }
     // The main window is the next "Brevont" window to map after the sign-in window.
-    if (mapped && signsIn && x.waitForBrevontMap(clock)) {
+    if (mapped && signsIn && x.waitForMap("Brevont", clock, kWindowWaitMs)) {
         QThread::msleep(kSettleMs);
         f.main = admemory::treeMemory(process.processId());
         f.webEngine = mapsWebEngine(process.processId());
@@ -272,11 +133,14 @@ int measure(int argc, char** argv)
     }
     // bob is shown no ads, so the main window's figure is its own, without the web engine the ad
     // pages bring.
-    Service stays(simulator, QString()), signsIn(simulator, QStringLiteral("bob"));
-    if (!stays.running() || !signsIn.running()) {
+    simclients::SimulatedService stays, signsIn;
+    if (!stays.start(simulator, QString()) || !signsIn.start(simulator, QStringLiteral("bob"))) {
         std::printf("bench_startup: the simulated service did not start\n");
         return 1;
     }
+    // The daily check-in card is a web page as well: the day counts as unlocked, so none is offered.
+    for (simclients::SimulatedService* service : { &stays, &signsIn })
+        service->service->post(QStringLiteral("/sim/control/checkin"), "unlocked");
 
     std::vector<double> bareStart, start;
     // PSS, RSS and private memory of each run, bare and client at the sign-in window, client at the
@@ -289,13 +153,8 @@ int measure(int argc, char** argv)
     };
     bool webEngine = false;
     // A fresh home for each client: its first run after installation.
-    const auto freshHome = [](const QTemporaryDir& runHome, QProcessEnvironment env) {
-        for (const char* folder : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-            env.insert(QLatin1String(folder), runHome.filePath(QLatin1String(folder)));
-        QDir(runHome.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(runHome.filePath(QStringLiteral("runtime")),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runHome.filePath(QStringLiteral("runtime")));
+    const auto freshHome = [](const QTemporaryDir& runHome, const QProcessEnvironment& base) {
+        const QProcessEnvironment env = simclients::withHome(runHome, base);
         // The directory's Featured section, the first starting page, is a web page and brings the web
         // engine with it; the shell's own figure is taken with All Rooms as the starting page.
         const QString settingsFolder = runHome.filePath(QStringLiteral("XDG_CONFIG_HOME/Kelmar"));
@@ -308,16 +167,16 @@ int measure(int argc, char** argv)
     for (int run = 0; run < kRuns; ++run) {
         QTemporaryDir bareHome, signInHome, mainHome;
         if (const auto bare = runOnce(QCoreApplication::applicationFilePath(), { QStringLiteral("--bare") },
-                freshHome(bareHome, stays.environment()), false)) {
+                freshHome(bareHome, stays.environment), false)) {
             bareStart.push_back(bare->startMs);
             note(bareMemory, bare->signIn);
         }
-        if (const auto full = runOnce(client, {}, freshHome(signInHome, stays.environment()), false)) {
+        if (const auto full = runOnce(client, {}, freshHome(signInHome, stays.environment), false)) {
             start.push_back(full->startMs);
             note(signInMemory, full->signIn);
             webEngine = webEngine || full->webEngine;
         }
-        if (const auto full = runOnce(client, {}, freshHome(mainHome, signsIn.environment()), true)) {
+        if (const auto full = runOnce(client, {}, freshHome(mainHome, signsIn.environment), true)) {
             if (full->main.pss > 0)
                 note(mainMemory, full->main);
             webEngine = webEngine || full->webEngine;
