@@ -17,6 +17,9 @@
 #include <QTcpSocket>
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -182,7 +185,13 @@ void RelayServerPrivate::holdPort()
     addr.sin_family = AF_INET;
     addr.sin_port = htons(listenPort);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // Without SO_REUSEADDR the bind fails on the connections still open (or in TIME_WAIT) on the
+    // port, which leaves it free for any program that asks for a free port during the outage.
+    const int on = 1;
+    ::setsockopt(portHolder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     if (::bind(portHolder, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        std::fprintf(stderr, "sim relay: cannot hold port %u during the outage: %s\n", unsigned(listenPort),
+            std::strerror(errno));
         ::close(portHolder);
         portHolder = -1;
     }

@@ -7,13 +7,23 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTcpSocket>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <httplib.h>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace sim::testing {
 namespace {
@@ -851,6 +861,57 @@ TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
     const auto noUser = http.Post("/sim/control/youtube?group=2001&video=v9");
     ASSERT_TRUE(noUser);
     EXPECT_EQ(noUser->status, 400);
+}
+
+// True when this process holds a TCP socket bound to `port` that neither listens nor is connected:
+// the relay's hold on its port while it is away.
+bool holdsUnlistenedPort(quint16 port)
+{
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const int fd = name.toInt(&ok);
+        struct stat st {};
+        if (!ok || ::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+            continue;
+        sockaddr_in addr {};
+        socklen_t len = sizeof addr;
+        int listening = 0;
+        socklen_t optLen = sizeof listening;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || addr.sin_family != AF_INET
+            || ntohs(addr.sin_port) != port
+            || ::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &optLen) != 0 || listening)
+            continue;
+        sockaddr_in peer {};
+        len = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0 && errno == ENOTCONN)
+            return true;
+    }
+    return false;
+}
+
+// While away the service refuses connections but keeps its port, so a program asking for any
+// free port cannot take it and catch the clients' retries; it comes back on the same port.
+TEST_F(ChatServiceTest, AnOutageRefusesConnectionsKeepsItsPortAndComesBackOnIt)
+{
+    RelayTestClient alice;
+    signedIn(alice, "alice", "secret");
+    const quint16 port = sim().relayPort();
+    ASSERT_EQ(sim().goOffline(), 1);
+    EXPECT_TRUE(alice.waitForClosed());
+    EXPECT_TRUE(holdsUnlistenedPort(port));
+
+    QTcpSocket refused;
+    QSignalSpy errors(&refused, &QAbstractSocket::errorOccurred);
+    refused.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(errors.count() > 0 || errors.wait(3000));
+    EXPECT_EQ(refused.error(), QAbstractSocket::ConnectionRefusedError);
+
+    ASSERT_TRUE(sim().comeBackOnline());
+    EXPECT_EQ(sim().relayPort(), port);
+    EXPECT_FALSE(holdsUnlistenedPort(port));
+    RelayTestClient again;
+    signedIn(again, "alice", "secret");
 }
 
 } // namespace
