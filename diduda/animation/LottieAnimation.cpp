@@ -9,6 +9,7 @@
 
 #include <rlottie.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace diduda::animation {
@@ -66,7 +67,11 @@ LottieAnimation::LottieAnimation(const QByteArray& json)
     d->size = QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
-LottieAnimation::~LottieAnimation() = default;
+LottieAnimation::~LottieAnimation()
+{
+    for (const QPointer<duzi::base::Reply<QVector<QPixmap>>>& reply : d->rendering)
+        delete reply.data();
+}
 
 bool LottieAnimation::isValid() const
 {
@@ -117,6 +122,10 @@ duzi::base::Reply<QVector<QPixmap>>* LottieAnimation::renderFrames(const QSize& 
 
     // The reply is only touched on its own thread; the caller may delete it before the job ends.
     QPointer<duzi::base::Reply<QVector<QPixmap>>> target(reply);
+    d->rendering.erase(std::remove_if(d->rendering.begin(), d->rendering.end(),
+                           [](const QPointer<duzi::base::Reply<QVector<QPixmap>>>& open) { return !open; }),
+        d->rendering.end());
+    d->rendering.push_back(target);
     const QByteArray json = d->json;
     const int frameCount = d->frameCount;
     QThreadPool::globalInstance()->start([json, size, frameCount, target]() mutable {

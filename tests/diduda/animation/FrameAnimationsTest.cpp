@@ -3,7 +3,9 @@
 #include "diduda/animation/PngAnimation.h"
 #include "diduda/animation/StaticAnimation.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -119,6 +121,21 @@ TEST(LottieAnimation, ReplyDroppedBeforeTheJobEndsIsNotTouched)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SUCCEED();
+}
+
+// A program that ends while frames are rendered never runs the delivery the job queues on the
+// application: the animation takes its undelivered renderings with it.
+TEST(LottieAnimation, AnAnimationThatGoesTakesTheRenderingsItHasNotDelivered)
+{
+    const int before = duzi::base::BaseReply::liveCount();
+    auto animation = std::make_unique<LottieAnimation>(lottieSquare());
+    const QPointer<duzi::base::Reply<QVector<QPixmap>>> reply = animation->renderFrames(QSize(200, 200));
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    animation.reset();
+    EXPECT_TRUE(reply.isNull());
+    EXPECT_EQ(duzi::base::BaseReply::liveCount(), before);
+    delete reply.data();
 }
 
 TEST(StaticAnimation, OneFrameAtOneFramePerSecond)
