@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <unistd.h>
 
@@ -27,5 +30,64 @@ inline int presentPages(const char* bytes, qint64 size)
     }
     return present;
 }
+
+// Blocks inside the C library's heap (under the size that gets a mapping of its own), the highest
+// kept so that none of the others lies at the heap's end, where the library gives pages back itself.
+// Freed, their pages stay with the process until the heap's free pages are handed back.
+class HeapBlocks
+{
+public:
+    static constexpr std::size_t blockSize = 64 * 1024;
+    static constexpr int count = 257;
+
+    HeapBlocks()
+    {
+        for (int i = 0; i < count; ++i) {
+            auto* block = static_cast<char*>(std::malloc(blockSize));
+            std::memset(block, 1, blockSize);
+            asm volatile("" : : "r"(block) : "memory");
+            blocks_.push_back(block);
+        }
+        std::sort(blocks_.begin(), blocks_.end());
+        pin_ = blocks_.back();
+        blocks_.pop_back();
+        used_ = present();
+    }
+    ~HeapBlocks()
+    {
+        freeAll();
+        std::free(pin_);
+    }
+    HeapBlocks(const HeapBlocks&) = delete;
+    HeapBlocks& operator=(const HeapBlocks&) = delete;
+
+    void freeAll()
+    {
+        if (!inUse_)
+            return;
+        for (char* block : blocks_)
+            std::free(block);
+        inUse_ = false;
+    }
+    // Present pages inside the blocks; a free block's first page holds the library's bookkeeping.
+    int present() const
+    {
+        const qint64 page = sysconf(_SC_PAGESIZE);
+        int pages = 0;
+        for (char* block : blocks_)
+            pages += presentPages(block + page, qint64(blockSize) - 2 * page);
+        return pages;
+    }
+    // The present pages when all were in use.
+    int used() const { return used_; }
+    bool handedBack() const { return present() < used_ / 4; }
+    bool stillHeld() const { return present() > used_ / 2; }
+
+private:
+    std::vector<char*> blocks_;
+    char* pin_ = nullptr;
+    int used_ = 0;
+    bool inUse_ = true;
+};
 
 } // namespace testsupport

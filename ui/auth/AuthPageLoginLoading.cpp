@@ -4,6 +4,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/base/FreedPages.h"
 #include "ui/auth/AuthPageLoginLoading_p.h"
 #include "ui/auth/helpers/AuthStyle.h"
 #include "ui/helpers/Dpi.h"
@@ -19,9 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <random>
 
 namespace ui::auth {
@@ -245,11 +243,8 @@ void AuthPageLoginLoading::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     d->releaseBackground();
-#ifdef __GLIBC__
-    // The picture and the animation's frames (megabytes) leave holes the allocator keeps for
-    // itself; once they are all freed, hand the pages back.
-    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
-#endif
+    // The picture and the animation's frames (megabytes) leave holes between what stays.
+    duzi::base::handBackFreedPages();
 }
 
 void AuthPageLoginLoading::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "diduda/Separator.h"
 #include "diduda/base/Translucency.h"
+#include "duzi/base/FreedPages.h"
 #include "ui/ads/AdsNotifierComponent.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
@@ -26,9 +27,6 @@
 
 #include <stdexcept>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace ui::rooms {
 
@@ -723,13 +721,8 @@ RoomWidget::~RoomWidget()
     if (d->watchedWindow && d->watchedWindow != this)
         d->watchedWindow->removeEventFilter(d.get());
     d.reset();
-#ifdef __GLIBC__
-    // The room's pictures, frames and pages leave free pages between what stays, which the C
-    // library keeps for itself (megabytes after a room with cameras); once it has gone, hand them
-    // back.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QTimer::singleShot(0, application, [] { malloc_trim(0); });
-#endif
+    // The room's pictures, frames and pages leave free pages between what stays.
+    duzi::base::handBackFreedPages();
 }
 
 RoomWidget::Layout RoomWidget::currentLayout() const

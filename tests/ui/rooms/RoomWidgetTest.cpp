@@ -102,37 +102,13 @@ protected:
 TEST_F(RoomWidgetTest, AClosedRoomHandsFreedHeapPagesBack)
 {
     showRoom();
-    // Blocks under the size that gets a mapping of its own; the highest stays, so that none of
-    // the others lies at the heap's end.
-    constexpr std::size_t blockSize = 64 * 1024;
-    constexpr int count = 257;
-    std::vector<char*> blocks;
-    for (int i = 0; i < count; ++i) {
-        auto* block = static_cast<char*>(std::malloc(blockSize));
-        std::memset(block, 1, blockSize);
-        asm volatile("" : : "r"(block) : "memory");
-        blocks.push_back(block);
-    }
-    std::sort(blocks.begin(), blocks.end());
-    char* pin = blocks.back();
-    blocks.pop_back();
-    const qint64 page = sysconf(_SC_PAGESIZE);
-    // Inside each block: its first page holds the library's own bookkeeping once it is free.
-    const auto present = [&] {
-        int pages = 0;
-        for (char* block : blocks)
-            pages += testsupport::presentPages(block + page, qint64(blockSize) - 2 * page);
-        return pages;
-    };
-    const int used = present();
-    ASSERT_GT(used, count * 8);
-    for (char* block : blocks)
-        std::free(block);
-    ASSERT_GT(present(), used / 2);
+    testsupport::HeapBlocks blocks;
+    ASSERT_GT(blocks.used(), testsupport::HeapBlocks::count * 8);
+    blocks.freeAll();
+    ASSERT_TRUE(blocks.stillHeld());
 
     room.reset();
-    QTRY_VERIFY(present() < used / 4);
-    std::free(pin);
+    QTRY_VERIFY(blocks.handedBack());
 }
 #endif
 
