@@ -12,6 +12,9 @@
 // arenas' figures into FILE (the client's error output) after each cycle, then trims by gdb and
 // prints the figures again: what the allocator still held that a trim at that point gives back;
 // the client's memory map (smaps) after each cycle goes to FILE.smaps.N.
+// ROOM_CYCLES_HEAPTRACK=FILE records the client's heap from its start with heaptrack into FILE.zst
+// (heaptrack_interpret and zstd needed) and prints the recording's time at each figure, so the live
+// blocks at two of them can be compared by the place that allocated them (bench/heap_live.py).
 
 #include <QImage>
 
@@ -20,6 +23,7 @@
 
 #include <X11/extensions/XTest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -216,7 +220,33 @@ int measure(int argc, char** argv)
     if (!mallocFigures.isEmpty())
         alice.process.setStandardErrorFile(mallocFigures);
     alice.process.setStandardOutputFile(QProcess::nullDevice());
+    const QString heaptrackFile = qEnvironmentVariable("ROOM_CYCLES_HEAPTRACK");
+    QProcess heaptrack;
+    if (!heaptrackFile.isEmpty()) {
+        const QString pipe = heaptrackFile + QStringLiteral(".pipe");
+        QFile::remove(pipe);
+        if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0) {
+            std::printf("bench_room_cycles: cannot make %s\n", qPrintable(pipe));
+            return 1;
+        }
+        heaptrack.setProcessChannelMode(QProcess::ForwardedChannels);
+        heaptrack.start(QStringLiteral("sh"),
+            { QStringLiteral("-c"),
+                QStringLiteral("/usr/lib/heaptrack/libexec/heaptrack_interpret < \"$0\" | zstd -q -c > \"$1\""),
+                pipe, heaptrackFile + QStringLiteral(".zst") });
+        // The running client only: the instances that hand links over are not recorded.
+        QProcessEnvironment recorded = alice.env;
+        recorded.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/heaptrack/libheaptrack_preload.so"));
+        recorded.insert(QStringLiteral("DUMP_HEAPTRACK_OUTPUT"), pipe);
+        alice.process.setProcessEnvironment(recorded);
+    }
     alice.process.start(program, QStringList());
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const auto recordingMark = [&](const char* what) {
+        if (!heaptrackFile.isEmpty())
+            std::printf("  heaptrack mark: %s at %lld ms\n", what, static_cast<long long>(sinceStart.elapsed()));
+    };
     const qint64 pid = alice.process.processId();
     QElapsedTimer clock;
     clock.start();
@@ -232,6 +262,7 @@ int measure(int argc, char** argv)
     const QPoint origin = windowOrigin(display, window);
     saveScreen(display, QStringLiteral("0-before"));
     const Figures before = figuresOf(pid);
+    recordingMark("before joining");
     if (!mallocFigures.isEmpty())
         saveMemoryMap(pid, mallocFigures, 0);
     std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
@@ -267,6 +298,7 @@ int measure(int argc, char** argv)
         }
         saveScreen(display, step + QStringLiteral("left"));
         last = figuresOf(pid);
+        recordingMark(qPrintable(QStringLiteral("after cycle %1").arg(i)));
         std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f "
                     "%%), anonymous "
                     "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before "
@@ -300,6 +332,10 @@ int measure(int argc, char** argv)
     alice.process.terminate();
     if (!alice.process.waitForFinished(10000))
         alice.process.kill();
+    if (!heaptrackFile.isEmpty()) {
+        heaptrack.waitForFinished(300000);
+        QFile::remove(heaptrackFile + QStringLiteral(".pipe"));
+    }
     return 0;
 }
 
