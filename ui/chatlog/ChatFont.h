@@ -1,91 +1,51 @@
 #pragma once
 
 #include "ui/chatlog/FontScale.h"
+#include "ui/widgets/ChatFont.h"
 
 #include <QFont>
 
 namespace ui::chatlog {
 
-// The text elements of chat-log rows, jump buttons and the edit panel.
-enum ChatFontElement {
-    // Sender name of text, deleted and image rows.
-    SenderName = 0,
-    // Message text of text and deleted rows, first line of load-error, message-error and
-    // inappropriate-message rows, body text inside the edit panel.
-    MessageText = 1,
-    // Second line of load-error and message-error rows.
-    ErrorEmphasis = 2,
-    // Third line of load-error rows.
-    ErrorDetail = 3,
-    // Time label of text, deleted and image rows (in text and deleted rows appended inline while the pointer
-    // is over the row).
-    MessageTime = 4,
-    // Link preview rows.
-    LinkPreviewTitle = 5,
-    // Link preview rows.
-    LinkPreviewText = 6,
-    // Whisper rows.
-    WhisperSenderName = 7,
-    // Whisper rows.
-    WhisperText = 8,
-    // Whisper rows.
-    WhisperTime = 9,
-    // Welcome rows.
-    WelcomeTitle = 10,
-    // Welcome rows.
-    WelcomeText = 11,
-    // System message rows.
-    SystemText = 12,
-    // Buttons and links of system message rows.
-    SystemAction = 13,
-    // New-messages divider rows and timestamp rows.
-    DividerLabel = 14,
-    // "Loading messages" row.
-    LoadingText = 15,
-    // Sender name of sticker rows.
-    StickerSenderName = 16,
-    // Sticker and image rows.
-    MediaTime = 17,
-    // Button of sticker rows.
-    StickerAction = 18,
-    // User names in gift rows.
-    GiftUserName = 19,
-    // Text of gift rows and of the thank-you block.
-    GiftText = 20,
-    // Gift rows.
-    GiftCaption = 21,
-    // Price line of the thank-you block.
-    GiftPrice = 22,
-    // Buttons of gift rows and of the thank-you block.
-    GiftAction = 23,
-    // Room invitation rows (heading line).
-    InviteHeader = 24,
-    // Room invitation rows.
-    InviteRoomName = 25,
-    // Room invitation rows.
-    InviteText = 26,
-    // "Join" button of room invitation rows.
-    InviteButton = 27,
-    // Room invitation rows.
-    InviteTime = 28,
-    // Message-cast rows.
-    MsgCastSenderName = 29,
-    // Message-cast rows.
-    MsgCastTime = 30,
-    // Message-cast rows.
-    MsgCastText = 31,
-    // Button of message-cast rows.
-    MsgCastButton = 32,
-    // No current user.
-    ExtraText = 33,
-    // The chat log's buttons that jump to the next mention, to new messages and to the present ("Jump to
-    // present").
-    ChatlogJumpButton = 34,
-    // "Edit message" title of the edit panel.
-    EditPanelTitle = 35,
-    // Quoted text line of the edit panel.
-    EditPanelText = 36,
-};
+// The chat log's rows name their text elements as the widgets' chat fonts do.
+using ui::widgets::ChatFontElement;
+using ui::widgets::ChatlogJumpButton;
+using ui::widgets::DividerLabel;
+using ui::widgets::EditPanelText;
+using ui::widgets::EditPanelTitle;
+using ui::widgets::ErrorDetail;
+using ui::widgets::ErrorEmphasis;
+using ui::widgets::ExtraText;
+using ui::widgets::GiftAction;
+using ui::widgets::GiftCaption;
+using ui::widgets::GiftPrice;
+using ui::widgets::GiftText;
+using ui::widgets::GiftUserName;
+using ui::widgets::InviteButton;
+using ui::widgets::InviteHeader;
+using ui::widgets::InviteRoomName;
+using ui::widgets::InviteText;
+using ui::widgets::InviteTime;
+using ui::widgets::LinkPreviewText;
+using ui::widgets::LinkPreviewTitle;
+using ui::widgets::LoadingText;
+using ui::widgets::MediaTime;
+using ui::widgets::MessageText;
+using ui::widgets::MessageTime;
+using ui::widgets::MsgCastButton;
+using ui::widgets::MsgCastSenderName;
+using ui::widgets::MsgCastText;
+using ui::widgets::MsgCastTime;
+using ui::widgets::SenderName;
+using ui::widgets::StickerAction;
+using ui::widgets::StickerSenderName;
+using ui::widgets::SystemAction;
+using ui::widgets::SystemText;
+using ui::widgets::WelcomeText;
+using ui::widgets::WelcomeTitle;
+using ui::widgets::WhisperSenderName;
+using ui::widgets::WhisperText;
+using ui::widgets::WhisperTime;
 
 // The font of an element at a chat size level (ui::widgets::chatFont); an unknown element gives a
 // default font and a level outside 0..6 the Roboto font's own starting size.
