@@ -3,25 +3,20 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
-#include "duzi/display/Colors.h"
-#include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/contact_list/ZulItemParts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/CounterBadge.h"
-#include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/GiftWidget.h"
 #include "ui/widgets/SmartLayout.h"
-#include "ui/widgets/UsernameWidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 
 namespace ui::contact_list {
 
@@ -49,12 +44,6 @@ void ZulCompactItemWidgetPrivate::refreshHoverControls()
     const bool showArrow = (hovered || contextMenuShown) && !addButton;
     vButton->setVisible(showArrow);
     statusDot->setVisible(!showArrow);
-}
-
-void ZulCompactItemWidgetPrivate::refreshToolTips()
-{
-    achievementWidget->setToolTip(zulAchievementToolTip(nickname, achievement));
-    giftWidget->setToolTip(zulGiftToolTip(nickname, gift));
 }
 
 void ZulCompactItemWidgetPrivate::retranslate()
@@ -123,37 +112,19 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     d->nameLayout->setSpacing(dpiScaledX(5));
     d->nameRow = new ZulNameRow(d->nameLayout, d.get());
 
-    d->nameContainer = new QWidget(nameRowContainer);
-    auto* nameContainerLayout = new QHBoxLayout(d->nameContainer);
-    nameContainerLayout->setContentsMargins(0, 0, 0, 0);
-    d->nicknameWidget = widgets::createUsernameWidget(d->nameContainer);
-    d->nicknameWidget->setFontAndColor(robotoNormalFontPt(10), blackAlpha180());
-    d->nicknameWidget->setTextHeight(dpiScaledY(17));
-    d->nicknameWidget->setFixedHeight(dpiScaledY(17));
-    nameContainerLayout->addWidget(d->nicknameWidget);
-    d->nameRow->registerWidget(d->nameContainer, NameRowNickname);
-    d->nameRow->put(d->nameContainer);
-
-    d->achievementWidget = new widgets::AchievementWidget(nameRowContainer);
+    d->buildNameRow(nameRowContainer);
     d->achievementWidget->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
-    d->achievementWidget->hide();
-    d->nameRow->registerWidget(d->achievementWidget, NameRowAchievement);
 
-    d->giftWidget = new widgets::GiftWidget(2, nameRowContainer);
-    d->giftWidget->setContentsMargins(dpiScaledMargins(QMargins(1, 0, 0, 0)));
-    d->giftWidget->hide();
-    d->nameRow->registerWidget(d->giftWidget, NameRowGift);
-
-    d->flairContainer = new QWidget(nameRowContainer);
-    auto* flairLayout = new QHBoxLayout(d->flairContainer);
+    d->flairItem = new QWidget(nameRowContainer);
+    auto* flairLayout = new QHBoxLayout(d->flairItem);
     flairLayout->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
     flairLayout->setSpacing(0);
-    d->flair = new widgets::FlairWidget(d->flairContainer);
+    d->flair = new widgets::FlairWidget(d->flairItem);
     flairLayout->addWidget(d->flair);
-    d->flairContainer->hide();
-    d->nameRow->registerWidget(d->flairContainer, NameRowFlair);
+    d->flairItem->hide();
+    d->nameRow->registerWidget(d->flairItem, NameRowFlair);
 
-    d->nameRow->setItemOrder(false, d->nameContainer, d->flairContainer, d->achievementWidget, d->giftWidget);
+    d->nameRow->setItemOrder(false, d->nameContainer, d->flairItem, d->achievementWidget, d->giftWidget);
     nameRowContainer->setFixedHeight(dpiScaledY(20));
 
     d->mainLayout = new QHBoxLayout(this);
@@ -180,47 +151,29 @@ void ZulCompactItemWidget::setPicture(const QPixmap&) { }
 
 void ZulCompactItemWidget::setNickname(const QString& nickname)
 {
-    d->nickname = nickname;
-    d->nicknameWidget->setUsername(nickname);
-    d->refreshToolTips();
-    setObjectName(QStringLiteral("ContactListWidget_Item_") + nickname);
-    d->nicknameWidget->setObjectName(QStringLiteral("ContactListWidget_Item_UserName_%1").arg(nickname));
+    d->setNickname(this, nickname);
     d->statusDot->setObjectName(QStringLiteral("ContactListWidget_Item_StatusIcon_%1").arg(nickname));
     d->vButton->setObjectName(QStringLiteral("ContactListWidget_Item_ShowMenuButton_%1").arg(nickname));
-    setAccessibleName(nickname);
-    setAccessibleDescription(nickname);
 }
 
 void ZulCompactItemWidget::setNicknameColor(const QColor& color)
 {
-    auto fontAndColor = d->nicknameWidget->font();
-    fontAndColor.second = color;
-    d->nicknameWidget->setFontAndColor(fontAndColor.first, fontAndColor.second);
+    d->setNicknameColor(color);
 }
 
 void ZulCompactItemWidget::setAchievement(brevont::domain::Achievement achievement)
 {
-    d->achievement = achievement;
-    d->achievementWidget->setAchievement(achievement.value());
-    d->nameRow->putIf(d->achievementWidget, achievement.value() != 0);
-    d->refreshToolTips();
+    d->setAchievement(achievement);
 }
 
 void ZulCompactItemWidget::setBigSpenderTier(const brevont::domain::BigSpenderTier& tier)
 {
-    // Setting a tier rebuilds the nickname: only when it changes, as every refresh passes it again.
-    if (d->nicknameWidget->bigSpenderTier() != tier)
-        d->nicknameWidget->setBigSpenderTier(tier);
-    d->nameRow->setItemOrder(
-        tier.value() != 0, d->nameContainer, d->flairContainer, d->achievementWidget, d->giftWidget);
+    d->setBigSpenderTier(tier);
 }
 
 void ZulCompactItemWidget::setGift(brevont::domain::Gift gift)
 {
-    d->gift = gift;
-    d->giftWidget->setGift(gift);
-    d->nameRow->putIf(d->giftWidget, gift.value() != 0);
-    d->refreshToolTips();
+    d->setGift(gift);
 }
 
 void ZulCompactItemWidget::setOnlineStatus(const brevont::domain::UserOnlineStatus& status)
@@ -256,8 +209,7 @@ void ZulCompactItemWidget::setUnreadCount(int count)
 
 void ZulCompactItemWidget::setFlair(const QString& flair)
 {
-    d->flair->setFlair(flair);
-    d->nameRow->putIf(d->flairContainer, !flair.isEmpty());
+    d->setFlair(flair);
 }
 
 void ZulCompactItemWidget::setContextMenuShown(bool shown)
@@ -352,18 +304,7 @@ void ZulCompactItemWidget::leaveEvent(QEvent* event)
 
 void ZulCompactItemWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    if (d->selected)
-        painter.setBrush(zulRowSelectedColor());
-    else if (d->contextMenuShown)
-        painter.setBrush(zulRowMenuColor());
-    else if (d->hovered)
-        painter.setBrush(zulRowHoverColor());
-    else
-        painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect());
-    painter.end();
+    paintZulRowBackground(this, d->selected, d->contextMenuShown, d->hovered);
     QWidget::paintEvent(event);
 }
 

@@ -4,21 +4,25 @@
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/utils/TextUtils.h"
+#include "duzi/display/Colors.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/CreateUsernameWidget.h"
+#include "ui/widgets/FlairWidget.h"
+#include "ui/widgets/GiftWidget.h"
 #include "ui/widgets/SmartLayout.h"
+#include "ui/widgets/UsernameWidget.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPainter>
 #include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace ui::contact_list {
-
-namespace {
-
-} // namespace
 
 ZulNameRow::ZulNameRow(widgets::SmartLayout* layout, QObject* parent)
     : QObject(parent)
@@ -63,6 +67,98 @@ void ZulNameRow::setItemOrder(
         layout_->setItems({ { flair, true }, { achievement, true }, { gift, true }, { name, false } });
     else
         layout_->setItems({ { name, false }, { flair, true }, { achievement, true }, { gift, true } });
+}
+
+void ZulNameParts::buildNameRow(QWidget* container)
+{
+    nameContainer = new QWidget(container);
+    auto* nameContainerLayout = new QHBoxLayout(nameContainer);
+    nameContainerLayout->setContentsMargins(0, 0, 0, 0);
+    nicknameWidget = widgets::createUsernameWidget(nameContainer);
+    nicknameWidget->setFontAndColor(robotoNormalFontPt(10), blackAlpha180());
+    nicknameWidget->setTextHeight(helpers::dpiScaledY(17));
+    nicknameWidget->setFixedHeight(helpers::dpiScaledY(17));
+    nameContainerLayout->addWidget(nicknameWidget);
+    nameRow->registerWidget(nameContainer, NameRowNickname);
+    nameRow->put(nameContainer);
+
+    achievementWidget = new widgets::AchievementWidget(container);
+    achievementWidget->setContentsMargins(0, 0, 0, 0);
+    achievementWidget->hide();
+    nameRow->registerWidget(achievementWidget, NameRowAchievement);
+
+    giftWidget = new widgets::GiftWidget(2, container);
+    giftWidget->setContentsMargins(helpers::dpiScaledMargins(QMargins(1, 0, 0, 0)));
+    giftWidget->hide();
+    nameRow->registerWidget(giftWidget, NameRowGift);
+}
+
+void ZulNameParts::setNickname(QWidget* row, const QString& name)
+{
+    nickname = name;
+    nicknameWidget->setUsername(name);
+    refreshToolTips();
+    row->setObjectName(QStringLiteral("ContactListWidget_Item_") + name);
+    nicknameWidget->setObjectName(QStringLiteral("ContactListWidget_Item_UserName_%1").arg(name));
+    row->setAccessibleName(name);
+    row->setAccessibleDescription(name);
+}
+
+void ZulNameParts::setNicknameColor(const QColor& color)
+{
+    const auto fontAndColor = nicknameWidget->font();
+    nicknameWidget->setFontAndColor(fontAndColor.first, color);
+}
+
+void ZulNameParts::setAchievement(brevont::domain::Achievement value)
+{
+    achievement = value;
+    achievementWidget->setAchievement(value.value());
+    nameRow->putIf(achievementWidget, value.value() != 0);
+    refreshToolTips();
+}
+
+void ZulNameParts::setBigSpenderTier(const brevont::domain::BigSpenderTier& tier)
+{
+    // Setting a tier rebuilds the nickname: only when it changes, as every refresh passes it again.
+    if (nicknameWidget->bigSpenderTier() != tier)
+        nicknameWidget->setBigSpenderTier(tier);
+    nameRow->setItemOrder(tier.value() != 0, nameContainer, flairItem, achievementWidget, giftWidget);
+}
+
+void ZulNameParts::setGift(brevont::domain::Gift value)
+{
+    gift = value;
+    giftWidget->setGift(value);
+    nameRow->putIf(giftWidget, value.value() != 0);
+    refreshToolTips();
+}
+
+void ZulNameParts::setFlair(const QString& flairName)
+{
+    flair->setFlair(flairName);
+    nameRow->putIf(flairItem, !flairName.isEmpty());
+}
+
+void ZulNameParts::refreshToolTips()
+{
+    achievementWidget->setToolTip(zulAchievementToolTip(nickname, achievement));
+    giftWidget->setToolTip(zulGiftToolTip(nickname, gift));
+}
+
+void paintZulRowBackground(QWidget* row, bool selected, bool menuShown, bool hovered)
+{
+    QPainter painter(row);
+    painter.setPen(Qt::NoPen);
+    if (selected)
+        painter.setBrush(zulRowSelectedColor());
+    else if (menuShown)
+        painter.setBrush(zulRowMenuColor());
+    else if (hovered)
+        painter.setBrush(zulRowHoverColor());
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawRect(row->rect());
 }
 
 QString zulAchievementToolTip(const QString& nickname, brevont::domain::Achievement achievement)

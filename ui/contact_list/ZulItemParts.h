@@ -1,17 +1,25 @@
 #pragma once
 
+#include "domain/BigSpenderTier.h"
 #include "domain/gateway/GiftRecords.h"
 
 #include <QHash>
 #include <QObject>
+#include <QString>
 #include <QVector>
 
+class QColor;
+class QPainter;
 class QWidget;
 namespace diduda {
 class FlatButton;
 } // namespace diduda
 namespace ui::widgets {
+class AchievementWidget;
+class FlairWidget;
+class GiftWidget;
 class SmartLayout;
+class UsernameWidget;
 } // namespace ui::widgets
 
 namespace ui::contact_list {
@@ -46,6 +54,40 @@ private:
     QHash<QWidget*, int> keyOf_;
     QVector<int> shown_;
 };
+
+// The name row's widgets and the values behind its badges, held alike by both contact rows' private
+// parts; the setters are the bodies of the rows' own setters.
+struct ZulNameParts
+{
+    // Builds the nickname in its container and the achievement and gift badges into the name row's
+    // container; the row adds the flair and the item order.
+    void buildNameRow(QWidget* container);
+
+    // Also names the row and the nickname widget after the nickname and sets the row's accessible texts.
+    void setNickname(QWidget* row, const QString& nickname);
+    void setNicknameColor(const QColor& color);
+    void setAchievement(brevont::domain::Achievement achievement);
+    void setBigSpenderTier(const brevont::domain::BigSpenderTier& tier);
+    void setGift(brevont::domain::Gift gift);
+    void setFlair(const QString& flairName);
+    void refreshToolTips();
+
+    widgets::UsernameWidget* nicknameWidget = nullptr;
+    QWidget* nameContainer = nullptr;
+    widgets::FlairWidget* flair = nullptr;
+    // What the name row shows for the flair: the flair itself or a container around it.
+    QWidget* flairItem = nullptr;
+    widgets::AchievementWidget* achievementWidget = nullptr;
+    widgets::GiftWidget* giftWidget = nullptr;
+    widgets::SmartLayout* nameLayout = nullptr;
+    ZulNameRow* nameRow = nullptr;
+    QString nickname;
+    brevont::domain::Achievement achievement;
+    brevont::domain::Gift gift;
+};
+
+// Fills the row's rectangle in the colour of its look; a plain row stays unfilled.
+void paintZulRowBackground(QWidget* row, bool selected, bool menuShown, bool hovered);
 
 // Empty for a zero achievement or an empty nickname.
 QString zulAchievementToolTip(const QString& nickname, brevont::domain::Achievement achievement);

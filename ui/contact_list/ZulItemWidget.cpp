@@ -11,12 +11,9 @@
 #include "ui/contact_list/ZulRightPartWidget.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
-#include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/Avatar.h"
 #include "ui/widgets/ClickNotifier.h"
-#include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/FlairWidget.h"
-#include "ui/widgets/GiftWidget.h"
 #include "ui/widgets/SmartLayout.h"
 #include "ui/widgets/StatusMessageWidget.h"
 #include "ui/widgets/UsernameWidget.h"
@@ -26,7 +23,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -108,12 +104,6 @@ void ZulItemWidgetPrivate::refreshStatusLine()
         text = helpers::statusName(onlineStatus);
     statusLine->setMessage(
         text, QStringLiteral(":/resources/images/common/status_url_blue.svg"), helpers::dpiScaledSize(QSize(10, 10)));
-}
-
-void ZulItemWidgetPrivate::refreshToolTips()
-{
-    achievementWidget->setToolTip(zulAchievementToolTip(nickname, achievement));
-    giftWidget->setToolTip(zulGiftToolTip(nickname, gift));
 }
 
 void ZulItemWidgetPrivate::placeRightPart()
@@ -201,28 +191,11 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     d->nameLayout->setSpacing(dpiScaledX(5));
     d->nameRow = new ZulNameRow(d->nameLayout, d.get());
 
-    d->nameContainer = new QWidget(nameRowContainer);
+    d->buildNameRow(nameRowContainer);
     d->nameContainer->setFixedHeight(dpiScaledY(17));
-    auto* nameLayout = new QHBoxLayout(d->nameContainer);
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->setSpacing(0);
-    d->nicknameWidget = widgets::createUsernameWidget(d->nameContainer);
-    d->nicknameWidget->setFontAndColor(robotoNormalFontPt(10), blackAlpha180());
-    d->nicknameWidget->setTextHeight(dpiScaledY(17));
-    d->nicknameWidget->setFixedHeight(dpiScaledY(17));
-    nameLayout->addWidget(d->nicknameWidget);
-    d->nameRow->registerWidget(d->nameContainer, NameRowNickname);
-    d->nameRow->put(d->nameContainer);
-
-    d->achievementWidget = new widgets::AchievementWidget(nameRowContainer);
-    d->achievementWidget->setContentsMargins(0, 0, 0, 0);
-    d->achievementWidget->hide();
-    d->nameRow->registerWidget(d->achievementWidget, NameRowAchievement);
-    d->giftWidget = new widgets::GiftWidget(2, nameRowContainer);
-    d->giftWidget->setContentsMargins(dpiScaledMargins(QMargins(1, 0, 0, 0)));
-    d->giftWidget->hide();
-    d->nameRow->registerWidget(d->giftWidget, NameRowGift);
+    d->nameContainer->layout()->setSpacing(0);
     d->flair = new widgets::FlairWidget(nameRowContainer);
+    d->flairItem = d->flair;
     d->flair->hide();
     d->nameRow->registerWidget(d->flair, NameRowFlair);
     d->nameRow->setItemOrder(false, d->nameContainer, d->flair, d->achievementWidget, d->giftWidget);
@@ -284,44 +257,28 @@ void ZulItemWidget::setPicture(const QPixmap& picture)
 
 void ZulItemWidget::setNickname(const QString& nickname)
 {
-    d->nickname = nickname;
-    d->nicknameWidget->setUsername(nickname);
-    d->refreshToolTips();
-    setObjectName(QStringLiteral("ContactListWidget_Item_") + nickname);
-    d->nicknameWidget->setObjectName(QStringLiteral("ContactListWidget_Item_UserName_%1").arg(nickname));
+    d->setNickname(this, nickname);
     d->statusLine->setObjectName(QStringLiteral("ContactListWidget_Item_Status_%1").arg(nickname));
-    setAccessibleName(nickname);
-    setAccessibleDescription(nickname);
 }
 
 void ZulItemWidget::setNicknameColor(const QColor& color)
 {
-    auto fontAndColor = d->nicknameWidget->font();
-    d->nicknameWidget->setFontAndColor(fontAndColor.first, color);
+    d->setNicknameColor(color);
 }
 
 void ZulItemWidget::setAchievement(brevont::domain::Achievement achievement)
 {
-    d->achievement = achievement;
-    d->achievementWidget->setAchievement(achievement.value());
-    d->nameRow->putIf(d->achievementWidget, achievement.value() != 0);
-    d->refreshToolTips();
+    d->setAchievement(achievement);
 }
 
 void ZulItemWidget::setBigSpenderTier(const brevont::domain::BigSpenderTier& tier)
 {
-    if (d->nicknameWidget->bigSpenderTier() != tier)
-        d->nicknameWidget->setBigSpenderTier(tier);
-    d->nameRow->setItemOrder(
-        tier.value() != 0, d->nameContainer, d->flair, d->achievementWidget, d->giftWidget);
+    d->setBigSpenderTier(tier);
 }
 
 void ZulItemWidget::setGift(brevont::domain::Gift gift)
 {
-    d->gift = gift;
-    d->giftWidget->setGift(gift);
-    d->nameRow->putIf(d->giftWidget, gift.value() != 0);
-    d->refreshToolTips();
+    d->setGift(gift);
 }
 
 void ZulItemWidget::setOnlineStatus(const brevont::domain::UserOnlineStatus& status)
@@ -345,8 +302,7 @@ void ZulItemWidget::setUnreadCount(int count)
 
 void ZulItemWidget::setFlair(const QString& flair)
 {
-    d->flair->setFlair(flair);
-    d->nameRow->putIf(d->flair, !flair.isEmpty());
+    d->setFlair(flair);
 }
 
 void ZulItemWidget::setContextMenuShown(bool shown)
@@ -462,18 +418,7 @@ void ZulItemWidget::leaveEvent(QEvent* event)
 
 void ZulItemWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    if (d->selected)
-        painter.setBrush(zulRowSelectedColor());
-    else if (d->hoverState == 2)
-        painter.setBrush(zulRowMenuColor());
-    else if (d->hoverState == 1)
-        painter.setBrush(zulRowHoverColor());
-    else
-        painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect());
-    painter.end();
+    paintZulRowBackground(this, d->selected, d->hoverState == 2, d->hoverState == 1);
     QWidget::paintEvent(event);
 }
 

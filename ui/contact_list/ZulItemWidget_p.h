@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/contact_list/ZulItemParts.h"
 #include "ui/contact_list/ZulItemWidget.h"
 
 #include <QObject>
@@ -11,21 +12,15 @@ class FlatButton;
 class IconedButton;
 } // namespace diduda
 namespace ui::widgets {
-class AchievementWidget;
 class Avatar;
-class FlairWidget;
-class GiftWidget;
-class SmartLayout;
 class StatusMessageWidget;
-class UsernameWidget;
 } // namespace ui::widgets
 
 namespace ui::contact_list {
 
-class ZulNameRow;
 class ZulRightPartWidget;
 
-class ZulItemWidgetPrivate : public QObject
+class ZulItemWidgetPrivate : public QObject, public ZulNameParts
 {
     Q_OBJECT
 
@@ -38,7 +33,6 @@ public:
     void buildRoomButton();
     void buildStatusLine();
     void refreshStatusLine();
-    void refreshToolTips();
     void placeRightPart();
     void placeAddButton();
     void updateWidths();
@@ -53,13 +47,6 @@ public:
     int textWidth = 178;
     widgets::Avatar* avatar = nullptr;
     QPointer<diduda::IconedButton> vButton;
-    widgets::UsernameWidget* nicknameWidget = nullptr;
-    QWidget* nameContainer = nullptr;
-    widgets::AchievementWidget* achievementWidget = nullptr;
-    widgets::GiftWidget* giftWidget = nullptr;
-    widgets::FlairWidget* flair = nullptr;
-    widgets::SmartLayout* nameLayout = nullptr;
-    ZulNameRow* nameRow = nullptr;
     ZulRightPartWidget* rightPart = nullptr;
     QStackedWidget* stack = nullptr;
     widgets::StatusMessageWidget* statusLine = nullptr;
@@ -70,10 +57,7 @@ public:
     int hoverState = 0;
     int userId = 0;
     int onlineStatus = 1;
-    QString nickname;
     QString roomName;
-    brevont::domain::Achievement achievement;
-    brevont::domain::Gift gift;
     diduda::FlatButton* addButton = nullptr;
 };
 
