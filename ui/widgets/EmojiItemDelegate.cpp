@@ -5,6 +5,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/PickerItemShared.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -15,9 +16,6 @@
 namespace ui::widgets {
 
 namespace {
-
-const QColor kEmojiHoverColor(QStringLiteral("#EDF9FF"));
-const QColor kEmojiTitleColor(26, 29, 31, 89);
 
 class EmojiItemWidget : public QWidget
 {
@@ -64,12 +62,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (hovered) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kEmojiHoverColor);
-            painter.drawRoundedRect(
-                rect(), helpers::dpiScaledXF(2.0), helpers::dpiScaledYF(2.0), Qt::RelativeSize);
-        }
+        if (hovered)
+            picker::paintHighlight(painter, this);
         if (!pixmap.isNull())
             painter.drawPixmap(contentsRect(), pixmap);
         painter.end();
@@ -92,7 +86,7 @@ public:
         label->setAlignment(Qt::AlignVCenter);
         label->setFixedHeight(height);
         label->setFont(robotoNormalFontPx(helpers::dpiScaledY(20)));
-        label->setTextColor(kEmojiTitleColor);
+        label->setTextColor(picker::titleColor());
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFixedHeight(height);
@@ -115,11 +109,6 @@ protected:
 private:
     diduda::PlainText* label;
 };
-
-int emojiDelegateKindOf(const QModelIndex& index)
-{
-    return index.data(core::models::ItemTypeRole).toInt();
-}
 
 } // namespace
 
@@ -171,7 +160,7 @@ QString EmojiItemDelegate::categoryTitle(int category)
 QWidget* EmojiItemDelegate::createItemWidget(const QModelIndex& index, QWidget* parent) const
 {
     QWidget* widget = nullptr;
-    switch (emojiDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::EmojiCategoryTitle:
         widget = new EmojiTitleItemWidget(parent);
         break;
@@ -192,17 +181,14 @@ void EmojiItemDelegate::connectItemWidget(QWidget*, const QModelIndex&) const
 
 void EmojiItemDelegate::disconnectItemWidget(QWidget* widget) const
 {
-    if (!widget)
-        return;
-    widget->disconnect(d.get());
-    widget->disconnect(this);
+    picker::disconnectCell(widget, d.get(), this);
 }
 
 void EmojiItemDelegate::updateItemWidget(QWidget* widget, const QModelIndex& index, const QVector<int>&) const
 {
     if (!widget)
         return;
-    switch (emojiDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::EmojiCategoryTitle:
         if (auto* title = dynamic_cast<EmojiTitleItemWidget*>(widget))
             title->setText(categoryTitle(index.data(core::models::CategoryTypeRole).toInt()));
@@ -225,12 +211,12 @@ void EmojiItemDelegate::setItemWidgetSelected(QWidget*, const QModelIndex&, bool
 
 QSize EmojiItemDelegate::itemSizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return d->sizes.value(emojiDelegateKindOf(index), QSize());
+    return d->sizes.value(picker::itemKindOf(index), QSize());
 }
 
 int EmojiItemDelegate::itemWidgetKind(const QModelIndex& index) const
 {
-    return emojiDelegateKindOf(index);
+    return picker::itemKindOf(index);
 }
 
 } // namespace ui::widgets

@@ -8,6 +8,7 @@
 #include "diduda/base/MultiStateImage.h"
 #include "ui/controls/SpinnerWithBg.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/PickerItemShared.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -18,8 +19,6 @@
 namespace ui::widgets {
 
 namespace {
-
-const QColor kSliderSelectedColor(QStringLiteral("#EDF9FF"));
 
 class EmojiTitleWidget : public QWidget
 {
@@ -121,10 +120,7 @@ protected:
     {
         if (selected) {
             QPainter painter(this);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kSliderSelectedColor);
-            painter.drawRoundedRect(
-                rect(), helpers::dpiScaledXF(2.0), helpers::dpiScaledYF(2.0), Qt::RelativeSize);
+            picker::paintHighlight(painter, this);
         }
         QWidget::paintEvent(event);
     }
@@ -148,11 +144,6 @@ public:
         setCursor(Qt::PointingHandCursor);
     }
 };
-
-int sliderDelegateKindOf(const QModelIndex& index)
-{
-    return index.data(core::models::ItemTypeRole).toInt();
-}
 
 } // namespace
 
@@ -197,7 +188,7 @@ QString SliderItemDelegate::categoryIconPath(int category)
 QWidget* SliderItemDelegate::createItemWidget(const QModelIndex& index, QWidget* parent) const
 {
     QWidget* widget = nullptr;
-    switch (sliderDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::EmojiCategoryTitle: {
         auto* title = new EmojiTitleWidget(parent);
         title->setImagePath(categoryIconPath(index.data(core::models::CategoryTypeRole).toInt()));
@@ -240,7 +231,7 @@ void SliderItemDelegate::updateItemWidget(QWidget* widget, const QModelIndex& in
 {
     if (!widget)
         return;
-    switch (sliderDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::EmojiCategoryTitle:
         if (auto* title = dynamic_cast<EmojiTitleWidget*>(widget))
             title->setImagePath(categoryIconPath(index.data(core::models::CategoryTypeRole).toInt()));
@@ -266,7 +257,7 @@ void SliderItemDelegate::setItemWidgetSelected(QWidget* widget, const QModelInde
 {
     if (!widget)
         return;
-    switch (sliderDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::EmojiCategoryTitle:
         if (auto* title = dynamic_cast<EmojiTitleWidget*>(widget))
             title->setSelected(selected);
@@ -282,12 +273,12 @@ void SliderItemDelegate::setItemWidgetSelected(QWidget* widget, const QModelInde
 
 QSize SliderItemDelegate::itemSizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    return d->sizes.value(sliderDelegateKindOf(index), QSize());
+    return d->sizes.value(picker::itemKindOf(index), QSize());
 }
 
 int SliderItemDelegate::itemWidgetKind(const QModelIndex& index) const
 {
-    return sliderDelegateKindOf(index);
+    return picker::itemKindOf(index);
 }
 
 } // namespace ui::widgets

@@ -7,6 +7,7 @@
 #include "diduda/animation/SkeletonShimmerEffect.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/widgets/PickerItemShared.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -19,9 +20,6 @@
 namespace ui::widgets {
 
 namespace {
-
-const QColor kStickerHoverColor(QStringLiteral("#EDF9FF"));
-const QColor kStickerTitleColor(26, 29, 31, 89);
 
 QFont stickerTitleFont()
 {
@@ -119,12 +117,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (hovered && player) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kStickerHoverColor);
-            painter.drawRoundedRect(
-                rect(), helpers::dpiScaledXF(2.0), helpers::dpiScaledYF(2.0), Qt::RelativeSize);
-        }
+        if (hovered && player)
+            picker::paintHighlight(painter, this);
         painter.end();
         QWidget::paintEvent(event);
     }
@@ -146,7 +140,7 @@ public:
         label->setAlignment(Qt::AlignLeft);
         label->setWordWrap(true);
         label->setFont(stickerTitleFont());
-        label->setTextColor(kStickerTitleColor);
+        label->setTextColor(picker::titleColor());
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(5, 0, 0, 0)));
         layout->setSpacing(0);
@@ -164,11 +158,6 @@ public:
 private:
     diduda::PlainText* label;
 };
-
-int stickerDelegateKindOf(const QModelIndex& index)
-{
-    return index.data(core::models::ItemTypeRole).toInt();
-}
 
 } // namespace
 
@@ -203,7 +192,7 @@ QString StickerItemDelegate::titleText(const QModelIndex& index)
 QWidget* StickerItemDelegate::createItemWidget(const QModelIndex& index, QWidget* parent) const
 {
     QWidget* widget = nullptr;
-    switch (stickerDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::StickerPackTitle:
         widget = new StickerPackTitleItemWidget(parent);
         break;
@@ -225,17 +214,14 @@ void StickerItemDelegate::connectItemWidget(QWidget*, const QModelIndex&) const
 
 void StickerItemDelegate::disconnectItemWidget(QWidget* widget) const
 {
-    if (!widget)
-        return;
-    widget->disconnect(d.get());
-    widget->disconnect(this);
+    picker::disconnectCell(widget, d.get(), this);
 }
 
 void StickerItemDelegate::updateItemWidget(QWidget* widget, const QModelIndex& index, const QVector<int>&) const
 {
     if (!widget)
         return;
-    switch (stickerDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::StickerPackTitle:
         if (auto* title = dynamic_cast<StickerPackTitleItemWidget*>(widget))
             title->setText(titleText(index));
@@ -257,7 +243,7 @@ void StickerItemDelegate::setItemWidgetSelected(QWidget*, const QModelIndex&, bo
 
 QSize StickerItemDelegate::itemSizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    switch (stickerDelegateKindOf(index)) {
+    switch (picker::itemKindOf(index)) {
     case core::models::StickerPackTitle:
         return titleSize(titleText(index));
     case core::models::StickerItem:
@@ -269,7 +255,7 @@ QSize StickerItemDelegate::itemSizeHint(const QStyleOptionViewItem&, const QMode
 
 int StickerItemDelegate::itemWidgetKind(const QModelIndex& index) const
 {
-    return stickerDelegateKindOf(index);
+    return picker::itemKindOf(index);
 }
 
 } // namespace ui::widgets
