@@ -2,9 +2,9 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/base/StateColors.h"
+#include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/utils/TextUtils.h"
-#include "duzi/display/Colors.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/CreateUsernameWidget.h"

@@ -1,9 +1,6 @@
 #include "ui/rooms/browser/RoomsTableView.h"
 
-#include "diduda/Scroll.h"
-#include "duzi/display/DisplayScale.h"
-#include "ui/helpers/Dpi.h"
-#include "ui/widgets/BaseItemDelegate.h"
+#include "ui/rooms/browser/RowWidgetViewsShared.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -22,11 +19,7 @@ namespace ui::rooms {
 
 namespace {
 
-struct TableRowEntry
-{
-    QWidget* widget = nullptr;
-    QPersistentModelIndex index;
-};
+using TableRowEntry = rowviews::RowEntry;
 
 } // namespace
 
@@ -53,20 +46,8 @@ public:
 
     QStyleOptionViewItem viewOptions() const
     {
-        QStyleOptionViewItem option;
-        option.initFrom(q);
-        option.font = q->font();
-        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-        const int iconSize = q->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, q);
-        option.decorationSize = QSize(iconSize, iconSize);
-        option.decorationPosition = QStyleOptionViewItem::Left;
-        option.decorationAlignment = Qt::AlignCenter;
-        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QStyleOptionViewItem option = rowviews::rowOption(q, viewport);
         option.rect = QRect();
-        option.showDecorationSelected = q->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, q);
-        option.locale = q->locale();
-        option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        option.widget = viewport;
         return option;
     }
 
@@ -97,11 +78,7 @@ public:
 
     QSharedPointer<TableRowEntry> entryFor(const QModelIndex& index) const
     {
-        for (const auto& entry : items) {
-            if (entry->index.isValid() && entry->index == index)
-                return entry;
-        }
-        return {};
+        return rowviews::entryFor(items, index);
     }
 
     void layoutRows() { layoutRowsFrom(0); }
@@ -121,15 +98,7 @@ public:
         }
     }
 
-    void updateScrollBarVisibility()
-    {
-        if (scrollBar->maximum() > scrollBar->minimum()) {
-            scrollBar->fadeIn(200);
-        } else {
-            scrollBar->fadeOut(200);
-            offset = 0;
-        }
-    }
+    void updateScrollBarVisibility() { rowviews::updateScrollBarVisibility(scrollBar, offset); }
 
     void updateScrollBar()
     {
@@ -208,8 +177,7 @@ public:
 
     void closeItem(const QSharedPointer<TableRowEntry>& entry)
     {
-        items.erase(std::remove(items.begin(), items.end(), entry), items.end());
-        delegate->destroyEditor(entry->widget, QModelIndex());
+        rowviews::releaseEntry(items, entry, delegate);
     }
 
     void closeAll()
@@ -287,10 +255,7 @@ RoomsTableView::RoomsTableView(QWidget* parent)
     : QWidget(parent)
     , d(new RoomsTableViewPrivate(this))
 {
-    d->scrollBar = new diduda::Scroll(Qt::Vertical, this);
-    d->scrollBar->setFixedWidth(helpers::dpiScaledX(16));
-    d->scrollBar->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
-    d->scrollBar->setHandleHidden(true);
+    d->scrollBar = rowviews::createScrollBar(this);
     d->viewport = new QWidget(this);
     d->viewport->setObjectName(QStringLiteral("RoomsTableView_Viewport"));
     d->viewport->move(0, 0);
@@ -411,19 +376,14 @@ void RoomsTableView::showEvent(QShowEvent* event)
 
 void RoomsTableView::wheelEvent(QWheelEvent* event)
 {
-    const int delta = wheelScrollDelta(event, 1.0 / 3.0).y();
-    d->scrollBar->setPosition(std::max(0, d->offset - delta));
+    d->scrollBar->setPosition(rowviews::wheelScrollTarget(event, d->offset));
     event->accept();
 }
 
 void RoomsTableView::mouseReleaseEvent(QMouseEvent* event)
 {
-    for (const auto& entry : d->items) {
-        if (entry->widget->geometry().contains(event->pos())) {
-            emit clicked(QModelIndex(entry->index));
-            break;
-        }
-    }
+    if (const auto entry = rowviews::entryAt(d->items, event->pos()))
+        emit clicked(QModelIndex(entry->index));
     QWidget::mouseReleaseEvent(event);
 }
 

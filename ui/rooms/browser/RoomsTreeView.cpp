@@ -1,9 +1,6 @@
 #include "ui/rooms/browser/RoomsTreeView.h"
 
-#include "diduda/Scroll.h"
-#include "duzi/display/DisplayScale.h"
-#include "ui/helpers/Dpi.h"
-#include "ui/widgets/BaseItemDelegate.h"
+#include "ui/rooms/browser/RowWidgetViewsShared.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -24,11 +21,7 @@ namespace ui::rooms {
 
 namespace {
 
-struct TreeRowEntry
-{
-    QWidget* widget = nullptr;
-    QPersistentModelIndex index;
-};
+using TreeRowEntry = rowviews::RowEntry;
 
 struct TreeSizeEntry
 {
@@ -66,23 +59,7 @@ public:
     QList<QMetaObject::Connection> modelConnections;
     QMetaObject::Connection selectionConnection;
 
-    QStyleOptionViewItem itemOption() const
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(q);
-        option.font = q->font();
-        option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-        const int iconSize = q->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, q);
-        option.decorationSize = QSize(iconSize, iconSize);
-        option.decorationPosition = QStyleOptionViewItem::Left;
-        option.decorationAlignment = Qt::AlignCenter;
-        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        option.showDecorationSelected = q->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, q);
-        option.locale = q->locale();
-        option.locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        option.widget = q;
-        return option;
-    }
+    QStyleOptionViewItem itemOption() const { return rowviews::rowOption(q, q); }
 
     bool isExpanded(const QModelIndex& index) const
     {
@@ -162,15 +139,7 @@ public:
         return !index.parent().isValid() || isExpanded(index.parent());
     }
 
-    void updateScrollBarVisibility()
-    {
-        if (scrollBar->maximum() > scrollBar->minimum()) {
-            scrollBar->fadeIn(200);
-        } else {
-            scrollBar->fadeOut(200);
-            offset = 0;
-        }
-    }
+    void updateScrollBarVisibility() { rowviews::updateScrollBarVisibility(scrollBar, offset); }
 
     void updateScrollRange()
     {
@@ -233,17 +202,12 @@ public:
 
     std::shared_ptr<TreeRowEntry> entryFor(const QModelIndex& index) const
     {
-        for (const auto& entry : items) {
-            if (entry->index.isValid() && entry->index == index)
-                return entry;
-        }
-        return {};
+        return rowviews::entryFor(items, index);
     }
 
     void releaseEntry(const std::shared_ptr<TreeRowEntry>& entry)
     {
-        items.erase(std::remove(items.begin(), items.end(), entry), items.end());
-        delegate->destroyEditor(entry->widget, QModelIndex());
+        rowviews::releaseEntry(items, entry, delegate);
     }
 
     void clearItems()
@@ -326,10 +290,7 @@ RoomsTreeView::RoomsTreeView(QWidget* parent)
     d->layoutTimer->setSingleShot(true);
     d->layoutTimer->setInterval(10);
     connect(d->layoutTimer, &QTimer::timeout, d, [this] { d->updateItems(); });
-    d->scrollBar = new diduda::Scroll(Qt::Vertical, this);
-    d->scrollBar->setFixedWidth(helpers::dpiScaledX(16));
-    d->scrollBar->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 6, 4, 6)));
-    d->scrollBar->setHandleHidden(true);
+    d->scrollBar = rowviews::createScrollBar(this);
     d->viewport = new QWidget(this);
     d->viewport->setAccessibleName(QStringLiteral("Viewport"));
     d->viewport->setAccessibleDescription(QStringLiteral("Viewport"));
@@ -453,19 +414,14 @@ int RoomsTreeView::scrollPosition() const
 
 void RoomsTreeView::mouseReleaseEvent(QMouseEvent* event)
 {
-    for (const auto& entry : d->items) {
-        if (entry->widget->geometry().contains(event->pos())) {
-            emit clicked(QModelIndex(entry->index));
-            break;
-        }
-    }
+    if (const auto entry = rowviews::entryAt(d->items, event->pos()))
+        emit clicked(QModelIndex(entry->index));
     QWidget::mouseReleaseEvent(event);
 }
 
 void RoomsTreeView::wheelEvent(QWheelEvent* event)
 {
-    const int step = wheelScrollDelta(event, 1.0 / 3.0).y();
-    d->scrollBar->setPosition(std::max(0, d->offset - step));
+    d->scrollBar->setPosition(rowviews::wheelScrollTarget(event, d->offset));
     event->accept();
 }
 
