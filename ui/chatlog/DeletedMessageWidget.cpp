@@ -65,13 +65,7 @@ DeletedMessageWidgetPrivate::DeletedMessageWidgetPrivate(DeletedMessageWidget* q
 
 void DeletedMessageWidgetPrivate::applyMargins()
 {
-    int left = 0;
-    if (avatarHidden)
-        left = dpiScaledX(16);
-    else if (grouped)
-        left = 2 * metrics::avatarMargin(fontScale) + metrics::avatarSize(fontScale).width();
-    rowLayout->setContentsMargins(left, grouped ? metrics::rowMargin(fontScale) : dpiScaledY(4),
-        dpiScaledX(16), metrics::rowMargin(fontScale));
+    rowLayout->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
 }
 
 void DeletedMessageWidgetPrivate::updateAvatarVisibility()
@@ -103,10 +97,7 @@ DeletedMessageWidget::DeletedMessageWidget(QWidget* parent)
     d->username = new UsernameWidget(ui::chatlog::SenderName, defaultFontScale, this);
     setSenderParts(d->username, d->avatar);
     d->messageLabel = new ChatlogMessageLabel(this);
-    d->timeLabel = new diduda::PlainText(this);
-    d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, d->fontScale));
-    d->timeLabel->setTextColor(colors::secondaryText());
+    d->timeLabel = createSenderTimeLabel(ui::chatlog::MessageTime, d->fontScale, this);
 
     d->username->addTrailingWidget(d->timeLabel);
     d->textColumn = new QVBoxLayout;

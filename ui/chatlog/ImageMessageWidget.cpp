@@ -184,13 +184,7 @@ ImageMessageWidgetPrivate::ImageMessageWidgetPrivate(ImageMessageWidget* q)
 
 void ImageMessageWidgetPrivate::applyMargins()
 {
-    int left = 0;
-    if (avatarHidden)
-        left = dpiScaledX(16);
-    else if (grouped)
-        left = 2 * metrics::avatarMargin(fontScale) + metrics::avatarSize(fontScale).width();
-    root->setContentsMargins(left, grouped ? metrics::rowMargin(fontScale) : dpiScaledY(4), dpiScaledX(16),
-        metrics::rowMargin(fontScale));
+    root->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
 }
 
 void ImageMessageWidgetPrivate::updateAvatarVisibility()
@@ -225,11 +219,8 @@ ImageMessageWidget::ImageMessageWidget(QWidget* parent)
     setSenderParts(d->username, d->avatar);
     d->imageWidget = new ImageWidget(this);
     d->menuButton = createShowMenuButton(this);
-    d->timeLabel = new diduda::PlainText(this);
+    d->timeLabel = createSenderTimeLabel(ui::chatlog::MessageTime, defaultFontScale, this);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(defaultFontScale));
-    d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, defaultFontScale));
-    d->timeLabel->setTextColor(colors::secondaryText());
 
     d->username->addTrailingWidget(d->timeLabel);
     d->column = new QVBoxLayout;

@@ -1,6 +1,8 @@
 #include "ui/chatlog/SenderRowWidget.h"
 
+#include "diduda/PlainText.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/UsernameWidget.h"
@@ -85,6 +87,26 @@ void SenderRowWidget::paintRowBackground(QPainter& painter, bool selected, Messa
         painter.fillRect(rect(), colors::hoverOverlay());
     if (style == MessageBackgroundStyle::Highlighted && !grouped)
         painter.drawPixmap(QPoint(width() - helpers::dpiScaledX(24), helpers::dpiScaledY(8)), highlightIcon);
+}
+
+QMargins senderRowMargins(bool avatarHidden, bool grouped, FontScale scale)
+{
+    int left = 0;
+    if (avatarHidden)
+        left = helpers::dpiScaledX(16);
+    else if (grouped)
+        left = 2 * metrics::avatarMargin(scale) + metrics::avatarSize(scale).width();
+    const int top = grouped ? metrics::rowMargin(scale) : helpers::dpiScaledY(4);
+    return QMargins(left, top, helpers::dpiScaledX(16), metrics::rowMargin(scale));
+}
+
+diduda::PlainText* createSenderTimeLabel(int fontElement, FontScale scale, QWidget* parent)
+{
+    auto* label = new diduda::PlainText(parent);
+    label->setAlignment(Qt::AlignVCenter);
+    label->setFont(chatFont(fontElement, scale));
+    label->setTextColor(colors::secondaryText());
+    return label;
 }
 
 } // namespace ui::chatlog

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "domain/BigSpenderTier.h"
+#include "ui/chatlog/FontScale.h"
 
+#include <QMargins>
 #include <QWidget>
 
 class QColor;
 class QPainter;
 class QPixmap;
+namespace diduda {
+class PlainText;
+} // namespace diduda
 
 namespace ui::chatlog {
 
@@ -42,5 +47,12 @@ private:
     UsernameWidget* senderName_ = nullptr;
     AvatarWidget* senderAvatar_ = nullptr;
 };
+
+// The margins of a sender row's main layout: past the picture column when grouped with the row
+// above, 16 px from the edge when the row shows no picture.
+QMargins senderRowMargins(bool avatarHidden, bool grouped, FontScale scale);
+
+// The time label of a sender row in the given chat font element, in the secondary text colour.
+diduda::PlainText* createSenderTimeLabel(int fontElement, FontScale scale, QWidget* parent);
 
 } // namespace ui::chatlog

@@ -128,13 +128,7 @@ StickerMessageWidgetPrivate::StickerMessageWidgetPrivate(StickerMessageWidget* q
 
 void StickerMessageWidgetPrivate::updateMargins()
 {
-    int left = 0;
-    if (avatarHidden)
-        left = dpiScaledX(16);
-    else if (grouped)
-        left = 2 * metrics::avatarMargin(fontScale) + metrics::avatarSize(fontScale).width();
-    const int top = grouped ? metrics::rowMargin(fontScale) : dpiScaledY(4);
-    row->setContentsMargins(left, top, dpiScaledX(16), metrics::rowMargin(fontScale));
+    row->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
 }
 
 void StickerMessageWidgetPrivate::placeTimeLabel()
@@ -180,11 +174,8 @@ StickerMessageWidget::StickerMessageWidget(QWidget* parent)
     d->username = new UsernameWidget(ui::chatlog::StickerSenderName, d->fontScale, this);
     setSenderParts(d->username, d->avatar);
 
-    d->timeLabel = new diduda::PlainText(this);
+    d->timeLabel = createSenderTimeLabel(ui::chatlog::MediaTime, d->fontScale, this);
     d->timeLabel->setFixedHeight(metrics::secondaryLineHeight(d->fontScale));
-    d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MediaTime, d->fontScale));
-    d->timeLabel->setTextColor(colors::secondaryText());
 
     d->image = new StickerImageWidget(d->fontScale, this);
 

@@ -203,13 +203,7 @@ void TextMessageWidgetPrivate::setUpLayout()
 
 void TextMessageWidgetPrivate::applyMargins()
 {
-    int left = 0;
-    if (avatarHidden)
-        left = dpiScaledX(16);
-    else if (grouped)
-        left = 2 * metrics::avatarMargin(fontScale) + metrics::avatarSize(fontScale).width();
-    root->setContentsMargins(left, grouped ? metrics::rowMargin(fontScale) : dpiScaledY(4), dpiScaledX(16),
-        metrics::rowMargin(fontScale));
+    root->setContentsMargins(senderRowMargins(avatarHidden, grouped, fontScale));
 }
 
 void TextMessageWidgetPrivate::applyNameGap()
@@ -336,10 +330,7 @@ TextMessageWidget::TextMessageWidget(QWidget* parent)
     d->label = new ChatlogMessageLabel(this);
     d->menuButton = createShowMenuButton(this);
     d->menuButton->hide();
-    d->timeLabel = new diduda::PlainText(this);
-    d->timeLabel->setAlignment(Qt::AlignVCenter);
-    d->timeLabel->setFont(ui::chatlog::chatFont(ui::chatlog::MessageTime, d->fontScale));
-    d->timeLabel->setTextColor(colors::secondaryText());
+    d->timeLabel = createSenderTimeLabel(ui::chatlog::MessageTime, d->fontScale, this);
     d->setUpLayout();
 
     connect(d->avatar, &AvatarWidget::clicked, this,
