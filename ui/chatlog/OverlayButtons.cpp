@@ -78,6 +78,31 @@ void setCloseIconPixmap(ui::widgets::PixmapWidget* cross, FontScale scale)
     cross->setFixedSize(overlayPixmapSize(pixmap));
 }
 
+// Both blue jump buttons: their look and the close cross, whose clicks reach closeClicked.
+template <typename Button>
+ui::widgets::PixmapWidget* setUpClosableJumpButton(Button* button, void (Button::*closeClicked)())
+{
+    applyBlueLook(button);
+    button->setBorderVisible(true);
+    button->setAnimationDuration(100);
+    ui::widgets::PixmapWidget* cross = createCloseIcon(button);
+    QObject::connect(cross->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
+        button, closeClicked);
+    return cross;
+}
+
+// A new scale renders the icons at its height; the button takes its size on the next turn.
+template <typename Private>
+void changeOverlayScale(diduda::FlatButton* button, Private& d, FontScale scale)
+{
+    if (scale == d.fontScale)
+        return;
+    d.fontScale = scale;
+    applyOverlayScale(button, scale);
+    d.renderIcons();
+    finishOverlayScale(button);
+}
+
 void drawArrow(diduda::FlatButton* button, const QPixmap& pixmap, int iconMargin)
 {
     if (pixmap.isNull())
@@ -110,12 +135,7 @@ NavigateToNextMentionButton::NavigateToNextMentionButton(QWidget* parent)
     : diduda::FlatButton(parent)
     , d(std::make_unique<NavigateToNextMentionButtonPrivate>(this))
 {
-    applyBlueLook(this);
-    setBorderVisible(true);
-    setAnimationDuration(100);
-    d->closeIcon = createCloseIcon(this);
-    connect(d->closeIcon->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
-        this, &NavigateToNextMentionButton::closeButtonClicked);
+    d->closeIcon = setUpClosableJumpButton(this, &NavigateToNextMentionButton::closeButtonClicked);
     applyOverlayScale(this, d->fontScale);
     d->renderIcons();
 }
@@ -124,12 +144,7 @@ NavigateToNextMentionButton::~NavigateToNextMentionButton() = default;
 
 void NavigateToNextMentionButton::setFontScale(FontScale scale)
 {
-    if (scale == d->fontScale)
-        return;
-    d->fontScale = scale;
-    applyOverlayScale(this, scale);
-    d->renderIcons();
-    finishOverlayScale(this);
+    changeOverlayScale(this, *d, scale);
 }
 
 void NavigateToNextMentionButton::setCount(int count)
@@ -174,12 +189,7 @@ ChatlogScrollToNewMessagesButton::ChatlogScrollToNewMessagesButton(QWidget* pare
     : diduda::FlatButton(parent)
     , d(std::make_unique<ChatlogScrollToNewMessagesButtonPrivate>(this))
 {
-    applyBlueLook(this);
-    setBorderVisible(true);
-    setAnimationDuration(100);
-    d->closeIcon = createCloseIcon(this);
-    connect(d->closeIcon->findChild<ui::widgets::ClickNotifier*>(), &ui::widgets::ClickNotifier::clicked,
-        this, &ChatlogScrollToNewMessagesButton::closeButtonClicked);
+    d->closeIcon = setUpClosableJumpButton(this, &ChatlogScrollToNewMessagesButton::closeButtonClicked);
     applyOverlayScale(this, d->fontScale);
     d->renderIcons();
     d->updateText();
@@ -189,12 +199,7 @@ ChatlogScrollToNewMessagesButton::~ChatlogScrollToNewMessagesButton() = default;
 
 void ChatlogScrollToNewMessagesButton::setFontScale(FontScale scale)
 {
-    if (scale == d->fontScale)
-        return;
-    d->fontScale = scale;
-    applyOverlayScale(this, scale);
-    d->renderIcons();
-    finishOverlayScale(this);
+    changeOverlayScale(this, *d, scale);
 }
 
 void ChatlogScrollToNewMessagesButton::setCount(int count)
@@ -264,12 +269,7 @@ ChatlogScrollToPresentButton::~ChatlogScrollToPresentButton() = default;
 
 void ChatlogScrollToPresentButton::setFontScale(FontScale scale)
 {
-    if (scale == d->fontScale)
-        return;
-    d->fontScale = scale;
-    applyOverlayScale(this, scale);
-    d->renderIcons();
-    finishOverlayScale(this);
+    changeOverlayScale(this, *d, scale);
 }
 
 void ChatlogScrollToPresentButton::showEvent(QShowEvent* event)
