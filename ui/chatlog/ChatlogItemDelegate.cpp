@@ -113,6 +113,25 @@ template <class W> void fillSenderParts(W* row, const QModelIndex& index, const 
         row->setUsernameColor(qvariant_cast<QColor>(index.data(senderNameColorRole)));
 }
 
+// The local id, then the scale: the first two steps of most rows.
+template <class W> void fillLocalIdAndScale(W* row, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    if (wants(localIdRole))
+        row->setLocalId(index.data(localIdRole).toInt());
+    if (wants(fontScaleRole))
+        row->setFontScale(rowFontScale(index));
+}
+
+// Whether the row shows the sender's picture and whether it joins the row above.
+template <class W>
+void fillAvatarAndGrouping(W* row, const QModelIndex& index, const ChatlogRoleFilter& wants)
+{
+    if (wants(avatarsHiddenRole))
+        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
+    if (wants(groupedWithPreviousRole))
+        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+}
+
 // ---- text rows
 
 void connectTextRow(ChatlogItemDelegatePrivate& d, QWidget* widget, const QPersistentModelIndex& index)
@@ -152,10 +171,7 @@ void fillTextRow(
         row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
     if (wants(highlightWordsRole))
         row->setHighlightWords(index.data(highlightWordsRole).toBool());
-    if (wants(avatarsHiddenRole))
-        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
-    if (wants(groupedWithPreviousRole))
-        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    fillAvatarAndGrouping(row, index, wants);
     if (wants(localIdRole))
         row->setLocalId(index.data(localIdRole).toInt());
     if (wants(actionFailedRole))
@@ -275,10 +291,7 @@ void fillImageRow(
     if (wants(senderNameRole))
         row->setUsername(index.data(senderNameRole).toString());
     fillSenderParts(row, index, wants);
-    if (wants(avatarsHiddenRole))
-        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
-    if (wants(groupedWithPreviousRole))
-        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    fillAvatarAndGrouping(row, index, wants);
     if (wants(localIdRole))
         row->setLocalId(index.data(localIdRole).toInt());
     if (wants(timeRole))
@@ -338,10 +351,7 @@ void fillStickerRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<StickerMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(senderNameRole))
         row->setUsername(index.data(senderNameRole).toString());
     if (wants(timeRole))
@@ -351,10 +361,7 @@ void fillStickerRow(
         requestSticker(row, index);
     if (wants(backgroundStyleRole))
         row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
-    if (wants(avatarsHiddenRole))
-        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
-    if (wants(groupedWithPreviousRole))
-        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    fillAvatarAndGrouping(row, index, wants);
     if (wants(actionFailedRole))
         row->setActionFailed(index.data(actionFailedRole).toBool());
     if (wants(actionFailedTextRole))
@@ -387,10 +394,7 @@ void fillWelcomeRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<WelcomeMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(welcomeTitleRole))
         row->setTitle(index.data(welcomeTitleRole).toString());
     if (wants(welcomeTextRole))
@@ -438,10 +442,7 @@ void fillSystemRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<SystemMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(systemIconRole)) {
         const QVariant value = index.data(systemIconRole);
         const int icon = value.canConvert<SystemMessageIconType>()
@@ -529,10 +530,7 @@ void fillPublicInviteRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<PublicRoomInviteMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(timeRole))
         fillTime(row, index);
     if (wants(avatarsHiddenRole))
@@ -553,10 +551,7 @@ void fillPrivateInviteRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<PrivateRoomInviteMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(timeRole))
         fillTime(row, index);
     if (wants(avatarsHiddenRole))
@@ -685,10 +680,7 @@ void fillGiftRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<GiftMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(giftIdRole))
         row->setGiftId(index.data(giftIdRole).toInt());
     if (wants(messageTextRole))
@@ -772,10 +764,7 @@ void fillDeletedRow(
     fillSenderParts(row, index, wants);
     if (wants(deletedTextRole))
         row->setText(index.data(deletedTextRole).toString());
-    if (wants(avatarsHiddenRole))
-        row->setAvatarHidden(index.data(avatarsHiddenRole).toBool());
-    if (wants(groupedWithPreviousRole))
-        row->setGroupedWithPrevious(index.data(groupedWithPreviousRole).toBool());
+    fillAvatarAndGrouping(row, index, wants);
     if (wants(localIdRole))
         row->setLocalId(index.data(localIdRole).toInt());
     if (wants(senderAdminLevelRole))
@@ -795,10 +784,7 @@ void fillTimestampRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
     auto* row = static_cast<TimestampMessageWidget*>(widget);
-    if (wants(localIdRole))
-        row->setLocalId(index.data(localIdRole).toInt());
-    if (wants(fontScaleRole))
-        row->setFontScale(rowFontScale(index));
+    fillLocalIdAndScale(row, index, wants);
     if (wants(timestampTimeRole))
         row->setTime(index.data(timestampTimeRole).toDateTime());
 }
