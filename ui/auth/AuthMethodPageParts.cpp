@@ -5,6 +5,7 @@
 #include "ui/auth/helpers/AuthButton.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace ui::auth {
@@ -15,6 +16,33 @@ helpers::AuthButton* makeMethodButton(QWidget* page, const char* iconPath, const
     button->setAccessibleName(QString::fromLatin1(accessibleName));
     button->setAccessibleDescription(QString::fromLatin1(accessibleName));
     return button;
+}
+
+AuthSocialButtons makeSocialButtons(QWidget* page)
+{
+    AuthSocialButtons buttons;
+    buttons.facebook = makeMethodButton(
+        page, ":/resources/images/common/login_with_facebook", "Continue With Facebook (Button)");
+    buttons.google = makeMethodButton(
+        page, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
+    buttons.apple = makeMethodButton(
+        page, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
+    return buttons;
+}
+
+void retranslateSocialButtons(const AuthSocialButtons& buttons)
+{
+    buttons.google->setText(QCoreApplication::translate("General", "Continue with Google"));
+    buttons.facebook->setText(QCoreApplication::translate("General", "Continue with Facebook"));
+    buttons.apple->setText(QCoreApplication::translate("General", "Continue with Apple"));
+}
+
+void nameMethodPageParts(const AuthMethodPageParts& parts, const char* headerName, const char* subtitleName)
+{
+    parts.header->setAccessibleName(QString::fromLatin1(headerName));
+    parts.header->setAccessibleDescription(QString::fromLatin1(headerName));
+    parts.subtitle->setAccessibleName(QString::fromLatin1(subtitleName));
+    parts.subtitle->setAccessibleDescription(QString::fromLatin1(subtitleName));
 }
 
 AuthMethodPageParts makeMethodPageParts(QWidget* page)

@@ -19,12 +19,10 @@ AuthPageLoginMethods::AuthPageLoginMethods(QWidget* parent)
         this, ":/resources/images/common/login_with_nickname", "Log in with Nickname (Button)");
     d->emailOrPhoneButton = makeMethodButton(
         this, ":/resources/images/common/login_with_email", "Log in with Email or Phone (Button)");
-    d->facebookButton = makeMethodButton(
-        this, ":/resources/images/common/login_with_facebook", "Continue With Facebook (Button)");
-    d->googleButton = makeMethodButton(
-        this, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
-    d->appleButton = makeMethodButton(
-        this, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
+    const AuthSocialButtons social = makeSocialButtons(this);
+    d->facebookButton = social.facebook;
+    d->googleButton = social.google;
+    d->appleButton = social.apple;
     connect(d->nicknameButton, &helpers::AuthButton::clicked, this, &AuthPageLoginMethods::nicknameRequested);
     connect(d->emailOrPhoneButton, &helpers::AuthButton::clicked, this,
         &AuthPageLoginMethods::emailOrPhoneRequested);
@@ -36,10 +34,7 @@ AuthPageLoginMethods::AuthPageLoginMethods(QWidget* parent)
     d->header = parts.header;
     d->bar = parts.bar;
     d->subtitle = parts.subtitle;
-    d->header->setAccessibleName(QStringLiteral("Log in to Brevont (Header)"));
-    d->header->setAccessibleDescription(QStringLiteral("Log in to Brevont (Header)"));
-    d->subtitle->setAccessibleName(QStringLiteral("Choose a Login Method (Subtitle)"));
-    d->subtitle->setAccessibleDescription(QStringLiteral("Choose a Login Method (Subtitle)"));
+    nameMethodPageParts(parts, "Log in to Brevont (Header)", "Choose a Login Method (Subtitle)");
     d->retranslate();
     layOutMethodPage(this, parts,
         { d->googleButton, d->facebookButton, d->appleButton, d->nicknameButton, d->emailOrPhoneButton });
@@ -51,9 +46,7 @@ void AuthPageLoginMethodsPrivate::retranslate()
 {
     header->setText(QCoreApplication::translate("General", "Log In to Brevont"));
     subtitle->setText(QCoreApplication::translate("General", "Choose a log in method"));
-    googleButton->setText(QCoreApplication::translate("General", "Continue with Google"));
-    facebookButton->setText(QCoreApplication::translate("General", "Continue with Facebook"));
-    appleButton->setText(QCoreApplication::translate("General", "Continue with Apple"));
+    retranslateSocialButtons({ facebookButton, googleButton, appleButton });
     nicknameButton->setText(QCoreApplication::translate("General", "Log in with nickname"));
     emailOrPhoneButton->setText(QCoreApplication::translate("General", "Log in with email or phone"));
 }

@@ -17,12 +17,10 @@ AuthPageRegisterMethods::AuthPageRegisterMethods(QWidget* parent)
     d->q = this;
     d->emailButton = makeMethodButton(
         this, ":/resources/images/common/register_with_email", "Sign up with Email (Button)");
-    d->facebookButton = makeMethodButton(
-        this, ":/resources/images/common/login_with_facebook", "Continue With Facebook (Button)");
-    d->googleButton = makeMethodButton(
-        this, ":/resources/images/common/login_with_google", "Continue With Google (Button)");
-    d->appleButton = makeMethodButton(
-        this, ":/resources/images/common/login_with_apple", "Continue With Apple (Button)");
+    const AuthSocialButtons social = makeSocialButtons(this);
+    d->facebookButton = social.facebook;
+    d->googleButton = social.google;
+    d->appleButton = social.apple;
     connect(
         d->emailButton, &helpers::AuthButton::clicked, this, &AuthPageRegisterMethods::emailOrPhoneRequested);
     connect(
@@ -34,10 +32,7 @@ AuthPageRegisterMethods::AuthPageRegisterMethods(QWidget* parent)
     d->header = parts.header;
     d->bar = parts.bar;
     d->subtitle = parts.subtitle;
-    d->header->setAccessibleName(QStringLiteral("Sign Up for Brevont (Header)"));
-    d->header->setAccessibleDescription(QStringLiteral("Sign Up for Brevont (Header)"));
-    d->subtitle->setAccessibleName(QStringLiteral("Choose a Sign Up Method (Subtitle)"));
-    d->subtitle->setAccessibleDescription(QStringLiteral("Choose a Sign Up Method (Subtitle)"));
+    nameMethodPageParts(parts, "Sign Up for Brevont (Header)", "Choose a Sign Up Method (Subtitle)");
     d->retranslate();
     layOutMethodPage(this, parts, { d->googleButton, d->facebookButton, d->appleButton, d->emailButton });
 }
@@ -48,9 +43,7 @@ void AuthPageRegisterMethodsPrivate::retranslate()
 {
     header->setText(QCoreApplication::translate("General", "Sign up for Brevont"));
     subtitle->setText(QCoreApplication::translate("General", "Choose a sign up method"));
-    googleButton->setText(QCoreApplication::translate("General", "Continue with Google"));
-    facebookButton->setText(QCoreApplication::translate("General", "Continue with Facebook"));
-    appleButton->setText(QCoreApplication::translate("General", "Continue with Apple"));
+    retranslateSocialButtons({ facebookButton, googleButton, appleButton });
     emailButton->setText(QCoreApplication::translate("General", "Sign up with email"));
 }
 
