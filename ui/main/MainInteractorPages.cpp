@@ -29,6 +29,29 @@ template <typename Controller> void deactivatePage(const std::shared_ptr<Control
         page->deactivate();
 }
 
+template <typename Page, typename Current>
+void deactivateOtherPage(const std::shared_ptr<Page>& page, const std::shared_ptr<Current>& current)
+{
+    if (static_cast<const void*>(page.get()) != static_cast<const void*>(current.get()))
+        deactivatePage(page);
+}
+
+// The current page loads, the others unload (the room browser first), no room stays selected in
+// the room view, and the main view shows the page.
+template <typename Current>
+void switchToPage(MainInteractorPrivate& d, const std::shared_ptr<Current>& current,
+    void (MainViewStateController::*open)(bool), bool animated)
+{
+    activatePage(current);
+    deactivateOtherPage(d.roomBrowser, current);
+    deactivateOtherPage(d.home, current);
+    deactivateOtherPage(d.leaderboard, current);
+    deactivateOtherPage(d.rewards, current);
+    d.deselectRoomsInRoomView();
+    if (d.mainViewState)
+        (d.mainViewState.get()->*open)(animated);
+}
+
 brevont::domain::analytics::Analytics* pageAnalytics()
 {
     auto* core = core::Core::instance();
@@ -41,48 +64,24 @@ void MainInteractor::openHome(int source, bool withoutAnimation)
 {
     if (source != 49 && pageAnalytics())
         pageAnalytics()->homeOpened(source);
-    activatePage(d->home);
-    deactivatePage(d->roomBrowser);
-    deactivatePage(d->leaderboard);
-    deactivatePage(d->rewards);
-    d->deselectRoomsInRoomView();
-    if (d->mainViewState)
-        d->mainViewState->openHome(!withoutAnimation);
+    switchToPage(*d, d->home, &MainViewStateController::openHome, !withoutAnimation);
 }
 
 void MainInteractor::openLeaderboard(bool withoutAnimation)
 {
-    activatePage(d->leaderboard);
-    deactivatePage(d->roomBrowser);
-    deactivatePage(d->home);
-    deactivatePage(d->rewards);
-    d->deselectRoomsInRoomView();
-    if (d->mainViewState)
-        d->mainViewState->openLeaderboard(!withoutAnimation);
+    switchToPage(*d, d->leaderboard, &MainViewStateController::openLeaderboard, !withoutAnimation);
 }
 
 void MainInteractor::openRewards(int source, bool withoutAnimation)
 {
     if (pageAnalytics())
         pageAnalytics()->rewardsOpened(source);
-    activatePage(d->rewards);
-    deactivatePage(d->roomBrowser);
-    deactivatePage(d->home);
-    deactivatePage(d->leaderboard);
-    d->deselectRoomsInRoomView();
-    if (d->mainViewState)
-        d->mainViewState->openRewards(!withoutAnimation);
+    switchToPage(*d, d->rewards, &MainViewStateController::openRewards, !withoutAnimation);
 }
 
 void MainInteractor::openRoomBrowser(bool withoutAnimation)
 {
-    activatePage(d->roomBrowser);
-    deactivatePage(d->home);
-    deactivatePage(d->leaderboard);
-    deactivatePage(d->rewards);
-    d->deselectRoomsInRoomView();
-    if (d->mainViewState)
-        d->mainViewState->openRoomBrowser(!withoutAnimation);
+    switchToPage(*d, d->roomBrowser, &MainViewStateController::openRoomBrowser, !withoutAnimation);
 }
 
 void MainInteractor::searchRooms()
@@ -94,13 +93,7 @@ void MainInteractor::searchRooms()
     }
     if (d->roomBrowser)
         d->roomBrowser->search(text);
-    activatePage(d->roomBrowser);
-    deactivatePage(d->home);
-    deactivatePage(d->leaderboard);
-    deactivatePage(d->rewards);
-    d->deselectRoomsInRoomView();
-    if (d->mainViewState)
-        d->mainViewState->openRoomBrowser(true);
+    switchToPage(*d, d->roomBrowser, &MainViewStateController::openRoomBrowser, true);
 }
 
 void MainInteractor::openAddZul()

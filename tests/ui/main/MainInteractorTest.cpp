@@ -2,6 +2,7 @@
 // where conversations open, joins, confirmed contact actions, and the one way links are opened.
 
 #include "MainShellFixture.h"
+#include "support/FakePageViews.h"
 
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -91,6 +93,49 @@ TEST_F(MainInteractorTest, RoomsAreDeselectedBeforeTheViewChanges)
     order.clear();
     interactor->openLeaderboard(false);
     EXPECT_EQ(order, QStringList { "state" }) << "nothing to deselect outside a room";
+}
+
+TEST_F(MainInteractorTest, OnlyThePageSwitchedToStaysLoaded)
+{
+    testsupport::FakePageViews views;
+    fixture.services.bootstrap(QJsonObject {
+        { QStringLiteral("home_dashboard_url"), QStringLiteral("https://pages.test/home") },
+        { QStringLiteral("leaderboard_url"), QStringLiteral("https://pages.test/leaderboard") },
+        { QStringLiteral("discover_url"), QStringLiteral("https://pages.test/discover") },
+    });
+    // Rebuilt so that the pages make their views through the fake factory.
+    controller.reset();
+    controller = std::make_unique<ui::MainWidgetController>();
+    interactor = controller->interactor();
+    const auto loadedPages = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList pages;
+        for (testsupport::FakePageView* view : views.factory->alive()) {
+            if (!view->loaded.isEmpty())
+                pages << view->loaded.last().path();
+        }
+        return pages;
+    };
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+        const char* page;
+    } switches[] = {
+        { "home", [&] { interactor->openHome(49, true); }, "/home" },
+        { "leaderboard", [&] { interactor->openLeaderboard(true); }, "/leaderboard" },
+        // Rewards waits for the own user's details, which nobody signed in has: all pages are unloaded.
+        { "rewards", [&] { interactor->openRewards(0, true); }, nullptr },
+        { "room browser", [&] { interactor->openRoomBrowser(true); }, "/discover" },
+        { "home again", [&] { interactor->openHome(49, true); }, "/home" },
+        { "room search", [&] { interactor->searchRooms(); }, "/discover" },
+    };
+    for (const auto& step : switches) {
+        step.open();
+        const QStringList expected = step.page ? QStringList { QLatin1String(step.page) } : QStringList();
+        EXPECT_EQ(loadedPages(), expected) << step.name;
+    }
 }
 
 TEST_F(MainInteractorTest, JoinSelectsAnOpenRoomAndDefersPrivateRoomsWithPreview)
