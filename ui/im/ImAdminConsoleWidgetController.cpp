@@ -15,6 +15,7 @@
 #include "ui/helpers/StatusName.h"
 #include "ui/im/DetachedImGeometry.h"
 #include "ui/im/ImAdminConsoleWidget.h"
+#include "ui/im/ImConversationShared.h"
 #include "ui/im/ImWidgetTopPanel.h"
 
 #include <QEvent>
@@ -43,17 +44,9 @@ bool ImAdminConsoleWidgetControllerPrivate::eventFilter(QObject* watched, QEvent
     // guarded pointer then casts an object that is no longer a console widget.
     if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         && watched == widget.data()) {
-        if (session) {
-            const bool active = widget->window() && widget->window()->isActiveWindow();
-            session->setActive(active);
-            if (active)
-                widget->setFocus();
-        }
+        conversation::followWindowActivation(session, widget);
     } else if (attachDetach && watched == attachDetach->container() && event->type() == QEvent::Close) {
-        QTimer::singleShot(0, this, [this] {
-            if (session)
-                session->close();
-        });
+        conversation::closeSessionOnNextTurn(this);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -191,9 +184,7 @@ QWidget* ImAdminConsoleWidgetController::widget() const
 
 QWidget* ImAdminConsoleWidgetController::window() const
 {
-    if (d->attachDetach && d->attachDetach->isDetached())
-        return d->attachDetach->container();
-    return d->widget ? d->widget->window() : nullptr;
+    return conversation::shownWindow(d->attachDetach, d->widget);
 }
 
 ImAdminConsoleWidget* ImAdminConsoleWidgetController::consoleWidget() const
@@ -213,14 +204,7 @@ void ImAdminConsoleWidgetController::setSession(QSharedPointer<core::im::ImAdmin
 {
     if (!session)
         return;
-    if (d->session)
-        d->session->close();
-    if (d->session)
-        d->onSessionClosed();
-    d->session = std::move(session);
-    ++d->headerRequest;
-    d->session->open();
-    d->session->setActive(true);
+    conversation::replaceSession(*d, std::move(session));
     if (const auto peer = d->session->peer())
         d->sessionConnections << connect(peer.data(), &core::IZul::changed, d, [this] { d->updateHeader(); });
     if (d->attachDetach->isDetached() && d->attachDetach->container())

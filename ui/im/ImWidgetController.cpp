@@ -28,6 +28,7 @@
 #include "ui/im/ChatlogWidgetController.h"
 #include "ui/im/ConfirmationScreenNewMessagesFromStranger.h"
 #include "ui/im/GiftAnimationPlayerController.h"
+#include "ui/im/ImConversationShared.h"
 #include "ui/im/ImEditMessageWidgetController.h"
 #include "ui/im/ImInteractor.h"
 #include "ui/im/ImNotificationFilter.h"
@@ -157,20 +158,11 @@ bool ImWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::DragEnter)
             acceptDraggedPicture(static_cast<QDragEnterEvent*>(event));
         if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
-            if (session) {
-                const bool active = widget->window() && widget->window()->isActiveWindow();
-                session->setActive(active);
-                if (active)
-                    widget->setFocus();
-            }
+            conversation::followWindowActivation(session, widget);
         }
     } else if (attachDetachController && watched == attachDetachController->container()
         && event->type() == QEvent::Close) {
-        // The window goes first; its conversation ends on the next turn, after the close is done.
-        QTimer::singleShot(0, this, [this] {
-            if (session)
-                session->close();
-        });
+        conversation::closeSessionOnNextTurn(this);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -917,15 +909,7 @@ void ImWidgetController::setSession(QSharedPointer<core::im::ImSession> session)
 {
     if (!session)
         return;
-    if (d->session)
-        d->session->close();
-    // A session that was closed without telling (or never opened) is let go here.
-    if (d->session)
-        d->onSessionClosed();
-    d->session = std::move(session);
-    ++d->headerRequest;
-    d->session->open();
-    d->session->setActive(true);
+    conversation::replaceSession(*d, std::move(session));
     const auto zul = d->peer();
     if (zul) {
         d->sessionConnections << connect(zul.data(), &core::IZul::changed, d, [this] {
@@ -1003,9 +987,7 @@ QWidget* ImWidgetController::widget() const
 
 QWidget* ImWidgetController::window() const
 {
-    if (d->attachDetachController && d->attachDetachController->isDetached())
-        return d->attachDetachController->container();
-    return d->widget ? d->widget->window() : nullptr;
+    return conversation::shownWindow(d->attachDetachController, d->widget);
 }
 
 ImWidget* ImWidgetController::imWidget() const
