@@ -1724,81 +1724,46 @@ bool ChatServer::giftToMember(
 
 int ChatServer::pushInfoDialog(const QString& text)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrInfoDialog notice;
-        notice.set_text(text.toStdString());
-        d->emitEvent(connection, notice, Svr_InfoDialog);
-        ++n;
-    }
-    return n;
+    SvrInfoDialog notice;
+    notice.set_text(text.toStdString());
+    return d->emitToSignedIn(notice, Svr_InfoDialog);
 }
 
 int ChatServer::pushNegativeBuddy()
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrBuddyList list;
-        SvrBuddy* entry = list.add_buddies();
-        entry->set_uid(-1);
-        entry->set_nickname("nobody");
-        d->emitEvent(connection, list, Svr_BuddyList);
-        ++n;
-    }
-    return n;
+    SvrBuddyList list;
+    SvrBuddy* entry = list.add_buddies();
+    entry->set_uid(-1);
+    entry->set_nickname("nobody");
+    return d->emitToSignedIn(list, Svr_BuddyList);
 }
 
 int ChatServer::pushNotice(const QString& title, const QString& text)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrNotificationGeneric notice;
-        notice.set_title(title.toStdString());
-        notice.set_text(text.toStdString());
-        d->emitEvent(connection, notice, Svr_NotificationGeneric);
-        ++n;
-    }
-    return n;
+    SvrNotificationGeneric notice;
+    notice.set_title(title.toStdString());
+    notice.set_text(text.toStdString());
+    return d->emitToSignedIn(notice, Svr_NotificationGeneric);
 }
 
 int ChatServer::pushRefreshWebPage(const QString& target, const QString& url)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrRefreshWebPage refresh;
-        refresh.set_target(target.toStdString());
-        refresh.set_url(url.toStdString());
-        d->emitEvent(connection, refresh, Svr_RefreshWebPage);
-        ++n;
-    }
-    return n;
+    SvrRefreshWebPage refresh;
+    refresh.set_target(target.toStdString());
+    refresh.set_url(url.toStdString());
+    return d->emitToSignedIn(refresh, Svr_RefreshWebPage);
 }
 
 int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrInfoDialogWUrl notice;
-        notice.set_text(text.toStdString());
-        for (const auto& [caption, url] : buttons) {
-            notice.add_button_labels(caption.toStdString());
-            notice.add_button_urls(url.toStdString());
-            notice.add_button_targets("browser");
-        }
-        d->emitEvent(connection, notice, Svr_InfoDialogWUrl);
-        ++n;
+    SvrInfoDialogWUrl notice;
+    notice.set_text(text.toStdString());
+    for (const auto& [caption, url] : buttons) {
+        notice.add_button_labels(caption.toStdString());
+        notice.add_button_urls(url.toStdString());
+        notice.add_button_targets("browser");
     }
-    return n;
+    return d->emitToSignedIn(notice, Svr_InfoDialogWUrl);
 }
 
 int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner)
@@ -1812,29 +1777,22 @@ int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QStri
         rule = std::make_pair(
             ruleText.section(QLatin1Char('/'), 0, 0).toInt(), ruleText.section(QLatin1Char('/'), 1).toInt());
     }
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrMsgCast cast;
-        cast.set_banner_text(body.toStdString());
-        cast.set_message_html(body.toHtmlEscaped().toStdString());
-        if (rule) {
-            cast.mutable_context()->set_rule_id(rule->first);
-            cast.mutable_context()->set_max_displays(rule->second);
-        }
-        for (const auto& [caption, url] : buttons) {
-            SvrMsgCastButton* button = cast.add_buttons();
-            const bool embed = caption.startsWith(QLatin1String("embed:"));
-            button->set_label((embed ? caption.mid(6) : caption).toStdString());
-            button->set_url(url.toStdString());
-            button->set_target(embed ? "embed" : "browser");
-        }
-        cast.set_show_banner(banner);
-        d->emitEvent(connection, cast, Svr_MsgCast);
-        ++n;
+    SvrMsgCast cast;
+    cast.set_banner_text(body.toStdString());
+    cast.set_message_html(body.toHtmlEscaped().toStdString());
+    if (rule) {
+        cast.mutable_context()->set_rule_id(rule->first);
+        cast.mutable_context()->set_max_displays(rule->second);
     }
-    return n;
+    for (const auto& [caption, url] : buttons) {
+        SvrMsgCastButton* button = cast.add_buttons();
+        const bool embed = caption.startsWith(QLatin1String("embed:"));
+        button->set_label((embed ? caption.mid(6) : caption).toStdString());
+        button->set_url(url.toStdString());
+        button->set_target(embed ? "embed" : "browser");
+    }
+    cast.set_show_banner(banner);
+    return d->emitToSignedIn(cast, Svr_MsgCast);
 }
 
 QString ChatServer::pushMyInfo(const QString& argument)

@@ -195,6 +195,19 @@ public:
         deliver(connection, event.SerializeAsString());
     }
 
+    // Sends the event to every signed-in session; how many got it.
+    template <typename M> int emitToSignedIn(M& event, SvrMsgType type)
+    {
+        int n = 0;
+        for (const auto& [connection, s] : sessions) {
+            if (!s.signedIn)
+                continue;
+            emitEvent(connection, event, type);
+            ++n;
+        }
+        return n;
+    }
+
     void emitBare(int connection, SvrMsgType type);
 
     void status(int connection, ConnectionStatus s, Reason reason = Reason {} /* Reason_Ok */,
