@@ -63,6 +63,31 @@ domain::RoomJoinData toRoomJoinData(const SvrGroupJoin& m)
     return d;
 }
 
+// Both join requests carry the password and the invisibility alike.
+template <typename M>
+M joinRequest(CliMsgType type, const QString& password, bool invisible)
+{
+    M m;
+    m.set_type(type);
+    m.set_password(utf8(password));
+    m.set_invisible(invisible);
+    return m;
+}
+
+// What invitations to public and to private rooms carry alike.
+template <typename M>
+domain::RoomInvitation invitationOf(const M& m)
+{
+    domain::RoomInvitation invitation;
+    invitation.inviterName = text(m.inviter_nickname());
+    invitation.inviterId = m.inviter_uid();
+    invitation.room.name = text(m.group_name());
+    invitation.room.memberCount = m.member_count();
+    invitation.room.publisherCount = m.publisher_count();
+    invitation.room.locked = m.locked();
+    return invitation;
+}
+
 } // namespace
 
 void BvlibGateway::askToJoinGroupMulti(
@@ -83,18 +108,12 @@ void BvlibGateway::groupJoinByTableID(const domain::RoomId& roomId, const QStrin
 {
     // The password goes out in the request only; it is never logged.
     if (roomId.hasTableId()) {
-        CliGroupJoinByTableID m;
-        m.set_type(Cli_GroupJoinByTableID);
+        auto m = joinRequest<CliGroupJoinByTableID>(Cli_GroupJoinByTableID, password, invisible);
         m.set_table_id(roomId.tableId());
-        m.set_password(utf8(password));
-        m.set_invisible(invisible);
         d->send(m);
     } else if (roomId.hasGroupId()) {
-        CliJoinGroup m;
-        m.set_type(Cli_JoinGroup);
+        auto m = joinRequest<CliJoinGroup>(Cli_JoinGroup, password, invisible);
         m.set_group_id(roomId.groupId());
-        m.set_password(utf8(password));
-        m.set_invisible(invisible);
         d->send(m);
     }
 }
@@ -191,17 +210,11 @@ void BvlibGateway::Impl::onGroupAskToJoin(const Payload& payload)
     SvrGroupAskToJoin m;
     if (!parse(m, payload))
         return;
-    domain::RoomInvitation invitation;
-    invitation.inviterName = text(m.inviter_nickname());
-    invitation.inviterId = m.inviter_uid();
+    domain::RoomInvitation invitation = invitationOf(m);
     domain::RoomInfoModel& room = invitation.room;
     room.id = domain::RoomId::fromGroupId(m.group_id());
     room.id.setTableId(m.table_id());
-    room.name = text(m.group_name());
     room.rating = int(toContentRating(text(m.rating())));
-    room.memberCount = m.member_count();
-    room.publisherCount = m.publisher_count();
-    room.locked = m.locked();
     room.speakersRestricted = m.room_flag();
     room.achievementLevel = m.achievement_level();
     emit owner->roomInvitationReceived(invitation);
@@ -248,18 +261,12 @@ void BvlibGateway::Impl::onPrivateGroupAskToJoin(const Payload& payload)
     SvrPrivateGroupAskToJoin m;
     if (!parse(m, payload))
         return;
-    domain::RoomInvitation invitation;
-    invitation.inviterName = text(m.inviter_nickname());
-    invitation.inviterId = m.inviter_uid();
+    domain::RoomInvitation invitation = invitationOf(m);
     domain::RoomInfoModel& room = invitation.room;
     if (m.has_group_id()) {
         room.id = domain::RoomId::fromGroupId(m.group_id());
         room.id.setTransientPrivate(true);
     }
-    room.name = text(m.group_name());
-    room.memberCount = m.member_count();
-    room.publisherCount = m.publisher_count();
-    room.locked = m.locked();
     room.ownerNick = text(m.owner_nickname());
     if (m.has_join_token())
         room.joinToken = text(m.join_token());
