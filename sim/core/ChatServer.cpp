@@ -1320,7 +1320,12 @@ void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
     WorldUser buddy;
     if (!s.signedIn || !world.user(r.target_uid(), &buddy) || !world.addBuddy(s.uid, buddy.uid))
         return;
-    for (int own : connectionsOf(s.uid)) {
+    tellNewBuddy(s.uid, buddy);
+}
+
+void ChatServerPrivate::tellNewBuddy(int ownerUid, const WorldUser& buddy)
+{
+    for (int own : connectionsOf(ownerUid)) {
         SvrBuddyList list;
         SvrBuddy* entry = list.add_buddies();
         entry->set_uid(buddy.uid);
@@ -1360,16 +1365,8 @@ void ChatServerPrivate::onAddBuddyByInviteCode(int c, const Session& s, const Cl
     if (inviter.uid == 0 || inviter.uid == s.uid || !world.user(s.uid, &invited))
         return;
     const auto tell = [this](const WorldUser& owner, const WorldUser& buddy) {
-        if (!world.addBuddy(owner.uid, buddy.uid))
-            return;
-        for (int own : connectionsOf(owner.uid)) {
-            SvrBuddyList list;
-            SvrBuddy* entry = list.add_buddies();
-            entry->set_uid(buddy.uid);
-            entry->set_nickname(buddy.nickname.toStdString());
-            emitEvent(own, list, Svr_BuddyList);
-            emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
-        }
+        if (world.addBuddy(owner.uid, buddy.uid))
+            tellNewBuddy(owner.uid, buddy);
     };
     tell(invited, inviter);
     tell(inviter, invited);
@@ -1537,19 +1534,14 @@ QString ChatServer::pushMention(const QString& argument)
             || mentioned.uid == sender.uid)
             continue;
         told.insert(mentioned.uid);
-        for (const auto& [c, session] : d->sessions) {
-            if (!session.signedIn || session.uid != mentioned.uid)
-                continue;
-            SvrGroupMention e;
-            e.set_table_id(room.tableId);
-            e.set_group_id(room.groupId);
-            e.set_nickname(sender.nickname.toStdString());
-            e.set_uid(sender.uid);
-            e.set_text(text.toStdString());
-            e.set_message_id(std::to_string(id));
-            d->emitEvent(c, e, Svr_GroupMention);
-            ++heard;
-        }
+        SvrGroupMention e;
+        e.set_table_id(room.tableId);
+        e.set_group_id(room.groupId);
+        e.set_nickname(sender.nickname.toStdString());
+        e.set_uid(sender.uid);
+        e.set_text(text.toStdString());
+        e.set_message_id(std::to_string(id));
+        heard += d->emitToUser(mentioned.uid, e, Svr_GroupMention);
     }
     return QStringLiteral("mention sent to %1 session(s)").arg(heard);
 }
@@ -1576,13 +1568,7 @@ QString ChatServer::pushUnreadCount(const QString& argument)
     if (mark == QLatin1String("adminmention"))
         unread->set_has_admin_mentions("present");
     e.set_change_kind(SvrRoomUnreadCountChanged::Activity);
-    int heard = 0;
-    for (const auto& [c, session] : d->sessions) {
-        if (!session.signedIn || session.uid != user.uid)
-            continue;
-        d->emitEvent(c, e, Svr_RoomUnreadCountChanged);
-        ++heard;
-    }
+    const int heard = d->emitToUser(user.uid, e, Svr_RoomUnreadCountChanged);
     return QStringLiteral("unread count sent to %1 session(s)").arg(heard);
 }
 
@@ -1600,13 +1586,7 @@ QString ChatServer::pushFollowedRoomOpened(const QString& argument)
     e.set_group_id(room.groupId);
     e.set_table_id(room.tableId);
     e.set_group_name(room.name.toStdString());
-    int heard = 0;
-    for (const auto& [c, session] : d->sessions) {
-        if (!session.signedIn || session.uid != user.uid)
-            continue;
-        d->emitEvent(c, e, Svr_GroupOpenedNotifyFollower);
-        ++heard;
-    }
+    const int heard = d->emitToUser(user.uid, e, Svr_GroupOpenedNotifyFollower);
     return QStringLiteral("room %1 opened for %2 session(s)").arg(room.tableId).arg(heard);
 }
 
