@@ -63,17 +63,6 @@ domain::RoomJoinData toRoomJoinData(const SvrGroupJoin& m)
     return d;
 }
 
-// Both join requests carry the password and the invisibility alike.
-template <typename M>
-M joinRequest(CliMsgType type, const QString& password, bool invisible)
-{
-    M m;
-    m.set_type(type);
-    m.set_password(utf8(password));
-    m.set_invisible(invisible);
-    return m;
-}
-
 // What invitations to public and to private rooms carry alike.
 template <typename M>
 domain::RoomInvitation invitationOf(const M& m)
@@ -108,12 +97,18 @@ void BvlibGateway::groupJoinByTableID(const domain::RoomId& roomId, const QStrin
 {
     // The password goes out in the request only; it is never logged.
     if (roomId.hasTableId()) {
-        auto m = joinRequest<CliGroupJoinByTableID>(Cli_GroupJoinByTableID, password, invisible);
+        CliGroupJoinByTableID m;
+        m.set_type(Cli_GroupJoinByTableID);
         m.set_table_id(roomId.tableId());
+        m.set_password(utf8(password));
+        m.set_invisible(invisible);
         d->send(m);
     } else if (roomId.hasGroupId()) {
-        auto m = joinRequest<CliJoinGroup>(Cli_JoinGroup, password, invisible);
+        CliJoinGroup m;
+        m.set_type(Cli_JoinGroup);
         m.set_group_id(roomId.groupId());
+        m.set_password(utf8(password));
+        m.set_invisible(invisible);
         d->send(m);
     }
 }
