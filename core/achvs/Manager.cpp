@@ -2,14 +2,14 @@
 
 #include "core/achvs/Manager_p.h"
 #include "core/router/Router.h"
-#include "core/web/manifests/NewestItems.h"
 #include "core/session/SessionState.h"
+#include "core/web/manifests/ManifestIcons.h"
+#include "core/web/manifests/NewestItems.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
 
 #include <QDebug>
 #include <QSvgRenderer>
-#include <QTimer>
 
 #include <utility>
 
@@ -18,11 +18,6 @@ namespace core::achvs {
 namespace {
 
 constexpr int crownDownloadAttempts = 3;
-
-QString crownUrlWithoutQuery(const QUrl& url)
-{
-    return url.adjusted(QUrl::RemoveQuery).toString();
-}
 
 bool isValidSvg(const QByteArray& bytes)
 {
@@ -44,36 +39,18 @@ ManagerPrivate::ManagerPrivate(Manager* q, Router* router, SessionState* session
 
 ManagerPrivate::~ManagerPrivate()
 {
-    // Nobody will answer them any more: they end without bytes rather than never.
-    for (const Pending& p : qAsConst(pending)) {
-        if (p.reply)
-            p.reply->finishLater();
-    }
-    for (const QPointer<IconReply>& reply : qAsConst(retrying)) {
-        if (reply)
-            reply->finishLater();
-    }
+    core::web::manifests::finishWaitingReplies(*this);
 }
 
 void ManagerPrivate::start()
 {
-    if (started || !router)
-        return;
-    started = true;
-    manifestUrl = router->achievementsJsonUrl();
-    ready = false;
-    loadManifest();
-    connect(router, &Router::changed, this, [this] { checkUrl(); });
+    core::web::manifests::startOnce(*this, &Router::achievementsJsonUrl);
 }
 
 void ManagerPrivate::checkUrl()
 {
-    const QUrl url = router->achievementsJsonUrl();
-    if (crownUrlWithoutQuery(url).compare(crownUrlWithoutQuery(manifestUrl), Qt::CaseInsensitive) == 0)
+    if (!core::web::manifests::replaceManifestUrl(*this, &Router::achievementsJsonUrl))
         return;
-    manifestUrl = url;
-    manifest.reset();
-    ready = false;
     // The levels stay: the new manifest replaces them level by level.
     loadManifest();
 }
@@ -108,11 +85,8 @@ void ManagerPrivate::answer(const QPointer<IconReply>& reply, int level)
         reply->finishLater();
         return;
     }
-    if (!ready) {
-        retrying.append(reply);
-        QTimer::singleShot(retryMs, this, [this, reply, level] { answer(reply, level); });
+    if (core::web::manifests::waitForManifest(*this, reply, [this, reply, level] { answer(reply, level); }))
         return;
-    }
     const auto known = icons.find(level);
     if (known == icons.end()) {
         reply->finishLater();
@@ -128,12 +102,8 @@ void ManagerPrivate::answer(const QPointer<IconReply>& reply, int level)
         }
     }
     const QString address = router->assetsDomain().toString() + path;
-    pending.append({ level, address, reply });
-    if (inFlight.contains(address))
-        return;
-    inFlight.insert(address);
-    downloads->download(QUrl(address), crownDownloadAttempts)
-        ->subscribe(this, [this, address, level, path](duzi::base::Reply<QByteArray>* download) {
+    core::web::manifests::fetchOnce(*this, Pending { level, address, reply }, crownDownloadAttempts,
+        [this, address, level, path](duzi::base::Reply<QByteArray>* download) {
             downloaded(address, level, path, download);
         });
 }
@@ -149,20 +119,10 @@ void ManagerPrivate::downloaded(
     else
         qDebug() << "Achievement icon of level" << level << "unavailable";
     // Every level whose icon is this file is answered, not only the level that asked first.
-    for (auto it = pending.begin(); it != pending.end();) {
-        if (it->address != address) {
-            ++it;
-            continue;
-        }
-        if (it->level != level && ok)
-            iconCache.insert(it->level, path, bytes);
-        if (it->reply) {
-            if (ok)
-                it->reply->setValue(bytes);
-            it->reply->finishLater();
-        }
-        it = pending.erase(it);
-    }
+    core::web::manifests::answerPending(pending, address, ok, bytes, [&](const Pending& p) {
+        if (p.level != level && ok)
+            iconCache.insert(p.level, path, bytes);
+    });
 }
 
 Manager::Manager(Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads,

@@ -4,6 +4,7 @@
 #include "core/achvs/Manifest.h"
 #include "core/cache/AchievementImageCache.h"
 #include "core/download/DownloadManager.h"
+#include "core/web/manifests/ManifestIcons.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +18,8 @@
 
 namespace core::achvs {
 
-class ManagerPrivate : public QObject
+class ManagerPrivate : public QObject,
+                       public core::web::manifests::ManifestIconLoading<duzi::base::Reply<QByteArray>>
 {
     Q_OBJECT
 
@@ -54,14 +56,6 @@ public:
     QVector<Pending> pending;
     QSet<QString> inFlight;
     bool started = false;
-
-    // Answers of a replaced manifest are dropped.
-    int loadGeneration = 0;
-    QVector<QPointer<IconReply>> retrying;
-    int retryMs = 500;
-    QString manifestFolder;
-    std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions;
-    Manager::ManifestSource manifestSource;
 };
 
 } // namespace core::achvs

@@ -3,14 +3,14 @@
 #include "core/gifts/FlairManager_p.h"
 #include "core/image/BoundedImage.h"
 #include "core/router/Router.h"
-#include "core/web/manifests/NewestItems.h"
 #include "core/session/SessionState.h"
+#include "core/web/manifests/ManifestIcons.h"
+#include "core/web/manifests/NewestItems.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -20,11 +20,6 @@ namespace core::gifts {
 namespace {
 
 constexpr int flairDownloadAttempts = 3;
-
-QString flairUrlWithoutQuery(const QUrl& url)
-{
-    return url.adjusted(QUrl::RemoveQuery).toString();
-}
 
 } // namespace
 
@@ -41,15 +36,7 @@ FlairManagerPrivate::FlairManagerPrivate(FlairManager* q, Router* router, Sessio
 
 FlairManagerPrivate::~FlairManagerPrivate()
 {
-    // Nobody will answer them any more: they end without a picture rather than never.
-    for (const Pending& p : qAsConst(pending)) {
-        if (p.reply)
-            p.reply->finishLater();
-    }
-    for (const QPointer<IconReply>& reply : qAsConst(retrying)) {
-        if (reply)
-            reply->finishLater();
-    }
+    core::web::manifests::finishWaitingReplies(*this);
 }
 
 QString FlairManagerPrivate::sizeKey(int size)
@@ -66,23 +53,13 @@ QString FlairManagerPrivate::sizeKey(int size)
 
 void FlairManagerPrivate::start()
 {
-    if (started || !router)
-        return;
-    started = true;
-    manifestUrl = router->flairIconUrl();
-    ready = false;
-    loadManifest();
-    connect(router, &Router::changed, this, [this] { checkUrl(); });
+    core::web::manifests::startOnce(*this, &Router::flairIconUrl);
 }
 
 void FlairManagerPrivate::checkUrl()
 {
-    const QUrl url = router->flairIconUrl();
-    if (flairUrlWithoutQuery(url).compare(flairUrlWithoutQuery(manifestUrl), Qt::CaseInsensitive) == 0)
+    if (!core::web::manifests::replaceManifestUrl(*this, &Router::flairIconUrl))
         return;
-    manifestUrl = url;
-    manifest.reset();
-    ready = false;
     icons.clear();
     loadManifest();
 }
@@ -124,11 +101,9 @@ void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString
             return;
         }
     }
-    if (!ready) {
-        retrying.append(reply);
-        QTimer::singleShot(retryMs, this, [this, reply, flairName, size] { answer(reply, flairName, size); });
+    if (core::web::manifests::waitForManifest(
+            *this, reply, [this, reply, flairName, size] { answer(reply, flairName, size); }))
         return;
-    }
     const auto flair = icons.find(flairName);
     const QString path = flair == icons.end() ? QString() : flair->second.value(sizeKey(size));
     if (path.isEmpty()) {
@@ -136,12 +111,8 @@ void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString
         return;
     }
     const QString address = router->assetsDomain().toString() + path;
-    pending.append({ flairName, size, address, reply });
-    if (inFlight.contains(address))
-        return;
-    inFlight.insert(address);
-    downloads->download(QUrl(address), flairDownloadAttempts)
-        ->subscribe(this, [this, address](duzi::base::Reply<QByteArray>* download) { downloaded(address, download); });
+    core::web::manifests::fetchOnce(*this, Pending { flairName, size, address, reply }, flairDownloadAttempts,
+        [this, address](duzi::base::Reply<QByteArray>* download) { downloaded(address, download); });
 }
 
 void FlairManagerPrivate::downloaded(const QString& address, duzi::base::Reply<QByteArray>* download)
@@ -155,27 +126,17 @@ void FlairManagerPrivate::downloaded(const QString& address, duzi::base::Reply<Q
     // Requests of every name and size whose file this was are answered, not only the first
     // pair's: two sizes or flairs may share one file.
     QSet<QString> stored;
-    for (auto it = pending.begin(); it != pending.end();) {
-        if (it->address != address) {
-            ++it;
-            continue;
-        }
-        const QString key = core::cache::FlairImageCache::keyOf(it->flairName, it->size);
+    core::web::manifests::answerPending(pending, address, ok, picture, [&](const Pending& p) {
+        const QString key = core::cache::FlairImageCache::keyOf(p.flairName, p.size);
         if (ok && !picture.isNull() && !stored.contains(key)) {
-            iconCache.insert(it->flairName, it->size, picture);
+            iconCache.insert(p.flairName, p.size, picture);
             stored.insert(key);
         }
-        if (it->reply) {
-            if (ok)
-                it->reply->setValue(picture);
-            it->reply->finishLater();
-        }
-        it = pending.erase(it);
-    }
+    });
 }
 
-FlairManager::FlairManager(Router* router, SessionState* sessionState, std::unique_ptr<DownloadManager> downloads,
-    const QString& cacheFolder)
+FlairManager::FlairManager(Router* router, SessionState* sessionState,
+    std::unique_ptr<DownloadManager> downloads, const QString& cacheFolder)
     : QObject(nullptr)
     , d(std::make_unique<FlairManagerPrivate>(this, router, sessionState, std::move(downloads), cacheFolder))
 {
@@ -188,7 +149,8 @@ void FlairManager::setManifestFolder(const QString& folder)
     d->manifestFolder = folder;
 }
 
-void FlairManager::setVersionsRepository(std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions)
+void FlairManager::setVersionsRepository(
+    std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions)
 {
     d->versions = std::move(versions);
 }

@@ -4,6 +4,7 @@
 #include "core/download/DownloadManager.h"
 #include "core/gifts/FlairManager.h"
 #include "core/gifts/FlairManifest.h"
+#include "core/web/manifests/ManifestIcons.h"
 
 #include <QMap>
 #include <QObject>
@@ -19,7 +20,8 @@
 
 namespace core::gifts {
 
-class FlairManagerPrivate : public QObject
+class FlairManagerPrivate : public QObject,
+                            public core::web::manifests::ManifestIconLoading<duzi::base::Reply<QPixmap>>
 {
     Q_OBJECT
 
@@ -58,14 +60,6 @@ public:
     QVector<Pending> pending;
     QSet<QString> inFlight;
     bool started = false;
-
-    // Answers of a replaced manifest are dropped.
-    int loadGeneration = 0;
-    QVector<QPointer<IconReply>> retrying;
-    int retryMs = 500;
-    QString manifestFolder;
-    std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions;
-    FlairManager::ManifestSource manifestSource;
 };
 
 } // namespace core::gifts

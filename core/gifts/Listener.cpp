@@ -24,6 +24,17 @@ std::optional<ServerMessageId> giftMessageId(ServerMessageId id)
     return id > 0 ? std::optional<ServerMessageId>(id) : std::nullopt;
 }
 
+// What every gift the server tells of carries; credits it does not tell are -1.
+template <typename Gift>
+QSharedPointer<Gift> newGift(int giftId, const std::optional<qint32>& credits, ServerMessageId messageId)
+{
+    auto gift = QSharedPointer<Gift>::create();
+    gift->giftId = giftId;
+    gift->vgiftCredits = credits.value_or(-1);
+    gift->messageId = giftMessageId(messageId);
+    return gift;
+}
+
 } // namespace
 
 ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::ServerGateway> gw)
@@ -37,25 +48,19 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
     connect(gateway.get(), &G::giftConfirmationReceived, this,
         [this](brevont::domain::UserId receiver, int giftId, const std::optional<qint32>& credits,
             ServerMessageId messageId) {
-            auto gift = QSharedPointer<MeToUserGift>::create();
-            gift->giftId = giftId;
+            auto gift = newGift<MeToUserGift>(giftId, credits, messageId);
             gift->receiverUserId = receiver;
-            gift->vgiftCredits = credits.value_or(-1);
-            gift->messageId = giftMessageId(messageId);
             emitGift(gift);
         });
     connect(gateway.get(), &G::giftReceived, this,
         [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
             brevont::domain::UserId sender, const QString& senderName, const QString& text, int duration,
             const std::optional<qint32>& credits, ServerMessageId messageId) {
-            auto gift = QSharedPointer<UserToMeGift>::create();
-            gift->giftId = giftId;
+            auto gift = newGift<UserToMeGift>(giftId, credits, messageId);
             gift->giftName = giftName;
             gift->senderUserId = sender;
             gift->senderUsername = senderName;
             gift->messageText = text;
-            gift->vgiftCredits = credits.value_or(-1);
-            gift->messageId = giftMessageId(messageId);
             scheduleIconRemoval(roomId.groupId(), giftId, duration);
             emitGift(gift);
             reportGiftToMe(*gift);
@@ -64,31 +69,25 @@ ListenerPrivate::ListenerPrivate(Listener* q, std::shared_ptr<brevont::domain::S
         [this](const brevont::domain::RoomId& roomId, int giftId, const QString& giftName,
             brevont::domain::UserId sender, const QString& senderName, const QString& text,
             const std::optional<qint32>& credits, ServerMessageId messageId) {
-            auto gift = QSharedPointer<UserToRoomGift>::create();
-            gift->giftId = giftId;
+            auto gift = newGift<UserToRoomGift>(giftId, credits, messageId);
             gift->roomId = roomId;
             gift->senderUserId = sender;
             gift->senderUsername = senderName;
             gift->giftName = giftName;
             gift->messageText = text;
-            gift->vgiftCredits = credits.value_or(-1);
-            gift->messageId = giftMessageId(messageId);
             emitGift(gift);
         });
     connect(gateway.get(), &G::giftToUserInRoomReceived, this,
         [this](const brevont::domain::RoomId& roomId, brevont::domain::UserId receiver,
             const QString& receiverName, int giftId, const QString& giftName, brevont::domain::UserId sender,
             const QString& senderName, const std::optional<qint32>& credits, ServerMessageId messageId) {
-            auto gift = QSharedPointer<UserToUserGift>::create();
-            gift->giftId = giftId;
+            auto gift = newGift<UserToUserGift>(giftId, credits, messageId);
             gift->roomId = roomId;
             gift->senderUserId = sender;
             gift->senderUsername = senderName;
             gift->receiverUserId = receiver;
             gift->receiverUsername = receiverName;
             gift->giftName = giftName;
-            gift->vgiftCredits = credits.value_or(-1);
-            gift->messageId = giftMessageId(messageId);
             gift->receivedAt = QDateTime::currentSecsSinceEpoch();
             emitGift(gift);
         });

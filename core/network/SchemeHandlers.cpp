@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 namespace core::network::schemes::handler {
 
@@ -84,6 +85,14 @@ Core* services()
     return core && core->isPublished() ? core : nullptr;
 }
 
+// One of the published services; null while there are none.
+template <typename Get>
+auto service(Get get) -> decltype((std::declval<Core&>().*get)())
+{
+    Core* core = services();
+    return core ? (core->*get)() : nullptr;
+}
+
 // A null byte array or pixmap counts as missing; empty bytes that are not null pass.
 bool isMissing(const QByteArray& bytes) { return bytes.isNull(); }
 bool isMissing(const QPixmap& picture) { return picture.isNull(); }
@@ -121,8 +130,7 @@ void answerWithFlairIcon(duzi::base::Reply<QPixmap>* asked, ResultReply* reply, 
 
 duzi::base::Reply<QPixmap>* requestFlairIcon(const QString& flairName)
 {
-    Core* core = services();
-    gifts::FlairManager* flairs = core ? core->flairManager() : nullptr;
+    gifts::FlairManager* flairs = service(&Core::flairManager);
     if (!flairs)
         return nullptr;
     return flairs->requestIcon(flairName, gifts::FlairManager::iconSizeFor(flairPictureSize));
@@ -131,8 +139,7 @@ duzi::base::Reply<QPixmap>* requestFlairIcon(const QString& flairName)
 ResultReply* answerWithUserPicture(
     ResultReply* reply, QObject* context, int userId, const QString& name, const QSize& size)
 {
-    Core* core = services();
-    const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
+    const auto pictures = service(&Core::userProfilePictureRepository);
     if (!pictures)
         return failResult(reply);
     return answerWithPicture(reply, context, circularPixmap(pictures->profilePicture(userId, name, size).pixmap));
@@ -141,12 +148,32 @@ ResultReply* answerWithUserPicture(
 // The contact an address names; a missing one is logged.
 QSharedPointer<IZul> findNamedZul(int userId)
 {
-    Core* core = services();
-    managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
+    managers::ZulManager* zuls = service(&Core::zulManager);
     const QSharedPointer<IZul> zul = zuls ? zuls->findZul(userId) : nullptr;
     if (!zul)
         qWarning() << "Zul not found. uid: " << userId;
     return zul;
+}
+
+// The contact of a contact address; an address without a valid id is logged too.
+template <typename Info>
+QSharedPointer<IZul> findNamedZul(const Info& info, const QString& url)
+{
+    if (!info.valid) {
+        qWarning() << "Url contains not valid zul id: " << url;
+        return nullptr;
+    }
+    return findNamedZul(info.userId);
+}
+
+// The gifts listener for a gift address; one that does not parse is logged.
+gifts::Listener* giftsListenerFor(bool validUrl, const QString& url)
+{
+    if (!validUrl) {
+        qWarning() << "Url contains not valid gift url: " << url;
+        return nullptr;
+    }
+    return service(&Core::giftsListener);
 }
 
 } // namespace
@@ -162,8 +189,7 @@ ResultReply* handleAchievementUrl(const QString& url, QObject* context)
     const std::optional<int> level = achievementLevelFromUrl(QUrl(url));
     if (!level)
         return failResult(reply);
-    Core* core = services();
-    achvs::Manager* achievements = core ? core->achievementsManager() : nullptr;
+    achvs::Manager* achievements = service(&Core::achievementsManager);
     if (!achievements)
         return failResult(reply);
     whenAnswered(achievements->requestIcon(*level), reply, context, [reply, context](const QByteArray& svg) {
@@ -209,12 +235,7 @@ ResultReply* handleGiftImage(const QString& url, QObject* context)
 {
     auto* reply = newResultReply(context);
     const GiftUrlInfo info = parseGiftUrl(QUrl(url));
-    if (!info.valid) {
-        qWarning() << "Url contains not valid gift url: " << url;
-        return failResult(reply);
-    }
-    Core* core = services();
-    gifts::Listener* gifts = core ? core->giftsListener() : nullptr;
+    gifts::Listener* gifts = giftsListenerFor(info.valid, url);
     if (!gifts)
         return failResult(reply);
     const QSize size = brevont::domain::pictureSizeToQSize(info.size);
@@ -234,12 +255,7 @@ ResultReply* handleGiftAnimation(const QString& url, QObject* context)
 {
     auto* reply = newResultReply(context);
     const int giftId = giftIdFromGiftAnimationUrl(QUrl(url));
-    if (giftId == -1) {
-        qWarning() << "Url contains not valid gift url: " << url;
-        return failResult(reply);
-    }
-    Core* core = services();
-    gifts::Listener* gifts = core ? core->giftsListener() : nullptr;
+    gifts::Listener* gifts = giftsListenerFor(giftId != -1, url);
     if (!gifts)
         return failResult(reply);
     // Typed as a picture whatever the file holds: the animation page plays it in a video element.
@@ -253,8 +269,7 @@ ResultReply* handleMyFlairPicture(const QString& url, QObject* context)
 {
     Q_UNUSED(url) // any query is served alike
     auto* reply = newResultReply(context);
-    Core* core = services();
-    MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    MyUserInfo* me = service(&Core::myUserInfo);
     answerWithFlairIcon(me ? requestFlairIcon(me->flairIconName()) : nullptr, reply, context);
     return reply;
 }
@@ -262,12 +277,7 @@ ResultReply* handleMyFlairPicture(const QString& url, QObject* context)
 ResultReply* handleZulFlairPicture(const QString& url, QObject* context)
 {
     auto* reply = newResultReply(context);
-    const ZulFlairPictureUrlInfo info = parseZulFlairPictureUrl(QUrl(url));
-    if (!info.valid) {
-        qWarning() << "Url contains not valid zul id: " << url;
-        return failResult(reply);
-    }
-    const QSharedPointer<IZul> zul = findNamedZul(info.userId);
+    const QSharedPointer<IZul> zul = findNamedZul(parseZulFlairPictureUrl(QUrl(url)), url);
     if (!zul)
         return failResult(reply);
     answerWithFlairIcon(requestFlairIcon(zul->flairIconName()), reply, context);
@@ -291,8 +301,7 @@ ResultReply* handleMyProfilePicture(const QString& url, QObject* context)
         qWarning() << "Not valid url for my profile picture: " << url;
         return failResult(reply);
     }
-    Core* core = services();
-    MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    MyUserInfo* me = service(&Core::myUserInfo);
     if (!me)
         return failResult(reply);
     return answerWithUserPicture(reply, context, me->uid(), me->nickname(), info.size);
@@ -302,11 +311,7 @@ ResultReply* handleZulProfilePicture(const QString& url, QObject* context)
 {
     auto* reply = newResultReply(context);
     const ZulProfilePictureUrlInfo info = parseZulProfilePictureUrl(QUrl(url));
-    if (!info.valid) {
-        qWarning() << "Url contains not valid zul id: " << url;
-        return failResult(reply);
-    }
-    const QSharedPointer<IZul> zul = findNamedZul(info.userId);
+    const QSharedPointer<IZul> zul = findNamedZul(info, url);
     if (!zul)
         return failResult(reply);
     return answerWithUserPicture(reply, context, zul->userId(), zul->nickname(), info.size);
@@ -320,8 +325,7 @@ ResultReply* handleRoomMemberProfile(const QString& url, QObject* context)
         qWarning() << "Url contains not valid room member url: " << url;
         return failResult(reply);
     }
-    Core* core = services();
-    rooms::Manager* rooms = core ? core->roomManager() : nullptr;
+    rooms::Manager* rooms = service(&Core::roomManager);
     const QSharedPointer<rooms::Session> room = rooms ? rooms->findSession(info.roomId) : nullptr;
     if (!room) {
         qWarning() << "Can't get roomSession by roomId: " << info.roomId;

@@ -6,7 +6,6 @@
 #include "core/router/Router.h"
 #include "data/auth/OpenAuthSupport.h"
 
-#include <QDesktopServices>
 #include <QUrlQuery>
 
 namespace brevont::data {
@@ -33,14 +32,7 @@ bool AppleAuthProviderPrivate::event(QEvent* event)
         return true;
     // The whole link is read as a query, so the first item's key carries the link's start.
     const QUrlQuery items(static_cast<core::events::AppleRedirect*>(event)->url().toString());
-    // One answer ends the sign-in, a wrong one included.
-    const bool matches = items.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == state;
-    state.clear();
-    if (!matches) {
-        emit q->error();
-        return true;
-    }
-    if (!items.hasQueryItem(QStringLiteral("id_token"))) {
+    if (!takeState(state, items) || !items.hasQueryItem(QStringLiteral("id_token"))) {
         emit q->error();
         return true;
     }
@@ -69,22 +61,17 @@ void AppleAuthProvider::authenticate()
     d->state = randomUrlSafeText();
     const QUrl endpoint(clientConfigValue(d->router, QStringLiteral("oauth_apple_authorize_url")));
     const QString clientId = clientConfigValue(d->router, QStringLiteral("oauth_apple_client_id"));
-    if (!endpoint.isValid() || endpoint.host().isEmpty()) {
+    if (!isUsableEndpoint(endpoint)) {
         d->state.clear();
         emit error();
         return;
     }
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("redirect_uri"),
-        d->router ? d->router->appleRedirectUrl().toString(QUrl::FullyEncoded) : QString());
-    query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("consent"));
-    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code%20id_token"));
+    QUrlQuery query = signInQuery(
+        redirectText(d->router, &core::Router::appleRedirectUrl), QStringLiteral("code%20id_token"));
     query.addQueryItem(QStringLiteral("client_id"), clientId);
     query.addQueryItem(QStringLiteral("nonce"), sha256Hex(d->nonce));
     query.addQueryItem(QStringLiteral("state"), d->state);
-    QUrl url = endpoint;
-    url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    openSignInPage(endpoint, query);
     OpenAuthProvider::authenticate();
 }
 

@@ -6,7 +6,6 @@
 #include "core/router/Router.h"
 #include "data/auth/OpenAuthSupport.h"
 
-#include <QDesktopServices>
 #include <QUrlQuery>
 
 namespace brevont::data {
@@ -33,15 +32,9 @@ bool FacebookAuthProviderPrivate::event(QEvent* event)
     const QUrl url = static_cast<core::events::FacebookRedirect*>(event)->url();
     // The answer is the fragment's items: the token alone, without the items after it.
     const QUrlQuery items(url.fragment(QUrl::FullyEncoded));
-    // One answer ends the sign-in, a wrong one included.
-    const bool matches = items.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == state;
-    state.clear();
-    if (!matches) {
-        emit q->error();
-        return true;
-    }
     const QString token = items.queryItemValue(QStringLiteral("access_token"), QUrl::FullyDecoded);
-    if (!url.toString(QUrl::FullyEncoded).contains(QLatin1String("#access_token=")) || token.isEmpty()) {
+    if (!takeState(state, items) || !url.toString(QUrl::FullyEncoded).contains(QLatin1String("#access_token="))
+        || token.isEmpty()) {
         emit q->error();
         return true;
     }
@@ -66,23 +59,18 @@ void FacebookAuthProvider::authenticate()
 {
     d->state = randomUrlSafeText();
     const QUrl endpoint(clientConfigValue(d->router, QStringLiteral("oauth_facebook_dialog_url")));
-    if (!endpoint.isValid() || endpoint.host().isEmpty()) {
+    if (!isUsableEndpoint(endpoint)) {
         d->state.clear();
         emit error();
         return;
     }
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("redirect_uri"),
-        d->router ? d->router->facebookRedirectUrl().toString(QUrl::FullyEncoded) : QString());
-    query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("consent"));
-    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("token"));
+    QUrlQuery query
+        = signInQuery(redirectText(d->router, &core::Router::facebookRedirectUrl), QStringLiteral("token"));
     query.addQueryItem(
         QStringLiteral("client_id"), clientConfigValue(d->router, QStringLiteral("oauth_facebook_app_id")));
     query.addQueryItem(QStringLiteral("scope"), QStringLiteral("public_profile, email"));
     query.addQueryItem(QStringLiteral("state"), d->state);
-    QUrl url = endpoint;
-    url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    openSignInPage(endpoint, query);
     OpenAuthProvider::authenticate();
 }
 

@@ -5,7 +5,6 @@
 #include "data/auth/OpenAuthSupport.h"
 #include "duzi/base/Reply.h"
 
-#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +23,7 @@ bool GoogleAuthProviderPrivate::loadConfiguration()
     clientId = installed.value(QLatin1String("client_id")).toString();
     clientSecret = installed.value(QLatin1String("client_secret")).toString();
     redirectBase = installed.value(QLatin1String("redirect_uris")).toArray().at(0).toString();
-    return authUrl.isValid() && !authUrl.host().isEmpty();
+    return isUsableEndpoint(authUrl);
 }
 
 GoogleAuthProvider::GoogleAuthProvider(LocalServer server, core::web::WebServices* webServices,
@@ -42,7 +41,7 @@ GoogleAuthProvider::~GoogleAuthProvider() = default;
 
 void GoogleAuthProvider::authenticate()
 {
-    if ((!d->authUrl.isValid() || d->authUrl.host().isEmpty()) && !d->loadConfiguration()) {
+    if (!isUsableEndpoint(d->authUrl) && !d->loadConfiguration()) {
         emit error();
         return;
     }
@@ -59,19 +58,14 @@ void GoogleAuthProvider::authenticate()
     d->codeVerifier = randomUrlSafeText() + randomUrlSafeText();
     if (d->server.expectState)
         d->server.expectState(state);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("redirect_uri"), d->redirectUrl);
-    query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("consent"));
-    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
+    QUrlQuery query = signInQuery(d->redirectUrl, QStringLiteral("code"));
     query.addQueryItem(QStringLiteral("client_id"), d->clientId);
     query.addQueryItem(QStringLiteral("scope"), QStringLiteral("profile email"));
     query.addQueryItem(QStringLiteral("access_type"), QStringLiteral("offline"));
     query.addQueryItem(QStringLiteral("state"), state);
     query.addQueryItem(QStringLiteral("code_challenge"), pkceChallenge(d->codeVerifier));
     query.addQueryItem(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
-    QUrl url = d->authUrl;
-    url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    openSignInPage(d->authUrl, query);
     OpenAuthProvider::authenticate();
 }
 

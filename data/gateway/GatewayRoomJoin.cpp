@@ -63,6 +63,20 @@ domain::RoomJoinData toRoomJoinData(const SvrGroupJoin& m)
     return d;
 }
 
+// What invitations to public and to private rooms carry alike.
+template <typename M>
+domain::RoomInvitation invitationOf(const M& m)
+{
+    domain::RoomInvitation invitation;
+    invitation.inviterName = text(m.inviter_nickname());
+    invitation.inviterId = m.inviter_uid();
+    invitation.room.name = text(m.group_name());
+    invitation.room.memberCount = m.member_count();
+    invitation.room.publisherCount = m.publisher_count();
+    invitation.room.locked = m.locked();
+    return invitation;
+}
+
 } // namespace
 
 void BvlibGateway::askToJoinGroupMulti(
@@ -191,17 +205,11 @@ void BvlibGateway::Impl::onGroupAskToJoin(const Payload& payload)
     SvrGroupAskToJoin m;
     if (!parse(m, payload))
         return;
-    domain::RoomInvitation invitation;
-    invitation.inviterName = text(m.inviter_nickname());
-    invitation.inviterId = m.inviter_uid();
+    domain::RoomInvitation invitation = invitationOf(m);
     domain::RoomInfoModel& room = invitation.room;
     room.id = domain::RoomId::fromGroupId(m.group_id());
     room.id.setTableId(m.table_id());
-    room.name = text(m.group_name());
     room.rating = int(toContentRating(text(m.rating())));
-    room.memberCount = m.member_count();
-    room.publisherCount = m.publisher_count();
-    room.locked = m.locked();
     room.speakersRestricted = m.room_flag();
     room.achievementLevel = m.achievement_level();
     emit owner->roomInvitationReceived(invitation);
@@ -248,18 +256,12 @@ void BvlibGateway::Impl::onPrivateGroupAskToJoin(const Payload& payload)
     SvrPrivateGroupAskToJoin m;
     if (!parse(m, payload))
         return;
-    domain::RoomInvitation invitation;
-    invitation.inviterName = text(m.inviter_nickname());
-    invitation.inviterId = m.inviter_uid();
+    domain::RoomInvitation invitation = invitationOf(m);
     domain::RoomInfoModel& room = invitation.room;
     if (m.has_group_id()) {
         room.id = domain::RoomId::fromGroupId(m.group_id());
         room.id.setTransientPrivate(true);
     }
-    room.name = text(m.group_name());
-    room.memberCount = m.member_count();
-    room.publisherCount = m.publisher_count();
-    room.locked = m.locked();
     room.ownerNick = text(m.owner_nickname());
     if (m.has_join_token())
         room.joinToken = text(m.join_token());

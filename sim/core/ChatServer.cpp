@@ -1320,7 +1320,12 @@ void ChatServerPrivate::onWatch(int c, const Session& s, const CliWatchUID& r)
     WorldUser buddy;
     if (!s.signedIn || !world.user(r.target_uid(), &buddy) || !world.addBuddy(s.uid, buddy.uid))
         return;
-    for (int own : connectionsOf(s.uid)) {
+    tellNewBuddy(s.uid, buddy);
+}
+
+void ChatServerPrivate::tellNewBuddy(int ownerUid, const WorldUser& buddy)
+{
+    for (int own : connectionsOf(ownerUid)) {
         SvrBuddyList list;
         SvrBuddy* entry = list.add_buddies();
         entry->set_uid(buddy.uid);
@@ -1360,16 +1365,8 @@ void ChatServerPrivate::onAddBuddyByInviteCode(int c, const Session& s, const Cl
     if (inviter.uid == 0 || inviter.uid == s.uid || !world.user(s.uid, &invited))
         return;
     const auto tell = [this](const WorldUser& owner, const WorldUser& buddy) {
-        if (!world.addBuddy(owner.uid, buddy.uid))
-            return;
-        for (int own : connectionsOf(owner.uid)) {
-            SvrBuddyList list;
-            SvrBuddy* entry = list.add_buddies();
-            entry->set_uid(buddy.uid);
-            entry->set_nickname(buddy.nickname.toStdString());
-            emitEvent(own, list, Svr_BuddyList);
-            emitEvent(own, *stateOf(buddy), Svr_UIDStateChange);
-        }
+        if (world.addBuddy(owner.uid, buddy.uid))
+            tellNewBuddy(owner.uid, buddy);
     };
     tell(invited, inviter);
     tell(inviter, invited);
@@ -1537,19 +1534,14 @@ QString ChatServer::pushMention(const QString& argument)
             || mentioned.uid == sender.uid)
             continue;
         told.insert(mentioned.uid);
-        for (const auto& [c, session] : d->sessions) {
-            if (!session.signedIn || session.uid != mentioned.uid)
-                continue;
-            SvrGroupMention e;
-            e.set_table_id(room.tableId);
-            e.set_group_id(room.groupId);
-            e.set_nickname(sender.nickname.toStdString());
-            e.set_uid(sender.uid);
-            e.set_text(text.toStdString());
-            e.set_message_id(std::to_string(id));
-            d->emitEvent(c, e, Svr_GroupMention);
-            ++heard;
-        }
+        SvrGroupMention e;
+        e.set_table_id(room.tableId);
+        e.set_group_id(room.groupId);
+        e.set_nickname(sender.nickname.toStdString());
+        e.set_uid(sender.uid);
+        e.set_text(text.toStdString());
+        e.set_message_id(std::to_string(id));
+        heard += d->emitToUser(mentioned.uid, e, Svr_GroupMention);
     }
     return QStringLiteral("mention sent to %1 session(s)").arg(heard);
 }
@@ -1576,13 +1568,7 @@ QString ChatServer::pushUnreadCount(const QString& argument)
     if (mark == QLatin1String("adminmention"))
         unread->set_has_admin_mentions("present");
     e.set_change_kind(SvrRoomUnreadCountChanged::Activity);
-    int heard = 0;
-    for (const auto& [c, session] : d->sessions) {
-        if (!session.signedIn || session.uid != user.uid)
-            continue;
-        d->emitEvent(c, e, Svr_RoomUnreadCountChanged);
-        ++heard;
-    }
+    const int heard = d->emitToUser(user.uid, e, Svr_RoomUnreadCountChanged);
     return QStringLiteral("unread count sent to %1 session(s)").arg(heard);
 }
 
@@ -1600,13 +1586,7 @@ QString ChatServer::pushFollowedRoomOpened(const QString& argument)
     e.set_group_id(room.groupId);
     e.set_table_id(room.tableId);
     e.set_group_name(room.name.toStdString());
-    int heard = 0;
-    for (const auto& [c, session] : d->sessions) {
-        if (!session.signedIn || session.uid != user.uid)
-            continue;
-        d->emitEvent(c, e, Svr_GroupOpenedNotifyFollower);
-        ++heard;
-    }
+    const int heard = d->emitToUser(user.uid, e, Svr_GroupOpenedNotifyFollower);
     return QStringLiteral("room %1 opened for %2 session(s)").arg(room.tableId).arg(heard);
 }
 
@@ -1724,81 +1704,46 @@ bool ChatServer::giftToMember(
 
 int ChatServer::pushInfoDialog(const QString& text)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrInfoDialog notice;
-        notice.set_text(text.toStdString());
-        d->emitEvent(connection, notice, Svr_InfoDialog);
-        ++n;
-    }
-    return n;
+    SvrInfoDialog notice;
+    notice.set_text(text.toStdString());
+    return d->emitToSignedIn(notice, Svr_InfoDialog);
 }
 
 int ChatServer::pushNegativeBuddy()
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrBuddyList list;
-        SvrBuddy* entry = list.add_buddies();
-        entry->set_uid(-1);
-        entry->set_nickname("nobody");
-        d->emitEvent(connection, list, Svr_BuddyList);
-        ++n;
-    }
-    return n;
+    SvrBuddyList list;
+    SvrBuddy* entry = list.add_buddies();
+    entry->set_uid(-1);
+    entry->set_nickname("nobody");
+    return d->emitToSignedIn(list, Svr_BuddyList);
 }
 
 int ChatServer::pushNotice(const QString& title, const QString& text)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrNotificationGeneric notice;
-        notice.set_title(title.toStdString());
-        notice.set_text(text.toStdString());
-        d->emitEvent(connection, notice, Svr_NotificationGeneric);
-        ++n;
-    }
-    return n;
+    SvrNotificationGeneric notice;
+    notice.set_title(title.toStdString());
+    notice.set_text(text.toStdString());
+    return d->emitToSignedIn(notice, Svr_NotificationGeneric);
 }
 
 int ChatServer::pushRefreshWebPage(const QString& target, const QString& url)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrRefreshWebPage refresh;
-        refresh.set_target(target.toStdString());
-        refresh.set_url(url.toStdString());
-        d->emitEvent(connection, refresh, Svr_RefreshWebPage);
-        ++n;
-    }
-    return n;
+    SvrRefreshWebPage refresh;
+    refresh.set_target(target.toStdString());
+    refresh.set_url(url.toStdString());
+    return d->emitToSignedIn(refresh, Svr_RefreshWebPage);
 }
 
 int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QString>>& buttons)
 {
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrInfoDialogWUrl notice;
-        notice.set_text(text.toStdString());
-        for (const auto& [caption, url] : buttons) {
-            notice.add_button_labels(caption.toStdString());
-            notice.add_button_urls(url.toStdString());
-            notice.add_button_targets("browser");
-        }
-        d->emitEvent(connection, notice, Svr_InfoDialogWUrl);
-        ++n;
+    SvrInfoDialogWUrl notice;
+    notice.set_text(text.toStdString());
+    for (const auto& [caption, url] : buttons) {
+        notice.add_button_labels(caption.toStdString());
+        notice.add_button_urls(url.toStdString());
+        notice.add_button_targets("browser");
     }
-    return n;
+    return d->emitToSignedIn(notice, Svr_InfoDialogWUrl);
 }
 
 int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QString>>& buttons, bool banner)
@@ -1812,29 +1757,22 @@ int ChatServer::pushCast(const QString& text, const QVector<QPair<QString, QStri
         rule = std::make_pair(
             ruleText.section(QLatin1Char('/'), 0, 0).toInt(), ruleText.section(QLatin1Char('/'), 1).toInt());
     }
-    int n = 0;
-    for (const auto& [connection, s] : d->sessions) {
-        if (!s.signedIn)
-            continue;
-        SvrMsgCast cast;
-        cast.set_banner_text(body.toStdString());
-        cast.set_message_html(body.toHtmlEscaped().toStdString());
-        if (rule) {
-            cast.mutable_context()->set_rule_id(rule->first);
-            cast.mutable_context()->set_max_displays(rule->second);
-        }
-        for (const auto& [caption, url] : buttons) {
-            SvrMsgCastButton* button = cast.add_buttons();
-            const bool embed = caption.startsWith(QLatin1String("embed:"));
-            button->set_label((embed ? caption.mid(6) : caption).toStdString());
-            button->set_url(url.toStdString());
-            button->set_target(embed ? "embed" : "browser");
-        }
-        cast.set_show_banner(banner);
-        d->emitEvent(connection, cast, Svr_MsgCast);
-        ++n;
+    SvrMsgCast cast;
+    cast.set_banner_text(body.toStdString());
+    cast.set_message_html(body.toHtmlEscaped().toStdString());
+    if (rule) {
+        cast.mutable_context()->set_rule_id(rule->first);
+        cast.mutable_context()->set_max_displays(rule->second);
     }
-    return n;
+    for (const auto& [caption, url] : buttons) {
+        SvrMsgCastButton* button = cast.add_buttons();
+        const bool embed = caption.startsWith(QLatin1String("embed:"));
+        button->set_label((embed ? caption.mid(6) : caption).toStdString());
+        button->set_url(url.toStdString());
+        button->set_target(embed ? "embed" : "browser");
+    }
+    cast.set_show_banner(banner);
+    return d->emitToSignedIn(cast, Svr_MsgCast);
 }
 
 QString ChatServer::pushMyInfo(const QString& argument)

@@ -195,6 +195,27 @@ public:
         deliver(connection, event.SerializeAsString());
     }
 
+    // Sends the event to every signed-in session `wanted` takes; how many got it.
+    template <typename M, typename Wanted> int emitToSessions(M& event, SvrMsgType type, Wanted wanted)
+    {
+        int n = 0;
+        for (const auto& [connection, s] : sessions) {
+            if (!s.signedIn || !wanted(s))
+                continue;
+            emitEvent(connection, event, type);
+            ++n;
+        }
+        return n;
+    }
+    template <typename M> int emitToSignedIn(M& event, SvrMsgType type)
+    {
+        return emitToSessions(event, type, [](const auto&) { return true; });
+    }
+    template <typename M> int emitToUser(int uid, M& event, SvrMsgType type)
+    {
+        return emitToSessions(event, type, [uid](const auto& s) { return s.uid == uid; });
+    }
+
     void emitBare(int connection, SvrMsgType type);
 
     void status(int connection, ConnectionStatus s, Reason reason = Reason {} /* Reason_Ok */,
@@ -393,6 +414,8 @@ public:
     void onWatch(int c, const Session& s, const CliWatchUID& r);
     // Each user's invite code, for the links they share.
     static QString inviteCodeOf(int uid);
+    // The owner's sessions hear of a new contact and of its state.
+    void tellNewBuddy(int ownerUid, const WorldUser& buddy);
     void onAddBuddyByInviteCode(int c, const Session& s, const CliAddBuddyByInviteCode& r);
 
     void onForget(int c, const Session& s, const CliForgetUID& r);

@@ -24,6 +24,22 @@
 
 namespace sim {
 
+namespace {
+
+// The buttons of "TEXT|CAPTION=URL|...": the error text for the first part that is none.
+QString readButtons(const QStringList& parts, QVector<QPair<QString, QString>>& buttons)
+{
+    for (int i = 1; i < parts.size(); ++i) {
+        const int eq = parts[i].indexOf(QLatin1Char('='));
+        if (eq < 0)
+            return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
+        buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
+    }
+    return QString();
+}
+
+} // namespace
+
 void SimServicePrivate::shutDown()
 {
     if (webServices)
@@ -298,22 +314,12 @@ AuthKitService& SimService::authKit()
 
 QString SimService::pendingCode(const QString& address)
 {
-    QString code;
-    d->onRelayThread([&] {
-        if (d->chat)
-            code = d->chat->pendingCode(address);
-    });
-    return code;
+    return d->askChat(QString(), [&](ChatServer& chat) { return chat.pendingCode(address); });
 }
 
 QString SimService::mintOtlToken(const QString& nickname)
 {
-    QString token;
-    d->onRelayThread([&] {
-        if (d->chat)
-            token = d->chat->mintOtlToken(nickname);
-    });
-    return token;
+    return d->askChat(QString(), [&](ChatServer& chat) { return chat.mintOtlToken(nickname); });
 }
 
 bool SimService::requireTwoStep(const QString& nickname, const QString& phone)
@@ -325,22 +331,12 @@ bool SimService::requireTwoStep(const QString& nickname, const QString& phone)
 
 QString SimService::pendingTwoStepCode(const QString& nickname)
 {
-    QString code;
-    d->onRelayThread([&] {
-        if (d->chat)
-            code = d->chat->pendingTwoStepCode(nickname);
-    });
-    return code;
+    return d->askChat(QString(), [&](ChatServer& chat) { return chat.pendingTwoStepCode(nickname); });
 }
 
 int SimService::timeOutTwoStep(const QString& nickname)
 {
-    int count = 0;
-    d->onRelayThread([&] {
-        if (d->chat)
-            count = d->chat->timeOutTwoStep(nickname);
-    });
-    return count;
+    return d->askChat(0, [&](ChatServer& chat) { return chat.timeOutTwoStep(nickname); });
 }
 
 void SimService::refuseNextCodeRequest()
@@ -498,32 +494,23 @@ QString SimService::control(const QString& verb, const QString& argument)
     if (verb == QLatin1String("buttons")) {
         const QStringList parts = argument.split(QLatin1Char('|'));
         QVector<QPair<QString, QString>> buttons;
-        for (int i = 1; i < parts.size(); ++i) {
-            const int eq = parts[i].indexOf(QLatin1Char('='));
-            if (eq < 0)
-                return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
-            buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
-        }
+        const QString notButton = readButtons(parts, buttons);
+        if (!notButton.isEmpty())
+            return notButton;
         d->onRelayThread([&] { n = d->chat ? d->chat->pushButtons(parts.value(0), buttons) : 0; });
         return QStringLiteral("buttons sent to %1 session(s)").arg(n);
     }
     if (verb == QLatin1String("myinfo")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushMyInfo(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushMyInfo(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("cast") || verb == QLatin1String("uncast")) {
         const QStringList parts = argument.split(QLatin1Char('|'));
         QVector<QPair<QString, QString>> buttons;
-        for (int i = 1; i < parts.size(); ++i) {
-            const int eq = parts[i].indexOf(QLatin1Char('='));
-            if (eq < 0)
-                return QStringLiteral("error: a button is CAPTION=URL, not \"%1\"").arg(parts[i]);
-            buttons.append({ parts[i].left(eq), parts[i].mid(eq + 1) });
-        }
+        const QString notButton = readButtons(parts, buttons);
+        if (!notButton.isEmpty())
+            return notButton;
         const bool banner = verb == QLatin1String("cast");
         d->onRelayThread([&] { n = d->chat ? d->chat->pushCast(parts.value(0), buttons, banner) : 0; });
         return QStringLiteral("%1 sent to %2 session(s)").arg(verb).arg(n);
@@ -586,40 +573,28 @@ QString SimService::control(const QString& verb, const QString& argument)
                   : QStringLiteral("error: fail-join TABLE [text]");
     }
     if (verb == QLatin1String("mention")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushMention(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushMention(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("unread") || verb == QLatin1String("open")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = verb == QLatin1String("unread") ? d->chat->pushUnreadCount(argument)
-                                                         : d->chat->pushFollowedRoomOpened(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return verb == QLatin1String("unread") ? chat.pushUnreadCount(argument)
+                                                   : chat.pushFollowedRoomOpened(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("status")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushContactStatus(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushContactStatus(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("privacy") || verb == QLatin1String("privacy-hold")
         || verb == QLatin1String("flair") || verb == QLatin1String("crown") || verb == QLatin1String("room")
         || verb == QLatin1String("search-hold") || verb == QLatin1String("search-release")
         || verb == QLatin1String("search-delay")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushContactControl(verb, argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushContactControl(verb, argument);
         });
-        return result;
     }
     // "report check|send OUTCOME" sets how abuse reports are answered; "report IMID ID" marks a message.
     if (verb == QLatin1String("report")
@@ -629,28 +604,19 @@ QString SimService::control(const QString& verb, const QString& argument)
         || verb == QLatin1String("report") || verb == QLatin1String("token")
         || verb == QLatin1String("token-fail") || verb == QLatin1String("refuse-clear")
         || verb == QLatin1String("hostile-image") || verb == QLatin1String("imgift")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushImControl(verb, argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushImControl(verb, argument);
         });
-        return result;
     }
     if (verb == QLatin1String("mute-silent")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushMentionMuteControl(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushMentionMuteControl(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("gift") || verb == QLatin1String("grant-pack") || verb == QLatin1String("revoke-pack")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushGiftControl(verb, argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushGiftControl(verb, argument);
         });
-        return result;
     }
     if (verb == QLatin1String("history-status") || verb == QLatin1String("history-body")) {
         // history-status CODE: every history page answers CODE (200 restores them);
@@ -674,29 +640,20 @@ QString SimService::control(const QString& verb, const QString& argument)
     }
     if (verb == QLatin1String("callpolicy") || verb == QLatin1String("call")
         || verb == QLatin1String("call-cancel")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushCallControl(verb, argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushCallControl(verb, argument);
         });
-        return result;
     }
     if (verb == QLatin1String("cache")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushCacheDataControl(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushCacheDataControl(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("im") || verb == QLatin1String("crowd") || verb == QLatin1String("buddies")
         || verb == QLatin1String("recents") || verb == QLatin1String("privatecrowd")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushContactListControl(verb, argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushContactListControl(verb, argument);
         });
-        return result;
     }
     if (verb == QLatin1String("roomcount") || verb == QLatin1String("dir-delay") || verb == QLatin1String("dir-fail")
         || verb == QLatin1String("tree-empty") || verb == QLatin1String("hold")
@@ -746,12 +703,9 @@ QString SimService::control(const QString& verb, const QString& argument)
         return QStringLiteral("%1 has %2 made-up guests").arg(room.name).arg(count);
     }
     if (verb == QLatin1String("live")) {
-        QString result = QStringLiteral("error: not running");
-        d->onRelayThread([&] {
-            if (d->chat)
-                result = d->chat->pushWentLive(argument);
+        return d->askChat(QStringLiteral("error: not running"), [&](ChatServer& chat) {
+            return chat.pushWentLive(argument);
         });
-        return result;
     }
     if (verb == QLatin1String("private-fail-next")) {
         // KIND [TEXT]: the next private-room admin request of KIND is refused with TEXT.

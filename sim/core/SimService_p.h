@@ -30,6 +30,7 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 
 namespace sim {
 
@@ -77,6 +78,17 @@ public:
             fn();
         else
             QMetaObject::invokeMethod(context, fn, Qt::BlockingQueuedConnection);
+    }
+
+    // What `ask` tells of the chat server, asked on the relay thread; `otherwise` without one.
+    template <typename T, typename Ask> T askChat(T otherwise, Ask ask)
+    {
+        T result = std::move(otherwise);
+        onRelayThread([&] {
+            if (chat)
+                result = ask(*chat);
+        });
+        return result;
     }
 
     void shutDown();

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/router/Router.h"
+#include "core/web/manifests/Base.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace brevont::domain::manifests {
+class VersionsRepository;
+} // namespace brevont::domain::manifests
+
+// What the managers of icons a manifest names share. `Private` is the manager's private part:
+// a QObject with the members router, downloads, manifest, manifestUrl, ready, started, pending
+// (each with an address and a reply), inFlight, retrying and retryMs, and the steps
+// loadManifest() and checkUrl().
+namespace core::web::manifests {
+
+// The private part's members for loading the manifest and waiting for it.
+template <typename IconReply> struct ManifestIconLoading
+{
+    // Answers of a replaced manifest are dropped.
+    int loadGeneration = 0;
+    QVector<QPointer<IconReply>> retrying;
+    int retryMs = 500;
+    QString manifestFolder;
+    std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions;
+    std::function<Base::ItemsReply*(const QUrl&)> manifestSource;
+};
+
+// A new query alone does not make another manifest.
+inline bool sameManifestAddress(const QUrl& a, const QUrl& b)
+{
+    return a.adjusted(QUrl::RemoveQuery)
+               .toString()
+               .compare(b.adjusted(QUrl::RemoveQuery).toString(), Qt::CaseInsensitive)
+        == 0;
+}
+
+// Nobody will answer the waiting replies any more: they end without a value rather than never.
+template <typename Private> void finishWaitingReplies(Private& d)
+{
+    for (const auto& p : qAsConst(d.pending)) {
+        if (p.reply)
+            p.reply->finishLater();
+    }
+    for (const auto& reply : qAsConst(d.retrying)) {
+        if (reply)
+            reply->finishLater();
+    }
+}
+
+// The first start only: loads the manifest at the router's `url` and checks the address again
+// on every router change.
+template <typename Private> void startOnce(Private& d, QUrl (Router::*url)() const)
+{
+    if (d.started || !d.router)
+        return;
+    d.started = true;
+    d.manifestUrl = (d.router->*url)();
+    d.ready = false;
+    d.loadManifest();
+    QObject::connect(d.router, &Router::changed, &d, [&d] { d.checkUrl(); });
+}
+
+// False when the router still names the same manifest; otherwise the old loader goes and the
+// manifest is not ready until the new one is loaded.
+template <typename Private> bool replaceManifestUrl(Private& d, QUrl (Router::*url)() const)
+{
+    const QUrl next = (d.router->*url)();
+    if (sameManifestAddress(next, d.manifestUrl))
+        return false;
+    d.manifestUrl = next;
+    d.manifest.reset();
+    d.ready = false;
+    return true;
+}
+
+// True when the manifest is not loaded yet: `retry` runs again after the retry interval.
+template <typename Private, typename IconReply, typename Retry>
+bool waitForManifest(Private& d, const QPointer<IconReply>& reply, Retry retry)
+{
+    if (d.ready)
+        return false;
+    d.retrying.append(reply);
+    QTimer::singleShot(d.retryMs, &d, std::move(retry));
+    return true;
+}
+
+// Queues the request; one download per address, later requests wait for the running one.
+template <typename Private, typename Pending, typename Done>
+void fetchOnce(Private& d, Pending request, int attempts, Done done)
+{
+    const QString address = request.address;
+    d.pending.append(std::move(request));
+    if (d.inFlight.contains(address))
+        return;
+    d.inFlight.insert(address);
+    d.downloads->download(QUrl(address), attempts)->subscribe(&d, std::move(done));
+}
+
+// Answers every waiting request for `address`, not only the first one's: several may share one
+// file. `each` sees the request before its reply completes; the others keep their order.
+template <typename Pending, typename Value, typename Each>
+void answerPending(QVector<Pending>& pending, const QString& address, bool ok, const Value& value, Each each)
+{
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->address != address) {
+            ++it;
+            continue;
+        }
+        each(*it);
+        if (it->reply) {
+            if (ok)
+                it->reply->setValue(value);
+            it->reply->finishLater();
+        }
+        it = pending.erase(it);
+    }
+}
+
+} // namespace core::web::manifests
