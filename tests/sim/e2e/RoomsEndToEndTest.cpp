@@ -1,6 +1,7 @@
 // Joining a room of the simulated service through the real chat and audio engine libraries, the
 // gateways, the room manager and its sessions, without any window.
 
+#include "SessionStandIns.h"
 #include "core/Core.h"
 #include "core/audio/Session.h"
 #include "core/chatlog/CommonChatlogImpl.h"
@@ -78,23 +79,6 @@ namespace {
 
 constexpr int kRoomsWaitMs = 15000;
 
-class RoomsNoQos : public core::SessionQos
-{
-public:
-    void setUserId(int) override { }
-    void setNickname(const QString&) override { }
-};
-
-class RoomsNoFederation : public core::FederatedSession
-{
-public:
-    brevont::domain::LoginType loginType() const override
-    {
-        return brevont::domain::LoginType::NicknamePassword;
-    }
-    QString token() const override { return QString(); }
-};
-
 class RoomsEndToEnd : public sim::testing::SimFixture
 {
 protected:
@@ -115,7 +99,7 @@ protected:
 
         settings = std::make_shared<sessiontest::FakeSessionSettings>();
         controller = std::make_unique<core::SessionController>(
-            settings.get(), &qos, gateway, std::make_shared<RoomsNoFederation>());
+            settings.get(), &qos, gateway, std::make_shared<e2etest::NicknameSignInOnly>());
         state = std::make_unique<core::SessionState>(controller.get());
         myInfo = std::make_unique<core::MyUserInfo>(gateway, settings);
 
@@ -202,7 +186,7 @@ protected:
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<brevont::data::ZulxmediaGateway> media;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
-    RoomsNoQos qos;
+    e2etest::QosOfNobody qos;
     std::unique_ptr<core::SessionController> controller;
     std::unique_ptr<core::SessionState> state;
     std::unique_ptr<core::MyUserInfo> myInfo;
