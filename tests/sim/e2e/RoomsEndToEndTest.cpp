@@ -1,6 +1,7 @@
 // Joining a room of the simulated service through the real chat and audio engine libraries, the
 // gateways, the room manager and its sessions, without any window.
 
+#include "RelayPeers.h"
 #include "SessionStandIns.h"
 #include "core/Core.h"
 #include "core/audio/Session.h"
@@ -246,13 +247,7 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
 
     // bob comes and goes.
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     // Push to talk: one of two slots is free.
     ASSERT_TRUE(lounge->startTalking());
@@ -315,13 +310,7 @@ TEST_F(RoomsEndToEnd, MicrophoneQueueBalloonFollowsTheRoomsQueue)
     balloon.showAt(QPoint(400, 400));
 
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     CliGroupVoiceMikeRequest bobQueues;
     bobQueues.set_type(Cli_GroupVoiceMikeRequest);
@@ -392,13 +381,7 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
 
     // bob comes in, talks, whispers, sends a sticker and a gift, and leaves.
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return roomFeedEntry(room, RoomFeed::Type::Joined, world::bob); }, kRoomsWaitMs));
     CliGroupMessage line;
@@ -602,13 +585,7 @@ TEST_F(RoomsEndToEnd, AfterAServiceRestartTheRoomAudioReconnectsAndPushToTalkWor
 void bringBobIntoTheLounge(
     sim::testing::RelayTestClient& bob, quint16 relayPort, const QSharedPointer<core::rooms::Session>& lounge)
 {
-    ASSERT_TRUE(bob.connectTo(relayPort));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, relayPort));
     ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
 }
@@ -785,13 +762,7 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
     EXPECT_TRUE(menu->listedUserIds().contains(world::loungebot));
 
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return menu && menu->listedUserIds().contains(world::bob); }, kRoomsWaitMs));
 
