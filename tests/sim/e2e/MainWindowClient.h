@@ -3,45 +3,21 @@
 #include "EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/helpers/UserInfoQuery.h"
+#include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/Manager.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/RoomBrowser.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
+#include "data/rooms/RoomDirectoryGateway.h"
+#include "domain/im/UnreadConversations.h"
+#include "domain/settings/SettingsRepository.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
+#include "ui/Application.h"
+#include "ui/main/MainWidgetController.h"
 
 #include <memory>
-
-namespace brevont::data {
-class RoomDirectoryGateway;
-} // namespace brevont::data
-
-namespace brevont::data::im {
-class RecentConversationsRepositoryImpl;
-} // namespace brevont::data::im
-
-namespace brevont::domain {
-class SettingsRepository;
-} // namespace brevont::domain
-
-namespace brevont::domain::im {
-class UnreadConversations;
-} // namespace brevont::domain::im
-
-namespace core::helpers {
-class UserInfoQuery;
-class UserPrivacyChecker;
-} // namespace core::helpers
-
-namespace core::managers {
-class ZulManager;
-} // namespace core::managers
-
-namespace core::rooms {
-class RoomBrowser;
-} // namespace core::rooms
-
-namespace ui {
-class Application;
-class MainWidgetController;
-} // namespace ui
 
 namespace e2etest {
 
