@@ -6,12 +6,8 @@
 //   bench_ad_views --ads N | --off  one measured program
 
 #include "AdViewsMemory.h"
+#include "SignedInWebViews.h"
 
-#include "core/Core.h"
-#include "core/router/Router.h"
-#include "core/session/SessionController.h"
-#include "core/session/SessionState.h"
-#include "tests/support/RecordingServerGateway.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
@@ -28,33 +24,12 @@
 
 namespace {
 
-struct SignedIn
-{
-    SignedIn()
-    {
-        core::Core::init();
-        core::Core::Services services;
-        services.router = &router;
-        services.sessionController = &controller;
-        services.sessionState = &state;
-        core::Core::instance()->publish(services);
-        emit controller.loggedIn(false, QStringLiteral("alice"));
-    }
-    ~SignedIn() { core::Core::destroy(); }
-
-    std::shared_ptr<testsupport::RecordingServerGateway> gateway
-        = std::make_shared<testsupport::RecordingServerGateway>();
-    core::SessionController controller { nullptr, nullptr, gateway, nullptr };
-    core::SessionState state { &controller };
-    core::Router router { nullptr, nullptr, nullptr, nullptr };
-};
-
 int measuredProgram(int argc, char** argv, bool adsOn, int count)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ui::widgets::web::installWebViewPages();
-    SignedIn session;
+    webviewsbench::SignedIn session;
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     window.resize(1000, 800);
@@ -92,13 +67,7 @@ struct Figures
 Figures runOnXvfb(const QString& program, const QStringList& arguments)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(environment);
-    child.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
-        QStringList { QStringLiteral("-a"), QStringLiteral("-s"),
-            QStringLiteral("-screen 0 1280x1024x24 -dpi 96 -nolisten tcp"), program }
-            + arguments);
+    webviewsbench::startOnXvfb(child, program, arguments);
     Figures figures;
     if (!child.waitForFinished(120000))
         return figures;

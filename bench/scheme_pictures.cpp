@@ -7,6 +7,7 @@
 //   against QImage::save("PNG") of the same clipped picture.
 // One request is timed from the call to its answer (the reply finishes on the next event-loop turn).
 
+#include "MeanRecorder.h"
 #include "core/Core.h"
 #include "core/gifts/Listener.h"
 #include "core/network/SchemeHandlers.h"
@@ -29,12 +30,8 @@
 #include <QPixmap>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
-
-std::map<std::string, double> g_meanNs;
 
 const QByteArray benchGiftLottie(
     R"({"v":"5.7.4","fr":30,"ip":0,"op":30,"w":50,"h":50,"ddd":0,"assets":[],"layers":[{"ddd":0,"ind":1,"ty":4,)"
@@ -160,17 +157,6 @@ void baselineProfilePng(benchmark::State& state)
     }
 }
 
-class MeanRecorder : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            g_meanNs[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -199,13 +185,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("my_profile_30x30_through_handler", profilePicture)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("baseline_profile_png_save", baselineProfilePng)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    MeanRecorder reporter;
+    benchmean::MeanRecorder reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [](const char* a, const char* b) {
-        const auto x = g_meanNs.find(a);
-        const auto y = g_meanNs.find(b);
-        return (x == g_meanNs.end() || y == g_meanNs.end() || y->second <= 0) ? 0.0 : x->second / y->second;
-    };
+    const auto ratio = [&reporter](const char* a, const char* b) { return reporter.ratio(a, b); };
     std::printf("gift 500x500 through the handler / PNG save of the frame: %.2f\n",
         ratio("gift_500x500_through_handler", "baseline_gift_frame_png_save"));
     std::printf("gift 500x500 through the handler / answer from cached bytes: %.2f\n",

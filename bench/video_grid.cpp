@@ -14,6 +14,7 @@
 // GUI-thread CPU (cores), presented / delivered, p99 latency from setFrame to the picture, and the
 // p99 and longest wait inside setFrame. BREVONT_BENCH_SECONDS sets the length of each run (20).
 
+#include "XvfbRerun.h"
 #include "core/rooms/Id.h"
 #include "core/video/FrameLayout.h"
 #include "core/video/Viewer.h"
@@ -795,24 +796,8 @@ bool onXDisplay()
 int main(int argc, char** argv)
 {
     // GL widgets need a display: without one, the program runs itself again under xvfb-run.
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfbRun.isEmpty() || qEnvironmentVariableIsSet("BREVONT_VIDEO_GRID_RERUN")) {
-            std::printf("video grid: needs an X display and xvfb-run is missing; not measured\n");
-            return 0;
-        }
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("BREVONT_VIDEO_GRID_RERUN", "1");
-        std::vector<char*> args = { const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-            const_cast<char*>("-screen 0 1280x800x24 -dpi 96") };
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        const QByteArray program = xvfbRun.toLocal8Bit();
-        execv(program.constData(), args.data());
-        std::perror("video grid: xvfb-run");
-        return 1;
-    }
+    if (const std::optional<int> code = benchxvfb::rerunWithoutDisplay(argc, argv, "video grid", "BREVONT_VIDEO_GRID_RERUN"))
+        return *code;
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);

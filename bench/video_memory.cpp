@@ -6,6 +6,7 @@
 // and its CPU over the next second, idle. Once with the pictures this machine chooses, once on
 // OpenGL.
 
+#include "XvfbRerun.h"
 #include "core/rooms/Id.h"
 #include "core/video/FrameLayout.h"
 #include "core/video/Viewer.h"
@@ -236,24 +237,8 @@ void run(const char* name, std::optional<ui::video::PictureKind> kind)
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfbRun.isEmpty() || qEnvironmentVariableIsSet("BREVONT_VIDEO_MEMORY_RERUN")) {
-            std::printf("video memory: needs an X display and xvfb-run is missing; not measured\n");
-            return 0;
-        }
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("BREVONT_VIDEO_MEMORY_RERUN", "1");
-        std::vector<char*> args = { const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-            const_cast<char*>("-screen 0 1280x800x24 -dpi 96") };
-        for (int i = 0; i < argc; ++i)
-            args.push_back(argv[i]);
-        args.push_back(nullptr);
-        const QByteArray program = xvfbRun.toLocal8Bit();
-        execv(program.constData(), args.data());
-        std::perror("video memory: xvfb-run");
-        return 1;
-    }
+    if (const std::optional<int> code = benchxvfb::rerunWithoutDisplay(argc, argv, "video memory", "BREVONT_VIDEO_MEMORY_RERUN"))
+        return *code;
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 //   most 4 times the baseline).
 // The ratios are printed at the end.
 
+#include "MeanRecorder.h"
 #include "core/web/manifests/Base.h"
 #include "data/chathistory/ChatHistoryFormat.h"
 
@@ -21,12 +22,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
-
-std::map<std::string, double> g_meanNs;
 
 QByteArray historyBlock()
 {
@@ -215,17 +212,6 @@ void manifestPlainRead(benchmark::State& state)
     }
 }
 
-class MeanRecorder : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            g_meanNs[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,13 +226,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("manifest_cache_2000_gifts_3_replies", manifestCacheLoad)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("baseline_datastream_read_and_sha256", manifestPlainRead)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
-    MeanRecorder reporter;
+    benchmean::MeanRecorder reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ratio = [](const char* a, const char* b) {
-        const auto x = g_meanNs.find(a);
-        const auto y = g_meanNs.find(b);
-        return (x == g_meanNs.end() || y == g_meanNs.end() || y->second <= 0) ? 0.0 : x->second / y->second;
-    };
+    const auto ratio = [&reporter](const char* a, const char* b) { return reporter.ratio(a, b); };
     std::printf("history block into records / bare parse: %.2f (aim <= 3)\n",
         ratio("history_block_to_records", "baseline_history_block_fromJson"));
     std::printf("manifest cache load, 3 replies / plain read + SHA-256: %.2f (aim <= 4)\n",

@@ -11,12 +11,8 @@
 //   bench_web_views --off | --first | --switch N one measured program
 
 #include "AdViewsMemory.h"
+#include "SignedInWebViews.h"
 
-#include "core/Core.h"
-#include "core/router/Router.h"
-#include "core/session/SessionController.h"
-#include "core/session/SessionState.h"
-#include "tests/support/RecordingServerGateway.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 
@@ -36,27 +32,6 @@
 #include <utility>
 
 namespace {
-
-struct WebViewsSignedIn
-{
-    WebViewsSignedIn()
-    {
-        core::Core::init();
-        core::Core::Services services;
-        services.router = &router;
-        services.sessionController = &controller;
-        services.sessionState = &state;
-        core::Core::instance()->publish(services);
-        emit controller.loggedIn(false, QStringLiteral("alice"));
-    }
-    ~WebViewsSignedIn() { core::Core::destroy(); }
-
-    std::shared_ptr<testsupport::RecordingServerGateway> gateway
-        = std::make_shared<testsupport::RecordingServerGateway>();
-    core::SessionController controller { nullptr, nullptr, gateway, nullptr };
-    core::SessionState state { &controller };
-    core::Router router { nullptr, nullptr, nullptr, nullptr };
-};
 
 QString webViewsPage(int n)
 {
@@ -83,7 +58,7 @@ int measuredWebViews(int argc, char** argv, const QString& mode, int switches)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ui::widgets::web::installWebViewPages();
-    WebViewsSignedIn session;
+    webviewsbench::SignedIn session;
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     window.resize(1000, 700);
@@ -140,13 +115,7 @@ struct WebViewsFigures
 WebViewsFigures runWebViewsOnXvfb(const QString& program, const QStringList& arguments)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(environment);
-    child.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
-        QStringList { QStringLiteral("-a"), QStringLiteral("-s"),
-            QStringLiteral("-screen 0 1280x1024x24 -dpi 96 -nolisten tcp"), program }
-            + arguments);
+    webviewsbench::startOnXvfb(child, program, arguments);
     WebViewsFigures figures;
     if (!child.waitForFinished(180000))
         return figures;

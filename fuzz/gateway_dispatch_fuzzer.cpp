@@ -5,10 +5,7 @@
 // the gateway's listener. A number that is not a handled type picks one of the handled types
 // (in ascending order) by its remainder, so every input reaches some handler.
 
-#include "data/gateway/BvlibGateway.h"
-#include "vesk/IMessageListener.h"
-#include "vesk/ProtobufLog.h"
-#include "vesk/bvlib/BvlibWrapper.h"
+#include "fuzz/GatewayHarness.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -33,30 +30,11 @@ struct Target
 Target& target()
 {
     static Target* const instance = [] {
-        // Files the handlers write (the server data cache) go to a throw-away home.
-        static QTemporaryDir home;
-        if (!home.isValid())
-            std::abort();
-        for (const char* variable : { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
-            qputenv(variable, home.path().toUtf8());
-        // Millions of inputs: the handlers' log lines would only slow the run down.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        brevont::vesk::installProtobufLogHandler();
-
-        // Qt needs an application object for timers, posted events and meta-types.
-        static int argc = 1;
-        static char name[] = "gateway_dispatch_fuzzer";
-        static char* argv[] = { name, nullptr };
-        new QCoreApplication(argc, argv);
-
-        brevont::vesk::bvlib::createBvlibWrapper();
+        startGatewayFuzzing("gateway_dispatch_fuzzer");
         auto* t = new Target;
         // Requests the handlers send in reply go nowhere.
         t->gateway = std::make_unique<brevont::data::BvlibGateway>([](const std::string&) {});
-        t->listener = dynamic_cast<brevont::vesk::bvlib::IMessageListener*>(
-            t->gateway->findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
-        if (!t->listener)
-            std::abort(); // the harness no longer matches the gateway
+        t->listener = gatewayListener(*t->gateway);
         t->types = t->listener->handledTypes();
         std::sort(t->types.begin(), t->types.end());
         if (t->types.empty())

@@ -19,9 +19,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "data/im/UnreadConversationsImpl.h"
-#include "vesk/IMessageListener.h"
-#include "vesk/ProtobufLog.h"
-#include "vesk/bvlib/BvlibWrapper.h"
+#include "fuzz/GatewayHarness.h"
 
 #include "ServerEvents.pb.h"
 
@@ -77,25 +75,10 @@ struct ImFuzzTarget
 ImFuzzTarget& imFuzzTarget()
 {
     static ImFuzzTarget* const instance = [] {
-        static QTemporaryDir home;
-        if (!home.isValid())
-            std::abort();
-        for (const char* variable : { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
-            qputenv(variable, home.path().toUtf8());
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        brevont::vesk::installProtobufLogHandler();
-        static int argc = 1;
-        static char name[] = "im_events_fuzzer";
-        static char* argv[] = { name, nullptr };
-        new QCoreApplication(argc, argv);
-
-        brevont::vesk::bvlib::createBvlibWrapper();
+        startGatewayFuzzing("im_events_fuzzer");
         auto* t = new ImFuzzTarget;
         t->gateway = std::make_shared<brevont::data::BvlibGateway>([](const std::string&) {});
-        t->listener = dynamic_cast<brevont::vesk::bvlib::IMessageListener*>(
-            t->gateway->findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
-        if (!t->listener)
-            std::abort();
+        t->listener = gatewayListener(*t->gateway);
         t->myInfo = std::make_unique<core::MyUserInfo>(t->gateway, std::make_shared<ImFuzzSettings>());
         // The own user arrives as the service announces it.
         SvrMyInfoUpdate me;

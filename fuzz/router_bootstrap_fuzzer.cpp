@@ -4,10 +4,7 @@
 #include "ServerEvents.pb.h"
 #include "core/router/Router.h"
 #include "fuzz/RouterReads.h"
-#include "data/gateway/BvlibGateway.h"
-#include "vesk/IMessageListener.h"
-#include "vesk/ProtobufLog.h"
-#include "vesk/bvlib/BvlibWrapper.h"
+#include "fuzz/GatewayHarness.h"
 
 namespace {
 
@@ -21,24 +18,10 @@ struct Bootstrap
 Bootstrap& bootstrap()
 {
     static Bootstrap* const instance = [] {
-        static QTemporaryDir home;
-        if (!home.isValid())
-            std::abort();
-        for (const char* variable : { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" })
-            qputenv(variable, home.path().toUtf8());
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        brevont::vesk::installProtobufLogHandler();
-        static int argc = 1;
-        static char name[] = "router_bootstrap_fuzzer";
-        static char* argv[] = { name, nullptr };
-        new QCoreApplication(argc, argv);
-        brevont::vesk::bvlib::createBvlibWrapper();
+        startGatewayFuzzing("router_bootstrap_fuzzer");
         auto* b = new Bootstrap;
         b->gateway = std::make_shared<brevont::data::BvlibGateway>([](const std::string&) {});
-        b->listener = dynamic_cast<brevont::vesk::bvlib::IMessageListener*>(
-            b->gateway->findChild<QObject*>(QStringLiteral("BvlibGatewayImpl")));
-        if (!b->listener)
-            std::abort();
+        b->listener = gatewayListener(*b->gateway);
         b->router = std::make_unique<core::Router>(nullptr, b->gateway, nullptr, nullptr);
         QCoreApplication::processEvents();
         return b;

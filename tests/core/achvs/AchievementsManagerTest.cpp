@@ -12,6 +12,7 @@
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
 #include "support/ManifestSources.h"
+#include "support/AddressBookDownloads.h"
 
 #include <gtest/gtest.h>
 
@@ -25,25 +26,7 @@
 
 namespace {
 
-// Answers by address on the next turn; an address it does not know fails.
-class AddressBookDownloads : public core::DownloadManager
-{
-public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int attempts) override
-    {
-        requested << url.toString();
-        lastAttempts = attempts;
-        auto* reply = new duzi::base::Reply<QByteArray>();
-        const auto it = answers.constFind(url.toString());
-        if (it != answers.constEnd())
-            reply->setValue(*it);
-        reply->finishLater();
-        return reply;
-    }
-    QHash<QString, QByteArray> answers;
-    QStringList requested;
-    int lastAttempts = 0;
-};
+using testsupport::AddressBookDownloads;
 
 const char* const crownManifestUrl = "https://svc.test/manifests/achievements.json";
 const char* const threeSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";

@@ -11,6 +11,7 @@
 #include "duzi/base/Reply.h"
 #include "support/ManifestSources.h"
 #include "tests/core/image/TestPictures.h"
+#include "support/AddressBookDownloads.h"
 
 #include <gtest/gtest.h>
 
@@ -26,24 +27,7 @@
 
 namespace {
 
-class FlairDownloads : public core::DownloadManager
-{
-public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int attempts) override
-    {
-        requested << url.toString();
-        lastAttempts = attempts;
-        auto* reply = new duzi::base::Reply<QByteArray>();
-        const auto it = answers.constFind(url.toString());
-        if (it != answers.constEnd())
-            reply->setValue(*it);
-        reply->finishLater();
-        return reply;
-    }
-    QHash<QString, QByteArray> answers;
-    QStringList requested;
-    int lastAttempts = 0;
-};
+using FlairDownloads = testsupport::AddressBookDownloads;
 
 QByteArray flairTestPng(int width, int height)
 {

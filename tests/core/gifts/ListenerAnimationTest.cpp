@@ -6,6 +6,7 @@
 #include "core/download/DownloadManager.h"
 #include "diduda/animation/Animation.h"
 #include "duzi/base/Reply.h"
+#include "support/AddressBookDownloads.h"
 
 #include <QHash>
 #include <QStringList>
@@ -32,22 +33,7 @@ public:
     QByteArray data;
 };
 
-class GiftAnimationDownloads : public core::DownloadManager
-{
-public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int) override
-    {
-        requested.append(url.toString());
-        auto* reply = new duzi::base::Reply<QByteArray>();
-        if (answers.contains(url.toString()))
-            reply->setValue(answers.value(url.toString()));
-        reply->finishLater();
-        return reply;
-    }
-
-    QHash<QString, QByteArray> answers;
-    QStringList requested;
-};
+using GiftAnimationDownloads = testsupport::AddressBookDownloads;
 
 // Watches one reply from the moment it is handed out: {completed, the animation's data or empty}.
 class GiftAnimationWatch : public QObject

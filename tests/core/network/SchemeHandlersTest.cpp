@@ -24,6 +24,7 @@
 #include "support/TestRoomsManager.h"
 #include "tests/core/session/FakeServerGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "support/AddressBookDownloads.h"
 
 #include <gtest/gtest.h>
 
@@ -113,20 +114,7 @@ public:
     QVector<int> animationSizes;
 };
 
-class HandlerFlairDownloads : public core::DownloadManager
-{
-public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int) override
-    {
-        auto* reply = new duzi::base::Reply<QByteArray>();
-        const auto it = answers.constFind(url.toString());
-        if (it != answers.constEnd())
-            reply->setValue(*it);
-        reply->finishLater();
-        return reply;
-    }
-    QHash<QString, QByteArray> answers;
-};
+using HandlerFlairDownloads = testsupport::AddressBookDownloads;
 
 // A square of the asked size; who was asked for is kept.
 class HandlerPictures : public brevont::domain::UserProfilePictureRepository

@@ -298,6 +298,22 @@ std::vector<LinkRange> referenceFindLinks(const QString& text)
     return result;
 }
 
+// 20000 texts of 1 to `maxPieces` pieces drawn from `pieces` with `seed`: each must give what the
+// reference procedure gives; the first that does not ends the run.
+void expectRandomTextsMatchTheReference(const QStringList& pieces, unsigned seed, int maxPieces)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, maxPieces);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int count = length(random);
+        for (int i = 0; i < count; ++i)
+            text += pieces.at(pick(random));
+        ASSERT_EQ(findLinks(text), referenceFindLinks(text)) << text.toStdString();
+    }
+}
+
 TEST(LinkDetection, matches_the_reference_procedure_on_random_text)
 {
     // Fragments that exercise every rule: names, "@", schemes, listed and unlisted domains, brackets,
@@ -346,16 +362,7 @@ TEST(LinkDetection, matches_the_reference_procedure_on_random_text)
         u("@x.com"),
         QString(64, QLatin1Char('n')),
     };
-    std::mt19937 random(12345);
-    std::uniform_int_distribution<int> pick(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(1, 60);
-    for (int round = 0; round < 20000; ++round) {
-        QString text;
-        const int count = length(random);
-        for (int i = 0; i < count; ++i)
-            text += pieces.at(pick(random));
-        ASSERT_EQ(findLinks(text), referenceFindLinks(text)) << text.toStdString();
-    }
+    expectRandomTextsMatchTheReference(pieces, 12345, 60);
 }
 
 // The search skips texts without "." or "://" and starts each expression at the run of characters in front
@@ -428,16 +435,7 @@ TEST(LinkDetection, skipping_to_the_marks_matches_the_reference)
         u("\xF0\x9F\x98\x80"),
         u(":)"),
     };
-    std::mt19937 random(777);
-    std::uniform_int_distribution<int> pick(0, pieces.size() - 1);
-    std::uniform_int_distribution<int> length(1, 40);
-    for (int round = 0; round < 20000; ++round) {
-        QString text;
-        const int count = length(random);
-        for (int i = 0; i < count; ++i)
-            text += pieces.at(pick(random));
-        ASSERT_EQ(findLinks(text), referenceFindLinks(text)) << text.toStdString();
-    }
+    expectRandomTextsMatchTheReference(pieces, 777, 40);
 }
 
 TEST(LinkDetection, adversarial_inputs_take_linear_time)

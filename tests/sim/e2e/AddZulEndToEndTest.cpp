@@ -2,7 +2,7 @@
 // interactor: alice finds erin by nickname, adds her, then blocks and unblocks her from the row
 // menu; each confirmation of the service flips the entry the menu offers next.
 
-#include "EndToEndFixture.h"
+#include "MainWindowClient.h"
 #include "data/media/ZulxmediaGateway.h"
 
 #include "ClientRequests.pb.h"
@@ -53,12 +53,12 @@
 
 namespace {
 
-class AddZulEndToEnd : public e2etest::EndToEndClient
+class AddZulEndToEnd : public e2etest::MainWindowClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        MainWindowClient::SetUp();
         if (HasFatalFailure())
             return;
         router_ = serviceRouter();
@@ -98,12 +98,7 @@ protected:
         zuls_.reset();
         blocked_.reset();
         userInfo_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (ownsBus_)
-            core::events::Bus::teardown();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
+        MainWindowClient::TearDown();
     }
 
     static QWidget* addZulWindow()
@@ -187,16 +182,7 @@ protected:
     }
 
     shelltest::ShellSettings shellSettings_;
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_
-        = std::make_shared<testsupport::RecordingMediaGateway>();
-    std::unique_ptr<core::Router> router_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::shared_ptr<core::rooms::Manager> rooms_;
-    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
-    std::shared_ptr<core::managers::ZulManager> zuls_;
     std::shared_ptr<core::BlockedUsers> blocked_;
-    std::unique_ptr<ui::Application> app_;
-    ui::MainWidgetController* main_ = nullptr;
 };
 
 TEST_F(AddZulEndToEnd, FindAddBlockAndUnblockFromTheWindow)

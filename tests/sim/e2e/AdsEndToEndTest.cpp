@@ -42,7 +42,8 @@
 
 namespace {
 
-class AdsEndToEnd : public e2etest::EndToEndClient
+// A client whose ads read the service's configuration, with the manifests the service publishes.
+class AdsClient : public e2etest::EndToEndClient
 {
 protected:
     void SetUp() override
@@ -63,6 +64,31 @@ protected:
             std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
         core::Core::instance()->publish(services);
         ui::ads::Manager::init(state_.get(), router_.get());
+    }
+
+    // The ads and the core go after the test's views.
+    void TearDown() override
+    {
+        ui::ads::Manager::shutdown();
+        if (core::Core::instance())
+            core::Core::destroy();
+        router_.reset();
+        myInfo_.reset();
+        EndToEndClient::TearDown();
+    }
+
+    std::unique_ptr<core::MyUserInfo> myInfo_;
+    std::unique_ptr<core::Router> router_;
+};
+
+class AdsEndToEnd : public AdsClient
+{
+protected:
+    void SetUp() override
+    {
+        AdsClient::SetUp();
+        if (HasFatalFailure())
+            return;
         view_
             = std::make_unique<ui::ads::ViewWidget>(ui::ads::ViewWidget::Top, QStringLiteral("E2E top view"));
         view_->setAdSize(1);
@@ -73,12 +99,7 @@ protected:
     {
         quitAsTheProgramDoes();
         view_.reset();
-        ui::ads::Manager::shutdown();
-        if (core::Core::instance())
-            core::Core::destroy();
-        router_.reset();
-        myInfo_.reset();
-        EndToEndClient::TearDown();
+        AdsClient::TearDown();
     }
 
     int configRequests()
@@ -89,8 +110,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<core::MyUserInfo> myInfo_;
-    std::unique_ptr<core::Router> router_;
     std::unique_ptr<ui::ads::ViewWidget> view_;
 };
 
@@ -244,27 +263,14 @@ bool adsOnDisplay()
     return testsupport::onXDisplay();
 }
 
-class AdsDirectoryEndToEnd : public e2etest::EndToEndClient
+class AdsDirectoryEndToEnd : public AdsClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        AdsClient::SetUp();
         if (HasFatalFailure())
             return;
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        router_ = serviceRouter();
-        ASSERT_FALSE(HasFailure());
-        core::Core::init();
-        core::Core::Services services;
-        services.myUserInfo = me_.get();
-        services.router = router_.get();
-        services.sessionState = state_.get();
-        // The manifests wait for the versions the service publishes after the sign-in.
-        services.manifestsRepository = std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
-            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get()));
-        core::Core::instance()->publish(services);
-        ui::ads::Manager::init(state_.get(), router_.get());
         directory_ = std::make_unique<ui::widgets::RoomBrowserWidget>();
         directory_->resize(900, 700);
     }
@@ -274,12 +280,7 @@ protected:
         quitAsTheProgramDoes();
         directory_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ui::ads::Manager::shutdown();
-        if (core::Core::instance())
-            core::Core::destroy();
-        router_.reset();
-        me_.reset();
-        EndToEndClient::TearDown();
+        AdsClient::TearDown();
     }
 
     // The queries of the ad pages the service answered, in order.
@@ -371,15 +372,13 @@ protected:
         return false;
     }
 
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::unique_ptr<core::Router> router_;
     std::unique_ptr<ui::widgets::RoomBrowserWidget> directory_;
 };
 
 TEST_F(AdsDirectoryEndToEnd, BobGetsNoAdViewsAndRequestsNoAds)
 {
     signIn(QStringLiteral("bob"), QStringLiteral("builder7"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
     directory_->show();
     for (const QSize size : { QSize(900, 700), QSize(1100, 800), QSize(1300, 900) }) {
         directory_->resize(size);

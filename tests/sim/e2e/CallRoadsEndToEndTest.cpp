@@ -3,7 +3,7 @@
 // in the incoming window, both end in the call's room in view; the room follows bob's leaving and
 // alice leaves it from her list of active rooms.
 
-#include "EndToEndFixture.h"
+#include "MainWindowClient.h"
 
 #include "core/Core.h"
 #include "core/UsersInfoCache.h"
@@ -66,48 +66,25 @@ namespace {
 
 using sim::testing::RelayTestClient;
 
-class CallRoadsEndToEnd : public e2etest::EndToEndClient
+class CallRoadsEndToEnd : public e2etest::MainWindowClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        MainWindowClient::SetUp();
         if (HasFatalFailure())
             return;
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_shared<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
-        auto network = std::make_shared<QNetworkAccessManager>();
-        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
-        web_->setNetworkAccessManager(network);
-        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, web_);
-        directory_->setNetworkAccessManager(network);
-        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
-        browser_->setDirectoryGateway(directory_);
+        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
+        makeWebAndDirectory();
         // The directory's room objects, as the program hands them to the rooms.
         core::rooms::ManagerServices roomServices = e2etest::roomManagerServices(media_, me_.get());
         roomServices.roomInfo = [browser = browser_](const core::rooms::Id& id) { return browser->sharedRoomInfo(id); };
         rooms_ = std::make_shared<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), std::move(roomServices));
-        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
-        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
-        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get()));
-        zuls_ = std::make_shared<core::managers::ZulManager>(
-            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        makeContacts();
         privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
             gateway_, testsupport::borrowed(state_.get()), nullptr);
-        core::im::ImManagerServices imServices;
-        imServices.sessionServices = std::make_shared<core::im::ImSessionServices>();
-        imServices.makeChatHistoryGateway = [web = web_.get()](const QString& imId) {
-            auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
-            history->setImId(imId);
-            return history;
-        };
-        imServices.privacyChecker = privacy_.get();
+        core::im::ImManagerServices imServices = conversationServices(privacy_.get());
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
             nullptr, recents_, unread_, gateway_, std::move(imServices));
         brevont::data::calls::CallServices callServices;
@@ -124,33 +101,15 @@ protected:
             return peer;
         };
         calls_ = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway_, callServices);
-        core::Core::Services services = startCore(router_.get(), me_.get());
-        services.applicationSettingsRepository = &settingsRepository_;
-        services.roomManager = rooms_;
-        services.roomBrowser = browser_;
-        services.webServices = web_;
-        services.userInfoQuery = userInfo_;
-        services.unreadConversations = unread_;
-        services.zulManager = zuls_;
-        services.imManager = im_;
+        core::Core::Services services = mainWindowServices(&settingsRepository_);
         services.userPrivacyChecker = privacy_;
         services.callRepository = calls_;
-        services.userProfilePictureRepository = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
-        services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
-        core::Core::instance()->publish(std::move(services));
-        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
-        ui::ApplicationOptions options;
-        options.quit = [] {};
-        app_ = std::make_unique<ui::Application>(options);
-        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
-        ASSERT_NE(main_, nullptr);
+        openMainWindow(std::move(services));
     }
 
     void TearDown() override
     {
-        app_.reset();
-        ui::sounds::setPlayer(nullptr);
-        core::Core::destroy();
+        closeMainWindow();
         calls_.reset();
         im_.reset();
         privacy_.reset();
@@ -158,12 +117,7 @@ protected:
         recents_.reset();
         rooms_.reset();
         browser_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (ownsBus_)
-            core::events::Bus::teardown();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
+        MainWindowClient::TearDown();
     }
 
     // Alice signed in with her main window shown, and bob signed in on the relay.
@@ -227,23 +181,8 @@ protected:
 
     testsupport::LogCapture log_;
     shelltest::ShellSettings settingsRepository_;
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
-    std::shared_ptr<core::Router> router_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::shared_ptr<core::rooms::Manager> rooms_;
-    std::shared_ptr<core::web::WebServices> web_;
-    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
-    std::shared_ptr<core::rooms::RoomBrowser> browser_;
-    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
-    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
-    std::shared_ptr<core::managers::ZulManager> zuls_;
-    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
     std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
-    std::shared_ptr<core::im::Manager> im_;
     std::shared_ptr<brevont::data::calls::CallRepositoryImpl> calls_;
-    testsupport::RecordingSoundPlayer::Record sounds_;
-    std::unique_ptr<ui::Application> app_;
-    ui::MainWidgetController* main_ = nullptr;
 };
 
 // Alice calls bob from the header of their conversation and bob accepts: the call window closes,

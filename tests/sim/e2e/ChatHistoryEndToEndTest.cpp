@@ -1,6 +1,7 @@
 // A room that keeps its history, end to end: alice signs in through the real engine library, joins
 // the hall, and its chat log pages through the simulated chat-history service over HTTP.
 
+#include "SessionStandIns.h"
 #include "core/BlockedUsers.h"
 #include "core/chatlog/AutoTriggeredLastReadMessageSender.h"
 #include "core/chatlog/CommonChatlogImpl.h"
@@ -71,20 +72,6 @@ private:
     }
 
     QtMessageHandler previous_ = nullptr;
-};
-
-class HistoryE2eQos : public core::SessionQos
-{
-public:
-    void setUserId(int) override { }
-    void setNickname(const QString&) override { }
-};
-
-class HistoryE2eFederation : public core::FederatedSession
-{
-public:
-    LoginType loginType() const override { return LoginType::NicknamePassword; }
-    QString token() const override { return QString(); }
 };
 
 // What the room session does for the chat log, reduced to the history road: it gives the gateway
@@ -162,7 +149,7 @@ protected:
 
         settings = std::make_shared<sessiontest::FakeSessionSettings>();
         controller = std::make_unique<core::SessionController>(
-            settings.get(), &qos, gateway, std::make_shared<HistoryE2eFederation>());
+            settings.get(), &qos, gateway, std::make_shared<e2etest::NicknameSignInOnly>());
         state = std::make_unique<core::SessionState>(controller.get());
         QSignalSpy bootstrap(gateway.get(), &ServerGateway::bootstrapReceived);
         StartupDataRequest request;
@@ -259,7 +246,7 @@ protected:
     std::unique_ptr<ViewMirror> mirror;
     std::unique_ptr<HallSession> session;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
-    HistoryE2eQos qos;
+    e2etest::QosOfNobody qos;
     std::unique_ptr<core::SessionController> controller;
     std::unique_ptr<core::SessionState> state;
 };

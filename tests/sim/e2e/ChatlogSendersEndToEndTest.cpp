@@ -3,6 +3,7 @@
 // carries the admin badge, and a picture from dave, who is not among alice's contacts, is blurred
 // while alice blurs pictures of non-contacts; bob's own picture is not.
 
+#include "RelayPeers.h"
 #include "EndToEndFixture.h"
 #include "data/im/UnreadConversationsImpl.h"
 
@@ -130,13 +131,8 @@ protected:
     void seatInTheLounge(
         sim::testing::RelayTestClient& client, const QString& nickname, const QString& password)
     {
-        ASSERT_TRUE(client.connectTo(sim().relayPort()));
-        ASSERT_TRUE(client.startUp());
-        ASSERT_TRUE(client.signIn(nickname, password));
-        CliGroupJoinByTableID join;
-        join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(world::loungeTable);
-        client.send(join);
+        ASSERT_NO_FATAL_FAILURE(e2etest::signInOnRelay(client, sim().relayPort(), nickname, password));
+        e2etest::joinTable(client);
         ASSERT_FALSE(client.until(Svr_GroupMember).empty()) << nickname.toStdString();
     }
 

@@ -3,7 +3,7 @@
 // room with its room button and, in compact mode, the room card filled from the room directory,
 // the search with the directory's hits and their Add, and a click that opens the conversation.
 
-#include "EndToEndFixture.h"
+#include "MainWindowClient.h"
 #include "data/im/UnreadConversationsImpl.h"
 #include "data/media/ZulxmediaGateway.h"
 
@@ -111,77 +111,35 @@ public:
     bool messageSounds = false;
 };
 
-class ContactListEndToEnd : public e2etest::EndToEndClient
+class ContactListEndToEnd : public e2etest::MainWindowClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        MainWindowClient::SetUp();
         if (HasFatalFailure())
             return;
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_shared<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
         rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
             e2etest::roomManagerServices(media_, me_.get()));
-        auto network = std::make_shared<QNetworkAccessManager>();
-        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
-        web_->setNetworkAccessManager(network);
-        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, web_);
-        directory_->setNetworkAccessManager(network);
-        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
-        browser_->setDirectoryGateway(directory_);
-        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
-        userInfo_
-            = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
-        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get()));
-        zuls_ = std::make_shared<core::managers::ZulManager>(
-            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        makeWebAndDirectory();
+        makeContacts();
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
             nullptr, nullptr, recents_, unread_, gateway_);
-        core::Core::Services services = startCore(router_.get(), me_.get());
-        services.applicationSettingsRepository = &settingsRepository_;
-        services.roomManager = rooms_;
-        services.roomBrowser = browser_;
-        services.webServices = web_;
-        services.userInfoQuery = userInfo_;
-        services.unreadConversations = unread_;
-        services.zulManager = zuls_;
-        services.imManager = im_;
-        services.userProfilePictureRepository
-            = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
-        services.roomProfilePictureRepository
-            = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
-        core::Core::instance()->publish(std::move(services));
-        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
-        ui::ApplicationOptions options;
-        options.quit = [] {};
-        app_ = std::make_unique<ui::Application>(options);
-        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
-        ASSERT_NE(main_, nullptr);
+        core::Core::Services services = mainWindowServices(&settingsRepository_);
+        openMainWindow(std::move(services));
     }
 
     void TearDown() override
     {
         quitAsTheProgramDoes();
-        app_.reset();
-        ui::sounds::setPlayer(nullptr);
-        core::Core::destroy();
+        closeMainWindow();
         im_.reset();
         zuls_.reset();
         recents_.reset();
         rooms_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (ownsBus_)
-            core::events::Bus::teardown();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
+        MainWindowClient::TearDown();
     }
 
     // Signs alice in with her dated recent conversations and waits for the main window.
@@ -266,22 +224,6 @@ protected:
     }
 
     ContactListE2eSettings settingsRepository_;
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_
-        = std::make_shared<testsupport::RecordingMediaGateway>();
-    std::shared_ptr<core::Router> router_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::shared_ptr<core::rooms::Manager> rooms_;
-    std::shared_ptr<core::web::WebServices> web_;
-    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
-    std::shared_ptr<core::rooms::RoomBrowser> browser_;
-    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
-    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
-    std::shared_ptr<core::managers::ZulManager> zuls_;
-    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
-    std::shared_ptr<core::im::Manager> im_;
-    testsupport::RecordingSoundPlayer::Record sounds_;
-    std::unique_ptr<ui::Application> app_;
-    ui::MainWidgetController* main_ = nullptr;
 };
 
 TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)

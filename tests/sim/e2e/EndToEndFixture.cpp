@@ -1,4 +1,5 @@
 #include "EndToEndFixture.h"
+#include "SessionStandIns.h"
 #include "domain/UrlProcessor.h"
 
 #include "core/events/Bus.h"
@@ -33,27 +34,6 @@
 #include <QStackedWidget>
 
 namespace e2etest {
-
-namespace {
-
-class QosOfNobody : public core::SessionQos
-{
-public:
-    void setUserId(int) override { }
-    void setNickname(const QString&) override { }
-};
-
-class NicknameSignInOnly : public core::FederatedSession
-{
-public:
-    brevont::domain::LoginType loginType() const override
-    {
-        return brevont::domain::LoginType::NicknamePassword;
-    }
-    QString token() const override { return QString(); }
-};
-
-} // namespace
 
 EndToEndClient::EndToEndClient() = default;
 

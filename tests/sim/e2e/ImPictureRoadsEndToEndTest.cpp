@@ -2,7 +2,7 @@
 // confirmed in "Send an image", a cancelled one, and a picture file dropped on the conversation, each
 // through the real editor, the session's upload and the service's hand-over.
 
-#include "EndToEndFixture.h"
+#include "MainWindowClient.h"
 #include "LinkClicks.h"
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -98,45 +98,28 @@ public:
     QString imageFolder;
 };
 
-class ImPictureRoadsEndToEnd : public e2etest::EndToEndClient
+class ImPictureRoadsEndToEnd : public e2etest::MainWindowClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        MainWindowClient::SetUp();
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(pictures_.isValid());
-        QFile config(configPath());
-        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-        router_ = std::make_shared<core::Router>(
-            std::make_shared<routertest::FakeLocalConfig>(QJsonDocument::fromJson(config.readAll()).object()),
-            nullptr, nullptr, nullptr);
-        me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
+        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
         rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
             e2etest::roomManagerServices(media_, me_.get()));
-        auto network = std::make_shared<QNetworkAccessManager>();
-        web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
-        web_->setNetworkAccessManager(network);
-        directory_ = std::make_shared<brevont::data::RoomDirectoryGateway>(router_, gateway_, web_);
-        directory_->setNetworkAccessManager(network);
-        browser_ = std::make_shared<core::rooms::RoomBrowser>(gateway_);
-        browser_->setDirectoryGateway(directory_);
-        unread_ = std::make_shared<brevont::data::im::UnreadConversationsImpl>();
-        userInfo_ = std::make_shared<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
-        recents_ = std::make_shared<brevont::data::im::RecentConversationsRepositoryImpl>(
-            gateway_, testsupport::borrowed(state_.get()), testsupport::borrowed(me_.get()));
-        zuls_ = std::make_shared<core::managers::ZulManager>(
-            me_.get(), state_.get(), gateway_, recents_, unread_, std::make_unique<core::UsersInfoCache>());
+        makeWebAndDirectory();
+        makeContacts();
         // The pictures go out as the program sends them: signature, upload, hand-over, confirmation.
         images_ = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(gateway_, web_,
             pictures_.filePath(QStringLiteral("messages")),
             [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
         privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
             gateway_, testsupport::borrowed(state_.get()), nullptr);
-        core::im::ImManagerServices imServices;
-        imServices.sessionServices = std::make_shared<core::im::ImSessionServices>();
+        core::im::ImManagerServices imServices = conversationServices(privacy_.get());
         // The conversations' history over the service's REST road, as start-up wires it.
         imServices.sessionServices->setChatHistoryToken
             = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
@@ -145,12 +128,6 @@ protected:
         imServices.sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
             return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
         };
-        imServices.makeChatHistoryGateway = [web = web_.get()](const QString& imId) {
-            auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
-            history->setImId(imId);
-            return history;
-        };
-        imServices.privacyChecker = privacy_.get();
         imServices.sessionServices->uploadImage
             = [images = images_](brevont::domain::UserId contact, const QString& path,
                   brevont::domain::ClientMessageId clientMessageId) {
@@ -158,47 +135,24 @@ protected:
               };
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
             nullptr, recents_, unread_, gateway_, std::move(imServices));
-        core::Core::Services services = startCore(router_.get(), me_.get());
-        services.applicationSettingsRepository = &settingsRepository_;
-        services.roomManager = rooms_;
-        services.roomBrowser = browser_;
-        services.webServices = web_;
-        services.userInfoQuery = userInfo_;
-        services.unreadConversations = unread_;
-        services.zulManager = zuls_;
-        services.imManager = im_;
+        core::Core::Services services = mainWindowServices(&settingsRepository_);
         services.chatlogImageGateway = images_;
         services.userPrivacyChecker = privacy_;
-        services.userProfilePictureRepository = std::make_shared<ui::helpers::DefaultUserProfilePictureRepository>();
-        services.roomProfilePictureRepository = std::make_shared<ui::helpers::DefaultRoomProfilePictureRepository>();
-        core::Core::instance()->publish(std::move(services));
-        ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
-        ui::ApplicationOptions options;
-        options.quit = [] {};
-        app_ = std::make_unique<ui::Application>(options);
-        main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
-        ASSERT_NE(main_, nullptr);
+        openMainWindow(std::move(services));
     }
 
     void TearDown() override
     {
         quitAsTheProgramDoes();
         QApplication::clipboard()->clear();
-        app_.reset();
-        ui::sounds::setPlayer(nullptr);
-        core::Core::destroy();
+        closeMainWindow();
         im_.reset();
         privacy_.reset();
         images_.reset();
         zuls_.reset();
         recents_.reset();
         rooms_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (ownsBus_)
-            core::events::Bus::teardown();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
+        MainWindowClient::TearDown();
     }
 
     // Signs alice in and docks echobot's conversation; the docked widget, or null.
@@ -328,23 +282,8 @@ protected:
 
     PictureRoadsE2eSettings settingsRepository_;
     QTemporaryDir pictures_;
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_ = std::make_shared<testsupport::RecordingMediaGateway>();
-    std::shared_ptr<core::Router> router_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::shared_ptr<core::rooms::Manager> rooms_;
-    std::shared_ptr<core::web::WebServices> web_;
-    std::shared_ptr<brevont::data::RoomDirectoryGateway> directory_;
-    std::shared_ptr<core::rooms::RoomBrowser> browser_;
-    std::shared_ptr<brevont::domain::im::UnreadConversations> unread_;
-    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
-    std::shared_ptr<core::managers::ZulManager> zuls_;
-    std::shared_ptr<brevont::data::im::RecentConversationsRepositoryImpl> recents_;
     std::shared_ptr<brevont::data::image::ChatlogImageGatewayImpl> images_;
     std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
-    std::shared_ptr<core::im::Manager> im_;
-    testsupport::RecordingSoundPlayer::Record sounds_;
-    std::unique_ptr<ui::Application> app_;
-    ui::MainWidgetController* main_ = nullptr;
 };
 
 // A pasted picture file asks first: Cancel sends nothing, Send uploads it and the conversation's

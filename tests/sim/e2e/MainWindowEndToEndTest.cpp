@@ -3,7 +3,7 @@
 // close-room event leaves it, and a held reconnection covers the window with the reconnect
 // overlay until the session is back.
 
-#include "EndToEndFixture.h"
+#include "MainWindowClient.h"
 
 #include "ClientRequests.pb.h"
 #include "core/Core.h"
@@ -75,12 +75,12 @@
 
 namespace {
 
-class MainWindowEndToEnd : public e2etest::EndToEndClient
+class MainWindowEndToEnd : public e2etest::MainWindowClient
 {
 protected:
     void SetUp() override
     {
-        EndToEndClient::SetUp();
+        MainWindowClient::SetUp();
         if (HasFatalFailure())
             return;
         // As start-up wires it: the service's addresses carry the own user's login key.
@@ -149,12 +149,7 @@ protected:
         rooms_.reset();
         web_.reset();
         urlsOwner_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (ownsBus_)
-            core::events::Bus::teardown();
-        me_.reset();
-        router_.reset();
-        EndToEndClient::TearDown();
+        MainWindowClient::TearDown();
     }
 
     ui::widgets::ReconnectWidget* openOverlay() const
@@ -175,19 +170,10 @@ protected:
     }
 
     shelltest::ShellSettings shellSettings_;
-    std::shared_ptr<testsupport::RecordingMediaGateway> media_
-        = std::make_shared<testsupport::RecordingMediaGateway>();
-    std::unique_ptr<core::Router> router_;
     QTemporaryDir manifests_;
     std::unique_ptr<brevont::data::BigSpenderAssetsGatewayImpl> plates_;
-    std::unique_ptr<core::MyUserInfo> me_;
-    std::shared_ptr<core::rooms::Manager> rooms_;
-    std::shared_ptr<core::web::WebServices> web_;
     std::shared_ptr<brevont::data::UrlProcessorImpl> urls_;
     std::unique_ptr<brevont::data::UrlProcessorController> urlsOwner_;
-    std::shared_ptr<core::helpers::UserInfoQuery> userInfo_;
-    std::unique_ptr<ui::Application> app_;
-    ui::MainWidgetController* main_ = nullptr;
     std::shared_ptr<ui::MainViewStateController> states_;
 };
 

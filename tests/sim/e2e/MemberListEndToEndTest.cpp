@@ -3,6 +3,7 @@
 // queue at position 1, presentation mode makes speakers and requests, and giving his microphone
 // back turns him into a speaker.
 
+#include "RelayPeers.h"
 #include "tests/sim/e2e/EndToEndFixture.h"
 
 #include "core/rooms/IMember.h"
@@ -81,13 +82,7 @@ protected:
 TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
 {
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return sim().restrictMember(world::loungeGroup, world::bob, true); }, kWaitMs));
 
@@ -175,10 +170,7 @@ TEST_F(MemberListEndToEnd, AMemberWhoDropsLeavesWithANotice)
     ASSERT_TRUE(lounge);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return lounge->isMemberListCompleted() && lounge->isFullyJoined(); }, kWaitMs));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob->send(bobJoins);
+    e2etest::joinTable(*bob);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(lounge->member(world::bob)); }, kWaitMs));
 
     const auto feedOf = [&](core::chatlog::messages::RoomFeed::Type type) {

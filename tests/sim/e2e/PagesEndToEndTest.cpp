@@ -1,6 +1,7 @@
 // The service's pages and the daily check-in against the simulated service: every page key
 // answers one page and is recorded; the check-in answer follows the control word "checkin".
 
+#include "LoginKeyUrls.h"
 #include "core/router/Router.h"
 #include "core/web/WebServices.h"
 #include "domain/UrlProcessor.h"
@@ -21,30 +22,6 @@
 
 namespace {
 
-// Fills the login key of the signed-in user, as the client's URL processor does.
-class PagesLoginKeyProcessor : public brevont::domain::UrlProcessor
-{
-public:
-    explicit PagesLoginKeyProcessor(QString loginKey)
-        : loginKey_(std::move(loginKey))
-    {
-    }
-
-    QUrl process(const QUrl& url) const override
-    {
-        QUrlQuery query(url);
-        QUrlQuery filled;
-        for (const auto& item : query.queryItems())
-            filled.addQueryItem(item.first, item.second == QLatin1String("[LK]") ? loginKey_ : item.second);
-        QUrl result = url;
-        result.setQuery(filled);
-        return result;
-    }
-
-private:
-    QString loginKey_;
-};
-
 class PagesEndToEnd : public sim::testing::SimFixture
 {
 protected:
@@ -53,20 +30,12 @@ protected:
         SimFixture::SetUp();
         if (HasFatalFailure())
             return;
-        QString aliceKey;
-        for (const sim::WorldUser& user : sim().world().users()) {
-            if (user.nickname == QLatin1String("alice"))
-                aliceKey = user.loginKey;
-        }
+        const QString aliceKey = e2etest::worldLoginKey(sim().world(), QStringLiteral("alice"));
         ASSERT_FALSE(aliceKey.isEmpty());
-        router_ = std::make_unique<core::Router>(
-            nullptr, nullptr, nullptr, std::make_shared<PagesLoginKeyProcessor>(aliceKey));
-        router_->setRuntimeOverride(QJsonObject {
-            { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
-            { "bootstrap",
-                QJsonObject { { "daily_check_in_api_url",
-                    "[SERVICE_URL]/rewards/api/wallet/streak/dailyCheckIn?lang=[LANG]&lk=[LK]" } } },
-        });
+        router_ = e2etest::bootstrapRouter(sim().baseUrl(),
+            QJsonObject { { "daily_check_in_api_url",
+                "[SERVICE_URL]/rewards/api/wallet/streak/dailyCheckIn?lang=[LANG]&lk=[LK]" } },
+            std::make_shared<e2etest::LoginKeyUrlProcessor>(aliceKey));
         web_ = std::make_unique<core::web::WebServices>(nullptr, router_.get(), nullptr);
     }
 

@@ -1,6 +1,7 @@
 // Private-room administration from the client's API through the real gateway and chat engine to
 // the simulated service: create, look up, rename, read the password, regenerate the token, delete.
 
+#include "SessionStandIns.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/QuitSignOut.h"
@@ -29,20 +30,6 @@ using namespace brevont::domain;
 using core::rooms::unlisted::PrivateRoomsApi;
 
 constexpr int privateRoomsWaitMs = 15000;
-
-class PrivateRoomsNoQos : public core::SessionQos
-{
-public:
-    void setUserId(int) override { }
-    void setNickname(const QString&) override { }
-};
-
-class PrivateRoomsNoFederation : public core::FederatedSession
-{
-public:
-    LoginType loginType() const override { return LoginType::NicknamePassword; }
-    QString token() const override { return QString(); }
-};
 
 // The reply's value once it completed; nothing when it failed or did not complete in time.
 template <typename T> std::optional<T> awaitPrivateRoomReply(duzi::base::Reply<T>* reply)
@@ -74,7 +61,7 @@ protected:
         ASSERT_TRUE(brevont::vesk::bvlib::BvlibWrapper::instance()->loadEngine(engine));
         settings = std::make_shared<sessiontest::FakeSessionSettings>();
         controller = std::make_unique<core::SessionController>(
-            settings.get(), &qos, gateway, std::make_shared<PrivateRoomsNoFederation>());
+            settings.get(), &qos, gateway, std::make_shared<e2etest::NicknameSignInOnly>());
         state = std::make_unique<core::SessionState>(controller.get());
         api = std::make_unique<PrivateRoomsApi>(gateway);
         QSignalSpy bootstrap(gateway.get(), &ServerGateway::bootstrapReceived);
@@ -107,7 +94,7 @@ protected:
     std::unique_ptr<testkit::EnginePump> pump;
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
-    PrivateRoomsNoQos qos;
+    e2etest::QosOfNobody qos;
     std::unique_ptr<core::SessionController> controller;
     std::unique_ptr<core::SessionState> state;
     std::unique_ptr<PrivateRoomsApi> api;

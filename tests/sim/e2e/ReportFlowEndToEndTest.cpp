@@ -1,6 +1,7 @@
 // The report flow against the simulated service: the real controller and pages over the service's
 // report routes, for every answer the service can be told to give, with its checks of what was sent.
 
+#include "LoginKeyUrls.h"
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/web/WebServices.h"
@@ -28,30 +29,6 @@
 
 namespace {
 
-// Fills the login key of the reporting user, as the client's URL processor does.
-class ReportFlowUrlProcessor : public brevont::domain::UrlProcessor
-{
-public:
-    explicit ReportFlowUrlProcessor(QString loginKey)
-        : loginKey_(std::move(loginKey))
-    {
-    }
-
-    QUrl process(const QUrl& url) const override
-    {
-        QUrlQuery query(url);
-        QUrlQuery filled;
-        for (const auto& item : query.queryItems())
-            filled.addQueryItem(item.first, item.second == QLatin1String("[LK]") ? loginKey_ : QStringLiteral("en"));
-        QUrl result = url;
-        result.setQuery(filled);
-        return result;
-    }
-
-private:
-    QString loginKey_;
-};
-
 template <typename Page> Page* reportFlowPage()
 {
     for (ui::zez::LayeredWidget* layered : ui::zez::LayeredWidget::allLayeredWidgets()) {
@@ -78,21 +55,13 @@ protected:
         SimFixture::SetUp();
         if (HasFatalFailure())
             return;
-        QString aliceKey;
-        for (const sim::WorldUser& user : sim().world().users()) {
-            if (user.nickname == QLatin1String("alice"))
-                aliceKey = user.loginKey;
-        }
+        const QString aliceKey = e2etest::worldLoginKey(sim().world(), QStringLiteral("alice"));
         ASSERT_FALSE(aliceKey.isEmpty());
-        router = std::make_unique<core::Router>(
-            nullptr, nullptr, nullptr, std::make_shared<ReportFlowUrlProcessor>(aliceKey));
-        router->setRuntimeOverride(QJsonObject {
-            { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
-            { "bootstrap",
-                QJsonObject { { "report_room_url", "[SERVICE_URL]/client/desktop/api/report/group?lang=[LANG]&ek=[LK]" },
-                    { "report_user_url",
-                        "[SERVICE_URL]/client/desktop/api/report/profile?lang=[LANG]&ek=[LK]" } } },
-        });
+        router = e2etest::bootstrapRouter(sim().baseUrl(),
+            QJsonObject { { "report_room_url", "[SERVICE_URL]/client/desktop/api/report/group?lang=[LANG]&ek=[LK]" },
+                { "report_user_url", "[SERVICE_URL]/client/desktop/api/report/profile?lang=[LANG]&ek=[LK]" } },
+            // Every other placeholder reads "en", the pages' language.
+            std::make_shared<e2etest::LoginKeyUrlProcessor>(aliceKey, QStringLiteral("en")));
         core::Core::init();
         core::Core::Services services;
         services.router = router.get();

@@ -2,6 +2,7 @@
 // the Lounge from the slider of carol's mention and follows carol chatting, talking, queueing and
 // leaving; alice invites bob from the invite window and bob is asked to join.
 
+#include "RelayPeers.h"
 #include "EndToEndFixture.h"
 
 #include "data/gateway/BvlibGateway.h"
@@ -108,15 +109,11 @@ protected:
     void secondUser(
         sim::testing::RelayTestClient& client, const char* nickname, const char* password, bool inLounge)
     {
-        ASSERT_TRUE(client.connectTo(sim().relayPort()));
-        ASSERT_TRUE(client.startUp());
-        ASSERT_TRUE(client.signIn(QString::fromLatin1(nickname), QString::fromLatin1(password)));
+        ASSERT_NO_FATAL_FAILURE(e2etest::signInOnRelay(
+            client, sim().relayPort(), QString::fromLatin1(nickname), QString::fromLatin1(password)));
         if (!inLounge)
             return;
-        CliGroupJoinByTableID join;
-        join.set_type(Cli_GroupJoinByTableID);
-        join.set_table_id(world::loungeTable);
-        client.send(join);
+        e2etest::joinTable(client);
         ASSERT_FALSE(client.until(Svr_GroupStaticMessage).empty());
     }
 

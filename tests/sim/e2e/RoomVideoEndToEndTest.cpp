@@ -346,8 +346,8 @@ TEST_F(RoomVideoEndToEnd, AlicesOwnCameraIsPublishedMarkedAndStopped)
 }
 
 
-// The room's grid on a real display: the webcam tiles are OpenGL surfaces.
-class RoomVideoGridShots : public RoomVideoEndToEnd
+// A room's video bar on a real display, alone in a window: the webcam tiles are OpenGL surfaces.
+class VideoBarShots : public RoomVideoEndToEnd
 {
 protected:
     void SetUp() override
@@ -361,12 +361,35 @@ protected:
     {
         quitAsTheProgramDoes();
         window.reset();
-        grid.reset();
+        dropBar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!testsupport::onXDisplay())
             return;
         RoomVideoEndToEnd::TearDown();
     }
+
+    // The bar's controller, dropped after its window.
+    virtual void dropBar() = 0;
+
+    // Shows `bar` filling a window of `size`.
+    void showBar(QWidget* bar, const QSize& size)
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(bar);
+        window->resize(size);
+        window->show();
+    }
+
+    std::unique_ptr<QWidget> window;
+};
+
+// The room's grid on a real display.
+class RoomVideoGridShots : public VideoBarShots
+{
+protected:
+    void dropBar() override { grid.reset(); }
 
     // Alice joins with the room's video bar on screen from the start, as the room window has it.
     QSharedPointer<Session> aliceJoinsTheLoungeWithItsGrid(int table = world::loungeTable)
@@ -378,12 +401,7 @@ protected:
         if (!s)
             return s;
         grid = std::make_unique<ui::video::GridVideoBarWidgetController>(s);
-        window = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(grid->widget());
-        window->resize(580, 480);
-        window->show();
+        showBar(grid->widget(), QSize(580, 480));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return s->isMemberListCompleted(); }, kWaitMs));
         return s;
@@ -411,7 +429,6 @@ protected:
     }
 
     std::unique_ptr<ui::video::GridVideoBarWidgetController> grid;
-    std::unique_ptr<QWidget> window;
 };
 
 TEST(RoomVideoGrid, UnderXvfb)
@@ -818,29 +835,12 @@ TEST_F(RoomVideoGridShots, HerCameraInASecondRoomLocksThisRoomsWebcamButton)
 
 
 // A private room's bar on a real display: one tile per member, whatever their number.
-class PrivateRoomBarShots : public RoomVideoEndToEnd
+class PrivateRoomBarShots : public VideoBarShots
 {
 protected:
-    void SetUp() override
-    {
-        if (!testsupport::onXDisplay())
-            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomVideoGrid.UnderXvfb)";
-        RoomVideoEndToEnd::SetUp();
-    }
-
-    void TearDown() override
-    {
-        quitAsTheProgramDoes();
-        window.reset();
-        bar.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!testsupport::onXDisplay())
-            return;
-        RoomVideoEndToEnd::TearDown();
-    }
+    void dropBar() override { bar.reset(); }
 
     std::unique_ptr<ui::video::PrivateRoomVideoBarWidgetController> bar;
-    std::unique_ptr<QWidget> window;
 };
 
 TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
@@ -855,12 +855,7 @@ TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
     const QSharedPointer<Session> s = manager->findSession(id);
     ASSERT_TRUE(s);
     bar = std::make_unique<ui::video::PrivateRoomVideoBarWidgetController>(s);
-    window = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar->widget());
-    window->resize(640, 540);
-    window->show();
+    showBar(bar->widget(), QSize(640, 540));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->isFullyJoined() && s->isMemberListCompleted(); }, kWaitMs));
     EXPECT_EQ(bar->tileCount(), 0) << "nothing before the private bar is the room's";

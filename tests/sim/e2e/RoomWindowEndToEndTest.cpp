@@ -3,6 +3,7 @@
 // queues from the member list, moderates bob from the person menu, is banned and closes the room from
 // the banned screen; dave gets into a locked room through its password screen.
 
+#include "RelayPeers.h"
 #include "EndToEndFixture.h"
 
 #include "core/rooms/ICurrentTalkers.h"
@@ -269,13 +270,7 @@ TEST_F(RoomWindowEndToEnd, AliceRestrictsAndBouncesBobFromThePersonMenu)
     const QSharedPointer<Session> lounge = openLounge();
     ASSERT_TRUE(lounge && lounge->adminConsole());
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID join;
-    join.set_type(Cli_GroupJoinByTableID);
-    join.set_table_id(world::loungeTable);
-    bob.send(join);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kWaitMs))
         << "the two clients see each other: alice sees bob";
     const auto bobsList = bob.until(Svr_GroupMember);

@@ -1,6 +1,8 @@
 // Joining a room of the simulated service through the real chat and audio engine libraries, the
 // gateways, the room manager and its sessions, without any window.
 
+#include "RelayPeers.h"
+#include "SessionStandIns.h"
 #include "core/Core.h"
 #include "core/audio/Session.h"
 #include "core/chatlog/CommonChatlogImpl.h"
@@ -78,23 +80,6 @@ namespace {
 
 constexpr int kRoomsWaitMs = 15000;
 
-class RoomsNoQos : public core::SessionQos
-{
-public:
-    void setUserId(int) override { }
-    void setNickname(const QString&) override { }
-};
-
-class RoomsNoFederation : public core::FederatedSession
-{
-public:
-    brevont::domain::LoginType loginType() const override
-    {
-        return brevont::domain::LoginType::NicknamePassword;
-    }
-    QString token() const override { return QString(); }
-};
-
 class RoomsEndToEnd : public sim::testing::SimFixture
 {
 protected:
@@ -115,7 +100,7 @@ protected:
 
         settings = std::make_shared<sessiontest::FakeSessionSettings>();
         controller = std::make_unique<core::SessionController>(
-            settings.get(), &qos, gateway, std::make_shared<RoomsNoFederation>());
+            settings.get(), &qos, gateway, std::make_shared<e2etest::NicknameSignInOnly>());
         state = std::make_unique<core::SessionState>(controller.get());
         myInfo = std::make_unique<core::MyUserInfo>(gateway, settings);
 
@@ -202,7 +187,7 @@ protected:
     std::shared_ptr<brevont::data::BvlibGateway> gateway;
     std::shared_ptr<brevont::data::ZulxmediaGateway> media;
     std::shared_ptr<sessiontest::FakeSessionSettings> settings;
-    RoomsNoQos qos;
+    e2etest::QosOfNobody qos;
     std::unique_ptr<core::SessionController> controller;
     std::unique_ptr<core::SessionState> state;
     std::unique_ptr<core::MyUserInfo> myInfo;
@@ -262,13 +247,7 @@ TEST_F(RoomsEndToEnd, AliceJoinsTheLoungeTalksQueuesAndLeaves)
 
     // bob comes and goes.
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     // Push to talk: one of two slots is free.
     ASSERT_TRUE(lounge->startTalking());
@@ -331,13 +310,7 @@ TEST_F(RoomsEndToEnd, MicrophoneQueueBalloonFollowsTheRoomsQueue)
     balloon.showAt(QPoint(400, 400));
 
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
     CliGroupVoiceMikeRequest bobQueues;
     bobQueues.set_type(Cli_GroupVoiceMikeRequest);
@@ -408,13 +381,7 @@ TEST_F(RoomsEndToEnd, AlicesChatLogShowsTheRoom)
 
     // bob comes in, talks, whispers, sends a sticker and a gift, and leaves.
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return roomFeedEntry(room, RoomFeed::Type::Joined, world::bob); }, kRoomsWaitMs));
     CliGroupMessage line;
@@ -618,13 +585,7 @@ TEST_F(RoomsEndToEnd, AfterAServiceRestartTheRoomAudioReconnectsAndPushToTalkWor
 void bringBobIntoTheLounge(
     sim::testing::RelayTestClient& bob, quint16 relayPort, const QSharedPointer<core::rooms::Session>& lounge)
 {
-    ASSERT_TRUE(bob.connectTo(relayPort));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, relayPort));
     ASSERT_FALSE(bob.until(Svr_GroupStaticMessage).empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::bob).isNull(); }, kRoomsWaitMs));
 }
@@ -801,13 +762,7 @@ TEST_F(RoomsEndToEnd, PresenterPickerFollowsJoinsAndLeaves)
     EXPECT_TRUE(menu->listedUserIds().contains(world::loungebot));
 
     sim::testing::RelayTestClient bob;
-    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
-    ASSERT_TRUE(bob.startUp());
-    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-    CliGroupJoinByTableID bobJoins;
-    bobJoins.set_type(Cli_GroupJoinByTableID);
-    bobJoins.set_table_id(world::loungeTable);
-    bob.send(bobJoins);
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return menu && menu->listedUserIds().contains(world::bob); }, kRoomsWaitMs));
 

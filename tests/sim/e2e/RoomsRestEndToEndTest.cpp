@@ -1,6 +1,7 @@
 // The rooms' REST calls of the client against the simulated service: the mention search of a
 // room and the report flow (check, refused send, send, repeated send, check again).
 
+#include "LoginKeyUrls.h"
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/web/WebServices.h"
@@ -21,31 +22,6 @@
 namespace {
 
 using brevont::data::report::Status;
-
-// Fills the login key of the signed-in user, as the client's URL processor does.
-class RoomsRestUrlProcessor : public brevont::domain::UrlProcessor
-{
-public:
-    explicit RoomsRestUrlProcessor(QString loginKey)
-        : loginKey_(std::move(loginKey))
-    {
-    }
-
-    QUrl process(const QUrl& url) const override
-    {
-        QUrlQuery query(url);
-        QUrlQuery filled;
-        for (const auto& item : query.queryItems())
-            filled.addQueryItem(
-                item.first, item.second == QLatin1String("[LK]") ? loginKey_ : QStringLiteral("x"));
-        QUrl result = url;
-        result.setQuery(filled);
-        return result;
-    }
-
-private:
-    QString loginKey_;
-};
 
 template <typename T> std::optional<T> roomsRestAwait(duzi::base::Reply<T>* reply)
 {
@@ -70,23 +46,13 @@ protected:
         SimFixture::SetUp();
         if (HasFatalFailure())
             return;
-        QString aliceKey;
-        for (const sim::WorldUser& user : sim().world().users()) {
-            if (user.nickname == QLatin1String("alice"))
-                aliceKey = user.loginKey;
-        }
+        const QString aliceKey = e2etest::worldLoginKey(sim().world(), QStringLiteral("alice"));
         ASSERT_FALSE(aliceKey.isEmpty());
-        router = std::make_unique<core::Router>(
-            nullptr, nullptr, nullptr, std::make_shared<RoomsRestUrlProcessor>(aliceKey));
-        router->setRuntimeOverride(QJsonObject {
-            { "client", QJsonObject { { "service_base_url", sim().baseUrl() } } },
-            { "bootstrap",
-                QJsonObject { { "livesearch_url", sim().baseUrl() },
-                    { "report_room_url",
-                        "[SERVICE_URL]/client/desktop/api/report/group?lang=[LANG]&ek=[LK]" },
-                    { "report_user_url",
-                        "[SERVICE_URL]/client/desktop/api/report/profile?lang=[LANG]&ek=[LK]" } } },
-        });
+        router = e2etest::bootstrapRouter(sim().baseUrl(),
+            QJsonObject { { "livesearch_url", sim().baseUrl() },
+                { "report_room_url", "[SERVICE_URL]/client/desktop/api/report/group?lang=[LANG]&ek=[LK]" },
+                { "report_user_url", "[SERVICE_URL]/client/desktop/api/report/profile?lang=[LANG]&ek=[LK]" } },
+            std::make_shared<e2etest::LoginKeyUrlProcessor>(aliceKey, QStringLiteral("x")));
         web = std::make_shared<core::web::WebServices>(nullptr, router.get(), nullptr);
         core::Core::init();
         core::Core::Services services;

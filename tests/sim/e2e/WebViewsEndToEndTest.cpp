@@ -14,6 +14,7 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/rooms/Session.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebEventsListener.h"
 #include "data/config/UrlProcessorImpl.h"

@@ -28,6 +28,28 @@
 namespace sim::testing {
 namespace {
 
+// A private message to `target` as the client sends it.
+CliInstantMessage instantMessage(int target, const char* text, const char* clientMessageId)
+{
+    CliInstantMessage im;
+    im.set_type(Cli_InstantMessage);
+    im.set_target_uid(target);
+    im.set_text(text);
+    im.set_client_message_id(clientMessageId);
+    return im;
+}
+
+// A line for the room `group` as the client sends it.
+CliGroupMessage roomLine(int group, const char* text, const char* clientMessageId)
+{
+    CliGroupMessage line;
+    line.set_type(Cli_GroupMessage);
+    line.set_group_id(group);
+    line.set_text(text);
+    line.set_client_message_id(clientMessageId);
+    return line;
+}
+
 class ChatServiceTest : public SimFixture
 {
 protected:
@@ -356,11 +378,7 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
     EXPECT_EQ(newcomer.member().nickname(), "bob");
 
     // Room line: confirmed to the sender, relayed to the others, not echoed.
-    CliGroupMessage line;
-    line.set_type(Cli_GroupMessage);
-    line.set_group_id(world::loungeGroup);
-    line.set_text("hello bob");
-    line.set_client_message_id("17");
+    CliGroupMessage line = roomLine(world::loungeGroup, "hello bob", "17");
     line.set_font_color("#112233");
     alice.send(line);
     SvrGroupMsgConfirm confirm;
@@ -385,12 +403,7 @@ TEST_F(ChatServiceTest, TwoUsersMeetInARoomAndTalk)
     ASSERT_TRUE(alice.expect(Svr_PrivacyCheckOut, &privacyOut));
     EXPECT_EQ(privacyOut.uid(), world::bob);
     EXPECT_FALSE(privacyOut.privacy_enabled());
-    CliInstantMessage im;
-    im.set_type(Cli_InstantMessage);
-    im.set_target_uid(world::bob);
-    im.set_text("psst");
-    im.set_client_message_id("42");
-    alice.send(im);
+    alice.send(instantMessage(world::bob, "psst", "42"));
     SvrInstantMessageConfirm imConfirm;
     ASSERT_TRUE(alice.expect(Svr_InstantMessageConfirm, &imConfirm));
     EXPECT_TRUE(imConfirm.success());
@@ -417,12 +430,7 @@ TEST_F(ChatServiceTest, RoomLinesOutsideTheRoomAreRefused)
 {
     RelayTestClient alice;
     signedIn(alice, "alice", "secret");
-    CliGroupMessage line;
-    line.set_type(Cli_GroupMessage);
-    line.set_group_id(world::loungeGroup);
-    line.set_text("anyone?");
-    line.set_client_message_id("3");
-    alice.send(line);
+    alice.send(roomLine(world::loungeGroup, "anyone?", "3"));
     SvrGroupMsgConfirm confirm;
     ASSERT_TRUE(alice.expect(Svr_GroupMsgConfirm, &confirm));
     EXPECT_FALSE(confirm.success());
@@ -434,12 +442,7 @@ TEST_F(ChatServiceTest, EchoBotAnswersPrivateMessages)
 {
     RelayTestClient alice;
     signedIn(alice, "alice", "secret");
-    CliInstantMessage im;
-    im.set_type(Cli_InstantMessage);
-    im.set_target_uid(world::echobot);
-    im.set_text("hi there");
-    im.set_client_message_id("5");
-    alice.send(im);
+    alice.send(instantMessage(world::echobot, "hi there", "5"));
     SvrInstantMessageConfirm confirm;
     ASSERT_TRUE(alice.expect(Svr_InstantMessageConfirm, &confirm));
     EXPECT_TRUE(confirm.success());
@@ -455,12 +458,7 @@ TEST_F(ChatServiceTest, BlockedSenderAndUnknownTargetAreRefused)
     RelayTestClient dave;
     signedIn(dave, "dave", "dave1234");
     for (int target : { world::alice /* blocks dave */, 777777 }) {
-        CliInstantMessage im;
-        im.set_type(Cli_InstantMessage);
-        im.set_target_uid(target);
-        im.set_text("hello");
-        im.set_client_message_id("9");
-        dave.send(im);
+        dave.send(instantMessage(target, "hello", "9"));
         SvrInstantMessageConfirm confirm;
         ASSERT_TRUE(dave.expect(Svr_InstantMessageConfirm, &confirm));
         EXPECT_FALSE(confirm.success()) << target;

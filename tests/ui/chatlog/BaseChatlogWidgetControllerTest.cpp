@@ -10,6 +10,7 @@
 #include "diduda/FlatButton.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSettingsRepository.h"
+#include "support/PlayedChatlog.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
@@ -37,22 +38,9 @@ namespace {
 namespace msgs = core::chatlog::messages;
 
 // Records what the controller asks of the chat log; the test plays the chat log's signals.
-class ControllerRecordingChatlog : public core::chatlog::CommonChatlog
+class ControllerRecordingChatlog : public testsupport::PlayedChatlog
 {
 public:
-    MessagePtr findMessage(ClientMessageId id) const override
-    {
-        for (const MessagePtr& m : entries)
-            if (m->clientMessageId == id)
-                return m;
-        return {};
-    }
-    MessageList messages() const override { return entries; }
-    bool isLatestLoaded() const override { return latest; }
-    std::optional<ServerMessageId> lastServerMessageId() const override { return {}; }
-    std::optional<ServerMessageId> lastReadMarker() const override { return {}; }
-    int unreadCount() const override { return unread; }
-    QVector<ServerMessageId> unreadMentions() const override { return mentions; }
     void markMentionRead(ServerMessageId id) override
     {
         calls << QStringLiteral("markMentionRead %1").arg(id);
@@ -66,7 +54,6 @@ public:
     void navigateToLastRead() override { calls << "navigateToLastRead"; }
     void reload() override { calls << "reload"; }
     void retryLoading() override { calls << "retryLoading"; }
-    int pageSize() const override { return 50; }
 
     void append(const MessageList& list)
     {
@@ -79,26 +66,10 @@ public:
         emit messagesAddedToBeginning(list);
     }
 
-    MessageList entries;
-    bool latest = true;
-    int unread = 0;
-    QVector<ServerMessageId> mentions;
     QStringList calls;
 };
 
-class ControllerChatlogSettings : public testsupport::NullSettingsRepository
-{
-public:
-    bool hasCurrentUser() const override { return true; }
-    bool chatlogAvatarsVisible() const override { return avatars; }
-    int chatlogFontSizePx() const override { return fontPx; }
-    int chatlogMessageGroupsSpacing() const override { return spacing; }
-    int chatlogBlurPolicy() const override { return 2; }
-
-    bool avatars = true;
-    int fontPx = 15;
-    int spacing = 8;
-};
+using ControllerChatlogSettings = testsupport::ChatlogLookSettings;
 
 MessagePtr controllerText(int n, ServerMessageId serverId = 0, brevont::domain::UserId sender = 7)
 {

@@ -9,6 +9,7 @@
 #include "core/chatlog/messages/Messages.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSettingsRepository.h"
+#include "support/PlayedChatlog.h"
 #include "support/Shots.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogModel.h"
@@ -35,48 +36,9 @@ using core::chatlog::messages::MessagePtr;
 using ui::chatlog::BaseChatlogWidgetController;
 using ui::chatlog::ChatlogView;
 
-class GalleryChatlog : public core::chatlog::CommonChatlog
-{
-public:
-    MessagePtr findMessage(ClientMessageId id) const override
-    {
-        for (const MessagePtr& m : entries)
-            if (m->clientMessageId == id)
-                return m;
-        return {};
-    }
-    MessageList messages() const override { return entries; }
-    bool isLatestLoaded() const override { return true; }
-    std::optional<ServerMessageId> lastServerMessageId() const override { return {}; }
-    std::optional<ServerMessageId> lastReadMarker() const override { return {}; }
-    int unreadCount() const override { return unread; }
-    QVector<ServerMessageId> unreadMentions() const override { return mentions; }
-    void markMentionRead(ServerMessageId) override { }
-    void clearUnreadMentions() override { }
-    void navigateToFirstUnreadMention() override { }
-    void loadOlder() override { }
-    void loadNewer() override { }
-    void navigateToMessage(ServerMessageId) override { }
-    void navigateToLastRead() override { }
-    void reload() override { }
-    void retryLoading() override { }
-    int pageSize() const override { return 50; }
+using GalleryChatlog = testsupport::PlayedChatlog;
 
-    MessageList entries;
-    int unread = 0;
-    QVector<ServerMessageId> mentions;
-};
-
-class GallerySettings : public testsupport::NullSettingsRepository
-{
-public:
-    bool hasCurrentUser() const override { return true; }
-    bool chatlogAvatarsVisible() const override { return true; }
-    int chatlogFontSizePx() const override { return fontPx; }
-    int chatlogMessageGroupsSpacing() const override { return 8; }
-    int chatlogBlurPolicy() const override { return 2; }
-    int fontPx = 15;
-};
+using GallerySettings = testsupport::ChatlogLookSettings;
 
 std::shared_ptr<core::chatlog::ChatlogUserInfo> galleryUser(int uid, const QString& name, const QColor& color)
 {

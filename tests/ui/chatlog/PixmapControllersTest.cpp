@@ -11,6 +11,7 @@
 #include "support/FakeAchievementsManager.h"
 #include "support/ManifestSources.h"
 #include "ui/chatlog/ChatlogMetrics.h"
+#include "support/AddressBookDownloads.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -42,22 +43,7 @@ public:
     }
 };
 
-class PixmapControllersDownloads : public core::DownloadManager
-{
-public:
-    duzi::base::Reply<QByteArray>* download(const QUrl& url, int) override
-    {
-        requested << url.toString();
-        auto* reply = new duzi::base::Reply<QByteArray>();
-        const auto it = answers.constFind(url.toString());
-        if (it != answers.constEnd())
-            reply->setValue(*it);
-        reply->finishLater();
-        return reply;
-    }
-    QHash<QString, QByteArray> answers;
-    QStringList requested;
-};
+using PixmapControllersDownloads = testsupport::AddressBookDownloads;
 
 QByteArray pixmapControllersPng(const QSize& size)
 {

@@ -8,6 +8,7 @@
 #include "core/chatlog/messages/Messages.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSettingsRepository.h"
+#include "support/PlayedChatlog.h"
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/chatlog/ChatlogItemDelegate.h"
 #include "ui/chatlog/ChatlogModel.h"
@@ -39,47 +40,9 @@ namespace {
 
 namespace imMsgs = core::chatlog::messages;
 
-// A chat log the test fills and plays; the controller only reads it here.
-class ImPlayedChatlog : public core::chatlog::CommonChatlog
-{
-public:
-    MessagePtr findMessage(ClientMessageId id) const override
-    {
-        for (const MessagePtr& m : entries)
-            if (m->clientMessageId == id)
-                return m;
-        return {};
-    }
-    MessageList messages() const override { return entries; }
-    bool isLatestLoaded() const override { return true; }
-    std::optional<ServerMessageId> lastServerMessageId() const override { return {}; }
-    std::optional<ServerMessageId> lastReadMarker() const override { return {}; }
-    int unreadCount() const override { return unread; }
-    QVector<ServerMessageId> unreadMentions() const override { return {}; }
-    void markMentionRead(ServerMessageId) override { }
-    void clearUnreadMentions() override { }
-    void navigateToFirstUnreadMention() override { }
-    void loadOlder() override { }
-    void loadNewer() override { }
-    void navigateToMessage(ServerMessageId) override { }
-    void navigateToLastRead() override { }
-    void reload() override { }
-    void retryLoading() override { }
-    int pageSize() const override { return 50; }
+using ImPlayedChatlog = testsupport::PlayedChatlog;
 
-    MessageList entries;
-    int unread = 0;
-};
-
-class ImChatlogSettings : public testsupport::NullSettingsRepository
-{
-public:
-    bool hasCurrentUser() const override { return true; }
-    bool chatlogAvatarsVisible() const override { return true; }
-    int chatlogFontSizePx() const override { return 15; }
-    int chatlogMessageGroupsSpacing() const override { return 8; }
-    int chatlogBlurPolicy() const override { return 2; }
-};
+using ImChatlogSettings = testsupport::ChatlogLookSettings;
 
 MessagePtr imChatText(int n, const QString& text)
 {

@@ -1,6 +1,7 @@
 // The room window controller on a real room session fed by recording gateways: the layout follows
 // the join, the server's refusals become overlays, the password prompt, and the push-to-talk key.
 
+#include "tests/ui/rooms/RoomSessionFixture.h"
 #include "ui/rooms/RoomWidgetController.h"
 
 #include "core/Core.h"
@@ -174,15 +175,7 @@ protected:
 
     QSharedPointer<Session> makeSession(RoomId id = RoomId::fromTableId(5))
     {
-        core::rooms::SessionServices services;
-        services.mediaGateway = media;
-        services.audio.ownUserId = [] { return kRwcOwnUid; };
-        services.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.ownUserId = [] { return kRwcOwnUid; };
-        services.isAdministeredRoom = [](int) { return false; };
-        services.joinToken = [](int) { return QStringLiteral("token"); };
-        services.muteSpeakerOnRoomJoin = [] { return false; };
-        services.privateRoomsMuteMic = [] { return false; };
+        core::rooms::SessionServices services = roomstest::sessionServices(media, kRwcOwnUid, QStringLiteral("token"));
         services.updateNotificationLevel = [this](const RoomId&, int level) {
             sentLevels << level;
             return true;
@@ -194,12 +187,7 @@ protected:
     void join(Session& s)
     {
         s.join();
-        brevont::domain::RoomJoinData data;
-        data.roomId = s.info()->id();
-        data.roomId.setGroupId(kRwcGroup);
-        data.name = QStringLiteral("Lounge");
-        data.audioChannelCount = 2;
-        s.onJoined(data);
+        s.onJoined(roomstest::loungeJoinData(s.info()->id(), kRwcGroup, 2));
         s.onMemberListReceived(
             { RoomId::fromGroupId(kRwcGroup), { rwcMember(kRwcOwnUid), rwcMember(1) }, true });
         s.onAudioConnectAddress({ RoomId::fromGroupId(kRwcGroup), QStringLiteral("voice.test"), 30088 });

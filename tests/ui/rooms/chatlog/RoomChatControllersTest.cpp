@@ -2,6 +2,7 @@
 // a recording gateway: what reaches the server, the questions asked first, the clipboard, whispers,
 // editing an own message and the restricted-chat explanation.
 
+#include "tests/ui/rooms/RoomSessionFixture.h"
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/rooms/RoomHost.h"
@@ -86,27 +87,7 @@ protected:
     // Joined; the own member has `ownLevel`, members 1 and 2; user 1 said "hello there" (server id 500).
     QSharedPointer<Session> joined(bool admin, int ownLevel = 1)
     {
-        core::rooms::SessionServices services;
-        services.mediaGateway = media;
-        services.audio.ownUserId = [] { return kControllersTestOwnUid; };
-        services.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.ownUserId = [] { return kControllersTestOwnUid; };
-        services.isAdministeredRoom = [](int) { return false; };
-        services.joinToken = [](int) { return QString(); };
-        services.muteSpeakerOnRoomJoin = [] { return false; };
-        services.privateRoomsMuteMic = [] { return false; };
-        services.adminConsoleFactory = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
-        auto s = QSharedPointer<Session>::create(
-            QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(5)), gateway,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
-        s->join();
-        brevont::domain::RoomJoinData data;
-        data.roomId = RoomId::fromTableId(5);
-        data.roomId.setGroupId(kControllersTestGroup);
-        data.name = QStringLiteral("Lounge");
-        data.audioChannelCount = 2;
-        data.isAdmin = admin;
-        s->onJoined(data);
+        auto s = roomstest::joinedLounge(gateway, media, kControllersTestOwnUid, 5, kControllersTestGroup, 2, admin);
         s->onMemberListReceived({ RoomId::fromGroupId(kControllersTestGroup),
             { controllersTestMember(kControllersTestOwnUid, ownLevel), controllersTestMember(1), controllersTestMember(2) }, true });
         brevont::domain::IncomingTextMessageData said;

@@ -1,6 +1,7 @@
 // The member list controller on a real room session: rows as members come and go, the queue first,
 // search and presentation mode, the admin buttons with their question, and the next member video.
 
+#include "tests/ui/rooms/RoomSessionFixture.h"
 #include "ui/rooms/member_list/RoomMemberListModel.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidgetController.h"
@@ -50,27 +51,7 @@ class RoomMemberListControllerTest : public ::testing::Test
 protected:
     QSharedPointer<Session> joined(bool admin, const QVector<brevont::domain::MemberData>& others)
     {
-        core::rooms::SessionServices services;
-        services.mediaGateway = media;
-        services.audio.ownUserId = [] { return kListOwnUid; };
-        services.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.ownUserId = [] { return kListOwnUid; };
-        services.isAdministeredRoom = [](int) { return false; };
-        services.joinToken = [](int) { return QString(); };
-        services.muteSpeakerOnRoomJoin = [] { return false; };
-        services.privateRoomsMuteMic = [] { return false; };
-        services.adminConsoleFactory = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
-        auto s = QSharedPointer<Session>::create(
-            QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(5)), gateway,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
-        s->join();
-        brevont::domain::RoomJoinData data;
-        data.roomId = RoomId::fromTableId(5);
-        data.roomId.setGroupId(kListGroup);
-        data.name = QStringLiteral("Lounge");
-        data.audioChannelCount = 2;
-        data.isAdmin = admin;
-        s->onJoined(data);
+        auto s = roomstest::joinedLounge(gateway, media, kListOwnUid, 5, kListGroup, 2, admin);
         QVector<brevont::domain::MemberData> all { listMember(kListOwnUid, "carol") };
         all += others;
         s->onMemberListReceived({ RoomId::fromGroupId(kListGroup), all, true });

@@ -1,6 +1,7 @@
 // The room's microphone button controller on a real room session fed by recording gateways: what
 // the button shows, what its clicks, the hotkey and the menu ask of the session, and the stored mode.
 
+#include "tests/ui/rooms/RoomSessionFixture.h"
 #include "ui/rooms/microphone/RoomMicButtonWidgetController.h"
 #include "ui/rooms/devices/MicMenuController.h"
 #include "ui/rooms/devices/MicMenuWidget.h"
@@ -101,15 +102,7 @@ protected:
 
     QSharedPointer<Session> makeSession(RoomId id = RoomId::fromTableId(5))
     {
-        core::rooms::SessionServices services;
-        services.mediaGateway = media;
-        services.audio.ownUserId = [] { return kMicCtlOwnUid; };
-        services.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.ownUserId = [] { return kMicCtlOwnUid; };
-        services.isAdministeredRoom = [](int) { return false; };
-        services.joinToken = [](int) { return QStringLiteral("token"); };
-        services.muteSpeakerOnRoomJoin = [] { return false; };
-        services.privateRoomsMuteMic = [] { return false; };
+        core::rooms::SessionServices services = roomstest::sessionServices(media, kMicCtlOwnUid, QStringLiteral("token"));
         return QSharedPointer<Session>::create(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, false, 0, services);
     }
@@ -117,12 +110,7 @@ protected:
     void join(Session& s, int channels = 2, bool connectAudio = true)
     {
         s.join();
-        brevont::domain::RoomJoinData data;
-        data.roomId = s.info()->id();
-        data.roomId.setGroupId(kMicCtlGroup);
-        data.name = QStringLiteral("Lounge");
-        data.audioChannelCount = channels;
-        s.onJoined(data);
+        s.onJoined(roomstest::loungeJoinData(s.info()->id(), kMicCtlGroup, channels));
         s.onMemberListReceived({ RoomId::fromGroupId(kMicCtlGroup),
             { micCtlMember(kMicCtlOwnUid), micCtlMember(1), micCtlMember(2) }, true });
         s.onAudioConnectAddress({ RoomId::fromGroupId(kMicCtlGroup), QStringLiteral("voice.test"), 30077 });

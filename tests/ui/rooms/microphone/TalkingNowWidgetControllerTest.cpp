@@ -2,6 +2,7 @@
 // reconnects and none for strangers, the connection look, restrict buttons for admins in
 // presentation mode, the presenter mark, and what a click on a row does.
 
+#include "tests/ui/rooms/RoomSessionFixture.h"
 #include "ui/rooms/microphone/TalkingNowWidgetController.h"
 
 #include "core/rooms/IMember.h"
@@ -49,27 +50,7 @@ class TalkingNowWidgetControllerTest : public ::testing::Test
 protected:
     QSharedPointer<Session> joined(bool admin)
     {
-        core::rooms::SessionServices services;
-        services.mediaGateway = media;
-        services.audio.ownUserId = [] { return kTalkOwnUid; };
-        services.audio.lateReconnectDelayMs = [] { return 1000; };
-        services.ownUserId = [] { return kTalkOwnUid; };
-        services.isAdministeredRoom = [](int) { return false; };
-        services.joinToken = [](int) { return QString(); };
-        services.muteSpeakerOnRoomJoin = [] { return false; };
-        services.privateRoomsMuteMic = [] { return false; };
-        services.adminConsoleFactory = std::make_shared<brevont::data::RoomAdminConsoleFactoryImpl>(gateway);
-        auto s = QSharedPointer<Session>::create(
-            QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(6)), gateway,
-            QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
-        s->join();
-        brevont::domain::RoomJoinData data;
-        data.roomId = RoomId::fromTableId(6);
-        data.roomId.setGroupId(kTalkGroup);
-        data.name = QStringLiteral("Lounge");
-        data.audioChannelCount = 4;
-        data.isAdmin = admin;
-        s->onJoined(data);
+        auto s = roomstest::joinedLounge(gateway, media, kTalkOwnUid, 6, kTalkGroup, 4, admin);
         s->onMemberListReceived({ RoomId::fromGroupId(kTalkGroup),
             { talkMember(kTalkOwnUid, "carol"), talkMember(11, "alice"), talkMember(12, "bob"),
                 talkMember(13, "dave") },
