@@ -86,7 +86,9 @@ function(brevont_unity target)
   endif()
   # A batch includes its sources, so gcc takes a private class that holds a type of its source's
   # anonymous namespace for one defined in a header; within one source that is no fault.
-  set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+  endif()
   target_sources(${target} PRIVATE ${units})
 endfunction()
 

@@ -109,6 +109,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         closeMainWindow();
         calls_.reset();
         im_.reset();

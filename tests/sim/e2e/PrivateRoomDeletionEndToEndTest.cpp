@@ -84,6 +84,7 @@ protected:
 
     void TearDown() override
     {
+        quitAsTheProgramDoes();
         myRooms_.reset();
         myRoomsPage_.reset();
         windows_.reset();
