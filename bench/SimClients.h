@@ -23,6 +23,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -325,6 +326,19 @@ inline bool startInLounge(Client& client, const QString& program, const QStringL
     handOver(client, program, QStringLiteral("brevont://group/%1").arg(kLoungeTable));
     QThread::msleep(5000 * scale);
     return true;
+}
+
+// The client and the simulated service built next to the running benchmark; false, having said
+// so, when either is missing.
+inline bool clientAndServiceNextToThis(const char* bench, QString* client, QString* simulator)
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    *client = dir + QStringLiteral("/brevont");
+    *simulator = dir + QStringLiteral("/brevont-sim");
+    if (QFileInfo::exists(*client) && QFileInfo::exists(*simulator))
+        return true;
+    std::printf("%s: build brevont and brevont-sim next to this program first\n", bench);
+    return false;
 }
 
 // The simulated service on free ports (another one may hold the usual ones), its first run's

@@ -128,13 +128,9 @@ void childTicks(qint64 root, std::map<qint64, qint64>* ticks)
 int measure(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString program = dir + QStringLiteral("/brevont");
-    const QString simulator = dir + QStringLiteral("/brevont-sim");
-    if (!QFileInfo::exists(program) || !QFileInfo::exists(simulator)) {
-        std::printf("bench_busy_room: build brevont and brevont-sim next to this program first\n");
+    QString program, simulator;
+    if (!simclients::clientAndServiceNextToThis("bench_busy_room", &program, &simulator))
         return 0;
-    }
     const int seconds = qEnvironmentVariableIsSet("BUSY_ROOM_SECONDS")
         ? qEnvironmentVariableIntValue("BUSY_ROOM_SECONDS")
         : 120;

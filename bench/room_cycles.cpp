@@ -186,13 +186,9 @@ Figures figuresOf(qint64 pid)
 int measure(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString program = dir + QStringLiteral("/brevont");
-    const QString simulator = dir + QStringLiteral("/brevont-sim");
-    if (!QFileInfo::exists(program) || !QFileInfo::exists(simulator)) {
-        std::printf("bench_room_cycles: build brevont and brevont-sim next to this program first\n");
+    QString program, simulator;
+    if (!simclients::clientAndServiceNextToThis("bench_room_cycles", &program, &simulator))
         return 0;
-    }
     const int cycles
         = qEnvironmentVariableIsSet("ROOM_CYCLES") ? qEnvironmentVariableIntValue("ROOM_CYCLES") : kCycles;
     SimulatedService sim;

@@ -124,13 +124,9 @@ double median(std::vector<double> values)
 int measure(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString client = dir + QStringLiteral("/brevont");
-    const QString simulator = dir + QStringLiteral("/brevont-sim");
-    if (!QFileInfo::exists(client) || !QFileInfo::exists(simulator)) {
-        std::printf("bench_startup: build brevont and brevont-sim next to this program first\n");
+    QString client, simulator;
+    if (!simclients::clientAndServiceNextToThis("bench_startup", &client, &simulator))
         return 0;
-    }
     // bob is shown no ads, so the main window's figure is its own, without the web engine the ad
     // pages bring.
     simclients::SimulatedService stays, signsIn;

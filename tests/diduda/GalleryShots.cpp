@@ -148,19 +148,6 @@ TEST_F(GalleryShots, PopupFrames)
     testsupport::saveShot(popup.frame(), QStringLiteral("popup-without-compositor"));
 }
 
-// The darkest grey of the shot over `area` of `widget` (255 where nothing is drawn on white).
-int darkestGrey(const QImage& shot, const QWidget* root, const QWidget* widget, const QRect& area)
-{
-    int darkest = 255;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = testsupport::shotPixel(shot, root, widget, { x, y });
-            if (c.isValid())
-                darkest = std::min(darkest, qGray(c.rgb()));
-        }
-    return darkest;
-}
-
 TEST_F(GalleryShots, PlainTextLabels)
 {
     GalleryPage page(260);
@@ -207,12 +194,12 @@ TEST_F(GalleryShots, PlainTextLabels)
         const int h = label->height();
         const int w = label->width();
         ASSERT_EQ(w, 160);
-        EXPECT_LT(darkestGrey(shot, root, label, QRect(20, 0, w - 40, h)), 100) << fades[i].note;
+        EXPECT_LT(testsupport::darkestGrey(shot, root, label, QRect(20, 0, w - 40, h)), 100) << fades[i].note;
         // A fading side keeps almost no ink on its outer two columns; a side that does not fade
         // has letters within six columns of its edge (the words overflow, or start there).
         const auto sideFades = [&](int outerTwo, int outerSix) {
-            const int faint = darkestGrey(shot, root, label, QRect(outerTwo, 0, 2, h));
-            const int ink = darkestGrey(shot, root, label, QRect(outerSix, 0, 6, h));
+            const int faint = testsupport::darkestGrey(shot, root, label, QRect(outerTwo, 0, 2, h));
+            const int ink = testsupport::darkestGrey(shot, root, label, QRect(outerSix, 0, 6, h));
             return faint > 220 ? 1 : ink < 150 ? 0 : -1;
         };
         EXPECT_EQ(sideFades(0, 0), fades[i].startFades ? 1 : 0) << fades[i].note << ", start";
@@ -220,7 +207,7 @@ TEST_F(GalleryShots, PlainTextLabels)
     }
     // Wrapping: two lines or more, and no fade.
     EXPECT_GE(wrapped->height(), 2 * QFontMetrics(wrapped->font()).height());
-    EXPECT_LT(darkestGrey(shot, root, wrapped, QRect(wrapped->width() - 30, 0, 30, wrapped->height() / 2)), 100);
+    EXPECT_LT(testsupport::darkestGrey(shot, root, wrapped, QRect(wrapped->width() - 30, 0, 30, wrapped->height() / 2)), 100);
     // Plain text shows its tags as typed, so it is wider than the same words as markup would be.
     EXPECT_GT(markup->width(), QFontMetrics(markup->font()).horizontalAdvance(QStringLiteral("plain text")) + 40);
     EXPECT_TRUE(testsupport::sameColour(testsupport::shotPixel(shot, root, separator, { 50, 0 }), QColor("#E4E4E4")));
@@ -436,7 +423,7 @@ TEST_F(GalleryShots, ToolButtons)
         ASSERT_TRUE(label);
         EXPECT_GE(label->y(), 11) << "below the picture";
         // Light 8 pt strokes never cover a whole pixel: full-strength ink lands near grey 100.
-        const int ink = darkestGrey(shot, root, label, label->rect());
+        const int ink = testsupport::darkestGrey(shot, root, label, label->rect());
         EXPECT_EQ(ink > 140, i == 3) << "mode " << i << " ink " << ink;
         EXPECT_GT(ink, 60) << "mode " << i;
     }

@@ -174,6 +174,18 @@ QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* wid
     return shot.pixelColor(at);
 }
 
+int darkestGrey(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shotPixel(shot, shotRoot, widget, { x, y });
+            if (c.isValid())
+                darkest = std::min(darkest, qGray(c.rgb()));
+        }
+    return darkest;
+}
+
 ::testing::AssertionResult sameColour(const QColor& actual, const QColor& expected, int tolerance)
 {
     const auto describe = [](const QColor& c) {

@@ -39,6 +39,10 @@ QImage loadShot(const QString& path);
 // (or shotRoot itself). Invalid when the point falls outside the picture.
 QColor shotPixel(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, QPoint point);
 
+// The darkest grey of the saved picture of `shotRoot` over `area` of `widget` (255 where nothing is
+// drawn on white).
+int darkestGrey(const QImage& shot, const QWidget* shotRoot, const QWidget* widget, const QRect& area);
+
 // Waits until two grabs of `widget` a frame apart are the same picture (transitions have ended);
 // false when it still moves after `timeoutMs`.
 bool waitUntilStill(QWidget* widget, int timeoutMs = 3000);

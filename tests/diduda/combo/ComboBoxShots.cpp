@@ -59,19 +59,6 @@ QPixmap shotDot(const QColor& color)
     return dot;
 }
 
-// The darkest grey of the shot over `area` of `widget` (255 where nothing is drawn on white).
-int darkestGrey(const QImage& shot, const QWidget* root, const QWidget* widget, const QRect& area)
-{
-    int darkest = 255;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = testsupport::shotPixel(shot, root, widget, { x, y });
-            if (c.isValid())
-                darkest = std::min(darkest, qGray(c.rgb()));
-        }
-    return darkest;
-}
-
 TEST_F(ComboBoxShots, BoxStates)
 {
     testdiduda::GalleryPage page(1000);
@@ -141,20 +128,20 @@ TEST_F(ComboBoxShots, BoxStates)
             EXPECT_TRUE(testsupport::sameColour(
                 testsupport::shotPixel(shot, root, box, { box->width() / 2, box->height() - 4 }), QColor("#F8F8F8")))
                 << "mode " << m;
-            EXPECT_LT(darkestGrey(shot, root, box, QRect(box->width() - 18, 2, 16, box->height() - 4)), 230)
+            EXPECT_LT(testsupport::darkestGrey(shot, root, box, QRect(box->width() - 18, 2, 16, box->height() - 4)), 230)
                 << "the arrow, mode " << m;
         }
         EXPECT_EQ(plain[m]->currentText(), QStringLiteral("English"));
-        const int text = darkestGrey(shot, root, plain[m], QRect(2, 2, 100, plain[m]->height() - 4));
+        const int text = testsupport::darkestGrey(shot, root, plain[m], QRect(2, 2, 100, plain[m]->height() - 4));
         EXPECT_EQ(text > 160, m == 3) << "text ink " << text << ", mode " << m;
-        EXPECT_EQ(darkestGrey(shot, root, empty[m], QRect(2, 2, 140, empty[m]->height() - 4)), qGray(0xF8F8F8))
+        EXPECT_EQ(testsupport::darkestGrey(shot, root, empty[m], QRect(2, 2, 140, empty[m]->height() - 4)), qGray(0xF8F8F8))
             << "no current item shows no text, mode " << m;
     }
     // Editable: the placeholder or the typed text, both drawn in the field.
     ASSERT_EQ(editable.size(), 4u);
     EXPECT_EQ(editable[0]->currentText(), QString());
-    EXPECT_LT(darkestGrey(shot, root, editable[0], QRect(2, 2, 100, 26)), 200) << "the placeholder";
-    EXPECT_LT(darkestGrey(shot, root, editable[1], QRect(2, 2, 100, 26)), 130) << "typed text";
+    EXPECT_LT(testsupport::darkestGrey(shot, root, editable[0], QRect(2, 2, 100, 26)), 200) << "the placeholder";
+    EXPECT_LT(testsupport::darkestGrey(shot, root, editable[1], QRect(2, 2, 100, 26)), 130) << "typed text";
     EXPECT_FALSE(editable[3]->isEnabled());
 }
 

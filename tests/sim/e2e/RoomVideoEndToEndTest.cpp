@@ -407,6 +407,24 @@ protected:
         return s;
     }
 
+    // Twelve guests on camera in the Lounge, alice in with the grid, "View all": nine tiles and
+    // three detached windows. Null when a step did not come.
+    QSharedPointer<Session> aliceViewsTwelveWebcams(const ui::video::DetachedSingleViewersManager& detached)
+    {
+        if (sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                .startsWith(QLatin1String("error")))
+            return {};
+        const QSharedPointer<Session> s = aliceJoinsTheLoungeWithItsGrid();
+        if (!s || !QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs))
+            return {};
+        videos->viewAllWebcams(s->info()->id());
+        if (!QTest::qWaitFor(
+                [&] { return gridWidget()->wrappers().size() == 9 && detached.videoWindows().size() == 3; },
+                kWaitMs))
+            return {};
+        return s;
+    }
+
     ui::video::GridVideoBarWidget* gridWidget() const
     {
         return static_cast<ui::video::GridVideoBarWidget*>(grid->widget());
@@ -705,14 +723,8 @@ TEST_F(RoomVideoGridShots, TwelveWebcamsFillTheGridAndTheRestAreDetached)
 TEST_F(RoomVideoGridShots, AFullGridGreysOutTheWayBackOfADetachedVideoUntilAPlaceFrees)
 {
     ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
-    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
-    ASSERT_TRUE(lounge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
-    videos->viewAllWebcams(lounge->info()->id());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return gridWidget()->wrappers().size() == 9 && detached.videoWindows().size() == 3; }, kWaitMs));
+    const QSharedPointer<Session> lounge = aliceViewsTwelveWebcams(detached);
+    ASSERT_TRUE(lounge) << "nine tiles and three detached windows";
     auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(detached.videoWindows().first()->contentWidget());
     ASSERT_TRUE(body);
     QWidget* arrow = body->attachButton();
@@ -738,13 +750,7 @@ TEST_F(RoomVideoGridShots, AFullGridGreysOutTheWayBackOfADetachedVideoUntilAPlac
 TEST_F(RoomVideoGridShots, DetachedWindowsGoWithTheirManager)
 {
     auto detached = std::make_unique<ui::video::DetachedSingleViewersManager>(nullptr, nullptr, [] { return nullptr; });
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
-    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
-    ASSERT_TRUE(lounge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
-    videos->viewAllWebcams(lounge->info()->id());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() == 3; }, kWaitMs));
+    ASSERT_TRUE(aliceViewsTwelveWebcams(*detached)) << "nine tiles and three detached windows";
     QList<QPointer<QWidget>> made;
     for (ui::widgets::DetachedWindow* window : detached->videoWindows())
         made.append(window->window());
