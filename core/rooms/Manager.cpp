@@ -349,7 +349,38 @@ void ManagerPrivate::connectGateway()
             if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
                 s->onMemberMicRequestCancel(data);
         });
+    connectMemberBadgeRoutes();
     connectRoomStateRoutes();
+}
+
+void ManagerPrivate::connectMemberBadgeRoutes()
+{
+    using G = brevont::domain::ServerGateway;
+    namespace dom = brevont::domain;
+    G* g = gateway.get();
+    // Flair, crown and big-spender tier belong to the user, not to a room: every room that holds
+    // the user shows the change. A copy of the list, as a handler may close a session.
+    connect(g, &G::userFlairIconChanged, this, [this](dom::UserId userId, const QString& iconName) {
+        const auto copy = sessions;
+        for (const auto& s : copy)
+            s->onUserFlairIconChanged(userId, iconName);
+    });
+    connect(g, &G::achievementLevelChanged, this,
+        [this](dom::UserId userId, const dom::Achievement& achievement, const dom::Gift&) {
+            const auto copy = sessions;
+            for (const auto& s : copy)
+                s->onMemberAchievementChanged(userId, achievement);
+        });
+    connect(g, &G::memberVgiftStatusChangedReceived, this, [this](const dom::MemberVgiftStatusChangedData& data) {
+        if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+            s->onMemberVgiftStatusChanged(data);
+    });
+    connect(g, &G::memberBigSpenderTierChangedReceived, this,
+        [this](const dom::MemberBigSpenderTierChangedData& data) {
+            const auto copy = sessions;
+            for (const auto& s : copy)
+                s->onMemberBigSpenderTierChanged(data);
+        });
 }
 
 void ManagerPrivate::onConnectionLost()

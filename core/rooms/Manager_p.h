@@ -40,6 +40,8 @@ public:
     void connectMessageActionAnswers();
     // Room state, locked rooms, refused joins and removal.
     void connectRoomStateRoutes();
+    // A member's flair, crown, recent gift and big-spender tier after the join.
+    void connectMemberBadgeRoutes();
     void onJoinWithPasswordRequested(Session* sender);
     // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
     void connectIncomingMessages();
