@@ -270,8 +270,6 @@ void ManagerPrivate::connectGateway()
             s = createSession(services.roomInfo ? services.roomInfo(data.roomId)
                                                 : QSharedPointer<Info>::create(data.roomId),
                 kUnrequestedJoinSource);
-            // The room windows follow the session from here, through its join below.
-            emit q->roomJoined(data.roomId);
             spontaneous = true;
         } else {
             eraseSession(joinQueue, s.data());
@@ -284,9 +282,12 @@ void ManagerPrivate::connectGateway()
             s->onAudioConnectAddress(record);
         }
         s->onJoined(data);
-        // A room the service put the user in (an accepted call) comes into view as a chosen one does.
-        if (spontaneous && q->findSession(data.roomId))
+        // A room the service put the user in (an accepted call) comes into view as a chosen one does,
+        // announced once it holds its answer, so that whoever opens it finds it joined.
+        if (spontaneous && q->findSession(data.roomId)) {
+            emit q->roomJoined(data.roomId);
             q->selectRoom(data.roomId, true);
+        }
     });
     connect(g, &G::audioConnectIpAndPortReceived, this,
         [this](const brevont::domain::AudioConnectIpAndPortData& data) {
