@@ -194,9 +194,6 @@ public:
     void onRoomChatHistoryCleared(int userId, const QDateTime& timestamp, qint64 messageId);
     void onFollowerChanged(const brevont::domain::RoomFollowerChangedData& data);
     void onGiftReceived(const QSharedPointer<gifts::BaseGift>& gift);
-    // The room's shared video started or stopped (the YouTube player state connects these).
-    void onYouTubeVideoStarted(int userId, const QString& title);
-    void onYouTubeVideoStopped(int userId, const QString& title);
     // The latest gift between two members per receiver.
     QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts() const;
 
