@@ -33,7 +33,7 @@ public:
     void onSessionClosed(Session* sender, bool wasFullyJoined);
     void updateBroadcastRoom();
     bool isListed(const Session* session) const;
-    // The session a room event belongs to: by Id, else the join in flight.
+    // The session a room event belongs to, by Id; none for a room without a session.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
     // The answers to the sessions' own messages and message actions (ManagerMessageRoutes.cpp).
