@@ -270,8 +270,6 @@ void ManagerPrivate::connectGateway()
             s = createSession(services.roomInfo ? services.roomInfo(data.roomId)
                                                 : QSharedPointer<Info>::create(data.roomId),
                 kUnrequestedJoinSource);
-            // The room windows follow the session from here, through its join below.
-            emit q->roomJoined(data.roomId);
             spontaneous = true;
         } else {
             eraseSession(joinQueue, s.data());
@@ -284,9 +282,12 @@ void ManagerPrivate::connectGateway()
             s->onAudioConnectAddress(record);
         }
         s->onJoined(data);
-        // A room the service put the user in (an accepted call) comes into view as a chosen one does.
-        if (spontaneous && q->findSession(data.roomId))
+        // A room the service put the user in (an accepted call) comes into view as a chosen one does,
+        // announced once it holds its answer, so that whoever opens it finds it joined.
+        if (spontaneous && q->findSession(data.roomId)) {
+            emit q->roomJoined(data.roomId);
             q->selectRoom(data.roomId, true);
+        }
     });
     connect(g, &G::audioConnectIpAndPortReceived, this,
         [this](const brevont::domain::AudioConnectIpAndPortData& data) {
@@ -349,7 +350,38 @@ void ManagerPrivate::connectGateway()
             if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
                 s->onMemberMicRequestCancel(data);
         });
+    connectMemberBadgeRoutes();
     connectRoomStateRoutes();
+}
+
+void ManagerPrivate::connectMemberBadgeRoutes()
+{
+    using G = brevont::domain::ServerGateway;
+    namespace dom = brevont::domain;
+    G* g = gateway.get();
+    // Flair, crown and big-spender tier belong to the user, not to a room: every room that holds
+    // the user shows the change. A copy of the list, as a handler may close a session.
+    connect(g, &G::userFlairIconChanged, this, [this](dom::UserId userId, const QString& iconName) {
+        const auto copy = sessions;
+        for (const auto& s : copy)
+            s->onUserFlairIconChanged(userId, iconName);
+    });
+    connect(g, &G::achievementLevelChanged, this,
+        [this](dom::UserId userId, const dom::Achievement& achievement, const dom::Gift&) {
+            const auto copy = sessions;
+            for (const auto& s : copy)
+                s->onMemberAchievementChanged(userId, achievement);
+        });
+    connect(g, &G::memberVgiftStatusChangedReceived, this, [this](const dom::MemberVgiftStatusChangedData& data) {
+        if (QSharedPointer<Session> s = sessionForEvent(data.roomId))
+            s->onMemberVgiftStatusChanged(data);
+    });
+    connect(g, &G::memberBigSpenderTierChangedReceived, this,
+        [this](const dom::MemberBigSpenderTierChangedData& data) {
+            const auto copy = sessions;
+            for (const auto& s : copy)
+                s->onMemberBigSpenderTierChanged(data);
+        });
 }
 
 void ManagerPrivate::onConnectionLost()

@@ -33,13 +33,15 @@ public:
     void onSessionClosed(Session* sender, bool wasFullyJoined);
     void updateBroadcastRoom();
     bool isListed(const Session* session) const;
-    // The session a room event belongs to: by Id, else the join in flight.
+    // The session a room event belongs to, by Id; none for a room without a session.
     QSharedPointer<Session> sessionForEvent(const Id& roomId) const;
     void connectGateway();
     // The answers to the sessions' own messages and message actions (ManagerMessageRoutes.cpp).
     void connectMessageActionAnswers();
     // Room state, locked rooms, refused joins and removal.
     void connectRoomStateRoutes();
+    // A member's flair, crown, recent gift and big-spender tier after the join.
+    void connectMemberBadgeRoutes();
     void onJoinWithPasswordRequested(Session* sender);
     // The room's messages and what the server says about shown ones (ManagerIncoming.cpp).
     void connectIncomingMessages();

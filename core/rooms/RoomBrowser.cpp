@@ -639,26 +639,28 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
 
 bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
 {
-    if (!d->gateway)
-        return false;
-    if (roomId.isPrivate()) {
+    bool sent = false;
+    if (d->gateway && roomId.isPrivate()) {
         const QString token = roomId.hasPrivateId() ? joinToken(roomId.privateId()) : QString();
         if (token.isEmpty()) {
+            // No request can name the room; the user still asked for it to go from the list.
             qWarning() << "We cannot find join token for private room ID:" << roomId;
-            return false;
+        } else {
+            d->gateway->groupFavoriteRemoveByJoinToken(token);
+            sent = true;
         }
-        d->gateway->groupFavoriteRemoveByJoinToken(token);
-    } else {
+    } else if (d->gateway) {
         d->gateway->groupFavoriteRemove(roomId);
+        sent = true;
     }
     // The server sends no list after an unfollow that the user should wait for.
     QSharedPointer<Info> info = d->find(roomId).dynamicCast<Info>();
     if (!info)
-        return true;
+        return sent;
     info->setFollowedByMe(false);
     info->setNotificationLevel(0);
     emit favoritesChanged();
-    return true;
+    return sent;
 }
 
 bool RoomBrowser::isFavorite(const brevont::domain::RoomId& roomId) const

@@ -96,7 +96,8 @@ public:
     // Follows the room: a private room by its join token, another by its Id. False when nothing
     // could be sent (no gateway, or a private room without a known token).
     bool addFavorite(const brevont::domain::RoomId& roomId);
-    // Unfollows the room, the same way.
+    // Unfollows the room, the same way; the room leaves the favourites at once, also when no
+    // request could be sent (the result is then false).
     bool removeFavorite(const brevont::domain::RoomId& roomId);
     // Whether the room's information says it is followed (as isFollowedFavorite).
     bool isFavorite(const brevont::domain::RoomId& roomId) const;

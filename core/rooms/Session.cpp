@@ -639,6 +639,31 @@ void Session::onMemberMuteStateChanged(const brevont::domain::MemberMuteStateCha
         m->setMuted(data.muted);
 }
 
+void Session::onMemberBigSpenderTierChanged(const brevont::domain::MemberBigSpenderTierChangedData& data)
+{
+    if (const QSharedPointer<Member> m = d->memberById.value(data.userId))
+        m->setBigSpenderTier(brevont::domain::BigSpenderTier(data.tier));
+}
+
+void Session::onMemberVgiftStatusChanged(const brevont::domain::MemberVgiftStatusChangedData& data)
+{
+    if (const QSharedPointer<Member> m = d->memberById.value(data.userId))
+        m->setGift(brevont::domain::Gift(data.vgiftId));
+}
+
+void Session::onMemberAchievementChanged(
+    brevont::domain::UserId userId, const brevont::domain::Achievement& achievement)
+{
+    if (const QSharedPointer<Member> m = d->memberById.value(userId))
+        m->setAchievement(achievement);
+}
+
+void Session::onUserFlairIconChanged(brevont::domain::UserId userId, const QString& iconName)
+{
+    if (const QSharedPointer<Member> m = d->memberById.value(userId))
+        m->setFlairIconName(iconName);
+}
+
 void Session::onPublisherChanged(const brevont::domain::RoomPublisherChangedData& data)
 {
     const QSharedPointer<Member> m = d->memberById.value(data.userId);

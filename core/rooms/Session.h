@@ -2,6 +2,7 @@
 
 #include "core/rooms/Id.h"
 #include "core/rooms/SessionServices.h"
+#include "domain/UserId.h"
 #include "domain/chatlog/Mention.h"
 #include "domain/gateway/MessageIds.h"
 
@@ -31,6 +32,9 @@ struct RoomMemberRestrictData;
 struct RoomMemberUnrestrictData;
 struct RoomMassRestrictData;
 struct MemberMuteStateChangedData;
+struct MemberBigSpenderTierChangedData;
+struct MemberVgiftStatusChangedData;
+class Achievement;
 struct IncomingTextMessageData;
 struct IncomingStickerMessageData;
 struct IncomingWhisperMessageData;
@@ -190,9 +194,6 @@ public:
     void onRoomChatHistoryCleared(int userId, const QDateTime& timestamp, qint64 messageId);
     void onFollowerChanged(const brevont::domain::RoomFollowerChangedData& data);
     void onGiftReceived(const QSharedPointer<gifts::BaseGift>& gift);
-    // The room's shared video started or stopped (the YouTube player state connects these).
-    void onYouTubeVideoStarted(int userId, const QString& title);
-    void onYouTubeVideoStopped(int userId, const QString& title);
     // The latest gift between two members per receiver.
     QMap<int, QSharedPointer<gifts::UserToUserGift>> highlightGifts() const;
 
@@ -206,6 +207,12 @@ public:
     void onMemberUnrestrict(const brevont::domain::RoomMemberUnrestrictData& data);
     void onMassRestrict(const brevont::domain::RoomMassRestrictData& data);
     void onMemberMuteStateChanged(const brevont::domain::MemberMuteStateChangedData& data);
+    // A member's badges after the join: each only for a member of this room.
+    void onMemberBigSpenderTierChanged(const brevont::domain::MemberBigSpenderTierChangedData& data);
+    void onMemberVgiftStatusChanged(const brevont::domain::MemberVgiftStatusChangedData& data);
+    void onMemberAchievementChanged(
+        brevont::domain::UserId userId, const brevont::domain::Achievement& achievement);
+    void onUserFlairIconChanged(brevont::domain::UserId userId, const QString& iconName);
     void onPublisherChanged(const brevont::domain::RoomPublisherChangedData& data);
     QVector<QSharedPointer<IMember>> members() const;
     QSharedPointer<IMember> memberByNickname(const QString& nickname) const;

@@ -380,16 +380,6 @@ void SessionPrivate::postYouTubeNotice(int userId, const QString& title, bool st
         who ? who->displayName() : QString(), title, started ? kVideoStarted : kVideoStopped));
 }
 
-void Session::onYouTubeVideoStarted(int userId, const QString& title)
-{
-    d->postYouTubeNotice(userId, title, true);
-}
-
-void Session::onYouTubeVideoStopped(int userId, const QString& title)
-{
-    d->postYouTubeNotice(userId, title, false);
-}
-
 void SessionPrivate::onUserIgnoredOrBlocked(int userId)
 {
     updateAudioIgnore(userId);

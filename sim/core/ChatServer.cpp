@@ -137,7 +137,9 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
         m->set_mike_owner(1);
     if (!u.nameColor.isEmpty())
         m->set_name_color(u.nameColor.toStdString());
-    m->set_achievement_level(u.achievementLevel);
+    m->set_achievement_level(crowns.contains(uid) ? crowns.value(uid).first : u.achievementLevel);
+    if (const int vgift = memberVgifts.value(room.groupId).value(uid); vgift > 0)
+        m->set_gift_id(vgift);
     if (ServiceTier_IsValid(u.serviceTier))
         m->set_service_tier(static_cast<ServiceTier>(u.serviceTier));
     if (!u.serviceTierName.isEmpty())
@@ -146,8 +148,8 @@ void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& roo
     const QString flair = flairs.value(uid, u.flair);
     if (!flair.isEmpty())
         m->set_member_text(flair.toStdString());
-    if (u.bigSpenderTier != 0)
-        m->set_big_spender_tier(u.bigSpenderTier);
+    if (const int tier = bigSpenderTiers.value(uid, u.bigSpenderTier); tier != 0)
+        m->set_big_spender_tier(tier);
     // A member's picture name travels as its first icon.
     if (!u.pictureName.isEmpty())
         m->add_flair_icons()->set_icon_name(u.pictureName.toStdString());

@@ -217,6 +217,9 @@ public:
     bool restrictMember(int groupId, int uid, bool restricted);
     // `uid`, a member of the room, asks for the microphone (or withdraws the request).
     bool pushMicRequest(int groupId, int uid, bool asking);
+    // A badge of `uid`, a member of the room, changes for everybody in it and for later joiners:
+    // "flair" (icon), "crown" (level), "vgift" (gift id, 0 none) or "bigspender" (tier).
+    bool pushMemberBadge(int groupId, int uid, const QString& badge, int number, const QString& icon);
     // Switches off the voice activation of `uid` in the room.
     bool adminMute(int groupId, int uid, const QString& adminName);
     // The room's featured mode: 0 standard, 1 presentation, 2 shared video; presenter 0 for none.

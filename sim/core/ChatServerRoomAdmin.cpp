@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <functional>
 
 namespace sim {
 
@@ -106,6 +107,61 @@ bool ChatServer::pushMicRequest(int groupId, int uid, bool asking)
             d->emitEvent(c, e, Svr_GroupVoiceCancelMikeRequest);
         }
     }
+    return true;
+}
+
+bool ChatServer::pushMemberBadge(int groupId, int uid, const QString& badge, int number, const QString& icon)
+{
+    WorldRoom room;
+    if (!d->world.roomByGroup(groupId, &room) || !d->roomMembers(room).contains(uid))
+        return false;
+    // Flair, crown and tier are the user's, the recent gift the room's; each is told to the room.
+    std::function<void(int)> tell;
+    if (badge == QLatin1String("flair") && !icon.isEmpty()) {
+        d->flairs.insert(uid, icon);
+        tell = [&](int c) {
+            SvrFlairIconUpdate e;
+            e.set_uid(uid);
+            e.add_flair_icons()->set_icon_name(icon.toStdString());
+            d->emitEvent(c, e, Svr_FlairIconUpdate);
+        };
+    } else if (badge == QLatin1String("crown")) {
+        d->crowns.insert(uid, { number, 0 });
+        tell = [&](int c) {
+            SvrCrownLevelChange e;
+            e.set_uid(uid);
+            e.set_achievement_level(number);
+            e.set_gift_id(0);
+            d->emitEvent(c, e, Svr_CrownLevelChange);
+        };
+    } else if (badge == QLatin1String("vgift")) {
+        if (number > 0)
+            d->memberVgifts[groupId].insert(uid, number);
+        else
+            d->memberVgifts[groupId].remove(uid);
+        tell = [&](int c) {
+            SvrVGiftStatusChange e;
+            e.set_group_id(groupId);
+            e.set_int_3(0);
+            e.set_int_4(0);
+            e.set_uid(uid);
+            e.set_has_vgift(number > 0);
+            e.set_vgift_id(number > 0 ? number : 0);
+            d->emitEvent(c, e, Svr_VgiftStatusChange);
+        };
+    } else if (badge == QLatin1String("bigspender")) {
+        d->bigSpenderTiers.insert(uid, number);
+        tell = [&](int c) {
+            SvrBigSpenderLevelChange e;
+            e.set_uid(uid);
+            e.set_big_spender_tier(number);
+            d->emitEvent(c, e, Svr_BigSpenderLevelChange);
+        };
+    } else {
+        return false;
+    }
+    for (int c : d->roomConnections(groupId))
+        tell(c);
     return true;
 }
 

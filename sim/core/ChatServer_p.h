@@ -470,6 +470,9 @@ public:
     // Decorations the `flair`, `crown` and `room` controls set, over the world's.
     QHash<int, QString> flairs;
     QHash<int, QPair<int, int>> crowns;
+    // The room words' member badges: the recent gift per room and member, the big-spender tier.
+    QHash<int, QHash<int, int>> memberVgifts;
+    QHash<int, int> bigSpenderTiers;
     QHash<int, int> roomTables;
     // Blocking: the world's block list changes and the service confirms with the new status.
     void onBlock(int c, const Session& s, int type, int targetUid, bool block);

@@ -60,6 +60,17 @@ std::optional<bool> runRoomAdminWord(SimService& service, const QString& word, c
         return service.restrictMember(*group, *uid, word == QLatin1String("restrict"));
     if (word == QLatin1String("micrequest"))
         return service.pushMicRequest(*group, *uid, roomAdminNumber(req, "on").value_or(1) != 0);
+    if (word == QLatin1String("flair")) {
+        const QString icon = roomAdminParam(req, "icon");
+        return icon.isEmpty() ? std::nullopt : std::optional<bool>(service.pushMemberBadge(*group, *uid, word, 0, icon));
+    }
+    if (word == QLatin1String("crown") || word == QLatin1String("vgift") || word == QLatin1String("bigspender")) {
+        const char* key = word == QLatin1String("crown") ? "level" : word == QLatin1String("vgift") ? "gift" : "tier";
+        const std::optional<int> number = roomAdminNumber(req, key);
+        if (!number || *number < 0)
+            return std::nullopt;
+        return service.pushMemberBadge(*group, *uid, word, *number);
+    }
     if (word == QLatin1String("present")) {
         // Presentation mode with `uid` presenting; on=0 ends it.
         const bool on = roomAdminNumber(req, "on").value_or(1) != 0;

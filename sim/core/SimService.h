@@ -149,6 +149,8 @@ public:
     bool adminMute(int groupId, int uid, const QString& adminName);
     // A member of the room joins the microphone queue (or leaves it).
     bool pushMicRequest(int groupId, int uid, bool asking);
+    // A member's flair, crown, recent gift or big-spender tier changes (ChatServer::pushMemberBadge).
+    bool pushMemberBadge(int groupId, int uid, const QString& badge, int number, const QString& icon = QString());
     bool setFeaturedMode(int groupId, int mode, int presenterUid = 0);
     bool setMicTimer(int groupId, int seconds);
     bool setTextRestriction(int groupId, bool restricted);

@@ -45,6 +45,13 @@ bool SimService::pushMicRequest(int groupId, int uid, bool asking)
     return ok;
 }
 
+bool SimService::pushMemberBadge(int groupId, int uid, const QString& badge, int number, const QString& icon)
+{
+    bool ok = false;
+    d->onRelayThread([&] { ok = d->chat && d->chat->pushMemberBadge(groupId, uid, badge, number, icon); });
+    return ok;
+}
+
 bool SimService::setFeaturedMode(int groupId, int mode, int presenterUid)
 {
     bool ok = false;

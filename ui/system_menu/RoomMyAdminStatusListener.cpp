@@ -27,6 +27,9 @@ void RoomMyAdminStatusListenerPrivate::onRoomJoined(const core::rooms::Id& roomI
     connect(watched, &core::rooms::Session::fullyJoined, this, [this, watched] { onFullyJoined(watched); });
     connect(
         watched, &core::rooms::Session::connectionLost, this, [this, watched] { onConnectionLost(watched); });
+    // A room the service put the user in is announced with its answer already in.
+    if (watched->isFullyJoined())
+        onFullyJoined(watched);
 }
 
 void RoomMyAdminStatusListenerPrivate::onFullyJoined(core::rooms::Session* session)

@@ -49,6 +49,29 @@ QStringList namesOf(const QVector<QSharedPointer<core::rooms::IInfo>>& infos)
     return names;
 }
 
+// Follow and unfollow requests with what names the room: its table id or its join token.
+class FavouriteRecordingGateway : public testsupport::RecordingServerGateway
+{
+public:
+    void groupFavoriteAdd(const RoomId& id) override
+    {
+        calls << QStringLiteral("follow table %1").arg(id.tableId());
+    }
+    void groupFavoriteAddByJoinToken(const QString& token) override
+    {
+        calls << QStringLiteral("follow token %1").arg(token);
+    }
+    void groupFavoriteRemove(const RoomId& id) override
+    {
+        calls << QStringLiteral("unfollow table %1").arg(id.tableId());
+    }
+    void groupFavoriteRemoveByJoinToken(const QString& token) override
+    {
+        calls << QStringLiteral("unfollow token %1").arg(token);
+    }
+    QStringList favouriteRequests() const { return calls.filter(QRegularExpression("^(un)?follow ")); }
+};
+
 class RoomBrowserListsTest : public ::testing::Test
 {
 protected:
@@ -97,8 +120,7 @@ protected:
         emit gateway->joined(data);
     }
 
-    std::shared_ptr<testsupport::RecordingServerGateway> gateway
-        = std::make_shared<testsupport::RecordingServerGateway>();
+    std::shared_ptr<FavouriteRecordingGateway> gateway = std::make_shared<FavouriteRecordingGateway>();
     std::shared_ptr<testsupport::RecordingMediaGateway> media
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     std::shared_ptr<FakeRoomDirectoryGateway> directory = std::make_shared<FakeRoomDirectoryGateway>();
@@ -119,7 +141,7 @@ TEST_F(RoomBrowserListsTest, FollowedRoomsComeOnlyFromTheServersListAndGoAtAnUnf
 
     // A follow is only asked: the room is a favourite once a list names it.
     EXPECT_TRUE(browser->addFavorite(r1));
-    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("groupFavoriteAdd")));
+    EXPECT_EQ(gateway->favouriteRequests(), QStringList { "follow table 1" });
     EXPECT_FALSE(browser->isFollowedFavorite(r1));
     EXPECT_EQ(changed.count(), 0);
 
@@ -150,7 +172,7 @@ TEST_F(RoomBrowserListsTest, FollowedRoomsComeOnlyFromTheServersListAndGoAtAnUnf
     const int before = changed.count();
     EXPECT_TRUE(browser->removeFavorite(RoomId::fromTableId(99)));
     EXPECT_EQ(changed.count(), before);
-    EXPECT_EQ(gateway->calls.count(QStringLiteral("groupFavoriteRemove")), 2);
+    EXPECT_EQ(gateway->favouriteRequests(), (QStringList { "follow table 1", "unfollow table 1", "unfollow table 99" }));
 }
 
 TEST_F(RoomBrowserListsTest, APrivateRoomsTokenFromAListIsWhatFollowsAndUnfollowsIt)
@@ -164,8 +186,27 @@ TEST_F(RoomBrowserListsTest, APrivateRoomsTokenFromAListIsWhatFollowsAndUnfollow
     EXPECT_EQ(browser->joinToken(78), QStringLiteral("token-78"));
     EXPECT_TRUE(browser->addFavorite(hidden));
     EXPECT_TRUE(browser->removeFavorite(hidden));
-    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("groupFavoriteAddByJoinToken")));
-    EXPECT_TRUE(gateway->calls.contains(QStringLiteral("groupFavoriteRemoveByJoinToken")));
+    EXPECT_EQ(gateway->favouriteRequests(), (QStringList { "follow token token-78", "unfollow token token-78" }));
+}
+
+// A private room the server lists as followed without its token: no request can name it, but an
+// unfollow still takes it off the user's list at once.
+TEST_F(RoomBrowserListsTest, AnUnfollowOfAPrivateRoomWithoutATokenStillClearsItsStar)
+{
+    const RoomId hidden = RoomId::fromPrivateId(79);
+    emit gateway->followedRoomsReceived({ listedRoom(hidden, QStringLiteral("Hideout")) });
+    ASSERT_TRUE(browser->isFollowedFavorite(hidden));
+    EXPECT_TRUE(browser->joinToken(79).isEmpty());
+    QSignalSpy changed(browser.get(), &RoomBrowser::favoritesChanged);
+    QSignalSpy star(browser->roomInfo(hidden).data(), &core::rooms::IInfo::followedByMeChanged);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(browser->removeFavorite(hidden)) << "nothing could be sent";
+    EXPECT_TRUE(gateway->favouriteRequests().isEmpty());
+    EXPECT_FALSE(browser->isFollowedFavorite(hidden));
+    EXPECT_EQ(star.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(browser->favoriteRooms().isEmpty());
+    EXPECT_TRUE(log.contains("We cannot find join token for private room ID:"));
 }
 
 // Two administered lists, [A, B] then [B]: what is marked, and how often the list was announced.

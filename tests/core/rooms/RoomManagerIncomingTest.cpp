@@ -4,7 +4,9 @@
 #include "core/gifts/Listener.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Info.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/MemberChanges.h"
 #include "core/rooms/Session.h"
 #include "core/session/SessionState.h"
 #include "domain/ServerGateway.h"
@@ -149,6 +151,50 @@ TEST_F(RoomManagerIncoming, ListenerRecordsCarryTheEventsFields)
     EXPECT_EQ(gifts[1].staticCast<core::gifts::UserToRoomGift>()->messageText, QStringLiteral("yum"));
     EXPECT_EQ(gifts[2]->kind, core::gifts::BaseGift::MeToUser);
     EXPECT_EQ(gifts[2]->messageId, 1);
+}
+
+// A member's flair, crown, recent gift and big-spender tier after the join: the user's own badges
+// reach that member in every room, a recent gift only the room it was given in. Each change goes
+// through the room's change stream, which the member list listens to.
+TEST_F(RoomManagerIncoming, MemberBadgesReachTheMembersTheyBelongTo)
+{
+    using brevont::domain::Achievement;
+    using brevont::domain::BigSpenderTier;
+    using brevont::domain::Gift;
+    using core::rooms::MemberChange;
+    QMap<int, QStringList> heard;
+    for (int table : { 5, 6 }) {
+        QObject::connect(manager->findSession(RoomId::fromTableId(table))->memberChanges(),
+            &core::rooms::MemberChanges::memberChanged, [&heard, table](int uid, MemberChange what) {
+                heard[table] << QStringLiteral("%1:%2").arg(uid).arg(int(what));
+            });
+    }
+    const auto change = [](int uid, MemberChange what) { return QStringLiteral("%1:%2").arg(uid).arg(int(what)); };
+    const auto member = [this](int table, int uid) {
+        return manager->findSession(RoomId::fromTableId(table))->member(uid);
+    };
+
+    emit gateway->userFlairIconChanged(1, QStringLiteral("gold"));
+    emit gateway->achievementLevelChanged(2, Achievement(4), Gift(77));
+    emit gateway->memberBigSpenderTierChangedReceived({ 1, 3 });
+    emit gateway->memberVgiftStatusChangedReceived({ RoomId::fromGroupId(1006), 2, 12 });
+    // Users who are no members change nothing.
+    emit gateway->userFlairIconChanged(99, QStringLiteral("silver"));
+    emit gateway->memberBigSpenderTierChangedReceived({ 99, 2 });
+    emit gateway->memberVgiftStatusChangedReceived({ RoomId::fromGroupId(4242), 2, 13 });
+
+    const QStringList everywhere { change(1, MemberChange::FlairIcon), change(2, MemberChange::Achievement),
+        change(1, MemberChange::BigSpenderTier) };
+    EXPECT_EQ(heard.value(5), everywhere);
+    EXPECT_EQ(heard.value(6), everywhere + QStringList { change(2, MemberChange::GiftId) });
+    for (int table : { 5, 6 }) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(member(table, 1)->flairIconName(), QStringLiteral("gold"));
+        EXPECT_EQ(member(table, 1)->bigSpenderTier(), BigSpenderTier(3));
+        EXPECT_EQ(member(table, 2)->achievement(), Achievement(4));
+    }
+    EXPECT_EQ(member(5, 2)->gift(), Gift()) << "the crown's gift is not the member's recent gift";
+    EXPECT_EQ(member(6, 2)->gift(), Gift(12));
 }
 
 } // namespace

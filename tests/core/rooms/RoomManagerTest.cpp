@@ -214,6 +214,33 @@ TEST_F(RoomManagerTest, JoinAnswersNobodyWaitsFor)
     }
 }
 
+// The voice address of a room the service puts the user in may come before the answer: the latest
+// one for that room waits and goes in with the answer. The room is announced once it holds the
+// answer, so whoever opens it on that signal finds it joined with its voice under way.
+TEST_F(RoomManagerTest, AnUnrequestedJoinTakesItsLatestParkedVoiceAddressThenIsAnnounced)
+{
+    emit gateway->audioConnectIpAndPortReceived({ RoomId::fromGroupId(1008), QStringLiteral("old.test"), 31001 });
+    emit gateway->audioConnectIpAndPortReceived({ RoomId::fromGroupId(1008), QStringLiteral("voice.test"), 31008 });
+    emit gateway->audioConnectIpAndPortReceived({ RoomId::fromGroupId(1009), QStringLiteral("other.test"), 31009 });
+    EXPECT_EQ(manager->sessionCount(), 0) << "an address alone makes no room";
+    QObject::connect(manager.get(), &Manager::roomJoined, [this](const RoomId& id) {
+        const QSharedPointer<Session> s = manager->findSession(id);
+        log << QStringLiteral("joined when announced: %1").arg(s && s->isFullyJoined());
+    });
+    answer(8);
+    const QStringList announced = log.filter(QRegularExpression("^(audioCreatePlayback|roomJoined|roomSelected|joined when)"));
+    EXPECT_EQ(testsupport::lines(announced),
+        testsupport::lines({ "audioCreatePlayback(1008,voice.test:31008)", "roomJoined(8)", "joined when announced: 1",
+            "roomSelected(8)" }));
+
+    // Taken with the answer: the room's next session finds nothing parked.
+    manager->findSession(RoomId::fromTableId(8))->close();
+    log.clear();
+    answer(8);
+    ASSERT_TRUE(manager->findSession(RoomId::fromTableId(8)));
+    EXPECT_TRUE(log.filter(QRegularExpression("^audioCreatePlayback")).isEmpty()) << qPrintable(log.join('\n'));
+}
+
 TEST_F(RoomManagerTest, UnansweredJoinEndsAsRefused)
 {
     answerTimeoutMs = 30;

@@ -1,6 +1,7 @@
 #include "tests/core/rooms/RoomChatFixture.h"
 
 #include "core/rooms/RoomMessageMentionParser.h"
+#include "core/youtube/YouTubeManager.h"
 
 #include "support/LogCapture.h"
 
@@ -328,24 +329,28 @@ TEST_F(RoomSessionIncoming, GiftToTheUserHighlightsItsGiversMessages)
     EXPECT_EQ(lastEntry(*old).staticCast<Text>()->backgroundKind, BackgroundKind::Regular);
 }
 
+// The notices come from the room's YouTube manager, as its player reports a start or a stop.
 TEST_F(RoomSessionIncoming, SharedVideoNoticesWhileJoined)
 {
     using core::chatlog::messages::YouTubeVideoInfo;
     auto notJoined = makeSession();
-    notJoined->onYouTubeVideoStarted(1, "Song");
+    emit notJoined->youTubeManager()->videoStarted(1, "Song");
     EXPECT_TRUE(entryTypes(*notJoined).isEmpty());
 
     auto s = joinedSession();
     const int before = entryTypes(*s).size();
-    s->onYouTubeVideoStarted(1, "Song");
-    const auto started = lastEntry(*s).staticCast<YouTubeVideoInfo>();
+    emit s->youTubeManager()->videoStarted(1, "Song");
+    const auto started = lastEntry(*s).dynamicCast<YouTubeVideoInfo>();
+    ASSERT_TRUE(started);
     EXPECT_EQ(started->userName, QStringLiteral("User 1"));
+    EXPECT_EQ(started->videoTitle, QStringLiteral("Song"));
     EXPECT_EQ(started->action, YouTubeVideoInfo::Action::Started);
-    s->onYouTubeVideoStopped(99, "Song");
-    const auto stopped = lastEntry(*s).staticCast<YouTubeVideoInfo>();
+    emit s->youTubeManager()->videoStopped(99, "Song");
+    const auto stopped = lastEntry(*s).dynamicCast<YouTubeVideoInfo>();
+    ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->userName, QString());
     EXPECT_EQ(stopped->action, YouTubeVideoInfo::Action::Stopped);
-    s->onYouTubeVideoStopped(1, QString());
+    emit s->youTubeManager()->videoStopped(1, QString());
     EXPECT_EQ(entryTypes(*s).size(), before + 2);
 }
 

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <iostream>
 
 namespace {
@@ -130,6 +132,58 @@ TEST_F(MemberListEndToEnd, QueuePresentationAndRestrictionReachTheMemberPane)
     // The list mirrors the model all along.
     const auto records = pane.widget()->rowRecords();
     ASSERT_EQ(records.size(), 7 + model->memberCount());
+}
+
+// Bob's badges change while alice is in the room with him: each push of the service reaches his
+// member and tells the member pane which of his row's values to draw again.
+TEST_F(MemberListEndToEnd, BadgeChangesReachTheMemberAndItsRow)
+{
+    sim::testing::RelayTestClient bob;
+    ASSERT_NO_FATAL_FAILURE(e2etest::bobJoinsTheLounge(bob, sim().relayPort()));
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    const QSharedPointer<core::rooms::Session> lounge
+        = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return lounge->isMemberListCompleted() && lounge->isFullyJoined() && lounge->member(world::bob); },
+        kWaitMs));
+    ui::rooms::member_list::RoomMemberListWidgetController pane(lounge);
+    RoomMemberListModel* model = pane.model();
+
+    struct Case
+    {
+        const char* badge;
+        int number;
+        const char* icon;
+        int role;
+        std::function<bool(const core::rooms::IMember&)> shows;
+    };
+    const Case cases[] = {
+        { "flair", 0, "silver", RoomMemberListModel::FlairIconRole,
+            [](const core::rooms::IMember& m) { return m.flairIconName() == QLatin1String("silver"); } },
+        { "crown", 6, "", RoomMemberListModel::AchievementRole,
+            [](const core::rooms::IMember& m) { return m.achievement() == brevont::domain::Achievement(6); } },
+        { "vgift", 1701, "", RoomMemberListModel::GiftRole,
+            [](const core::rooms::IMember& m) { return m.gift() == brevont::domain::Gift(1701); } },
+        { "bigspender", 1, "", RoomMemberListModel::BigSpenderTierRole,
+            [](const core::rooms::IMember& m) { return m.bigSpenderTier() == brevont::domain::BigSpenderTier(1); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.badge);
+        const QSharedPointer<core::rooms::IMember> member = lounge->member(world::bob);
+        ASSERT_TRUE(member);
+        ASSERT_FALSE(c.shows(*member)) << "already so before the push";
+        QVector<int> rowRoles;
+        const auto connection = QObject::connect(model, &QAbstractItemModel::dataChanged,
+            [&](const QModelIndex& from, const QModelIndex&, const QVector<int>& roles) {
+                if (from.data(RoomMemberListModel::UserIdRole).toInt() == world::bob)
+                    rowRoles += roles;
+            });
+        ASSERT_TRUE(sim().pushMemberBadge(
+            world::loungeGroup, world::bob, QString::fromLatin1(c.badge), c.number, QString::fromLatin1(c.icon)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.shows(*member) && rowRoles.contains(c.role); }, kWaitMs));
+        QObject::disconnect(connection);
+    }
 }
 
 TEST_F(MemberListEndToEnd, ABigRoomFillsThePaneWithAScreenfulOfRows)

@@ -66,6 +66,18 @@ TEST_F(RoomMyAdminStatusListenerTest, AdminRoomsComeAndGoWithTheirSessions)
     EXPECT_FALSE(listener_->hasAdminRooms());
 }
 
+// A room the service puts the user in is announced already joined: an admin room all the same.
+TEST_F(RoomMyAdminStatusListenerTest, AnUnrequestedJoinAsAdminIsListed)
+{
+    answer(8, true);
+    answer(9, false);
+    EXPECT_EQ(events_, QStringList { "joinedRoomAsAdmin(8)" });
+    EXPECT_TRUE(listener_->isAdminIn(RoomId::fromTableId(8)));
+    EXPECT_FALSE(listener_->isAdminIn(RoomId::fromTableId(9)));
+    session(8)->leave();
+    EXPECT_FALSE(listener_->hasAdminRooms());
+}
+
 // A join answered twice without a loss in between: leaving once must end the admin state.
 TEST_F(RoomMyAdminStatusListenerTest, RepeatedFullJoinIsListedOnce)
 {
