@@ -7,6 +7,7 @@
 #include "core/session/SessionState.h"
 #include "diduda/WindowContainer.h"
 #include "diduda/WindowGeometryController.h"
+#include "domain/im/UnreadConversations.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/IdleMonitor.h"
 #include "duzi/display/Pixmaps.h"
@@ -252,6 +253,10 @@ MainWindowController::MainWindowController(QObject* parent, MainWindowOptions op
     d->idleMonitor->setPollInterval(d->options.idlePollIntervalMs);
     connect(d->idleMonitor, &duzi::base::IdleMonitor::idleStateChanged, d.get(),
         &MainWindowControllerPrivate::onIdleStateChanged);
+    if (const auto unread = processCore() ? processCore()->unreadConversations() : nullptr) {
+        connect(unread.get(), &brevont::domain::im::UnreadConversations::unreadConversationsCountChanged, this,
+            &MainWindowController::onUnreadConversationsCountChanged);
+    }
     d->connectSession();
 }
 

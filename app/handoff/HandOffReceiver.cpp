@@ -75,18 +75,14 @@ HandOffReceiver::HandOffReceiver(const QString& serverName, QObject* parent)
     // The window comes up inside the emission; the actions run in a later turn of the loop.
     connect(d->server.get(), &duzi::ipc::LocalServer::dataReceived, this,
         [this](uint clientId, const QByteArray& data) {
-            const bool raised = bool(d->bringToFront);
-            if (raised)
+            if (d->bringToFront)
                 d->bringToFront();
+            else
+                ++d->unraisedArrivals;
             emit dataReceived(clientId, data);
-            QMetaObject::invokeMethod(
-                this,
-                [this, data, raised] {
-                    d->enqueue(data, !raised);
-                    d->drain();
-                },
-                Qt::QueuedConnection);
         });
+    connect(d->server.get(), &duzi::ipc::LocalServer::dataReceived, this, &HandOffReceiver::onHandOffData,
+        Qt::QueuedConnection);
 }
 
 HandOffReceiver::~HandOffReceiver() = default;
@@ -112,7 +108,11 @@ void HandOffReceiver::setBringToFront(std::function<void()> bringToFront)
 void HandOffReceiver::onHandOffData(uint clientId, const QByteArray& payload)
 {
     Q_UNUSED(clientId)
-    d->enqueue(payload, false);
+    // Came before there was a window to raise: raise it before acting on this one.
+    const bool raiseFirst = d->unraisedArrivals > 0;
+    if (raiseFirst)
+        --d->unraisedArrivals;
+    d->enqueue(payload, raiseFirst);
     d->drain();
 }
 

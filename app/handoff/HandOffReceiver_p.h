@@ -34,6 +34,9 @@ public:
     std::shared_ptr<const ExternalRequestHandler> handler;
     std::function<void()> bringToFront;
     std::deque<Waiting> waiting;
+    // Command lines received while no window could be raised, not yet handed to onHandOffData.
+    // Those come before any raised one, and the queued calls keep their order.
+    int unraisedArrivals = 0;
     bool handling = false;
 };
 

@@ -7,11 +7,14 @@
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/rooms/RoomWidgetHandlers.h"
 #include "ui/rooms/RoomWidget_p.h"
 #include "ui/rooms/overlays/RoomOverlays.h"
 #include "ui/rooms/webcam/AutoPublishWidget.h"
 #include "ui/style/Presets.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
+#include "ui/web/FlutterWidget.h"
+#include "ui/widgets/web/PageView.h"
 #include "ui/widgets/CustomDoubleSplitter.h"
 
 #include <QApplication>
@@ -608,6 +611,26 @@ void RoomWidgetPrivate::placeOverlay(QWidget* overlay)
     setCurrentLayout(RoomWidget::RoomOverlay);
 }
 
+QWidget* RoomWidgetPrivate::makePasswordPage(
+    const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password)
+{
+    if (!passwordWebApp)
+        passwordWebApp = new widgets::FlutterWidgetController(widgets::RoomPassword, this);
+    widgets::FlutterWidgetBase* page = passwordWebApp->widget(q);
+    // Both end with the page; a later prompt builds it and them anew.
+    QObject::disconnect(passwordWebApp, nullptr, page, nullptr);
+    QObject::connect(
+        passwordWebApp, &widgets::FlutterWidgetController::methodCalled, page,
+        [room = q](const QString& methodName, const QVariantMap& args) {
+            onPasswordPageMethodCalled(*room, methodName, args);
+        },
+        Qt::QueuedConnection);
+    passwordPageStart = passwordPageStartValues(imageUrl, avatarPlaceholderColor, password);
+    QObject::connect(passwordWebApp, &widgets::FlutterWidgetController::shown, page,
+        [this] { passwordWebApp->sendEvent(passwordPageStart); });
+    return page;
+}
+
 RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talkingNow, QWidget* memberList,
     QWidget* gridVideoBar, QWidget* privateRoomVideoBar, QWidget* parent)
     : QWidget(parent)
@@ -760,13 +783,16 @@ void RoomWidget::showPreJoinScreen(QWidget* screen)
     d->setCurrentLayout(PreJoinScreen);
 }
 
-void RoomWidget::showPasswordRequiredOverlay(PasswordOverlayState state, const QString& /*imageUrl*/,
-    const QColor& /*avatarPlaceholderColor*/, const QString& /*password*/)
+void RoomWidget::showPasswordRequiredOverlay(
+    PasswordOverlayState state, const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password)
 {
-    // Without a WebView2 runtime (always so here) the prompt is the native overlay; the avatar and
-    // the saved password are what the web-app page alone shows.
+    // Without a WebView2 runtime (always so on a plain Linux desktop) the prompt is the native
+    // overlay; the avatar and the saved password are what the web-app page alone shows.
     QWidget* overlay = d->currentLayout == RoomOverlay ? d->overlayLayout->overlay.data() : nullptr;
-    if (!overlay) {
+    const bool kept = overlay != nullptr;
+    if (!overlay && widgets::web::isWebView2RuntimeAvailable()) {
+        overlay = d->makePasswordPage(imageUrl, avatarPlaceholderColor, password);
+    } else if (!overlay) {
         auto* native = new PasswordRequiredOverlayWidget(this);
         connect(native, &PasswordRequiredOverlayWidget::enterButtonClicked, this,
             [this](const QString& password) { emit enterPasswordButtonClicked(password, false); });
@@ -776,8 +802,21 @@ void RoomWidget::showPasswordRequiredOverlay(PasswordOverlayState state, const Q
     }
     d->placeOverlay(overlay);
     auto* native = qobject_cast<PasswordRequiredOverlayWidget*>(overlay);
-    if (!native)
+    if (!native) {
+        const QVariantMap event = passwordPageStateEvent(state);
+        if (d->passwordWebApp && !event.isEmpty())
+            d->passwordWebApp->sendEvent(event);
+        // The remembered password comes from the secret store after the page was made: it
+        // becomes part of what the page starts with, and the open page gets it now.
+        if (kept && d->passwordWebApp && state == Ready && !password.isEmpty()) {
+            d->passwordPageStart.insert(QStringLiteral("password"), password);
+            d->passwordPageStart.insert(QStringLiteral("save_password_checked"), true);
+            d->passwordWebApp->sendEvent(d->passwordPageStart);
+        }
+        if (state == Ready)
+            overlay->setFocus();
         return;
+    }
     switch (state) {
     case Ready:
         native->setVerifying(false);

@@ -22,6 +22,7 @@ class MinimizedVideoBarButtonPanel;
 namespace ui::widgets {
 class CustomDoubleHSplitter;
 class CustomDoubleVSplitter;
+class FlutterWidgetController;
 } // namespace ui::widgets
 
 namespace ui::rooms {
@@ -148,6 +149,9 @@ public:
     void setCurrentLayout(int layout);
     // Connects the overlay's signals, hands it to the overlay page and shows that page.
     void placeOverlay(QWidget* overlay);
+    // The web-app password page with its calls and its start values connected (a new page each time
+    // the last one was deleted).
+    QWidget* makePasswordPage(const QString& imageUrl, const QColor& avatarPlaceholderColor, const QString& password);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -194,6 +198,9 @@ public:
     QWidget* rightAdLine = nullptr;
     bool adultAdsAvailable = false;
     QPointer<QWidget> autostartWebcamPopup;
+    widgets::FlutterWidgetController* passwordWebApp = nullptr;
+    // What the page is sent each time it shows.
+    QVariantMap passwordPageStart;
     bool adsEnabled = true;
     int leftSplitterPosFromLeft = 0;
     int leftSplitterPosFromRight = 0;

@@ -36,6 +36,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/Borrowed.h"
+#include "tests/support/LauncherEntryWatcher.h"
 #include "tests/support/RecordingMediaGateway.h"
 #include "tests/support/RecordingSoundPlayer.h"
 #include "tests/support/Shots.h"
@@ -321,6 +322,37 @@ TEST_F(ContactListEndToEnd, NewMessagesCountOnTheRecentRowWhileRunning)
     message.set_client_message_id("1");
     bob.send(message);
     QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::bob), before + 3, kWaitMs);
+}
+
+// The conversations with unread messages are the launcher's count on the session bus: bob's from
+// the world at sign-in, then carol's new one from her own client.
+TEST_F(ContactListEndToEnd, UnreadConversationsAreTheLauncherCount)
+{
+    testsupport::LauncherEntryWatcher launcher;
+    if (!launcher.isListening())
+        GTEST_SKIP() << "needs a session bus (./dev test runs one)";
+    const auto lastCount = [&launcher] { return launcher.updates.isEmpty() ? -1 : int(launcher.updates.last().count()); };
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("bob +")); }))
+        << rows().join(" | ").toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(lastCount(), 1, kWaitMs);
+    EXPECT_EQ(launcher.updates.last().application, QStringLiteral("application://brevont-kv.desktop"));
+    EXPECT_TRUE(launcher.updates.last().countVisible());
+
+    sim::testing::RelayTestClient carol;
+    ASSERT_TRUE(carol.connectTo(sim().relayPort()));
+    ASSERT_TRUE(carol.startUp());
+    ASSERT_TRUE(carol.signIn(QStringLiteral("carol"), QStringLiteral("carol-sings")));
+    CliInstantMessage message;
+    message.set_type(Cli_InstantMessage);
+    message.set_target_uid(world::alice);
+    message.set_text("are you coming?");
+    message.set_client_message_id("1");
+    carol.send(message);
+    QTRY_COMPARE_WITH_TIMEOUT(lastCount(), 2, kWaitMs);
+    EXPECT_TRUE(launcher.updates.last().countVisible());
+    EXPECT_EQ(unread_->unreadMessageCount(world::carol), 1);
 }
 
 TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)

@@ -3,6 +3,7 @@
 
 #include "ui/taskbar/LinuxTaskbarManager.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "tests/support/LauncherEntryWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +22,6 @@
 
 namespace {
 
-class LauncherEntryWatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    struct Update
-    {
-        QString application;
-        QVariantMap properties;
-    };
-    QVector<Update> updates;
-
-signals:
-    void received();
-
-public slots:
-    void onUpdate(const QString& application, const QVariantMap& properties)
-    {
-        updates.append({ application, properties });
-        emit received();
-    }
-};
-
 class AlertRecordingTaskbarManager : public ui::LinuxTaskbarManager
 {
 public:
@@ -60,13 +38,10 @@ protected:
 
 TEST(LinuxTaskbarManagerTest, CountGoesOutAsALauncherEntryUpdate)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "needs a session bus (./dev test runs one)";
-    LauncherEntryWatcher watcher;
-    ASSERT_TRUE(
-        bus.connect(QString(), QStringLiteral("/"), QStringLiteral("com.canonical.Unity.LauncherEntry"),
-            QStringLiteral("Update"), &watcher, SLOT(onUpdate(QString, QVariantMap))));
+    testsupport::LauncherEntryWatcher watcher;
+    ASSERT_TRUE(watcher.isListening());
 
     QWidget window;
     auto* manager = new ui::LinuxTaskbarManager(&window);
@@ -78,16 +53,14 @@ TEST(LinuxTaskbarManagerTest, CountGoesOutAsALauncherEntryUpdate)
         bool visible;
     } cases[] = { { 3, 3, true }, { 12, 12, true }, { 0, 0, false }, { -1, 0, false }, { 1, 1, true } };
     for (const auto& c : cases) {
-        QSignalSpy received(&watcher, &LauncherEntryWatcher::received);
+        QSignalSpy received(&watcher, &testsupport::LauncherEntryWatcher::received);
         manager->setOverlayCount(c.count);
         ASSERT_TRUE(received.wait(5000)) << c.count;
         const auto& update = watcher.updates.last();
         EXPECT_EQ(update.application, QStringLiteral("application://brevont-kv.desktop"));
-        EXPECT_EQ(update.properties.value(QStringLiteral("count")).toLongLong(), c.sent) << c.count;
-        EXPECT_EQ(update.properties.value(QStringLiteral("count-visible")).toBool(), c.visible) << c.count;
+        EXPECT_EQ(update.count(), c.sent) << c.count;
+        EXPECT_EQ(update.countVisible(), c.visible) << c.count;
     }
-    bus.disconnect(QString(), QStringLiteral("/"), QStringLiteral("com.canonical.Unity.LauncherEntry"),
-        QStringLiteral("Update"), &watcher, SLOT(onUpdate(QString, QVariantMap)));
 }
 
 TEST(LinuxTaskbarManagerTest, FlashAlertsTheGivenWidgetsWindowOrTheManagersOwn)
@@ -168,4 +141,3 @@ TEST(LinuxTaskbarManagerTest, DesktopEntryTasksCarryTheProgramsDeepLinks)
 
 } // namespace
 
-#include "LinuxTaskbarManagerTest.moc"
