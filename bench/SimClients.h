@@ -39,7 +39,7 @@ inline int ignoreXError(Display*, XErrorEvent*)
 class XServer
 {
 public:
-    XServer()
+    explicit XServer(const QString& screen = QStringLiteral("1920x1080x24"))
     {
         const int wanted = qEnvironmentVariableIntValue("BREVONT_RUN_DISPLAY");
         for (int n = wanted > 0 ? wanted : 140; n < 200 && !display_; ++n) {
@@ -47,7 +47,7 @@ public:
                 continue;
             name_ = QStringLiteral(":%1").arg(n);
             server_.start(QStringLiteral("Xvfb"),
-                { name_, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                { name_, QStringLiteral("-screen"), QStringLiteral("0"), screen,
                     QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
                     QStringLiteral("tcp") });
             for (int i = 0; i < 50 && !display_; ++i) {

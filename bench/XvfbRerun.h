@@ -30,8 +30,13 @@ inline std::optional<int> rerunWithoutDisplay(int argc, char** argv, const char*
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv(rerunVariable, "1");
+    // BREVONT_XVFB_SCREEN gives another screen (WIDTHxHEIGHTxDEPTH), as a high-density one.
+    const QByteArray screen = qEnvironmentVariableIsEmpty("BREVONT_XVFB_SCREEN") ? QByteArray("1280x800x24")
+                                                                               : qgetenv("BREVONT_XVFB_SCREEN");
+    static std::string serverArgs;
+    serverArgs = "-screen 0 " + screen.toStdString() + " -dpi 96";
     std::vector<char*> args = { const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
-        const_cast<char*>("-screen 0 1280x800x24 -dpi 96") };
+        serverArgs.data() };
     for (int i = 0; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);

@@ -12,6 +12,11 @@
 // arenas' figures into FILE (the client's error output) after each cycle, then trims by gdb and
 // prints the figures again: what the allocator still held that a trim at that point gives back;
 // the client's memory map (smaps) after each cycle goes to FILE.smaps.N.
+// ROOM_CYCLES_SCALES="1 2" runs the whole bench once at each QT_SCALE_FACTOR (scale 2 on a 3840 x
+// 2160 screen, the clicks where the scaled window shows the buttons) and then prints the CPU with
+// the cameras on at each scale against scale 1's.
+// ROOM_CYCLES_PERF=FILE records where the client spends its CPU with the cameras on (perf, into
+// FILE.SCALE), for `perf report -i`.
 // ROOM_CYCLES_HEAPTRACK=FILE records the client's heap from its start with heaptrack into FILE.zst
 // (heaptrack_interpret and zstd needed) and prints the recording's time at each figure, so the live
 // blocks at two of them can be compared by the place that allocated them (bench/heap_live.py).
@@ -183,9 +188,10 @@ Figures figuresOf(qint64 pid)
     return figures;
 }
 
-int measure(int argc, char** argv)
+// One run of the cycles with the client at `scale`; the CPU with the cameras on of the last cycle
+// into `camerasCpuOut`.
+int measure(int scale, double* camerasCpuOut)
 {
-    QCoreApplication app(argc, argv);
     QString program, simulator;
     if (!simclients::clientAndServiceNextToThis("bench_room_cycles", &program, &simulator))
         return 0;
@@ -199,7 +205,7 @@ int measure(int argc, char** argv)
     Service& service = *sim.service;
     // No daily check-in card over the room.
     service.post(QStringLiteral("/sim/control/checkin"), "absent");
-    XServer x;
+    XServer x(scale == 1 ? QStringLiteral("1920x1080x24") : QStringLiteral("%1x%2x24").arg(1920 * scale).arg(1080 * scale));
     if (!x.display()) {
         std::printf("bench_room_cycles: no Xvfb\n");
         return 1;
@@ -208,6 +214,8 @@ int measure(int argc, char** argv)
     QProcessEnvironment environment = sim.environment;
     environment.insert(QStringLiteral("DISPLAY"), x.name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (scale != 1)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     Client alice;
     prepareHome(alice, environment);
     alice.process.setProcessEnvironment(alice.env);
@@ -261,8 +269,8 @@ int measure(int argc, char** argv)
     recordingMark("before joining");
     if (!mallocFigures.isEmpty())
         saveMemoryMap(pid, mallocFigures, 0);
-    std::printf("room cycles: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
-        kCameras, origin.x(), origin.y());
+    std::printf("room cycles at scale %d: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
+        scale, kCameras, origin.x(), origin.y());
     std::printf(
         " before joining: PSS %.1f MiB (of it anonymous %.1f), private %.1f MiB, %d threads, CPU %.1f %%\n",
         before.memory.pss, before.memory.anon, before.memory.own, before.threads, before.cpuPercent);
@@ -274,22 +282,34 @@ int measure(int argc, char** argv)
         handOver(alice, program, QStringLiteral("brevont://group/%1").arg(kLoungeTable));
         waitMs(6000);
         if (i == 1) {
-            click(display, origin + kDismissAudioNotice);
+            click(display, origin + kDismissAudioNotice * scale);
             waitMs(1000);
         }
         service.post(QStringLiteral("/sim/control/webcams"), table + ' ' + QByteArray::number(kCameras));
         waitMs(5000);
-        click(display, origin + kViewAll);
+        click(display, origin + kViewAll * scale);
         waitMs(1000);
+        QProcess perf;
+        const QString perfFile = qEnvironmentVariable("ROOM_CYCLES_PERF");
+        if (!perfFile.isEmpty()) {
+            perf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            perf.start(QStringLiteral("perf"),
+                { QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("999"),
+                    QStringLiteral("-g"), QStringLiteral("-o"), perfFile + QStringLiteral(".%1").arg(scale),
+                    QStringLiteral("-p"), QString::number(pid), QStringLiteral("--"), QStringLiteral("sleep"),
+                    QStringLiteral("5") });
+        }
         const double camerasCpu = cpuPercentOver(pid, 5000);
+        *camerasCpuOut = camerasCpu;
+        perf.waitForFinished(20000);
         saveScreen(display, step + QStringLiteral("cameras"));
         const int windows = windowsOf(display, pid).count;
         service.post(QStringLiteral("/sim/control/webcams"), table + " 0");
         waitMs(5000);
-        click(display, origin + kLeaveLounge);
+        click(display, origin + kLeaveLounge * scale);
         waitMs(8000);
         if (i == 1) {
-            click(display, origin + kSkipCoachCards);
+            click(display, origin + kSkipCoachCards * scale);
             waitMs(1000);
         }
         saveScreen(display, step + QStringLiteral("left"));
@@ -339,5 +359,23 @@ int measure(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    return measure(argc, argv);
+    QCoreApplication app(argc, argv);
+    QList<int> scales;
+    for (const QString& word : qEnvironmentVariable("ROOM_CYCLES_SCALES").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (word.toInt() >= 1)
+            scales << word.toInt();
+    if (scales.isEmpty())
+        scales << 1;
+    QList<double> camerasCpu;
+    for (int scale : scales) {
+        double cpu = 0;
+        if (const int code = measure(scale, &cpu))
+            return code;
+        camerasCpu << cpu;
+    }
+    for (int i = 1; i < scales.size(); ++i)
+        std::printf(" target: CPU with the cameras on at scale %d <= 1.5 x at scale %d: %.2f (%.1f %% against %.1f %%)\n",
+            scales[i], scales[0], camerasCpu[0] > 0 ? camerasCpu[i] / camerasCpu[0] : 0.0, camerasCpu[i],
+            camerasCpu[0]);
+    return 0;
 }

@@ -4,9 +4,11 @@
 // machine's kind, and over OpenGL beside them).
 // The room: 12 and 20 streams at 320 x 240, six in the main window's grid and the rest in
 // detached windows, each stream's frames at its own moment, also with a GL child standing for the
-// ad pages' web views in the main window; baseline of the same run: one
-// QOpenGLWidget of the main window's size drawing the six and a bare QOpenGLWindow of the
-// detached size for each other stream.
+// ad pages' web views in the main window; baselines of the same run: one QOpenGLWidget of the
+// main window's size drawing the six and a bare QOpenGLWindow of the detached size for each other
+// stream; and, for the raster pictures, the same windows with plain widgets that convert each new
+// frame once and paint it with QPainter into their rectangle. The room runs again at
+// QT_SCALE_FACTOR=2 on a 3840 x 2160 screen (a second process), beside the figures at scale 1.
 // The grid: nine in a three-by-three grid (568 x 427) at 320 x 240, at 1280 x 720 and all blurred
 // at 320 x 240. Baselines of the same run: (a) one QOpenGLWidget drawing all nine with the same
 // shader into nine viewports; (b) nine QLabels given RGB32 QImages converted on the CPU.
@@ -42,9 +44,13 @@
 #include <QOpenGLTexture>
 #include <QOpenGLWidget>
 #include <QOpenGLWindow>
+#include <QPainter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <libyuv/convert_argb.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -746,6 +752,123 @@ GridRun runBareRoom(int streams)
     return measure(*feeder, [&] { return presented.load(); }, latencies);
 }
 
+// A plain widget painting one stream with QPainter: each new frame converted once, at its own
+// size and with the client's colours, and drawn into the widget's rectangle by the paint engine.
+class PaintedStreamWidget : public QWidget
+{
+public:
+    explicit PaintedStreamWidget(std::function<void()> presented, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , presented_(std::move(presented))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // On the frame thread.
+    void deliver(core::video::YuvFrame&& frame)
+    {
+        {
+            QMutexLocker lock(&mutex_);
+            frame_ = std::move(frame);
+            fresh_ = true;
+        }
+        QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        bool presented = false;
+        {
+            QMutexLocker lock(&mutex_);
+            if (fresh_ && frame_.isValid()) {
+                const QSize size = frame_.size();
+                if (picture_.size() != size)
+                    picture_ = QImage(size, QImage::Format_RGB32);
+                libyuv::I420ToABGR(frame_.plane(0), size.width(), frame_.plane(1), frame_.planeSize(1).width(),
+                    frame_.plane(2), frame_.planeSize(2).width(), picture_.bits(), picture_.bytesPerLine(),
+                    size.width(), size.height());
+                presented = true;
+            }
+            fresh_ = false;
+        }
+        QPainter painter(this);
+        if (picture_.isNull())
+            painter.fillRect(rect(), Qt::black);
+        else
+            painter.drawImage(rect(), picture_);
+        if (presented)
+            presented_();
+    }
+
+private:
+    std::function<void()> presented_;
+    QMutex mutex_;
+    core::video::YuvFrame frame_;
+    bool fresh_ = false;
+    QImage picture_;
+};
+
+// The raster baseline of the room: the client case's windows, with painted plain widgets in
+// place of the client's tiles.
+GridRun runBareRasterRoom(int streams)
+{
+    std::atomic<long> presented { 0 };
+    std::vector<double> latencies;
+    std::unique_ptr<FrameFeeder> feeder;
+    std::unique_ptr<QWidget> window(roomMainWindow(false));
+    auto* grid = static_cast<QGridLayout*>(window->layout()->itemAt(0)->layout()->itemAt(0)->layout());
+    std::vector<std::unique_ptr<QWidget>> detached;
+    std::vector<PaintedStreamWidget*> painted;
+    for (int i = 0; i < streams; ++i) {
+        auto presentedOne = [&, i] {
+            ++presented;
+            latencies.push_back((nowNs() - feeder->lastSetNs[size_t(i)]) / 1e6);
+        };
+        if (i < kRoomGridTiles) {
+            auto* tile = new PaintedStreamWidget(presentedOne, window.get());
+            tile->setFixedSize(kCellWidth, kCellHeight);
+            grid->addWidget(tile, i / 3, i % 3);
+            painted.push_back(tile);
+            continue;
+        }
+        detached.push_back(std::make_unique<QWidget>());
+        QWidget* parent = detached.back().get();
+        parent->setFixedSize(kDetachedSize);
+        parent->move(detachedPosition(i - kRoomGridTiles));
+        auto* column = new QVBoxLayout(parent);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* title = new QLabel(QStringLiteral("guest %1").arg(i));
+        title->setFixedHeight(kDetachedTitle);
+        column->addWidget(title);
+        auto* tile = new PaintedStreamWidget(presentedOne, parent);
+        column->addWidget(tile);
+        painted.push_back(tile);
+    }
+    class Sinks : public FrameSinks
+    {
+    public:
+        explicit Sinks(std::vector<PaintedStreamWidget*>& widgets)
+            : widgets_(widgets)
+        {
+        }
+        bool accepts(int) override { return true; }
+        void deliver(int stream, core::video::YuvFrame&& frame) override
+        {
+            widgets_[size_t(stream)]->deliver(std::move(frame));
+        }
+
+    private:
+        std::vector<PaintedStreamWidget*>& widgets_;
+    } sinks(painted);
+    feeder = std::make_unique<FrameFeeder>(&sinks, QSize(320, 240), streams, true);
+    window->show();
+    for (auto& w : detached)
+        w->show();
+    return measure(*feeder, [&] { return presented.load(); }, latencies);
+}
+
 void printRun(const char* name, const GridRun& run);
 
 void printShare(const GridRun& run)
@@ -754,27 +877,75 @@ void printShare(const GridRun& run)
         run.processCores > 0 ? 100.0 * run.guiCores / run.processCores : 0.0);
 }
 
-void roomCases()
+// The room again in a second process at QT_SCALE_FACTOR=2 on a screen of its own, twice as large
+// as the tiles need (3840 x 2160), handed the scale-1 figures to print its own beside them.
+void roomAtScale2(const QByteArray& atScale1)
 {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("BREVONT_VIDEO_GRID_SCALED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("BREVONT_VIDEO_GRID_CASES"), QStringLiteral("room"));
+    environment.insert(QStringLiteral("BREVONT_VIDEO_GRID_AT_1"), QString::fromLatin1(atScale1));
+    environment.insert(QStringLiteral("BREVONT_XVFB_SCREEN"), QStringLiteral("3840x2160x24"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("BREVONT_VIDEO_GRID_RERUN"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    std::fflush(stdout);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        std::printf("  the room at scale 2 did not run (exit %d)\n", child.exitCode());
+}
+
+double ratioOf(double figure, double baseline)
+{
+    return baseline > 0 ? figure / baseline : 0.0;
+}
+
+// The room's figures at this scale; at scale 2 also each against the scale-1 figure the parent run
+// handed over (BREVONT_VIDEO_GRID_AT_1: "streams:client:bare raster" triples, comma-separated).
+void roomCases(qreal scale)
+{
+    QByteArray atScale1;
+    const QList<QByteArray> earlier = qgetenv("BREVONT_VIDEO_GRID_AT_1").split(',');
     for (int streams : { 12, 20 }) {
         const GridRun bare = runBareRoom(streams);
+        const GridRun bareRaster = runBareRasterRoom(streams);
         const GridRun chosen = runRoom(streams, std::nullopt);
         const GridRun gl = runRoom(streams, ui::video::PictureKind::OpenGl);
         const GridRun withAd = runRoom(streams, std::nullopt, true);
         const QByteArray label = QByteArray::number(streams) + " streams, " + QByteArray::number(streams - kRoomGridTiles)
             + " detached";
         printRun((label + ", bare GL").constData(), bare);
+        printRun((label + ", bare QPainter").constData(), bareRaster);
         printRun((label + ", client").constData(), chosen);
         printShare(chosen);
         printRun((label + ", client on OpenGL").constData(), gl);
         printShare(gl);
         printRun((label + ", client, GL ad view").constData(), withAd);
         printShare(withAd);
-        std::printf("  target: client <= 1.5 x bare: %.2f (on OpenGL %.2f, with a GL ad view %.2f)\n",
-            bare.processCores > 0 ? chosen.processCores / bare.processCores : 0.0,
-            bare.processCores > 0 ? gl.processCores / bare.processCores : 0.0,
-            bare.processCores > 0 ? withAd.processCores / bare.processCores : 0.0);
+        std::printf("  at scale %.0f: client / bare GL %.2f (on OpenGL %.2f, with a GL ad view %.2f)\n", double(scale),
+            ratioOf(chosen.processCores, bare.processCores), ratioOf(gl.processCores, bare.processCores),
+            ratioOf(withAd.processCores, bare.processCores));
+        std::printf("  target: client <= 1.5 x bare QPainter at scale %.0f: %.2f\n", double(scale),
+            ratioOf(chosen.processCores, bareRaster.processCores));
+        atScale1 += (atScale1.isEmpty() ? "" : ",") + QByteArray::number(streams) + ':'
+            + QByteArray::number(chosen.processCores) + ':' + QByteArray::number(bareRaster.processCores);
+        for (const QByteArray& entry : earlier) {
+            const QList<QByteArray> parts = entry.split(':');
+            if (scale == 1 || parts.size() != 3 || parts[0].toInt() != streams)
+                continue;
+            const double client1 = parts[1].toDouble();
+            const double bare1 = parts[2].toDouble();
+            std::printf("  target: client at scale 2 <= 1.5 x at scale 1: %.2f (%.3f against %.3f core; bare "
+                        "QPainter %.2f x)\n",
+                ratioOf(chosen.processCores, client1), chosen.processCores, client1,
+                ratioOf(bareRaster.processCores, bare1));
+        }
     }
+    if (scale == 1 && qEnvironmentVariableIsEmpty("BREVONT_VIDEO_GRID_SCALED"))
+        roomAtScale2(atScale1);
 }
 
 void printRun(const char* name, const GridRun& run)
@@ -806,11 +977,14 @@ int main(int argc, char** argv)
     const QByteArray cases = qgetenv("BREVONT_VIDEO_GRID_CASES");
     std::printf("video grid: %d fps a stream, %d s a run; pictures drawn with %s here\n", kFps, benchSeconds(),
         ui::video::pictureKind() == ui::video::PictureKind::Raster ? "the raster painter" : "OpenGL");
+    const qreal scale = qApp->devicePixelRatio();
     if (cases.isEmpty() || cases == "room") {
-        std::printf(" the room: %dx%d main window with %d tiles, the rest detached (%dx%d), frames phased\n",
-            kMainWindowSize.width(), kMainWindowSize.height(), kRoomGridTiles, kDetachedSize.width(),
+        std::printf(" the room at scale %.0f: %dx%d main window with %d tiles, the rest detached (%dx%d), frames "
+                    "phased\n",
+            double(scale), kMainWindowSize.width(), kMainWindowSize.height(), kRoomGridTiles, kDetachedSize.width(),
             kDetachedSize.height());
-        roomCases();
+        std::fflush(stdout);
+        roomCases(scale);
     }
     if (!cases.isEmpty() && cases != "grid")
         return 0;

@@ -1,4 +1,5 @@
-# The room how-to walkthrough's animations (":/resources/images/common/how_to/*.gif", 365 x 227):
+# The room how-to walkthrough's animations (":/resources/images/common/how_to/*.gif", 365 x 227, and
+# "*@2x.gif" at twice that for high-density screens):
 # drawn at build time by our own painter program and written with giflib (Qt reads GIF but does not
 # write it). Included by resources/CMakeLists.txt.
 set(howto_src ${CMAKE_CURRENT_LIST_DIR})

@@ -9,6 +9,7 @@
 
 #include <libyuv/convert_argb.h>
 #include <libyuv/scale.h>
+#include <libyuv/scale_argb.h>
 
 #include <array>
 #include <cmath>
@@ -97,6 +98,13 @@ RasterViewerWidget::~RasterViewerWidget() = default;
 void RasterViewerWidget::setFrameProvider(core::video::IFrameProvider* provider)
 {
     frameProvider_ = provider;
+    ++frameSerial_;
+}
+
+void RasterViewerWidget::updateFrame()
+{
+    ++frameSerial_;
+    update();
 }
 
 void RasterViewerWidget::setBlurred(bool blurred)
@@ -131,7 +139,7 @@ QRectF RasterViewerWidget::fittedRect(const QSize& frameSize, const QSize& widge
     return QRectF((widgetSize.width() - width) / 2, (widgetSize.height() - height) / 2, width, height);
 }
 
-bool RasterViewerWidget::convert(const core::video::YuvFrame& frame, QSize target)
+bool RasterViewerWidget::convert(const core::video::YuvFrame& frame, QSize target, QImage& out)
 {
     const QSize size = frame.size();
     const uint8_t* y = frame.plane(0);
@@ -160,42 +168,84 @@ bool RasterViewerWidget::convert(const core::video::YuvFrame& frame, QSize targe
         yStride = target.width();
         chromaStride = chromaWidth;
     }
-    if (picture_.size() != target)
-        picture_ = QImage(target, QImage::Format_RGB32);
+    if (out.size() != target)
+        out = QImage(target, QImage::Format_RGB32);
     // ABGR bytes read as RGB32: red and blue exchanged, as the shader writes (b, g, r).
-    return libyuv::I420ToABGR(y, yStride, u, chromaStride, v, chromaStride, picture_.bits(), picture_.bytesPerLine(),
+    return libyuv::I420ToABGR(y, yStride, u, chromaStride, v, chromaStride, out.bits(), out.bytesPerLine(),
                target.width(), target.height())
         == 0;
+}
+
+bool RasterViewerWidget::convertEnlarged(const core::video::YuvFrame& frame, QSize target)
+{
+    if (!convert(frame, frame.size(), atFrameSize_))
+        return false;
+    if (picture_.size() != target)
+        picture_ = QImage(target, QImage::Format_RGB32);
+    return libyuv::ARGBScale(atFrameSize_.constBits(), atFrameSize_.bytesPerLine(), atFrameSize_.width(),
+               atFrameSize_.height(), picture_.bits(), picture_.bytesPerLine(), target.width(), target.height(),
+               libyuv::kFilterNone)
+        == 0;
+}
+
+bool RasterViewerWidget::pictureIsCurrent(qreal ratio) const
+{
+    return shown_.serial == frameSerial_ && shown_.widgetSize == size() && shown_.ratio == ratio
+        && shown_.blurred == blurred_;
+}
+
+bool RasterViewerWidget::makePicture(qreal ratio)
+{
+    shown_ = { frameSerial_, size(), ratio, blurred_, false, {} };
+    const core::video::YuvFrame* frame = frameProvider_ ? frameProvider_->lockFrame() : nullptr;
+    if (!frame || !frame->isValid()) {
+        if (frameProvider_)
+            frameProvider_->unlockFrame();
+        return false;
+    }
+    shown_.frameSize = frame->size();
+    const QRectF fitted = fittedRect(shown_.frameSize, size());
+    const QSize device = (fitted.size() * ratio).toSize().expandedTo(QSize(1, 1));
+    // An enlarged picture is converted at its own size, then enlarged sample by sample as before:
+    // on a high-density screen a quarter of the colour conversion.
+    const bool enlarged = device.width() > shown_.frameSize.width() || device.height() > shown_.frameSize.height();
+    const bool converted = blurred_ ? convert(*frame, blurBufferSize, picture_)
+        : enlarged                  ? convertEnlarged(*frame, device)
+                                    : convert(*frame, device, picture_);
+    frameProvider_->unlockFrame();
+    if (!converted)
+        return false;
+    if (blurred_)
+        blurPicture(picture_, blurScratch_);
+    picture_.setDevicePixelRatio(blurred_ ? 1.0 : ratio);
+    shown_.valid = true;
+    return true;
 }
 
 void RasterViewerWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const core::video::YuvFrame* frame = frameProvider_ ? frameProvider_->lockFrame() : nullptr;
-    if (!frame || !frame->isValid()) {
-        if (frameProvider_)
-            frameProvider_->unlockFrame();
+    const qreal ratio = devicePixelRatioF();
+    // A repaint without a new frame (an overlay above, an expose) draws the picture it has.
+    const bool fresh = !pictureIsCurrent(ratio);
+    if (fresh)
+        makePicture(ratio);
+    if (!shown_.valid) {
         painter.fillRect(event->rect(), backgroundColor_);
         return;
     }
-    const QSize frameSize = frame->size();
-    const QRectF fitted = fittedRect(frameSize, size());
-    const qreal ratio = devicePixelRatioF();
-    const QSize shown = (fitted.size() * ratio).toSize().expandedTo(QSize(1, 1));
-    const bool converted = convert(*frame, blurred_ ? blurBufferSize : shown);
-    frameProvider_->unlockFrame();
-    painter.fillRect(event->rect(), Qt::black);
-    if (!converted)
-        return;
+    const QRectF fitted = fittedRect(shown_.frameSize, size());
+    const QRegion bars = QRegion(event->rect()).subtracted(QRegion(fitted.toAlignedRect()));
+    for (const QRect& bar : bars)
+        painter.fillRect(bar, Qt::black);
     if (blurred_) {
-        blurPicture(picture_, blurScratch_);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(fitted, picture_);
     } else {
-        picture_.setDevicePixelRatio(ratio);
         painter.drawImage(fitted.topLeft(), picture_);
     }
-    emit framePresented(frameSize);
+    if (fresh)
+        emit framePresented(shown_.frameSize);
 }
 
 } // namespace ui::video

@@ -16,8 +16,9 @@ namespace ui::video {
 
 // Draws one video stream with the raster painter, for desktops whose OpenGL draws on the CPU:
 // the same picture as GLViewerWidget (BT.601 limited range read as (b, g, r), letterboxed, not
-// smoothed when enlarged, the same 17-tap blur over 120 x 90) converted and scaled straight to
-// the size it is shown at, so a repaint touches only the tile's pixels.
+// smoothed when enlarged, the same 17-tap blur over 120 x 90), made once for each new frame at the
+// size it is shown at (a larger one converted at its own size first, then enlarged). A repaint
+// without a new frame draws the picture it has and touches only the tile's pixels.
 class RasterViewerWidget : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
 
     // Not owned; may be null. Does not repaint.
     void setFrameProvider(core::video::IFrameProvider* provider);
+    // The provider holds a new frame: converted at the next paint.
+    void updateFrame();
     void setBlurred(bool blurred);
     bool isBlurred() const;
     void setBackgroundColor(const QColor& color);
@@ -43,8 +46,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The frame at that size into picture_; false when libyuv refuses it.
-    bool convert(const core::video::YuvFrame& frame, QSize target);
+    // The frame at that size into `out`; false when libyuv refuses it.
+    bool convert(const core::video::YuvFrame& frame, QSize target, QImage& out);
+    // The frame at its own size, then enlarged into picture_.
+    bool convertEnlarged(const core::video::YuvFrame& frame, QSize target);
+    bool pictureIsCurrent(qreal ratio) const;
+    // The provider's frame into picture_ for the widget as it is now; false without a picture.
+    bool makePicture(qreal ratio);
 
     core::video::IFrameProvider* frameProvider_ = nullptr;
     QColor backgroundColor_ { 0, 68, 102 };
@@ -52,8 +60,20 @@ private:
     bool forceBlur_ = false;
     // Reused from frame to frame: the scaled planes and the converted picture.
     std::vector<uint8_t> scaled_;
+    QImage atFrameSize_;
     QImage picture_;
     std::vector<uint32_t> blurScratch_;
+    // Counts the frames the provider was said to hold; picture_ is the one of shown_.serial.
+    quint64 frameSerial_ = 1;
+    struct Shown
+    {
+        quint64 serial = 0;
+        QSize widgetSize;
+        qreal ratio = 0;
+        bool blurred = false;
+        bool valid = false;
+        QSize frameSize;
+    } shown_;
 };
 
 // The viewer's Gaussian (sigma 4, 8 taps each side, edges clamped), vertical then horizontal,

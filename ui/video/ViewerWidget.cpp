@@ -31,7 +31,7 @@ void ViewerWidget::updateFrame()
     if (glViewer_)
         glViewer_->update();
     else
-        rasterViewer_->update();
+        rasterViewer_->updateFrame();
 }
 
 void ViewerWidget::setFrameProvider(core::video::IFrameProvider* provider)

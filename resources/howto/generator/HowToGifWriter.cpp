@@ -1,6 +1,7 @@
 // Draws the four animations of the room's how-to walkthrough (view a member, resize a video, drag
 // and drop a video, hide the video area) and writes them as looping GIF files with a .qrc listing
-// them under /resources/images/common/how_to.
+// them under /resources/images/common/how_to; each also drawn at twice the size ("NAME@2x.gif")
+// for high-density screens.
 //
 // Usage: brevont_howto_gifs <output folder> <qrc file name>
 
@@ -184,8 +185,10 @@ void hideVideoAreaFrame(QPainter& p, int frame)
     p.drawPath(chevron);
 }
 
-bool writeGif(const QString& path, const std::function<void(QPainter&, int)>& draw)
+bool writeGif(const QString& path, const std::function<void(QPainter&, int)>& draw, int scale)
 {
+    const int width = kWidth * scale;
+    const int height = kHeight * scale;
     const QVector<QRgb> palette = gifPalette();
     std::vector<GifColorType> colours;
     for (QRgb c : palette)
@@ -196,7 +199,7 @@ bool writeGif(const QString& path, const std::function<void(QPainter&, int)>& dr
     if (!gif)
         return false;
     ColorMapObject* map = GifMakeMapObject(256, colours.data());
-    bool ok = EGifPutScreenDesc(gif, kWidth, kHeight, 8, 0, map) == GIF_OK;
+    bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
     GifFreeMapObject(map);
     EGifSetGifVersion(gif, true);
     // Loop for ever.
@@ -206,11 +209,12 @@ bool writeGif(const QString& path, const std::function<void(QPainter&, int)>& dr
     ok = ok && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK;
     ok = ok && EGifPutExtensionTrailer(gif) == GIF_OK;
     for (int frame = 0; ok && frame < kFrames; ++frame) {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(kBackground);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
             draw(painter, frame);
         }
         const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
@@ -222,9 +226,9 @@ bool writeGif(const QString& path, const std::function<void(QPainter&, int)>& dr
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
         ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
-        ok = ok && EGifPutImageDesc(gif, 0, 0, kWidth, kHeight, false, nullptr) == GIF_OK;
-        for (int row = 0; ok && row < kHeight; ++row)
-            ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(row)), kWidth) == GIF_OK;
+        ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+        for (int row = 0; ok && row < height; ++row)
+            ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(row)), width) == GIF_OK;
     }
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }
@@ -253,11 +257,15 @@ int main(int argc, char** argv)
     };
     QString entries;
     for (const auto& page : pages) {
-        if (!writeGif(out.filePath(QLatin1String(page.name)), page.draw)) {
-            std::fprintf(stderr, "could not write %s\n", page.name);
-            return 1;
+        const QString name = QLatin1String(page.name);
+        for (int scale : { 1, 2 }) {
+            const QString file = scale == 1 ? name : QString(name).replace(QLatin1String(".gif"), QLatin1String("@2x.gif"));
+            if (!writeGif(out.filePath(file), page.draw, scale)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+                return 1;
+            }
+            entries += QStringLiteral("    <file>%1</file>\n").arg(file);
         }
-        entries += QStringLiteral("    <file>%1</file>\n").arg(QLatin1String(page.name));
     }
     QSaveFile qrc(out.filePath(QString::fromLocal8Bit(argv[2])));
     if (!qrc.open(QIODevice::WriteOnly))

@@ -102,6 +102,43 @@ TEST_F(RasterViewer, BlurSpreadsAnEdge)
     near(blurred, QPoint(20, 120), rgbOf(rasterRed), 8);
 }
 
+// An overlay's or an expose's repaint draws the picture made for the frame; only a new frame, a
+// new size or the blur makes it again.
+TEST_F(RasterViewer, ARepaintWithoutANewFrameDrawsThePictureItHas)
+{
+    QSignalSpy presented(&viewer, &RasterViewerWidget::framePresented);
+    near(present(testsupport::splitYuvFrame(QSize(320, 240), rasterRed, rasterRed)), QPoint(160, 120), rgbOf(rasterRed));
+    const int locks = provider.locks;
+    provider.frame = testsupport::splitYuvFrame(QSize(320, 240), rasterGreen, rasterGreen);
+    near(viewer.grab().toImage(), QPoint(160, 120), rgbOf(rasterRed));
+    EXPECT_EQ(provider.locks, locks);
+    EXPECT_EQ(presented.count(), 1);
+
+    viewer.updateFrame();
+    near(viewer.grab().toImage(), QPoint(160, 120), rgbOf(rasterGreen));
+    EXPECT_EQ(provider.locks, locks + 1);
+    EXPECT_EQ(presented.count(), 2);
+
+    viewer.resize(160, 120);
+    near(viewer.grab().toImage(), QPoint(80, 60), rgbOf(rasterGreen));
+    viewer.setBlurred(true);
+    viewer.grab();
+    EXPECT_EQ(provider.locks, locks + 3);
+    EXPECT_EQ(provider.locks, provider.unlocks);
+}
+
+// Enlarged, sample by sample: the edge between two halves stays a step, not a blend.
+TEST_F(RasterViewer, AnEnlargedPictureKeepsItsEdgesSharp)
+{
+    viewer.resize(320, 240);
+    const QImage image = present(testsupport::splitYuvFrame(QSize(32, 24), rasterRed, rasterGreen));
+    // The frame's split at column 16 of 32 lands at 160 of 320.
+    for (int row : { 5, 120, 234 }) {
+        near(image, QPoint(159, row), rgbOf(rasterRed), 6);
+        near(image, QPoint(160, row), rgbOf(rasterGreen), 6);
+    }
+}
+
 TEST_F(RasterViewer, WithoutAProviderOrAValidFrameShowsTheBackground)
 {
     viewer.setBackgroundColor(QColor(10, 200, 30));

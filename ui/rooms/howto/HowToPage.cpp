@@ -5,9 +5,11 @@
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace ui::rooms {
@@ -27,11 +29,14 @@ HowToPage::HowToPage(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
-    const QSize animation = helpers::dpiScaledSize(QSize(365, 227));
-    picture_->setFixedSize(animation);
+    picture_->setFixedSize(helpers::dpiScaledSize(QSize(365, 227)));
     movie_->setBackgroundColor(Qt::white);
-    movie_->setScaledSize(animation);
-    picture_->setMovie(movie_);
+    // Each frame is made at the screen's pixels and shown one to one.
+    connect(movie_, &QMovie::frameChanged, this, [this] {
+        QPixmap frame = movie_->currentPixmap();
+        frame.setDevicePixelRatio(movieRatio_);
+        picture_->setPixmap(frame);
+    });
     title_->setMinimumSize(helpers::dpiScaledSize(QSize(40, 29)));
     title_->setMaximumSize(helpers::dpiScaledSize(QSize(450, 58)));
     title_->setFont(robotoLightFontPt(18));
@@ -57,8 +62,21 @@ HowToPage::HowToPage(QWidget* parent)
 
 void HowToPage::setMovieFileName(const QString& fileName)
 {
+    fileName_ = fileName;
+    loadMovie();
+}
+
+void HowToPage::loadMovie()
+{
+    movieRatio_ = devicePixelRatioF();
+    // On a high-density screen the animation drawn at twice the size, where there is one.
+    QString file = fileName_;
+    const QString sharper = QString(fileName_).replace(QLatin1String(".gif"), QLatin1String("@2x.gif"));
+    if (movieRatio_ > 1 && file.endsWith(QLatin1String(".gif")) && QFile::exists(sharper))
+        file = sharper;
     movie_->stop();
-    movie_->setFileName(fileName);
+    movie_->setFileName(file);
+    movie_->setScaledSize(picture_->size() * movieRatio_);
     if (isVisible())
         movie_->start();
     else
@@ -82,6 +100,8 @@ QMovie* HowToPage::movie() const
 
 void HowToPage::showEvent(QShowEvent* event)
 {
+    if (!fileName_.isEmpty() && devicePixelRatioF() != movieRatio_)
+        loadMovie();
     movie_->start();
     QWidget::showEvent(event);
 }

@@ -30,8 +30,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The movie of fileName_ at this screen's pixel ratio.
+    void loadMovie();
+
     QLabel* picture_;
     QMovie* movie_;
+    QString fileName_;
+    qreal movieRatio_ = 1;
     diduda::PlainText* title_;
     diduda::PlainText* text_;
 };

@@ -1,15 +1,20 @@
-// The walkthrough page's column and the paginator's dots, as laid out at 96 dpi.
+// The walkthrough page's column and the paginator's dots, as laid out at 96 dpi; the animation at
+// the screen's pixels on a screen scaled by two.
 
 #include "ui/rooms/howto/HowToPage.h"
 
 #include "diduda/PlainText.h"
 #include "duzi/display/Colors.h"
+#include "support/XvfbRerun.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMovie>
+#include <QTest>
 
 namespace {
 
@@ -61,6 +66,56 @@ TEST(HowToPageLook, PaginatorDotsStand24PixelsApart)
     } rows[] = { { 3, grey }, { 33, blue }, { 63, grey }, { 93, grey }, { 18, Qt::white }, { 48, Qt::white } };
     for (const auto& row : rows)
         EXPECT_EQ(picture.pixelColor(row.x, 3), row.color) << row.x;
+}
+
+class HowToPageAtScaleTwo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay() || qApp->devicePixelRatio() != 2.0)
+            GTEST_SKIP() << "needs a display scaled by two (run again by HowToPageLook.UnderXvfbAtScaleTwo)";
+    }
+};
+
+// The shown animation is the one drawn at twice the size, pixel for pixel, not the small one
+// enlarged.
+TEST_F(HowToPageAtScaleTwo, TheAnimationIsDrawnAtTheScreensPixels)
+{
+    const QString file = QStringLiteral(":/resources/images/common/how_to/how_to_page_view_member.gif");
+    ui::rooms::HowToPage page;
+    page.setMovieFileName(file);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.movie()->setPaused(true);
+    page.movie()->jumpToFrame(0);
+    auto* animation = page.findChild<QLabel*>();
+    ASSERT_TRUE(animation);
+    const QRect logical = animation->geometry();
+    const QImage shown = page.grab().toImage().copy(
+        QRect(logical.topLeft() * 2, logical.size() * 2));
+    QImageReader reader(QString(file).replace(QStringLiteral(".gif"), QStringLiteral("@2x.gif")));
+    const QImage sharp = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(sharp.size(), QSize(730, 454));
+    ASSERT_EQ(shown.size(), sharp.size());
+    int differing = 0;
+    for (int y = 0; y < sharp.height(); ++y) {
+        for (int x = 0; x < sharp.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = sharp.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24)
+                ++differing;
+        }
+    }
+    EXPECT_LT(differing, sharp.width() * sharp.height() / 1000) << differing << " pixels differ";
+}
+
+TEST(HowToPageLook, UnderXvfbAtScaleTwo)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("HowToPageAtScaleTwo.*"), 1, 120,
+        QStringLiteral("the walkthrough at scale 2") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 } // namespace
