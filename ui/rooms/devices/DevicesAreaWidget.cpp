@@ -25,15 +25,15 @@ DevicesAreaWidget::DevicesAreaWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<DevicesAreaWidgetPrivate>(this))
 {
-    d->title = createMenuTitle();
+    d->title = createMenuSectionTitle();
     d->title->setObjectName(QStringLiteral("DevicesArea_Title"));
     auto* buttons = new QWidget();
-    buttons->setMaximumWidth(helpers::dpiScaledX(450));
+    buttons->setMaximumWidth(menuMaximumWidth());
     d->buttonsLayout = new QVBoxLayout(buttons);
     d->buttonsLayout->setContentsMargins(0, 0, 0, 0);
     d->buttonsLayout->setSpacing(0);
     d->scrollArea = new diduda::ScrollArea();
-    d->scrollArea->setMaximumHeight(6 * menuItemHeight());
+    d->scrollArea->setMaximumHeight(menuListMaximumHeight());
     d->scrollArea->setWidget(buttons);
     d->scrollArea->verticalScroll()->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 5, 4, 5)));
     d->buttonGroup = new diduda::ButtonGroup(d.get());

@@ -32,7 +32,6 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     setMaximumWidth(menuMaximumWidth());
     d->shadow.setSize(helpers::dpiScaledX(2));
     d->shadow.setColor(QColor(0, 0, 0, 80));
-    d->shadow.setCornerRadius(helpers::dpiScaledXF(4));
     d->layout = new QVBoxLayout(this);
     d->layout->setSpacing(0);
     // The shadow's room; an opaque window keeps one pixel for a border line instead.
@@ -40,7 +39,9 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
         return seeThrough ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1);
     };
     d->layout->setContentsMargins(margins(d->translucent));
-    d->layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The menu takes its content's size up to the cap: an entry's own least width (a long device
+    // name) must not push it past.
+    d->layout->setSizeConstraint(QLayout::SetNoConstraint);
     diduda::base::followWindowTranslucency(this, [this, margins](bool) {
         d->translucent = diduda::base::windowsDrawOwnShadows();
         d->layout->setContentsMargins(margins(d->translucent));
@@ -64,12 +65,17 @@ void BaseMenuWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect().marginsRemoved(d->layout->contentsMargins()), Qt::white);
         return;
     }
+    const QRect panel = rect().marginsRemoved(d->layout->contentsMargins());
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(rect(), Qt::black);
+    painter.setCompositionMode(mode);
+    // Over the whole window: the margins around the panel are what is left of it to see.
+    d->shadow.paint(&painter, rect());
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect body = rect().marginsRemoved(d->layout->contentsMargins());
-    d->shadow.paint(&painter, d->shadow.outerRect(body));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(body, helpers::dpiScaledXF(4), helpers::dpiScaledYF(4));
+    painter.drawRoundedRect(panel, helpers::dpiScaledXF(4), helpers::dpiScaledYF(4), Qt::AbsoluteSize);
 }
 
 DevicesMenuButton* createDevicesMenuButton()
@@ -92,7 +98,7 @@ diduda::Separator* createMenuSeparator()
     return separator;
 }
 
-diduda::PlainText* createMenuTitle()
+diduda::PlainText* createMenuSectionTitle()
 {
     auto* title = new diduda::PlainText();
     title->setFixedHeight(helpers::dpiScaledY(33));
@@ -107,7 +113,7 @@ int menuItemHeight()
     return helpers::dpiScaledY(29);
 }
 
-int devicesListMaximumHeight()
+int menuListMaximumHeight()
 {
     return 6 * menuItemHeight();
 }
