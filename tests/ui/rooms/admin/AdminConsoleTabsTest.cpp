@@ -417,4 +417,36 @@ TEST_F(AdminConsoleTabsTest, ControllerKeepsOneWindowAndOnePlaylistView)
     QTRY_VERIFY(second.isNull());
 }
 
+// However the window closes (the user, the lost connection, the controller on that loss as well),
+// its owner hears of it once; a window shown again reports its next close.
+TEST_F(AdminConsoleTabsTest, EachCloseIsReportedOnce)
+{
+    auto session = joinedAsAdmin(0);
+    {
+        SCOPED_TRACE("a window on its own");
+        ui::rooms::AdminConsoleWidget window(session);
+        window.show();
+        QSignalSpy closed(&window, &ui::rooms::AdminConsoleWidget::closed);
+        emit session->connectionLost();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(closed.count(), 1);
+        window.close();
+        EXPECT_EQ(closed.count(), 1) << "already closed";
+        window.show();
+        window.close();
+        EXPECT_EQ(closed.count(), 2);
+    }
+    {
+        SCOPED_TRACE("the controller's window");
+        ui::rooms::PublicAdminConsoleController controller(session);
+        controller.show();
+        QPointer<ui::rooms::AdminConsoleWidget> window = controller.window();
+        ASSERT_TRUE(window);
+        QSignalSpy closed(window.data(), &ui::rooms::AdminConsoleWidget::closed);
+        emit session->connectionLost();
+        EXPECT_EQ(closed.count(), 1);
+        QTRY_VERIFY(window.isNull());
+    }
+}
+
 } // namespace
