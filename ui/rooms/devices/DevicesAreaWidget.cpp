@@ -70,6 +70,9 @@ void DevicesAreaWidget::addDeviceButton(int id, const QString& text)
     button->setProperty("deviceId", id);
     d->buttonGroup->addButton(button, id);
     d->buttonsLayout->addWidget(button);
+    // Shown now rather than on the layout's next pass, so the list's height counts it at once and a
+    // scroll asked in the same turn (a rebuild, then the selected device checked) can reach it.
+    button->show();
     d->scrollArea->updateContentGeometry();
 }
 
