@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -381,8 +382,13 @@ TEST_F(AdminConsoleTabsTest, WindowTabsFollowPresentationMode)
     setPresentationMode(*session, true);
     QTest::qWait(700);
     EXPECT_FALSE(header->isYouTubeTabVisible());
+    // Leaving it shows the tab again, 600 ms later and not before.
+    QElapsedTimer left;
+    left.start();
     setPresentationMode(*session, false);
+    EXPECT_FALSE(header->isYouTubeTabVisible());
     QTRY_VERIFY(header->isYouTubeTabVisible());
+    EXPECT_GE(left.elapsed(), 500) << "a coarse timer may fire 5 % early";
 
     console->presentationAllowed = false;
     ui::rooms::AdminConsoleWidget second(session);

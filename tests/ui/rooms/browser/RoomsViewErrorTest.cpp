@@ -100,6 +100,26 @@ TEST_F(RoomsViewErrorTest, EnglishLinesAroundTheButtonAndTheCategoryLine)
         << "an unknown type keeps the line";
 }
 
+// The button goes and comes back with the two texts around it.
+TEST_F(RoomsViewErrorTest, TheCreateRoomRowHidesWhole)
+{
+    view.resize(600, 500);
+    view.show();
+    QList<QWidget*> row { view.findChild<diduda::FlatButton*>() };
+    for (diduda::PlainText* text : view.findChildren<diduda::PlainText*>()) {
+        if (text->text() == QLatin1String("Create your own room") || text->text() == QLatin1String("or head back to our main"))
+            row << text;
+    }
+    ASSERT_EQ(row.size(), 3);
+    view.setCreateRoomVisible(false);
+    for (QWidget* part : row)
+        EXPECT_FALSE(part->isVisible());
+    EXPECT_TRUE(view.findChild<diduda::ClickableLabel*>()->isVisible()) << "the link stays";
+    view.setCreateRoomVisible(true);
+    for (QWidget* part : row)
+        EXPECT_TRUE(part->isVisible());
+}
+
 TEST_F(RoomsViewErrorTest, ALanguageChangeRewritesEveryText)
 {
     PseudoTranslator translator(PseudoTranslator::RightToLeft);

@@ -6,6 +6,7 @@
 #include "core/rooms/Member.h"
 #include "diduda/PlainText.h"
 #include "ui/helpers/AdminLevel.h"
+#include "ui/widgets/GiftWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,14 @@
 
 namespace {
 
-QSharedPointer<core::rooms::Member> member(const QString& nickname, brevont::domain::AdminLevel admin)
+QSharedPointer<core::rooms::Member> member(
+    const QString& nickname, brevont::domain::AdminLevel admin, int giftId = 0)
 {
     brevont::domain::MemberData data;
     data.uid = 3001;
     data.nickname = nickname;
     data.adminLevel = admin;
+    data.giftId = giftId;
     return QSharedPointer<core::rooms::Member>::create(data, QSharedPointer<core::rooms::IgnoreList>::create(nullptr));
 }
 
@@ -97,6 +100,24 @@ TEST(SelectMemberMenuItemTips, TheAdminIconsTipIsTheProgramsOwn)
     QApplication::sendEvent(icon, &leave);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shownOwnTips().isEmpty());
+}
+
+// The recent gift's tip names the member; without a nickname there is no tip.
+TEST(SelectMemberMenuItemTips, TheGiftTipNeedsANickname)
+{
+    const struct
+    {
+        const char* nickname;
+        const char* tip;
+    } cases[] = { { "ann", "ann received Virtual Gift recently!" }, { "", "" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        RowHost shown(member(QString::fromLatin1(c.nickname), brevont::domain::AdminLevel::Regular, 12), 211);
+        auto* gift = shown.row->findChild<ui::widgets::GiftWidget*>();
+        ASSERT_TRUE(gift);
+        EXPECT_TRUE(gift->isVisible());
+        EXPECT_EQ(gift->toolTip(), QString::fromLatin1(c.tip));
+    }
 }
 
 } // namespace
