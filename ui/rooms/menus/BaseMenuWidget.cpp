@@ -13,6 +13,28 @@
 
 namespace ui::rooms {
 
+namespace {
+
+// The fixed-size mode sets the window to the layout's wish, which a long entry (a device's name)
+// would widen past the menu's cap: the wish is capped instead, and the rows share the capped width.
+class WidthCappedLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    QSize sizeHint() const override { return capped(QVBoxLayout::sizeHint()); }
+    QSize minimumSize() const override { return capped(QVBoxLayout::minimumSize()); }
+
+private:
+    static QSize capped(QSize size)
+    {
+        size.setWidth(qMin(size.width(), menuMaximumWidth()));
+        return size;
+    }
+};
+
+} // namespace
+
 class BaseMenuWidgetPrivate
 {
 public:
@@ -32,16 +54,15 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     setMaximumWidth(menuMaximumWidth());
     d->shadow.setSize(helpers::dpiScaledX(2));
     d->shadow.setColor(QColor(0, 0, 0, 80));
-    d->layout = new QVBoxLayout(this);
+    d->layout = new WidthCappedLayout(this);
     d->layout->setSpacing(0);
     // The shadow's room; an opaque window keeps one pixel for a border line instead.
     auto margins = [](bool seeThrough) {
         return seeThrough ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1);
     };
     d->layout->setContentsMargins(margins(d->translucent));
-    // The menu takes its content's size up to the cap: an entry's own least width (a long device
-    // name) must not push it past.
-    d->layout->setSizeConstraint(QLayout::SetNoConstraint);
+    // The menu follows its content's size, as rows come and go, up to the width cap.
+    d->layout->setSizeConstraint(QLayout::SetFixedSize);
     diduda::base::followWindowTranslucency(this, [this, margins](bool) {
         d->translucent = diduda::base::windowsDrawOwnShadows();
         d->layout->setContentsMargins(margins(d->translucent));

@@ -3,6 +3,7 @@
 #include "ui/rooms/menus/BaseMenuWidget.h"
 
 #include "diduda/base/Translucency.h"
+#include "support/Shots.h"
 #include "ui/rooms/devices/DevicesMenuButton.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,13 @@ TEST_F(BaseMenuWidgetTest, ALongEntryNeverWidensTheMenuPastItsCap)
     for (QWidget* entry : menu->findChildren<ui::rooms::DevicesMenuButton*>())
         EXPECT_LE(entry->geometry().right(), 450 - 5) << "inside the panel";
 
+    // A row added to the shown menu grows it; the width stays capped.
+    const int height = menu->height();
+    addEntry(QStringLiteral("Another microphone"));
+    QApplication::processEvents();
+    EXPECT_EQ(menu->height(), height + 29);
+    EXPECT_EQ(menu->width(), 450);
+
     // A short menu keeps its own width.
     BaseMenuWidget small;
     auto* entry = ui::rooms::createDevicesMenuButton();
@@ -90,6 +98,19 @@ TEST_F(BaseMenuWidgetTest, ThePanelSitsInsetAndTheShadowFillsTheWholeWindow)
     EXPECT_EQ(inMargin.red(), 0);
     EXPECT_LE(inMargin.alpha(), 80);
     EXPECT_GE(inMargin.alpha(), picture.pixelColor(0, h / 2).alpha());
+}
+
+class BaseMenuWidgetShots : public BaseMenuWidgetTest
+{
+};
+
+TEST_F(BaseMenuWidgetShots, PanelOverItsShadow)
+{
+    addEntry(QStringLiteral("Sim Microphone"));
+    addEntry(QStringLiteral("Audio Settings..."));
+    menu->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(testsupport::saveShot(menu.get(), QStringLiteral("menu_base")).isEmpty());
 }
 
 } // namespace
