@@ -73,7 +73,7 @@ ManagerPrivate::ManagerPrivate(Manager* q, core::SessionState* sessionState, cor
     const core::Core* core = core::Core::instance();
     if (core && core->myUserInfo()) {
         connect(core->myUserInfo(), &core::MyUserInfo::loaded, this, [this] {
-            if (this->sessionState && this->sessionState->isLoggedIn())
+            if (waitingForOwnInfo && this->sessionState && this->sessionState->isLoggedIn())
                 reload();
         });
     }
@@ -97,6 +97,7 @@ void ManagerPrivate::reload()
     resetToHouseAds();
     const core::Core* core = core::Core::instance();
     const core::MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    waitingForOwnInfo = me && !me->isLoaded();
     if (!me || !me->adsEnabled() || !router)
         return;
     showHouseAdInInactiveWindows = router->showHouseAdInNonTopmostWindows();

@@ -66,6 +66,9 @@ public:
     bool showHouseAdInInactiveWindows = false;
     // Replies of older reloads are dropped: a late answer never replaces a newer configuration.
     quint64 generation = 0;
+    // The last reload found the own information not there yet: its arrival runs the reload then,
+    // so a sign-in fetches the configuration once whichever comes first.
+    bool waitingForOwnInfo = false;
     core::SessionState* sessionState = nullptr;
     core::Router* router = nullptr;
     std::function<qint64()> nowMs;

@@ -247,8 +247,8 @@ void AuthPageOtpConfirmation::showError(const QString& message)
     d->errorPopup = new ErrorPopupWidget(this);
     d->errorPopup->setText(message);
     d->errorPopup->setRadius(dpiScaledXF(4));
-    // Beside the code: the line naming where it was sent stays readable.
-    d->errorPopup->showBeside(QRect(d->codeInput->mapTo(this, QPoint()), d->codeInput->size()));
+    // Its arrow 4 px above the middle of the code's top edge.
+    d->errorPopup->showAt(d->codeInput->mapTo(this, QPoint(d->codeInput->width() / 2, -dpiScaledY(4))));
 }
 
 void AuthPageOtpConfirmation::hideError()

@@ -17,8 +17,9 @@ CoachPopupController::CoachPopupController(CoachPopupControllerServices services
     // The main window exists only once the start-up has run to its end.
     QTimer::singleShot(0, this, [this] {
         QWidget* mainWindow = d->services.mainWindow ? d->services.mainWindow() : nullptr;
-        CoachPopupManager* made = d->services.createManager ? d->services.createManager(mainWindow, this)
-                                                            : new CoachPopupManager(mainWindow, this, {});
+        // The shared pointer is its one owner: no Qt parent to delete it a second time.
+        CoachPopupManager* made = d->services.createManager ? d->services.createManager(mainWindow)
+                                                            : new CoachPopupManager(mainWindow, nullptr, {});
         d->manager.reset(made);
     });
 }

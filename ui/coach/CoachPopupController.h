@@ -38,7 +38,8 @@ struct CoachPopupControllerServices
     // The room window shows a hint of its own that comes first; its cards are offered again once
     // that hint is gone.
     std::function<bool(const core::rooms::Id&)> roomHintOpen;
-    std::function<CoachPopupManager*(QWidget* mainWindow, QObject* parent)> createManager;
+    // Makes the manager without a Qt parent: the controller owns it.
+    std::function<CoachPopupManager*(QWidget* mainWindow)> createManager;
 };
 
 // Picks the coach pop-ups for the view just opened and hands their anchors to the manager.

@@ -33,8 +33,8 @@ widgets::CoachPopupControllerServices coachPopupControllerServicesFromLocator()
         return c && c->roomManager() ? c->roomManager()->findSession(id)
                                      : QSharedPointer<core::rooms::Session>();
     };
-    s.createManager = [](QWidget* mainWindow, QObject* parent) {
-        return new CoachPopupManager(mainWindow, parent, coachPopupManagerServicesFromLocator());
+    s.createManager = [](QWidget* mainWindow) {
+        return new CoachPopupManager(mainWindow, nullptr, coachPopupManagerServicesFromLocator());
     };
     return s;
 }

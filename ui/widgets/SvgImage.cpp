@@ -78,17 +78,10 @@ void SvgImage::setOffsetY(int offset)
     update();
 }
 
-int SvgImage::renderCount() const
-{
-    return d->renderCount;
-}
-
 void SvgImage::paintEvent(QPaintEvent* /*event*/)
 {
-    if (d->cachedPixmap.isNull() || helpers::fromDevicePixels(d->cachedPixmap.size()) != d->imageSize) {
+    if (d->cachedPixmap.isNull() || helpers::fromDevicePixels(d->cachedPixmap.size()) != d->imageSize)
         d->cachedPixmap = cachedSvgPixmap(d->source, d->imageSize, d->color);
-        ++d->renderCount;
-    }
     QPainter painter(this);
     painter.drawPixmap(d->imageRect.translated(d->offsetX, d->offsetY), d->cachedPixmap);
 }

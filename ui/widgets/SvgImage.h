@@ -27,8 +27,6 @@ public:
     void setColor(const QColor& color);
     void setOffsetX(int offset);
     void setOffsetY(int offset);
-    // How often the picture was fetched for painting.
-    int renderCount() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -21,7 +21,6 @@ public:
     QRect imageRect;
     int offsetX = 0;
     int offsetY = 0;
-    int renderCount = 0;
 };
 
 } // namespace ui::widgets

@@ -32,9 +32,8 @@ struct HouseAdSlot
 };
 
 const HouseAdSlot kHouseAdSlots[] = {
-    { "housead_728_90.html", 728, 90,
-        "body{text-align:center}img{vertical-align:top}"
-        "@media (max-width:1000px){body{text-align:left}}" },
+    // A block picture ignores text-align: its side margins centre it.
+    { "housead_728_90.html", 728, 90, "img{margin:0 auto}@media (max-width:1000px){img{margin:0}}" },
     { "housead_160_600.html", 160, 600,
         "body{display:flex;align-items:center;justify-content:flex-start;height:100vh}" },
     { "housead_300_600.html", 300, 600,

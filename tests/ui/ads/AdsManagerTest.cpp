@@ -217,6 +217,45 @@ TEST(AdsManagerLateInfoTest, OwnInformationAfterTheSignInStillLoadsAds)
     Manager::shutdown();
 }
 
+// One configuration a sign-in, whether the own information came before the sign-in or after it,
+// and however often it arrives while signed in.
+TEST(AdsManagerLateInfoTest, ASignInFetchesTheConfigurationOnce)
+{
+    for (const bool infoFirst : { true, false }) {
+        SCOPED_TRACE(infoFirst ? "own information first" : "sign-in first");
+        auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+        core::MyUserInfo myInfo(gateway, std::make_shared<testsupport::NullSessionSettings>());
+        testsupport::ShellServices services([&myInfo](core::Core::Services& s) { s.myUserInfo = &myInfo; });
+        services.bootstrap(QJsonObject { { "advert_config_url", "http://ads.test/config.json" } });
+        auto downloads = std::make_unique<ScriptedAdDownloads>();
+        ScriptedAdDownloads* requests = downloads.get();
+        Manager::init(&services.state, &services.router, std::move(downloads));
+        brevont::domain::MyUserInfoData data;
+        data.uid = 7;
+        data.nickname = QStringLiteral("alice");
+        data.roomDirectoryFlag = true;
+        if (infoFirst)
+            emit gateway->myInfoChanged(data);
+        services.signIn();
+        if (!infoFirst)
+            emit gateway->myInfoChanged(data);
+        EXPECT_EQ(requests->requested.size(), 1);
+        // The own information made again from scratch while signed in asks for nothing more.
+        myInfo.reset();
+        emit gateway->myInfoChanged(data);
+        EXPECT_EQ(requests->requested.size(), 1);
+        // The next sign-in fetches it once again.
+        services.signOut();
+        myInfo.reset();
+        services.signIn();
+        emit gateway->myInfoChanged(data);
+        EXPECT_EQ(requests->requested.size(), 2);
+        for (int i = 0; i < requests->replies.size(); ++i)
+            requests->answer(i, QByteArray());
+        Manager::shutdown();
+    }
+}
+
 TEST_F(AdsManagerTest, PlaceholdersAreFilledAndTheNicknameEncoded)
 {
     const QByteArray body = "{\"ads\":{\"hor_728\":"

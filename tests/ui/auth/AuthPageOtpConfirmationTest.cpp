@@ -7,7 +7,6 @@
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
-#include "support/BubblePlacement.h"
 #include "support/PseudoTranslator.h"
 #include "support/QtPrinters.h"
 
@@ -128,9 +127,11 @@ TEST_F(AuthPageOtpConfirmationTest, OneBubbleAtATimeAndADigitRemovesIt)
     EXPECT_EQ(visibleBubbles(), 1);
     auto* bubble = page.findChild<QWidget*>(QStringLiteral("ErrorPopupFrame2"));
     EXPECT_EQ(bubble->accessibleName(), QStringLiteral("Your code has expired. (Error Message)"));
-    // Beside the code, pointing at it: the line naming where it was sent stays readable.
-    EXPECT_TRUE(testsupport::bubbleBesideField(bubble, cell(0)->parentWidget(),
-        page.findChild<QWidget*>(QStringLiteral("OtpConfirmation_SubtitleContainer"))));
+    // Above the code, its arrow 4 px over the middle of the code's top edge.
+    const QWidget* code = cell(0)->parentWidget();
+    const QRect field(code->mapTo(&page, QPoint()), code->size());
+    EXPECT_EQ(bubble->y() + bubble->height(), field.top() - 4);
+    EXPECT_EQ(bubble->x() + bubble->width() / 2, field.left() + field.width() / 2);
     cell(0)->setFocus();
     QTest::keyClick(cell(0), Qt::Key_4);
     EXPECT_EQ(visibleBubbles(), 0);

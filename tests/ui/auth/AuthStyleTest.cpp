@@ -1,5 +1,5 @@
-// The sign-in pages' shared looks: field backgrounds with and without focus, error borders,
-// and fresh tables on every call.
+// The sign-in pages' shared looks: field backgrounds with and without focus, error borders, every
+// preset table, and fresh tables on every call.
 
 #include "ui/auth/helpers/AuthStyle.h"
 
@@ -41,6 +41,55 @@ TEST(AuthStyleTest, FocusChangesTheFieldBackgroundOnlyWhenNormal)
     EXPECT_EQ(authStyleColourAt(authFieldPlaceholderColors(), VisualState::Normal), QColor(0, 0, 0, 140));
     EXPECT_EQ(authErrorPopupColor().name(), "#fbf1ac");
     EXPECT_EQ(authFieldFont().pixelSize(), ui::helpers::dpiScaledY(15));
+}
+
+// Every state-colour preset, its four states in the order normal, hover, pressed, disabled.
+TEST(AuthStyleTest, EveryPresetTable)
+{
+    using namespace ui::auth::helpers;
+    const QColor white(255, 255, 255);
+    const struct
+    {
+        const char* name;
+        diduda::StateColors (*preset)();
+        QColor colours[4];
+    } tables[] = {
+        { "field background", authFieldBackgroundColors,
+            { QColor("#DDF3FF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") } },
+        { "focused field background", authFieldFocusedBackgroundColors,
+            { QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") } },
+        { "field border", authFieldBorderColors,
+            { QColor("#DDF3FF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") } },
+        { "focused field border", authFieldFocusedBorderColors,
+            { QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#FFFFFF"), QColor("#DDF3FF") } },
+        { "error border", authFieldErrorBorderColors,
+            { QColor("#F47A7D"), QColor("#EE464A"), QColor("#EE464A"), QColor("#F47A7D") } },
+        { "focused error border", authFieldErrorFocusedBorderColors,
+            { QColor("#EE464A"), QColor("#EE464A"), QColor("#EE464A"), QColor("#F47A7D") } },
+        { "placeholder", authFieldPlaceholderColors,
+            { QColor(0, 0, 0, 140), QColor(0, 0, 0, 140), QColor(0, 0, 0, 140), QColor(0, 0, 0, 76) } },
+        { "field text", authFieldTextColors,
+            { QColor(0, 0, 0, 204), QColor(0, 0, 0, 204), QColor(0, 0, 0, 204), QColor(0, 0, 0, 76) } },
+        { "green button", authPrimaryButtonBackgroundColors,
+            { QColor("#6BDA3A"), QColor("#67E530"), QColor("#62D231"), QColor("#1981AF") } },
+        { "green button text", authPrimaryButtonTextColors,
+            { white, white, white, QColor(255, 255, 255, 102) } },
+        { "outlined button", authOutlineButtonBackgroundColors,
+            { QColor(255, 255, 255, 0), QColor(255, 255, 255, 255), QColor(255, 255, 255, 216),
+                QColor(255, 255, 255, 77) } },
+        { "outlined button border", authOutlineButtonBorderColors,
+            { QColor(255, 255, 255, 77), QColor(255, 255, 255, 77), QColor(255, 255, 255, 77),
+                QColor(255, 255, 255, 77) } },
+        { "outlined button text", authOutlineButtonTextColors,
+            { white, QColor("#2b9dd5"), QColor("#2b9dd5"), QColor("#53A1C3") } },
+    };
+    const VisualState modes[] = { VisualState::Normal, VisualState::Hover, VisualState::Pressed, VisualState::Disabled };
+    for (const auto& table : tables) {
+        const diduda::StateColors colours = table.preset();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(authStyleColourAt(colours, modes[i]).rgba(), table.colours[i].rgba())
+                << table.name << ", state " << i;
+    }
 }
 
 TEST(AuthStyleTest, EveryCallIsANewTable)

@@ -192,8 +192,8 @@ protected:
         ui::widgets::CoachPopupControllerServices s;
         s.autoPublishWebcamUndecided = [this] { return webcamUndecided; };
         s.findSession = [this](const core::rooms::Id& id) { return sessions.value(id.tableId()); };
-        s.createManager = [this](QWidget* mainWindow, QObject* parent) {
-            return new ui::CoachPopupManager(mainWindow, parent, { &settings, &sessionState });
+        s.createManager = [this](QWidget* mainWindow) {
+            return new ui::CoachPopupManager(mainWindow, nullptr, { &settings, &sessionState });
         };
         return s;
     }
@@ -253,6 +253,25 @@ protected:
         return shown;
     }
 };
+
+// The manager has one owner, the controller: nothing else deletes it, and it goes with the controller,
+// the made one and the default one alike.
+TEST_F(CoachPopupControllerTest, TheControllerAloneOwnsTheManager)
+{
+    for (const bool made : { true, false }) {
+        SCOPED_TRACE(made);
+        ui::widgets::CoachPopupControllerServices s = services();
+        if (!made)
+            s.createManager = nullptr;
+        makeController(std::move(s));
+        QPointer<ui::CoachPopupManager> manager = controller->manager();
+        ASSERT_TRUE(manager);
+        EXPECT_EQ(manager->parent(), nullptr) << "no second owner";
+        EXPECT_TRUE(controller->findChildren<ui::CoachPopupManager*>().isEmpty());
+        controller.reset();
+        EXPECT_TRUE(manager.isNull());
+    }
+}
 
 TEST_F(CoachPopupControllerTest, EachViewOffersItsListInOrderSkippingReadKindsAndHiddenAnchors)
 {

@@ -166,8 +166,8 @@ TEST(OwnUserPanelShots, CoachPopupAtTheHomeButton)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.leftPanel->widget()));
     testsupport::NullSettingsRepository unread;
     ui::widgets::CoachPopupControllerServices services;
-    services.createManager = [&](QWidget* mainWindow, QObject* parent) {
-        return new ui::CoachPopupManager(mainWindow, parent, { &unread, &scene.sessionState });
+    services.createManager = [&](QWidget* mainWindow) {
+        return new ui::CoachPopupManager(mainWindow, nullptr, { &unread, &scene.sessionState });
     };
     ui::widgets::CoachPopupController coach(services);
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "support/FakeWebEngine.h"
+#include "support/PseudoTranslator.h"
 #include "ui/chatlog/TextMessageWidget.h"
 #include "ui/settings/AppearanceControls.h"
 #include "ui/settings/AppearancePage.h"
@@ -319,12 +320,34 @@ TEST_F(AppearancePageTest, SettersShowValuesSilentlyAndTheDefaultsButtonFollowsT
     EXPECT_TRUE(blackBox()->isChecked());
     EXPECT_EQ(any.count() + fonts.count() + modes.count(), 0);
 
-    // A language change keeps the colour's name.
+    // A language change puts the page's own texts in the new language and keeps the colour's name
+    // (the controller names it).
     page.setMyTextColorName(QStringLiteral("Teal"));
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(&page, &change);
-    EXPECT_EQ(page.findChild<ui::settings::MyTextColorClickableWidget*>()->colorName(), QStringLiteral("Teal"));
-    EXPECT_EQ(defaultsButton()->text(), QStringLiteral("Use default settings"));
+    diduda::FlatButton* defaults = defaultsButton();
+    diduda::CheckBox* black = blackBox();
+    ASSERT_TRUE(defaults && black);
+    {
+        testsupport::PseudoTranslator translator(testsupport::PseudoTranslator::Long);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const auto translated = [](const char* source) {
+            return testsupport::PseudoTranslator::pseudo(
+                testsupport::PseudoTranslator::Long, QString::fromUtf8(source));
+        };
+        EXPECT_EQ(defaults->text(), translated("Use default settings"));
+        EXPECT_EQ(black->text(), translated("Show incoming messages in black"));
+        EXPECT_EQ(child<diduda::CheckBox>("Settings_Appearance_HideAvatarsCheckBox")->text(),
+            translated("Hide avatars"));
+        QStringList labels;
+        for (const diduda::PlainText* label : page.findChildren<diduda::PlainText*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(translated("APPEARANCE")));
+        EXPECT_TRUE(labels.contains(translated("My text color")));
+        EXPECT_EQ(page.findChild<ui::settings::MyTextColorClickableWidget*>()->colorName(), QStringLiteral("Teal"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    EXPECT_EQ(defaults->text(), QStringLiteral("Use default settings"));
 
     // The chat text section goes whole, its two lines with it.
     auto* row = page.findChild<ui::settings::MyTextColorClickableWidget*>();

@@ -170,31 +170,57 @@ TEST_F(AchievementWidgetTest, ReplyAfterTheWidgetIsGoneIsDropped)
     EXPECT_EQ(kept.size(), QSize(20, 15));
 }
 
-TEST(SvgImageTest, OffsetsMoveWithoutRenderingAndColourRendersAgain)
+// What the widget paints after each change: a colour (the picture's ground) or a new size draws
+// the picture again, an unchanged size leaves it as it was.
+TEST(SvgImageTest, ColourAndSizeDrawThePictureAgain)
 {
     SvgImage image(QStringLiteral(":/assets/menu_submenu_arrow.svg"), QSize(16, 16));
     EXPECT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(image.imageRect(), QRect(0, 0, 16, 16));
-    image.grab();
-    EXPECT_EQ(image.renderCount(), 1);
+    const auto painted = [&image] {
+        QImage picture(image.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        image.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture;
+    };
+    // Where anything is painted.
+    const auto covered = [](const QImage& picture) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y).alpha() > 0)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QColor red(QStringLiteral("#ff0000"));
+    const auto groundShown = [&red](const QImage& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixelColor(x, y) == red ? 1 : 0;
+        return count;
+    };
+    const QImage first = painted();
+    ASSERT_FALSE(covered(first).isEmpty());
+    EXPECT_EQ(groundShown(first), 0);
 
-    image.setOffsetX(2);
-    image.grab();
-    EXPECT_EQ(image.renderCount(), 1);
-
-    image.setColor(QColor("#ff0000"));
-    image.grab();
-    EXPECT_EQ(image.renderCount(), 2);
+    image.setColor(red);
+    const QImage grounded = painted();
+    EXPECT_GT(groundShown(grounded), 0) << "drawn again on the new ground";
+    EXPECT_EQ(covered(grounded), QRect(0, 0, 16, 16));
 
     image.setImageSize(QSize(8, 6));
     EXPECT_EQ(image.imageRect(), QRect(4, 5, 8, 6));
-    image.grab();
-    EXPECT_EQ(image.renderCount(), 3);
+    const QImage small = painted();
+    EXPECT_EQ(covered(small), QRect(4, 5, 8, 6)) << "drawn again at the new size, centred";
+    EXPECT_GT(groundShown(small), 0);
     image.setImageSize(QSize(8, 6));
-    image.grab();
-    EXPECT_EQ(image.renderCount(), 3);
+    EXPECT_EQ(painted(), small) << "the same size changes nothing";
+
     image.setImageSize(QSize(16, 16));
     EXPECT_EQ(image.imageRect(), QRect(0, 0, 16, 16));
+    image.setColor(Qt::transparent);
+    EXPECT_EQ(painted(), first) << "back to the first picture";
 }
 
 TEST(SvgImageTest, OffsetShiftsThePixels)

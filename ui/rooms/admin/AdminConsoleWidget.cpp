@@ -33,6 +33,9 @@ public:
     ac::YouTubeTab* youTubeTab = nullptr;
     QTimer youTubeTabTimer;
     QString roomName;
+    // Set once a close was reported, until the window is shown again: the connection's loss and
+    // the controller may both close it, and its owner hears of the close once.
+    bool closeReported = false;
     QSharedPointer<core::rooms::Session> session;
     std::unique_ptr<ac::BansBouncesWidgetController> bansController;
 
@@ -120,10 +123,8 @@ AdminConsoleWidget::AdminConsoleWidget(QSharedPointer<core::rooms::Session> sess
     d->stack->setCurrentWidget(d->generalTab);
     d->header->selectGeneralTab();
     connect(d->session.data(), &core::rooms::Session::presentationModeChanged, this, [this] { d->applyPresentationMode(); });
-    connect(d->session.data(), &core::rooms::Session::connectionLost, this, [this] {
-        close();
-        emit closed();
-    });
+    // The close itself reports it.
+    connect(d->session.data(), &core::rooms::Session::connectionLost, this, [this] { close(); });
     d->applyPresentationMode();
     d->header->setRoomModeTabVisible(console && console->isPresentationModeAllowed());
 }
@@ -160,7 +161,16 @@ void AdminConsoleWidget::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     event->accept();
+    if (d->closeReported)
+        return;
+    d->closeReported = true;
     emit closed();
+}
+
+void AdminConsoleWidget::showEvent(QShowEvent* event)
+{
+    d->closeReported = false;
+    QWidget::showEvent(event);
 }
 
 void AdminConsoleWidget::changeEvent(QEvent* event)

@@ -322,9 +322,9 @@ FilterMenuWidget::FilterMenuWidget(QWidget* parent)
     setObjectName(QStringLiteral("FilterMenuWidget"));
     d->contentWidget = new QWidget();
     d->sortSection = new QWidget();
-    d->sortTitle = createMenuTitle();
+    d->sortTitle = createMenuSectionTitle();
     d->sortTitle->setFixedHeight(helpers::dpiScaledY(27));
-    d->filterTitle = createMenuTitle();
+    d->filterTitle = createMenuSectionTitle();
     d->filterTitle->setFixedHeight(helpers::dpiScaledY(27));
     d->hideEmptyCheckBox = new diduda::CheckBox();
     d->hideEmptyCheckBox->setObjectName(QStringLiteral("FilterMenu_HideEmpty"));
@@ -383,7 +383,7 @@ FilterMenuWidget::FilterMenuWidget(QWidget* parent)
     content->addStretch();
     menuLayout()->addWidget(d->contentWidget);
     d->retranslate();
-    // The base's layout fixes the menu to its content's size, so the least width goes on the content.
+    // The least width goes on the content: the base's layout sizes the menu from it.
     const QMargins frame = menuLayout()->contentsMargins();
     d->contentWidget->setMinimumWidth(helpers::dpiScaledX(236) - frame.left() - frame.right());
 }

@@ -25,15 +25,15 @@ DevicesAreaWidget::DevicesAreaWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<DevicesAreaWidgetPrivate>(this))
 {
-    d->title = createMenuTitle();
+    d->title = createMenuSectionTitle();
     d->title->setObjectName(QStringLiteral("DevicesArea_Title"));
     auto* buttons = new QWidget();
-    buttons->setMaximumWidth(helpers::dpiScaledX(450));
+    buttons->setMaximumWidth(menuMaximumWidth());
     d->buttonsLayout = new QVBoxLayout(buttons);
     d->buttonsLayout->setContentsMargins(0, 0, 0, 0);
     d->buttonsLayout->setSpacing(0);
     d->scrollArea = new diduda::ScrollArea();
-    d->scrollArea->setMaximumHeight(6 * menuItemHeight());
+    d->scrollArea->setMaximumHeight(menuListMaximumHeight());
     d->scrollArea->setWidget(buttons);
     d->scrollArea->verticalScroll()->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 5, 4, 5)));
     d->buttonGroup = new diduda::ButtonGroup(d.get());
@@ -70,6 +70,9 @@ void DevicesAreaWidget::addDeviceButton(int id, const QString& text)
     button->setProperty("deviceId", id);
     d->buttonGroup->addButton(button, id);
     d->buttonsLayout->addWidget(button);
+    // Shown now rather than on the layout's next pass, so the list's height counts it at once and a
+    // scroll asked in the same turn (a rebuild, then the selected device checked) can reach it.
+    button->show();
     d->scrollArea->updateContentGeometry();
 }
 

@@ -172,7 +172,7 @@ MicMenuWidget::MicMenuWidget(QWidget* parent)
     setObjectName(QStringLiteral("MicMenu"));
     d->container = new QWidget();
     d->behaviourSection = new QWidget();
-    d->title = createMenuTitle();
+    d->title = createMenuSectionTitle();
     d->defaultPreferencesCheckBox = new PreferencesCheckBox();
     d->pushToTalkItem = createCheckableDevicesMenuButton();
     d->lockItem = createCheckableDevicesMenuButton();

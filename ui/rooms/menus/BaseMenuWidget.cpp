@@ -13,6 +13,28 @@
 
 namespace ui::rooms {
 
+namespace {
+
+// The fixed-size mode sets the window to the layout's wish, which a long entry (a device's name)
+// would widen past the menu's cap: the wish is capped instead, and the rows share the capped width.
+class WidthCappedLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    QSize sizeHint() const override { return capped(QVBoxLayout::sizeHint()); }
+    QSize minimumSize() const override { return capped(QVBoxLayout::minimumSize()); }
+
+private:
+    static QSize capped(QSize size)
+    {
+        size.setWidth(qMin(size.width(), menuMaximumWidth()));
+        return size;
+    }
+};
+
+} // namespace
+
 class BaseMenuWidgetPrivate
 {
 public:
@@ -32,14 +54,14 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     setMaximumWidth(menuMaximumWidth());
     d->shadow.setSize(helpers::dpiScaledX(2));
     d->shadow.setColor(QColor(0, 0, 0, 80));
-    d->shadow.setCornerRadius(helpers::dpiScaledXF(4));
-    d->layout = new QVBoxLayout(this);
+    d->layout = new WidthCappedLayout(this);
     d->layout->setSpacing(0);
     // The shadow's room; an opaque window keeps one pixel for a border line instead.
     auto margins = [](bool seeThrough) {
         return seeThrough ? helpers::dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1);
     };
     d->layout->setContentsMargins(margins(d->translucent));
+    // The menu follows its content's size, as rows come and go, up to the width cap.
     d->layout->setSizeConstraint(QLayout::SetFixedSize);
     diduda::base::followWindowTranslucency(this, [this, margins](bool) {
         d->translucent = diduda::base::windowsDrawOwnShadows();
@@ -64,12 +86,17 @@ void BaseMenuWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect().marginsRemoved(d->layout->contentsMargins()), Qt::white);
         return;
     }
+    const QRect panel = rect().marginsRemoved(d->layout->contentsMargins());
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(rect(), Qt::black);
+    painter.setCompositionMode(mode);
+    // Over the whole window: the margins around the panel are what is left of it to see.
+    d->shadow.paint(&painter, rect());
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect body = rect().marginsRemoved(d->layout->contentsMargins());
-    d->shadow.paint(&painter, d->shadow.outerRect(body));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(body, helpers::dpiScaledXF(4), helpers::dpiScaledYF(4));
+    painter.drawRoundedRect(panel, helpers::dpiScaledXF(4), helpers::dpiScaledYF(4), Qt::AbsoluteSize);
 }
 
 DevicesMenuButton* createDevicesMenuButton()
@@ -92,7 +119,7 @@ diduda::Separator* createMenuSeparator()
     return separator;
 }
 
-diduda::PlainText* createMenuTitle()
+diduda::PlainText* createMenuSectionTitle()
 {
     auto* title = new diduda::PlainText();
     title->setFixedHeight(helpers::dpiScaledY(33));
@@ -107,7 +134,7 @@ int menuItemHeight()
     return helpers::dpiScaledY(29);
 }
 
-int devicesListMaximumHeight()
+int menuListMaximumHeight()
 {
     return 6 * menuItemHeight();
 }

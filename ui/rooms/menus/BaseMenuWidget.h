@@ -39,9 +39,10 @@ private:
 DevicesMenuButton* createDevicesMenuButton();
 DevicesMenuButton* createCheckableDevicesMenuButton();
 diduda::Separator* createMenuSeparator();
-diduda::PlainText* createMenuTitle();
+diduda::PlainText* createMenuSectionTitle();
 int menuItemHeight();
-int devicesListMaximumHeight();
+// Six rows: the longest list a menu shows before it scrolls.
+int menuListMaximumHeight();
 int menuMaximumWidth();
 
 } // namespace ui::rooms

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/rooms/IMember.h"
+#include "diduda/CustomToolTipPainter.h"
 #include "diduda/PlainText.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "duzi/display/Fonts.h"
@@ -17,6 +18,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,6 +49,14 @@ public:
     }
 
     void refresh();
+    void updateNameToolTip();
+    // The name's tip waits for the width the row gives the name.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == nameText && event->type() == QEvent::Resize)
+            updateNameToolTip();
+        return QObject::eventFilter(watched, event);
+    }
 
     SelectMemberMenuItem* q;
     QSharedPointer<core::rooms::IMember> member;
@@ -94,8 +104,14 @@ void SelectMemberMenuItemPrivate::refresh()
             ? QCoreApplication::translate("General", "%1 received Virtual Gift recently!").arg(shownName)
             : QString());
     adminLevelIcon->setToolTip(helpers::adminLevelDescription(adminLevel));
+    updateNameToolTip();
+}
+
+void SelectMemberMenuItemPrivate::updateNameToolTip()
+{
+    const QString nickname = member->nickname();
     const bool cut = QFontMetrics(nameText->font()).horizontalAdvance(nickname) > nameText->width();
-    nameText->setToolTip(!nickname.isEmpty() && cut ? shownName : QString());
+    nameText->setToolTip(!nickname.isEmpty() && cut ? duzi::utils::displayedText(nickname) : QString());
 }
 
 SelectMemberMenuItem::SelectMemberMenuItem(QSharedPointer<core::rooms::IMember> member, QWidget* parent)
@@ -125,6 +141,7 @@ SelectMemberMenuItem::SelectMemberMenuItem(QSharedPointer<core::rooms::IMember> 
     flairLayout->addWidget(d->flairWidget);
     d->adminLevelIcon = new QLabel(this);
     d->adminLevelIcon->setFixedSize(helpers::dpiScaledSize(QSize(16, 16)));
+    diduda::CustomToolTipPainter::install(d->adminLevelIcon);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(7, 0, 8, 0)));
     layout->setSpacing(0);
@@ -137,6 +154,7 @@ SelectMemberMenuItem::SelectMemberMenuItem(QSharedPointer<core::rooms::IMember> 
     layout->addWidget(d->adminLevelIcon, 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addStretch();
     d->refresh();
+    d->nameText->installEventFilter(d);
     for (auto change : { &core::rooms::IMember::flairIconChanged, &core::rooms::IMember::achievementChanged,
              &core::rooms::IMember::giftIdChanged })
         connect(d->member.data(), change, d, [this] { d->refresh(); });

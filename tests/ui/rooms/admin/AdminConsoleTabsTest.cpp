@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -381,8 +382,13 @@ TEST_F(AdminConsoleTabsTest, WindowTabsFollowPresentationMode)
     setPresentationMode(*session, true);
     QTest::qWait(700);
     EXPECT_FALSE(header->isYouTubeTabVisible());
+    // Leaving it shows the tab again, 600 ms later and not before.
+    QElapsedTimer left;
+    left.start();
     setPresentationMode(*session, false);
+    EXPECT_FALSE(header->isYouTubeTabVisible());
     QTRY_VERIFY(header->isYouTubeTabVisible());
+    EXPECT_GE(left.elapsed(), 500) << "a coarse timer may fire 5 % early";
 
     console->presentationAllowed = false;
     ui::rooms::AdminConsoleWidget second(session);
@@ -415,6 +421,38 @@ TEST_F(AdminConsoleTabsTest, ControllerKeepsOneWindowAndOnePlaylistView)
     QPointer<ui::rooms::AdminConsoleWidget> second = controller.window();
     emit session->connectionLost();
     QTRY_VERIFY(second.isNull());
+}
+
+// However the window closes (the user, the lost connection, the controller on that loss as well),
+// its owner hears of it once; a window shown again reports its next close.
+TEST_F(AdminConsoleTabsTest, EachCloseIsReportedOnce)
+{
+    auto session = joinedAsAdmin(0);
+    {
+        SCOPED_TRACE("a window on its own");
+        ui::rooms::AdminConsoleWidget window(session);
+        window.show();
+        QSignalSpy closed(&window, &ui::rooms::AdminConsoleWidget::closed);
+        emit session->connectionLost();
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(closed.count(), 1);
+        window.close();
+        EXPECT_EQ(closed.count(), 1) << "already closed";
+        window.show();
+        window.close();
+        EXPECT_EQ(closed.count(), 2);
+    }
+    {
+        SCOPED_TRACE("the controller's window");
+        ui::rooms::PublicAdminConsoleController controller(session);
+        controller.show();
+        QPointer<ui::rooms::AdminConsoleWidget> window = controller.window();
+        ASSERT_TRUE(window);
+        QSignalSpy closed(window.data(), &ui::rooms::AdminConsoleWidget::closed);
+        emit session->connectionLost();
+        EXPECT_EQ(closed.count(), 1);
+        QTRY_VERIFY(window.isNull());
+    }
 }
 
 } // namespace

@@ -152,6 +152,91 @@ TEST(FancySwitcher, KnobAndColoursFollowTheState)
     EXPECT_EQ(pixel(6, 12), QColor(QStringLiteral("#EFEFEF")));
 }
 
+// Seven entries in a shown list, one more than it shows.
+struct SevenDevices
+{
+    SevenDevices()
+    {
+        fill();
+        area.resize(300, area.sizeHint().height());
+        area.show();
+        QApplication::processEvents();
+    }
+    void fill()
+    {
+        for (int i = 0; i < 7; ++i)
+            area.addDeviceButton(10 + i, QStringLiteral("Device %1").arg(i));
+    }
+    int bottomScroll() const { return 7 * 29 - area.scrollArea()->height(); }
+
+    DevicesAreaWidget area;
+};
+
+// A scroll asked for an entry that a rebuild then took away does nothing, even where the new list
+// has an entry of the same id at the same place.
+TEST(DevicesAreaWidget, AScrollScheduledBeforeARebuildDoesNothing)
+{
+    SevenDevices list;
+    list.area.checkDeviceButton(16);
+    list.area.clearDeviceButtons();
+    list.fill();
+    QApplication::processEvents();
+    EXPECT_EQ(list.area.scrollPosition(), 0);
+    EXPECT_EQ(list.area.checkedId(), -1);
+}
+
+// The menus rebuild the list and check the selected device in one go while open: the new entry
+// still comes into view.
+TEST(DevicesAreaWidget, ARebuildThenACheckScrollsTheNewEntryIntoView)
+{
+    SevenDevices list;
+    ASSERT_GT(list.bottomScroll(), 0);
+    list.area.clearDeviceButtons();
+    list.fill();
+    list.area.checkDeviceButton(16);
+    QApplication::processEvents();
+    EXPECT_EQ(list.area.checkedId(), 16);
+    EXPECT_EQ(list.area.scrollPosition(), list.bottomScroll());
+}
+
+// The knob moves only when the variant changes: a new mode of the same variant leaves it where it
+// is, even halfway, and only the colours follow.
+TEST(FancySwitcher, TheSameVariantInAnotherModeLeavesTheKnob)
+{
+    std::unique_ptr<diduda::StateIndicator> switcher(ui::rooms::createFancySwitcher());
+    switcher->show();
+    const auto pixel = [&](int x, int y) { return switcher->grab().toImage().pixelColor(x, y); };
+    switcher->setState(diduda::ButtonState(1, diduda::base::VisualState::Normal), 0);
+    ASSERT_EQ(pixel(31, 12), QColor(QStringLiteral("#1895D2")));
+    // Off, animated: the knob has not left yet when the same variant comes again at once.
+    switcher->setState(diduda::ButtonState(0, diduda::base::VisualState::Normal), 300);
+    switcher->setState(diduda::ButtonState(0, diduda::base::VisualState::Hover), 0);
+    EXPECT_EQ(pixel(31, 12), QColor(QStringLiteral("#F1F1F1"))) << "still at the right, in the off colour";
+    EXPECT_EQ(pixel(11, 12), QColor(QStringLiteral("#D1D2D2"))) << "track at the left";
+    QTRY_COMPARE(pixel(11, 12), QColor(QStringLiteral("#F1F1F1")));
+    EXPECT_EQ(pixel(31, 12), QColor(QStringLiteral("#D1D2D2"))) << "then at the left end";
+}
+
+// The shadow under the knob: alpha 43, lightened to 17 while disabled.
+TEST(FancySwitcher, TheKnobsShadowLightensWhenDisabled)
+{
+    std::unique_ptr<diduda::StateIndicator> switcher(ui::rooms::createFancySwitcher());
+    switcher->show();
+    // Drawn on nothing, so only the switch's own paint counts.
+    const auto shadowAlpha = [&] {
+        QImage picture(switcher->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        switcher->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture.pixelColor(31, 22).alpha();
+    };
+    switcher->setState(diduda::ButtonState(1, diduda::base::VisualState::Normal), 0);
+    EXPECT_EQ(shadowAlpha(), 43);
+    switcher->setState(diduda::ButtonState(1, diduda::base::VisualState::Disabled), 0);
+    EXPECT_EQ(shadowAlpha(), 17);
+    switcher->setState(diduda::ButtonState(1, diduda::base::VisualState::Hover), 0);
+    EXPECT_EQ(shadowAlpha(), 43);
+}
+
 class MicMenuFixture : public ::testing::Test
 {
 protected:
