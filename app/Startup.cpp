@@ -366,6 +366,7 @@ void openSettings(Composition& c)
 {
     c.settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
         std::make_unique<brevont::data::SettingsGatewayQt>());
+    c.settings->ensureInstallId();
     qDebug() << "Last signed-in user id:" << c.settings->lastLoggedUid();
     // The QoS engine first, so that it is told who runs the program before anything can fail.
     c.qosManager = std::make_unique<brevont::data::qos::Manager>();
