@@ -1,3 +1,4 @@
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LogCapture.h"
 
@@ -8,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <optional>
 
 namespace {
@@ -80,32 +78,6 @@ TEST(UsersInfoCache, ReloadKeepsEveryComponentAndOtherVersionsAreReplaced)
     EXPECT_EQ(damaged.achievement(9), 0);
 }
 
-// Limits the size of any file this process writes, for as long as it lives: writes past it fail
-// (as on a full disk), for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_ {};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST(UsersInfoCache, AFailedSaveLeavesThePreviousFileWhole)
 {
     // One entry: user 9 with achievement 200 and no colour.
@@ -113,7 +85,7 @@ TEST(UsersInfoCache, AFailedSaveLeavesThePreviousFileWhole)
         = QByteArray::fromHex("00000002 00000001 00000009 000000c8 00 ffff 0000 0000 0000 0000");
     writeUsersInfoCacheFile(previous);
     {
-        std::optional<FileSizeLimit> limit; // outlives the cache, which saves when it goes
+        std::optional<testsupport::FileSizeLimit> limit; // outlives the cache, which saves when it goes
         core::UsersInfoCache cache;
         ASSERT_EQ(cache.achievement(9), 200);
         for (int userId = 100; userId < 200; ++userId)
