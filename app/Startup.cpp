@@ -366,6 +366,7 @@ void openSettings(Composition& c)
 {
     c.settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
         std::make_unique<brevont::data::SettingsGatewayQt>());
+    c.settings->ensureInstallId();
     qDebug() << "Last signed-in user id:" << c.settings->lastLoggedUid();
     // The QoS engine first, so that it is told who runs the program before anything can fail.
     c.qosManager = std::make_unique<brevont::data::qos::Manager>();
@@ -695,8 +696,8 @@ void addPictureServices(Composition& c, core::Core::Services& services)
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/cache/images/messages/"),
         [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); });
-    services.faviconRepository = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(
-        [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); }, &ui::helpers::devicePixelRatio);
+    services.faviconRepository
+        = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(&ui::helpers::devicePixelRatio);
     services.stickerManager = std::make_shared<core::emote::StickerManager>(
         c.router.get(), c.sessionState.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>());
     // After the manager: at each sign-in its catalogue start runs before the storage asks for packs.

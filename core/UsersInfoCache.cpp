@@ -80,7 +80,8 @@ void UsersInfoCachePrivate::save() const
         --it;
         out << it.key() << it->achievement << it->color;
     }
-    if (out.status() == QDataStream::Ok)
+    // The last buffered bytes are written by the flush; commit would not notice them failing.
+    if (out.status() == QDataStream::Ok && file.flush())
         file.commit();
 }
 

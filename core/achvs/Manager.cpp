@@ -17,7 +17,8 @@ namespace core::achvs {
 
 namespace {
 
-constexpr int crownDownloadAttempts = 3;
+// The download manager's first attempt number: from 1 a failed crown is tried up to three times.
+constexpr int crownFirstAttempt = 1;
 
 bool isValidSvg(const QByteArray& bytes)
 {
@@ -102,7 +103,7 @@ void ManagerPrivate::answer(const QPointer<IconReply>& reply, int level)
         }
     }
     const QString address = router->assetsDomain().toString() + path;
-    core::web::manifests::fetchOnce(*this, Pending { level, address, reply }, crownDownloadAttempts,
+    core::web::manifests::fetchOnce(*this, Pending { level, address, reply }, crownFirstAttempt,
         [this, address, level, path](duzi::base::Reply<QByteArray>* download) {
             downloaded(address, level, path, download);
         });

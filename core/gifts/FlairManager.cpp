@@ -19,7 +19,8 @@ namespace core::gifts {
 
 namespace {
 
-constexpr int flairDownloadAttempts = 3;
+// The download manager's first attempt number: from 1 a failed icon is tried up to three times.
+constexpr int flairFirstAttempt = 1;
 
 } // namespace
 
@@ -111,7 +112,7 @@ void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString
         return;
     }
     const QString address = router->assetsDomain().toString() + path;
-    core::web::manifests::fetchOnce(*this, Pending { flairName, size, address, reply }, flairDownloadAttempts,
+    core::web::manifests::fetchOnce(*this, Pending { flairName, size, address, reply }, flairFirstAttempt,
         [this, address](duzi::base::Reply<QByteArray>* download) { downloaded(address, download); });
 }
 

@@ -158,7 +158,8 @@ public:
         QSaveFile file(rawCopyPath);
         if (!file.open(QIODevice::WriteOnly))
             return;
-        if (file.write(data) == data.size())
+        // The flush writes the last buffered bytes; commit would not notice that failing.
+        if (file.write(data) == data.size() && file.flush())
             file.commit();
     }
 

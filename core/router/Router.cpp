@@ -380,9 +380,10 @@ void Router::initiateBootstrapDownload()
     if (d->settings) {
         const QString advc = d->settings->advc();
         const QString refc = d->settings->refc();
-        if (!advc.isEmpty())
+        // Present whenever stored, even empty (it then counts as 0).
+        if (!advc.isNull())
             request.advc = advc;
-        if (!refc.isEmpty())
+        if (!refc.isNull())
             request.refc = refc;
     }
     request.serverPingerIntervalMs = optionalInt(d->client(QStringLiteral("server_pinger_interval_ms")));

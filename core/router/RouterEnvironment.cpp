@@ -16,7 +16,8 @@ RouterEnvironment RouterEnvironment::current()
         parts << QStringLiteral("0");
     env.appVersion = parts.mid(0, 4).join(QLatin1Char('.'));
 
-    env.osName = QSysInfo::prettyProductName() + QLatin1Char(' ') + QSysInfo::productVersion();
+    // The pretty name already ends in the version; the type names the system once.
+    env.osName = QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion();
     env.cpuArchitecture = QSysInfo::currentCpuArchitecture();
     return env;
 }

@@ -12,7 +12,7 @@ struct RouterEnvironment
     QString defaultsPath = QStringLiteral(":/resources/config/default.json");
     InstallerOptions installerOptions;
     QString appVersion; // four numbers, "%1.%2.%3.%4"
-    QString osName; // product name and version joined by one space
+    QString osName; // product type and version joined by one space
     QString cpuArchitecture;
 
     // installer.opt next to the executable, the application's version (padded to four

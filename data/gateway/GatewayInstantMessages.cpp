@@ -284,9 +284,7 @@ void BvlibGateway::Impl::onInstantMessageConfirm(const Payload& payload)
     SvrInstantMessageConfirm m;
     if (!parse(m, payload))
         return;
-    // The server echoes the 32-bit client id in a signed field: read it back unsigned so
-    // ids above 2^31 still match their message.
-    const domain::ClientMessageId clientMessageId = static_cast<quint32>(m.client_message_id());
+    const domain::ClientMessageId clientMessageId = m.client_message_id();
     if (m.success())
         emit owner->instantMessageConfirmed(m.uid(), clientMessageId, signedId(m.message_id()));
     else

@@ -51,7 +51,7 @@ std::string decimalText(ServerMessageId id)
 
 std::string decimalText(ClientMessageId id)
 {
-    return std::to_string(static_cast<unsigned long long>(id));
+    return std::to_string(id);
 }
 
 // The name attribute of a sticker's embed markup; empty when the markup has none.

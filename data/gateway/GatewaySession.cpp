@@ -3,11 +3,6 @@
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
 
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/wire_format_lite.h>
-
-#include <cstdint>
-
 namespace brevont::data {
 
 namespace {
@@ -21,30 +16,6 @@ CliInitiateCustomAuth customAuthRequest(const char* channel, const QString& addr
     // 0 registration, 1 login; any other purpose goes out as an empty text.
     m.set_purpose(utf8(authFlowWord(static_cast<domain::AuthFlow>(purpose))));
     return m;
-}
-
-// The reason number as sent. A number the schema does not declare is kept by the parser among
-// the unknown fields; reading it from there keeps it from passing for "no reason" (0).
-int connectionReason(const HLConnectionStatus& m)
-{
-    if (m.has_reason())
-        return int(m.reason());
-    namespace wire = google::protobuf::internal;
-    const std::string& unknown = m.unknown_fields();
-    google::protobuf::io::CodedInputStream input(
-        reinterpret_cast<const std::uint8_t*>(unknown.data()), int(unknown.size()));
-    int reason = 0;
-    for (std::uint32_t tag = input.ReadTag(); tag != 0; tag = input.ReadTag()) {
-        if (tag == wire::WireFormatLite::MakeTag(3, wire::WireFormatLite::WIRETYPE_VARINT)) {
-            std::uint32_t value = 0;
-            if (!input.ReadVarint32(&value))
-                break;
-            reason = int(value);
-        } else if (!wire::WireFormatLite::SkipField(&input, tag)) {
-            break;
-        }
-    }
-    return reason;
 }
 
 const char kMaxRetryText[] = "You have reached the max retry limit, please try later.";
@@ -230,7 +201,8 @@ void BvlibGateway::Impl::onHLConnectionStatus(const Payload& payload)
     if (!parse(m, payload))
         return;
     const int status = int(m.status());
-    const int reason = connectionReason(m);
+    // A reason the schema does not declare reads as absent, that is no reason.
+    const int reason = int(m.reason());
     const QString statusText = connectionStatusText(status);
     const QString reasonText = connectionReasonText(reason);
     const QString message = text(m.message());

@@ -364,7 +364,9 @@ duzi::base::Reply<QString>* ChatlogImageGatewayImpl::downloadImage(const QUrl& u
             // write that does not complete is a failure, not a path to a torn file.
             if (core::image::headerWithinBounds(data) && QDir().mkpath(folder)) {
                 QSaveFile file(path);
-                if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+                // The flush writes the last buffered bytes; commit would not notice that failing.
+                if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
+                    && file.commit())
                     guarded->setValue(path);
             }
             guarded->finishLater();

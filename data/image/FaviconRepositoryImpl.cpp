@@ -23,8 +23,9 @@ constexpr int maxFaviconFrames = 32;
 constexpr int faviconCacheEntries = 200;
 constexpr quint64 faviconLifetimeSeconds = 2400;
 constexpr int faviconExpiryCheckMs = 600000;
-// One try: a failed address is asked again at the next request.
-constexpr int faviconSingleAttempt = 3;
+// The first attempt is already the last one retried, so each request makes one try; a failed
+// address is asked again at the next request.
+constexpr int faviconFirstAttempt = 3;
 
 } // namespace
 
@@ -34,16 +35,13 @@ public:
     bool mayFetch(const QUrl& url) const
     {
         const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-            return false;
-        return !isAllowedUrl || isAllowedUrl(url);
+        return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     }
     double ratio() const { return devicePixelRatio ? devicePixelRatio() : 1.0; }
 
     std::unique_ptr<core::DownloadManager> downloads;
     std::shared_ptr<duzi::cache::MemoryCache<QPixmap>> icons;
     QSet<QString> downloading;
-    std::function<bool(const QUrl&)> isAllowedUrl;
     std::function<double()> devicePixelRatio;
     QObject context;
 };
@@ -72,13 +70,12 @@ QImage decodeLargestIcon(const QByteArray& bytes)
     return largest;
 }
 
-FaviconRepositoryImpl::FaviconRepositoryImpl(std::function<bool(const QUrl&)> isAllowedUrl,
-    std::function<double()> devicePixelRatio, std::unique_ptr<core::DownloadManager> downloads,
+FaviconRepositoryImpl::FaviconRepositoryImpl(std::function<double()> devicePixelRatio,
+    std::unique_ptr<core::DownloadManager> downloads,
     QSharedPointer<duzi::cache::ExpirationController> expiration, QObject* parent)
     : FaviconRepository(parent)
     , d(std::make_unique<FaviconRepositoryImplPrivate>())
 {
-    d->isAllowedUrl = std::move(isAllowedUrl);
     d->devicePixelRatio = std::move(devicePixelRatio);
     d->downloads = downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>();
     if (!expiration)
@@ -107,7 +104,7 @@ void FaviconRepositoryImpl::requestFavicon(const QString& url, const QSize& size
     if (!d->mayFetch(address))
         return;
     d->downloading.insert(url);
-    d->downloads->download(address, faviconSingleAttempt)
+    d->downloads->download(address, faviconFirstAttempt)
         ->subscribe(&d->context, [this, url, pixels, ratio](duzi::base::Reply<QByteArray>* reply) {
             d->downloading.remove(url);
             if (!reply->hasValue())

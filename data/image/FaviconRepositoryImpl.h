@@ -17,7 +17,7 @@ namespace brevont::data::image {
 
 class FaviconRepositoryImplPrivate;
 
-// Site icons over http(s) from the allowed hosts only: one download per address at a time, the
+// Site icons over http(s), from whatever site a link preview names: one download per address at a time, the
 // largest picture of the file (the earliest of equals), at most 200 icons kept for 40 minutes of
 // disuse. Icons whose declared size is too large are refused before decoding. A failed address is
 // tried again at the next request.
@@ -28,7 +28,7 @@ class FaviconRepositoryImpl : public brevont::domain::image::FaviconRepository
 public:
     // devicePixelRatio gives the screen's ratio at the time of a request; null downloads make a
     // manager of their own, a null controller one checking every 10 minutes.
-    FaviconRepositoryImpl(std::function<bool(const QUrl&)> isAllowedUrl, std::function<double()> devicePixelRatio,
+    explicit FaviconRepositoryImpl(std::function<double()> devicePixelRatio,
         std::unique_ptr<core::DownloadManager> downloads = nullptr,
         QSharedPointer<duzi::cache::ExpirationController> expiration = {}, QObject* parent = nullptr);
     ~FaviconRepositoryImpl() override;

@@ -79,7 +79,8 @@ bool AutostartEntry::setEnabled(bool enabled)
         << execLine() << '\n'
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
-    if (!file.commit()) {
+    // The file's own flush writes the last buffered bytes; commit would not notice that failing.
+    if (!file.flush() || !file.commit()) {
         qWarning().noquote() << "Settings: cannot write the autostart entry" << path;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/settings/SettingsRepositoryImpl_p.h"
 
+#include "data/analytics/AppsFlyerApi.h"
 #include "data/settings/AutostartEntry.h"
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SecretAccounts.h"
@@ -284,8 +285,8 @@ SettingsRepositoryImpl::~SettingsRepositoryImpl()
 BREVONT_INT(lastLoggedUid, setLastLoggedUid, LastLoggedUid)
 BREVONT_BOOL(autoLoginEnabled, setAutoLoginEnabled, AutoLoginEnabled)
 BREVONT_INT(autoLoginType, setAutoLoginType, AutoLoginType)
-BREVONT_TEXT(advc, setAdvc, Advc)
-BREVONT_TEXT(refc, setRefc, Refc)
+BREVONT_SETTER(const QString&, setAdvc, Advc)
+BREVONT_SETTER(const QString&, setRefc, Refc)
 BREVONT_GETTER(QString, installId, toString, InstallId)
 BREVONT_GETTER(QString, trackingUuid, toString, TrackingUuid)
 BREVONT_GETTER(QString, dcvr, toString, Dcvr)
@@ -560,6 +561,36 @@ QString SettingsRepositoryImpl::nicknameForUserId(int userId) const
             return account.nickname;
     }
     return QString();
+}
+
+// Null while never stored, so that a stored empty text still counts as stored.
+QString SettingsRepositoryImplPrivate::storedText(K id) const
+{
+    if (!has(id))
+        return QString();
+    const QString value = read(id).toString();
+    return value.isNull() ? QString(QLatin1String("")) : value;
+}
+
+QString SettingsRepositoryImpl::advc() const
+{
+    return d->storedText(K::Advc);
+}
+
+QString SettingsRepositoryImpl::refc() const
+{
+    return d->storedText(K::Refc);
+}
+
+QString SettingsRepositoryImpl::ensureInstallId()
+{
+    QString id = installId();
+    if (id.isEmpty()) {
+        // The start-up report sends it as the device's id, which is the installation's uuid.
+        id = installationUuid();
+        d->write(K::InstallId, id);
+    }
+    return id;
 }
 
 void SettingsRepositoryImpl::removeTrackingUuid()

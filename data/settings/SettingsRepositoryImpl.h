@@ -53,6 +53,9 @@ public:
     QString refc() const override;
     void setRefc(const QString& value) override;
     QString installId() const override;
+    // Makes the installation's id once (the installation's uuid) and keeps it; a stored id stays.
+    // Returns the id. Called at start-up, before anything reads it.
+    QString ensureInstallId();
     QString trackingUuid() const override;
     void removeTrackingUuid() override;
     QString dcvr() const override;

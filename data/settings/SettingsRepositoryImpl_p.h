@@ -38,6 +38,7 @@ public:
     QVariant read(SettingsKey id) const;
 
     bool has(SettingsKey id) const;
+    QString storedText(SettingsKey id) const;
 
     bool write(SettingsKey id, const QVariant& value);
 

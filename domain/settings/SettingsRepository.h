@@ -67,6 +67,7 @@ public:
     virtual void setAutoLoginEnabled(bool enabled) = 0;
     virtual int autoLoginType() const = 0;
     virtual void setAutoLoginType(int type) = 0;
+    // Null while never stored; a stored empty text reads empty but not null.
     virtual QString advc() const = 0;
     virtual void setAdvc(const QString& value) = 0;
     virtual QString refc() const = 0;

@@ -1,10 +1,62 @@
 #include "core/RegistrationReminderTexts.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 using core::registrationReminderTexts;
 
 namespace {
+
+struct EnglishText
+{
+    int position; // from 1
+    const char* text;
+};
+
+class RegistrationReminderEnglishText : public ::testing::TestWithParam<EnglishText>
+{
+};
+
+TEST_P(RegistrationReminderEnglishText, StandsAtItsPosition)
+{
+    const QStringList english = registrationReminderTexts(QLocale::English);
+    ASSERT_EQ(english.size(), 8);
+    EXPECT_EQ(english.at(GetParam().position - 1), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RegistrationReminderEnglishText,
+    ::testing::Values(
+        EnglishText { 1, "Don't forget to register! You're seconds away from meeting new friends!" },
+        EnglishText { 2, "Your new friends miss you" },
+        EnglishText { 3, "Don't forget to register! You're seconds away from watching live videos!" },
+        EnglishText { 4, "Did you forget about your new friends on Brevont? Register now!" },
+        EnglishText { 5, "Millions of people are waiting to chat with you now!" },
+        EnglishText { 6, "What are you waiting for? Your new friends are HERE!" },
+        EnglishText { 7, "You're missing out on some amazing live videos! Tap to start watching NOW!" },
+        EnglishText { 8, "Did we lose you? You're seconds away from meeting new friends!" }),
+    [](const ::testing::TestParamInfo<EnglishText>& info) { return "Text" + std::to_string(info.param.position); });
+
+// Each language of the table has a list of its own: no lookup answers with another's.
+TEST(RegistrationReminderTexts, EveryLanguageHasItsOwnList)
+{
+    const QLocale::Language languages[]
+        = { QLocale::English, QLocale::Arabic, QLocale::German, QLocale::French, QLocale::Vietnamese };
+    for (auto a : languages) {
+        for (auto b : languages) {
+            if (a != b) {
+                EXPECT_NE(registrationReminderTexts(a), registrationReminderTexts(b))
+                    << QLocale::languageToString(a).toStdString() << " / "
+                    << QLocale::languageToString(b).toStdString();
+            }
+        }
+        // Eight different texts: no position repeats another.
+        const QStringList texts = registrationReminderTexts(a);
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 8) << QLocale::languageToString(a).toStdString();
+    }
+}
 
 TEST(RegistrationReminderTexts, EightTextsPerLanguageEnglishFallback)
 {

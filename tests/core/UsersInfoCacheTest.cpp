@@ -1,3 +1,4 @@
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Hex.h"
 #include "tests/support/LogCapture.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -73,6 +76,46 @@ TEST(UsersInfoCache, ReloadKeepsEveryComponentAndOtherVersionsAreReplaced)
     writeUsersInfoCacheFile(QByteArray::fromHex("00000002 00000002 00000009 000000c8"));
     core::UsersInfoCache damaged;
     EXPECT_EQ(damaged.achievement(9), 0);
+}
+
+TEST(UsersInfoCache, AFailedSaveLeavesThePreviousFileWhole)
+{
+    // One entry: user 9 with achievement 200 and no colour.
+    const QByteArray previous
+        = QByteArray::fromHex("00000002 00000001 00000009 000000c8 00 ffff 0000 0000 0000 0000");
+    writeUsersInfoCacheFile(previous);
+    {
+        std::optional<testsupport::FileSizeLimit> limit; // outlives the cache, which saves when it goes
+        core::UsersInfoCache cache;
+        ASSERT_EQ(cache.achievement(9), 200);
+        for (int userId = 100; userId < 200; ++userId)
+            cache.setAchievement(userId, userId);
+        limit.emplace(rlim_t(previous.size() + 10));
+    }
+    EXPECT_EQ(readUsersInfoCacheFile().toHex(), previous.toHex());
+    EXPECT_TRUE(QDir(core::usersInfoCacheDirectory()).entryList(QDir::Files | QDir::Hidden).size() == 1)
+        << QDir(core::usersInfoCacheDirectory()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    core::UsersInfoCache reloaded;
+    EXPECT_EQ(reloaded.achievement(9), 200);
+    EXPECT_EQ(reloaded.achievement(150), 0);
+}
+
+// A file cut short after whole entries is not half good: none of its entries is taken.
+TEST(UsersInfoCache, AFileCutShortIsReadAsEmpty)
+{
+    const QByteArray whole = QByteArray::fromHex("00000002 00000002"
+                                                 "00000009 000000c8 00 ffff 0000 0000 0000 0000"
+                                                 "00000007 00000003 00 ffff 0000 0000 0000 0000");
+    for (int cut : { 8 + 19, int(whole.size()) - 1 }) {
+        writeUsersInfoCacheFile(whole.left(cut));
+        core::UsersInfoCache cache;
+        EXPECT_EQ(cache.achievement(9), 0) << cut;
+        EXPECT_EQ(cache.achievement(7), 0) << cut;
+    }
+    writeUsersInfoCacheFile(whole);
+    core::UsersInfoCache cache;
+    EXPECT_EQ(cache.achievement(9), 200);
+    EXPECT_EQ(cache.achievement(7), 3);
 }
 
 } // namespace

@@ -4,15 +4,16 @@ namespace core::chatlog::messages {
 
 namespace {
 
-// GUI thread only, like the entries themselves.
-brevont::domain::ClientMessageId nextClientMessageId = 1;
+// GUI thread only, like the entries themselves. Counted unsigned so that running past the
+// largest id wraps instead of overflowing.
+quint32 nextClientMessageId = 1;
 
 } // namespace
 
 Message::Message(Type type)
     : type(type)
     , time(QDateTime::currentDateTime())
-    , clientMessageId(nextClientMessageId++)
+    , clientMessageId(static_cast<brevont::domain::ClientMessageId>(nextClientMessageId++))
 {
 }
 

@@ -97,14 +97,14 @@ bool waitForManifest(Private& d, const QPointer<IconReply>& reply, Retry retry)
 
 // Queues the request; one download per address, later requests wait for the running one.
 template <typename Private, typename Pending, typename Done>
-void fetchOnce(Private& d, Pending request, int attempts, Done done)
+void fetchOnce(Private& d, Pending request, int firstAttempt, Done done)
 {
     const QString address = request.address;
     d.pending.append(std::move(request));
     if (d.inFlight.contains(address))
         return;
     d.inFlight.insert(address);
-    d.downloads->download(QUrl(address), attempts)->subscribe(&d, std::move(done));
+    d.downloads->download(QUrl(address), firstAttempt)->subscribe(&d, std::move(done));
 }
 
 // Answers every waiting request for `address`, not only the first one's: several may share one

@@ -127,7 +127,7 @@ TEST_F(AchievementsManagerTest, IconsByLevel)
     EXPECT_EQ(downloadsOf(crownManifestUrl), 1);
     EXPECT_EQ(downloadsOf("https://svc.test/assets/crowns/3.svg"), 1) << "kept after the first";
     EXPECT_EQ(downloadsOf("https://svc.test/assets/crowns/4.svg"), 2) << "a cached file that is no SVG is fetched again";
-    EXPECT_EQ(downloads->lastAttempts, 3);
+    EXPECT_EQ(downloads->lastAttempts, 1) << "first attempt 1: up to three tries";
     EXPECT_EQ(manager->iconUrl(3), QString("https://svc.test/assets/crowns/3.svg"));
     EXPECT_EQ(manager->iconUrl(5), std::nullopt);
     EXPECT_EQ(manager->iconUrl(9), std::nullopt) << "also after it was asked for";

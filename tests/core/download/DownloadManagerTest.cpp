@@ -79,9 +79,10 @@ TEST_P(DownloadAttempts, RetriesWhileTheAttemptNumberIsBelowThree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DownloadAttempts,
-    ::testing::Values(AttemptCase { 3, 0, 1, true }, // every caller's case: one try
+    ::testing::Values(AttemptCase { 3, 0, 1, true }, // one try
         AttemptCase { 3, 1, 1, false }, // and no repetition
-        AttemptCase { 2, 5, 2, false }, AttemptCase { 1, 2, 3, true }),
+        AttemptCase { 2, 5, 2, false }, AttemptCase { 1, 2, 3, true },
+        AttemptCase { 1, 5, 3, false }), // from 1: three tries and no more
     [](const ::testing::TestParamInfo<AttemptCase>& info) {
         return "Attempt" + testsupport::numberName(info.param.firstAttempt) + "Failures"
             + testsupport::numberName(info.param.failuresBeforeSuccess);

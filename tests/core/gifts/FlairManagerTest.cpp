@@ -150,7 +150,7 @@ TEST_F(FlairManagerTest, PicturesByNameAndSize)
     EXPECT_EQ(downloadsOf(flairManifestUrl), 1);
     EXPECT_EQ(downloadsOf("https://svc.test/assets/flairs/gold_32.png"), 1) << "kept";
     EXPECT_EQ(downloadsOf("https://svc.test/assets/flairs/gold_20.png"), 2) << "size 48 is its own cache entry";
-    EXPECT_EQ(downloads->lastAttempts, 3);
+    EXPECT_EQ(downloads->lastAttempts, 1) << "first attempt 1: up to three tries";
     request("broken", 32);
     EXPECT_EQ(downloadsOf("https://svc.test/assets/flairs/broken_32.png"), 2) << "nothing usable was kept";
 }

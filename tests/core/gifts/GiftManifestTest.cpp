@@ -4,6 +4,7 @@
 #include "core/gifts/Manifest.h"
 
 #include "domain/PictureSize.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,19 @@ TEST(GiftManifestRawCopy, KeepsTheLastDocumentThatGaveRecords)
 
     items = manifest.parseItems("not json at all");
     EXPECT_TRUE(items.isEmpty());
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), good);
+    raw.close();
+
+    // A copy that cannot be written whole leaves the last one as it was.
+    const QByteArray longer = R"({"vgifts":{"12":{"name":"Rose","store_icons":{"81x81":"p"}},)"
+                              R"("13":{"name":"Tulip","store_icons":{"81x81":"q"}}}})";
+    {
+        testsupport::FileSizeLimit limit(rlim_t(good.size()));
+        items = manifest.parseItems(longer);
+    }
+    EXPECT_EQ(items.size(), 2);
+    qDeleteAll(items);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.readAll(), good);
 }

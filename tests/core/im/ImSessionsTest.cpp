@@ -551,13 +551,71 @@ TEST_F(ImSessionFixture, SenderRecordsAreSharedRefilledAndPruned)
     EXPECT_EQ(changed.count(), 1);
     senders->addUser(user(40));
     EXPECT_EQ(changed.count(), 1) << "nothing differs";
+
+    // The own record exists before the own user's contact object comes: it keeps the own data.
+    const auto own = senders->myUserInfo();
+    ASSERT_EQ(own->name, QStringLiteral("me"));
     senders->addUser(user(ownId));
-    EXPECT_EQ(senders->myUserInfo()->name, QStringLiteral("me"));
+    EXPECT_EQ(own->name, QStringLiteral("me"));
+    EXPECT_EQ(changed.count(), 1);
+    qSharedPointerDynamicCast<core::Zul>(zuls.findZul(ownId))->setNickname(QStringLiteral("not me"));
+    EXPECT_EQ(own->name, QStringLiteral("me")) << "the own contact object is not followed";
 
     std::weak_ptr<core::chatlog::ChatlogUserInfo> dropped = senders->chatlogUserInfo(41, QStringLiteral("x"));
     senders->setPruneInterval(std::chrono::milliseconds(5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dropped.expired(); }, 5000));
     EXPECT_EQ(senders->chatlogUserInfo(40, QString()), first) << "a record still held survives";
+}
+
+// Records change in place, so every row showing them follows: a contact's change, the own
+// information's change.
+TEST_F(ImSessionFixture, SenderRecordsFollowTheirContactAndTheOwnInformation)
+{
+    const auto peer = user(40);
+    senders->addUser(peer);
+    const auto record = senders->chatlogUserInfo(40, QString());
+    const auto own = senders->myUserInfo();
+    std::vector<std::shared_ptr<core::chatlog::ChatlogUserInfo>> changed;
+    QObject::connect(senders.get(), &core::chatlog::ChatlogUserInfoRepository::chatlogUserInfoChanged,
+        [&](std::shared_ptr<core::chatlog::ChatlogUserInfo> info) { changed.push_back(info); });
+
+    const auto zul = qSharedPointerDynamicCast<core::Zul>(peer);
+    ASSERT_TRUE(zul);
+    zul->setNickname(QStringLiteral("renamed"));
+    EXPECT_EQ(record->name, QStringLiteral("renamed"));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], record);
+    EXPECT_EQ(own->name, QStringLiteral("me"));
+
+    brevont::domain::MyUserInfoData data;
+    data.uid = ownId;
+    data.nickname = QStringLiteral("me again");
+    emit gateway->myInfoChanged(data);
+    EXPECT_EQ(own->name, QStringLiteral("me again"));
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[1], own);
+    EXPECT_EQ(record->name, QStringLiteral("renamed"));
+}
+
+// A removed contact is no longer followed and no longer fills new records; cleared records are
+// made afresh.
+TEST_F(ImSessionFixture, RemovedContactsAndClearedRecordsAreForgotten)
+{
+    const auto peer = user(40);
+    senders->addUser(peer);
+    const auto record = senders->chatlogUserInfo(40, QStringLiteral("given"));
+    ASSERT_EQ(record->name, QStringLiteral("user40"));
+
+    senders->removeUser(40);
+    qSharedPointerDynamicCast<core::Zul>(peer)->setNickname(QStringLiteral("renamed"));
+    EXPECT_EQ(record->name, QStringLiteral("user40")) << "the cached record stays as it was";
+    EXPECT_EQ(senders->chatlogUserInfo(40, QString()), record);
+
+    senders->clearRecords();
+    const auto fresh = senders->chatlogUserInfo(40, QStringLiteral("given"));
+    EXPECT_NE(fresh, record);
+    EXPECT_EQ(fresh->name, QStringLiteral("given")) << "made from the nickname, not the removed contact";
+    EXPECT_EQ(fresh->userId, 40);
 }
 
 // Only the signal matters here.

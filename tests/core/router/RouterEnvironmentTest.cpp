@@ -2,6 +2,7 @@
 #include "tests/support/TestNames.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +25,19 @@ INSTANTIATE_TEST_SUITE_P(Versions, RouterEnvironmentVersion,
     [](const ::testing::TestParamInfo<std::pair<const char*, const char*>>& info) {
         return "Version" + testsupport::verbatimName(info.param.first);
     });
+
+// The system's type and its version, each once: "debian 12", never the pretty name, which
+// already ends in the version.
+TEST(RouterEnvironment, OsNameIsTheProductTypeAndItsVersionOnce)
+{
+    const QString osName = core::RouterEnvironment::current().osName;
+    const QString version = QSysInfo::productVersion();
+    ASSERT_FALSE(version.isEmpty());
+    EXPECT_TRUE(osName.startsWith(QSysInfo::productType() + QLatin1Char(' '))) << qPrintable(osName);
+    EXPECT_TRUE(osName.endsWith(QLatin1Char(' ') + version)) << qPrintable(osName);
+    EXPECT_EQ(osName.count(version), 1) << qPrintable(osName);
+    EXPECT_EQ(osName.count(QLatin1Char(' ')), 1) << qPrintable(osName);
+}
 
 TEST(RouterEnvironment, CpuArchitectureIsKnown)
 {

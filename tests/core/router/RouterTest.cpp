@@ -38,7 +38,7 @@ struct Harness
         core::RouterEnvironment env;
         env.installerOptions = core::InstallerOptions(installerWords);
         env.appVersion = QStringLiteral("1.2.3.4");
-        env.osName = QStringLiteral("Debian GNU/Linux 12 12");
+        env.osName = QStringLiteral("debian 12");
         env.cpuArchitecture = QStringLiteral("x86_64");
         auto router = std::make_unique<core::Router>(std::make_shared<FakeLocalConfig>(localFile), gateway,
             settings, std::make_shared<FakeUrlProcessor>(), env);
@@ -516,12 +516,27 @@ TEST(Router, StartupRequestGoesOutOnceAfterConstructionWithTheConfiguredValues)
     EXPECT_TRUE(r.protoLogging);
     EXPECT_EQ(r.protos, (QStringList { "p1", "p2" }));
     EXPECT_EQ(r.secureProtos, (QStringList { "s1" }));
-    EXPECT_EQ(r.osName, "Debian GNU/Linux 12 12");
+    EXPECT_EQ(r.osName, "debian 12");
     EXPECT_EQ(r.cpuArchitecture, "x86_64");
     EXPECT_EQ(r.advc, std::optional<QString>("12"));
     EXPECT_FALSE(r.refc.has_value());
     EXPECT_EQ(r.serverPingerIntervalMs, std::optional<int>(5000));
     EXPECT_EQ(r.roomHistoryWs, std::optional<QString>("wss://h"));
+}
+
+// A stored but empty text still goes out (the gateway sends it as 0); only a never stored one
+// stays out.
+TEST(Router, StoredEmptyAdvcAndRefcGoOutWhereNeverStoredOnesStayOut)
+{
+    Harness setup;
+    setup.settings->advcValue = QStringLiteral("");
+    setup.settings->refcValue = QString();
+    auto router = setup.make();
+    router->initiateBootstrapDownload();
+    ASSERT_EQ(setup.gateway->requests.size(), 1u);
+    const auto& r = setup.gateway->requests.front();
+    EXPECT_EQ(r.advc, std::optional<QString>(QString()));
+    EXPECT_FALSE(r.refc.has_value());
 }
 
 TEST(Router, DefaultStartupRequestHasNoOptionalMembers)

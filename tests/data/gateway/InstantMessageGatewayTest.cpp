@@ -204,17 +204,17 @@ std::vector<InboundRow> instantMessageRows()
         rows.push_back({ "instant message confirmed", Svr_InstantMessageConfirm,
             eventBytes(m, Svr_InstantMessageConfirm), { "instantMessageConfirmed" }, [](const Emissions& e) {
                 EXPECT_EQ(e[0].args[0].toInt(), 77);
-                EXPECT_EQ(e[0].args[1].value<brevont::domain::ClientMessageId>(), 31u);
+                EXPECT_EQ(e[0].args[1].value<brevont::domain::ClientMessageId>(), 31);
                 EXPECT_EQ(e[0].args[2].value<ServerMessageId>(), 9000000001LL);
             } });
-        m.set_client_message_id(-1294967296); // 3000000000 as the server's signed field holds it
+        m.set_client_message_id(-1294967296); // the server's field is signed 32-bit, like the id
         m.set_success(false);
         m.set_error_text("user blocks you");
         rows.push_back(
             { "instant message refused", Svr_InstantMessageConfirm, eventBytes(m, Svr_InstantMessageConfirm),
                 { "instantMessageUnconfirmed" }, [](const Emissions& e) {
                     EXPECT_EQ(e[0].args[0].toInt(), 77);
-                    EXPECT_EQ(e[0].args[1].value<brevont::domain::ClientMessageId>(), 3000000000u);
+                    EXPECT_EQ(e[0].args[1].value<brevont::domain::ClientMessageId>(), -1294967296);
                     EXPECT_EQ(e[0].args[2].toString(), QStringLiteral("user blocks you"));
                 } });
         m.clear_success();
@@ -561,7 +561,7 @@ std::vector<InstantMessageRequest> instantMessageRequests()
     upload.set_destination_kind(WebFileTransfer_InstantMessage);
     upload.set_destination_id(77);
     upload.set_upload_signature("sig=abc/123");
-    upload.set_client_message_id("4000000000");
+    upload.set_client_message_id("2000000000");
     CliImDeleteConversation deleteConversation;
     deleteConversation.set_type(Cli_ImDeleteConversation);
     deleteConversation.set_im_id("4294967301");
@@ -571,9 +571,9 @@ std::vector<InstantMessageRequest> instantMessageRequests()
     return {
         { "text with red and client id",
             [](BvlibGateway& g) {
-                g.sendInstantTextMessage(77, QStringLiteral("héllo"), QColor(Qt::red), 4000000000u);
+                g.sendInstantTextMessage(77, QStringLiteral("héllo"), QColor(Qt::red), 2000000000);
             },
-            instant(77, "h\xC3\xA9llo", "4000000000", "#FF0000") },
+            instant(77, "h\xC3\xA9llo", "2000000000", "#FF0000") },
         { "text with a mixed colour",
             [](BvlibGateway& g) {
                 g.sendInstantTextMessage(77, QStringLiteral("x"), QColor(0xab, 0x0c, 0xde), 5u);
@@ -596,7 +596,7 @@ std::vector<InstantMessageRequest> instantMessageRequests()
             },
             instant(77, "<pembed id=\"12\" name=\"smile\"/>", "9", nullptr) },
         { "image upload",
-            [](BvlibGateway& g) { g.webFileTransferV2(77, QStringLiteral("sig=abc/123"), 4000000000u); },
+            [](BvlibGateway& g) { g.webFileTransferV2(77, QStringLiteral("sig=abc/123"), 2000000000); },
             serialized(upload) },
         { "edit",
             [](BvlibGateway& g) { g.editIm(QStringLiteral("4294967301"), 88, QStringLiteral("new words")); },

@@ -58,8 +58,15 @@ std::vector<RoomMessageRequest> roomMessageRequests()
                 g.groupMessage(kRoom, QString::fromUtf8("\xC3\x9F"), std::nullopt,
                     std::numeric_limits<brevont::domain::ClientMessageId>::max());
             },
-            "\x08\x35\x10\xD2\x09\x1A\x02\xC3\x9F\x22\x14"s
-            "18446744073709551615" },
+            "\x08\x35\x10\xD2\x09\x1A\x02\xC3\x9F\x22\x0A"s
+            "2147483647" },
+        { "a negative client number keeps its sign",
+            [](BvlibGateway& g) {
+                g.groupMessage(kRoom, QStringLiteral("x"), std::nullopt,
+                    std::numeric_limits<brevont::domain::ClientMessageId>::min());
+            },
+            "\x08\x35\x10\xD2\x09\x1A\x01x\x22\x0B"s
+            "-2147483648" },
         { "sticker markup and never a colour",
             [](BvlibGateway& g) {
                 g.groupStickerMessage(kRoom, QStringLiteral("12"), QStringLiteral("wave"), 3);

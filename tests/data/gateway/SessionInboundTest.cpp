@@ -82,13 +82,13 @@ std::vector<InboundRow> connectionRows()
         { "failed: two-step attempts used up", connectionStatusEvent(2, 17, "too many"),
             { "otpValidationFailedDueToMaxAttemptsReached" }, "FAILED", "MAX_ATTEMPTS_2FA", "too many",
             QStringLiteral("too many"), {} },
-        // Reason 14 is not in the schema: it must not pass for "no reason".
-        { "failed: undeclared reason", rawBytes("\x08\x63\x10\x02\x18\x0e\x22\x01x", 9), {}, "FAILED", "",
+        // Reason 14 is not in the schema: it reads as absent, that is no reason.
+        { "failed: undeclared reason", rawBytes("\x08\x63\x10\x02\x18\x0e\x22\x01x", 9), {}, "FAILED", "NONE",
             "x", {}, {} },
         { "reconnecting", connectionStatusEvent(4, 0), { "reconnectStarted" }, "RECONNECTING", "NONE", "", {},
             {} },
         { "reconnecting, undeclared reason", rawBytes("\x08\x63\x10\x04\x18\x0e", 6), { "reconnectStarted" },
-            "RECONNECTING", "", "", {}, {} },
+            "RECONNECTING", "NONE", "", {}, {} },
         { "reconnecting for maintenance", connectionStatusEvent(4, 6, "back soon"),
             { "logoutStarted", "loginStarted", "serverMaintenance" }, "RECONNECTING", "SERVER_MAINTENANCE",
             "back soon", maintenance, LogoutExpectation { LogoutReason::ServerMaintenance, {} } },
@@ -467,8 +467,8 @@ TEST(SessionEvents, ConnectionStatusIsLoggedByNameOnly)
     EXPECT_EQ(lines,
         QStringList({ "onHLConnectionStatus: FAILED with reason: WRONG_CREDENTIALS",
             "onHLConnectionStatus:ConnectionStatus_Failed: WRONG_CREDENTIALS",
-            "onHLConnectionStatus: FAILED with reason: ",
-            "onHLConnectionStatus:ConnectionStatus_Failed: " }));
+            "onHLConnectionStatus: FAILED with reason: NONE",
+            "onHLConnectionStatus:ConnectionStatus_Failed: NONE" }));
 }
 
 TEST(SessionEvents, CredentialsFromTheServerAreNotLogged)

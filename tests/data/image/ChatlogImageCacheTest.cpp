@@ -5,6 +5,7 @@
 
 #include "core/download/DownloadManager.h"
 #include "duzi/base/Reply.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,19 @@ TEST_F(ChatlogImageCache, StoredFilesAreKeptAndFound)
     EXPECT_EQ(cacheTestWait(gateway->downloadImage(QUrl(QStringLiteral("https://svc.test/gone/")), QStringLiteral("U9"))),
         stored);
     EXPECT_EQ(downloads->asked.size(), asked);
+}
+
+// A picture that cannot be written whole is a failure, and nothing short is left to be found.
+TEST_F(ChatlogImageCache, APictureThatCannotBeWrittenWholeFails)
+{
+    std::optional<QString> stored;
+    {
+        testsupport::FileSizeLimit limit(100);
+        stored = cacheTestWait(gateway->downloadImage(picture(9), QStringLiteral("U9")));
+    }
+    EXPECT_EQ(stored, std::nullopt);
+    EXPECT_EQ(gateway->cachedImagePath(QStringLiteral("U9")), std::nullopt);
+    EXPECT_TRUE(cacheTestWait(gateway->downloadImage(picture(9), QStringLiteral("U9")))) << "asked again";
 }
 
 TEST_F(ChatlogImageCache, TheCleanUpTakesFilesOlderThanADay)

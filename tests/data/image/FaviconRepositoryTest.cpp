@@ -1,5 +1,5 @@
-// Site icons: one fetch per address, answers at the size asked, refused addresses and oversized
-// pictures never decoded.
+// Site icons: one fetch per address, from any web site, answers at the size asked, other schemes
+// never asked and oversized pictures never decoded.
 
 #include "data/image/FaviconRepositoryImpl.h"
 
@@ -101,9 +101,7 @@ protected:
     std::map<std::string, std::atomic_int> gets;
     std::atomic_bool healed { false };
     double ratio = 1.0;
-    brevont::data::image::FaviconRepositoryImpl repository {
-        [](const QUrl& address) { return address.host() == "127.0.0.1"; }, [this] { return ratio; }
-    };
+    brevont::data::image::FaviconRepositoryImpl repository { [this] { return ratio; } };
     QSignalSpy answers { &repository, &brevont::domain::image::FaviconRepository::pixmapReady };
 };
 
@@ -160,10 +158,37 @@ TEST_F(FaviconServer, AFailedAddressIsTriedAgainAndTextsAreKeys)
     EXPECT_EQ(answers.last().at(0).toString(), other);
     EXPECT_EQ(gets["missing.test"], 3);
 
-    // Refused addresses are never asked.
-    repository.requestFavicon(QStringLiteral("http://elsewhere.test/favicon.ico"), QSize(24, 24));
+    // Only web addresses are asked.
     repository.requestFavicon(QStringLiteral("file:///etc/hostname"), QSize(24, 24));
+    repository.requestFavicon(QStringLiteral("ftp://127.0.0.1/favicon.ico"), QSize(24, 24));
     EXPECT_EQ(answers.size(), 2);
+}
+
+// A link preview names the linked site's own icon: any web host is asked, not only the service's.
+TEST_F(FaviconServer, AnyWebSiteIsAsked)
+{
+    gets["other.test"] = 0;
+    QUrl address(url("other.test"));
+    address.setHost(QStringLiteral("localhost"));
+    repository.requestFavicon(address.toString(), QSize(16, 16));
+    ASSERT_TRUE(answers.wait(5000));
+    EXPECT_EQ(answers.at(0).at(0).toString(), address.toString());
+    EXPECT_EQ(gets["other.test"], 1);
+}
+
+// One try per request: a failed fetch is not repeated on its own, even when the icon would now
+// come; the next request asks again.
+TEST_F(FaviconServer, EachRequestMakesOneTry)
+{
+    gets["missing.test"] = 0;
+    repository.requestFavicon(url("missing.test"), QSize(16, 16));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gets["missing.test"] == 1; }, 5000));
+    healed = true;
+    EXPECT_FALSE(answers.wait(2500)) << "a repeated try would have fetched the icon by now";
+    EXPECT_EQ(gets["missing.test"], 1);
+    repository.requestFavicon(url("missing.test"), QSize(16, 16));
+    ASSERT_TRUE(answers.wait(5000));
+    EXPECT_EQ(gets["missing.test"], 2);
 }
 
 } // namespace

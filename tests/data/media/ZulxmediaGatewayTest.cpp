@@ -9,6 +9,7 @@
 #include "tests/support/MediaSignalLog.h"
 #include "tests/support/OutboundBytes.h"
 #include "tests/support/TestNames.h"
+#include "vesk/VeskEvent.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -294,15 +295,50 @@ TEST_P(MediaEventDispatch, EmitsItsSignal)
 INSTANTIATE_TEST_SUITE_P(Events, MediaEventDispatch, ::testing::ValuesIn(mediaEventRows()),
     testsupport::rowNamedBy(&MediaEventRow::label));
 
+// The engine's events as the wrappers hand them on: by the types the gateway files with them.
+void deliverThroughWrapper(Channel channel, const std::string& bytes)
+{
+    brevont::vesk::VeskEvent e { std::string(bytes) };
+    if (channel == Channel::Audio)
+        brevont::vesk::audio::ZulxaudioWrapper::instance()->event(&e);
+    else
+        brevont::vesk::video::ZulxvideoWrapper::instance()->event(&e);
+}
+
 TEST(ZulxmediaGatewayEvents, RegistersForExactlyItsTables)
 {
-    SinkedMediaGateway gateway;
-    testsupport::LogCapture log;
-    for (int type : { 11, 14, 15, 9001 })
-        feedMediaEvent(gateway, Channel::Audio, type, unhex("08 0B"));
-    for (int type : { 2, 4, 5, 10, 16, 9001 })
-        feedMediaEvent(gateway, Channel::Video, type, unhex("08 02"));
-    EXPECT_EQ(log.messages().filter(QStringLiteral("Unhandled message:")).size(), 10);
+    {
+        SinkedMediaGateway gateway;
+        testsupport::LogCapture log;
+        for (int type : { 11, 14, 15, 9001 })
+            feedMediaEvent(gateway, Channel::Audio, type, unhex("08 0B"));
+        for (int type : { 2, 4, 5, 10, 16, 9001 })
+            feedMediaEvent(gateway, Channel::Video, type, unhex("08 02"));
+        EXPECT_EQ(log.messages().filter(QStringLiteral("Unhandled message:")).size(), 10);
+    }
+
+    // Filed with the wrappers: every type of the tables reaches the gateway, and no other type
+    // the schema knows is handed to it.
+    brevont::vesk::audio::createZulxaudioWrapper();
+    brevont::vesk::video::createZulxvideoWrapper();
+    {
+        SinkedMediaGateway gateway;
+        testsupport::MediaSignalLog signalsSeen(gateway);
+        testsupport::LogCapture log;
+        for (const MediaEventRow& row : mediaEventRows()) {
+            signalsSeen.lines.clear();
+            deliverThroughWrapper(row.channel, unhex(row.hex));
+            EXPECT_EQ(signalsSeen.lines, row.signalLines) << row.label;
+        }
+        for (const char* header : { "08 0B", "08 0E", "08 0F", "08 10", "08 12" })
+            deliverThroughWrapper(Channel::Audio, unhex(header));
+        for (const char* header : { "08 02", "08 04", "08 05", "08 08", "08 0A", "08 10", "08 A9 46" })
+            deliverThroughWrapper(Channel::Video, unhex(header));
+        EXPECT_TRUE(log.messages().filter(QStringLiteral("Unhandled message:")).isEmpty())
+            << log.messages().join(QLatin1Char('\n')).toStdString();
+    }
+    brevont::vesk::video::destroyZulxvideoWrapper();
+    brevont::vesk::audio::destroyZulxaudioWrapper();
 }
 
 TEST(ZulxmediaGatewayEvents, DeviceListsAndFailuresAreLogged)

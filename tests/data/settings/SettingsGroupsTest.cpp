@@ -1,6 +1,7 @@
 #include "SettingsTestSupport.h"
 
 #include "data/settings/AutostartEntry.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QColor>
 #include <QDir>
@@ -218,6 +219,19 @@ TEST(AutostartEntryTest, EntryStartsThisProgramAndIsRemoved)
     ASSERT_TRUE(entry.setEnabled(false));
     EXPECT_FALSE(entry.isEnabled());
     EXPECT_FALSE(QFile::exists(entry.filePath()));
+}
+
+// An entry that cannot be written whole is reported as not written, and none is left behind.
+TEST(AutostartEntryTest, AnEntryThatCannotBeWrittenWholeIsAFailure)
+{
+    brevont::data::AutostartEntry entry(QStringLiteral("/opt/brevont"));
+    ASSERT_TRUE(entry.setEnabled(false));
+    {
+        testsupport::FileSizeLimit limit(10);
+        EXPECT_FALSE(entry.setEnabled(true));
+    }
+    EXPECT_FALSE(QFile::exists(entry.filePath()));
+    EXPECT_FALSE(entry.isEnabled());
 }
 
 } // namespace

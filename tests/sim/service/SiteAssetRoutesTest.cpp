@@ -51,8 +51,7 @@ protected:
 
 TEST_F(SiteAssetRoutesTest, FaviconsReachThePreviewAtTheSizeAsked)
 {
-    brevont::data::image::FaviconRepositoryImpl repository(
-        [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); }, [] { return 1.0; });
+    brevont::data::image::FaviconRepositoryImpl repository([] { return 1.0; });
     QSignalSpy answers(&repository, &brevont::domain::image::FaviconRepository::pixmapReady);
     const QString url = siteAssetBase() + QStringLiteral("/site/example.test/favicon.ico");
     repository.requestFavicon(url, QSize(24, 24));
