@@ -1,6 +1,7 @@
 #include "core/UsersInfoCache.h"
 
 #include "core/UsersInfoCache_p.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -80,9 +81,8 @@ void UsersInfoCachePrivate::save() const
         --it;
         out << it.key() << it->achievement << it->color;
     }
-    // The last buffered bytes are written by the flush; commit would not notice them failing.
-    if (out.status() == QDataStream::Ok && file.flush())
-        file.commit();
+    if (out.status() == QDataStream::Ok)
+        duzi::utils::commitWhole(file);
 }
 
 UsersInfoCache::UsersInfoCache()

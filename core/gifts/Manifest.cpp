@@ -3,6 +3,7 @@
 #include "core/router/MergeJsonObjects.h"
 #include "domain/PictureSize.h"
 #include "domain/manifests/VersionsRepository.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -158,9 +159,8 @@ public:
         QSaveFile file(rawCopyPath);
         if (!file.open(QIODevice::WriteOnly))
             return;
-        // The flush writes the last buffered bytes; commit would not notice that failing.
-        if (file.write(data) == data.size() && file.flush())
-            file.commit();
+        if (file.write(data) == data.size())
+            duzi::utils::commitWhole(file);
     }
 
     QString rawCopyPath;

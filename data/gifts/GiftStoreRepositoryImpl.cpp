@@ -4,6 +4,7 @@
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "duzi/base/Reply.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -80,7 +81,7 @@ bool GiftStoreRepositoryImplPrivate::writeFile(const QString& name, const QJsonD
         return false;
     const QByteArray bytes = document.toJson();
     // Only a whole file replaces the old one: readers see either.
-    return file.write(bytes) == bytes.size() && file.commit();
+    return file.write(bytes) == bytes.size() && duzi::utils::commitWhole(file);
 }
 
 duzi::base::Reply<bool>* GiftStoreRepositoryImplPrivate::checkDocument(

@@ -9,6 +9,7 @@
 #include "domain/gateway/ChatlogImage.h"
 #include "duzi/base/Reply.h"
 #include "duzi/base/WaitingReplies.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -364,9 +365,8 @@ duzi::base::Reply<QString>* ChatlogImageGatewayImpl::downloadImage(const QUrl& u
             // write that does not complete is a failure, not a path to a torn file.
             if (core::image::headerWithinBounds(data) && QDir().mkpath(folder)) {
                 QSaveFile file(path);
-                // The flush writes the last buffered bytes; commit would not notice that failing.
-                if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
-                    && file.commit())
+                if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()
+                    && duzi::utils::commitWhole(file))
                     guarded->setValue(path);
             }
             guarded->finishLater();

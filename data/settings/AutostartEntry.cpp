@@ -1,4 +1,5 @@
 #include "data/settings/AutostartEntry.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -79,8 +80,7 @@ bool AutostartEntry::setEnabled(bool enabled)
         << execLine() << '\n'
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
-    // The file's own flush writes the last buffered bytes; commit would not notice that failing.
-    if (!file.flush() || !file.commit()) {
+    if (!duzi::utils::commitWhole(file)) {
         qWarning().noquote() << "Settings: cannot write the autostart entry" << path;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "duzi/cache/DiskCacheStorage.h"
 
 #include "duzi/cache/ExpirationController.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -198,7 +199,7 @@ bool DiskCacheStorage::insert(const QString& key, const QByteArray& bytes, quint
     const quint64 number = nextFileNumber();
     QSaveFile file(entryFilePath(number));
     const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && duzi::utils::commitWhole(file);
     if (!written) {
         // The caller replaced the value; answering with the older one later would be wrong.
         remove(key);
@@ -297,7 +298,7 @@ bool DiskCacheStorage::save()
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return duzi::utils::commitWhole(file);
 }
 
 } // namespace duzi::cache

@@ -210,8 +210,14 @@ void ServiceAuthPrivate::storeUser(const User& signedIn, const QByteArray& refre
         qWarning() << "The sign-in kit cannot keep its user";
         return;
     }
-    file.write(QJsonDocument(userJson(signedIn, refresh)).toJson(QJsonDocument::Compact));
-    if (!file.commit())
+    const QByteArray bytes = QJsonDocument(userJson(signedIn, refresh)).toJson(QJsonDocument::Compact);
+    // The flush writes the last buffered bytes: commit would not notice that failing and would
+    // leave a short file in place of the user kept before.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        qWarning() << "The sign-in kit cannot keep its user";
+    } else if (!file.commit())
         qWarning() << "The sign-in kit cannot keep its user";
 }
 

@@ -8,6 +8,7 @@
 #include "ui/chatlog/ImageView.h"
 #include "ui/widgets/SaveFileDialog.h"
 #include "ui/zez/MessageBoxes.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,7 +150,7 @@ void ImageViewControllerPrivate::saveAs(const QUrl& imageUrl, const QString& ima
             QSaveFile out(path);
             bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
             if (ok)
-                ok = out.write(in.readAll()) == in.size() && out.commit();
+                ok = out.write(in.readAll()) == in.size() && duzi::utils::commitWhole(out);
             if (!ok) {
                 ui::zez::showSomethingWentWrong(
                     QCoreApplication::translate("General", "The image could not be saved."), owner);

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/download/DownloadManager.h"
+#include "duzi/utils/SaveFiles.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -234,7 +235,7 @@ void BasePrivate::writeCache(const QList<Base::Item*>& items)
     for (const Base::Item* item : items)
         item->write(out);
     if (out.status() == QDataStream::Ok)
-        file.commit();
+        duzi::utils::commitWhole(file);
 }
 
 } // namespace core::web::manifests

@@ -1,6 +1,7 @@
 #include "CacheTestClock.h"
 
 #include "duzi/cache/DiskCache.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
 #include "tests/support/TestNames.h"
 
@@ -84,6 +85,20 @@ TEST_F(DiskCacheTest, FreshDirectoryWritesFileOneAndTheIndexLater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path(".cache")); }, 5000));
     EXPECT_EQ(testsupport::fileBytes(path(".cache")),
         be32(3) + be64(1) + be32(1) + record("k", path("1"), clock_.now(), 100));
+}
+
+// A full disk: a value that cannot be written whole is not kept, the earlier one not served.
+TEST_F(DiskCacheTest, AValueThatCannotBeWrittenWholeIsNotKept)
+{
+    auto cache = open();
+    cache->insert("k", "small", 100);
+    ASSERT_EQ(cache->value("k"), QString("small"));
+    {
+        testsupport::FileSizeLimit limit(200);
+        cache->insert("k", QString(1000, 'x'), 100);
+    }
+    EXPECT_FALSE(cache->contains("k"));
+    EXPECT_FALSE(cache->value("k").has_value());
 }
 
 TEST_F(DiskCacheTest, IndexBytesAreExactWithRecordsInDescendingKeyOrder)
