@@ -61,10 +61,16 @@ bool CommandLineOptions::minimized() const
 
 std::optional<QUrl> CommandLineOptions::url() const
 {
-    const auto value = nonEmptyValue(*parser_, urlOption);
-    if (!value)
-        return std::nullopt;
-    return QUrl(*value, QUrl::TolerantMode);
+    if (const auto value = nonEmptyValue(*parser_, urlOption))
+        return QUrl(*value, QUrl::TolerantMode);
+    // A link on its own, as the desktop's openers hand it over; only the program's own scheme, so
+    // a stray word or a web address is not taken for a deep link.
+    for (const QString& argument : parser_->positionalArguments()) {
+        const QUrl link(argument, QUrl::TolerantMode);
+        if (link.isValid() && link.scheme() == QLatin1String("brevont"))
+            return link;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> CommandLineOptions::openBrevontFile() const

@@ -19,6 +19,7 @@ public:
 
     bool bypassRunGuard() const;
     bool minimized() const;
+    // "-url=LINK", or else the first bare argument that is a "brevont:" link.
     std::optional<QUrl> url() const;
     std::optional<QString> openBrevontFile() const;
     std::optional<int> edgeRemoteDebuggingPort() const;

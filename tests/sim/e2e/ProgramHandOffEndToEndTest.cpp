@@ -265,7 +265,8 @@ TEST_F(InstalledProgram, StartsFromItsPrefixWithItsOwnEnginesAndSignsIn)
     ASSERT_TRUE(entryFile.open(QIODevice::ReadOnly));
     const QString entry = QString::fromUtf8(entryFile.readAll());
     const QString program = QDir(folder).filePath(QStringLiteral("brevont"));
-    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=%1 -url=%u\n").arg(program))) << entry.toStdString();
+    // The field code an argument of its own: the generic opener fills in only such a one.
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=%1 %u\n").arg(program))) << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=%1 -url=brevont://myrooms\n").arg(program)));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nMimeType=x-scheme-handler/brevont;\n")));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=brevont-kv\n")));
@@ -307,6 +308,29 @@ TEST_F(InstalledProgram, StartsFromItsPrefixWithItsOwnEnginesAndSignsIn)
     const QString mapped = QString::fromUtf8(maps.readAll());
     EXPECT_TRUE(mapped.contains(QDir(folder).filePath(QStringLiteral("bvlib_protobuf.dll"))));
     EXPECT_FALSE(mapped.contains(QStringLiteral(BREVONT_BUILD_DIR "/bin/bvlib_protobuf.dll")));
+    // A link opened from the desktop with the generic opener reaches the running program.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdgOpen.isEmpty() && !xdgMime.isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
+        QTemporaryDir config;
+        QProcess open;
+        QProcessEnvironment env = started->processEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        env.remove(QStringLiteral("DESKTOP_SESSION"));
+        // The generic opener asks for scheme handlers only where a display is named; the program
+        // it starts draws offscreen all the same.
+        if (!env.contains(QStringLiteral("DISPLAY")))
+            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+        open.setProcessEnvironment(env);
+        open.setProcessChannelMode(QProcess::MergedChannels);
+        open.start(xdgOpen, { QStringLiteral("brevont://bogus_from_the_desktop") });
+        ASSERT_TRUE(open.waitForFinished(kWaitMs));
+        EXPECT_EQ(open.exitCode(), 0) << open.readAll().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return unknownLinkReported("brevont://bogus_from_the_desktop"); }, kWaitMs))
+            << "the running program ran the link the desktop opened";
+    }
     ::kill(static_cast<pid_t>(started->processId()), SIGTERM);
     ASSERT_TRUE(started->waitForFinished(kWaitMs));
     EXPECT_EQ(started->exitStatus(), QProcess::NormalExit);
