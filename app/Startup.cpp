@@ -982,6 +982,7 @@ handoff::ExternalRequestActions externalRequestActions(Composition& c)
             return (word == QLatin1String("apple_redirect") && apple->isWaiting())
                 || (word == QLatin1String("facebook_redirect") && facebook->isWaiting());
         });
+    links->setRefusalNotice(&ui::url::showRefusedLink);
     c.deepLinks = links;
     actions.executeDeepLink = [links = c.deepLinks](const QUrl& url, brevont::domain::LinkOrigin origin) {
         links->execute(url, origin);

@@ -31,6 +31,7 @@ public:
     // Kept alive for the builders' other users; the executor does not call them.
     std::shared_ptr<domain::DeepLinkUtils> utils;
     std::function<bool(const QString&)> signInWaits;
+    std::function<void(const QUrl&, domain::LinkOrigin)> refusalNotice;
 };
 
 namespace {
@@ -382,6 +383,11 @@ void DeepLinkExecutorImpl::setSignInWaiting(std::function<bool(const QString& wo
     d->signInWaits = std::move(waits);
 }
 
+void DeepLinkExecutorImpl::setRefusalNotice(std::function<void(const QUrl&, domain::LinkOrigin)> notice)
+{
+    d->refusalNotice = std::move(notice);
+}
+
 void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
 {
     // Only the program's own scheme: "http://exit" must not quit, nor "https://login/T" sign in.
@@ -390,6 +396,7 @@ void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
     const QString word = link.host(QUrl::FullyDecoded);
     const auto rule = ownScheme ? table.find(word) : table.end();
     if (rule == table.end()) {
+        qWarning().noquote() << "[DeepLinks] unknown" << originText(origin) << "link:" << reportedLinkText(link);
         if (d->errorHandler)
             d->errorHandler->handleUnknown(link);
         return;
@@ -398,11 +405,14 @@ void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
     const bool runs = allowed == Allowed::Yes
         || (allowed == Allowed::WhileSignInWaits && d->signInWaits && d->signInWaits(word));
     if (!runs) {
-        // Not an unknown link: a known word from where it may not run. Nothing is shown.
+        // Not an unknown link: a known word from where it may not run.
         qWarning().noquote() << "[DeepLinks] refused" << originText(origin) << "link:" << reportedLinkText(link);
+        if (d->refusalNotice)
+            d->refusalNotice(link, origin);
         return;
     }
     if (!d->handler || !rule->second.action(*d->handler, link)) {
+        qWarning().noquote() << "[DeepLinks] malformed" << originText(origin) << "link:" << reportedLinkText(link);
         if (d->errorHandler)
             d->errorHandler->handleUnknown(link);
     }

@@ -4,8 +4,14 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 
+#include "diduda/ToolTip.h"
+
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QPointer>
+#include <QTimer>
 
 namespace ui::url {
 
@@ -18,6 +24,9 @@ std::function<void(const QUrl&, brevont::domain::LinkOrigin)>& deepLinkExecutor(
 }
 
 const QLatin1String kOwnScheme("brevont");
+
+// Long enough to be read, short enough not to linger over the chat.
+constexpr int kRefusedLinkTipMs = 4000;
 
 std::function<void(const QUrl&, QWidget*)>& userLinkChecker()
 {
@@ -64,6 +73,23 @@ OpenResult openUrl(const QUrl& url, brevont::domain::LinkOrigin origin)
     // Only the scheme: the rest may name local files or carry secrets.
     qWarning().noquote() << "[UrlOpener] refused a link of scheme" << (scheme.isEmpty() ? "(none)" : scheme);
     return OpenResult::Refused;
+}
+
+void showRefusedLink(const QUrl&, brevont::domain::LinkOrigin origin)
+{
+    if (origin != brevont::domain::LinkOrigin::OthersText)
+        return;
+    // One word at a time: a second click replaces the first.
+    static QPointer<diduda::ToolTip> shown;
+    if (shown)
+        shown->hide();
+    auto* tip = new diduda::ToolTip();
+    tip->setObjectName(QStringLiteral("RefusedLinkTip"));
+    tip->setText(QCoreApplication::translate("General", "This link cannot be opened from here."));
+    tip->showAt(QCursor::pos());
+    // The tip deletes itself once hidden.
+    QTimer::singleShot(kRefusedLinkTipMs, tip, [tip] { tip->hide(); });
+    shown = tip;
 }
 
 QUrl withLoginKey(const QUrl& url)

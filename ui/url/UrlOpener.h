@@ -25,6 +25,9 @@ enum class OpenResult {
 // http and https go to the browser; own-scheme links to the executor with their origin, which decides
 // what they may do; other schemes are logged and dropped.
 OpenResult openUrl(const QUrl& url, brevont::domain::LinkOrigin origin);
+// A link refused for where it comes from: a click on other people's text gets a short word under
+// the pointer; links from elsewhere are only logged.
+void showRefusedLink(const QUrl& link, brevont::domain::LinkOrigin origin);
 // The URL with the user's login key, only for https pages of the service's own hosts; any other URL
 // is returned unchanged.
 QUrl withLoginKey(const QUrl& url);

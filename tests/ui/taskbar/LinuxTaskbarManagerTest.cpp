@@ -108,8 +108,9 @@ TEST(LinuxTaskbarManagerTest, DesktopEntryTasksCarryTheProgramsDeepLinks)
 
     const QMap<QString, QString> entry = groups.value(QStringLiteral("Desktop Entry"));
     EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
-    // The launcher also takes the scheme's links from the desktop's URL opener.
-    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("brevont -url=%u"));
+    // The launcher also takes the scheme's links from the desktop's URL opener, which fills in
+    // only a field code that is an argument of its own.
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("brevont %u"));
     EXPECT_EQ(entry.value(QStringLiteral("MimeType")), QStringLiteral("x-scheme-handler/brevont;"));
 
     brevont::data::DeepLinkUtilsImpl links([](int) { return QString(); }, [] { return QString(); });
