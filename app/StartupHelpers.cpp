@@ -238,6 +238,8 @@ QMessageBox* showDamagedSettingsNotice(const QString& keptCopy)
             .arg(keptCopy),
         QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // A message box is modal by default: this one must not hold the sign-in window.
+    box->setWindowModality(Qt::NonModal);
     box->setObjectName(QStringLiteral("damagedSettingsNotice"));
     box->show();
     return box;

@@ -190,7 +190,7 @@ TEST_F(ProgramQuit, ADamagedSettingsFileIsKeptAsideAndANewOneTakesTheWrites)
 {
     const QString path = home_.filePath("config/Kelmar/Brevont KV.conf");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray damaged("[General]\nlast_run_version=0.0.0.1\n\x01\x02\xff garbage\n[trunc");
+    const QByteArray damaged("[General]\nkept_from_before=1\n\x01\x02\xff garbage\n[trunc");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -201,18 +201,20 @@ TEST_F(ProgramQuit, ADamagedSettingsFileIsKeptAsideAndANewOneTakesTheWrites)
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
     ASSERT_TRUE(program->waitForFinished(kWaitMs));
     EXPECT_EQ(program->exitCode(), 0);
-    const QString console = QString::fromUtf8(program->readAll()) + log();
+    // Said before the log file is opened: on the console.
+    const QString console = QString::fromUtf8(program->readAll());
 
     const QStringList copies = QFileInfo(path).dir().entryList({ QStringLiteral("Brevont KV.conf.broken-*") });
     ASSERT_EQ(copies.size(), 1) << console.toStdString();
     QFile copy(QFileInfo(path).dir().filePath(copies.first()));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), damaged);
-    EXPECT_EQ(log().count(QStringLiteral("was damaged")), 1) << log().toStdString();
-    EXPECT_FALSE(console.contains(QStringLiteral("cannot write"))) << console.toStdString();
+    EXPECT_EQ(console.count(QStringLiteral("was damaged")), 1) << console.toStdString();
+    EXPECT_FALSE((console + log()).contains(QStringLiteral("cannot write"))) << console.toStdString();
     // The new file took the run's writes: alice is one of this machine's accounts now.
     QSettings settings(path, QSettings::IniFormat);
     EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(settings.value(QStringLiteral("kept_from_before")).toInt(), 1);
     EXPECT_EQ(settings.value(QStringLiteral("core/users/creds/1/nickname")).toString(), QStringLiteral("alice"))
         << settings.allKeys().join(' ').toStdString();
 }
