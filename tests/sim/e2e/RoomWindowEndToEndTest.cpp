@@ -52,6 +52,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -213,6 +214,46 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
     key(room, QEvent::KeyRelease, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(world::alice); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ownRows() == 0; }, kWaitMs));
+}
+
+// Ctrl as the push-to-talk key, typed into the message box: a quick Ctrl+C never opens the
+// microphone; Ctrl held until alice talks and then a letter is a slow shortcut, and her talking
+// ends at the letter while Ctrl is still down.
+TEST_F(RoomWindowEndToEnd, ALetterAfterAHeldCtrlEndsTheTalkingAtOnce)
+{
+    hotkey_->setHotkey(Qt::CTRL | Qt::Key_Control);
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(window);
+    QWidget* box = window->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    const auto send = [box](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, key == Qt::Key_C ? QStringLiteral("\x03") : QString());
+        QApplication::sendEvent(box, &event);
+    };
+    const auto talks = [&] { return lounge->currentTalkers()->contains(world::alice); };
+    const int togglesBefore = recordedNamed(QStringLiteral("AudioToggleMic"));
+
+    // At typing speed: the letter comes before the hold is over.
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+
+    // Held: she talks, the service hears it; the letter ends it before Ctrl goes up.
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor(talks, kWaitMs));
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 1)
+        << "only the held Ctrl opened the microphone";
+    send(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !talks(); }, kWaitMs)) << "the letter ends the talking";
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 2);
+    send(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    QTest::qWait(400); // longer than the hold: only a wait shows that nothing more happens
+    EXPECT_FALSE(talks());
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 2);
 }
 
 TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)
