@@ -53,6 +53,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -254,6 +255,59 @@ TEST_F(RoomWindowEndToEnd, ALetterAfterAHeldCtrlEndsTheTalkingAtOnce)
     QTest::qWait(400); // longer than the hold: only a wait shows that nothing more happens
     EXPECT_FALSE(talks());
     EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 2);
+}
+
+// 4,000 keys delivered at once into the message box (a paste by a key-typing tool, a stuck key):
+// every one lands in order, and the box shows its text as it grows, never left unpainted for
+// seconds.
+TEST_F(RoomWindowEndToEnd, AFloodOfKeysKeepsTheMessageBoxPainted)
+{
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(window);
+    auto* box = window->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    box->setFocus();
+    constexpr int kKeys = 4000;
+    struct PaintWatch : QObject
+    {
+        QElapsedTimer clock;
+        qint64 lastPaint = 0;
+        qint64 longestUnpainted = 0;
+        int keys = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (!clock.isValid())
+                return false;
+            if (e->type() == QEvent::Paint) {
+                longestUnpainted = std::max(longestUnpainted, clock.elapsed() - lastPaint);
+                lastPaint = clock.elapsed();
+            } else if (e->type() == QEvent::KeyPress) {
+                ++keys;
+            }
+            return false;
+        }
+    } watch;
+    box->viewport()->installEventFilter(&watch);
+    box->installEventFilter(&watch);
+    QString expected;
+    watch.clock.start();
+    for (int i = 0; i < kKeys; ++i) {
+        const QString letter(QChar('a' + i % 26));
+        expected += letter;
+        QCoreApplication::postEvent(
+            box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+        QCoreApplication::postEvent(
+            box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.keys == kKeys; }, 120000));
+    const qint64 handled = watch.clock.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.lastPaint >= handled; }, kWaitMs)) << "painted at the end";
+    std::fprintf(stderr, "%d keys handled in %lld ms, longest without a paint %lld ms\n", kKeys,
+        static_cast<long long>(handled), static_cast<long long>(watch.longestUnpainted));
+    EXPECT_EQ(box->toPlainText(), expected);
+    EXPECT_LT(watch.longestUnpainted, 1000) << "of " << handled << " ms";
 }
 
 TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)
