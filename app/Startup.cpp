@@ -364,8 +364,11 @@ std::optional<int> claimSingleInstance(Composition& c, const QStringList& argume
 // The settings store and the update checker over it.
 void openSettings(Composition& c)
 {
-    c.settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(
-        std::make_unique<brevont::data::SettingsGatewayQt>());
+    auto gateway = std::make_unique<brevont::data::SettingsGatewayQt>();
+    // Said once, as the program's first window; the start goes on meanwhile.
+    if (const QString kept = gateway->brokenFileCopy(); !kept.isEmpty())
+        QTimer::singleShot(0, qApp, [kept] { showDamagedSettingsNotice(kept); });
+    c.settings = std::make_shared<brevont::data::SettingsRepositoryImpl>(std::move(gateway));
     c.settings->ensureInstallId();
     qDebug() << "Last signed-in user id:" << c.settings->lastLoggedUid();
     // The QoS engine first, so that it is told who runs the program before anything can fail.
@@ -400,7 +403,7 @@ bool readLocalConfiguration(Composition& c)
     if (failure.isEmpty())
         return true;
     const QString text = failure + QLatin1Char('\n')
-        + QCoreApplication::translate("Startup", "Brevont does not start until the file is mended or removed.");
+        + QCoreApplication::translate("Startup", "Brevont does not start until the file is mended, put back or no longer named.");
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
     // Without a screen nobody could close the box, and the start would hang behind it.
@@ -1100,8 +1103,8 @@ void composeGiftStorePages()
 }
 
 // The shell first, while every service it uses still exists, then the ways in from outside; the
-// session signs out while the chat engine is still loaded, then the engine gets the start-up data
-// record.
+// session signs out while the chat engine is still loaded. No start-up data record goes to the
+// engine now: it would start a bootstrap download that nobody is left to receive.
 void closeShellAndSession(Composition& c)
 {
     c.handOff->setBringToFront({});
@@ -1119,8 +1122,6 @@ void closeShellAndSession(Composition& c)
     if (c.sessionState->isLoggedIn())
         c.sessionController->logout();
     c.qosManager->setLogMessageProxy(nullptr);
-    qDebug() << "Initiate bootstrap download";
-    c.router->initiateBootstrapDownload();
 }
 
 // The services and the locator, the later ones first.

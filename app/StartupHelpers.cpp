@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPair>
 #include <QResource>
@@ -226,4 +227,20 @@ void runAfterExitAction()
 std::unique_ptr<brevont::data::qos::NegativeUserIdUnit> makeNegativeUserIdUnit()
 {
     return std::make_unique<brevont::data::qos::NegativeUserIdUnit>(&ui::widgets::web::reportedPageAddress);
+}
+
+QMessageBox* showDamagedSettingsNotice(const QString& keptCopy)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brevont"),
+        QCoreApplication::translate("Startup",
+            "Your settings file was damaged. Brevont started a new one with the settings it could read; "
+            "the damaged file is kept as %1.")
+            .arg(keptCopy),
+        QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // A message box is modal by default: this one must not hold the sign-in window.
+    box->setWindowModality(Qt::NonModal);
+    box->setObjectName(QStringLiteral("damagedSettingsNotice"));
+    box->show();
+    return box;
 }

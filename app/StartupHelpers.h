@@ -6,6 +6,8 @@
 #include <memory>
 
 class QApplication;
+class QMessageBox;
+class QString;
 
 namespace brevont::data::qos {
 class NegativeUserIdUnit;
@@ -48,3 +50,7 @@ void runAfterExitAction();
 // The negative-user-id report: a conversation request from a web page carries the page's address
 // without its query, fragment and user part, which may hold the login key.
 std::unique_ptr<brevont::data::qos::NegativeUserIdUnit> makeNegativeUserIdUnit();
+
+// The word to the user that the settings file was found damaged and set aside: a box of its own
+// that does not hold up the start, closed with OK; it deletes itself when closed.
+QMessageBox* showDamagedSettingsNotice(const QString& keptCopy);

@@ -75,8 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             || file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1)) != qint64(size - 1))
             std::abort();
     }
+    QString brokenCopy;
     {
         brevont::data::SettingsGatewayQt settings(QStringLiteral("Fuzz"), application);
+        // A damaged input is copied aside by the reader: that copy goes with the file.
+        brokenCopy = settings.brokenFileCopy();
         FuzzPasswordStore passwords;
         passwords.accepts = (data[0] & 1) != 0;
         brevont::data::SettingsMigration migration(settings, passwords);
@@ -87,5 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QFile::remove(path);
+    if (!brokenCopy.isEmpty())
+        QFile::remove(brokenCopy);
     return 0;
 }

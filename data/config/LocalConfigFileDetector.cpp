@@ -31,12 +31,14 @@ ConfigFileRead refusedConfigFile(const QString& path, const char* source, const 
     return { std::nullopt, problem };
 }
 
-// The parsed object; or nothing, with the reason when the file is there but must not or cannot be
-// used.
-ConfigFileRead readConfigFile(const QString& path, const char* source)
+// The parsed object; or nothing, with the reason when the file must not or cannot be used. A file
+// named by hand (command line, environment) must be there; a remembered one may have gone.
+ConfigFileRead readConfigFile(const QString& path, const char* source, bool mustExist)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
+        if (mustExist)
+            return refusedConfigFile(path, source, QStringLiteral("does not exist"));
         qCWarning(lcConfigFile) << "Configuration file from" << source << "does not exist:" << path;
         return {};
     }
@@ -78,17 +80,18 @@ LocalConfigFileDetector::LocalConfigFileDetector(
     {
         QString path;
         const char* source;
+        bool mustExist;
     };
     const Candidate candidates[] = {
-        { commandLinePath, "the command line" },
-        { qEnvironmentVariable(environmentVariable), environmentVariable },
-        { settings ? settings->developerConfigFilePath() : QString(), "developer_config_file_path" },
+        { commandLinePath, "the command line", true },
+        { qEnvironmentVariable(environmentVariable), environmentVariable, true },
+        { settings ? settings->developerConfigFilePath() : QString(), "developer_config_file_path", false },
     };
     for (const Candidate& candidate : candidates) {
         const QString path = candidate.path.trimmed();
         if (path.isEmpty())
             continue;
-        const ConfigFileRead read = readConfigFile(path, candidate.source);
+        const ConfigFileRead read = readConfigFile(path, candidate.source, candidate.mustExist);
         if (!read.problem.isEmpty()) {
             // Falling back would sign in to the built-in servers with the remembered account.
             d->failure = QStringLiteral("The configuration file %1 (from %2) %3.")

@@ -17,11 +17,12 @@ class LocalConfigFileDetectorPrivate;
 // Finds and loads the developer's local configuration file, once, at construction.
 // Candidates, first usable one wins: the file named on the command line ("--open-brevont-file",
 // the restart the developer console arranges), the environment variable
-// "BREVONTKV_CONFIG_FILE_PATH", the setting "developer_config_file_path". A missing candidate is
-// skipped with a warning. One that is there but not a regular file owned by this user, larger than
-// maxFileSize, unreadable or not a JSON object ends the search: nothing is loaded and failure()
-// says why, for the program to refuse to start rather than run on the built-in servers. The loaded
-// path goes first in the recently used list.
+// "BREVONTKV_CONFIG_FILE_PATH", the setting "developer_config_file_path". A remembered path whose
+// file is gone is skipped with a warning. A candidate that is missing although named on the
+// command line or in the environment, or that is not a regular file owned by this user, larger
+// than maxFileSize, unreadable or not a JSON object, ends the search: nothing is loaded and
+// failure() says why, for the program to refuse to start rather than run on the built-in servers.
+// The loaded path goes first in the recently used list.
 class LocalConfigFileDetector : public brevont::domain::LocalConfigSource
 {
 public:

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace brevont::data {
 
 using domain::SecretResult;
@@ -48,6 +50,20 @@ void ApplicationUsersRepositoryImplPrivate::loadPasswords()
     }
 }
 
+void ApplicationUsersRepositoryImplPrivate::store()
+{
+    // The list written replaces the stored one, and an account it leaves out loses its remembered
+    // password: one that another run added since this list was read must not be left out.
+    for (const UserLoginParams& stored : settings->savedAccounts()) {
+        const bool known = std::any_of(users.cbegin(), users.cend(), [&stored](const UserLoginParams& user) {
+            return user.nickname.compare(stored.nickname, Qt::CaseInsensitive) == 0;
+        });
+        if (!known)
+            users.append(stored);
+    }
+    settings->setSavedAccounts(users);
+}
+
 ApplicationUsersRepositoryImpl::ApplicationUsersRepositoryImpl(
     std::shared_ptr<domain::SettingsRepository> settings, QObject* parent)
     : domain::ApplicationUsersRepository(parent)
@@ -58,7 +74,7 @@ ApplicationUsersRepositoryImpl::ApplicationUsersRepositoryImpl(
 
 ApplicationUsersRepositoryImpl::~ApplicationUsersRepositoryImpl()
 {
-    d->settings->setSavedAccounts(d->users);
+    d->store();
 }
 
 void ApplicationUsersRepositoryImpl::addUser(const UserLoginParams& user)
@@ -72,7 +88,7 @@ void ApplicationUsersRepositoryImpl::addUser(const UserLoginParams& user)
         d->users.append(stored);
     else
         *it = stored;
-    d->settings->setSavedAccounts(d->users);
+    d->store();
     emit userAdded(user);
 }
 

@@ -22,6 +22,8 @@ public:
         ApplicationUsersRepositoryImpl* q, std::shared_ptr<domain::SettingsRepository> settings);
 
     void loadPasswords();
+    // Writes the list, with the accounts another run of the program has stored meanwhile.
+    void store();
 
     ApplicationUsersRepositoryImpl* q;
     std::shared_ptr<domain::SettingsRepository> settings;

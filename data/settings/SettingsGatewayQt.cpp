@@ -1,11 +1,14 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsGatewayQt_p.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,12 +52,63 @@ QString withoutTrailingSlash(QString group)
 
 } // namespace
 
-SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(const QString& organization, const QString& application)
-    : settings(QSettings::NativeFormat, QSettings::UserScope, organization, application)
+namespace {
+
+std::unique_ptr<QSettings> openSettings(const QString& organization, const QString& application)
 {
+    auto settings
+        = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
     // Only this user's own file counts, not organisation-wide or system-wide defaults.
-    settings.setFallbacksEnabled(false);
-    makeUserOnly(settings.fileName());
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+// A name beside the file that no earlier copy holds.
+QString brokenCopyName(const QString& path)
+{
+    const QString base = path + QStringLiteral(".broken-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
+} // namespace
+
+SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(const QString& organization, const QString& application)
+    : settings(openSettings(organization, application))
+{
+    const QString path = settings->fileName();
+    makeUserOnly(path);
+    // Sections are parsed when first read: read them all now to learn whether the file is whole.
+    const QStringList keys = settings->allKeys();
+    if (settings->status() != QSettings::FormatError)
+        return;
+    // Left as it is, the next write would drop what cannot be read without a word, and every
+    // write after it would report failure.
+    const QString copy = brokenCopyName(path);
+    if (!QFile::copy(path, copy)) {
+        qWarning().noquote() << "Settings: the settings file" << path
+                             << "is damaged and cannot be copied aside; it is kept as it is";
+        return;
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QVector<QPair<QString, QVariant>> readable;
+    readable.reserve(keys.size());
+    for (const QString& key : keys)
+        readable.append({ key, settings->value(key) });
+    settings.reset();
+    QFile::remove(path);
+    settings = openSettings(organization, application);
+    makeUserOnly(path);
+    for (const auto& [key, value] : qAsConst(readable))
+        settings->setValue(key, value);
+    settings->sync();
+    makeUserOnly(path);
+    brokenFileCopy = copy;
+    qWarning().noquote() << "Settings: the settings file" << path << "was damaged; it is kept as" << copy
+                         << "and a new one holds the" << readable.size() << "values that could be read";
 }
 
 SettingsGatewayQt::SettingsGatewayQt()
@@ -74,54 +128,60 @@ SettingsGatewayQt::~SettingsGatewayQt()
 
 QVariant SettingsGatewayQt::value(const QString& key, const QVariant& defaultValue) const
 {
-    return d->settings.value(key, defaultValue);
+    return d->settings->value(key, defaultValue);
 }
 
 void SettingsGatewayQt::setValue(const QString& key, const QVariant& value)
 {
-    d->settings.setValue(key, value);
+    d->settings->setValue(key, value);
 }
 
 void SettingsGatewayQt::remove(const QString& key)
 {
-    d->settings.remove(withoutTrailingSlash(key));
+    d->settings->remove(withoutTrailingSlash(key));
 }
 
 bool SettingsGatewayQt::contains(const QString& key) const
 {
-    return d->settings.contains(key);
+    return d->settings->contains(key);
 }
 
 QStringList SettingsGatewayQt::childKeys(const QString& group) const
 {
-    d->settings.beginGroup(withoutTrailingSlash(group));
-    const QStringList keys = d->settings.childKeys();
-    d->settings.endGroup();
+    d->settings->beginGroup(withoutTrailingSlash(group));
+    const QStringList keys = d->settings->childKeys();
+    d->settings->endGroup();
     return keys;
 }
 
 QStringList SettingsGatewayQt::childGroups(const QString& group) const
 {
-    d->settings.beginGroup(withoutTrailingSlash(group));
-    const QStringList groups = d->settings.childGroups();
-    d->settings.endGroup();
+    d->settings->beginGroup(withoutTrailingSlash(group));
+    const QStringList groups = d->settings->childGroups();
+    d->settings->endGroup();
     return groups;
 }
 
 bool SettingsGatewayQt::sync()
 {
-    d->settings.sync();
+    d->settings->sync();
     // Writing replaces the file; keep the replacement private as well.
-    makeUserOnly(d->settings.fileName());
-    const bool ok = d->settings.status() == QSettings::NoError;
-    if (!ok)
-        qWarning().noquote() << "Settings: cannot write" << d->settings.fileName();
+    makeUserOnly(d->settings->fileName());
+    const bool ok = d->settings->status() == QSettings::NoError;
+    // The status stays once set: one line says it, not one per write.
+    if (!ok && !std::exchange(d->writeFailureLogged, true))
+        qWarning().noquote() << "Settings: cannot write" << d->settings->fileName();
     return ok;
 }
 
 QString SettingsGatewayQt::fileName() const
 {
-    return d->settings.fileName();
+    return d->settings->fileName();
+}
+
+QString SettingsGatewayQt::brokenFileCopy() const
+{
+    return d->brokenFileCopy;
 }
 
 } // namespace brevont::data

@@ -11,7 +11,9 @@ namespace brevont::data {
 class SettingsGatewayQtPrivate;
 
 // The per-user settings file (organisation "Kelmar", application "Brevont KV", native format).
-// The file is created readable by its owner only and kept so after every write.
+// The file is created readable by its owner only and kept so after every write. A file found
+// damaged at opening is copied aside as it was, and a new one holding what could be read takes
+// its place.
 class SettingsGatewayQt
 {
 public:
@@ -33,6 +35,8 @@ public:
     // Writes pending changes; false when the file could not be written.
     bool sync();
     QString fileName() const;
+    // Where the damaged file found at opening was kept; empty when the file was sound.
+    QString brokenFileCopy() const;
 
 private:
     std::unique_ptr<SettingsGatewayQtPrivate> d;

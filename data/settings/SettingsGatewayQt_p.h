@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <memory>
+
 namespace brevont::data {
 
 class SettingsGatewayQtPrivate
@@ -11,7 +13,10 @@ class SettingsGatewayQtPrivate
 public:
     SettingsGatewayQtPrivate(const QString& organization, const QString& application);
 
-    QSettings settings;
+    // Made anew when a damaged file is set aside: a settings object keeps its first error.
+    std::unique_ptr<QSettings> settings;
+    QString brokenFileCopy;
+    bool writeFailureLogged = false;
 };
 
 } // namespace brevont::data

@@ -455,7 +455,14 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setSavedAccounts(
     d->gateway->remove(group);
     d->gateway->setValue(group + kCredsSize, accounts.size());
     QVector<SecretReply*> secrets;
+    // Two entries of one account in other letter cases share its secret: one that remembers it
+    // keeps it, whatever the other says.
     QSet<QString> kept;
+    for (const UserLoginParams& account : accounts) {
+        if (account.rememberPassword)
+            kept.insert(savedAccountSecretName(account.nickname));
+    }
+    QSet<QString> forgotten;
     for (int i = 0; i < accounts.size(); ++i) {
         const UserLoginParams& account = accounts.at(i);
         const QString entry = group + QString::number(i + 1) + QLatin1Char('/');
@@ -465,13 +472,14 @@ duzi::base::Reply<SecretResult>* SettingsRepositoryImpl::setSavedAccounts(
         d->gateway->setValue(entry + QStringLiteral("remember_password"), account.rememberPassword);
         const QString secretName = savedAccountSecretName(account.nickname);
         if (account.rememberPassword) {
-            kept.insert(secretName);
             if (!account.password.isEmpty())
                 secrets.append(d->writeSecret(secretName, account.password));
-        } else {
+        } else if (!kept.contains(secretName) && !forgotten.contains(secretName)) {
+            forgotten.insert(secretName);
             secrets.append(d->removeSecret(secretName));
         }
     }
+    kept.unite(forgotten);
     d->gateway->sync();
     for (const UserLoginParams& old : before) {
         const QString secretName = savedAccountSecretName(old.nickname);

@@ -18,8 +18,10 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +225,22 @@ TEST(StartupHelpers, AfterExitActionRunsOnceAndLastReplacementWins)
     runAfterExitAction();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+// The damaged-settings word: a box of its own naming where the old file went, closed by Return
+// like any message, gone once closed.
+TEST(StartupHelpers, DamagedSettingsNoticeNamesTheKeptCopyAndClosesWithReturn)
+{
+    const QString kept = QStringLiteral("/home/u/.config/Kelmar/Brevont KV.conf.broken-20261229-225500");
+    QPointer<QMessageBox> box = showDamagedSettingsNotice(kept);
+    ASSERT_TRUE(box);
+    QTRY_VERIFY(box->isVisible());
+    EXPECT_TRUE(box->text().contains(kept)) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("settings file was damaged"))) << box->text().toStdString();
+    EXPECT_FALSE(box->isModal()) << "the start goes on behind it";
+    box->activateWindow();
+    QTest::keyClick(box.data(), Qt::Key_Return);
+    QTRY_VERIFY(!box);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -107,25 +108,41 @@ TEST_F(ProgramRun, SecondStartHandsItsArgumentsOverAndEnds)
     EXPECT_FALSE(console.contains("engine library not loaded")) << console.toStdString();
 }
 
-// A local configuration file that does not parse: the program says which file and why, on the
-// console, and ends before it signs anybody in anywhere; it never falls back to the built-in
-// servers.
-TEST_F(ProgramRun, BrokenLocalConfigurationStopsTheStartNamingTheFile)
+// A local configuration file that is named but cannot be used (it does not parse, is empty, or is
+// not there at all): the program says which file and why, on the console, and ends before it signs
+// anybody in anywhere; it never falls back to the built-in servers.
+TEST_F(ProgramRun, UnusableLocalConfigurationStopsTheStartNamingTheFile)
 {
-    QFile config(home_.filePath("local.json"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    config.write(R"({"client": {"qt_log_file": )");
-    config.close();
-    auto p = start({});
-    ASSERT_TRUE(p->waitForFinished(30000));
-    const QString console = QString::fromUtf8(p->readAll());
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 2) << console.toStdString();
-    EXPECT_TRUE(console.contains(QStringLiteral("The configuration file %1").arg(home_.filePath("local.json"))))
-        << console.toStdString();
-    EXPECT_TRUE(console.contains(QStringLiteral("is not valid JSON:"))) << console.toStdString();
-    EXPECT_FALSE(console.contains(QStringLiteral("[Startup] ready"))) << console.toStdString();
-    EXPECT_FALSE(console.contains(QStringLiteral("startupData"))) << console.toStdString();
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> bytes; // none: no file at all
+        const char* reason;
+    } cases[] = {
+        { "broken", QByteArray(R"({"client": {"qt_log_file": )"), "is not valid JSON:" },
+        { "empty", QByteArray(), "is not valid JSON:" },
+        { "missing", std::nullopt, "does not exist" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(home_.filePath("local.json"));
+        if (c.bytes) {
+            QFile config(home_.filePath("local.json"));
+            ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+            config.write(*c.bytes);
+        }
+        auto p = start({});
+        ASSERT_TRUE(p->waitForFinished(30000));
+        const QString console = QString::fromUtf8(p->readAll());
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 2) << console.toStdString();
+        EXPECT_TRUE(console.contains(QStringLiteral("The configuration file %1").arg(home_.filePath("local.json"))))
+            << console.toStdString();
+        EXPECT_TRUE(console.contains(QLatin1String(c.reason))) << console.toStdString();
+        EXPECT_TRUE(console.contains(QStringLiteral("Brevont does not start until"))) << console.toStdString();
+        EXPECT_FALSE(console.contains(QStringLiteral("[Startup] ready"))) << console.toStdString();
+        EXPECT_FALSE(console.contains(QStringLiteral("startupData"))) << console.toStdString();
+    }
 }
 
 TEST_F(ProgramRun, BypassStartsAFullSecondInstance)

@@ -152,7 +152,10 @@ void EmojiTextEditPrivate::refreshPalette()
 void EmojiTextEditPrivate::updateSizeHint()
 {
     QTextDocument* document = edit->document();
-    document->setTextWidth(edit->viewport()->width());
+    // Setting the width lays the whole text out again, even the same width: at every keystroke
+    // that doubled its cost and grew with the text.
+    if (document->textWidth() != edit->viewport()->width())
+        document->setTextWidth(edit->viewport()->width());
     const int h = document->size().toSize().height();
     const QSize candidate(edit->width(), std::min(h, maxContentHeight));
     if (candidate == sizeHint)
@@ -565,8 +568,24 @@ void EmojiTextEdit::mouseReleaseEvent(QMouseEvent* event)
     QTextEdit::mouseReleaseEvent(event);
 }
 
+namespace {
+// Keys delivered in a flood (thousands at once) are all handled before the paint their first one
+// asked for: the box shows its text this often meanwhile.
+constexpr int kFloodPaintIntervalMs = 200;
+} // namespace
+
+void EmojiTextEdit::paintEvent(QPaintEvent* event)
+{
+    d->unpaintedSince.invalidate();
+    QTextEdit::paintEvent(event);
+}
+
 void EmojiTextEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (!d->unpaintedSince.isValid())
+        d->unpaintedSince.start();
+    else if (d->unpaintedSince.elapsed() >= kFloodPaintIntervalMs && isVisible())
+        viewport()->repaint();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         emit returnPressed();

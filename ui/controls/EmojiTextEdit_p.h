@@ -3,6 +3,7 @@
 #include "diduda/base/ButtonState.h"
 #include "diduda/base/StateColors.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
 #include <QTextImageFormat>
@@ -45,6 +46,8 @@ public:
     bool hovered = false;
     bool pressed = false;
     bool contextMenuOpen = false;
+    // Since the first key handled after the last paint; invalid once painted.
+    QElapsedTimer unpaintedSince;
     bool wordWrap = false;
     // Word wrap, or wrap anywhere while the text holds a run longer than any word.
     void chooseWrapMode();

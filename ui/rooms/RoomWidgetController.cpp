@@ -647,11 +647,14 @@ void RoomWidgetControllerPrivate::onKeyPressed(int key, Qt::KeyboardModifiers mo
         return;
     const int combination = key | static_cast<int>(modifiers);
     if (isModifierKey(hotkey->hotkey() & kHotkeyKeyMask)) {
-        // Any other key while the modifier is down makes it a shortcut, not push-to-talk.
-        if (hotkey->matches(combination))
+        // Any other key while the modifier is down makes it a shortcut, not push-to-talk, however
+        // long the modifier was held before it: talking its hold started ends at once.
+        if (hotkey->matches(combination)) {
             modifierHotkeyHold.start();
-        else
+        } else {
             modifierHotkeyHold.stop();
+            micButton->stopPushToTalk();
+        }
         return;
     }
     if (hotkey->matches(combination)) {

@@ -83,12 +83,18 @@ void PrintTo(const SearchOrderCase& c, std::ostream* os)
 
 using ConfigSearchOrder = ConfigDetectorFixture<::testing::TestWithParam<SearchOrderCase>>;
 
+enum class BadShape {
+    File,
+    Folder,
+    Missing,
+};
+
 struct BadConfigFileCase
 {
     const char* name;
     const char* fileName;
     QByteArray bytes;
-    bool folder;
+    BadShape shape;
     const char* reason;
 };
 
@@ -136,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Places, ConfigSearchOrder,
             ConfigSource::Setting, "env" },
         SearchOrderCase {
             "setting alone", ConfigSource::None, ConfigSource::None, ConfigSource::Setting, "set" },
-        SearchOrderCase { "missing command-line file", ConfigSource::Missing, ConfigSource::Environment,
-            ConfigSource::Setting, "env" },
-        SearchOrderCase { "missing environment file", ConfigSource::None, ConfigSource::Missing,
-            ConfigSource::Setting, "set" },
+        SearchOrderCase { "remembered file gone, environment used", ConfigSource::None,
+            ConfigSource::Environment, ConfigSource::Missing, "env" },
+        SearchOrderCase {
+            "remembered file gone", ConfigSource::None, ConfigSource::None, ConfigSource::Missing, "" },
         SearchOrderCase { "none", ConfigSource::None, ConfigSource::None, ConfigSource::None, "" }),
     testsupport::rowNamedBy(&SearchOrderCase::label));
 
@@ -150,32 +156,38 @@ TEST_P(BadConfigFiles, EndTheSearchWithTheFileAndTheReason)
 {
     const BadConfigFileCase& c = GetParam();
     const QString good = write("good.brevontkv", R"({"client":{"m":"good"}})");
-    QString path;
-    if (c.folder) {
+    QString path = dir_.filePath(QString::fromLatin1(c.fileName));
+    if (c.shape == BadShape::Folder)
         QDir(dir_.path()).mkdir(QString::fromLatin1(c.fileName));
-        path = dir_.filePath(QString::fromLatin1(c.fileName));
-    } else {
+    else if (c.shape == BadShape::File)
         path = write(QString::fromLatin1(c.fileName), c.bytes);
+    // Each place that is named by hand: the environment, and the command line before it.
+    for (const bool onCommandLine : { false, true }) {
+        SCOPED_TRACE(onCommandLine ? "command line" : "environment");
+        if (onCommandLine)
+            qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, good.toUtf8());
+        else
+            qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, path.toUtf8());
+        settings_->developerPath = good;
+        brevont::data::LocalConfigFileDetector detector(settings_, onCommandLine ? path : QString());
+        EXPECT_EQ(marker(detector), QString());
+        EXPECT_FALSE(detector.configFilePath().has_value());
+        EXPECT_FALSE(detector.hasConfig());
+        EXPECT_TRUE(detector.failure().contains(path)) << detector.failure().toStdString();
+        EXPECT_TRUE(detector.failure().contains(QLatin1String(c.reason))) << detector.failure().toStdString();
     }
-    qputenv(brevont::data::LocalConfigFileDetector::environmentVariable, path.toUtf8());
-    settings_->developerPath = good;
-    brevont::data::LocalConfigFileDetector detector(settings_);
-    EXPECT_EQ(marker(detector), QString());
-    EXPECT_FALSE(detector.configFilePath().has_value());
-    EXPECT_FALSE(detector.hasConfig());
-    EXPECT_TRUE(detector.failure().contains(path)) << detector.failure().toStdString();
-    EXPECT_TRUE(detector.failure().contains(QLatin1String(c.reason))) << detector.failure().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadConfigFiles,
-    ::testing::Values(BadConfigFileCase { "not json", "bad.brevontkv", "{not json", false,
+    ::testing::Values(BadConfigFileCase { "not json", "bad.brevontkv", "{not json", BadShape::File,
                           "is not valid JSON: unterminated object at offset" },
-        BadConfigFileCase { "array", "array.brevontkv", "[1,2]", false, "does not hold a JSON object" },
-        BadConfigFileCase { "empty file", "empty.brevontkv", "", false, "is not valid JSON" },
-        BadConfigFileCase { "directory", "folder.brevontkv", QByteArray(), true, "is not a regular file" },
+        BadConfigFileCase { "array", "array.brevontkv", "[1,2]", BadShape::File, "does not hold a JSON object" },
+        BadConfigFileCase { "empty file", "empty.brevontkv", "", BadShape::File, "is not valid JSON" },
+        BadConfigFileCase { "missing", "missing.brevontkv", QByteArray(), BadShape::Missing, "does not exist" },
+        BadConfigFileCase { "directory", "folder.brevontkv", QByteArray(), BadShape::Folder, "is not a regular file" },
         BadConfigFileCase { "too large", "big.brevontkv",
             "{\"a\":\"" + QByteArray(brevont::data::LocalConfigFileDetector::maxFileSize, 'x') + "\"}",
-            false, "is larger than" }),
+            BadShape::File, "is larger than" }),
     testsupport::rowNamedBy(&BadConfigFileCase::name));
 
 TEST_F(LocalConfigFileDetectorTest, FileOfAnotherUserIsRefused)

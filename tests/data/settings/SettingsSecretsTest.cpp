@@ -1,10 +1,14 @@
 #include "SettingsTestSupport.h"
 
+#include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SecretAccounts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SessionBus.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -124,6 +128,49 @@ TEST_F(SettingsSecretsTest, RoomPasswordsArePerUserAndOnlyInTheKeyring)
     EXPECT_EQ(statusOf(waitFor(repo->protectedRoomPassword(room))), SecretStatus::NotFound);
 }
 
+// Two runs of the program on one settings file (a second full instance): each remembers the
+// account it signs in, and neither run's list, written at a sign-in or at its end, takes the other
+// account's password out of the keyring. Nor does a list naming one account twice in other cases.
+TEST_F(SettingsSecretsTest, NoListWrittenRemovesThePasswordOfAnAccountItDoesNotForget)
+{
+    const QString bob = unique("Bob-");
+    const QString ann = unique("Ann-");
+    const QString bobPassword = unique("pw-");
+    const QString annPassword = unique("pw-");
+    auto storeA = std::shared_ptr<brevont::data::SettingsRepositoryImpl>(makeRepository());
+    auto storeB = std::shared_ptr<brevont::data::SettingsRepositoryImpl>(makeRepository());
+    auto runA = std::make_unique<brevont::data::ApplicationUsersRepositoryImpl>(storeA);
+    auto runB = std::make_unique<brevont::data::ApplicationUsersRepositoryImpl>(storeB);
+    runB->addUser({ bob, bobPassword, true });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return statusOf(waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(bob))))
+            == SecretStatus::Ok;
+    }));
+    runA->addUser({ ann, annPassword, true });
+    runA.reset();
+    runB.reset();
+    // Read through each run's own store, which answers in the order asked: after any removal it sent.
+    auto bobSecret = waitFor(storeA->savedAccountPassword(bob));
+    ASSERT_EQ(statusOf(bobSecret), SecretStatus::Ok);
+    EXPECT_EQ(bobSecret->secret, bobPassword);
+    auto annSecret = waitFor(storeB->savedAccountPassword(ann));
+    ASSERT_EQ(statusOf(annSecret), SecretStatus::Ok);
+    EXPECT_EQ(annSecret->secret, annPassword);
+    QStringList nicknames;
+    for (const UserLoginParams& account : makeRepository()->savedAccounts())
+        nicknames << account.nickname;
+    EXPECT_TRUE(nicknames.contains(bob) && nicknames.contains(ann)) << nicknames.join(' ').toStdString();
+
+    // One account twice, remembered in one letter case and not in the other: the password stays.
+    ASSERT_EQ(statusOf(waitFor(makeRepository()->setSavedAccounts(
+                  { { bob, bobPassword, true }, { bob.toUpper(), QString(), false } }))),
+        SecretStatus::Ok);
+    bobSecret = waitFor(PasswordStore().read(brevont::data::savedAccountSecretName(bob)));
+    ASSERT_EQ(statusOf(bobSecret), SecretStatus::Ok);
+    EXPECT_EQ(bobSecret->secret, bobPassword);
+    waitFor(makeRepository()->removeSavedAccounts());
+}
+
 TEST(SettingsFileTest, FileIsPrivateToItsOwner)
 {
     removeSettingsFile();
@@ -144,6 +191,63 @@ TEST(SettingsFileTest, FileIsPrivateToItsOwner)
     makeRepository()->setLastLoggedUid(6);
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    removeSettingsFile();
+}
+
+// A file damaged on disk: the damaged bytes stay beside it, private, exactly as they were; the new
+// file holds what could be read and takes every later write, and the log says so once, never that
+// the file cannot be written.
+TEST(SettingsFileTest, DamagedFileIsKeptBesideANewOneThatTakesTheWrites)
+{
+    removeSettingsFile();
+    const QString path = settingsFilePath();
+    const QByteArray damaged("[General]\nlast_logged_uid=42\n\x01\x02\xff\xfe garbage without a value\n"
+                             "[core]\nlanguage=3\n[truncated");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    const QDir folder = QFileInfo(path).dir();
+    const QString pattern = QFileInfo(path).fileName() + QStringLiteral(".broken-*");
+    for (const QString& old : folder.entryList({ pattern }, QDir::Files))
+        QFile::remove(folder.filePath(old));
+
+    testsupport::LogCapture log;
+    {
+        brevont::data::SettingsGatewayQt gateway;
+        const QStringList copies = folder.entryList({ pattern }, QDir::Files);
+        ASSERT_EQ(copies.size(), 1) << log.text().toStdString();
+        EXPECT_EQ(gateway.brokenFileCopy(), folder.filePath(copies.first()));
+        QFile copy(gateway.brokenFileCopy());
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), damaged);
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(gateway.brokenFileCopy()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+        EXPECT_EQ(gateway.value(QStringLiteral("last_logged_uid")).toInt(), 42);
+        for (int i = 0; i < 5; ++i) {
+            gateway.setValue(QStringLiteral("write_%1").arg(i), i);
+            EXPECT_TRUE(gateway.sync());
+        }
+    }
+    EXPECT_EQ(log.text().count(QStringLiteral("was damaged")), 1) << log.text().toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("cannot write"))) << log.text().toStdString();
+    auto reader = fileReader();
+    EXPECT_EQ(reader->value(QStringLiteral("last_logged_uid")).toInt(), 42);
+    EXPECT_EQ(reader->value(QStringLiteral("core/language")).toInt(), 3);
+    EXPECT_EQ(reader->value(QStringLiteral("write_4")).toInt(), 4);
+
+    // The next opening finds a sound file: no second copy, nothing said.
+    log.clear();
+    EXPECT_TRUE(brevont::data::SettingsGatewayQt().brokenFileCopy().isEmpty());
+    EXPECT_EQ(folder.entryList({ pattern }, QDir::Files).size(), 1);
+    EXPECT_FALSE(log.contains(QStringLiteral("damaged"))) << log.text().toStdString();
+    for (const QString& old : folder.entryList({ pattern }, QDir::Files))
+        QFile::remove(folder.filePath(old));
     removeSettingsFile();
 }
 

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,12 +170,53 @@ TEST_F(ProgramQuit, AQuitWhileSignedInSignsOutFirst)
     ASSERT_TRUE(QTest::qWaitFor([this] { return aliceSignedIn(); }, kWaitMs)) << log().toStdString();
     // The one-time login itself ends the first-run sessions it replaces.
     const int shutdownsBefore = sim().recorder().requestCount(Cli_ShutdownSession);
+    const int startupsBefore = sim().recorder().requestCount(Cli_StartupData);
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
     ASSERT_TRUE(program->waitForFinished(kWaitMs));
     EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString() << log().toStdString();
     EXPECT_TRUE(sim().recorder().waitForRequest(Cli_ShutdownSession, kWaitMs, shutdownsBefore + 1))
         << log().toStdString();
+    // Nothing is fetched for a program that is ending.
+    const QString afterLoop = log().section(QStringLiteral("Event loop returned"), 1);
+    EXPECT_FALSE(afterLoop.isEmpty()) << log().toStdString();
+    EXPECT_FALSE(afterLoop.contains(QStringLiteral("Requesting the bootstrap document"))) << afterLoop.toStdString();
+    EXPECT_EQ(sim().recorder().requestCount(Cli_StartupData), startupsBefore) << afterLoop.toStdString();
+}
+
+// A settings file found damaged: the program starts with what it could read, keeps the damaged file
+// beside the new one, says it once, and writes the new one from then on without complaint.
+TEST_F(ProgramQuit, ADamagedSettingsFileIsKeptAsideAndANewOneTakesTheWrites)
+{
+    const QString path = home_.filePath("config/Kelmar/Brevont KV.conf");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray damaged("[General]\nkept_from_before=1\n\x01\x02\xff garbage\n[trunc");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QProcess* program = start({}, true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return aliceSignedIn(); }, kWaitMs)) << log().toStdString();
+    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+    ASSERT_TRUE(program->waitForFinished(kWaitMs));
+    EXPECT_EQ(program->exitCode(), 0);
+    // Said before the log file is opened: on the console.
+    const QString console = QString::fromUtf8(program->readAll());
+
+    const QStringList copies = QFileInfo(path).dir().entryList({ QStringLiteral("Brevont KV.conf.broken-*") });
+    ASSERT_EQ(copies.size(), 1) << console.toStdString();
+    QFile copy(QFileInfo(path).dir().filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), damaged);
+    EXPECT_EQ(console.count(QStringLiteral("was damaged")), 1) << console.toStdString();
+    EXPECT_FALSE((console + log()).contains(QStringLiteral("cannot write"))) << console.toStdString();
+    // The new file took the run's writes: alice is one of this machine's accounts now.
+    QSettings settings(path, QSettings::IniFormat);
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_EQ(settings.value(QStringLiteral("kept_from_before")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("core/users/creds/1/nickname")).toString(), QStringLiteral("alice"))
+        << settings.allKeys().join(' ').toStdString();
 }
 
 // Where a quit lands: the services' words said before the start, and the point the program must

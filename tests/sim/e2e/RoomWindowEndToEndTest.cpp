@@ -52,6 +52,8 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -213,6 +215,99 @@ TEST_F(RoomWindowEndToEnd, AliceTalksByTheKeyWhoseRepeatsDoNotInterrupt)
     key(room, QEvent::KeyRelease, false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lounge->currentTalkers()->contains(world::alice); }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ownRows() == 0; }, kWaitMs));
+}
+
+// Ctrl as the push-to-talk key, typed into the message box: a quick Ctrl+C never opens the
+// microphone; Ctrl held until alice talks and then a letter is a slow shortcut, and her talking
+// ends at the letter while Ctrl is still down.
+TEST_F(RoomWindowEndToEnd, ALetterAfterAHeldCtrlEndsTheTalkingAtOnce)
+{
+    hotkey_->setHotkey(Qt::CTRL | Qt::Key_Control);
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(window);
+    QWidget* box = window->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    const auto send = [box](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, key == Qt::Key_C ? QStringLiteral("\x03") : QString());
+        QApplication::sendEvent(box, &event);
+    };
+    const auto talks = [&] { return lounge->currentTalkers()->contains(world::alice); };
+    const int togglesBefore = recordedNamed(QStringLiteral("AudioToggleMic"));
+
+    // At typing speed: the letter comes before the hold is over.
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+
+    // Held: she talks, the service hears it; the letter ends it before Ctrl goes up.
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor(talks, kWaitMs));
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 1)
+        << "only the held Ctrl opened the microphone";
+    send(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !talks(); }, kWaitMs)) << "the letter ends the talking";
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 2);
+    send(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    QTest::qWait(400); // longer than the hold: only a wait shows that nothing more happens
+    EXPECT_FALSE(talks());
+    EXPECT_EQ(recordedNamed(QStringLiteral("AudioToggleMic")), togglesBefore + 2);
+}
+
+// 4,000 keys delivered at once into the message box (a paste by a key-typing tool, a stuck key):
+// every one lands in order, and the box shows its text as it grows, never left unpainted for
+// seconds.
+TEST_F(RoomWindowEndToEnd, AFloodOfKeysKeepsTheMessageBoxPainted)
+{
+    const QSharedPointer<Session> lounge = openLounge();
+    ASSERT_TRUE(lounge && lounge->isFullyJoined());
+    auto* window = windows_->controllerForRoom(RoomId::fromTableId(world::loungeTable));
+    ASSERT_TRUE(window);
+    auto* box = window->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    box->setFocus();
+    constexpr int kKeys = 4000;
+    struct PaintWatch : QObject
+    {
+        QElapsedTimer clock;
+        qint64 lastPaint = 0;
+        qint64 longestUnpainted = 0;
+        int keys = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (!clock.isValid())
+                return false;
+            if (e->type() == QEvent::Paint) {
+                longestUnpainted = std::max(longestUnpainted, clock.elapsed() - lastPaint);
+                lastPaint = clock.elapsed();
+            } else if (e->type() == QEvent::KeyPress) {
+                ++keys;
+            }
+            return false;
+        }
+    } watch;
+    box->viewport()->installEventFilter(&watch);
+    box->installEventFilter(&watch);
+    QString expected;
+    watch.clock.start();
+    for (int i = 0; i < kKeys; ++i) {
+        const QString letter(QChar('a' + i % 26));
+        expected += letter;
+        QCoreApplication::postEvent(
+            box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+        QCoreApplication::postEvent(
+            box, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.keys == kKeys; }, 120000));
+    const qint64 handled = watch.clock.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watch.lastPaint >= handled; }, kWaitMs)) << "painted at the end";
+    std::fprintf(stderr, "%d keys handled in %lld ms, longest without a paint %lld ms\n", kKeys,
+        static_cast<long long>(handled), static_cast<long long>(watch.longestUnpainted));
+    EXPECT_EQ(box->toPlainText(), expected);
+    EXPECT_LT(watch.longestUnpainted, 1000) << "of " << handled << " ms";
 }
 
 TEST_F(RoomWindowEndToEnd, AliceReadsLoungebotWritesAndQueuesFromTheWindow)

@@ -425,11 +425,20 @@ TEST_F(RoomWidgetControllerTest, ModifierHotkeyTalksOnlyWhenHeldAlone)
         // own start and stop would stand before these.
         key(target, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
         QTRY_COMPARE(micCalls(), QStringList { "audioToggleMic(1,88)" });
-        key(target, QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, false);
-        key(target, QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, false);
-        EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" }) << "a key while talking keeps talking";
         key(target, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
         EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+        // Held long enough to talk, then a letter: a shortcut typed slowly, which ends the talking
+        // at the letter, not when Ctrl goes up.
+        key(target, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
+        QTRY_COMPARE(micCalls().size(), 3);
+        key(target, QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls(),
+            (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)", "audioToggleMic(1,88)",
+                "audioToggleMic(0,88)" }))
+            << "the letter ends it";
+        key(target, QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, false);
+        key(target, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+        EXPECT_EQ(micCalls().size(), 4) << "nothing more when the keys go up";
     }
 }
 
