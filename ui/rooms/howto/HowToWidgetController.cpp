@@ -22,7 +22,7 @@ void HowToWidgetControllerPrivate::tryShowHowTo(QWidget* roomWidget)
         return;
     const bool inView = settings->multiWindowMode() ? roomWidget && roomWidget->window()->isActiveWindow()
                                                     : session->isSelected();
-    if (inView && roomUncovered(roomWidget) && !heldBack()) {
+    if (inView && roomUncovered(roomWidget) && !heldBack(roomWidget)) {
         q->showHowTo(roomWidget);
         return;
     }
@@ -43,27 +43,84 @@ bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
     return !active || active == roomWidget->window() || !active->isVisible();
 }
 
-bool HowToWidgetControllerPrivate::heldBack() const
+bool HowToWidgetControllerPrivate::heldBack(const QWidget* roomWidget) const
 {
-    return (otherHintOnScreen && otherHintOnScreen()) || QGuiApplication::mouseButtons() != Qt::NoButton;
+    return (otherHintOnScreen && otherHintOnScreen()) || QGuiApplication::mouseButtons() != Qt::NoButton
+        || typingIn(roomWidget);
+}
+
+bool HowToWidgetControllerPrivate::typingIn(const QWidget* roomWidget) const
+{
+    if (!roomWidget)
+        return false;
+    if (sinceKey.isValid() && sinceKey.elapsed() < typingPauseMs)
+        return true;
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == roomWidget->window() && focused->testAttribute(Qt::WA_InputMethodEnabled)
+        && !focused->inputMethodQuery(Qt::ImSurroundingText).toString().isEmpty();
+}
+
+void HowToWidgetControllerPrivate::watchKeys(QWidget* roomWidget)
+{
+    keysRoom = roomWidget;
+    updateFilter();
+}
+
+void HowToWidgetControllerPrivate::updateFilter()
+{
+    const bool wanted = waiting || keysRoom;
+    if (wanted == filtering)
+        return;
+    filtering = wanted;
+    if (wanted)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void HowToWidgetControllerPrivate::retrySoon()
+{
+    if (retryQueued)
+        return;
+    retryQueued = true;
+    // After the event: the hint is gone and the button is up by then.
+    QTimer::singleShot(0, this, [this] {
+        retryQueued = false;
+        if (!howToPending || !waitingRoom) {
+            stopWaiting();
+            return;
+        }
+        if (!heldBack(waitingRoom))
+            q->showPendingHowTo(waitingRoom);
+        else if (typingIn(waitingRoom)) {
+            // The rest of the pause after the last key; a line left in its field is looked at
+            // again after a whole one.
+            const qint64 since = sinceKey.isValid() ? sinceKey.elapsed() : typingPauseMs;
+            typingPause.start(since < typingPauseMs ? int(typingPauseMs - since) : typingPauseMs);
+        }
+    });
 }
 
 void HowToWidgetControllerPrivate::waitForTheWayToClear(QWidget* roomWidget)
 {
     waitingRoom = roomWidget;
+    if (typingIn(roomWidget))
+        typingPause.start(typingPauseMs);
     if (waiting)
         return;
     waiting = true;
-    // A hint going away hides its window; a held button ends with its release.
-    qApp->installEventFilter(this);
+    // A hint going away hides its window; a held button ends with its release; typing ends with
+    // a pause.
+    updateFilter();
 }
 
 void HowToWidgetControllerPrivate::stopWaiting()
 {
+    typingPause.stop();
     if (!waiting)
         return;
     waiting = false;
-    qApp->removeEventFilter(this);
+    updateFilter();
 }
 
 bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
@@ -74,19 +131,18 @@ bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
     const bool roomBack = (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         && watched->isWidgetType() && waitingRoom
         && (watched == waitingRoom->window() || watched == waitingRoom.data());
-    if ((windowHidden || roomBack || event->type() == QEvent::MouseButtonRelease) && !retryQueued) {
-        retryQueued = true;
-        // After the event: the hint is gone and the button is up by then.
-        QTimer::singleShot(0, this, [this] {
-            retryQueued = false;
-            if (!howToPending || !waitingRoom) {
-                stopWaiting();
-                return;
-            }
-            if (!heldBack())
-                q->showPendingHowTo(waitingRoom);
-        });
+    const bool keyInRoom = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && watched->isWidgetType() && keysRoom && static_cast<QWidget*>(watched)->window() == keysRoom->window();
+    if (keyInRoom) {
+        if (event->type() == QEvent::KeyPress)
+            sinceKey.restart();
+        if (waiting)
+            typingPause.start(typingPauseMs);
     }
+    if (!waiting)
+        return QObject::eventFilter(watched, event);
+    if (windowHidden || roomBack || event->type() == QEvent::MouseButtonRelease)
+        retrySoon();
     return QObject::eventFilter(watched, event);
 }
 
@@ -97,17 +153,24 @@ HowToWidgetController::HowToWidgetController(
     d->q = this;
     d->settings = settings;
     d->session = session;
+    d->typingPause.setSingleShot(true);
+    d->typingPause.setTimerType(Qt::PreciseTimer);
+    connect(&d->typingPause, &QTimer::timeout, d.get(), [this] { d->retrySoon(); });
 }
 
 HowToWidgetController::~HowToWidgetController()
 {
     d->stopWaiting();
+    d->keysRoom = nullptr;
+    d->updateFilter();
 }
 
 void HowToWidgetController::scheduleHowTo(QWidget* roomWidget)
 {
     QPointer<QWidget> room = roomWidget;
     ++d->howToChecksDue;
+    if (d->settings && !d->settings->roomVideoHowToShowed())
+        d->watchKeys(roomWidget);
     QTimer::singleShot(d->delayMs, this, [this, room] {
         --d->howToChecksDue;
         if (room)
@@ -123,7 +186,7 @@ void HowToWidgetController::showPendingHowTo(QWidget* roomWidget)
         d->stopWaiting();
         return;
     }
-    if (d->heldBack() || !d->roomUncovered(roomWidget)) {
+    if (d->heldBack(roomWidget) || !d->roomUncovered(roomWidget)) {
         d->waitForTheWayToClear(roomWidget);
         return;
     }
@@ -133,6 +196,8 @@ void HowToWidgetController::showPendingHowTo(QWidget* roomWidget)
 void HowToWidgetController::showHowTo(QWidget* roomWidget)
 {
     d->stopWaiting();
+    d->keysRoom = nullptr;
+    d->updateFilter();
     auto* howTo = new HowToWidget();
     howTo->showOver(roomWidget);
     d->howToPending = false;
@@ -153,6 +218,11 @@ bool HowToWidgetController::isHowToScheduled() const
 void HowToWidgetController::setDelay(int milliseconds)
 {
     d->delayMs = milliseconds;
+}
+
+void HowToWidgetController::setTypingPause(int milliseconds)
+{
+    d->typingPauseMs = milliseconds;
 }
 
 void HowToWidgetController::setOtherHintOnScreen(std::function<bool()> onScreen)

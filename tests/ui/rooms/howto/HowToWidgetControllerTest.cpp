@@ -123,33 +123,51 @@ TEST_F(HowToWidgetControllerTest, ShowsOnceForARoomInViewOrWhenItComesToTheFront
     }
 }
 
-// The walkthrough comes a few seconds after the join, often while the user types: it shows over the
-// room without taking the keyboard, and the typing goes on in the message box.
-TEST_F(HowToWidgetControllerTest, ShowingTakesNotTheTextBeingTyped)
+// The walkthrough comes a few seconds after the join, often while the user types: it does not
+// open over a line being written, nor right after one was sent while the typing goes on; once the
+// typing pauses it opens and takes the keys, none reaching the message box beneath.
+TEST_F(HowToWidgetControllerTest, WaitsForTheTypingToPauseAndThenTakesTheKeys)
 {
     room.resize(800, 600);
     auto* box = new QLineEdit(&room);
+    QStringList sent;
+    QObject::connect(box, &QLineEdit::returnPressed, box, [&] {
+        sent << box->text();
+        box->clear();
+    });
     room.show();
     room.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&room));
     box->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hel"));
-    ASSERT_EQ(box->text(), QStringLiteral("hel"));
     auto s = session(RoomId::fromTableId(5));
     s->setSelected(true);
     ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setTypingPause(300);
     controller.setDelay(10);
     controller.scheduleHowTo(&room);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 10000));
+    for (const char c : QByteArray("hel"))
+        QTest::keyClick(room.windowHandle(), c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over a line being written";
+    EXPECT_TRUE(controller.isHowToPending());
+    // Long after the last key, the line still in its field.
+    QTest::qWait(400);
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over a line left in its field";
+    for (const char c : QByteArray("lo"))
+        QTest::keyClick(room.windowHandle(), c);
+    QTest::keyClick(room.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(sent, QStringList({ "hello" }));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "as the line goes out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "once the typing paused";
     auto* presenter = room.findChild<ui::zez::LayeredPresenter*>();
     ASSERT_TRUE(presenter);
-    // Its fade-in over: the moment the layer would take the keyboard.
-    QSignalSpy faded(presenter, &ui::zez::LayeredPresenter::animationFinished);
-    ASSERT_TRUE(faded.count() > 0 || faded.wait(10000));
-    ASSERT_TRUE(QApplication::focusWidget());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lo"));
-    EXPECT_EQ(box->text(), QStringLiteral("hello"));
-    EXPECT_TRUE(box->hasFocus());
+    QTRY_VERIFY(presenter->isIdle() && presenter->currentWidget() && presenter->currentWidget()->isArmed());
+    for (const char c : QByteArray("next"))
+        QTest::keyClick(room.windowHandle(), c);
+    EXPECT_TRUE(box->text().isEmpty());
+    QTest::keyClick(room.windowHandle(), Qt::Key_Escape);
+    QTRY_COMPARE(htcOpenWalkthroughs(), 0);
+    QTRY_VERIFY(box->hasFocus());
 }
 
 TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
