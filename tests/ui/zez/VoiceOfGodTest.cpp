@@ -63,6 +63,13 @@ protected:
         return qobject_cast<ui::zez::ZezInfoMessage*>(layer->layeredWidgets().last());
     }
 
+    // A server's message comes unasked: a click counts once it has been in sight a moment.
+    static void clickOnceArmed(ui::zez::ZezInfoMessage* message, const char* button)
+    {
+        QTRY_VERIFY(message->isArmed());
+        QTest::mouseClick(message->findChild<diduda::FlatButton*>(button), Qt::LeftButton);
+    }
+
     testdiduda::ManualAnimationClock clock_;
     QWidget mainWindow_;
     QWidget authWindow_;
@@ -108,6 +115,8 @@ TEST_F(VoiceOfGodTest, ButtonsMessageNamesEmptyCaptionsAndAsksForTheSignOutOnceR
     EXPECT_EQ(button->text(), QStringLiteral("Download"));
     testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
     QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(logout.count(), 0) << "a click as it came up";
+    clickOnceArmed(message, "ZezInfoMessage_Button0");
     EXPECT_EQ(logout.count(), 1);
     EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
 }
@@ -123,8 +132,7 @@ TEST_F(VoiceOfGodTest, PagesForAWebViewAreLoggedWithoutTheirQueryAndDropped)
     emit interactor_.messageWithButtonsReceived(QStringLiteral("Embedded"), embedded, false);
     settle();
     testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
-    QTest::mouseClick(
-        messageOver(&authWindow_)->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"), Qt::LeftButton);
+    clickOnceArmed(messageOver(&authWindow_), "ZezInfoMessage_Button0");
     EXPECT_TRUE(browser.opened.isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/offer")));
     EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/e")));
@@ -146,8 +154,7 @@ TEST_F(VoiceOfGodTest, PagesForTheClientGoToThePageOpener)
         QUrl(QStringLiteral("https://pages.test/e")), true } };
     emit interactor_.messageWithButtonsReceived(QStringLiteral("Embedded"), embedded, false);
     settle();
-    QTest::mouseClick(
-        messageOver(&authWindow_)->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"), Qt::LeftButton);
+    clickOnceArmed(messageOver(&authWindow_), "ZezInfoMessage_Button0");
     const QVector<QPair<QUrl, QWidget*>> expected { { QUrl(QStringLiteral("https://pages.test/offer")), &authWindow_ },
         { QUrl(QStringLiteral("https://pages.test/upgrade")), &authWindow_ },
         { QUrl(QStringLiteral("https://pages.test/e")), &authWindow_ } };
