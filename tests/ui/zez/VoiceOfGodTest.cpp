@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -118,6 +119,43 @@ TEST_F(VoiceOfGodTest, ButtonsMessageNamesEmptyCaptionsAndAsksForTheSignOutOnceR
     EXPECT_EQ(logout.count(), 0) << "a click as it came up";
     clickOnceArmed(message, "ZezInfoMessage_Button0");
     EXPECT_EQ(logout.count(), 1);
+    EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
+}
+
+// The update card comes by itself, here as the user clicks "Ok" on a card beneath it: neither the
+// end of that press nor the next click, landing on "Download" as the card shows, is the card's. A
+// click once it has been in sight is.
+TEST_F(VoiceOfGodTest, TheUpdateCardTakesNoClickMeantForTheCardBeneath)
+{
+    QWindow* window = authWindow_.windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* beneath = new ui::zez::ZezInfoMessage;
+    beneath->setText(QStringLiteral("Your picture was saved."));
+    beneath->setButtons({ QStringLiteral("Ok") });
+    beneath->showOver(&authWindow_);
+    settle();
+    ASSERT_TRUE(beneath->isArmed());
+    const auto centreOf = [this](const QWidget* w) { return w->mapTo(&authWindow_, w->rect().center()); };
+    const QPoint ok = centreOf(beneath->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"));
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, ok);
+    std::vector<brevont::domain::ZezButton> buttons { { QString(), QUrl(QStringLiteral("https://dl.test/get")), false } };
+    emit interactor_.messageWithButtonsReceived(QStringLiteral("A new version is ready."), buttons, false);
+    settle();
+    ui::zez::ZezInfoMessage* update = messageOver(&authWindow_);
+    ASSERT_TRUE(update && update != beneath);
+    auto* download = update->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
+    ASSERT_EQ(download->text(), QStringLiteral("Download"));
+    const QPoint at = centreOf(download);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(browser.opened.isEmpty()) << "a click meant for the card beneath hit Download";
+    EXPECT_FALSE(update->isFinished());
+
+    QTRY_VERIFY(update->isArmed());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
 }
 
