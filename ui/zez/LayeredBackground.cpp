@@ -98,6 +98,8 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
     if (!coversWindowOf(watched))
         return false;
     if (!inLayer(watched)) {
+        if (keyEvent && forwardToCard(static_cast<const QKeyEvent*>(event)))
+            return true;
         // Nothing typed while a card is up reaches the window beneath it. A release of a key or
         // a button pressed there before the card came still ends that press where it began.
         return type != QEvent::KeyRelease && !mouseEvent;
@@ -121,6 +123,25 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
         return judged.blocked;
     judged = { type, input->timestamp(), what, repeat, blocksOnCard(card, input) };
     return judged.blocked;
+}
+
+bool LayeredBackgroundPrivate::forwardToCard(const QKeyEvent* key)
+{
+    // A layer window of its own takes the keyboard a moment after it is asked to: the keys the
+    // covered window gets until then are the card's.
+    if (!ownWindow)
+        return false;
+    if (key->type() == QEvent::KeyRelease && !keysPressed.contains(key->key()))
+        return false;
+    QWidget* target = q->focusWidget();
+    LayeredWidget* card = presenter->currentWidget();
+    if (!target || !card || !(target == card || card->isAncestorOf(target)))
+        return false;
+    QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+        key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    forwarded.setTimestamp(key->timestamp());
+    QApplication::sendEvent(target, &forwarded);
+    return true;
 }
 
 bool LayeredBackgroundPrivate::blocksOnCard(const LayeredWidget* card, const QInputEvent* input)

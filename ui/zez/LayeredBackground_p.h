@@ -6,6 +6,7 @@
 #include <QSet>
 
 class QInputEvent;
+class QKeyEvent;
 
 namespace ui::zez {
 
@@ -55,6 +56,9 @@ public:
     bool inLayer(const QObject* object) const;
     bool coversWindowOf(const QObject* object) const;
     bool blocksOnCard(const LayeredWidget* card, const QInputEvent* input);
+    // Sends a key the covered window got to the card's field instead; false when it is not the
+    // card's.
+    bool forwardToCard(const QKeyEvent* key);
     // Forgets widgets deleted without finishing and brings up what is left.
     void dropLostWidgets();
     void presenterFinished();

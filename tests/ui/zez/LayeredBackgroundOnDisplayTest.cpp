@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QWindow>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -29,6 +31,19 @@ class OnDisplayCard : public ui::zez::LayeredWidget
 {
 public:
     QSize sizeHint() const override { return QSize(200, 120); }
+};
+
+// A card with a field, as the report details card.
+class OnDisplayFieldCard : public ui::zez::LayeredWidget
+{
+public:
+    OnDisplayFieldCard()
+        : field(new QLineEdit(this))
+    {
+        field->setGeometry(20, 40, 160, 30);
+    }
+    QSize sizeHint() const override { return QSize(200, 120); }
+    QLineEdit* field;
 };
 
 class LayeredBackgroundOnDisplay : public ::testing::Test
@@ -72,7 +87,7 @@ protected:
 
 TEST(LayeredBackground, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("800x600x24"), QStringLiteral("LayeredBackgroundOnDisplay.*"), 2, 60,
+    testsupport::XvfbRerun rerun { QStringLiteral("800x600x24"), QStringLiteral("LayeredBackgroundOnDisplay.*"), 3, 60,
         QStringLiteral("the layer over a window") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -149,6 +164,41 @@ TEST_F(LayeredBackgroundOnDisplay, ACardBuriesNoneOfItsWindowsWindows)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(shownAt(own[i].get()), colours[i]) << "window " << i << " after the card";
+    }
+}
+
+// The display sends keys to the window that holds its keyboard. A layer window of its own gets it a
+// moment after the card shows: a key the covered window gets until then is the card's, not the
+// message box's; the box has the keyboard again once the card goes. Once as a layer inside the
+// window, once as a layer window of its own.
+TEST_F(LayeredBackgroundOnDisplay, TheKeysTypedAsACardShowsAreTheCards)
+{
+    auto* box = new QLineEdit(host.get());
+    box->setGeometry(20, 340, 300, 30);
+    box->show();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("hi"));
+    for (const bool ownWindow : { false, true }) {
+        SCOPED_TRACE(ownWindow ? "layer window" : "layer in the window");
+        diduda::base::overrideTranslucentWindows(ownWindow);
+        auto* card = new OnDisplayFieldCard;
+        QPointer<QLineEdit> field = card->field;
+        card->showOver(host.get());
+        QTest::keyClick(host->windowHandle(), Qt::Key_X);
+        settle();
+        QPointer<ui::zez::LayeredBackground> layer = ui::zez::LayeredBackground::existingFor(host.get());
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->isWindow(), ownWindow);
+        QWindow* keyboard = QGuiApplication::focusWindow();
+        QTest::keyClick(keyboard ? keyboard : host->windowHandle(), Qt::Key_Y);
+        EXPECT_EQ(field->text(), QStringLiteral("xy"));
+        EXPECT_EQ(box->text(), QStringLiteral("hi"));
+        card->reject();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
     }
 }
 

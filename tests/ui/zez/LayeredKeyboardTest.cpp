@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -85,13 +86,19 @@ protected:
             delete card;
         window_.reset();
     }
-    // Through the window, to whatever has its keyboard.
+    // Where the display sends keys: the window with the keyboard, which is the layer's own window
+    // when a compositor lets the layer be one.
+    QWindow* keyWindow() const
+    {
+        QWindow* focused = QGuiApplication::focusWindow();
+        return focused ? focused : window_->windowHandle();
+    }
     void type(const QString& text)
     {
         for (const QChar c : text)
-            QTest::keyClick(window_->windowHandle(), c.toLatin1());
+            QTest::keyClick(keyWindow(), c.toLatin1());
     }
-    void key(Qt::Key k) { QTest::keyClick(window_->windowHandle(), k); }
+    void key(Qt::Key k) { QTest::keyClick(keyWindow(), k); }
 
     std::unique_ptr<QWidget> window_;
     QLineEdit* messageBox_ = nullptr;
@@ -177,14 +184,14 @@ TEST_F(LayeredKeyboardTest, AKeyHeldDownBeforeTheCardIsNotTheCards)
     // Through the window, as the platform delivers a held key.
     const auto repeat = [this](Qt::Key key, const QString& text) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-        QApplication::sendEvent(window_->windowHandle(), &event);
+        QApplication::sendEvent(keyWindow(), &event);
     };
     const auto release = [this](Qt::Key key, const QString& text) {
         QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(window_->windowHandle(), &event);
+        QApplication::sendEvent(keyWindow(), &event);
     };
     // A letter held down as the details card comes: its repeats fill neither field.
-    QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), Qt::Key_X, 'x', Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, keyWindow(), Qt::Key_X, 'x', Qt::NoModifier);
     ASSERT_EQ(messageBox_->text(), "hi bobx");
     QPointer<ui::zez::LayeredWidget> details = new ui::report::TellMoreWidget(true);
     details->showOver(window_.get());
@@ -195,7 +202,7 @@ TEST_F(LayeredKeyboardTest, AKeyHeldDownBeforeTheCardIsNotTheCards)
     EXPECT_EQ(typedInto(details), "");
     EXPECT_EQ(messageBox_->text(), "hi bobx");
     // Keys pressed on the card are its own, repeats included.
-    QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), Qt::Key_Y, 'y', Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, keyWindow(), Qt::Key_Y, 'y', Qt::NoModifier);
     repeat(Qt::Key_Y, QStringLiteral("y"));
     release(Qt::Key_Y, QStringLiteral("y"));
     EXPECT_EQ(typedInto(details), "yy");
@@ -205,7 +212,7 @@ TEST_F(LayeredKeyboardTest, AKeyHeldDownBeforeTheCardIsNotTheCards)
     // The Return that sent a line is still held down as a message comes: its repeats and its
     // release answer nothing, and nothing is sent twice.
     QTRY_COMPARE(QApplication::focusWidget(), messageBox_);
-    QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), Qt::Key_Return, '\r', Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, keyWindow(), Qt::Key_Return, '\r', Qt::NoModifier);
     EXPECT_EQ(sent_, "hi bobx");
     sent_.clear();
     auto* message = new ui::zez::ZezInfoMessage;
