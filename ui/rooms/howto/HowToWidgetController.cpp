@@ -4,6 +4,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/rooms/howto/HowToWidget.h"
 #include "ui/rooms/howto/HowToWidgetController_p.h"
+#include "ui/zez/LayeredBackground.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,14 +40,25 @@ bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
         return false;
     QWidget* active = QApplication::activeWindow();
     // A hint card that just went may still be the active window: without a window manager
-    // nobody hands the activation back, and no later event would say so.
-    return !active || active == roomWidget->window() || !active->isVisible();
+    // nobody hands the activation back, and no later event would say so. The layer window over
+    // the room's own window is part of it (a card up in it holds the walkthrough back).
+    const auto* layer = qobject_cast<const zez::LayeredBackground*>(active);
+    return !active || active == roomWidget->window() || !active->isVisible()
+        || (layer && layer->coveredWindow() == roomWidget->window());
+}
+
+bool HowToWidgetControllerPrivate::cardOverRoom(const QWidget* roomWidget) const
+{
+    // The user is busy with a card over the room (a report, a server's message): the walkthrough
+    // comes after it, not on top of it.
+    const zez::LayeredBackground* layer = roomWidget ? zez::LayeredBackground::existingFor(roomWidget->window()) : nullptr;
+    return layer && !layer->layeredWidgets().isEmpty();
 }
 
 bool HowToWidgetControllerPrivate::heldBack(const QWidget* roomWidget) const
 {
     return (otherHintOnScreen && otherHintOnScreen()) || QGuiApplication::mouseButtons() != Qt::NoButton
-        || typingIn(roomWidget);
+        || typingIn(roomWidget) || cardOverRoom(roomWidget);
 }
 
 bool HowToWidgetControllerPrivate::typingIn(const QWidget* roomWidget) const
@@ -125,8 +137,9 @@ void HowToWidgetControllerPrivate::stopWaiting()
 
 bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
 {
+    // A card's layer hides as it goes, also inside the window.
     const bool windowHidden = event->type() == QEvent::Hide && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->isWindow();
+        && (static_cast<QWidget*>(watched)->isWindow() || qobject_cast<zez::LayeredBackground*>(watched));
     // The room's window coming to the front, or its page shown again in place of a conversation.
     const bool roomBack = (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         && watched->isWidgetType() && waitingRoom

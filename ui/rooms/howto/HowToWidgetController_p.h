@@ -30,6 +30,8 @@ public:
     // A line in the room's window still being written: its field holds text, or a key went down
     // there less than the typing pause ago.
     bool typingIn(const QWidget* roomWidget) const;
+    // A card lies over the room's window.
+    bool cardOverRoom(const QWidget* roomWidget) const;
     // Key presses are watched from the scheduling on, so that the typing before the delay ends
     // counts too.
     void watchKeys(QWidget* roomWidget);

@@ -8,8 +8,10 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "ui/rooms/howto/HowToWidget.h"
+#include "ui/zez/LayeredBackground.h"
 #include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
@@ -18,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -159,13 +163,16 @@ TEST_F(HowToWidgetControllerTest, WaitsForTheTypingToPauseAndThenTakesTheKeys)
     EXPECT_EQ(sent, QStringList({ "hello" }));
     EXPECT_EQ(htcOpenWalkthroughs(), 0) << "as the line goes out";
     ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "once the typing paused";
-    auto* presenter = room.findChild<ui::zez::LayeredPresenter*>();
-    ASSERT_TRUE(presenter);
+    // Inside the window, or a window of its own over it where a compositor runs.
+    ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(&room);
+    ASSERT_TRUE(layer);
+    ui::zez::LayeredPresenter* presenter = layer->presenter();
     QTRY_VERIFY(presenter->isIdle() && presenter->currentWidget() && presenter->currentWidget()->isArmed());
+    // Where the display sends them: to the window that holds the keyboard.
     for (const char c : QByteArray("next"))
-        QTest::keyClick(room.windowHandle(), c);
+        QTest::keyClick(QGuiApplication::focusWindow(), c);
     EXPECT_TRUE(box->text().isEmpty());
-    QTest::keyClick(room.windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
     QTRY_COMPARE(htcOpenWalkthroughs(), 0);
     QTRY_VERIFY(box->hasFocus());
 }
@@ -233,6 +240,32 @@ TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
     EXPECT_TRUE(controller.isHowToPending());
     QApplication::setActiveWindow(&main);
     EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "the room back in front";
+}
+
+// A card over the room (a server's message, the report flow) is what the user is busy with: the
+// walkthrough does not come up on top of it but once it is answered.
+TEST_F(HowToWidgetControllerTest, WaitsForACardOverTheRoomToBeAnswered)
+{
+    room.resize(800, 600);
+    room.show();
+    room.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&room));
+    auto* message = new ui::zez::ZezInfoMessage;
+    message->setText(QStringLiteral("Your report was sent."));
+    QPointer<ui::zez::LayeredWidget> card = message;
+    card->showOver(&room);
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+    ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setTypingPause(100);
+    controller.setDelay(10);
+    controller.scheduleHowTo(&room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "on top of the card";
+    EXPECT_TRUE(controller.isHowToPending());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!card || card->isFinished());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "once the card went";
 }
 
 // A hint card is a window of its own and may be the active one. Without a window manager nobody
