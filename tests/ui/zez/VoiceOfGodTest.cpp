@@ -127,19 +127,21 @@ TEST_F(VoiceOfGodTest, ButtonsMessageNamesEmptyCaptionsAndAsksForTheSignOutOnceR
 // click once it has been in sight is.
 TEST_F(VoiceOfGodTest, TheUpdateCardTakesNoClickMeantForTheCardBeneath)
 {
-    QWindow* window = authWindow_.windowHandle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&authWindow_));
     auto* beneath = new ui::zez::ZezInfoMessage;
     beneath->setText(QStringLiteral("Your picture was saved."));
     beneath->setButtons({ QStringLiteral("Ok") });
     beneath->showOver(&authWindow_);
     settle();
     ASSERT_TRUE(beneath->isArmed());
-    const auto centreOf = [this](const QWidget* w) { return w->mapTo(&authWindow_, w->rect().center()); };
-    const QPoint ok = centreOf(beneath->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"));
+    // Through the window the button lies in (the layer's own one where a compositor runs), as the
+    // display delivers a press.
+    const auto windowOf = [](const QWidget* w) { return w->window()->windowHandle(); };
+    const auto centreOf = [](const QWidget* w) { return w->mapTo(w->window(), w->rect().center()); };
+    auto* ok = beneath->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
     testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
 
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, ok);
+    QTest::mousePress(windowOf(ok), Qt::LeftButton, Qt::NoModifier, centreOf(ok));
     std::vector<brevont::domain::ZezButton> buttons { { QString(), QUrl(QStringLiteral("https://dl.test/get")), false } };
     emit interactor_.messageWithButtonsReceived(QStringLiteral("A new version is ready."), buttons, false);
     settle();
@@ -147,15 +149,14 @@ TEST_F(VoiceOfGodTest, TheUpdateCardTakesNoClickMeantForTheCardBeneath)
     ASSERT_TRUE(update && update != beneath);
     auto* download = update->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
     ASSERT_EQ(download->text(), QStringLiteral("Download"));
-    const QPoint at = centreOf(download);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
+    QTest::mouseClick(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
     QCoreApplication::processEvents();
     EXPECT_TRUE(browser.opened.isEmpty()) << "a click meant for the card beneath hit Download";
     EXPECT_FALSE(update->isFinished());
 
     QTRY_VERIFY(update->isArmed());
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
     EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
 }
 

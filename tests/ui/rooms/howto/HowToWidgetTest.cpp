@@ -6,10 +6,12 @@
 #include "diduda/IconedButton.h"
 #include "support/Shots.h"
 #include "ui/rooms/howto/HowToPage.h"
+#include "ui/zez/LayeredBackground.h"
 #include "ui/zez/LayeredPresenter.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMovie>
@@ -144,11 +146,13 @@ TEST(HowToWidget, TakesTheKeysOverTheWindowAndGivesThemBackOnEscape)
     QPointer<HowToWidget> guard = over;
     over->showOver(&big);
     QTRY_VERIFY(over->isArmed());
-    QTest::keyClick(big.windowHandle(), Qt::Key_A);
-    QTest::keyClick(big.windowHandle(), Qt::Key_Right);
+    // Where the display sends keys: the window that holds the keyboard (the layer's own one where
+    // a compositor runs).
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Right);
     EXPECT_EQ(box->text(), QStringLiteral("hi"));
     EXPECT_EQ(over->currentPage(), 1);
-    QTest::keyClick(big.windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
     QTRY_VERIFY(guard.isNull());
     EXPECT_EQ(box->text(), QStringLiteral("hi"));
     EXPECT_TRUE(box->hasFocus());
@@ -171,11 +175,13 @@ TEST(HowToWidget, AClickThatHappenedAsItOpenedIsNotTakenButALaterOneIs)
         if (button->accessibleName() == QStringLiteral("Close button (x Symbol)"))
             cross = button;
     ASSERT_NE(cross, nullptr);
-    const QPoint at = cross->mapTo(big.window(), cross->rect().center());
-    // Through the window, as a real press is delivered.
-    const auto clickCross = [&] { QTest::mouseClick(big.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); };
-    auto* presenter = big.findChild<ui::zez::LayeredPresenter*>();
-    ASSERT_TRUE(presenter);
+    // Through the window the cross lies in (the layer's own one where a compositor runs), as a
+    // real press is delivered.
+    const QPoint at = cross->mapTo(cross->window(), cross->rect().center());
+    const auto clickCross = [&] { QTest::mouseClick(cross->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); };
+    ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(&big);
+    ASSERT_TRUE(layer);
+    ui::zez::LayeredPresenter* presenter = layer->presenter();
     QTRY_VERIFY(presenter->isIdle());
     ASSERT_FALSE(howTo->isArmed());
     clickCross();
@@ -189,10 +195,10 @@ TEST(HowToWidget, AClickThatHappenedAsItOpenedIsNotTakenButALaterOneIs)
     const ulong stampAtShow = ulong(quint32(clock.msecsSinceReference()));
     QTRY_VERIFY(howTo->isArmed());
     for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-        QMouseEvent late(type, at, big.mapToGlobal(at), Qt::LeftButton,
+        QMouseEvent late(type, at, cross->window()->mapToGlobal(at), Qt::LeftButton,
             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         late.setTimestamp(stampAtShow);
-        QApplication::sendEvent(big.windowHandle(), &late);
+        QApplication::sendEvent(cross->window()->windowHandle(), &late);
     }
     QCoreApplication::processEvents();
     ASSERT_FALSE(guard.isNull()) << "a press from the moment it opened, delivered late, closed it";

@@ -94,9 +94,10 @@ TEST(LinkSharingDialogControllerTest, TheFirstClickAfterACopyIsTheCardsNotTheTip
     card->showOver(&room);
     controller.setLink(QStringLiteral("brevont://join_private/abc"));
     QTRY_VERIFY(card->isArmed());
-    const auto clickAt = [&](QWidget* target) {
-        QTest::mouseClick(room.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-            target->mapTo(&room, target->rect().center()));
+    // Through the window the target lies in (the layer's own one where a compositor runs).
+    const auto clickAt = [](QWidget* target) {
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            target->mapTo(target->window(), target->rect().center()));
     };
     diduda::FlatButton* copy = nullptr;
     for (auto* button : card->findChildren<diduda::FlatButton*>()) {
