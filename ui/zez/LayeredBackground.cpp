@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
@@ -280,6 +281,14 @@ void LayeredBackground::addLayeredWidget(QWidget* layeredWidget)
     if (!layeredWidget || d->widgets.contains(layeredWidget))
         return;
     followWindow();
+    if (d->ownWindow && d->window && d->window->windowHandle()) {
+        // Kept by a window manager above the window it covers only, not above every window of the
+        // program (where a tool window without one goes), so the covered window's own windows can
+        // come over it.
+        if (!windowHandle())
+            create();
+        windowHandle()->setTransientParent(d->window->windowHandle());
+    }
     d->takeKeyboard();
     d->presenter->setWidget(qobject_cast<LayeredWidget*>(layeredWidget), kLayerFadeMs);
     d->widgets.append(layeredWidget);
@@ -287,8 +296,11 @@ void LayeredBackground::addLayeredWidget(QWidget* layeredWidget)
     raise();
     if (d->ownWindow && d->window) {
         // A layer window of its own goes over everything: the windows that belong to the covered
-        // one (detached views, hint cards) come back above it.
+        // one (detached views, hint cards) come back above it, and again whenever a window manager
+        // raises it.
         ui::helpers::raiseItsWindows(d->window);
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
         if (d->window->isActiveWindow())
             activateWindow();
     }
@@ -378,6 +390,10 @@ void LayeredBackground::mouseReleaseEvent(QMouseEvent* event)
 
 bool LayeredBackground::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window manager raises the layer window as it maps and as it activates it.
+    if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::FocusIn)
+        && d->ownWindow && d->window && windowHandle()->isExposed())
+        ui::helpers::raiseItsWindows(d->window);
     if (watched == d->window) {
         switch (event->type()) {
         case QEvent::Resize:
