@@ -35,6 +35,18 @@ void raiseWithItsToolWindows(QWidget* window)
     raiseToolWindowsOf(window);
 }
 
+void raiseItsWindows(QWidget* window)
+{
+    if (!window)
+        return;
+    for (QWidget* own : QApplication::topLevelWidgets()) {
+        if (own != window && own->isVisible() && own->parentWidget() && own->parentWidget()->window() == window
+            && !own->property(keepsAboveItsWindowProperty).toBool())
+            own->raise();
+    }
+    raiseToolWindowsOf(window);
+}
+
 void bringWindowToFront(QWidget* window)
 {
     if (!window)

@@ -10,6 +10,10 @@ namespace ui::helpers {
 void keepAboveItsWindow(QWidget* toolWindow);
 // Raises the window, then its shown tool windows marked to stay above it.
 void raiseWithItsToolWindows(QWidget* window);
+// Raises every shown window that belongs to this one (its dialogs, detached views), the tool windows
+// marked to stay above it last, without raising the window itself: what the program puts over the
+// window (a layer, a card) must not bury them.
+void raiseItsWindows(QWidget* window);
 // Shows the window as it was (maximized or normal), raises it with its tool windows and activates it.
 void bringWindowToFront(QWidget* window);
 // The same, then a brief stay-on-top pass so it comes over other programs' windows.

@@ -2,13 +2,18 @@
 #include "ui/zez/LayeredBackground_p.h"
 
 #include "diduda/base/Translucency.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace ui::zez {
 
@@ -30,6 +35,151 @@ LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* q)
 {
 }
 
+bool LayeredBackgroundPrivate::inLayer(const QObject* object) const
+{
+    if (!object || !object->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    return widget == q || q->isAncestorOf(widget);
+}
+
+bool LayeredBackgroundPrivate::coversWindowOf(const QObject* object) const
+{
+    if (!object || !object->isWidgetType())
+        return false;
+    const QWidget* top = static_cast<const QWidget*>(object)->window();
+    return top == window || top == q;
+}
+
+void LayeredBackgroundPrivate::takeKeyboard()
+{
+    if (!filtering) {
+        filtering = true;
+        qApp->installEventFilter(this);
+    }
+    if (widgets.isEmpty() && window) {
+        QWidget* focused = window->focusWidget();
+        if (focused && !inLayer(focused))
+            focusBefore = focused;
+    }
+    // Until the card itself has it the layer holds the keyboard: no key may land in the field
+    // beneath.
+    q->setFocus(Qt::OtherFocusReason);
+}
+
+void LayeredBackgroundPrivate::giveKeyboardBack()
+{
+    if (filtering) {
+        filtering = false;
+        qApp->removeEventFilter(this);
+    }
+    QWidget* back = std::exchange(focusBefore, nullptr);
+    if (!back || !back->isVisible() || !back->isEnabled())
+        return;
+    // A separate layer window had the keyboard: its window takes it again.
+    if (ownWindow && q->isActiveWindow())
+        back->activateWindow();
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+void LayeredBackgroundPrivate::cardPresented()
+{
+    keysPressed.clear();
+    buttonsPressed = Qt::NoButton;
+}
+
+bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool keyEvent = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    const bool mouseEvent
+        = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    if (!keyEvent && !mouseEvent && type != QEvent::ShortcutOverride && type != QEvent::InputMethod)
+        return false;
+    if (!coversWindowOf(watched))
+        return false;
+    if (!inLayer(watched)) {
+        if (keyEvent && forwardToCard(static_cast<const QKeyEvent*>(event)))
+            return true;
+        // Nothing typed while a card is up reaches the window beneath it. A release of a key or
+        // a button pressed there before the card came still ends that press where it began.
+        return type != QEvent::KeyRelease && !mouseEvent;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        // The window's shortcuts belong to what lies beneath: the card takes its keys as keys.
+        event->accept();
+        return true;
+    }
+    LayeredWidget* card = presenter->currentWidget();
+    const auto* widget = static_cast<const QWidget*>(watched);
+    if (!card || !card->isVisible() || !(widget == card || card->isAncestorOf(widget)))
+        return false;
+    if (type == QEvent::InputMethod)
+        return false;
+    const auto* input = static_cast<const QInputEvent*>(event);
+    const int what = keyEvent ? static_cast<const QKeyEvent*>(event)->key()
+                              : int(static_cast<const QMouseEvent*>(event)->button());
+    const bool repeat = keyEvent && static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+    if (judged.type == type && judged.stamp == input->timestamp() && judged.what == what && judged.repeat == repeat)
+        return judged.blocked;
+    judged = { type, input->timestamp(), what, repeat, blocksOnCard(card, input) };
+    return judged.blocked;
+}
+
+bool LayeredBackgroundPrivate::forwardToCard(const QKeyEvent* key)
+{
+    // A layer window of its own takes the keyboard a moment after it is asked to: the keys the
+    // covered window gets until then are the card's.
+    if (!ownWindow)
+        return false;
+    if (key->type() == QEvent::KeyRelease && !keysPressed.contains(key->key()))
+        return false;
+    QWidget* target = q->focusWidget();
+    LayeredWidget* card = presenter->currentWidget();
+    if (!target || !card || !(target == card || card->isAncestorOf(target)))
+        return false;
+    QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+        key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    forwarded.setTimestamp(key->timestamp());
+    QApplication::sendEvent(target, &forwarded);
+    return true;
+}
+
+bool LayeredBackgroundPrivate::blocksOnCard(const LayeredWidget* card, const QInputEvent* input)
+{
+    const QEvent::Type type = input->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto* key = static_cast<const QKeyEvent*>(input);
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+            // Typed before the card could be seen: meant for what was there.
+            if (!card->takesPress(key))
+                return true;
+            keysPressed.insert(key->key());
+            return false;
+        }
+        // A repeat or release of a key not pressed on the card (held down before it showed: the
+        // Return that sent a line, a letter being typed) is not the card's.
+        if (!keysPressed.contains(key->key()))
+            return true;
+        if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+            keysPressed.remove(key->key());
+        return false;
+    }
+    const auto* mouse = static_cast<const QMouseEvent*>(input);
+    if (type == QEvent::MouseButtonPress) {
+        if (!card->takesPress(mouse))
+            return true;
+        buttonsPressed |= mouse->button();
+        return false;
+    }
+    // The release or double click of a press the card did not take.
+    if (!(buttonsPressed & mouse->button()))
+        return true;
+    if (type == QEvent::MouseButtonRelease)
+        buttonsPressed &= ~mouse->button();
+    return false;
+}
+
 void LayeredBackgroundPrivate::dropWidget(QWidget* widget)
 {
     const int index = widgets.indexOf(widget);
@@ -38,6 +188,7 @@ void LayeredBackgroundPrivate::dropWidget(QWidget* widget)
     widgets.removeAt(index);
     widgets.removeAll(nullptr);
     if (widgets.isEmpty()) {
+        giveKeyboardBack();
         presenter->setWidget(nullptr, kLayerFadeMs);
         return;
     }
@@ -53,9 +204,10 @@ void LayeredBackgroundPrivate::dropLostWidgets()
     widgets.removeAll(QPointer<QWidget>());
     if (widgets.size() == before)
         return;
-    if (widgets.isEmpty())
+    if (widgets.isEmpty()) {
+        giveKeyboardBack();
         presenter->setWidget(nullptr, kLayerFadeMs);
-    else if (!presenter->currentWidget())
+    } else if (!presenter->currentWidget())
         presenter->setWidget(qobject_cast<LayeredWidget*>(widgets.last().data()), kLayerFadeMs);
 }
 
@@ -115,6 +267,8 @@ LayeredBackground::LayeredBackground(QWidget* window, bool ownWindow)
 
 LayeredBackground::~LayeredBackground()
 {
+    if (d->filtering)
+        qApp->removeEventFilter(d.get());
     if (d->window) {
         d->window->removeEventFilter(this);
         if (layersByWindow().value(d->window) == this)
@@ -127,10 +281,29 @@ void LayeredBackground::addLayeredWidget(QWidget* layeredWidget)
     if (!layeredWidget || d->widgets.contains(layeredWidget))
         return;
     followWindow();
+    if (d->ownWindow && d->window && d->window->windowHandle()) {
+        // Kept by a window manager above the window it covers only, not above every window of the
+        // program (where a tool window without one goes), so the covered window's own windows can
+        // come over it.
+        if (!windowHandle())
+            create();
+        windowHandle()->setTransientParent(d->window->windowHandle());
+    }
+    d->takeKeyboard();
     d->presenter->setWidget(qobject_cast<LayeredWidget*>(layeredWidget), kLayerFadeMs);
     d->widgets.append(layeredWidget);
     show();
     raise();
+    if (d->ownWindow && d->window) {
+        // A layer window of its own goes over everything: the windows that belong to the covered
+        // one (detached views, hint cards) come back above it, and again whenever a window manager
+        // raises it.
+        ui::helpers::raiseItsWindows(d->window);
+        if (QWindow* handle = windowHandle())
+            handle->installEventFilter(this);
+        if (d->window->isActiveWindow())
+            activateWindow();
+    }
     QTimer::singleShot(0, this, [this] {
         d->presenter->show();
         d->presenter->raise();
@@ -144,6 +317,11 @@ void LayeredBackground::addLayeredWidget(QWidget* layeredWidget)
     connect(layeredWidget, &QObject::destroyed, d.get(),
         [this] { QTimer::singleShot(0, d.get(), [this] { d->dropLostWidgets(); }); });
     layeredWidget->show();
+    if (auto* layered = qobject_cast<LayeredWidget*>(layeredWidget)) {
+        layered->markShown();
+        d->cardPresented();
+        layered->takeFocus();
+    }
 }
 
 QList<QWidget*> LayeredBackground::layeredWidgets() const
@@ -212,6 +390,10 @@ void LayeredBackground::mouseReleaseEvent(QMouseEvent* event)
 
 bool LayeredBackground::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window manager raises the layer window as it maps and as it activates it.
+    if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::FocusIn)
+        && d->ownWindow && d->window && windowHandle()->isExposed())
+        ui::helpers::raiseItsWindows(d->window);
     if (watched == d->window) {
         switch (event->type()) {
         case QEvent::Resize:

@@ -48,12 +48,10 @@ void LayeredPresenterPrivate::endTransition()
     outgoing = QPixmap();
     incoming = QPixmap();
     if (current) {
-        // A layer without keys of its own (a walkthrough, a hint) leaves the keyboard where the
-        // user is typing.
-        QWidget* focused = QApplication::focusWidget();
-        if (current->handlesKeys() || current->handlesDialogKeys() || !focused || focused->window() != q->window())
-            current->setFocus();
         current->show();
+        // Unless the user already moved on inside it.
+        if (!current->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != current)
+            current->takeFocus();
         current->activateWindow();
     }
     q->update();

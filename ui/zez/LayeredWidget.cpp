@@ -6,16 +6,38 @@
 #include "ui/helpers/WindowFront.h"
 #include "ui/zez/LayeredBackground.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 namespace ui::zez {
 
 namespace {
+
+// Monotonic milliseconds, the clock window systems stamp input with.
+qint64 monotonicNowMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+// When the input happened: X servers (and compositors) stamp it with the monotonic clock in
+// milliseconds, cut to 32 bits. A stamp that does not read as a recent moment on that clock (made
+// up by a test, another clock) counts as the moment it is delivered.
+qint64 happenedAtMs(const QInputEvent* event)
+{
+    constexpr quint32 kLatestDeliveryMs = 60000;
+    const qint64 now = monotonicNowMs();
+    const quint32 age = quint32(now) - quint32(event->timestamp());
+    return age < kLatestDeliveryMs ? now - qint64(age) : now;
+}
 
 QList<LayeredWidget*>& layeredWidgetRegistry()
 {
@@ -145,17 +167,81 @@ duzi::base::Reply<bool>* LayeredWidget::showOver(QWidget* host)
                                   : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
         move(area.center() - rect().center());
         diduda::base::keepInsideScreen(this);
+        // The keyboard goes back where it was once the card is answered.
+        QPointer<QWidget> before = QApplication::focusWidget();
+        connect(this, &LayeredWidget::finished, this, [before] {
+            if (!before || !before->isVisible())
+                return;
+            before->activateWindow();
+            before->setFocus(Qt::OtherFocusReason);
+        });
         show();
+        markShown();
         raise();
         activateWindow();
+        takeFocus();
         return answer;
     }
-    // The tool windows that belong above it (hint cards) come along: without a window manager
-    // the raise alone would bury them behind it.
-    ui::helpers::raiseWithItsToolWindows(window);
+    // The windows that belong to it (detached views, hint cards) stay above it: without a window
+    // manager the raise alone would bury them.
+    window->raise();
+    ui::helpers::raiseItsWindows(window);
     window->activateWindow();
     LayeredBackground::forWindow(window)->addLayeredWidget(this);
     return answer;
+}
+
+void LayeredWidget::takeFocus()
+{
+    QWidget* target = this;
+    if (!focusProxy()) {
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && w->testAttribute(Qt::WA_InputMethodEnabled)) {
+                target = w;
+                break;
+            }
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void LayeredWidget::markShown()
+{
+    d->shownAt = monotonicNowMs();
+}
+
+void LayeredWidget::setComesUnasked(bool unasked)
+{
+    d->unasked = unasked;
+}
+
+bool LayeredWidget::takesPress(const QInputEvent* press) const
+{
+    return d->shownAt > 0 && happenedAtMs(press) >= d->shownAt + (d->unasked ? kArmMs : 0);
+}
+
+bool LayeredWidget::isArmed() const
+{
+    return d->shownAt > 0 && monotonicNowMs() >= d->shownAt + (d->unasked ? kArmMs : 0);
+}
+
+bool LayeredWidget::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+    }
+    if (chain.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const int count = chain.size();
+    const int at = chain.indexOf(QApplication::focusWidget());
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    chain.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool LayeredWidget::closesOnOutsideClick() const

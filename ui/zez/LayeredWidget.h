@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QInputEvent;
+
 #include <memory>
 
 namespace ui::zez {
@@ -58,6 +60,19 @@ public:
     virtual bool keepsFixedSize() const;
     virtual bool isAcceptKey(int key) const;
     virtual bool isRejectKey(int key) const;
+    // Gives the keyboard to the widget's focus proxy, else its first text field, else the widget.
+    void takeFocus();
+    // Called once the widget is on screen: presses that happened before are not its own.
+    void markShown();
+    // A widget that comes by itself (a server's message, the walkthrough), not as the answer to
+    // what the user did, may appear under a press already on its way: it also lets kArmMs pass.
+    void setComesUnasked(bool unasked);
+    // False for a press that happened before the widget was shown (or, coming unasked, less than
+    // kArmMs after), by the press's own time stamp: the moment it happened, however late it is
+    // delivered.
+    bool takesPress(const QInputEvent* press) const;
+    bool isArmed() const;
+    static constexpr int kArmMs = 400;
     // True when the widget cannot be laid over the window of `host` (none, or smaller than the
     // widget's minimum size).
     virtual bool showsInOwnWindow(QWidget* host) const;
@@ -71,6 +86,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Backtab go round the widget's own controls, never into the window beneath.
+    bool focusNextPrevChild(bool next) override;
 
     // Sets the result, completes the reply and emits finished(), once; false when already done.
     bool finish(bool accepted);

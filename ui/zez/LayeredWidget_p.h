@@ -14,6 +14,9 @@ public:
     bool result = false;
     // Parentless; completes itself and deletes itself a turn after the result.
     QPointer<duzi::base::Reply<bool>> reply;
+    // Monotonic milliseconds at which the widget came on screen; 0 until then.
+    qint64 shownAt = 0;
+    bool unasked = false;
 };
 
 } // namespace ui::zez

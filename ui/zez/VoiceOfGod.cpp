@@ -51,6 +51,8 @@ QWidget* VoiceOfGodPrivate::hostFor(bool forSignedIn) const
 
 void VoiceOfGodPrivate::remember(LayeredWidget* overlay)
 {
+    // The server's messages come whatever the user is doing.
+    overlay->setComesUnasked(true);
     overlays.removeAll(nullptr);
     overlays.append(overlay);
 }

@@ -24,6 +24,7 @@
 #include "domain/session/MyUserInfoData.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
+#include "ui/coach/CoachPopupManager.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
@@ -753,6 +754,31 @@ TEST_F(RoomWidgetControllerTest, CoachAnchorsPointAtTheirControlsAtTheirCurrentS
             EXPECT_TRUE(controller->roomWidget()->isAncestorOf(anchor.widget));
             EXPECT_EQ(QPoint(anchor.x, anchor.y), row.point(anchor.widget->size()));
         }
+    }
+}
+
+// "Follow Rooms" tells the user to follow the room: one who follows it already is shown the next
+// hint of the room's second batch instead.
+TEST_F(RoomWidgetControllerTest, TheFollowHintIsNotOfferedToAFollower)
+{
+    for (const bool followed : { false, true }) {
+        SCOPED_TRACE(followed ? "following" : "not following");
+        auto s = makeSession();
+        auto controller = makeController(s);
+        join(*s);
+        s->info().staticCast<core::rooms::Info>()->setFollowedByMe(followed);
+        QWidget* page = controller->widget();
+        page->resize(ui::helpers::dpiScaledSize(QSize(1400, 900)));
+        page->show();
+        QCoreApplication::processEvents();
+        ui::CoachPopupManager hints(page->window(), nullptr, { &settings, nullptr });
+        ui::CoachPopupInfoFromRoomWidget* room = controller->coachPopupInfo();
+        hints.showSequence({ room->followRoomButtonAnchor(), room->waitingListAnchor(), room->micButtonAnchor(),
+            room->roomMenuButtonAnchor() });
+        ASSERT_TRUE(hints.currentType());
+        EXPECT_EQ(*hints.currentType(),
+            followed ? core::CoachPopupType::WaitingList : core::CoachPopupType::FollowRoomButton);
+        hints.hideAll();
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -61,6 +62,13 @@ protected:
         if (!layer || layer->layeredWidgets().isEmpty())
             return nullptr;
         return qobject_cast<ui::zez::ZezInfoMessage*>(layer->layeredWidgets().last());
+    }
+
+    // A server's message comes unasked: a click counts once it has been in sight a moment.
+    static void clickOnceArmed(ui::zez::ZezInfoMessage* message, const char* button)
+    {
+        QTRY_VERIFY(message->isArmed());
+        QTest::mouseClick(message->findChild<diduda::FlatButton*>(button), Qt::LeftButton);
     }
 
     testdiduda::ManualAnimationClock clock_;
@@ -108,7 +116,47 @@ TEST_F(VoiceOfGodTest, ButtonsMessageNamesEmptyCaptionsAndAsksForTheSignOutOnceR
     EXPECT_EQ(button->text(), QStringLiteral("Download"));
     testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
     QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(logout.count(), 0) << "a click as it came up";
+    clickOnceArmed(message, "ZezInfoMessage_Button0");
     EXPECT_EQ(logout.count(), 1);
+    EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
+}
+
+// The update card comes by itself, here as the user clicks "Ok" on a card beneath it: neither the
+// end of that press nor the next click, landing on "Download" as the card shows, is the card's. A
+// click once it has been in sight is.
+TEST_F(VoiceOfGodTest, TheUpdateCardTakesNoClickMeantForTheCardBeneath)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&authWindow_));
+    auto* beneath = new ui::zez::ZezInfoMessage;
+    beneath->setText(QStringLiteral("Your picture was saved."));
+    beneath->setButtons({ QStringLiteral("Ok") });
+    beneath->showOver(&authWindow_);
+    settle();
+    ASSERT_TRUE(beneath->isArmed());
+    // Through the window the button lies in (the layer's own one where a compositor runs), as the
+    // display delivers a press.
+    const auto windowOf = [](const QWidget* w) { return w->window()->windowHandle(); };
+    const auto centreOf = [](const QWidget* w) { return w->mapTo(w->window(), w->rect().center()); };
+    auto* ok = beneath->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
+
+    QTest::mousePress(windowOf(ok), Qt::LeftButton, Qt::NoModifier, centreOf(ok));
+    std::vector<brevont::domain::ZezButton> buttons { { QString(), QUrl(QStringLiteral("https://dl.test/get")), false } };
+    emit interactor_.messageWithButtonsReceived(QStringLiteral("A new version is ready."), buttons, false);
+    settle();
+    ui::zez::ZezInfoMessage* update = messageOver(&authWindow_);
+    ASSERT_TRUE(update && update != beneath);
+    auto* download = update->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
+    ASSERT_EQ(download->text(), QStringLiteral("Download"));
+    QTest::mouseRelease(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
+    QTest::mouseClick(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(browser.opened.isEmpty()) << "a click meant for the card beneath hit Download";
+    EXPECT_FALSE(update->isFinished());
+
+    QTRY_VERIFY(update->isArmed());
+    QTest::mouseClick(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
     EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
 }
 
@@ -123,8 +171,7 @@ TEST_F(VoiceOfGodTest, PagesForAWebViewAreLoggedWithoutTheirQueryAndDropped)
     emit interactor_.messageWithButtonsReceived(QStringLiteral("Embedded"), embedded, false);
     settle();
     testsupport::UrlOpenRecorder browser({ QStringLiteral("https") });
-    QTest::mouseClick(
-        messageOver(&authWindow_)->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"), Qt::LeftButton);
+    clickOnceArmed(messageOver(&authWindow_), "ZezInfoMessage_Button0");
     EXPECT_TRUE(browser.opened.isEmpty());
     EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/offer")));
     EXPECT_TRUE(log.contains(QStringLiteral("https://pages.test/e")));
@@ -146,8 +193,7 @@ TEST_F(VoiceOfGodTest, PagesForTheClientGoToThePageOpener)
         QUrl(QStringLiteral("https://pages.test/e")), true } };
     emit interactor_.messageWithButtonsReceived(QStringLiteral("Embedded"), embedded, false);
     settle();
-    QTest::mouseClick(
-        messageOver(&authWindow_)->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0"), Qt::LeftButton);
+    clickOnceArmed(messageOver(&authWindow_), "ZezInfoMessage_Button0");
     const QVector<QPair<QUrl, QWidget*>> expected { { QUrl(QStringLiteral("https://pages.test/offer")), &authWindow_ },
         { QUrl(QStringLiteral("https://pages.test/upgrade")), &authWindow_ },
         { QUrl(QStringLiteral("https://pages.test/e")), &authWindow_ } };

@@ -30,9 +30,6 @@ namespace {
 // Wheel movement carried over between every walkthrough of the process.
 int howToWheelAccumulator = 0;
 
-// About the time between deciding to click and the press landing.
-constexpr int kHowToClickGraceMs = 400;
-
 struct HowToPageTexts
 {
     const char* title;
@@ -204,10 +201,8 @@ HowToWidget::HowToWidget()
     d->pageIndex = d->pagesStack->currentIndex();
     d->updateControls(d->pageIndex);
     d->retranslate();
-    d->clickGrace.setSingleShot(true);
-    d->clickGrace.setInterval(kHowToClickGraceMs);
-    connect(&d->clickGrace, &QTimer::timeout, this,
-        [this] { setAttribute(Qt::WA_TransparentForMouseEvents, false); });
+    // Mostly it opens by itself, under whatever the user was about to click.
+    setComesUnasked(true);
     setAccessibleName(QStringLiteral("How to pop up"));
     setAccessibleDescription(QStringLiteral("How to pop up"));
 
@@ -264,18 +259,6 @@ duzi::base::Reply<bool>* HowToWidget::showOver(QWidget* anchor)
     if (anchor)
         d->takeEscapeFrom(anchor->window());
     return zez::LayeredWidgetKV::showOver(anchor);
-}
-
-bool HowToWidget::acceptsClicks() const
-{
-    return !testAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void HowToWidget::showEvent(QShowEvent* event)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    d->clickGrace.start();
-    zez::LayeredWidgetKV::showEvent(event);
 }
 
 bool HowToWidget::closesOnOutsideClick() const

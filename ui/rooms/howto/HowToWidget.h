@@ -24,16 +24,12 @@ public:
 
     int currentPage() const;
     bool isCloseButtonShown() const;
-    // False for a moment after it shows: a click already on its way to the room must not page or
-    // close the walkthrough that has just opened under the pointer.
-    bool acceptsClicks() const;
 
 protected:
     bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<HowToWidgetPrivate> d;

@@ -39,6 +39,9 @@ public:
 
     // 20000 ms unless a test wants it shorter.
     void setDelay(int milliseconds);
+    // Nor does it open while the user writes a line in the room: it waits for the field to be
+    // empty and for this long without a key (3000 ms unless a test wants it shorter).
+    void setTypingPause(int milliseconds);
     // The room's other hints come first: while this says one is on screen the walkthrough waits,
     // and opens once they are gone (the room still in view). Nor does it open under a held mouse
     // button, whose release would land on it.

@@ -3,7 +3,6 @@
 #include "ui/rooms/howto/HowToWidget.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include <list>
 
@@ -54,7 +53,6 @@ public:
     // The page asked for last; the stack reports it only once its slide has run.
     int pageIndex = 0;
     // Runs from the show until clicks are taken again.
-    QTimer clickGrace;
     // The window the walkthrough was shown over: Escape typed anywhere in it closes the walkthrough.
     QPointer<QWidget> escapeWindow;
 };

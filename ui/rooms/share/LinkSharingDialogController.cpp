@@ -8,11 +8,42 @@
 #include "ui/rooms/share/LinkSharingDialog.h"
 #include "ui/rooms/share/LinkSharingDialogController_p.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace ui::rooms {
+
+namespace {
+
+// Takes the "Link Copied" tip away at the next press anywhere, which goes on where it was aimed:
+// the tip never holds the pointer the way a pop-up does.
+class LinkCopiedTipCloser : public QObject
+{
+public:
+    explicit LinkCopiedTipCloser(diduda::Popup* tip)
+        : QObject(tip)
+        , tip_(tip)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel)
+            tip_->hide();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    diduda::Popup* tip_;
+};
+
+} // namespace
 
 void LinkSharingDialogControllerPrivate::copyLink(
     const QString& link, LinkSharingEntireDialog* dialog, bool confirm)
@@ -26,6 +57,9 @@ void LinkSharingDialogControllerPrivate::copyLink(
     popup->setArrowVisible(true);
     popup->setArrowPosition(diduda::Popup::Bottom, helpers::dpiScaledX(37));
     popup->setShadowVisible(true);
+    popup->setToolTipWindow(true);
+    popup->setTransparentForMouseEvents(true);
+    new LinkCopiedTipCloser(popup);
     auto* text = new diduda::PlainText(QCoreApplication::translate("RoomsBrowser", "Link Copied"));
     text->setAlignment(Qt::AlignCenter);
     text->setFont(robotoNormalFontPt(9));

@@ -356,7 +356,11 @@ CoachPopupAnchor RoomTopPanelController::webcamButtonCoachAnchor() const
 
 CoachPopupAnchor RoomTopPanelController::followButtonCoachAnchor() const
 {
-    return d->widget->followButtonCoachAnchor();
+    CoachPopupAnchor anchor = d->widget->followButtonCoachAnchor();
+    // "Follow this room" is no news to one who follows it: an anchor on no widget is skipped.
+    if (d->session && d->session->info() && d->session->info()->isFollowedByMe())
+        anchor.widget = nullptr;
+    return anchor;
 }
 
 CoachPopupAnchor RoomTopPanelController::menuButtonCoachAnchor() const

@@ -8,8 +8,10 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "ui/rooms/howto/HowToWidget.h"
+#include "ui/zez/LayeredBackground.h"
 #include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
@@ -18,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -123,33 +127,54 @@ TEST_F(HowToWidgetControllerTest, ShowsOnceForARoomInViewOrWhenItComesToTheFront
     }
 }
 
-// The walkthrough comes a few seconds after the join, often while the user types: it shows over the
-// room without taking the keyboard, and the typing goes on in the message box.
-TEST_F(HowToWidgetControllerTest, ShowingTakesNotTheTextBeingTyped)
+// The walkthrough comes a few seconds after the join, often while the user types: it does not
+// open over a line being written, nor right after one was sent while the typing goes on; once the
+// typing pauses it opens and takes the keys, none reaching the message box beneath.
+TEST_F(HowToWidgetControllerTest, WaitsForTheTypingToPauseAndThenTakesTheKeys)
 {
     room.resize(800, 600);
     auto* box = new QLineEdit(&room);
+    QStringList sent;
+    QObject::connect(box, &QLineEdit::returnPressed, box, [&] {
+        sent << box->text();
+        box->clear();
+    });
     room.show();
     room.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&room));
     box->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hel"));
-    ASSERT_EQ(box->text(), QStringLiteral("hel"));
     auto s = session(RoomId::fromTableId(5));
     s->setSelected(true);
     ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setTypingPause(300);
     controller.setDelay(10);
     controller.scheduleHowTo(&room);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 10000));
-    auto* presenter = room.findChild<ui::zez::LayeredPresenter*>();
-    ASSERT_TRUE(presenter);
-    // Its fade-in over: the moment the layer would take the keyboard.
-    QSignalSpy faded(presenter, &ui::zez::LayeredPresenter::animationFinished);
-    ASSERT_TRUE(faded.count() > 0 || faded.wait(10000));
-    ASSERT_TRUE(QApplication::focusWidget());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lo"));
-    EXPECT_EQ(box->text(), QStringLiteral("hello"));
-    EXPECT_TRUE(box->hasFocus());
+    for (const char c : QByteArray("hel"))
+        QTest::keyClick(room.windowHandle(), c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over a line being written";
+    EXPECT_TRUE(controller.isHowToPending());
+    // Long after the last key, the line still in its field.
+    QTest::qWait(400);
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over a line left in its field";
+    for (const char c : QByteArray("lo"))
+        QTest::keyClick(room.windowHandle(), c);
+    QTest::keyClick(room.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(sent, QStringList({ "hello" }));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "as the line goes out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "once the typing paused";
+    // Inside the window, or a window of its own over it where a compositor runs.
+    ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(&room);
+    ASSERT_TRUE(layer);
+    ui::zez::LayeredPresenter* presenter = layer->presenter();
+    QTRY_VERIFY(presenter->isIdle() && presenter->currentWidget() && presenter->currentWidget()->isArmed());
+    // Where the display sends them: to the window that holds the keyboard.
+    for (const char c : QByteArray("next"))
+        QTest::keyClick(QGuiApplication::focusWindow(), c);
+    EXPECT_TRUE(box->text().isEmpty());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QTRY_COMPARE(htcOpenWalkthroughs(), 0);
+    QTRY_VERIFY(box->hasFocus());
 }
 
 TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
@@ -215,6 +240,32 @@ TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
     EXPECT_TRUE(controller.isHowToPending());
     QApplication::setActiveWindow(&main);
     EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "the room back in front";
+}
+
+// A card over the room (a server's message, the report flow) is what the user is busy with: the
+// walkthrough does not come up on top of it but once it is answered.
+TEST_F(HowToWidgetControllerTest, WaitsForACardOverTheRoomToBeAnswered)
+{
+    room.resize(800, 600);
+    room.show();
+    room.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&room));
+    auto* message = new ui::zez::ZezInfoMessage;
+    message->setText(QStringLiteral("Your report was sent."));
+    QPointer<ui::zez::LayeredWidget> card = message;
+    card->showOver(&room);
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+    ui::rooms::HowToWidgetController controller(&settings, s);
+    controller.setTypingPause(100);
+    controller.setDelay(10);
+    controller.scheduleHowTo(&room);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
+    EXPECT_EQ(htcOpenWalkthroughs(), 0) << "on top of the card";
+    EXPECT_TRUE(controller.isHowToPending());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!card || card->isFinished());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "once the card went";
 }
 
 // A hint card is a window of its own and may be the active one. Without a window manager nobody

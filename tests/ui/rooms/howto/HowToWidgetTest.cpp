@@ -6,12 +6,16 @@
 #include "diduda/IconedButton.h"
 #include "support/Shots.h"
 #include "ui/rooms/howto/HowToPage.h"
+#include "ui/zez/LayeredBackground.h"
+#include "ui/zez/LayeredPresenter.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMovie>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -125,9 +129,10 @@ TEST(HowToWidget, CloseCrossOnlyOverABigEnoughWindowAndEscapeCloses)
     over->close();
 }
 
-// Opened by itself, the walkthrough leaves the keyboard where the user is typing; Escape there
-// still closes it, and the text typed stays.
-TEST(HowToWidget, EscapeWhereTheUserIsTypingClosesIt)
+// Over a window where the user was typing, the walkthrough takes the keys typed to the window:
+// none reach the message box beneath; Escape closes it and the keyboard goes back to the box, the
+// text kept.
+TEST(HowToWidget, TakesTheKeysOverTheWindowAndGivesThemBackOnEscape)
 {
     QWidget big;
     big.resize(900, 700);
@@ -136,20 +141,26 @@ TEST(HowToWidget, EscapeWhereTheUserIsTypingClosesIt)
     big.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&big));
     box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("hi"));
     auto* over = new HowToWidget;
     QPointer<HowToWidget> guard = over;
     over->showOver(&big);
-    QTest::keyClicks(box, QStringLiteral("hi"));
+    QTRY_VERIFY(over->isArmed());
+    // Where the display sends keys: the window that holds the keyboard (the layer's own one where
+    // a compositor runs).
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Right);
     EXPECT_EQ(box->text(), QStringLiteral("hi"));
-    ASSERT_FALSE(guard.isNull());
-    EXPECT_TRUE(over->isVisible());
-    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(over->currentPage(), 1);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
     QTRY_VERIFY(guard.isNull());
     EXPECT_EQ(box->text(), QStringLiteral("hi"));
     EXPECT_TRUE(box->hasFocus());
 }
 
-TEST(HowToWidget, AClickArrivingAsItOpensIsNotTakenButALaterOneIs)
+// A click on its way to the room as the walkthrough opens under the pointer is not the
+// walkthrough's, also when it is delivered late: its own time stamp says when it happened.
+TEST(HowToWidget, AClickThatHappenedAsItOpenedIsNotTakenButALaterOneIs)
 {
     QWidget big;
     big.resize(900, 700);
@@ -164,17 +175,34 @@ TEST(HowToWidget, AClickArrivingAsItOpensIsNotTakenButALaterOneIs)
         if (button->accessibleName() == QStringLiteral("Close button (x Symbol)"))
             cross = button;
     ASSERT_NE(cross, nullptr);
-    // Through the window, as a real press is delivered.
-    const auto clickCross = [&] {
-        const QPoint at = cross->mapTo(big.window(), cross->rect().center());
-        QTest::mouseClick(big.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    };
-    EXPECT_FALSE(howTo->acceptsClicks());
+    // Through the window the cross lies in (the layer's own one where a compositor runs), as a
+    // real press is delivered.
+    const QPoint at = cross->mapTo(cross->window(), cross->rect().center());
+    const auto clickCross = [&] { QTest::mouseClick(cross->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); };
+    ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(&big);
+    ASSERT_TRUE(layer);
+    ui::zez::LayeredPresenter* presenter = layer->presenter();
+    QTRY_VERIFY(presenter->isIdle());
+    ASSERT_FALSE(howTo->isArmed());
     clickCross();
     QCoreApplication::processEvents();
     ASSERT_FALSE(guard.isNull()) << "a press that was meant for the room closed the walkthrough";
 
-    QTRY_VERIFY(howTo->acceptsClicks());
+    // Stamped on the monotonic clock as the X server does, at the moment the walkthrough came up,
+    // and delivered only now (the program was busy).
+    QElapsedTimer clock;
+    clock.start();
+    const ulong stampAtShow = ulong(quint32(clock.msecsSinceReference()));
+    QTRY_VERIFY(howTo->isArmed());
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+        QMouseEvent late(type, at, cross->window()->mapToGlobal(at), Qt::LeftButton,
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        late.setTimestamp(stampAtShow);
+        QApplication::sendEvent(cross->window()->windowHandle(), &late);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(guard.isNull()) << "a press from the moment it opened, delivered late, closed it";
+
     clickCross();
     QTRY_VERIFY(guard.isNull());
 }

@@ -3,6 +3,7 @@
 
 #include "ui/rooms/share/LinkSharingDialogController.h"
 
+#include "diduda/FlatButton.h"
 #include "diduda/Popup.h"
 #include "ui/rooms/share/LinkSharingDialog.h"
 
@@ -10,7 +11,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +77,46 @@ TEST(LinkSharingDialogControllerTest, CopyPutsTheWholeLinkOnTheClipboardWithOneC
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(lsdShownPopups(dialog.get()).size(), 1);
+}
+
+// After "Copy Link" on the card over the room, the first click on the card's x closes the card:
+// the "Link Copied" tip takes no click and goes away with it.
+TEST(LinkSharingDialogControllerTest, TheFirstClickAfterACopyIsTheCardsNotTheTips)
+{
+    QWidget room;
+    room.resize(1000, 700);
+    room.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&room));
+    ui::rooms::LinkSharingDialogController controller;
+    QPointer<LinkSharingEntireDialog> card = qobject_cast<LinkSharingEntireDialog*>(controller.createDialog());
+    ASSERT_TRUE(card);
+    QSignalSpy finished(card.data(), &ui::zez::LayeredWidget::finished);
+    card->showOver(&room);
+    controller.setLink(QStringLiteral("brevont://join_private/abc"));
+    QTRY_VERIFY(card->isArmed());
+    // Through the window the target lies in (the layer's own one where a compositor runs).
+    const auto clickAt = [](QWidget* target) {
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+            target->mapTo(target->window(), target->rect().center()));
+    };
+    diduda::FlatButton* copy = nullptr;
+    for (auto* button : card->findChildren<diduda::FlatButton*>()) {
+        if (button->text() == QStringLiteral("Copy Link"))
+            copy = button;
+    }
+    ASSERT_TRUE(copy);
+    clickAt(copy);
+    QTRY_COMPARE(lsdShownPopups(card).size(), 1);
+    QPointer<diduda::Popup> tip = lsdShownPopups(card).first();
+    QLabel* cross = nullptr;
+    for (auto* label : card->findChildren<QLabel*>()) {
+        if (label->cursor().shape() == Qt::PointingHandCursor && !label->pixmap(Qt::ReturnByValue).isNull())
+            cross = label;
+    }
+    ASSERT_TRUE(cross);
+    clickAt(cross);
+    QTRY_COMPARE(finished.count(), 1);
+    EXPECT_TRUE(!tip || !tip->isVisible());
 }
 
 } // namespace
