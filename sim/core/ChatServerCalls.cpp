@@ -57,7 +57,11 @@ void ChatServerPrivate::withdrawCall(int callerUid, int calleeUid)
         e.set_string_3(std::string());
         emitEvent(target, e, Svr_InviteToPrivateTransientRoomCancelOut);
     }
-    // The callee missed it: both conversations get the missed call, and so does the history.
+    recordMissedCall(callerUid, calleeUid);
+}
+
+void ChatServerPrivate::recordMissedCall(int callerUid, int calleeUid)
+{
     const qint64 id = world.addImEvent(callerUid, calleeUid,
         QJsonObject { { QStringLiteral("event"),
             QJsonObject { { QStringLiteral("event"), QStringLiteral("OneToOneCallMissed") } } } });
@@ -86,7 +90,7 @@ void ChatServerPrivate::refuseCallToOffline(int c, int calleeUid, const QString&
 
 void ChatServerPrivate::answerCall(int callerUid, int calleeUid, bool accepted)
 {
-    ringingCalls.remove(qMakePair(callerUid, calleeUid));
+    const bool wasRinging = ringingCalls.remove(qMakePair(callerUid, calleeUid));
     secondCalls.remove(qMakePair(callerUid, calleeUid));
     for (int target : connectionsOf(callerUid)) {
         SvrInviteToPrivateTransientRoomReplyOut e;
@@ -96,6 +100,10 @@ void ChatServerPrivate::answerCall(int callerUid, int calleeUid, bool accepted)
     }
     if (accepted)
         openCallRoom(callerUid, calleeUid);
+    // Declined by the callee, or by the callee's client when it rang out: nobody took it. A repeated
+    // answer finds the call over and records it once.
+    else if (wasRinging)
+        recordMissedCall(callerUid, calleeUid);
 }
 
 void ChatServerPrivate::openCallRoom(int callerUid, int calleeUid)

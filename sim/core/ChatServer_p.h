@@ -251,6 +251,7 @@ public:
     // Edits, deletes and clears of private conversations; false for any other request.
     bool onImActionRequest(int c, Session& s, int type, const google::protobuf::MessageLite& m);
     void onWebFileTransfer(int c, Session& s, const CliWebFileTransferV2& m);
+    // The callee's answer, relayed to the caller; a declined call is a missed one for both.
     void answerCall(int callerUid, int calleeUid, bool accepted);
     // An accepted call: the private room it takes place in, opened for both sides.
     void openCallRoom(int callerUid, int calleeUid);
@@ -261,6 +262,8 @@ public:
     void pushConversationEntry(int uid, int other);
     // The caller withdrew a ringing call: 190 to the callee, 220 and a stored missed call to both.
     void withdrawCall(int callerUid, int calleeUid);
+    // A call nobody took: 220 to both users' clients and the missed call in their history.
+    void recordMissedCall(int callerUid, int calleeUid);
     // 95 for a call to a user with no client signed in.
     void refuseCallToOffline(int c, int calleeUid, const QString& nickname);
     void ringCall(int callerUid, int calleeUid);

@@ -1,9 +1,12 @@
 #include "sim/core/PageService.h"
 
 #include "sim/core/GiftStore.h"
+#include "sim/core/World.h"
 
 #include <httplib.h>
 
+#include <QDate>
+#include <QHash>
 #include <QPair>
 #include <QStringList>
 #include <QVector>
@@ -14,17 +17,64 @@
 
 namespace sim {
 
+// One user's daily check-ins: how many days in a row, and the last day checked in.
+struct CheckInRecord
+{
+    int days = 0;
+    QDate last;
+};
+
 class PageServicePrivate
 {
 public:
+    explicit PageServicePrivate(const World& w)
+        : world(w)
+    {
+    }
+
+    const World& world;
     std::mutex mutex;
     QString checkInMode = QStringLiteral("locked");
     StoreActions store;
+    // By uid, from the world's streak when the user is first asked about.
+    QHash<int, CheckInRecord> checkIns;
 
     StoreActions storeActions()
     {
         std::lock_guard<std::mutex> lock(mutex);
         return store;
+    }
+
+    // The signed-in user of a login key; 0 for none.
+    int uidOfKey(const std::string& key) const
+    {
+        const QString k = QString::fromStdString(key);
+        if (k.isEmpty())
+            return 0;
+        for (const WorldUser& user : world.users()) {
+            if (user.loginKey == k)
+                return user.uid;
+        }
+        return 0;
+    }
+
+    // The user's check-ins as of today; a day missed breaks the streak. Called with `mutex` held.
+    CheckInRecord& checkInOf(int uid)
+    {
+        const QDate today = QDate::currentDate();
+        auto it = checkIns.find(uid);
+        if (it == checkIns.end()) {
+            CheckInRecord record;
+            WorldUser user;
+            if (world.user(uid, &user) && user.checkInStreak > 0) {
+                record.days = user.checkInStreak;
+                record.last = today.addDays(-1);
+            }
+            it = checkIns.insert(uid, record);
+        }
+        if (it->last.isValid() && it->last < today.addDays(-1))
+            *it = CheckInRecord();
+        return *it;
     }
 };
 
@@ -72,9 +122,9 @@ std::string genericPage(const std::string& name)
         + "</h1><p>A page of the simulated service.</p>" + pageBridgeCalls + "</body></html>";
 }
 
-// The check-in card's page, sized for the card (348 x 375): the week's streak and a button that checks
-// the day in with the service, after which the service answers the day as unlocked.
-const char* const dailyCheckInPage = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
+// The check-in card's page, sized for the card (348 x 375): the user's streak and a button
+// that checks the day in with the service, after which the service answers the day as unlocked.
+const char* const dailyCheckInPageTemplate = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
 <style>body{font-family:sans-serif;margin:0;padding:20px 18px;color:#333;background:#fff;overflow:hidden}
 h1{font-size:22px;margin:0 0 6px}p{margin:0 0 14px;font-size:13px}
 .days{display:flex;gap:6px;margin-bottom:18px}.day{flex:1;height:44px;border-radius:6px;background:#eef3f6;
@@ -84,12 +134,17 @@ button:disabled{background:#9ab}</style></head><body>
 <h1>Daily Check-in</h1><p id="text">Check in every day to keep your streak and earn rewards.</p>
 <div class="days" id="days"></div><button id="go">Check In</button>
 <script>
-var streak = 3;
+var streak = @STREAK@, checkedIn = @CHECKED_IN@;
 function draw() {
   var days = document.getElementById("days"); days.innerHTML = "";
+  var done = Math.min(streak, 7);
   for (var i = 1; i <= 7; ++i) {
-    var d = document.createElement("div"); d.className = "day" + (i <= streak ? " done" : "");
+    var d = document.createElement("div"); d.className = "day" + (i <= done ? " done" : "");
     d.textContent = "Day " + i; days.appendChild(d);
+  }
+  if (checkedIn) {
+    document.getElementById("text").textContent = "Checked in! See you tomorrow.";
+    document.getElementById("go").disabled = true;
   }
 }
 draw();
@@ -97,12 +152,22 @@ document.getElementById("go").onclick = function () {
   var key = new URLSearchParams(location.search).get("lk") || "";
   fetch("/rewards/api/wallet/streak/checkIn?lk=" + encodeURIComponent(key), { method: "POST" }).then(function (r) {
     if (!r.ok) { document.getElementById("text").textContent = "Check-in failed, try again later."; return; }
-    streak += 1; draw();
-    document.getElementById("text").textContent = "Checked in! See you tomorrow.";
-    document.getElementById("go").disabled = true;
+    return r.json().then(function (answer) { streak = answer.streak; checkedIn = true; draw(); });
   });
 };
 </script></body></html>)";
+
+// The card's page for one user: numbers only go into the script.
+std::string dailyCheckInPage(int days, bool checkedIn)
+{
+    std::string page = dailyCheckInPageTemplate;
+    const auto put = [&page](const std::string& name, const std::string& value) {
+        page.replace(page.find(name), name.size(), value);
+    };
+    put("@STREAK@", std::to_string(days));
+    put("@CHECKED_IN@", checkedIn ? "true" : "false");
+    return page;
+}
 
 // The mini-profile and its foreign twin: one button per call of "QtBridge" (each records its
 // call in window.__calls) and a link to the same page on the other loopback host, which is
@@ -281,8 +346,8 @@ bool isStorePage(const std::string& name)
 
 } // namespace
 
-PageService::PageService()
-    : d(std::make_unique<PageServicePrivate>())
+PageService::PageService(const World& world)
+    : d(std::make_unique<PageServicePrivate>(world))
 {
 }
 
@@ -292,24 +357,42 @@ void PageService::installRoutes(httplib::Server& server)
 {
     server.Get(R"(/pages/([A-Za-z0-9_]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1].str();
-        res.set_content(isStorePage(name) ? storePage(name, req.target, d->storeActions())
-                : isProfilePage(name)     ? profilePage(name)
-                : name == "daily_check_in_page_url" ? std::string(dailyCheckInPage)
-                                          : genericPage(name),
-            "text/html; charset=utf-8");
+        std::string page;
+        if (isStorePage(name)) {
+            page = storePage(name, req.target, d->storeActions());
+        } else if (isProfilePage(name)) {
+            page = profilePage(name);
+        } else if (name == "daily_check_in_page_url") {
+            // The streak of whoever the key signs in; nobody's is none.
+            const int uid = d->uidOfKey(req.get_param_value("lk"));
+            std::lock_guard<std::mutex> lock(d->mutex);
+            const CheckInRecord record = uid ? d->checkInOf(uid) : CheckInRecord();
+            page = dailyCheckInPage(record.days, record.last == QDate::currentDate());
+        } else {
+            page = genericPage(name);
+        }
+        res.set_content(page, "text/html; charset=utf-8");
     });
-    // The card's button: the day is checked in, so the next question finds it unlocked.
+    // The card's button: the user's day is checked in, so the next question finds it unlocked.
     server.Post("/rewards/api/wallet/streak/checkIn", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!req.has_param("lk") || req.get_param_value("lk").empty()) {
+        const int uid = d->uidOfKey(req.get_param_value("lk"));
+        if (!uid) {
             res.status = 401;
             res.set_content("{}", "application/json");
             return;
         }
+        int days = 0;
         {
             std::lock_guard<std::mutex> lock(d->mutex);
-            d->checkInMode = QStringLiteral("unlocked");
+            CheckInRecord& record = d->checkInOf(uid);
+            const QDate today = QDate::currentDate();
+            if (record.last != today) {
+                record.days += 1;
+                record.last = today;
+            }
+            days = record.days;
         }
-        res.set_content(R"({"dayUnlocked":true})", "application/json");
+        res.set_content("{\"dayUnlocked\":true,\"streak\":" + std::to_string(days) + "}", "application/json");
     });
     server.Post("/pages/vgifts/send", [this](const httplib::Request& req, httplib::Response& res) {
         const StoreActions actions = d->storeActions();
@@ -339,19 +422,23 @@ void PageService::installRoutes(httplib::Server& server)
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {
+            const int uid = d->uidOfKey(req.get_param_value("lk"));
             QString mode;
+            bool checkedIn = false;
             {
                 std::lock_guard<std::mutex> lock(d->mutex);
                 mode = d->checkInMode;
+                if (uid)
+                    checkedIn = d->checkInOf(uid).last == QDate::currentDate();
             }
             // The answer is for a signed-in user only.
-            if (!req.has_param("lk") || req.get_param_value("lk").empty()) {
+            if (!uid) {
                 res.status = 401;
                 res.set_content("{}", "application/json");
             } else if (mode == QLatin1String("500")) {
                 res.status = 500;
                 res.set_content(R"({"error":"simulated failure"})", "application/json");
-            } else if (mode == QLatin1String("unlocked")) {
+            } else if (mode == QLatin1String("unlocked") || checkedIn) {
                 res.set_content(R"({"dayUnlocked":true})", "application/json");
             } else if (mode == QLatin1String("absent")) {
                 res.set_content("{}", "application/json");

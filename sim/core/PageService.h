@@ -13,24 +13,27 @@ class Server;
 namespace sim {
 
 class PageServicePrivate;
+class World;
 
 // The service's web pages and the daily check-in: GET /pages/<name> answers one generic page for
 // every page key of the configuration (home, leaderboard, rewards, discover, check-in, upgrade
-// ...); GET /rewards/api/wallet/streak/dailyCheckIn answers whether today's check-in is still
-// locked; the store pages (vgifts, get_sticker_self, received_vgift_info) sell the catalogue's
+// ...); GET /rewards/api/wallet/streak/dailyCheckIn answers whether the signed-in user's check-in of
+// today is still locked, and the check-in card's page shows that user's streak; the store pages (vgifts, get_sticker_self, received_vgift_info) sell the catalogue's
 // gifts and give its sticker packs through POST /pages/vgifts/send and /pages/stickers/get.
 // Requests are recorded by the REST server.
 class PageService
 {
 public:
-    PageService();
+    // Users and their login keys come from `world`.
+    explicit PageService(const World& world);
     ~PageService();
     PageService(const PageService&) = delete;
     PageService& operator=(const PageService&) = delete;
 
     void installRoutes(httplib::Server& server);
-    // The control word "checkin MODE": "locked" (the start: {"dayUnlocked":false}), "unlocked"
-    // ({"dayUnlocked":true}), "absent" ({}), "500" (HTTP 500). What it did, or "error: ...".
+    // The control word "checkin MODE": "locked" (the start: each user's own day, {"dayUnlocked":false}
+    // until the user checks in), "unlocked" ({"dayUnlocked":true} for everybody), "absent" ({}), "500"
+    // (HTTP 500). What it did, or "error: ...".
     QString setCheckInMode(const QString& mode);
     // What the store pages ask of the chat service.
     void setStoreActions(StoreActions actions);

@@ -46,7 +46,7 @@ public:
     int roomsByIdsDelayMs = 0;
     bool roomsByIdsEmpty = false;
     std::unique_ptr<HistoryService> history;
-    PageService pages;
+    PageService pages { world };
     std::unique_ptr<SignUpService> signUp;
     std::unique_ptr<WebServiceRoutes> webServices;
     bool showKvOtlPage = false;

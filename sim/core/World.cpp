@@ -315,6 +315,7 @@ bool World::loadFromJson(const QByteArray& json, QString* error)
         u.restrictedRoomsAllowed = o.value(QLatin1String("restricted_rooms_allowed")).toBool(true);
         u.bigSpenderTier = o.value(QLatin1String("big_spender_tier")).toInt();
         u.credits = o.value(QLatin1String("credits")).toInt();
+        u.checkInStreak = std::max(0, o.value(QLatin1String("check_in_streak")).toInt());
         u.flair = o.value(QLatin1String("flair")).toString();
         u.pictureName = o.value(QLatin1String("picture")).toString();
         u.statusMessage = o.value(QLatin1String("status_message")).toString();

@@ -49,6 +49,8 @@ struct WorldUser
     bool restrictedRoomsAllowed = true;
     int bigSpenderTier = 0;
     int credits = 0;
+    // Days in a row the user checked in, up to yesterday (world key "check_in_streak").
+    int checkInStreak = 0;
     QString flair;
     // The profile picture's name under /pictures/user/ (world key "picture"); empty: none.
     QString pictureName;

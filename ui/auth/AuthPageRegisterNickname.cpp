@@ -364,6 +364,8 @@ void AuthPageRegisterNickname::markNicknameInvalid()
 void AuthPageRegisterNickname::reset()
 {
     d->nicknameBox->clearItems();
+    // A new sign-up: the nickname of an earlier one, taken by now, would open the page marked taken.
+    d->nicknameBox->clearEditText();
     d->ageBox->setChecked(false);
     d->notificationsBox->setChecked(false);
     setLengthRuleValid(false);

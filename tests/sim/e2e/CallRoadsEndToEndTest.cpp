@@ -1,7 +1,8 @@
 // The call roads of the signed-in windows against the simulated service, with bob as a second
 // client: a call placed from a conversation's header and accepted by bob, and bob's call accepted
 // in the incoming window, both end in the call's room in view; the room follows bob's leaving and
-// alice leaves it from her list of active rooms.
+// alice leaves it from her list of active rooms. Calls nobody took, declined or rung out on either
+// side, leave the missed-call line in the conversation of both.
 
 #include "MainWindowClient.h"
 
@@ -41,6 +42,8 @@
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
+#include "ui/chatlog/ChatlogRoles.h"
+#include "ui/chatlog/ChatlogView.h"
 #include "ui/MainWindowController.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/main/MainInteractor.h"
@@ -100,6 +103,7 @@ protected:
             peer.nickname = zul->nickname();
             return peer;
         };
+        callServices.timings = timings_;
         calls_ = std::make_shared<brevont::data::calls::CallRepositoryImpl>(gateway_, callServices);
         core::Core::Services services = mainWindowServices(&settingsRepository_);
         services.userPrivacyChecker = privacy_;
@@ -180,7 +184,24 @@ protected:
         return texts.join(QLatin1Char('|'));
     }
 
+    // The conversation's call button, once the conversation with bob is open in the main window.
+    QWidget* openConversationWithBob()
+    {
+        main_->interactor()->openIm(world::bob, 0);
+        QWidget* callButton = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (auto* b : app_->mainWindow()->findChildren<QWidget*>(QStringLiteral("IM_AudioButton")))
+                    if (b->isVisible())
+                        callButton = b;
+                return callButton != nullptr;
+            },
+            kWaitMs);
+        return callButton;
+    }
+
     testsupport::LogCapture log_;
+    brevont::data::calls::CallTimings timings_;
     shelltest::ShellSettings settingsRepository_;
     std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
     std::shared_ptr<brevont::data::calls::CallRepositoryImpl> calls_;
@@ -196,16 +217,8 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     signInBoth(bob);
     if (HasFatalFailure())
         return;
-    main_->interactor()->openIm(world::bob, 0);
-    QWidget* callButton = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto* b : app_->mainWindow()->findChildren<QWidget*>(QStringLiteral("IM_AudioButton")))
-                if (b->isVisible())
-                    callButton = b;
-            return callButton != nullptr;
-        },
-        kWaitMs));
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
     click(callButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
@@ -284,6 +297,131 @@ TEST_F(CallRoadsEndToEnd, AnIncomingCallAcceptedInItsWindowShowsItsRoom)
     ASSERT_TRUE(lost.ParseFromString(left.back().payload));
     EXPECT_EQ(lost.uid(), world::alice);
     EXPECT_EQ(lost.group_id(), session->info()->id().groupId());
+}
+
+// Calls that ring out within seconds here, where the program's ring times are 90 and 95 s.
+class MissedCallRoadsEndToEnd : public CallRoadsEndToEnd
+{
+protected:
+    MissedCallRoadsEndToEnd() { timings_ = { 2500, 2500 }; }
+
+    static QString missedCallText()
+    {
+        return QStringLiteral("A call was started in this conversation, but it wasn't answered.");
+    }
+
+    // The chat log of the conversation in view.
+    ui::chatlog::ChatlogView* conversationLog() const
+    {
+        for (auto* view : app_->mainWindow()->findChildren<ui::chatlog::ChatlogView*>())
+            if (view->isVisible() && view->model())
+                return view;
+        return nullptr;
+    }
+
+    // The missed-call lines of calls made since `since`, newest last.
+    QVector<QModelIndex> missedLinesSince(const QDateTime& since) const
+    {
+        QVector<QModelIndex> lines;
+        ui::chatlog::ChatlogView* view = conversationLog();
+        if (!view)
+            return lines;
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
+                && index.data(ui::chatlog::systemTextRole).toString() == missedCallText()
+                && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
+                lines.append(index);
+        }
+        return lines;
+    }
+};
+
+// Each call nobody took ends with one missed-call line at the bottom of alice's conversation with
+// bob, on screen, and with the missed call on bob's client: declined by bob, declined by alice in
+// her incoming window, rung out at alice, rung out at bob.
+TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
+{
+    RelayTestClient bob;
+    signInBoth(bob);
+    if (HasFatalFailure())
+        return;
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return conversationLog() != nullptr; }, kWaitMs));
+
+    enum class Caller { Alice, Bob };
+    enum class End { BobDeclines, AliceDeclines, RingsOut };
+    struct Row
+    {
+        const char* name;
+        Caller caller;
+        End end;
+    };
+    const Row rows[] = {
+        { "alice's call declined by bob", Caller::Alice, End::BobDeclines },
+        { "bob's call declined in alice's window", Caller::Bob, End::AliceDeclines },
+        { "bob's call rung out at alice", Caller::Bob, End::RingsOut },
+        { "alice's call rung out at bob", Caller::Alice, End::RingsOut },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The service stamps the call when it ends, on this machine's clock.
+        const QDateTime since = QDateTime::currentDateTimeUtc();
+        QPointer<QWidget> window;
+        if (row.caller == Caller::Alice) {
+            click(callButton);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+            ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+            if (row.end == End::BobDeclines) {
+                CliInviteToPrivateTransientRoomReply decline;
+                decline.set_type(Cli_InviteToPrivateTransientRoomReply);
+                decline.set_inviter_uid(world::alice);
+                decline.set_accept(false);
+                bob.send(decline);
+            }
+        } else {
+            CliInviteToPrivateTransientRoom invite;
+            invite.set_type(Cli_InviteToPrivateTransientRoom);
+            invite.set_target_uid(world::alice);
+            bob.send(invite);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (window = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; }, kWaitMs));
+            if (row.end == End::AliceDeclines)
+                click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
+        }
+
+        // Alice's end: the line, once, as the newest row of the conversation, and on screen.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !missedLinesSince(since).isEmpty(); }, kWaitMs));
+        const QVector<QModelIndex> lines = missedLinesSince(since);
+        EXPECT_EQ(lines.size(), 1);
+        ui::chatlog::ChatlogView* view = conversationLog();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(lines.last().row(), view->model()->rowCount() - 1) << "the newest row";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->visibleIndexes().contains(lines.last()); }, kWaitMs))
+            << "the line is on screen";
+
+        // Bob's end: the service told his client of it (read after alice's end: reading bob's
+        // socket blocks the event loop that rings alice's calls out).
+        const auto missedByBob = bob.until(Svr_OneToOneCallMissed, kWaitMs);
+        ASSERT_FALSE(missedByBob.empty()) << log_.text().toStdString();
+        SvrOneToOneCallMissed missed;
+        ASSERT_TRUE(missed.ParseFromString(missedByBob.back().payload));
+        EXPECT_EQ(missed.sender_uid(), row.caller == Caller::Alice ? world::alice : world::bob);
+        EXPECT_EQ(missed.receiver_uid(), row.caller == Caller::Alice ? world::bob : world::alice);
+
+        // The call's window: the incoming one closed itself, the outgoing one offers "Call Again"
+        // until alice cancels it.
+        if (row.caller == Caller::Alice) {
+            ASSERT_TRUE(window);
+            click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall() && !calls_->incomingCall(); }, kWaitMs));
+    }
+    EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("missed_call_lines")).isEmpty());
 }
 
 } // namespace

@@ -138,7 +138,8 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     if (HasFatalFailure())
         return;
 
-    // Declined on bob's client.
+    // Declined on bob's client: nobody took the call, so both sides hear of a missed one.
+    QSignalSpy missed(gateway_.get(), &brevont::domain::ServerGateway::oneToOneCallMissed);
     auto call = calls_->makeCall(world::bob);
     ASSERT_TRUE(call);
     ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, 1));
@@ -150,10 +151,14 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     bob.send(decline);
     ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
     EXPECT_EQ(call->state(), CallState::Rejected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return missed.count() == 1; }, kWaitMs));
+    EXPECT_EQ(missed.at(0).at(0).toInt(), world::alice);
+    EXPECT_EQ(missed.at(0).at(1).toInt(), world::bob);
+    const auto declinedByBob = bob.until(Svr_OneToOneCallMissed, kWaitMs);
+    ASSERT_FALSE(declinedByBob.empty());
 
     // Withdrawn before bob answers: bob hears whose call ended, and both sides hear of the missed
     // call.
-    QSignalSpy missed(gateway_.get(), &brevont::domain::ServerGateway::oneToOneCallMissed);
     call = calls_->makeCall(world::bob);
     ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoom, 2));
     ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
@@ -170,12 +175,12 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     ASSERT_TRUE(missedCall.ParseFromString(missedByBob.back().payload));
     EXPECT_EQ(missedCall.sender_uid(), world::alice);
     EXPECT_EQ(missedCall.receiver_uid(), world::bob);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return missed.count() > 0; }, kWaitMs));
-    EXPECT_EQ(missed.at(0).at(0).toInt(), world::alice);
-    EXPECT_EQ(missed.at(0).at(1).toInt(), world::bob);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return missed.count() > 1; }, kWaitMs));
+    EXPECT_EQ(missed.at(1).at(0).toInt(), world::alice);
+    EXPECT_EQ(missed.at(1).at(1).toInt(), world::bob);
     EXPECT_EQ(
-        QString::number(missed.at(0).at(2).toLongLong()), QString::fromStdString(missedCall.message_id()));
-    EXPECT_TRUE(missed.at(0).at(3).toDateTime().isValid());
+        QString::number(missed.at(1).at(2).toLongLong()), QString::fromStdString(missedCall.message_id()));
+    EXPECT_TRUE(missed.at(1).at(3).toDateTime().isValid());
 
     // Bob calls alice, who accepts: bob hears the acceptance, and both find themselves in the
     // call's private room.

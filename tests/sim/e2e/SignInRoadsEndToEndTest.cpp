@@ -886,6 +886,55 @@ TEST_F(SignInRoads, QuitKeysOnAnyPageAskToQuit)
     EXPECT_FALSE(state_->isLoggedIn());
 }
 
+// A sign-up, a log-out and a second sign-up with another address in the same window: the
+// nickname page opens empty, with no word of a taken nickname, and the new account is made.
+TEST_F(SignInRoads, ASecondSignUpStartsWithAnEmptyNickname)
+{
+    ASSERT_TRUE(pageShown<ui::auth::AuthPageRegisterMethods>());
+    const std::vector<RoadStep> first { clickOn("Sign up with Email (Button)"),
+        typeInto("Email Address (Text Box)", "first@example.test"), clickOn("Send Code (Button)"),
+        codeFor("first@example.test"), typeInto("NicknameSignUp_NicknameBox", "nora_first"), wait(1500),
+        clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") };
+    for (const RoadStep& step : first) {
+        step(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(waitSignedIn());
+    ASSERT_EQ(controller_->loggedInNickname(), QStringLiteral("nora_first"));
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kStepWaitMs));
+
+    // The same window, now with an account used: from the log-in methods to the sign-up offer.
+    ASSERT_TRUE(pageShown<ui::auth::AuthPageLoginMethods>());
+    click(QStringLiteral("LoginSignUpButton"));
+    const std::vector<RoadStep> second { clickOn("Sign up with Email (Button)"),
+        typeInto("Email Address (Text Box)", "second@example.test"), clickOn("Send Code (Button)"),
+        codeFor("second@example.test") };
+    for (const RoadStep& step : second) {
+        step(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(pageShown<ui::auth::AuthPageRegisterNickname>());
+    auto* box = qobject_cast<diduda::ComboBox*>(find(QStringLiteral("NicknameSignUp_NicknameBox")));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText(), QString());
+    // Longer than the pause before the service is asked about a nickname.
+    QTest::qWait(1500);
+    expectNotShown("Nickname entered is already taken, please choose a different nickname (Error Message)")(*this);
+    auto* next = find(QStringLiteral("Next (Button)"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isEnabled());
+
+    for (const RoadStep& step : { typeInto("NicknameSignUp_NicknameBox", "nora_second"), wait(1500),
+             clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") }) {
+        step(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state_->isLoggedIn(); }, kStepWaitMs));
+    EXPECT_EQ(controller_->loggedInNickname(), QStringLiteral("nora_second"));
+}
+
 // "Remember me" across two starts: the first keeps the password in the desktop keyring, the second
 // lists, completes and fills the account, and "Clear User List" forgets it there too.
 class SignInRoadsRemembered : public SignInRoads

@@ -59,7 +59,7 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 150;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 8;
+constexpr int kWebViewsOnDisplayTests = 9;
 
 bool webViewsOnDisplay()
 {
@@ -96,9 +96,9 @@ protected:
                 aliceKey_ = user.loginKey;
         }
         ASSERT_FALSE(aliceKey_.isEmpty());
-        auto processor = std::make_shared<brevont::data::UrlProcessorImpl>();
-        processor->setLk(aliceKey_);
-        router_ = serviceRouter(processor);
+        processor_ = std::make_shared<brevont::data::UrlProcessorImpl>();
+        processor_->setLk(aliceKey_);
+        router_ = serviceRouter(processor_);
         ASSERT_FALSE(HasFailure());
         rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
             QSharedPointer<core::rooms::IgnoreList>::create(nullptr), e2etest::roomManagerServices(media_, myInfo_.get()));
@@ -156,6 +156,7 @@ protected:
         return false;
     }
 
+    std::shared_ptr<brevont::data::UrlProcessorImpl> processor_;
     QString aliceKey_;
     std::unique_ptr<core::Router> router_;
     std::unique_ptr<core::rooms::RoomBrowser> browser_;
@@ -371,6 +372,90 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheDailyCheckInCardShowsForALockedDayOnly)
         QTest::qWait(500);
         EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("daily_check_in_card")).isEmpty());
     }
+}
+
+// The check-in card shows whose streak it is: alice's three days, none for an account made a
+// moment ago; that account checks its first day in with the card's button, and alice's day stays
+// locked.
+TEST_F(WebViewsEndToEnd, OnDisplayTheCheckInCardShowsTheUsersOwnStreak)
+{
+    sim::WorldUser nora;
+    ASSERT_TRUE(sim().world().addUser(QStringLiteral("nora_new"), QStringLiteral("nora@example.test"), &nora));
+    const std::unique_ptr<core::web::WebServices> web = serviceWebServices(router_.get());
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    // The card's page, once it has drawn its days.
+    auto cardPage = [] {
+        for (auto* view : ui::widgets::web::WebViewStaticObject::instance()->webViews()) {
+            if (view->url().path() == QLatin1String("/pages/daily_check_in_page_url") && view->isVisible())
+                return view;
+        }
+        return static_cast<ui::widgets::web::WebView*>(nullptr);
+    };
+    auto script = [](ui::widgets::web::WebView* page, const QString& code) {
+        QVariant result;
+        bool done = false;
+        page->runJavaScript(code, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        (void)QTest::qWaitFor([&] { return done; }, 20000);
+        return result;
+    };
+    auto doneDays = [&](ui::widgets::web::WebView* page) {
+        return script(page, QStringLiteral("document.querySelectorAll('.day').length === 7"
+                                           " ? document.querySelectorAll('.day.done').length : -1"))
+            .toInt();
+    };
+    // Whether the service still asks the key's user to check in today.
+    auto dayLocked = [&](const QString& key) {
+        processor_->setLk(key);
+        std::optional<bool> locked;
+        QObject context;
+        bool answered = false;
+        web->dailyCheckIn()->subscribe(&context, [&](duzi::base::Reply<bool>* reply) {
+            if (reply->hasValue())
+                locked = reply->value();
+            answered = true;
+        });
+        (void)QTest::qWaitFor([&] { return answered; }, 20000);
+        return locked;
+    };
+
+    struct Row
+    {
+        const char* name;
+        QString key;
+        int days;
+    };
+    for (const Row& row : { Row { "alice", aliceKey_, 3 }, Row { "an account made a moment ago", nora.loginKey, 0 } }) {
+        SCOPED_TRACE(row.name);
+        processor_->setLk(row.key);
+        ui::DailyCheckinStreakController controller(&window_, [&] { return web->dailyCheckIn(); });
+        router_->setRuntimeOverride(QJsonObject { { "bootstrap", QJsonObject { { "daily_check_in_enabled", true } } } });
+        ui::widgets::web::WebView* page = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (page = cardPage()) != nullptr; }, 20000)) << "no card";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return doneDays(page) >= 0; }, 20000)) << "the page drew no days";
+        EXPECT_EQ(doneDays(page), row.days);
+        if (row.days == 0) {
+            // The account's first day, checked in on the card.
+            EXPECT_TRUE(script(page, QStringLiteral("(function () { var b = document.getElementById('go');"
+                                                    " if (!b || b.disabled) return false; b.click(); return true; })()"))
+                            .toBool());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return doneDays(page) == 1; }, 20000)) << doneDays(page);
+            EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("daily_check_in_first_day")).isEmpty());
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* card = qobject_cast<ui::widgets::DailyCheckinStreakWidget*>(top);
+            if (!card)
+                card = top->findChild<ui::widgets::DailyCheckinStreakWidget*>();
+            if (card)
+                card->close();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cardPage() == nullptr; }, 20000));
+    }
+    EXPECT_EQ(dayLocked(nora.loginKey), std::optional<bool>(false)) << "checked in today";
+    EXPECT_EQ(dayLocked(aliceKey_), std::optional<bool>(true)) << "alice has not checked in yet";
 }
 
 // The gift store a conversation opens for bob sells him a Rose: the page's Send reaches the

@@ -217,7 +217,8 @@ TEST_F(AuthPageRegisterNicknameTest, LeavingTheBusyStateAsksForACheckAndResetKee
     EXPECT_FALSE(page.isAgeAccepted());
     EXPECT_EQ(page.findChild<ui::widgets::SvgImage*>(QStringLiteral("NicknameRules_LengthIcon"))->source(),
         QStringLiteral(":/resources/images/common/login_circle_check.svg"));
-    EXPECT_EQ(edit()->text(), QStringLiteral("Mikey"));
+    // A new sign-up starts from an empty box: the earlier nickname would be checked again, and found taken.
+    EXPECT_EQ(edit()->text(), QString());
 }
 
 TEST_F(AuthPageRegisterNicknameTest, TheMaximumLengthStopsTyping)
