@@ -631,9 +631,11 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
             return false;
         }
         d->gateway->groupFavoriteAddByJoinToken(token);
+        d->recounts.append(roomId);
         return true;
     }
     d->gateway->groupFavoriteAdd(roomId);
+    d->recounts.append(roomId);
     return true;
 }
 
@@ -653,6 +655,8 @@ bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
         d->gateway->groupFavoriteRemove(roomId);
         sent = true;
     }
+    if (sent)
+        d->recounts.append(roomId);
     // The server sends no list after an unfollow that the user should wait for.
     QSharedPointer<Info> info = d->find(roomId).dynamicCast<Info>();
     if (!info)
@@ -736,6 +740,7 @@ QString RoomBrowserPrivate::excludeRating() const
 void RoomBrowserPrivate::dropCategoryCache()
 {
     ++generation;
+    recounts.clear();
     categoryCache.clear();
     treeInCache = 0;
 }

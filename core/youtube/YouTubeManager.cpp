@@ -167,9 +167,11 @@ void YouTubeManagerPrivate::changeVideo(const brevont::domain::YouTubeVideo& v, 
     if (player) {
         active = true;
         player->setVideoId(v.videoId);
-        // The new video starts at the control's position once the player has loaded it.
-        if (v.position && (resumed || resumeAfterReconnect))
-            storeResumeCopy(v, *v.position + v.elapsedSeconds.value_or(0));
+        // The new video starts at the control's position once the player has loaded it: members
+        // who were already watching stay in step with those who join later.
+        const double p = v.position ? *v.position + v.elapsedSeconds.value_or(0) : 0.0;
+        if (v.position && (resumed || resumeAfterReconnect || p > 0))
+            storeResumeCopy(v, p);
     } else {
         initializePlayer(current.videoId, v.position ? QVariant(*v.position) : QVariant(), isPausedRaw(v));
     }

@@ -122,6 +122,10 @@ bool ChatServerPrivate::onRoomQueueRequest(
         WorldRoom room;
         if (!requireRoomAdmin(c, s, type, r.group_id(), &room))
             return true;
+        // 0 names nobody: leaving presentation mode clears the presenter, which the mode change
+        // already told the room.
+        if (r.target_uid() == 0)
+            return true;
         WorldUser presenter;
         if (!roomMembers(room).contains(r.target_uid()) || !world.user(r.target_uid(), &presenter)) {
             violation(ViolationKind::BadRoomRequest, c, type, QStringLiteral("presenter is not in the room"));

@@ -188,6 +188,9 @@ void ChatServerPrivate::checkRoomRequestOrder(
     }
     case Cli_AdminFeaturedHostUID: {
         const QPair<int, int> key { groupId, targetOfRequest<CliAdminFeaturedHostUID>(m) };
+        // Clearing the presenter gives nobody the microphone.
+        if (key.second == 0)
+            return;
         const qint64 given = s.micGivenAt.take(key);
         if (given > 0 && now - given <= kPresenterMicWindowMs)
             violation(ViolationKind::PresenterMicOutOfStep, c, type,

@@ -544,7 +544,7 @@ const char* const youtubePlayerPage = R"page(<!DOCTYPE html><html><head><meta ch
     setID: function (id) {
       if (!player) return;
       if (!id) { Player.setState("stop"); return; }
-      player.id = id; player.base = 0; setPlaying(true);
+      player.id = id; player.base = 0; player.since = Date.now(); player.playing = true; show();
       report("duration", [id, String(durationOf(id))]);
       report("state", [id, "play", 0]);
     },

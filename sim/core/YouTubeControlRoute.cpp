@@ -1,6 +1,7 @@
 #include "sim/core/YouTubeControlRoute.h"
 
 #include "sim/core/SimService.h"
+#include "sim/core/YoutubeSearchService.h"
 
 #include <httplib.h>
 
@@ -38,8 +39,11 @@ void installYouTubeControlRoute(httplib::Server& server, SimService& service)
             return;
         }
         const bool paused = youTubeRouteParam(req, "paused") == QLatin1String("1");
-        if (!service.pushYouTubeControl(groupId, uid, youTubeRouteParam(req, "video"),
-                youTubeRouteParam(req, "title"), position, paused)) {
+        const QString video = youTubeRouteParam(req, "video");
+        // The service names the video it starts; "title=" with nothing after it sends none.
+        const QString title = req.has_param("title") || video.isEmpty() ? youTubeRouteParam(req, "title")
+                                                                        : YoutubeSearchService::videoTitle(video);
+        if (!service.pushYouTubeControl(groupId, uid, video, title, position, paused)) {
             res.status = 404;
             res.set_content("no such room\n", "text/plain");
             return;

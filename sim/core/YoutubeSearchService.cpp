@@ -54,14 +54,20 @@ QByteArray YoutubeSearchService::searchAnswer(const QByteArray& query)
     return youtubeDocument(items);
 }
 
+QString YoutubeSearchService::videoTitle(const QString& videoId)
+{
+    if (videoId == QLatin1String("top1") || videoId == QLatin1String("top2"))
+        return QStringLiteral("Popular %1").arg(videoId);
+    return QStringLiteral("Video %1").arg(videoId);
+}
+
 QByteArray YoutubeSearchService::chartAnswer()
 {
     QJsonArray items;
     for (const char* id : { "top1", "top2" }) {
         items.append(QJsonObject { { QStringLiteral("kind"), QStringLiteral("youtube#video") },
             { QStringLiteral("id"), QLatin1String(id) },
-            { QStringLiteral("snippet"),
-                youtubeSnippet(QStringLiteral("Popular %1").arg(QLatin1String(id))) } });
+            { QStringLiteral("snippet"), youtubeSnippet(videoTitle(QLatin1String(id))) } });
     }
     items.append(youtubeUnknownItem());
     return youtubeDocument(items);

@@ -26,6 +26,8 @@ public:
     static QByteArray searchAnswer(const QByteArray& query);
     static QByteArray chartAnswer();
     static QByteArray thumbnail(const QByteArray& videoId);
+    // The name the service knows a video by: the chart's own titles, "Video ID" for any other id.
+    static QString videoTitle(const QString& videoId);
 
     // "TERM fail|normal|MS": searches for TERM answer 500, as usual, or after MS milliseconds.
     QString control(const QString& argument);

@@ -5,6 +5,8 @@
 
 #include "EndToEndFixture.h"
 
+#include "ClientRequests.pb.h"
+
 #include "core/helpers/UserInfoQuery.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
@@ -13,6 +15,7 @@
 #include "core/session/MyUserInfo.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "diduda/CheckBox.h"
 #include "diduda/LineEdit.h"
 #include "diduda/List.h"
 #include "domain/rooms/RoomAdminConsole.h"
@@ -168,6 +171,58 @@ TEST_F(AdminConsoleWindowEndToEnd, MakeAdminThenBanAndUnbanFromTheWindow)
     window->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The Room Mode page's switch: on puts the Lounge in presentation mode; off leaves it, clearing the
+// presenter with the host id 0, which the service takes without a word.
+TEST_F(AdminConsoleWindowEndToEnd, PresentationModeOnAndOffFromTheRoomModePage)
+{
+    signIn(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kConsoleWindowWaitMs));
+    rooms_->joinRoom(RoomId::fromTableId(world::loungeTable), 1);
+    QSharedPointer<core::rooms::Session> lounge;
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            lounge = rooms_->findSession(RoomId::fromTableId(world::loungeTable));
+            return lounge && lounge->isFullyJoined() && lounge->adminConsole()
+                && (room = windows_->controllerForRoom(lounge->id())) != nullptr;
+        },
+        kConsoleWindowWaitMs));
+    ASSERT_FALSE(lounge->isPresentationMode());
+    room->showAdminConsole();
+    QPointer<ui::rooms::AdminConsoleWidget> window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = shownConsole()) != nullptr; }, kConsoleWindowWaitMs));
+    window->header()->selectRoomModeTab();
+    auto* presentation = window->findChild<diduda::CheckBox*>(QStringLiteral("RoomModeTab_Presentation"));
+    ASSERT_NE(presentation, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presentation->isVisible(); }, kConsoleWindowWaitMs));
+
+    QTest::mouseClick(presentation, Qt::LeftButton, {}, presentation->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lounge->isPresentationMode(); }, kConsoleWindowWaitMs))
+        << requestNames().toStdString();
+    EXPECT_TRUE(presentation->isChecked());
+
+    const int newcomersBefore = sim().recorder().requestCount(Cli_GroupNewMemberGetsMike);
+    QTest::mouseClick(presentation, Qt::LeftButton, {}, presentation->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->isPresentationMode(); }, kConsoleWindowWaitMs))
+        << requestNames().toStdString();
+    EXPECT_FALSE(presentation->isChecked());
+    // The last of the four requests of leaving the mode.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return sim().recorder().requestCount(Cli_GroupNewMemberGetsMike) > newcomersBefore; },
+        kConsoleWindowWaitMs))
+        << requestNames().toStdString();
+    QStringList hosts;
+    for (const sim::RecordedRequest& r : sim().recorder().requests())
+        if (r.type == Cli_AdminFeaturedHostUID)
+            hosts << r.summary;
+    EXPECT_EQ(hosts, QStringList { QStringLiteral("group %1 target 0").arg(world::loungeGroup) });
+    // A presenter owes the microphone within the service's window: nobody was named, so nothing comes.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !sim().recorder().violations().isEmpty(); }, 2500))
+        << sim().recorder().violationsText().toStdString();
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kConsoleWindowWaitMs));
 }
 
 // The system menu's "Show Admin Console" opens the selected room's console and leaves the command

@@ -21,8 +21,10 @@
 #include "data/deeplinks/WebUrls.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
+#include "data/youtube/YoutubeGatewayImpl.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
+#include "sim/core/YoutubeSearchService.h"
 #include "tests/sim/service/RelayTestClient.h"
 #include "tests/support/NullSettingsRepository.h"
 #include "tests/support/Shots.h"
@@ -46,8 +48,13 @@
 #include "ServerEvents.pb.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QNetworkAccessManager>
 #include <QStackedWidget>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -297,6 +304,105 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheRoomsPlayerAndNowPlayingFollowTheServicesVi
     ASSERT_TRUE(QTest::qWaitFor(shown, kWaitMs)) << "the next video brings the player back";
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("abc1"); }, kWaitMs));
     EXPECT_NE(panel->title(), QStringLiteral("A clip")) << "the old video's title stays off the new one";
+    session->youTubeManager()->setPlaylistController(nullptr);
+}
+
+// The service starts a video by its control word, at 30 s and without a title, while another plays:
+// the player goes on from 30 s, the admin's now-playing panel names it with the service's name and
+// shows its picture, and every recently played tile shows its video's picture.
+TEST_F(WebViewsEndToEnd, OnDisplayAVideoTheServiceStartsComesWithItsPositionNameAndPictures)
+{
+    browser_ = std::make_unique<core::rooms::RoomBrowser>(gateway_);
+    ui::rooms::RoomWidgetManagerServices windows;
+    windows.rooms = rooms_.get();
+    windows.roomBrowser = browser_.get();
+    windows.settings = &roomSettings_;
+    roomWindows_ = e2etest::shownRoomWindows(windows, hotkey_);
+    const auto lounge = core::rooms::Id::fromTableId(world::loungeTable);
+    rooms_->joinRoom(lounge, 1);
+    QSharedPointer<core::rooms::Session> session;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (session = rooms_->findSession(lounge)) && session->isFullyJoined(); },
+        kWaitMs));
+    brevont::data::YoutubeGatewayImpl youtube(std::shared_ptr<core::Router>(router_.get(), [](core::Router*) {}));
+    youtube.setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
+    ui::rooms::YoutubePlaylistWidgetController playlist(nullptr, [&youtube] { return &youtube; });
+    session->youTubeManager()->setPlaylistController(&playlist);
+    playlist.widget()->show();
+    ui::widgets::web::WebView* player = nullptr;
+    const auto shown = [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* view = top->findChild<ui::widgets::web::WebView*>(QStringLiteral("Youtube player")))
+                player = view;
+        }
+        return player && player->isVisible();
+    };
+    httplib::Client service("127.0.0.1", sim().httpPort());
+    const auto start = [&](const char* query) {
+        const auto answer = service.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + query).c_str());
+        return answer && answer->status == 200;
+    };
+    ui::rooms::ac::YoutubeNowPlaying* panel = playlist.nowPlaying();
+    ASSERT_TRUE(panel);
+
+    ASSERT_TRUE(start("video=clip7&title=A%20clip&position=0"));
+    ASSERT_TRUE(QTest::qWaitFor(shown, 30000)) << "the player is placed in the room window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("clip7") && !panel->isHidden(); }, kWaitMs));
+
+    QElapsedTimer sincePush;
+    sincePush.start();
+    ASSERT_TRUE(start("video=abc1&position=30"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->videoId() == QLatin1String("abc1") && !panel->isHidden(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->title() == QLatin1String("Video abc1"); }, kWaitMs))
+        << "the panel reads \"" << panel->title().toStdString() << "\"";
+    // Where the video started: its position less the time since the service started it. Answers
+    // may come after the test is over.
+    const auto startedAt = std::make_shared<double>(-1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            player->runJavaScript(QStringLiteral("Player.getPosition();"),
+                [startedAt, &sincePush](const QVariant& v) { *startedAt = v.toDouble() - sincePush.elapsed() / 1000.0; });
+            return *startedAt >= 28;
+        },
+        kWaitMs))
+        << "the video started at " << *startedAt << " s";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->position() - sincePush.elapsed() / 1000 >= 28; }, kWaitMs))
+        << "the panel is at " << panel->position() << " s";
+
+    // The pictures are the service's pictures of these videos, not an empty black square.
+    const auto colourOf = [](const QString& id) {
+        const QImage picture = QImage::fromData(sim::YoutubeSearchService::thumbnail(id.toLatin1()));
+        return picture.pixelColor(picture.rect().center());
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    const auto centre = [](const QPixmap& pixmap) {
+        const QImage image = pixmap.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(centre(panel->thumbnail()), colourOf("abc1")); }, kWaitMs))
+        << "now playing shows " << centre(panel->thumbnail()).name().toStdString();
+    ui::rooms::ac::YoutubeVideoGrid* recent = playlist.recentGrid();
+    ASSERT_EQ(recent->ids(), (QStringList { QStringLiteral("abc1"), QStringLiteral("clip7") }));
+    EXPECT_EQ(recent->titles(), (QStringList { QStringLiteral("Video abc1"), QStringLiteral("A clip") }));
+    const auto tilePictures = [&] {
+        QStringList colours;
+        for (QLabel* label : recent->findChildren<QLabel*>()) {
+            const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+            if (!pixmap.isNull())
+                colours << centre(pixmap).name();
+        }
+        return colours;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList colours = tilePictures();
+            return colours.size() == 2 && near(QColor(colours[0]), colourOf("abc1"))
+                && near(QColor(colours[1]), colourOf("clip7"));
+        },
+        kWaitMs))
+        << "recently played tiles: " << tilePictures().join(' ').toStdString();
+    testsupport::saveShot(playlist.widget(), QStringLiteral("youtube_service_video"));
     session->youTubeManager()->setPlaylistController(nullptr);
 }
 

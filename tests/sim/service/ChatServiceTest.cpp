@@ -853,6 +853,22 @@ TEST_F(ChatServiceTest, YouTubeControlsOfAdminsReachTheRoom)
     EXPECT_EQ(word.video().position(), 4.0);
     EXPECT_EQ(word.video().title(), "Nine");
     EXPECT_FALSE(word.video().flag());
+    // Without a title the video goes by the service's name for it; an empty one stays empty.
+    struct Named
+    {
+        const char* query;
+        bool hasTitle;
+        const char* title;
+    };
+    for (const Named& n : { Named { "video=top1", true, "Popular top1" }, Named { "video=abc1&position=30", true, "Video abc1" },
+             Named { "video=abc1&title=", false, "" }, Named { "video=", false, "" } }) {
+        const auto named = http.Post((std::string("/sim/control/youtube?group=2001&uid=1003&") + n.query).c_str());
+        ASSERT_TRUE(named && named->status == 200) << n.query;
+        SvrYouTubeControl e;
+        ASSERT_TRUE(bob.expect(Svr_YouTubeControl, &e)) << n.query;
+        EXPECT_EQ(e.video().has_title(), n.hasTitle) << n.query;
+        EXPECT_EQ(e.video().title(), n.title) << n.query;
+    }
     const auto badRoom = http.Post("/sim/control/youtube?group=77&uid=1003&video=v9");
     ASSERT_TRUE(badRoom);
     EXPECT_EQ(badRoom->status, 404);

@@ -222,6 +222,19 @@ void YoutubePlaylistWidgetController::showRecentVideos(const QList<core::youtube
     d->recentGrid->clear();
     for (const auto& video : videos)
         d->recentGrid->addItem(video.videoId, video.title, QPixmap());
+    // A played video's picture is in the gateway's cache; an empty tile would read as a black video.
+    auto* g = d->currentGateway();
+    if (!g)
+        return;
+    for (const auto& video : videos) {
+        if (video.videoId.isEmpty())
+            continue;
+        const QString id = video.videoId;
+        g->thumbnail(id)->subscribe(d.get(), [this, id](duzi::base::Reply<QPixmap>* r) {
+            if (d->hasView() && r->hasValue())
+                d->recentGrid->setThumbnail(id, r->value());
+        });
+    }
 }
 
 void YoutubePlaylistWidgetController::showVideoInfo(const core::youtube::PlaybackState& state)

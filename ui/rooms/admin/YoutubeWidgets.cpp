@@ -59,11 +59,10 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setFixedSize(dpiScaledSize(QSize(150, 120)));
-        auto* picture = new QLabel(this);
-        picture->setFixedSize(dpiScaledSize(QSize(150, 84)));
-        picture->setStyleSheet(QStringLiteral("background: #1a1a1a;"));
-        if (!thumbnail.isNull())
-            picture->setPixmap(thumbnail.scaled(picture->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        picture_ = new QLabel(this);
+        picture_->setFixedSize(dpiScaledSize(QSize(150, 84)));
+        picture_->setStyleSheet(QStringLiteral("background: #1a1a1a;"));
+        setThumbnail(thumbnail);
         auto* text = new diduda::PlainText(title, this);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
@@ -72,8 +71,16 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(dpiScaledY(3));
-        layout->addWidget(picture);
+        layout->addWidget(picture_);
         layout->addWidget(text, 1);
+    }
+
+    void setThumbnail(const QPixmap& thumbnail)
+    {
+        if (thumbnail.isNull())
+            return;
+        thumbnail_ = thumbnail;
+        picture_->setPixmap(thumbnail.scaled(picture_->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     }
 
     std::function<void(const QString&, const QString&, const QPixmap&)> onClick;
@@ -92,6 +99,7 @@ private:
     QString id_;
     QString title_;
     QPixmap thumbnail_;
+    QLabel* picture_ = nullptr;
 };
 
 } // namespace
@@ -120,6 +128,15 @@ void YoutubeVideoGrid::addItem(const QString& id, const QString& title, const QP
     const int index = tiles_.size();
     layout_->addWidget(tile, index / 3, index % 3);
     tiles_.append(tile);
+}
+
+void YoutubeVideoGrid::setThumbnail(const QString& id, const QPixmap& thumbnail)
+{
+    for (QWidget* tile : qAsConst(tiles_)) {
+        auto* video = static_cast<YoutubeVideoTile*>(tile);
+        if (video->id() == id)
+            video->setThumbnail(thumbnail);
+    }
 }
 
 int YoutubeVideoGrid::count() const

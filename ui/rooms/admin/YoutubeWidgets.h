@@ -30,6 +30,8 @@ public:
 
     void clear();
     void addItem(const QString& id, const QString& title, const QPixmap& thumbnail);
+    // The picture of every tile of that video, once it has arrived.
+    void setThumbnail(const QString& id, const QPixmap& thumbnail);
     int count() const;
     QStringList ids() const;
     QStringList titles() const;
