@@ -65,6 +65,8 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
@@ -1249,10 +1251,11 @@ TEST_F(RoomWindowVideoShots, ViewNextVideoFromATileShowsTheNextUnviewedWebcamInT
 
 // A chosen member's webcam opens from every place in the room window that offers it, each reporting
 // where the user asked; a tile's person menu is the video one.
-// "View all" with more webcams than the grid holds: the rest open in windows of their own, in rows
-// that leave the room's header (its title and the menu that leaves it) clear while the screen has
-// room elsewhere, none exactly over another and all inside the screen.
-TEST_F(RoomWindowVideoShots, OverflowWindowsOpenInRowsClearOfTheRoomsHeaderNoneOverAnother)
+// "View all" with more webcams than the grid holds: the rest open in windows of their own that leave
+// the room's controls clear (its title and the menu that leaves it, the grid's header with "View
+// all", the line being written), none exactly over another and all inside the screen; brought
+// forward, the room's window keeps them in front.
+TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayInFrontOfIt)
 {
     settings->autoOpened = 0;
     ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
@@ -1291,17 +1294,55 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenInRowsClearOfTheRoomsHeaderNoneO
     auto* panel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
     ASSERT_TRUE(panel && panel->isVisible());
     const QRect header(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    QVector<QRect> controls { header };
+    for (QWidget* control : { static_cast<QWidget*>(room->roomWidget()->findChild<ui::video::GridVideoBarHeader*>()),
+             static_cast<QWidget*>(room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>()) }) {
+        ASSERT_TRUE(control && control->isVisible());
+        controls << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
     QVector<QRect> opened;
     for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
         const QRect rect(window->pos(), window->size());
         EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-        EXPECT_FALSE(rect.intersects(header)) << "over the room's header: " << rect.x() << "," << rect.y();
+        for (const QRect& control : qAsConst(controls))
+            EXPECT_FALSE(rect.intersects(control)) << "over the room's controls: " << rect.x() << "," << rect.y();
         for (const QRect& other : qAsConst(opened))
             EXPECT_FALSE(std::abs(other.x() - rect.x()) < 25 && std::abs(other.y() - rect.y()) < 25)
                 << rect.x() << "," << rect.y() << " lies over " << other.x() << "," << other.y();
         opened << rect;
     }
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty"));
+
+    // The room's window brought forward, as a message or a card does: the windows over it stay seen.
+    ui::widgets::DetachedWindow* over = nullptr;
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        if (host->frameGeometry().intersects(QRect(window->pos(), window->size())))
+            over = window;
+    }
+    ASSERT_TRUE(over) << "one window lies over the room";
+    ui::helpers::bringWindowToFront(host);
+    const QRect shown = QRect(over->pos(), over->size()).marginsRemoved(over->contentsMargins());
+    const QImage own = over->window()->grab(shown.translated(-over->pos())).toImage();
+    QImage onScreen;
+    int same = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            onScreen = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
+                           .toImage()
+                           .convertToFormat(own.format());
+            same = 0;
+            for (int y = 0; y < own.height() && y < onScreen.height(); y += 4) {
+                for (int x = 0; x < own.width() && x < onScreen.width(); x += 4)
+                    same += own.pixel(x, y) == onScreen.pixel(x, y);
+            }
+            return same * 16 * 10 >= own.width() * own.height() * 9;
+        },
+        3000))
+        << "the room's window lies over the video window at " << shown.x() << "," << shown.y() << " (" << same
+        << " points alike)";
+    testsupport::saveScreenShot(QStringLiteral("overflow-windows-room-forward"));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
