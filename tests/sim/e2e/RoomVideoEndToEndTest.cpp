@@ -454,7 +454,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 18, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 19, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -1343,6 +1343,85 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         << "the room's window lies over the video window at " << shown.x() << "," << shown.y() << " (" << same
         << " points alike)";
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-room-forward"));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The videos of one room lie where they please over its window; the room shown next in that window
+// gets its controls back: a video window over its top panel, or over a private room's call gallery,
+// moves to a free place.
+TEST_F(RoomWindowVideoShots, AVideoWindowOverTheControlsOfTheRoomShownNextMovesAside)
+{
+    settings->autoOpened = 0;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +2").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detached->videoWindows().isEmpty(); }, kWaitMs));
+    ui::widgets::DetachedWindow* moved = detached->videoWindows().first();
+    auto* loungePanel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
+    ASSERT_TRUE(loungePanel && loungePanel->isVisible());
+    // Where the user dragged it: over the top of the room, its panel and what lies below.
+    const QPoint dragged = loungePanel->mapToGlobal(QPoint(loungePanel->width() / 3, 0));
+
+    struct Next
+    {
+        const char* name;
+        RoomId id;
+        bool privateRoom;
+    };
+    const Next rooms[] = { { "Music Corner", RoomId::fromTableId(world::musicCornerTable), false },
+        { "Den", RoomId::fromPrivateId(den.privateId), true } };
+    for (const Next& next : rooms) {
+        SCOPED_TRACE(next.name);
+        moved->move(dragged);
+        manager->joinRoom(next.id, 1);
+        ui::rooms::RoomWidgetController* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (shown = windows->controllerForRoom(next.id)) && windows->currentRoomController() == shown
+                    && shown->roomWidget();
+            },
+            kWaitMs));
+        QVector<QWidget*> controls;
+        auto* panel = shown->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
+        ASSERT_TRUE(panel);
+        controls << panel;
+        if (next.privateRoom) {
+            ui::video::PrivateRoomVideoBarWidget* gallery = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    gallery = shown->roomWidget()->findChild<ui::video::PrivateRoomVideoBarWidget*>();
+                    return gallery && gallery->isVisible();
+                },
+                kWaitMs));
+            ASSERT_TRUE(QRect(dragged, moved->size()).intersects(QRect(gallery->mapToGlobal(QPoint()), gallery->size())))
+                << "the case needs the window over the gallery";
+            controls << gallery;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs));
+        const auto overControls = [&] {
+            for (QWidget* control : controls)
+                if (QRect(moved->pos(), moved->size()).intersects(QRect(control->mapToGlobal(QPoint()), control->size())))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !overControls(); }, kWaitMs))
+            << "still over the room's controls at " << moved->pos().x() << "," << moved->pos().y();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(moved->pos(), moved->size())));
+        testsupport::saveScreenShot(QStringLiteral("video-window-moved-aside-%1").arg(next.privateRoom ? "private" : "public"));
+    }
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 

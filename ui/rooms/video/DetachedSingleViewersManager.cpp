@@ -41,6 +41,9 @@
 #include <QMap>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace ui::video {
 
@@ -111,6 +114,8 @@ public:
     QVector<QRect> keepClearAreas() const;
     // The window that shows the current room, else the main window.
     QWidget* roomHost() const;
+    // Moves the windows that lie over the current room's controls to free places.
+    void clearRoomControls();
     widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
     RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
     RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
@@ -450,6 +455,21 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
     return nextDetachedWindowPosition(placement, size);
 }
 
+void DetachedSingleViewersManagerPrivate::clearRoomControls()
+{
+    const QVector<QRect> controls = keepClearAreas();
+    for (widgets::DetachedWindow* window : qAsConst(windows)) {
+        QWidget* dialog = window->window();
+        if (!dialog || !dialog->isVisible())
+            continue;
+        const QRect rect(window->pos(), window->size());
+        const bool over = std::any_of(
+            controls.begin(), controls.end(), [&rect](const QRect& control) { return control.intersects(rect); });
+        if (over)
+            window->move(nextWindowPosition(window->size(), dialog));
+    }
+}
+
 widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomVideoSlotWidgetInterface* tile)
 {
     auto* body = new DetachedRoomVideoSlotWidget(tile);
@@ -665,6 +685,13 @@ DetachedSingleViewersManager::DetachedSingleViewersManager(ui::rooms::RoomWidget
                 d->placeholderWindow->close();
                 d->placeholderWindow = nullptr;
             }
+        });
+    }
+    if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr) {
+        // Once the room shown now has been laid out: its controls may lie where another room's
+        // videos are.
+        connect(rooms, &core::rooms::Manager::roomSelected, d.get(), [this] {
+            QTimer::singleShot(0, d.get(), [this] { d->clearRoomControls(); });
         });
     }
     if (!d->viewersModel)
