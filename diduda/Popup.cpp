@@ -70,7 +70,43 @@ QPolygon polygonOf(const std::array<QPoint, 4>& points)
     return QPolygon({ points[0], points[1], points[2], points[3] });
 }
 
+class PopupEdgeLine : public QWidget
+{
+public:
+    PopupEdgeLine(QWidget* parent, const qreal* radius)
+        : QWidget(parent)
+        , radius_(radius)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(base::opaqueWindowEdgeColor());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), *radius_, *radius_, Qt::AbsoluteSize);
+    }
+
+private:
+    const qreal* radius_;
+};
+
 } // namespace
+
+void PopupPrivate::updateEdgeLine()
+{
+    const bool wanted = shadowWanted && !shadowVisible;
+    edgeLine->setVisible(wanted);
+    if (!wanted)
+        return;
+    edgeLine->setGeometry(rect().marginsRemoved(contentMargins()));
+    edgeLine->raise();
+    edgeLine->update();
+}
 
 PopupPrivate::PopupPrivate(QWidget* parent)
     : PopupFrame(parent)
@@ -78,7 +114,9 @@ PopupPrivate::PopupPrivate(QWidget* parent)
 {
     if (!base::windowsDrawOwnShadows())
         shadowVisible = false;
-    layout->setContentsMargins(translucent ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
+    edgeLine = new PopupEdgeLine(this, &borderRadius);
+    // The margins follow the shadow from the start: one left to the manager keeps none.
+    applyMarginRule();
 }
 
 void PopupPrivate::applyMarginRule()
@@ -87,6 +125,7 @@ void PopupPrivate::applyMarginRule()
     const bool margins = translucent ? (shadowVisible || arrowVisible) : arrowVisible;
     layout->setContentsMargins(margins ? dpiScaledMargins(QMargins(10, 10, 10, 10)) : QMargins());
     updateShape();
+    updateEdgeLine();
 }
 
 void PopupPrivate::translucencyChanged()
@@ -117,6 +156,7 @@ void PopupPrivate::resizeEvent(QResizeEvent* event)
 {
     PopupFrame::resizeEvent(event);
     updateShape();
+    updateEdgeLine();
 }
 
 void PopupPrivate::paintArrow(QPainter& painter)
@@ -162,14 +202,8 @@ void PopupPrivate::paintEvent(QPaintEvent*)
     painter.setBrush(backgroundColor);
     painter.setClipRect(body, Qt::ReplaceClip);
     painter.drawRoundedRect(body, borderRadius, borderRadius, Qt::AbsoluteSize);
-    // No shadow of its own (none possible, or left to a manager that may have it switched off): a
-    // line keeps the pop-up apart from a white window beneath.
-    if (shadowWanted && !shadowVisible) {
-        painter.setPen(base::opaqueWindowEdgeColor());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), borderRadius, borderRadius,
-            Qt::AbsoluteSize);
-    }
+    // No shadow of its own (none possible, or left to a manager that may have it switched off): the
+    // edge line keeps the pop-up apart from a white window beneath.
 }
 
 Popup::Popup(QWidget* parent)
@@ -184,6 +218,7 @@ Popup::~Popup() = default;
 void Popup::setWidget(QWidget* widget)
 {
     d->setContent(widget);
+    d->updateEdgeLine();
 }
 
 QWidget* Popup::widget() const
@@ -307,6 +342,7 @@ void Popup::setBorderRadius(qreal radius)
     d->borderRadius = whole;
     d->shadow.setCornerRadius(whole);
     d->updateShape();
+    d->updateEdgeLine();
 }
 
 int Popup::borderRadius() const

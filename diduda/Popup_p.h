@@ -14,6 +14,9 @@ public:
     // Where windows are opaque, the window takes the body's rounded shape and the arrow's.
     void updateShape();
     void translucencyChanged() override;
+    // The line round the body where no shadow keeps it apart, above the content, which would
+    // otherwise paint over it.
+    void updateEdgeLine();
 
     // What the owner asked for; shown only where translucent windows work.
     bool shadowWanted = true;
@@ -23,6 +26,7 @@ public:
     bool arrowVisible = false;
     Popup::ArrowSide arrowSide = Popup::Top;
     int arrowOffset = 0;
+    QWidget* edgeLine = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

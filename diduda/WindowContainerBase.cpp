@@ -2,6 +2,8 @@
 
 #include "diduda/WindowContainerBase_p.h"
 #include "diduda/WindowContainerHeaderInterface.h"
+#include "diduda/base/ScreenArea.h"
+#include "diduda/base/WindowManager.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QMouseEvent>
@@ -120,6 +122,31 @@ void WindowContainerBasePrivate::dragByHand(const QPoint& globalPosition)
     q->setGeometry(geometry);
 }
 
+void WindowContainerBasePrivate::maximizeByHand()
+{
+    // Only a window manager acts on the maximised state; without one the window would stay as it
+    // was, with only its buttons changed. A hidden window does it when shown.
+    QWindow* window = q->windowHandle();
+    if (maximizedByHand || !window || !q->isVisible() || base::windowManagerRunning())
+        return;
+    const QRect area = base::availableAreaAt(q->normalGeometry().center());
+    if (area.isEmpty())
+        return;
+    maximizedByHand = true;
+    normalByHand = q->normalGeometry();
+    // Through the native window: a widget's own geometry change would end its maximised state.
+    window->setGeometry(QRect(area.topLeft(), q->maximumSize().boundedTo(area.size())));
+}
+
+void WindowContainerBasePrivate::restoreByHand()
+{
+    if (!maximizedByHand)
+        return;
+    maximizedByHand = false;
+    if (normalByHand.isValid())
+        q->setGeometry(normalByHand);
+}
+
 WindowContainerBase::WindowContainerBase(QWidget* parent)
     : IWindowContainer(parent, Qt::Window | Qt::FramelessWindowHint)
     , d(std::make_unique<WindowContainerBasePrivate>(this))
@@ -235,6 +262,12 @@ void WindowContainerBase::showEvent(QShowEvent* event)
         else
             onRestored();
     }
+    // Once mapped: the toolkit maps a new window at the widget's own geometry.
+    if (windowState() & Qt::WindowMaximized)
+        QMetaObject::invokeMethod(d.get(), [this] {
+            if (windowState() & Qt::WindowMaximized)
+                d->maximizeByHand();
+        }, Qt::QueuedConnection);
     IWindowContainer::showEvent(event);
 }
 
@@ -243,10 +276,13 @@ void WindowContainerBase::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) {
         d->stateKnown = true;
         const Qt::WindowStates state = windowState();
-        if (state & Qt::WindowMaximized)
+        if (state & Qt::WindowMaximized) {
+            d->maximizeByHand();
             onMaximized();
-        else if (!(state & Qt::WindowMinimized))
+        } else if (!(state & Qt::WindowMinimized)) {
+            d->restoreByHand();
             onRestored();
+        }
     }
     IWindowContainer::changeEvent(event);
 }

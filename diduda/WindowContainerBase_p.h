@@ -27,6 +27,9 @@ public:
     // True when the press started a move or resize (by the window manager or by hand).
     bool startMoveOrResize(WindowHit hit, const QPoint& globalPosition);
     void dragByHand(const QPoint& globalPosition);
+    // Without a window manager the window fills its screen's free area itself, and goes back.
+    void maximizeByHand();
+    void restoreByHand();
 
     WindowContainerBase* q = nullptr;
     bool maximized = false;
@@ -44,6 +47,8 @@ public:
     WindowHit manualHit = WindowHit::Client;
     QPoint manualPressPosition;
     QRect manualStartGeometry;
+    bool maximizedByHand = false;
+    QRect normalByHand;
 };
 
 } // namespace diduda

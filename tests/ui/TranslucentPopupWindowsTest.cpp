@@ -12,6 +12,7 @@
 #include "ui/rooms/muted/MutedNotificationWidget.h"
 #include "ui/rooms/webcam/AutoPublishWidget.h"
 #include "ui/widgets/DetachedWindow.h"
+#include "ui/widgets/EmojiPopup.h"
 #include "ui/widgets/ImageDropArea.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,14 @@ TranslucencyPopupUnderTest makeWhiteCardPopupWindow(QWidget* host)
     popup->setShadowVisible(true);
     popup->setContentSize(QSize(200, 60));
     popup->showAt(QPoint(300, 300));
+    QWidget* window = popup->frame();
+    return { std::move(popup), window };
+}
+
+TranslucencyPopupUnderTest makeEmojiPickerWindow(QWidget* host)
+{
+    auto popup = std::make_unique<ui::widgets::EmojiPopup>(host);
+    popup->showAbove(QPoint(400, 700));
     QWidget* window = popup->frame();
     return { std::move(popup), window };
 }
@@ -359,6 +368,7 @@ TEST_F(TranslucentPopupWindowsTest, WithoutAShadowOfTheirOwnWhiteOnesKeepAnEdgeL
         { "webcam card", makeWebcamCardWindow },
         { "select-a-video menu", makeSelectVideoMenuWindow },
         { "white pop-up card", makeWhiteCardPopupWindow },
+        { "emoji picker", makeEmojiPickerWindow },
     };
     for (const bool seeThrough : { false, true }) {
         diduda::base::overrideTranslucentWindows(seeThrough);

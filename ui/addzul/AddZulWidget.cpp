@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace ui::widgets {
@@ -364,6 +365,10 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setFixedSize(dpiScaledX(420), dpiScaledY(527));
+    // Where no window manager draws a title bar, Escape is the way out.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 AddZulWidget::~AddZulWidget() = default;

@@ -193,6 +193,30 @@ void ImWidgetManagerPrivate::openIm(UserId userId, int windowMode)
         host->openIm(userId, windowMode);
 }
 
+void ImWidgetManagerPrivate::onWindowModeChanged()
+{
+    auto* core = core::Core::instance();
+    auto* settings = core ? core->applicationSettingsRepository() : nullptr;
+    const bool now = settings && settings->multiWindowMode();
+    const bool left = multiWindowMode && !now;
+    multiWindowMode = now;
+    if (!left)
+        return;
+    // Back to one window: every conversation window of its own comes into the main window, the one
+    // opened last ending on screen.
+    QVector<UserId> peers;
+    for (const auto* controller : qAsConst(detachedIms)) {
+        if (const auto peer = controller->peerUserId())
+            peers << *peer;
+    }
+    for (const auto* console : qAsConst(detachedConsoles)) {
+        if (const auto peer = console->peerUserId())
+            peers << *peer;
+    }
+    for (const UserId peer : qAsConst(peers))
+        openIm(peer, 0);
+}
+
 void ImWidgetManagerPrivate::onMessageReceived(UserId userId, QSharedPointer<Message> message)
 {
     if (!message)
@@ -474,6 +498,14 @@ ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
             d->dataStorage->clear();
             d->notificationFilter->clear();
         });
+    }
+    if (auto* settings = core ? core->applicationSettingsRepository() : nullptr) {
+        d->multiWindowMode = settings->multiWindowMode();
+        // After the main view has taken the new mode, which would otherwise cover the docked one.
+        connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, d,
+            &ImWidgetManagerPrivate::onWindowModeChanged, Qt::QueuedConnection);
+        connect(settings, &brevont::domain::SettingsRepository::multiWindowModeChanged, d,
+            &ImWidgetManagerPrivate::onWindowModeChanged, Qt::QueuedConnection);
     }
     if (core::events::Bus::isInitialized())
         core::events::Bus::subscribe(this);

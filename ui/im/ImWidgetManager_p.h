@@ -107,6 +107,9 @@ public:
     im::ImAdminConsoleWidgetController* attachedConsole = nullptr;
     QVector<im::ImAdminConsoleWidgetController*> detachedConsoles;
     bool attachedShown = false;
+    // The window mode last seen, so that only leaving the multi-window mode docks conversations.
+    bool multiWindowMode = false;
+    void onWindowModeChanged();
 };
 
 } // namespace ui

@@ -154,6 +154,10 @@ MyStatusWidget::MyStatusWidget(QWidget* parent)
     diduda::base::followWindowTranslucency(this, [this](bool) {
         d->translucent = diduda::base::windowsDrawOwnShadows();
         d->outer->setContentsMargins(d->translucent ? dpiScaledMargins(QMargins(5, 4, 5, 6)) : QMargins(1, 1, 1, 1));
+        // The rows keep their width whatever the shadow's margins: narrower, the broadcast line wraps.
+        const QMargins now = d->outer->contentsMargins();
+        setFixedWidth(now.left() + now.right() + dpiScaledX(206));
+        adjustHeight();
         update();
     });
     d->outer->setSpacing(0);

@@ -65,6 +65,8 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/GridVideoBarWidget.h"
 #include "ui/video/MinimizedVideoBarButtonPanel.h"
@@ -452,7 +454,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 18, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 19, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -1249,10 +1251,11 @@ TEST_F(RoomWindowVideoShots, ViewNextVideoFromATileShowsTheNextUnviewedWebcamInT
 
 // A chosen member's webcam opens from every place in the room window that offers it, each reporting
 // where the user asked; a tile's person menu is the video one.
-// "View all" with more webcams than the grid holds: the rest open in windows of their own, in rows
-// that leave the room's header (its title and the menu that leaves it) clear while the screen has
-// room elsewhere, none exactly over another and all inside the screen.
-TEST_F(RoomWindowVideoShots, OverflowWindowsOpenInRowsClearOfTheRoomsHeaderNoneOverAnother)
+// "View all" with more webcams than the grid holds: the rest open in windows of their own that leave
+// the room's controls clear (its title and the menu that leaves it, the grid's header with "View
+// all", the line being written), none exactly over another and all inside the screen; brought
+// forward, the room's window keeps them in front.
+TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayInFrontOfIt)
 {
     settings->autoOpened = 0;
     ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
@@ -1291,17 +1294,134 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenInRowsClearOfTheRoomsHeaderNoneO
     auto* panel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
     ASSERT_TRUE(panel && panel->isVisible());
     const QRect header(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    QVector<QRect> controls { header };
+    for (QWidget* control : { static_cast<QWidget*>(room->roomWidget()->findChild<ui::video::GridVideoBarHeader*>()),
+             static_cast<QWidget*>(room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>()) }) {
+        ASSERT_TRUE(control && control->isVisible());
+        controls << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
     QVector<QRect> opened;
     for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
         const QRect rect(window->pos(), window->size());
         EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-        EXPECT_FALSE(rect.intersects(header)) << "over the room's header: " << rect.x() << "," << rect.y();
+        for (const QRect& control : qAsConst(controls))
+            EXPECT_FALSE(rect.intersects(control)) << "over the room's controls: " << rect.x() << "," << rect.y();
         for (const QRect& other : qAsConst(opened))
             EXPECT_FALSE(std::abs(other.x() - rect.x()) < 25 && std::abs(other.y() - rect.y()) < 25)
                 << rect.x() << "," << rect.y() << " lies over " << other.x() << "," << other.y();
         opened << rect;
     }
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty"));
+
+    // The room's window brought forward, as a message or a card does: the windows over it stay seen.
+    ui::widgets::DetachedWindow* over = nullptr;
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        if (host->frameGeometry().intersects(QRect(window->pos(), window->size())))
+            over = window;
+    }
+    ASSERT_TRUE(over) << "one window lies over the room";
+    ui::helpers::bringWindowToFront(host);
+    const QRect shown = QRect(over->pos(), over->size()).marginsRemoved(over->contentsMargins());
+    const QImage own = over->window()->grab(shown.translated(-over->pos())).toImage();
+    QImage onScreen;
+    int same = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::processEvents();
+            onScreen = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
+                           .toImage()
+                           .convertToFormat(own.format());
+            same = 0;
+            for (int y = 0; y < own.height() && y < onScreen.height(); y += 4) {
+                for (int x = 0; x < own.width() && x < onScreen.width(); x += 4)
+                    same += own.pixel(x, y) == onScreen.pixel(x, y);
+            }
+            return same * 16 * 10 >= own.width() * own.height() * 9;
+        },
+        3000))
+        << "the room's window lies over the video window at " << shown.x() << "," << shown.y() << " (" << same
+        << " points alike)";
+    testsupport::saveScreenShot(QStringLiteral("overflow-windows-room-forward"));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The videos of one room lie where they please over its window; the room shown next in that window
+// gets its controls back: a video window over its top panel, or over a private room's call gallery,
+// moves to a free place.
+TEST_F(RoomWindowVideoShots, AVideoWindowOverTheControlsOfTheRoomShownNextMovesAside)
+{
+    settings->autoOpened = 0;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +2").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !detached->videoWindows().isEmpty(); }, kWaitMs));
+    ui::widgets::DetachedWindow* moved = detached->videoWindows().first();
+    auto* loungePanel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
+    ASSERT_TRUE(loungePanel && loungePanel->isVisible());
+    // Where the user dragged it: over the top of the room, its panel and what lies below.
+    const QPoint dragged = loungePanel->mapToGlobal(QPoint(loungePanel->width() / 3, 0));
+
+    struct Next
+    {
+        const char* name;
+        RoomId id;
+        bool privateRoom;
+    };
+    const Next rooms[] = { { "Music Corner", RoomId::fromTableId(world::musicCornerTable), false },
+        { "Den", RoomId::fromPrivateId(den.privateId), true } };
+    for (const Next& next : rooms) {
+        SCOPED_TRACE(next.name);
+        moved->move(dragged);
+        manager->joinRoom(next.id, 1);
+        ui::rooms::RoomWidgetController* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return (shown = windows->controllerForRoom(next.id)) && windows->currentRoomController() == shown
+                    && shown->roomWidget();
+            },
+            kWaitMs));
+        QVector<QWidget*> controls;
+        auto* panel = shown->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
+        ASSERT_TRUE(panel);
+        controls << panel;
+        if (next.privateRoom) {
+            ui::video::PrivateRoomVideoBarWidget* gallery = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    gallery = shown->roomWidget()->findChild<ui::video::PrivateRoomVideoBarWidget*>();
+                    return gallery && gallery->isVisible();
+                },
+                kWaitMs));
+            ASSERT_TRUE(QRect(dragged, moved->size()).intersects(QRect(gallery->mapToGlobal(QPoint()), gallery->size())))
+                << "the case needs the window over the gallery";
+            controls << gallery;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kWaitMs));
+        const auto overControls = [&] {
+            for (QWidget* control : controls)
+                if (QRect(moved->pos(), moved->size()).intersects(QRect(control->mapToGlobal(QPoint()), control->size())))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !overControls(); }, kWaitMs))
+            << "still over the room's controls at " << moved->pos().x() << "," << moved->pos().y();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(moved->pos(), moved->size())));
+        testsupport::saveScreenShot(QStringLiteral("video-window-moved-aside-%1").arg(next.privateRoom ? "private" : "public"));
+    }
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 

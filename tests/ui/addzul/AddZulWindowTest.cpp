@@ -208,6 +208,18 @@ TEST_F(AddZulWindowTest, TheMagnifierSearchesAndTheRestOfTheBoxDoesNot)
     EXPECT_EQ(edit()->text().size(), 30);
 }
 
+// Its title bar may be the only other way to close it, and a bare X server draws none.
+TEST_F(AddZulWindowTest, EscapeClosesTheWindowFromTheNicknameBox)
+{
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    edit()->setFocus();
+    QTest::keyClicks(edit(), QStringLiteral("ann"));
+    QTest::keyClick(edit(), Qt::Key_Escape);
+    QTRY_VERIFY(window_.isNull());
+}
+
 class AddZulWindowShots : public AddZulWindowTest
 {
 };

@@ -182,8 +182,12 @@ TEST_F(MainInteractorTest, ConversationsOpenInTheMainWindowOrTheirOwn)
     fixture.settle();
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
 
-    // Asked for its own window while on screen: the main window goes back.
+    // Leaving the mode brings its window back into the main window.
     fixture.services.settings->setMultiWindowMode(false);
+    fixture.settle();
+    EXPECT_TRUE(states->isCurrentIm(5));
+
+    // Asked for its own window while on screen: the main window goes back.
     interactor->openHome(49, true);
     interactor->openIm(6);
     fixture.settle();

@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
@@ -64,6 +65,7 @@ public:
             s.mediaGateway = media;
             s.blockedUsers = blocked;
             s.myUserInfo = me.get();
+            s.imManager = ims;
         })
     {
         if (!core::events::Bus::isInitialized()) {
@@ -115,6 +117,8 @@ public:
     std::shared_ptr<core::BlockedUsers> blocked = std::make_shared<core::BlockedUsers>(gateway);
     std::shared_ptr<core::MyUserInfo> me
         = std::make_shared<core::MyUserInfo>(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
+    std::shared_ptr<core::im::Manager> ims = std::make_shared<core::im::Manager>(
+        zuls.get(), me.get(), nullptr, nullptr, nullptr, blocked, nullptr, nullptr, nullptr, gateway);
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<TokenRoomBrowser> directory = std::make_shared<TokenRoomBrowser>();
     testsupport::ShellServices services;

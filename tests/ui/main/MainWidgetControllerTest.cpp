@@ -267,6 +267,35 @@ TEST_F(MainWidgetControllerTest, MultiWindowSettingsOpenInTheirOwnWindowAndCanLe
     EXPECT_EQ(modeSwitch->window(), controller->mainWidget()->window());
 }
 
+// The windows of their own that show the conversation pages, the main window's apart.
+QList<QWidget*> conversationWindowsBesides(QWidget* mainWindow)
+{
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != mainWindow && window->isVisible()
+            && window->findChild<QWidget*>(QStringLiteral("ImWidget_ChatPage")))
+            windows << window;
+    }
+    return windows;
+}
+
+TEST_F(MainWidgetControllerTest, LeavingMultiWindowModeDocksTheOpenConversation)
+{
+    fixture.zuls->addUser(12, QStringLiteral("frank"), core::IZul::ZulRole);
+    controller->mainWidget()->resize(1000, 800);
+    controller->mainWidget()->show();
+    QWidget* mainWindow = controller->mainWidget()->window();
+    fixture.services.settings->setMultiWindowMode(true);
+    controller->interactor()->openIm(12);
+    fixture.settle();
+    QTRY_COMPARE(conversationWindowsBesides(mainWindow).size(), 1);
+
+    fixture.services.settings->setMultiWindowMode(false);
+    fixture.settle();
+    QTRY_VERIFY(conversationWindowsBesides(mainWindow).isEmpty());
+    EXPECT_TRUE(states->isCurrentIm(12)) << "the conversation shows in the main window";
+}
+
 TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
 {
     const RoomId a = RoomId::fromTableId(11);

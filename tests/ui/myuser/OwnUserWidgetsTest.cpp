@@ -4,6 +4,7 @@
 
 #include "diduda/CheckBox.h"
 #include "diduda/IconedButton.h"
+#include "diduda/base/Translucency.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/myuser/ClickableFrame.h"
 #include "ui/myuser/MyStatusMessageWidget.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -319,6 +321,34 @@ TEST(MyStatusWidgetTest, GrowsWithItsMessageSectionButNeverWidens)
     EXPECT_GT(f.popup->height(), editing);
     EXPECT_EQ(f.popup->height(), section->height() + 39 + card->height() + 2 + 4 + 6);
     EXPECT_EQ(f.popup->width(), 216);
+}
+
+// A compositing manager that starts (or stops) under a running client changes the margins kept
+// for the shadow: the rows keep their width, so the broadcast line is not cut short.
+TEST(MyStatusWidgetTest, TheRowsKeepTheirWidthWhenACompositorStartsOrStops)
+{
+    diduda::base::overrideCompositorShadows(false);
+    diduda::base::overrideTranslucentWindows(false);
+    StatusPopupFixture f;
+    f.popup->show();
+    auto* frame = f.popup->findChild<ClickableFrame*>();
+    ASSERT_TRUE(frame);
+    const int rowWidth = frame->width();
+    const int rowHeight = frame->height();
+    EXPECT_EQ(rowWidth, 206);
+    for (const bool seeThrough : { true, false }) {
+        SCOPED_TRACE(seeThrough ? "a compositor started" : "it stopped");
+        diduda::base::overrideTranslucentWindows(seeThrough);
+        f.popup->show();
+        QTRY_COMPARE(frame->width(), rowWidth);
+        EXPECT_EQ(frame->height(), rowHeight) << "the line still fits one row";
+        const QMargins m = f.popup->layout()->contentsMargins();
+        EXPECT_EQ(f.popup->width(), rowWidth + m.left() + m.right());
+        auto* section = f.child(QStringLiteral("MyUserFull_Status_MessageSection"));
+        EXPECT_EQ(f.popup->height(), section->height() + rowHeight + 25 * 4 + 14 + 2 + m.top() + m.bottom());
+    }
+    diduda::base::overrideTranslucentWindows(std::nullopt);
+    diduda::base::overrideCompositorShadows(std::nullopt);
 }
 
 TEST(MyStatusWidgetTest, TheCardCornerSitsOnTheRequestedPointInsideItsShadow)

@@ -18,12 +18,18 @@
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/menus/RoomMemberContextMenuController.h"
+#include "ui/helpers/WindowFront.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+#include "ui/rooms/microphone/MicButtonWidget.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/rooms/video/DetachedWindowPlacement.h"
 #include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
+#include "ui/video/GridVideoBarHeader.h"
+#include "ui/video/PrivateRoomGalleryViewArea.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 #include "ui/video/UpgradePlaceholderWidget.h"
@@ -35,6 +41,9 @@
 #include <QMap>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace ui::video {
 
@@ -100,8 +109,13 @@ public:
     void onAttachButtonClicked(DetachedRoomVideoSlotWidget* body);
     void forget(widgets::DetachedWindow* window);
     QWidget* parentWindowFor(const SlotPtr& slot) const;
-    QPoint nextWindowPosition(const QSize& size) const;
+    // Where a window of this size goes, leaving out the window being placed again.
+    QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
     QVector<QRect> keepClearAreas() const;
+    // The window that shows the current room, else the main window.
+    QWidget* roomHost() const;
+    // Moves the windows that lie over the current room's controls to free places.
+    void clearRoomControls();
     widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
     RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
     RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
@@ -376,10 +390,18 @@ RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createSelfTil
     return tile;
 }
 
+QWidget* DetachedSingleViewersManagerPrivate::roomHost() const
+{
+    rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
+    QWidget* host = current ? current->window() : nullptr;
+    return host && host->isVisible() ? host : mainWindow();
+}
+
 QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
 {
-    // The title bar of the window that holds the room (and of the main window) and the room's top
-    // panel, whose menu leaves the room: a video window opens over them only when nowhere else is free.
+    // The title bar of the window that holds the room (and of the main window) and the room's own
+    // controls: its top panel with the menu that leaves it, the grid's header with "View all", a
+    // private room's call gallery and buttons, the microphone and the line being written.
     QVector<QRect> areas;
     rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
     QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
@@ -393,28 +415,59 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
             areas << QRect(frame.topLeft(), QSize(frame.width(), header));
     }
     QWidget* room = current ? current->widget() : nullptr;
-    if (auto* panel = room ? room->findChild<rooms::RoomTopPanelWidget*>() : nullptr; panel && panel->isVisible())
-        areas << QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    if (!room || !room->isVisible())
+        return areas;
+    QVector<QWidget*> controls;
+    for (auto* w : room->findChildren<rooms::RoomTopPanelWidget*>())
+        controls << w;
+    for (auto* w : room->findChildren<GridVideoBarHeader*>())
+        controls << w;
+    for (auto* w : room->findChildren<PrivateRoomVideoBarWidget*>())
+        controls << w;
+    for (auto* w : room->findChildren<rooms::PrivateRoomButtonsPanel*>())
+        controls << w;
+    for (auto* w : room->findChildren<rooms::RoomEditMessageWidget*>())
+        controls << w;
+    for (auto* w : room->findChildren<rooms::MicButtonWidget*>())
+        controls << w;
+    for (QWidget* control : qAsConst(controls)) {
+        if (control->isVisible() && !control->size().isEmpty())
+            areas << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
     return areas;
 }
 
-QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size) const
+QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size, const QWidget* placed) const
 {
     DetachedWindowPlacement placement;
-    QWidget* main = mainWindow();
-    if (windows.isEmpty()) {
-        placement.area = diduda::base::availableAreaAt(main ? main->frameGeometry().center() : QPoint());
-    } else {
-        const QWidget* content = windows.last()->contentWidget();
-        placement.area = diduda::base::availableAreaAt(
-            content ? content->mapToGlobal(content->rect().center()) : windows.last()->pos());
-        placement.overlap = windows.last()->contentsMargins().left();
-    }
-    for (widgets::DetachedWindow* window : windows)
+    QWidget* host = roomHost();
+    placement.area = diduda::base::availableAreaAt(host ? host->frameGeometry().center() : QPoint());
+    if (host)
+        placement.room = host->frameGeometry();
+    for (widgets::DetachedWindow* window : windows) {
+        if (window->window() == placed)
+            continue;
         placement.windows << QRect(window->pos(), window->size());
+        placement.overlap = window->contentsMargins().left();
+    }
     placement.keepClear = keepClearAreas();
     placement.cascadeStep = helpers::dpiScaledPoint(QPoint(50, 50));
     return nextDetachedWindowPosition(placement, size);
+}
+
+void DetachedSingleViewersManagerPrivate::clearRoomControls()
+{
+    const QVector<QRect> controls = keepClearAreas();
+    for (widgets::DetachedWindow* window : qAsConst(windows)) {
+        QWidget* dialog = window->window();
+        if (!dialog || !dialog->isVisible())
+            continue;
+        const QRect rect(window->pos(), window->size());
+        const bool over = std::any_of(
+            controls.begin(), controls.end(), [&rect](const QRect& control) { return control.intersects(rect); });
+        if (over)
+            window->move(nextWindowPosition(window->size(), dialog));
+    }
 }
 
 widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomVideoSlotWidgetInterface* tile)
@@ -444,6 +497,9 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     if (size.isValid())
         window->resize(QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
     window->move(nextWindowPosition(window->window() ? window->window()->size() : size));
+    // Above the room's window when the program brings that forward: without a window manager
+    // nothing else keeps it there.
+    helpers::keepAboveItsWindow(window->window());
     QPointer<widgets::DetachedWindow> guarded(window);
     connect(window, &widgets::DetachedWindow::closeButtonClicked, this, [this, guarded] {
         if (guarded)
@@ -629,6 +685,13 @@ DetachedSingleViewersManager::DetachedSingleViewersManager(ui::rooms::RoomWidget
                 d->placeholderWindow->close();
                 d->placeholderWindow = nullptr;
             }
+        });
+    }
+    if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr) {
+        // Once the room shown now has been laid out: its controls may lie where another room's
+        // videos are.
+        connect(rooms, &core::rooms::Manager::roomSelected, d.get(), [this] {
+            QTimer::singleShot(0, d.get(), [this] { d->clearRoomControls(); });
         });
     }
     if (!d->viewersModel)

@@ -2,102 +2,129 @@
 
 #include "diduda/base/ScreenArea.h"
 
+#include <QRegion>
+#include <QSet>
+
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 namespace ui::video {
 
 namespace {
 
-class RowWalk
+qint64 areaOf(const QRect& rect)
 {
-public:
-    RowWalk(const DetachedWindowPlacement& placement, const QSize& size)
-        : p_(placement)
-        , size_(size)
-    {
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 total = 0;
+    for (const QRect& rect : region)
+        total += areaOf(rect);
+    return total;
+}
+
+// The part of a window that shows something: a neighbour may lie over its side shadow margins.
+QRect shownPart(const QRect& window, int margin)
+{
+    const QRect shown = window.adjusted(margin, 0, -margin, 0);
+    return shown.isEmpty() ? window : shown;
+}
+
+// Starts worth trying along one axis: the area's ends, both sides of the windows (their margins
+// over each other) and of what else is to be kept free, and the rows' steps across the area; only
+// those that keep the window inside.
+QVector<int> starts(int areaStart, int areaEnd, int length, int margin, const QVector<QPair<int, int>>& windows,
+    const QVector<QPair<int, int>>& others)
+{
+    QSet<int> values { areaStart, areaEnd - length };
+    for (const auto& [begin, end] : windows)
+        values << begin - length + margin << end - margin << begin << end - length;
+    for (const auto& [begin, end] : others)
+        values << begin - length << end;
+    const int step = length - 2 * margin > 0 ? length - margin : length;
+    for (int at = areaStart; at + length <= areaEnd; at += step)
+        values << at;
+    QVector<int> inside;
+    for (const int value : qAsConst(values)) {
+        if (value >= areaStart && value + length <= areaEnd)
+            inside << value;
     }
-
-    bool fits(const QPoint& point) const { return p_.area.contains(QRect(point, size_)); }
-
-    // Another window has (nearly) the same corner: the new one would hide it.
-    bool stacked(const QPoint& point) const
-    {
-        const int nearX = std::max(1, std::abs(p_.cascadeStep.x()) / 2);
-        const int nearY = std::max(1, std::abs(p_.cascadeStep.y()) / 2);
-        for (const QRect& window : p_.windows) {
-            if (std::abs(window.x() - point.x()) < nearX && std::abs(window.y() - point.y()) < nearY)
-                return true;
-        }
-        return false;
-    }
-
-    bool clear(const QPoint& point) const
-    {
-        const QRect rect(point, size_);
-        for (const QRect& kept : p_.keepClear) {
-            if (kept.intersects(rect))
-                return false;
-        }
-        return true;
-    }
-
-    // The place the rows give after the last window.
-    QPoint first()
-    {
-        if (p_.windows.isEmpty())
-            return origin();
-        const QRect last = p_.windows.last();
-        QPoint candidate(last.x() + last.width() - p_.overlap, last.y());
-        if (fits(candidate))
-            return candidate;
-        candidate = QPoint(p_.area.left(), last.y() + last.height());
-        return fits(candidate) ? candidate : origin();
-    }
-
-    QPoint next(const QPoint& current)
-    {
-        QPoint candidate(current.x() + size_.width() - p_.overlap, current.y());
-        if (fits(candidate))
-            return candidate;
-        candidate = QPoint(origin().x(), current.y() + size_.height());
-        if (fits(candidate))
-            return candidate;
-        ++round_;
-        if (!fits(origin()))
-            round_ = 0;
-        return origin();
-    }
-
-private:
-    QPoint origin() const { return p_.area.topLeft() + p_.cascadeStep * round_; }
-
-    const DetachedWindowPlacement& p_;
-    QSize size_;
-    int round_ = 0;
-};
+    std::sort(inside.begin(), inside.end());
+    return inside;
+}
 
 } // namespace
 
-QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size)
+QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize& size)
 {
-    // Every place of every round, once with the kept-clear parts and then without them.
-    const int rows = size.height() > 0 ? placement.area.height() / size.height() + 1 : 1;
-    const int columns = size.width() > placement.overlap ? placement.area.width() / (size.width() - placement.overlap) + 1 : 1;
-    const int step = std::max(1, std::max(std::abs(placement.cascadeStep.x()), std::abs(placement.cascadeStep.y())));
-    const int rounds = std::max(placement.area.width(), placement.area.height()) / step + 1;
-    const int tries = std::min(rows * columns * rounds + 1, 20000);
-    for (const bool keepClear : { true, false }) {
-        RowWalk walk(placement, size);
-        QPoint candidate = walk.first();
-        for (int i = 0; i < tries; ++i) {
-            if (walk.fits(candidate) && !walk.stacked(candidate) && (!keepClear || walk.clear(candidate)))
-                return candidate;
-            candidate = walk.next(candidate);
+    const QRect& area = p.area;
+    if (size.width() > area.width() || size.height() > area.height() || size.isEmpty())
+        return diduda::base::movedInside(QRect(area.topLeft(), size), area).topLeft();
+
+    QVector<QRect> others = p.keepClear;
+    if (!p.room.isEmpty())
+        others << p.room;
+    const auto spans = [](const QVector<QRect>& rects, bool across) {
+        QVector<QPair<int, int>> out;
+        for (const QRect& rect : rects)
+            out.append(across ? qMakePair(rect.left(), rect.right() + 1) : qMakePair(rect.top(), rect.bottom() + 1));
+        return out;
+    };
+    const QVector<int> xs = starts(
+        area.left(), area.right() + 1, size.width(), p.overlap, spans(p.windows, true), spans(others, true));
+    const QVector<int> ys
+        = starts(area.top(), area.bottom() + 1, size.height(), 0, spans(p.windows, false), spans(others, false));
+
+    const int nearX = std::max(1, std::abs(p.cascadeStep.x()) / 2);
+    const int nearY = std::max(1, std::abs(p.cascadeStep.y()) / 2);
+    // What still shows of each window (the later ones lie over the earlier ones) and of the room.
+    QVector<QRegion> visible;
+    QRegion above;
+    for (int i = p.windows.size() - 1; i >= 0; --i) {
+        const QRect shown = shownPart(p.windows.at(i), p.overlap);
+        visible.prepend(QRegion(shown).subtracted(above));
+        above += shown;
+    }
+    const QRegion roomVisible = QRegion(p.room).subtracted(above);
+
+    // Lowest first: controls covered, corners shared with a window, windows left hardly to be seen,
+    // what is hidden, reading order.
+    using Cost = std::tuple<qint64, int, int, qint64, int, int>;
+    Cost best { std::numeric_limits<qint64>::max(), 0, 0, 0, 0, 0 };
+    QPoint bestAt = area.topLeft();
+    for (const int y : ys) {
+        for (const int x : xs) {
+            const QRect rect(QPoint(x, y), size);
+            const QRect shown = shownPart(rect, p.overlap);
+            // The margins too: they take the clicks meant for what lies under them.
+            qint64 controls = 0;
+            for (const QRect& kept : p.keepClear)
+                controls += areaOf(kept.intersected(rect));
+            int stacked = 0;
+            int buried = 0;
+            qint64 hidden = areaOf(roomVisible.intersected(shown));
+            for (int i = 0; i < p.windows.size(); ++i) {
+                const QRect& window = p.windows.at(i);
+                stacked += std::abs(window.x() - x) < nearX && std::abs(window.y() - y) < nearY;
+                if (!visible.at(i).intersects(shown))
+                    continue;
+                const qint64 before = areaOf(visible.at(i));
+                const qint64 covered = areaOf(visible.at(i).intersected(shown));
+                hidden += covered;
+                buried += (before - covered) * 4 < areaOf(shownPart(window, p.overlap));
+            }
+            const Cost cost { controls, stacked, buried, hidden, y, x };
+            if (cost < best) {
+                best = cost;
+                bestAt = QPoint(x, y);
+            }
         }
     }
-    // Larger than the screen, or every place taken: the rows' place, inside the area.
-    RowWalk walk(placement, size);
-    return diduda::base::movedInside(QRect(walk.first(), size), placement.area).topLeft();
+    return bestAt;
 }
 
 } // namespace ui::video

@@ -12,14 +12,16 @@ struct DetachedWindowPlacement
 {
     QRect area;                // the screen's available area
     QVector<QRect> windows;    // the open windows, in the order they opened
-    int overlap = 0;           // the shadow margin a window's neighbour on the right lies over
-    QVector<QRect> keepClear;  // the room's title bar and leave controls, covered only when nothing else is free
-    QPoint cascadeStep;        // how far each new round of rows starts right of and below the last
+    int overlap = 0;           // the shadow margin a window's neighbour may lie over
+    QRect room;                // the window that shows the room, covered as little as may be
+    QVector<QRect> keepClear;  // the room's title bar and controls, covered only when nothing else is free
+    QPoint cascadeStep;        // how far apart two windows' corners stay at least
 };
 
-// Windows open in rows, left to right and top to bottom, each right of the last one; when the
-// screen is full the rows start again a cascade step further, so no window opens exactly over
-// another, and a window that fits nowhere else only then covers what is to be kept clear.
+// The place for a new window: never over the room's controls while another place exists; of those,
+// one that covers nothing of the room nor of another video window, else the one that covers the
+// least of them; on a tie the first in reading order (top to bottom, left to right). Inside the
+// screen where the window fits; a larger one keeps its top-left corner inside.
 QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size);
 
 } // namespace ui::video

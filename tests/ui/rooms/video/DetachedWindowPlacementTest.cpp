@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
 #include <QSet>
 
 using ui::video::DetachedWindowPlacement;
@@ -84,7 +85,7 @@ TEST(DetachedWindowPlacement, TheTitleBarAndLeaveControlsStayClearWhileOtherPlac
     const QVector<QRect> windows = openWindows(placement, size, 14);
     for (const QRect& window : windows)
         EXPECT_FALSE(window.intersects(header)) << window.x() << "," << window.y();
-    EXPECT_EQ(windows[0].topLeft(), QPoint(0, 285)) << "the first row would cover the header";
+    EXPECT_EQ(windows[0].topLeft(), QPoint(1510, 0)) << "beside the header, in the first row";
 }
 
 TEST(DetachedWindowPlacement, WithNoOtherPlaceLeftAWindowMayCoverTheTitleBar)
@@ -100,4 +101,84 @@ TEST(DetachedWindowPlacement, AWindowLargerThanTheScreenKeepsItsTopLeftInside)
     DetachedWindowPlacement placement = desktop(QRect(100, 50, 800, 600));
     placement.windows << QRect(500, 300, 336, 285);
     EXPECT_EQ(nextDetachedWindowPosition(placement, QSize(1000, 700)), QPoint(100, 50));
+}
+
+namespace {
+
+// What the window at `index` hid when it opened, of the room and of the windows before it; a
+// window's side shadow margins may lie over what is beside it.
+qint64 hiddenBy(const QVector<QRect>& windows, int index, const QRect& room)
+{
+    QRegion before(room);
+    for (int i = 0; i < index; ++i)
+        before += windows[i].adjusted(8, 0, -8, 0);
+    qint64 hidden = 0;
+    for (const QRect& part : before.intersected(windows[index].adjusted(8, 0, -8, 0)))
+        hidden += qint64(part.width()) * part.height();
+    return hidden;
+}
+
+// The main window centred on a 1920 x 1040 desktop, its title bar and the room's top panel kept clear.
+DetachedWindowPlacement aroundTheRoom(const QSize& screen = QSize(1920, 1040), const QSize& room = QSize(1200, 710))
+{
+    DetachedWindowPlacement placement = desktop(QRect(QPoint(), screen));
+    placement.room = QRect(QPoint((screen.width() - room.width()) / 2, (screen.height() - room.height()) / 2), room);
+    placement.keepClear << QRect(placement.room.topLeft(), QSize(room.width(), 90));
+    return placement;
+}
+
+} // namespace
+
+// Nine windows beside a centred main window: the free screen left and right of it first, then the
+// places that hide the least of it and of the windows open, never its header, never a window's place.
+TEST(DetachedWindowPlacement, TheFreeScreenAroundTheRoomGoesFirstThenTheLeastOfIt)
+{
+    const DetachedWindowPlacement placement = aroundTheRoom();
+    const QSize size(344, 285);
+    const QVector<QRect> windows = openWindows(placement, size, 9);
+    qint64 hiddenBefore = 0;
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << i << " at " << windows[i].x() << "," << windows[i].y());
+        const qint64 hidden = hiddenBy(windows, i, placement.room);
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(windows[i].topLeft(), windows[j].topLeft());
+        if (i < 6) {
+            EXPECT_EQ(hidden, 0) << "the screen beside the room holds six";
+        }
+        EXPECT_LT(hidden, qint64(size.width()) * size.height() / 2);
+        EXPECT_GE(hidden, hiddenBefore) << "a freer place would have been taken before";
+        hiddenBefore = hidden;
+        EXPECT_FALSE(windows[i].intersects(placement.keepClear.first()));
+        EXPECT_TRUE(placement.area.contains(windows[i]));
+    }
+}
+
+// At scale 2 nothing fits beside the room: the windows take the screen's lower corners first, none
+// of the first six is left hardly to be seen under the later ones, and the header stays clear
+// however many open.
+TEST(DetachedWindowPlacement, AtScaleTwoTheLeastHiddenPlacesGoFirstAndTheHeaderStaysClear)
+{
+    const DetachedWindowPlacement placement = aroundTheRoom(QSize(1920, 1080));
+    const QSize size(656, 526);
+    const qint64 whole = qint64(size.width() - 16) * size.height();
+    const QVector<QRect> windows = openWindows(placement, size, 9);
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << i << " at " << windows[i].x() << "," << windows[i].y());
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(windows[i].topLeft(), windows[j].topLeft());
+        if (i < 2) {
+            EXPECT_LT(hiddenBy(windows, i, placement.room), whole / 3) << "a lower corner of the screen";
+        }
+        QRegion shows(windows[i].adjusted(8, 0, -8, 0));
+        for (int j = i + 1; j < 6; ++j)
+            shows -= windows[j].adjusted(8, 0, -8, 0);
+        qint64 shown = 0;
+        for (const QRect& part : shows)
+            shown += qint64(part.width()) * part.height();
+        if (i < 6) {
+            EXPECT_GE(shown * 4, whole) << "a quarter of it at least stays in sight";
+        }
+        EXPECT_FALSE(windows[i].intersects(placement.keepClear.first()));
+        EXPECT_TRUE(placement.area.contains(windows[i]));
+    }
 }

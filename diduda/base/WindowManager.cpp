@@ -1,0 +1,97 @@
+#include "diduda/base/WindowManager.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace diduda::base {
+
+namespace {
+
+std::optional<bool>& managerOverride()
+{
+    static std::optional<bool> value;
+    return value;
+}
+
+// A connection of our own: asked only when a window is to be maximised or restored, so a manager
+// that starts or stops after the program is seen then.
+class ManagerQuery
+{
+public:
+    ManagerQuery()
+        : display_(XOpenDisplay(nullptr))
+    {
+    }
+    ~ManagerQuery()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+    ManagerQuery(const ManagerQuery&) = delete;
+    ManagerQuery& operator=(const ManagerQuery&) = delete;
+
+    bool running() const
+    {
+        if (!display_)
+            return true;
+        // An EWMH manager names a window of its own on the root window and on that window itself.
+        const Window root = DefaultRootWindow(display_);
+        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+        const Window named = windowProperty(root, check);
+        if (named && windowProperty(named, check) == named)
+            return true;
+        // Any other manager holds the screen's manager selection.
+        const QByteArray selection = "WM_S" + QByteArray::number(DefaultScreen(display_));
+        return XGetSelectionOwner(display_, XInternAtom(display_, selection.constData(), False)) != 0;
+    }
+
+private:
+    static int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+    // A stale window id (a manager that went) answers with an error, which is not fatal here.
+    Window windowProperty(Window window, Atom property) const
+    {
+        const auto previous = XSetErrorHandler(&ManagerQuery::ignoreErrors);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        Window value = 0;
+        if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                &after, &data)
+                == Success
+            && data) {
+            if (type == XA_WINDOW && format == 32 && count == 1)
+                value = *reinterpret_cast<Window*>(data);
+            XFree(data);
+        }
+        XSync(display_, False);
+        XSetErrorHandler(previous);
+        return value;
+    }
+
+    Display* display_ = nullptr;
+};
+
+} // namespace
+
+bool windowManagerRunning()
+{
+    if (managerOverride())
+        return *managerOverride();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    static ManagerQuery query;
+    return query.running();
+}
+
+void overrideWindowManagerRunning(std::optional<bool> running)
+{
+    managerOverride() = running;
+}
+
+} // namespace diduda::base
