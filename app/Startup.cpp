@@ -163,6 +163,7 @@
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
 #include "data/report/ReportResults.h"
 #include "ui/main/LinkChecker.h"
+#include "ui/web/BrowserPageWindow.h"
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 #include "ui/helpers/Dpi.h"
@@ -826,6 +827,9 @@ void addRoomServices(Composition& c, core::Core::Services& services)
         });
     services.giftsListener->setInfoManager(std::make_unique<core::gifts::InfoManager>(
         c.router.get(), c.sessionState.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>()));
+    // The gift manifest is the catalogue the records are checked against: a confirmation names no gift.
+    services.giftsListener->setGiftCatalogue(
+        [manager = services.giftsListener->infoManager()](int giftId) { return manager->knowsGift(giftId); });
     QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived, roomManager,
         &core::rooms::Manager::onGiftReceived);
     // Gift pictures asked by pages are the animations' first frames.
@@ -1004,10 +1008,12 @@ void composeExternalRequests(Composition& c)
     // visit comes back the way a real browser sends it, through a second start of the program.
     if (qEnvironmentVariable("BREVONT_SIM_BROWSER") == QLatin1String("1")) {
         c.simulatedBrowser = std::make_unique<brevont::platform::SimulatedBrowser>(
-            c.router->serviceBaseUrl(), [](const QUrl& link) {
+            c.router->serviceBaseUrl(),
+            [](const QUrl& link) {
                 QProcess::startDetached(QCoreApplication::applicationFilePath(),
                     { QStringLiteral("--url=") + link.toString(QUrl::FullyEncoded) });
-            });
+            },
+            [](const QUrl& page) { ui::widgets::web::showBrowserPage(page); });
     }
     // The program's own "-url=", once the event loop runs.
     if (const auto url = c.options->url()) {
