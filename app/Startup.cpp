@@ -827,9 +827,6 @@ void addRoomServices(Composition& c, core::Core::Services& services)
         });
     services.giftsListener->setInfoManager(std::make_unique<core::gifts::InfoManager>(
         c.router.get(), c.sessionState.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>()));
-    // The gift manifest is the catalogue the records are checked against: a confirmation names no gift.
-    services.giftsListener->setGiftCatalogue(
-        [manager = services.giftsListener->infoManager()](int giftId) { return manager->knowsGift(giftId); });
     QObject::connect(services.giftsListener.get(), &core::gifts::Listener::giftReceived, roomManager,
         &core::rooms::Manager::onGiftReceived);
     // Gift pictures asked by pages are the animations' first frames.
