@@ -202,6 +202,7 @@ QString hiddenField(const QString& name, const QString& value)
 
 const char* const storeStyle = "<style>body{font-family:sans-serif;margin:24px;color:#333}"
                                "li.item{margin:6px 0}li.item form{display:inline;margin-left:12px}"
+                               "li.item .short{margin-left:12px;color:#b03a2e}"
                                "#outcome{font-size:18px}</style>";
 
 // The gift store's stand-in: its query items in the order they came (tests read them), then what it

@@ -4,7 +4,9 @@
 #include "ui/helpers/WindowFront.h"
 #include "ui/web/WebView.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace ui::widgets::web {
 
@@ -16,6 +18,12 @@ WebView* showBrowserPage(const QUrl& url)
         window = new WebView(nullptr, 0, QStringLiteral("BrowserPageWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->resize(helpers::dpiScaledSize(QSize(720, 560)));
+        // In the middle of the screen, wholly on it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), window->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
     }
     window->setWindowTitle(url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
     window->load(url);
