@@ -17,13 +17,16 @@ WebView* showBrowserPage(const QUrl& url)
         // Mode 0: the page alone, its links and forms followed as in a browser.
         window = new WebView(nullptr, 0, QStringLiteral("BrowserPageWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->resize(helpers::dpiScaledSize(QSize(720, 560)));
-        // In the middle of the screen, wholly on it.
+        QSize size = helpers::dpiScaledSize(QSize(720, 560));
+        // In the middle of the screen, wholly on it (with room for the window's frame).
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), window->size());
-            frame.moveCenter(screen->availableGeometry().center());
+            const QRect available = screen->availableGeometry();
+            size = size.boundedTo(available.size() * 9 / 10);
+            QRect frame(QPoint(), size);
+            frame.moveCenter(available.center());
             window->move(frame.topLeft());
         }
+        window->resize(size);
     }
     window->setWindowTitle(url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
     window->load(url);
