@@ -163,6 +163,7 @@
 #include "data/pictures/UserProfilePictureRepositoryImpl.h"
 #include "data/report/ReportResults.h"
 #include "ui/main/LinkChecker.h"
+#include "ui/web/BrowserPageWindow.h"
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 #include "ui/helpers/Dpi.h"
@@ -1008,10 +1009,12 @@ void composeExternalRequests(Composition& c)
     // visit comes back the way a real browser sends it, through a second start of the program.
     if (qEnvironmentVariable("BREVONT_SIM_BROWSER") == QLatin1String("1")) {
         c.simulatedBrowser = std::make_unique<brevont::platform::SimulatedBrowser>(
-            c.router->serviceBaseUrl(), [](const QUrl& link) {
+            c.router->serviceBaseUrl(),
+            [](const QUrl& link) {
                 QProcess::startDetached(QCoreApplication::applicationFilePath(),
                     { QStringLiteral("--url=") + link.toString(QUrl::FullyEncoded) });
-            });
+            },
+            [](const QUrl& page) { ui::widgets::web::showBrowserPage(page); });
     }
     // The program's own "-url=", once the event loop runs.
     if (const auto url = c.options->url()) {

@@ -332,6 +332,11 @@ bool InfoManager::hasAnimation(int giftId) const
     return !info->animationIds().isEmpty();
 }
 
+bool InfoManager::knowsGift(int giftId) const
+{
+    return d->gifts.contains(giftId);
+}
+
 bool InfoManager::isLoaded() const
 {
     return d->loaded;

@@ -71,6 +71,8 @@ public:
     // without animations, an animation the table does not locate, or a failed download.
     duzi::base::Reply<QByteArray>* requestAnimationData(int giftId);
     bool hasAnimation(int giftId) const;
+    // The loaded manifest lists the gift (false before it is loaded); nothing is logged.
+    bool knowsGift(int giftId) const;
     bool isLoaded() const;
 
 private:

@@ -130,8 +130,11 @@ void ListenerPrivate::emitGift(const QSharedPointer<BaseGift>& gift)
 {
     if (infoManager)
         gift->hasAnimation = infoManager->hasAnimation(gift->giftId);
-    // Until the gift catalogue is connected, a gift the server names counts as known.
-    gift->knownGift = catalogue ? catalogue(gift->giftId) : !gift->giftName.isEmpty();
+    // The gift manifest is the catalogue unless another is given; without either, a gift the
+    // server names counts as known (a confirmation names none).
+    gift->knownGift = catalogue ? catalogue(gift->giftId)
+        : infoManager           ? infoManager->knowsGift(gift->giftId)
+                                : !gift->giftName.isEmpty();
     if (!gift->knownGift)
         qWarning().noquote() << QStringLiteral("No gift with %1 id found.").arg(gift->giftId);
     emit q->giftReceived(gift);

@@ -20,13 +20,14 @@ QString pageOf(const QUrl& url)
 
 } // namespace
 
-SimulatedBrowser::SimulatedBrowser(
-    const QUrl& serviceBaseUrl, std::function<void(const QUrl&)> openDeepLink, QObject* parent)
+SimulatedBrowser::SimulatedBrowser(const QUrl& serviceBaseUrl, std::function<void(const QUrl&)> openDeepLink,
+    std::function<void(const QUrl&)> showPage, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<SimulatedBrowserPrivate>())
 {
     d->base = serviceBaseUrl;
     d->openDeepLink = std::move(openDeepLink);
+    d->showPage = std::move(showPage);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
 }
@@ -56,8 +57,14 @@ void SimulatedBrowser::open(const QUrl& url)
         reply->deleteLater();
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         const QUrl link(answer.value(QLatin1String("deep_link")).toString());
+        const QUrl shown(answer.value(QLatin1String("show")).toString());
+        // Only a page of the service itself is put on screen.
+        const bool ours = shown.isValid() && (shown.scheme() == QLatin1String("http") || shown.scheme() == QLatin1String("https"))
+            && shown.host() == d->base.host() && shown.port() == d->base.port();
         if (link.isValid() && !link.isEmpty() && d->openDeepLink)
             d->openDeepLink(link);
+        else if (ours && d->showPage)
+            d->showPage(shown);
         else
             qInfo() << "Simulated browser: the visit ended with status"
                     << answer.value(QLatin1String("status")).toInt();

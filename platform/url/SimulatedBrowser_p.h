@@ -12,6 +12,7 @@ class SimulatedBrowserPrivate
 public:
     QUrl base;
     std::function<void(const QUrl&)> openDeepLink;
+    std::function<void(const QUrl&)> showPage;
     QNetworkAccessManager network;
 };
 

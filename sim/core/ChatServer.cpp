@@ -1825,6 +1825,9 @@ QString ChatServer::pushMyInfo(const QString& argument)
         else
             return QStringLiteral("error: unknown or invalid own-information field \"%1\"").arg(words[i]);
     }
+    // The store and the buy-credits page sell against this same balance.
+    if (update.has_credits())
+        d->credits.insert(user.uid, update.credits());
     const QVector<int> connections = d->connectionsOf(user.uid);
     for (int own : connections) {
         d->emitEvent(own, update, Svr_MyInfoUpdate);

@@ -196,6 +196,8 @@ public:
     std::optional<int> storeCredits(const QString& loginKey) const;
     QString storeBuyGift(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent);
     QString storeGetPack(const QString& loginKey, const QString& packId, bool* owned);
+    // A pack of credits of the buy-credits page added to the user's balance.
+    QString storeBuyCredits(const QString& loginKey, int credits, bool* bought);
     // Sends `uid`'s clients their list entry of the conversation with `other` (201).
     void pushConversation(int uid, int other);
     // An invitation from `fromUid` to every other signed-in user: `kind` "public" (room by table

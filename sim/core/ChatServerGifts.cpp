@@ -109,14 +109,26 @@ QString ChatServer::storeBuyGift(
     }
     if (outcome.startsWith(QLatin1String("error")))
         return QStringLiteral("The gift could not be sent.");
-    d->credits.insert(buyer.uid, left - price);
-    SvrMyInfoUpdate update;
-    update.set_is_update(true);
-    update.set_credits(left - price);
-    for (int own : d->connectionsOf(buyer.uid))
-        d->emitEvent(own, update, Svr_MyInfoUpdate);
+    d->setCredits(buyer.uid, left - price);
     *sent = true;
     return QStringLiteral("Your %1 is on its way.").arg(gift->name);
+}
+
+QString ChatServer::storeBuyCredits(const QString& loginKey, int credits, bool* bought)
+{
+    *bought = false;
+    WorldUser buyer;
+    if (!userOfLoginKey(d->world, loginKey, &buyer))
+        return QStringLiteral("Please sign in to buy credits.");
+    const auto& packs = creditPacks();
+    const bool offered
+        = std::any_of(packs.cbegin(), packs.cend(), [credits](const CreditPack& p) { return p.credits == credits; });
+    if (!offered)
+        return QStringLiteral("This pack of credits is no longer available.");
+    const int balance = d->creditsOf(buyer) + credits;
+    d->setCredits(buyer.uid, balance);
+    *bought = true;
+    return QStringLiteral("%1 credits were added. Your balance is %2 credits.").arg(credits).arg(balance);
 }
 
 QString ChatServer::storeGetPack(const QString& loginKey, const QString& packId, bool* owned)
@@ -134,6 +146,16 @@ QString ChatServer::storeGetPack(const QString& loginKey, const QString& packId,
         return QStringLiteral("You already have %1.").arg(pack->name);
     pushGiftControl(QStringLiteral("grant-pack"), QStringLiteral("%1 %2").arg(user.uid).arg(packId));
     return QStringLiteral("%1 is yours.").arg(pack->name);
+}
+
+void ChatServerPrivate::setCredits(int uid, int balance)
+{
+    credits.insert(uid, balance);
+    SvrMyInfoUpdate update;
+    update.set_is_update(true);
+    update.set_credits(balance);
+    for (int own : connectionsOf(uid))
+        emitEvent(own, update, Svr_MyInfoUpdate);
 }
 
 QString ChatServer::pushGiftControl(const QString& verb, const QString& argument)
@@ -210,13 +232,15 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     const QString attributes = QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("vgift_id"), giftId },
                                                                     { QStringLiteral("optional_text_msg"), message } })
                                                      .toJson(QJsonDocument::Compact));
+    // Unread for the receiver, as a message is.
     const qint64 messageId = d->world.addImEvent(sender.uid, receiver.uid,
         QJsonObject { { QStringLiteral("event"),
             QJsonObject { { QStringLiteral("event"), QStringLiteral("SendVgift") },
                 // The receiver, whom both sides' histories name.
                 { QStringLiteral("user"),
                     QJsonObject { { QStringLiteral("uid"), receiver.uid }, { QStringLiteral("nick"), receiver.nickname } } },
-                { QStringLiteral("attributes"), attributes } } } });
+                { QStringLiteral("attributes"), attributes } } } },
+        receiver.uid);
     SvrSendVgift given;
     given.set_group_id(groupId);
     given.set_vgift_id(giftId);
@@ -232,6 +256,8 @@ QString ChatServer::pushGiftControl(const QString& verb, const QString& argument
     const QVector<int> receivers = d->connectionsOf(receiver.uid);
     for (int target : receivers)
         d->emitEvent(target, given, Svr_SendVgift);
+    // The receiver's list entry follows with the new unread count.
+    d->pushConversationEntry(receiver.uid, sender.uid);
 
     SvrSendVgiftConfirmation confirmed;
     confirmed.set_receiver_uid(receiver.uid);

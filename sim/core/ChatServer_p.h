@@ -173,9 +173,12 @@ public:
     QHash<int, QVector<QPair<int, QString>>> consoleBanned;
     // Per user: sticker packs granted this run, told at each sign-in.
     QHash<int, QStringList> stickerPacks;
-    // Credits left after buying in the store, over the world's.
+    // The one balance of each user once it changed (the store, the buy-credits page, "myinfo"),
+    // over the world's.
     QHash<int, int> credits;
     int creditsOf(const WorldUser& user) const { return credits.value(user.uid, user.credits); }
+    // The new balance, told to the user's sessions.
+    void setCredits(int uid, int balance);
 
     ChatServerPrivate(World& w, Recorder& r, ChatServer::SendFn s);
 

@@ -13,6 +13,13 @@ const QVector<StoreGift>& storeGifts()
     return gifts;
 }
 
+const QVector<CreditPack>& creditPacks()
+{
+    static const QVector<CreditPack> packs { { 500, QStringLiteral("$4.99") }, { 1000, QStringLiteral("$9.99") },
+        { 2500, QStringLiteral("$24.99") } };
+    return packs;
+}
+
 QJsonArray storeGiftList()
 {
     QJsonArray list;

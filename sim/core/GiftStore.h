@@ -24,10 +24,19 @@ struct StorePack
     QString name;
 };
 
+// One pack of credits the buy-credits page sells.
+struct CreditPack
+{
+    int credits = 0;
+    QString price;
+};
+
 // The gift catalogue: what VGiftWS lists and the store page sells.
 const QVector<StoreGift>& storeGifts();
 // The catalogue as VGiftWS.getVGList answers it.
 QJsonArray storeGiftList();
+// What the buy-credits page offers, smallest first.
+const QVector<CreditPack>& creditPacks();
 // The packs of the sticker catalogue that hold stickers, in the catalogue's order.
 QVector<StorePack> storePacks();
 
@@ -41,6 +50,8 @@ struct StoreActions
     // service's answer and whether the gift went out.
     std::function<QString(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent)>
         buyGift;
+    // Adds a pack of credits to the user's balance; the service's answer and whether it was added.
+    std::function<QString(const QString& loginKey, int credits, bool* bought)> buyCredits;
     // Gives the pack; the service's answer and whether the user owns it now.
     std::function<QString(const QString& loginKey, const QString& packId, bool* owned)> getPack;
 };

@@ -1,6 +1,7 @@
 #include "sim/core/OAuthRoutes.h"
 
 #include "sim/core/AuthKitService.h"
+#include "sim/core/PageService.h"
 #include "sim/core/Recorder.h"
 
 #include <QCryptographicHash>
@@ -153,8 +154,12 @@ QJsonObject OAuthRoutesPrivate::visit(const QString& start)
             url = next;
             continue;
         }
-        return { { QStringLiteral("status"), result->status },
+        QJsonObject page { { QStringLiteral("status"), result->status },
             { QStringLiteral("body"), QString::fromStdString(result->body) } };
+        // The page the visit ended on, for the browser to show when it waits for its user.
+        if (result->status == 200 && result->has_header(kPageWaitsForUserHeader))
+            page.insert(QStringLiteral("show"), url.toString(QUrl::FullyEncoded));
+        return page;
     }
     return { { QStringLiteral("status"), 0 },
         { QStringLiteral("body"), QStringLiteral("too many redirects") } };

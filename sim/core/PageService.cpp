@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QUrl>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -266,6 +267,7 @@ QString hiddenField(const QString& name, const QString& value)
 
 const char* const storeStyle = "<style>body{font-family:sans-serif;margin:24px;color:#333}"
                                "li.item{margin:6px 0}li.item form{display:inline;margin-left:12px}"
+                               "li.item .short{margin-left:12px;color:#b03a2e}"
                                "#outcome{font-size:18px}</style>";
 
 // The gift store's stand-in: its query items in the order they came (tests read them), then what it
@@ -305,23 +307,70 @@ std::string storePage(const std::string& name, const std::string& target, const 
         const bool reply = name == "received_vgift_info";
         const QString users = reply ? queryValue(items, QStringLiteral("suid")) : queryValue(items, QStringLiteral("guid"));
         const QString group = reply ? QString() : queryValue(items, QStringLiteral("gid"));
+        // One gift for each user named, as the purchase charges it.
+        int receivers = 0;
+        for (const QString& word : users.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            receivers += word.trimmed().toInt() > 0 ? 1 : 0;
+        receivers = std::max(receivers, 1);
         shop = QStringLiteral("<h2>Gifts</h2><p id=\"credits\" data-credits=\"%1\">Your credits: %1</p><ul id=\"gifts\">")
                    .arg(*credits);
+        bool short_ = false;
         for (const StoreGift& gift : storeGifts()) {
-            shop += QStringLiteral("<li class=\"item gift\" data-id=\"%1\">%2, %3 credits"
-                                   "<form method=\"post\" action=\"/pages/vgifts/send\">%4%5%6%7"
-                                   "<button type=\"submit\" id=\"send-%1\">Send</button></form></li>")
+            const int price = gift.credits * receivers;
+            // Too few credits are told before Send, beside the gift, with the way to get more.
+            const QString action = price > *credits
+                ? QStringLiteral("<span class=\"short\" id=\"short-%1\">Not enough credits: you need %2 more.</span>")
+                      .arg(gift.id)
+                      .arg(price - *credits)
+                : QStringLiteral("<form method=\"post\" action=\"/pages/vgifts/send\">%1%2%3%4"
+                                 "<button type=\"submit\" id=\"send-%5\">Send</button></form>")
+                      .arg(hiddenField(QStringLiteral("lk"), lk),
+                          hiddenField(QStringLiteral("vgift"), QString::number(gift.id)),
+                          hiddenField(QStringLiteral("guid"), users), hiddenField(QStringLiteral("gid"), group))
+                      .arg(gift.id);
+            short_ = short_ || price > *credits;
+            shop += QStringLiteral("<li class=\"item gift\" data-id=\"%1\">%2, %3 credits%4</li>")
                         .arg(gift.id)
                         .arg(escaped(gift.name))
-                        .arg(gift.credits)
-                        .arg(hiddenField(QStringLiteral("lk"), lk), hiddenField(QStringLiteral("vgift"), QString::number(gift.id)),
-                            hiddenField(QStringLiteral("guid"), users), hiddenField(QStringLiteral("gid"), group));
+                        .arg(price)
+                        .arg(action);
         }
         shop += QStringLiteral("</ul>");
+        if (short_) {
+            shop += QStringLiteral("<p><a id=\"buy-credits\" href=\"/pages/buy_credits_url?lk=%1\">Buy credits</a></p>")
+                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(lk)));
+        }
     }
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name + "</title>" + storeStyle
         + "</head><body><h1>" + name + "</h1><p>The gift store of the simulated service.</p><ol id=\"query\">"
         + list.toStdString() + "</ol>" + shop.toStdString() + "</body></html>";
+}
+
+// The buy-credits page: the balance and the packs of credits, each bought with one click (a
+// stand-in purchase: nothing is charged). Browsers show it to the user (see the marking header).
+std::string buyCreditsPage(const std::string& target, const StoreActions& actions)
+{
+    const auto items = queryItems(target);
+    const QString lk = queryValue(items, QStringLiteral("lk"));
+    const std::optional<int> credits = actions.credits ? actions.credits(lk) : std::nullopt;
+    QString body;
+    if (!credits) {
+        body = QStringLiteral("<p id=\"signed-out\">Sign in to buy credits.</p>");
+    } else {
+        body = QStringLiteral("<p id=\"credits\" data-credits=\"%1\">Your credits: %1</p><ul id=\"packs\">")
+                   .arg(*credits);
+        for (const CreditPack& pack : creditPacks()) {
+            body += QStringLiteral("<li class=\"item credits\" data-credits=\"%1\">%1 credits for %2"
+                                   "<form method=\"post\" action=\"/pages/buy_credits/buy\">%3%4"
+                                   "<button type=\"submit\" id=\"buy-%1\">Buy</button></form></li>")
+                        .arg(pack.credits)
+                        .arg(escaped(pack.price), hiddenField(QStringLiteral("lk"), lk),
+                            hiddenField(QStringLiteral("credits"), QString::number(pack.credits)));
+        }
+        body += QStringLiteral("</ul><p class=\"note\">A purchase of the simulated service: nothing is charged.</p>");
+    }
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Buy Credits</title>" + std::string(storeStyle)
+        + "</head><body><h1>Buy Credits</h1>" + body.toStdString() + "</body></html>";
 }
 
 // What a purchase came to: the service's text, and once it went through, the store window closes
@@ -357,6 +406,12 @@ void PageService::installRoutes(httplib::Server& server)
 {
     server.Get(R"(/pages/([A-Za-z0-9_]+))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1].str();
+        if (name == "buy_credits_url") {
+            // A page the user acts on: the service's browser shows it instead of only visiting it.
+            res.set_header(kPageWaitsForUserHeader, "1");
+            res.set_content(buyCreditsPage(req.target, d->storeActions()), "text/html; charset=utf-8");
+            return;
+        }
         std::string page;
         if (isStorePage(name)) {
             page = storePage(name, req.target, d->storeActions());
@@ -410,6 +465,22 @@ void PageService::installRoutes(httplib::Server& server)
                   QString::fromStdString(req.get_param_value("gid")).toInt(), &sent)
             : QStringLiteral("The store is closed.");
         res.set_content(storeOutcomePage(text, sent), "text/html; charset=utf-8");
+    });
+    server.Post("/pages/buy_credits/buy", [this](const httplib::Request& req, httplib::Response& res) {
+        const StoreActions actions = d->storeActions();
+        bool bought = false;
+        const QString lk = QString::fromStdString(req.get_param_value("lk"));
+        const QString text = actions.buyCredits
+            ? actions.buyCredits(lk, QString::fromStdString(req.get_param_value("credits")).toInt(), &bought)
+            : QStringLiteral("The store is closed.");
+        const QString back = QStringLiteral("<p><a id=\"back\" href=\"/pages/buy_credits_url?lk=%1\">Buy more credits</a></p>")
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(lk)));
+        res.set_content(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head>"
+                                       "<body><p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
+                            .arg(bought ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
+                                bought ? QStringLiteral("1") : QStringLiteral("0"), escaped(text), back)
+                            .toStdString(),
+            "text/html; charset=utf-8");
     });
     server.Post("/pages/stickers/get", [this](const httplib::Request& req, httplib::Response& res) {
         const StoreActions actions = d->storeActions();

@@ -15,11 +15,17 @@ namespace sim {
 class PageServicePrivate;
 class World;
 
+// Marks a page that waits for its user's clicks (the buy-credits page): the service's stand-in
+// browser shows such a page instead of only visiting it.
+inline constexpr char kPageWaitsForUserHeader[] = "X-Sim-Waits-For-User";
+
 // The service's web pages and the daily check-in: GET /pages/<name> answers one generic page for
 // every page key of the configuration (home, leaderboard, rewards, discover, check-in, upgrade
 // ...); GET /rewards/api/wallet/streak/dailyCheckIn answers whether the signed-in user's check-in of
-// today is still locked, and the check-in card's page shows that user's streak; the store pages (vgifts, get_sticker_self, received_vgift_info) sell the catalogue's
-// gifts and give its sticker packs through POST /pages/vgifts/send and /pages/stickers/get.
+// today is still locked, and the check-in card's page shows that user's streak; the store pages
+// (vgifts, get_sticker_self, received_vgift_info) sell the catalogue's gifts and give its sticker
+// packs through POST /pages/vgifts/send and /pages/stickers/get; the buy-credits page adds packs of
+// credits to the balance through POST /pages/buy_credits/buy.
 // Requests are recorded by the REST server.
 class PageService
 {

@@ -126,6 +126,15 @@ bool SimService::start(const SimOptions& options, QString* error)
         });
         return text;
     };
+    store.buyCredits = [this](const QString& loginKey, int credits, bool* bought) {
+        QString text = QStringLiteral("The store is closed.");
+        *bought = false;
+        d->onRelayThread([&] {
+            if (d->chat)
+                text = d->chat->storeBuyCredits(loginKey, credits, bought);
+        });
+        return text;
+    };
     store.getPack = [this](const QString& loginKey, const QString& packId, bool* owned) {
         QString text = QStringLiteral("The store is closed.");
         *owned = false;

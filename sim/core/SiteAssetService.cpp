@@ -32,7 +32,7 @@ QByteArray SiteAssetService::giftCatalogue()
     {
         int id;
         const char* name;
-    } gifts[] = { { 12, "Rose" }, { 1701, "Teddy" }, { 1702, "Thank You" }, { 1663, "Hello" }, { 1664, "Hug" } };
+    } gifts[] = { { 12, "Rose" }, { 13, "Cake" }, { 1701, "Teddy" }, { 1702, "Thank You" }, { 1663, "Hello" }, { 1664, "Hug" } };
     QJsonObject animations;
     QJsonObject vgifts;
     for (const auto& gift : gifts) {

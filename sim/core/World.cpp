@@ -779,7 +779,7 @@ qint64 World::imClearedUpTo(int uid, int other) const
     return 0;
 }
 
-qint64 World::addImEvent(int from, int to, const QJsonObject& record)
+qint64 World::addImEvent(int from, int to, const QJsonObject& record, int unreadBy)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     const qint64 id = ++d->lastMessageId;
@@ -787,9 +787,16 @@ qint64 World::addImEvent(int from, int to, const QJsonObject& record)
     line.record = record;
     const int low = std::min(from, to);
     const int high = std::max(from, to);
+    const auto countUnread = [&](WorldConversation& c) {
+        if (unreadBy != 0 && unreadBy == low)
+            c.unreadLow += 1;
+        else if (unreadBy != 0 && unreadBy == high)
+            c.unreadHigh += 1;
+    };
     for (WorldConversation& c : d->conversations) {
         if (c.low == low && c.high == high) {
             c.messages.push_back(line);
+            countUnread(c);
             return id;
         }
     }
@@ -797,6 +804,7 @@ qint64 World::addImEvent(int from, int to, const QJsonObject& record)
     c.low = low;
     c.high = high;
     c.messages.push_back(line);
+    countUnread(c);
     d->conversations.push_back(c);
     return id;
 }

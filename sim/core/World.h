@@ -239,9 +239,10 @@ public:
     // Stores a room line (for the history road); returns its id.
     qint64 addRoomLine(int groupId, int uid, const QString& text, const QString& color);
     qint64 addImLine(int from, int to, const QString& text, const QString& color);
-    // Stores an event of the two users' conversation (a missed call, ...) as `from`'s line with
-    // that history record ("event": {...}); unread for neither. Its id.
-    qint64 addImEvent(int from, int to, const QJsonObject& record);
+    // Stores an event of the two users' conversation (a missed call, a gift, ...) as `from`'s line
+    // with that history record ("event": {...}); unread for `unreadBy` when it is one of them, else
+    // for neither. Its id.
+    qint64 addImEvent(int from, int to, const QJsonObject& record, int unreadBy = 0);
     // Edits ("edit" with the new text) or deletes ("delete", "adminDelete") a line of the two users'
     // conversation; `author` must have written it unless it is 0. The revised line in `out`.
     bool reviseImLine(int uid, int other, qint64 id, int author, const QString& action,

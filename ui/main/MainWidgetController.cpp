@@ -2,16 +2,20 @@
 
 #include "core/Core.h"
 #include "core/events/Bus.h"
+#include "core/gifts/GiftRecords.h"
+#include "core/gifts/Listener.h"
 #include "core/managers/ZulManager.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "core/session/SessionState.h"
+#include "domain/PictureSize.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/addzul/AddZulWidgetController.h"
 #include "ui/coach/CoachPopupController.h"
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/contact_list/ContactListWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/im/CastWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
 #include "ui/im/ZulContextMenu.h"
@@ -101,6 +105,24 @@ void MainWidgetControllerPrivate::createSliders()
     slidersListener = std::make_unique<sliders::Listener>(slidersManager);
     connect(slidersListener.get(), &sliders::Listener::openImRequested, this,
         [this](int userId) { interactor->openIm(userId); });
+    // A gift to the user comes up as a slider with a frame of its animation, whether or not its
+    // conversation is open.
+    core::gifts::Listener* gifts = coreLocator() ? coreLocator()->giftsListener() : nullptr;
+    if (!gifts)
+        return;
+    connect(gifts, &core::gifts::Listener::giftReceived, this,
+        [this, gifts](const QSharedPointer<core::gifts::BaseGift>& gift) {
+            if (!gift || gift->kind != core::gifts::BaseGift::UserToMe || !slidersListener)
+                return;
+            auto received = sliders::ReceivedGiftPointer::create();
+            received->senderId = gift->senderUserId;
+            received->senderNickname = gift->senderUsername;
+            received->name = gift->giftName;
+            // The slider's large picture, in device pixels.
+            const QSize size = helpers::dpiScaledSize(QSize(81, 81)) * qApp->devicePixelRatio();
+            slidersListener->giftReceived(received,
+                gifts->requestAnimation(gift->giftId, brevont::domain::pictureSizeForWidth(size)), size);
+        });
 }
 
 void MainWidgetControllerPrivate::createZulContextMenu()

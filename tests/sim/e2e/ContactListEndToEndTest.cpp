@@ -13,6 +13,8 @@
 #include "core/Zul.h"
 #include "core/events/Bus.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/gifts/InfoManager.h"
+#include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
@@ -27,7 +29,10 @@
 #include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
+#include "data/manifests/VersionsGatewayImpl.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
+#include "sim/core/World.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "domain/gateway/InstantMessageRecords.h"
@@ -46,6 +51,7 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/contact_list/ContactListWidget.h"
+#include "ui/gifts/AnimationDecoderImpl.h"
 #include "ui/contact_list/RoomBroadcastStatusPopup.h"
 #include "ui/contact_list/TitleWidget.h"
 #include "ui/contact_list/ZulRightPartWidget.h"
@@ -88,6 +94,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <httplib.h>
+
 #include <memory>
 
 namespace {
@@ -126,9 +134,17 @@ protected:
             e2etest::roomManagerServices(media_, me_.get()));
         makeWebAndDirectory();
         makeContacts();
-        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+        // The gifts as start-up makes them: the manifest behind the records and their pictures.
+        gifts_ = std::make_shared<core::gifts::Listener>(gateway_);
+        auto giftInfo = std::make_unique<core::gifts::InfoManager>(
+            router_.get(), state_.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>());
+        giftInfo->setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+            std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get())));
+        gifts_->setInfoManager(std::move(giftInfo));
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), gifts_.get(), nullptr,
             nullptr, nullptr, recents_, unread_, gateway_);
         core::Core::Services services = mainWindowServices(&settingsRepository_);
+        services.giftsListener = gifts_;
         openMainWindow(std::move(services));
     }
 
@@ -137,6 +153,7 @@ protected:
         quitAsTheProgramDoes();
         closeMainWindow();
         im_.reset();
+        gifts_.reset();
         zuls_.reset();
         recents_.reset();
         rooms_.reset();
@@ -225,6 +242,7 @@ protected:
     }
 
     ContactListE2eSettings settingsRepository_;
+    std::shared_ptr<core::gifts::Listener> gifts_;
 };
 
 TEST_F(ContactListEndToEnd, SignInRowsPresenceAndTheRoomButton)
@@ -353,6 +371,52 @@ TEST_F(ContactListEndToEnd, UnreadConversationsAreTheLauncherCount)
     QTRY_COMPARE_WITH_TIMEOUT(lastCount(), 2, kWaitMs);
     EXPECT_TRUE(launcher.updates.last().countVisible());
     EXPECT_EQ(unread_->unreadMessageCount(world::carol), 1);
+}
+
+// carol buys alice a Rose in the service's store while no conversation with carol is open: alice
+// gets the gift's card and carol's row its unread badge.
+TEST_F(ContactListEndToEnd, AGiftInAClosedConversationGivesItsCardAndUnreadBadge)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_NE(list(), nullptr);
+    ASSERT_EQ(unread_->unreadMessageCount(world::carol), 0);
+    ASSERT_FALSE(rows().contains(QStringLiteral("carol +"))) << rows().join(" | ").toStdString();
+
+    sim::testing::RelayTestClient carol;
+    ASSERT_TRUE(carol.connectTo(sim().relayPort()));
+    ASSERT_TRUE(carol.startUp());
+    ASSERT_TRUE(carol.signIn(QStringLiteral("carol"), QStringLiteral("carol-sings")));
+    // The store sells against the balance the service's own word set.
+    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("carol credits=300")).startsWith("error"));
+    QString carolKey;
+    for (const sim::WorldUser& user : sim().world().users()) {
+        if (user.nickname == QLatin1String("carol"))
+            carolKey = user.loginKey;
+    }
+    ASSERT_FALSE(carolKey.isEmpty());
+    httplib::Client store("127.0.0.1", sim().httpPort());
+    const auto bought = store.Post("/pages/vgifts/send",
+        httplib::Params { { "lk", carolKey.toStdString() }, { "vgift", "12" },
+            { "guid", std::to_string(world::alice) }, { "gid", "" } });
+    ASSERT_TRUE(bought);
+    ASSERT_NE(bought->body.find("data-done=\"1\""), std::string::npos) << bought->body;
+
+    const auto giftCard = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* text = top->findChild<diduda::PlainText*>(QStringLiteral("CustomSliderWidget_Message"));
+            if (top->objectName() == QStringLiteral("CustomSliderWidget") && top->isVisible() && text
+                && text->text().contains(QStringLiteral("carol sent you a Rose!")))
+                return top;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return giftCard() != nullptr; }, kWaitMs)) << "no card for the gift";
+    QTRY_COMPARE_WITH_TIMEOUT(unread_->unreadMessageCount(world::carol), 1, kWaitMs);
+    EXPECT_TRUE(waitForRows([](const QStringList& r) { return r.contains(QStringLiteral("carol +")); }))
+        << rows().join(" | ").toStdString();
+    if (QWidget* card = giftCard())
+        testsupport::saveShot(card, QStringLiteral("gift_card"));
 }
 
 TEST_F(ContactListEndToEnd, CompactRoomCardComesFromTheRoomDirectoryAndJoins)

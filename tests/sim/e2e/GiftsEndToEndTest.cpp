@@ -7,6 +7,7 @@
 #include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/gifts/GiftRecords.h"
+#include "core/gifts/InfoManager.h"
 #include "core/gifts/Listener.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -14,10 +15,14 @@
 #include "data/config/UrlProcessorImpl.h"
 #include "data/deeplinks/WebUrls.h"
 #include "data/gateway/BvlibGateway.h"
+#include "data/manifests/VersionsGatewayImpl.h"
+#include "data/manifests/VersionsRepositoryImpl.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/FakePageViews.h"
+#include "support/LogCapture.h"
 #include "tests/support/WorldIds.h"
+#include "ui/gifts/AnimationDecoderImpl.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/gifts/GiftStorePages.h"
 
@@ -149,6 +154,38 @@ TEST_F(GiftsEndToEnd, AlicesOwnGiftComesBackAsItsConfirmation)
     EXPECT_EQ(gift->receiverUserId, world::bob);
     EXPECT_TRUE(gift->receiverUsername.isEmpty());
     EXPECT_EQ(gift->vgiftCredits, 0);
+}
+
+// With the gift manifest behind it, as start-up has it, the confirmation of alice's Rose (which
+// names no gift) is a gift the catalogue knows, without a warning; an id the manifest lacks is not.
+TEST_F(GiftsEndToEnd, TheManifestKnowsTheGiftOfAConfirmation)
+{
+    auto info = std::make_unique<core::gifts::InfoManager>(
+        router_.get(), state_.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>());
+    info->setVersionsRepository(std::make_shared<brevont::data::manifests::VersionsRepositoryImpl>(
+        std::make_unique<brevont::data::manifests::VersionsGatewayImpl>(state_.get(), router_.get())));
+    listener_->setInfoManager(std::move(info));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->uid() == world::alice; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return listener_->infoManager()->isLoaded(); }, kWaitMs));
+    testsupport::LogCapture log;
+    const struct
+    {
+        int giftId;
+        bool known;
+    } rows[] = { { 12, true }, { 99, false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.giftId);
+        const int before = gifts_.size();
+        control(QStringLiteral("gift"), QStringLiteral("alice bob %1").arg(row.giftId));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gifts_.size() == before + 1; }, kWaitMs));
+        const auto gift = gifts_.last().dynamicCast<core::gifts::MeToUserGift>();
+        ASSERT_TRUE(gift);
+        EXPECT_TRUE(gift->giftName.isEmpty()) << "a confirmation names no gift";
+        EXPECT_EQ(gift->knownGift, row.known);
+        EXPECT_EQ(log.contains(QStringLiteral("No gift with %1 id found.").arg(row.giftId)), !row.known)
+            << log.text().toStdString();
+    }
 }
 
 TEST_F(GiftsEndToEnd, GrantedStickerPacksReachTheOwnInformation)

@@ -22,6 +22,8 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/media/ZulxmediaGateway.h"
 #include "data/youtube/YoutubeGatewayImpl.h"
+#include "diduda/PlainText.h"
+#include "platform/url/SimulatedBrowser.h"
 #include "sim/core/Recorder.h"
 #include "sim/core/World.h"
 #include "sim/core/YoutubeSearchService.h"
@@ -41,6 +43,8 @@
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
 #include "ui/rooms/admin/YoutubeWidgets.h"
+#include "ui/leftpanel/CreditsWidget.h"
+#include "ui/web/BrowserPageWindow.h"
 #include "ui/web/WebView.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/widgets/web/PageView.h"
@@ -64,9 +68,9 @@
 
 namespace {
 
-constexpr int kWebViewsOnDisplaySeconds = 150;
+constexpr int kWebViewsOnDisplaySeconds = 180;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 9;
+constexpr int kWebViewsOnDisplayTests = 11;
 
 bool webViewsOnDisplay()
 {
@@ -612,6 +616,109 @@ TEST_F(WebViewsEndToEnd, OnDisplayTheGiftStoreSellsAGiftToItsRecipient)
     EXPECT_EQ(gift.sender_uid(), world::alice);
     EXPECT_EQ(gift.vgift_name(), "Rose");
     store.closeAll(true);
+}
+
+// A user without credits: the store tells him beside each gift before any Send; BUY NOW shows the
+// service's buy-credits page, whose Buy adds to the one balance the strip and the store show, and
+// the store then sells the Cake.
+TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
+{
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=0")).startsWith("error"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == 0; }, kWaitMs));
+    // "BUY NOW" goes to the service's browser, as under ./dev run.
+    brevont::platform::SimulatedBrowser browser(
+        router_->serviceBaseUrl(), nullptr, [](const QUrl& page) { ui::widgets::web::showBrowserPage(page); });
+    auto store = std::make_shared<ui::gifts::GiftStoreController>();
+    auto* strip = new ui::widgets::CreditsWidget(store, 23, &window_, myInfo_.get());
+    window_.layout()->addWidget(strip);
+    window_.show();
+    auto* balance = strip->findChild<diduda::PlainText*>(QStringLiteral("CreditsWidget_Balance"));
+    ASSERT_NE(balance, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balance->text() == QStringLiteral("0 Credit(s)"); }, kWaitMs))
+        << balance->text().toStdString();
+
+    ui::gifts::GiftStorePages pages;
+    pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
+    ui::gifts::setGiftStorePages(pages);
+    const auto viewAt = [](const QString& path) -> ui::widgets::web::WebView* {
+        for (auto* view : ui::widgets::web::WebViewStaticObject::instance()->webViews()) {
+            if (view->url().path() == path && view->isVisible())
+                return view;
+        }
+        return nullptr;
+    };
+    // The page's answer to a script, once it has one.
+    const auto ask = [](ui::widgets::web::WebView* view, const QString& script) {
+        QVariant answer;
+        bool answered = false;
+        const bool done = QTest::qWaitFor(
+            [&] {
+                if (!answered) {
+                    view->runJavaScript(script, [&](const QVariant& result) {
+                        answer = result;
+                        answered = !result.isNull();
+                    });
+                }
+                QTest::qWait(50);
+                return answered;
+            },
+            20000);
+        return done ? answer : QVariant();
+    };
+    const QString shortOf = QStringLiteral("(function () { var s = document.getElementById('short-13');"
+                                           " var b = document.getElementById('send-13');"
+                                           " if (!s && !b) return null; return s ? s.textContent : 'sendable'; })()");
+
+    store->openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
+    ui::widgets::web::WebView* storePage = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (storePage = viewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
+    EXPECT_EQ(ask(storePage, shortOf).toString(), QStringLiteral("Not enough credits: you need 500 more."));
+    store->closeAll(true);
+
+    auto* buy = strip->findChild<QWidget*>(QStringLiteral("CreditsWidget_BuyNowButton"));
+    ASSERT_NE(buy, nullptr);
+    QTest::mouseClick(buy, Qt::LeftButton, Qt::NoModifier, buy->rect().center());
+    ui::widgets::web::WebView* buyPage = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (buyPage = viewAt(QStringLiteral("/pages/buy_credits_url"))) != nullptr; }, 20000))
+        << "the buy-credits page did not show";
+    EXPECT_TRUE(buyPage->isWindow());
+    EXPECT_EQ(QUrlQuery(buyPage->url()).queryItemValue(QStringLiteral("lk")), aliceKey_);
+    EXPECT_EQ(ask(buyPage,
+                  QStringLiteral("(function () { var b = document.getElementById('buy-1000');"
+                                 " if (!b) return null; b.click(); return true; })()"))
+                  .toBool(),
+        true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balance->text() == QStringLiteral("1000 Credit(s)"); }, 20000))
+        << balance->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ask(buyPage, QStringLiteral("(function () { var o = document.getElementById('outcome');"
+                                               " return o ? o.textContent : null; })()"))
+                       .toString()
+                .startsWith(QStringLiteral("1000 credits were added"));
+        },
+        20000));
+    QTest::qWait(300);
+    testsupport::saveShot(buyPage, QStringLiteral("buy_credits_done"));
+    buyPage->close();
+
+    store->openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (storePage = viewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
+    ASSERT_EQ(ask(storePage, shortOf).toString(), QStringLiteral("sendable"));
+    ask(storePage, QStringLiteral("(function () { document.getElementById('send-13').click(); return true; })()"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == 500; }, 20000)) << myInfo_->credits();
+    const auto gifts = bob.until(Svr_SendVgift);
+    ASSERT_FALSE(gifts.empty());
+    SvrSendVgift gift;
+    ASSERT_TRUE(gift.ParseFromString(gifts.back().payload));
+    EXPECT_EQ(gift.vgift_id(), 13);
+    EXPECT_EQ(gift.vgift_name(), "Cake");
+    store->closeAll(true);
 }
 
 TEST(WebViewsEndToEndLauncher, UnderXvfb)

@@ -163,5 +163,89 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
     EXPECT_TRUE(told);
 }
 
+// One balance per user: the "myinfo" word, the buy-credits page and the store read and change the
+// same one. The store tells of too few credits before any Send, at the price for all recipients;
+// the buy-credits page adds only the packs it offers and is marked for the browser to show.
+TEST_F(GiftStoreRoutesTest, OneBalanceForTheOwnInformationTheBuyPageAndTheStore)
+{
+    RelayTestClient aliceClient;
+    ASSERT_TRUE(aliceClient.connectTo(sim().relayPort()));
+    ASSERT_TRUE(aliceClient.startUp());
+    ASSERT_TRUE(aliceClient.signIn(QStringLiteral("alice"), QStringLiteral("secret")));
+    WorldUser alice;
+    ASSERT_TRUE(sim().world().user(world::alice, &alice));
+    const std::string lk = alice.loginKey.toStdString();
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    ASSERT_FALSE(sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=150")).startsWith("error"));
+
+    const struct
+    {
+        const char* guid;
+        const char* shortOfRose; // empty: Send is offered
+        const char* shortOfCake;
+    } stores[] = {
+        { "1002", "", "Not enough credits: you need 350 more." },
+        { "1002,1003", "Not enough credits: you need 50 more.", "Not enough credits: you need 850 more." },
+    };
+    for (const auto& row : stores) {
+        SCOPED_TRACE(row.guid);
+        const auto page = http.Get(("/pages/vgifts?lk=" + lk + "&guid=" + row.guid).c_str());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(pageElement(page->body, QStringLiteral("credits")), QStringLiteral("Your credits: 150"));
+        EXPECT_EQ(pageElement(page->body, QStringLiteral("short-12")), QLatin1String(row.shortOfRose));
+        EXPECT_EQ(page->body.find("id=\"send-12\"") != std::string::npos, *row.shortOfRose == 0);
+        EXPECT_EQ(pageElement(page->body, QStringLiteral("short-13")), QLatin1String(row.shortOfCake));
+        EXPECT_EQ(page->body.find("id=\"send-13\""), std::string::npos);
+        EXPECT_NE(page->body.find("id=\"buy-credits\" href=\"/pages/buy_credits_url?lk="), std::string::npos);
+    }
+
+    const auto offer = http.Get(("/pages/buy_credits_url?lk=" + lk + "&lang=en").c_str());
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->get_header_value("X-Sim-Waits-For-User"), "1");
+    EXPECT_EQ(pageElement(offer->body, QStringLiteral("credits")), QStringLiteral("Your credits: 150"));
+    for (const char* pack : { "buy-500", "buy-1000", "buy-2500" })
+        EXPECT_NE(offer->body.find(std::string("id=\"") + pack + "\""), std::string::npos) << pack;
+
+    const struct
+    {
+        const char* credits;
+        const char* outcome;
+        int balance;
+    } buys[] = {
+        { "1000", "1000 credits were added. Your balance is 1150 credits.", 1150 },
+        { "7", "This pack of credits is no longer available.", 1150 },
+    };
+    for (const auto& row : buys) {
+        SCOPED_TRACE(row.credits);
+        const auto bought = http.Post("/pages/buy_credits/buy", httplib::Params { { "lk", lk }, { "credits", row.credits } });
+        ASSERT_TRUE(bought);
+        EXPECT_EQ(pageElement(bought->body, QStringLiteral("outcome")), QLatin1String(row.outcome));
+        const auto store = http.Get(("/pages/vgifts?lk=" + lk + "&guid=1002").c_str());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(pageElement(store->body, QStringLiteral("credits")), QStringLiteral("Your credits: %1").arg(row.balance));
+    }
+    // Her sessions hear of each change, the purchase's last.
+    QVector<int> heard;
+    ReceivedEvent e;
+    SvrMyInfoUpdate update;
+    while (!heard.contains(1150) && aliceClient.next(&e)) {
+        if (e.type == Svr_MyInfoUpdate && update.ParseFromString(e.payload) && update.has_credits())
+            heard << update.credits();
+    }
+    EXPECT_EQ(heard.value(heard.size() - 2), 150);
+    EXPECT_EQ(heard.value(heard.size() - 1), 1150);
+    const auto refused = http.Post("/pages/buy_credits/buy", httplib::Params { { "lk", "nobody" }, { "credits", "500" } });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(pageElement(refused->body, QStringLiteral("outcome")), QStringLiteral("Please sign in to buy credits."));
+
+    // The service's browser shows the buy-credits page and only visits the others.
+    for (const auto& [page, shown] : { std::pair<std::string, bool> { "buy_credits_url", true }, { "support_url", false } }) {
+        const std::string url = "http://127.0.0.1:" + std::to_string(sim().httpPort()) + "/pages/" + page + "?lk=" + lk;
+        const auto visit = http.Post("/sim/browser/visit", "{\"url\":\"" + url + "\"}", "application/json");
+        ASSERT_TRUE(visit);
+        EXPECT_EQ(visit->body.find("\"show\":\"" + url + "\"") != std::string::npos, shown) << page << visit->body;
+    }
+}
+
 } // namespace
 } // namespace sim::testing

@@ -92,7 +92,8 @@ TEST_F(SiteAssetRoutesTest, GiftAnimationsForTheGiftPicture)
     EXPECT_EQ(siteAssetAnimation(listener, 500), std::make_pair(true, false)) << "broken data";
 }
 
-// The catalogue names the gifts of the stored lines, each with an animation the listener can play.
+// The catalogue names the gifts of the stored lines and the store's, each with an animation the
+// listener can play.
 TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimations)
 {
     httplib::Client http("127.0.0.1", sim().httpPort());
@@ -101,7 +102,8 @@ TEST_F(SiteAssetRoutesTest, TheGiftCatalogueNamesTheStoredGiftsWithTheirAnimatio
     ASSERT_EQ(answer->status, 200);
     const QJsonObject catalogue = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object();
     const QJsonObject gifts = catalogue.value(QStringLiteral("vgifts")).toObject();
-    EXPECT_EQ(gifts.keys(), QStringList({ "12", "1663", "1664", "1701", "1702" })) << "1663 and 1664 for the welcome card";
+    EXPECT_EQ(gifts.keys(), QStringList({ "12", "13", "1663", "1664", "1701", "1702" }))
+        << "13 the store's Cake, 1663 and 1664 for the welcome card";
     EXPECT_EQ(gifts.value(QStringLiteral("12")).toObject().value(QStringLiteral("name")).toString(),
         QStringLiteral("Rose"));
     core::gifts::Listener listener(nullptr);
@@ -177,7 +179,7 @@ TEST_F(SiteAssetRoutesTest, GiftStoreIconsComeInTheirSizesAfterADoubledSlash)
             EXPECT_EQ(picture.size(), brevont::domain::pictureSizeToQSize(it.key())) << it.value().toStdString();
         }
     }
-    EXPECT_EQ(gifts, 5);
+    EXPECT_EQ(gifts, 6);
     qDeleteAll(infos);
 }
 

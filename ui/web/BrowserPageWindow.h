@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QUrl>
+
+namespace ui::widgets::web {
+
+class WebView;
+
+// Against the simulated service, a page that waits for its user's clicks (the buy-credits page)
+// opens in a window of its own, as the desktop browser would show it: one window, reused for the
+// next such page. The window, for tests.
+WebView* showBrowserPage(const QUrl& url);
+
+} // namespace ui::widgets::web
