@@ -3,6 +3,7 @@
 #include "diduda/BaseButton_p.h"
 #include "diduda/ButtonGroup.h"
 #include "diduda/CustomToolTipPainter.h"
+#include "diduda/FocusFrame.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -68,6 +69,22 @@ bool BaseButtonPrivate::toggleAndClick()
         return false;
     emit q->clicked(q->isChecked());
     return !alive.isNull();
+}
+
+void BaseButtonPrivate::updateFocusFrame()
+{
+    // Buttons reached with the keyboard show where the focus is; mouse users never see the ring,
+    // as buttons take no focus from a click.
+    if (!q->hasFocus()) {
+        if (focusFrame)
+            focusFrame->hide();
+        return;
+    }
+    if (!focusFrame)
+        focusFrame = new FocusFrame(q);
+    focusFrame->setRadius(q->focusFrameRadius());
+    focusFrame->ringParent();
+    focusFrame->show();
 }
 
 BaseButton::BaseButton(QWidget* parent)
@@ -181,6 +198,11 @@ void BaseButton::setGroup(ButtonGroup* group)
 
 void BaseButton::updateState(const ButtonState&) { }
 
+qreal BaseButton::focusFrameRadius() const
+{
+    return 3;
+}
+
 void BaseButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -227,12 +249,14 @@ void BaseButton::keyPressEvent(QKeyEvent* event)
 void BaseButton::focusInEvent(QFocusEvent* event)
 {
     d->updateVisualState();
+    d->updateFocusFrame();
     event->accept();
 }
 
 void BaseButton::focusOutEvent(QFocusEvent* event)
 {
     d->updateVisualState();
+    d->updateFocusFrame();
     event->accept();
 }
 
