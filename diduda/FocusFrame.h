@@ -4,7 +4,7 @@
 
 namespace diduda {
 
-// The ring the library draws where the keyboard focus is: a two-pixel accent line with a one-pixel
+// The ring the library draws where the keyboard focus is: a two-pixel dark blue line with a one-pixel
 // white line inside it, so that it shows on the light and the dark backgrounds alike. A child of the
 // widget it rings, painted over that widget's own drawing, passing every mouse event through. It
 // covers its parent whole (and follows its size) unless given a rectangle.

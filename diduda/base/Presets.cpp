@@ -109,7 +109,7 @@ QColor selectionHighlightColor()
 
 QColor focusFrameColor()
 {
-    return QColor(0, 161, 255);
+    return QColor(0, 66, 128);
 }
 
 QColor highlightedTextColor()
