@@ -73,9 +73,8 @@ bool BaseButtonPrivate::toggleAndClick()
 
 void BaseButtonPrivate::updateFocusFrame()
 {
-    // Buttons reached with the keyboard show where the focus is; mouse users never see the ring,
-    // as buttons take no focus from a click.
-    if (!q->hasFocus()) {
+    // Buttons reached with the keyboard show where the focus is; mouse users do not see the ring.
+    if (!q->hasFocus() || !focusRingWanted) {
         if (focusFrame)
             focusFrame->hide();
         return;
@@ -235,6 +234,10 @@ void BaseButton::mouseMoveEvent(QMouseEvent* event)
 
 void BaseButton::keyPressEvent(QKeyEvent* event)
 {
+    if (!d->focusRingWanted) {
+        d->focusRingWanted = true;
+        d->updateFocusFrame();
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -249,6 +252,7 @@ void BaseButton::keyPressEvent(QKeyEvent* event)
 void BaseButton::focusInEvent(QFocusEvent* event)
 {
     d->updateVisualState();
+    d->focusRingWanted = focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
     d->updateFocusFrame();
     event->accept();
 }
@@ -256,6 +260,7 @@ void BaseButton::focusInEvent(QFocusEvent* event)
 void BaseButton::focusOutEvent(QFocusEvent* event)
 {
     d->updateVisualState();
+    d->focusRingWanted = focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
     d->updateFocusFrame();
     event->accept();
 }

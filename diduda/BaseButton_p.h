@@ -35,6 +35,7 @@ public:
     ButtonState state;
     bool stateApplied = false;
     FocusFrame* focusFrame = nullptr;
+    bool focusRingWanted = false;
 };
 
 } // namespace diduda

@@ -8,6 +8,28 @@
 
 namespace diduda {
 
+bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return shown;
+    default:
+        return false;
+    }
+}
+
+bool focusRingAfterFocusOut(Qt::FocusReason reason, bool shown)
+{
+    return (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && shown;
+}
+
 FocusFrame::FocusFrame(QWidget* parent)
     : QWidget(parent)
 {

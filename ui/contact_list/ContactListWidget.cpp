@@ -499,7 +499,7 @@ void ContactListWidgetPrivate::updateFocusRing()
 {
     if (!focusRing)
         return;
-    QWidget* row = current.isValid() && q->hasFocus() ? q->rowWidget(current.row()) : nullptr;
+    QWidget* row = current.isValid() && q->hasFocus() && focusRingWanted ? q->rowWidget(current.row()) : nullptr;
     if (!row) {
         focusRing->hide();
         return;
@@ -685,6 +685,7 @@ void ContactListWidget::resizeEvent(QResizeEvent* event)
 
 void ContactListWidget::keyPressEvent(QKeyEvent* event)
 {
+    d->focusRingWanted = true;
     switch (event->key()) {
     case Qt::Key_Up:
         d->moveCurrent(-1);
@@ -714,6 +715,7 @@ void ContactListWidget::keyPressEvent(QKeyEvent* event)
 
 void ContactListWidget::focusInEvent(QFocusEvent* event)
 {
+    d->focusRingWanted = diduda::focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
     if (!d->current.isValid())
         d->moveCurrent(1);
     else
@@ -724,6 +726,7 @@ void ContactListWidget::focusInEvent(QFocusEvent* event)
 
 void ContactListWidget::focusOutEvent(QFocusEvent* event)
 {
+    d->focusRingWanted = diduda::focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
     d->updateFocusRing();
     QWidget::focusOutEvent(event);
 }

@@ -87,6 +87,7 @@ public:
     diduda::Scroll* scrollBar = nullptr;
     diduda::FocusFrame* focusRing = nullptr;
     QPersistentModelIndex current;
+    bool focusRingWanted = false;
     int anchorMode = ContactListWidget::Top;
     QPersistentModelIndex anchorIndex;
     int anchorOffset = 0;

@@ -229,8 +229,6 @@ TEST(FlatButtonFocus, TabRingsTheFocusedButtonAndKeysActOnIt)
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    // The window's first focus goes to the field.
-    layout->addWidget(new QLineEdit(&window));
     auto* first = new FlatButton(QStringLiteral("First"), &window);
     auto* second = new FlatButton(QStringLiteral("Second"), &window);
     for (FlatButton* button : { first, second }) {
@@ -242,22 +240,27 @@ TEST(FlatButtonFocus, TabRingsTheFocusedButtonAndKeysActOnIt)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const auto edge = [](FlatButton* button) { return button->grab().toImage().pixelColor(0, 15); };
-    const QColor restingEdge = edge(first);
+    const QColor restingEdge = edge(second);
     ASSERT_NE(restingEdge, diduda::focusFrameColor());
-
-    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
-    EXPECT_FALSE(first->hasFocus());
+    // The window gives its first button the focus as it opens: no key was pressed, no ring shows.
+    ASSERT_TRUE(first->hasFocus());
     EXPECT_EQ(edge(first), restingEdge);
 
-    QTest::keyClick(&window, Qt::Key_Tab);
-    ASSERT_TRUE(first->hasFocus());
-    EXPECT_EQ(edge(first), diduda::focusFrameColor());
-    EXPECT_EQ(first->grab().toImage().pixelColor(2, 15), QColor(Qt::white));
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    EXPECT_FALSE(second->hasFocus());
+    EXPECT_EQ(edge(second), restingEdge);
 
     QTest::keyClick(&window, Qt::Key_Tab);
     ASSERT_TRUE(second->hasFocus());
-    EXPECT_EQ(edge(first), restingEdge);
     EXPECT_EQ(edge(second), diduda::focusFrameColor());
+    EXPECT_EQ(second->grab().toImage().pixelColor(2, 15), QColor(Qt::white));
+
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(edge(second), restingEdge);
+    EXPECT_EQ(edge(first), diduda::focusFrameColor());
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
 
     int clicks = 0;
     QObject::connect(second, &FlatButton::clicked, [&clicks] { ++clicks; });

@@ -47,6 +47,7 @@ public:
     // The keyboard's row: moved by the arrows, ringed while the view has the focus.
     QPersistentModelIndex current;
     diduda::FocusFrame* focusRing = nullptr;
+    bool focusRingWanted = false;
     RoomsTableView* q;
 
     int rowCount() const { return model ? model->rowCount() : 0; }
@@ -266,7 +267,7 @@ public:
 
     void updateFocusRing()
     {
-        const auto entry = current.isValid() && q->hasFocus() ? entryFor(current) : nullptr;
+        const auto entry = current.isValid() && q->hasFocus() && focusRingWanted ? entryFor(current) : nullptr;
         if (!entry) {
             focusRing->hide();
             return;
@@ -429,6 +430,7 @@ void RoomsTableView::wheelEvent(QWheelEvent* event)
 
 void RoomsTableView::keyPressEvent(QKeyEvent* event)
 {
+    d->focusRingWanted = true;
     switch (event->key()) {
     case Qt::Key_Up:
         d->moveCurrent(-1);
@@ -450,6 +452,7 @@ void RoomsTableView::keyPressEvent(QKeyEvent* event)
 
 void RoomsTableView::focusInEvent(QFocusEvent* event)
 {
+    d->focusRingWanted = diduda::focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
     // The rows of a new list or search start from the top.
     if (!d->current.isValid())
         d->moveCurrent(0);
@@ -459,6 +462,7 @@ void RoomsTableView::focusInEvent(QFocusEvent* event)
 
 void RoomsTableView::focusOutEvent(QFocusEvent* event)
 {
+    d->focusRingWanted = diduda::focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
     d->updateFocusRing();
     QWidget::focusOutEvent(event);
 }
