@@ -168,6 +168,24 @@ TEST_F(RoomBrowserWidgetTest, DownFromTheSearchBoxGoesIntoTheResults)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "(none)");
 }
 
+// Tab goes from the last tab straight into the search field, and Backtab straight back: the box
+// around the field is no stop of its own.
+TEST_F(RoomBrowserWidgetTest, TabReachesTheSearchFieldInOneStep)
+{
+    ui::widgets::RoomBrowserWidget widget;
+    widget.resize(900, 600);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    auto* lastTab = widget.findChild<QWidget*>(QStringLiteral("RoomsBrowser_FollowedTab"));
+    ASSERT_TRUE(lastTab);
+    lastTab->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lastTab, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget.searchBox()->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), lastTab);
+}
+
 TEST_F(RoomBrowserWidgetTest, OnlyThePageShownLastWithinASecondIsReported)
 {
     const auto reports = [this] { return analyticsLog.filter(QStringLiteral("TabOpened")); };
