@@ -4,6 +4,8 @@
 
 #include "diduda/BaseButton.h"
 #include "diduda/FocusFrame.h"
+#include "diduda/base/Presets.h"
+#include "support/Shots.h"
 #include "tests/ui/shell/ShellFixture.h"
 #include "ui/MainWindowController.h"
 #include "ui/contact_list/ContactListWidget.h"
@@ -80,4 +82,35 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     QTRY_COMPARE(controller->mainViewStateController()->currentState(), ui::helpers::MainViewState::Settings);
 }
 
+using MainWindowKeysShots = MainWindowKeys;
+
+// The ring as it stands on the gear and over the contact list's current row.
+TEST_F(MainWindowKeysShots, TheRingOnTheGearAndOnAContactRow)
+{
+    // At least one Tab: the window's first focus, given as it opens, shows no ring.
+    const auto tabUntil = [this](const auto& found) {
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
+            if (found(QApplication::focusWidget()))
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(tabUntil([](QWidget* w) { return w && w->objectName() == QLatin1String("MyUserFull_SettingsButton"); }));
+    QWidget* gear = QApplication::focusWidget();
+    QImage shot = testsupport::loadShot(testsupport::saveShot(window(), QStringLiteral("ring-on-the-gear")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(testsupport::shotPixel(shot, window(), gear, QPoint(0, gear->height() / 2)), diduda::focusFrameColor());
+
+    ASSERT_TRUE(tabUntil([](QWidget* w) { return qobject_cast<ui::contact_list::ContactListWidget*>(w); }));
+    auto* list = static_cast<ui::contact_list::ContactListWidget*>(QApplication::focusWidget());
+    QTest::keyClick(list, Qt::Key_Down);
+    shot = testsupport::loadShot(testsupport::saveShot(window(), QStringLiteral("ring-on-a-contact-row")));
+    ASSERT_FALSE(shot.isNull());
+    auto* ring = list->contentWidget()->findChild<diduda::FocusFrame*>();
+    ASSERT_TRUE(ring && ring->isVisible());
+    EXPECT_EQ(testsupport::shotPixel(shot, window(), ring, QPoint(0, ring->height() / 2)), diduda::focusFrameColor());
+}
+
 } // namespace
+
