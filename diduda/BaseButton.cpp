@@ -232,6 +232,28 @@ void BaseButton::mouseMoveEvent(QMouseEvent* event)
         QWidget::mouseMoveEvent(event);
 }
 
+bool BaseButton::event(QEvent* event)
+{
+    // The focus a window gave as it opened shows no ring: the first Tab, Space or Return shows
+    // where it is instead of moving on from, or acting on, a button nobody saw focused.
+    if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRingWanted) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            d->focusRingWanted = true;
+            d->updateFocusFrame();
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void BaseButton::keyPressEvent(QKeyEvent* event)
 {
     if (!d->focusRingWanted) {

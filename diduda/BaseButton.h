@@ -52,6 +52,7 @@ protected:
     // The corner radius of the focus ring, to match the button's own shape.
     virtual qreal focusFrameRadius() const;
 
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

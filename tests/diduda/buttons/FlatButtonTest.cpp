@@ -269,5 +269,43 @@ TEST(FlatButtonFocus, TabRingsTheFocusedButtonAndKeysActOnIt)
     EXPECT_EQ(clicks, 2);
 }
 
+// Keys land where the focus is: on a button a window focused as it opened, unringed, the first
+// Tab, Space or Return shows the ring there; only the next key moves on or clicks.
+TEST(FlatButtonFocus, TheFirstKeyOnAnUnseenFocusShowsItFirst)
+{
+    for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return }) {
+        SCOPED_TRACE(key);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* first = new FlatButton(QStringLiteral("First"), &window);
+        auto* second = new FlatButton(QStringLiteral("Second"), &window);
+        for (FlatButton* button : { first, second }) {
+            button->setFixedSize(120, 30);
+            button->setFocusPolicy(Qt::TabFocus);
+            layout->addWidget(button);
+        }
+        int clicks = 0;
+        QObject::connect(first, &FlatButton::clicked, [&clicks] { ++clicks; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto edge = [](FlatButton* button) { return button->grab().toImage().pixelColor(0, 15); };
+        ASSERT_TRUE(first->hasFocus());
+        ASSERT_NE(edge(first), diduda::focusFrameColor());
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(first->hasFocus());
+        EXPECT_EQ(edge(first), diduda::focusFrameColor());
+        EXPECT_EQ(clicks, 0);
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if (key == Qt::Key_Tab) {
+            EXPECT_TRUE(second->hasFocus());
+        } else {
+            EXPECT_EQ(clicks, 1);
+        }
+    }
+}
+
 } // namespace
 
