@@ -882,13 +882,16 @@ TEST_F(PageControllerTest, AFirstRunSignsInFromTheKeyboardAlone)
     const QStringList column = { QStringLiteral("Continue With Google (Button)"),
         QStringLiteral("Continue With Facebook (Button)"), QStringLiteral("Continue With Apple (Button)"),
         QStringLiteral("Sign up with Email (Button)") };
-    const int google = walk.indexOf(column.first());
-    ASSERT_GE(google, 0) << walk.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ((walk + walk).mid(google, column.size()), column) << walk.join(QLatin1Char(',')).toStdString();
+    // Top to bottom, the flow switch under the page last, then round again.
+    const QStringList round
+        = column + QStringList { QStringLiteral("Already have an account? Log in (Button)"), column.first() };
+    EXPECT_EQ(walk.join(QLatin1Char(',')).toStdString(), round.join(QLatin1Char(',')).toStdString());
 
     ASSERT_TRUE(tabTo(QStringLiteral("Already have an account? Log in (Button)")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_TRUE(shows<ui::auth::AuthPageLoginMethods>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Continue With Google (Button)"));
     ASSERT_TRUE(tabTo(QStringLiteral("Log in with Nickname (Button)")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(shows<ui::auth::AuthPagePasswordLogin>());
