@@ -513,8 +513,10 @@ void ContactListWidgetPrivate::activateCurrent()
     if (!current.isValid())
         return;
     scrollToCurrent();
-    // Every kind of row reports a click on itself as clicked(): the key does what that click does.
-    if (QWidget* row = q->rowWidget(current.row()))
+    // The rows that act on a click report it as clicked(): the key does what that click does. Plain
+    // text rows have none.
+    QWidget* row = q->rowWidget(current.row());
+    if (row && row->metaObject()->indexOfSignal("clicked()") >= 0)
         QMetaObject::invokeMethod(row, "clicked");
 }
 
