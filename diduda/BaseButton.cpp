@@ -235,8 +235,9 @@ void BaseButton::mouseMoveEvent(QMouseEvent* event)
 bool BaseButton::event(QEvent* event)
 {
     // The focus a window gave as it opened shows no ring: the first Tab, Space or Return shows
-    // where it is instead of moving on from, or acting on, a button nobody saw focused.
-    if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRingWanted) {
+    // where it is instead of moving on from, or acting on, a button nobody saw focused. Boxes that
+    // also take the focus from a click show it in their own look.
+    if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRingWanted && focusPolicy() == Qt::TabFocus) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
