@@ -3,6 +3,7 @@
 #include "diduda/BaseButton_p.h"
 #include "diduda/ButtonGroup.h"
 #include "diduda/CustomToolTipPainter.h"
+#include "diduda/FocusFrame.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -68,6 +69,21 @@ bool BaseButtonPrivate::toggleAndClick()
         return false;
     emit q->clicked(q->isChecked());
     return !alive.isNull();
+}
+
+void BaseButtonPrivate::updateFocusFrame()
+{
+    // Buttons reached with the keyboard show where the focus is; mouse users do not see the ring.
+    if (!q->hasFocus() || !focusRingWanted) {
+        if (focusFrame)
+            focusFrame->hide();
+        return;
+    }
+    if (!focusFrame)
+        focusFrame = new FocusFrame(q);
+    focusFrame->setRadius(q->focusFrameRadius());
+    focusFrame->ringParent();
+    focusFrame->show();
 }
 
 BaseButton::BaseButton(QWidget* parent)
@@ -181,6 +197,11 @@ void BaseButton::setGroup(ButtonGroup* group)
 
 void BaseButton::updateState(const ButtonState&) { }
 
+qreal BaseButton::focusFrameRadius() const
+{
+    return 3;
+}
+
 void BaseButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -211,8 +232,35 @@ void BaseButton::mouseMoveEvent(QMouseEvent* event)
         QWidget::mouseMoveEvent(event);
 }
 
+bool BaseButton::event(QEvent* event)
+{
+    // The focus a window gave as it opened shows no ring: the first Tab, Space or Return shows
+    // where it is instead of moving on from, or acting on, a button nobody saw focused. Boxes that
+    // also take the focus from a click show it in their own look.
+    if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRingWanted && focusPolicy() == Qt::TabFocus) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            d->focusRingWanted = true;
+            d->updateFocusFrame();
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
 void BaseButton::keyPressEvent(QKeyEvent* event)
 {
+    if (!d->focusRingWanted) {
+        d->focusRingWanted = true;
+        d->updateFocusFrame();
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -227,12 +275,16 @@ void BaseButton::keyPressEvent(QKeyEvent* event)
 void BaseButton::focusInEvent(QFocusEvent* event)
 {
     d->updateVisualState();
+    d->focusRingWanted = focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
+    d->updateFocusFrame();
     event->accept();
 }
 
 void BaseButton::focusOutEvent(QFocusEvent* event)
 {
     d->updateVisualState();
+    d->focusRingWanted = focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
+    d->updateFocusFrame();
     event->accept();
 }
 

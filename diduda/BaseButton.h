@@ -49,6 +49,10 @@ signals:
     void toggled(bool checked);
 
 protected:
+    // The corner radius of the focus ring, to match the button's own shape.
+    virtual qreal focusFrameRadius() const;
+
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

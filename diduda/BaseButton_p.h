@@ -10,6 +10,7 @@ namespace diduda {
 
 class BaseButton;
 class ButtonGroup;
+class FocusFrame;
 
 class BaseButtonPrivate
 {
@@ -20,6 +21,7 @@ public:
     void updateVisualState(const QMouseEvent* event = nullptr);
     // Flips the checked flag (when checkable) and reports the click; false when a slot deleted the button.
     bool toggleAndClick();
+    void updateFocusFrame();
 
     BaseButton* q = nullptr;
     QTimer repeatTimer;
@@ -32,6 +34,8 @@ public:
     ButtonGroup* group = nullptr;
     ButtonState state;
     bool stateApplied = false;
+    FocusFrame* focusFrame = nullptr;
+    bool focusRingWanted = false;
 };
 
 } // namespace diduda

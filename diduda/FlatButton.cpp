@@ -302,6 +302,11 @@ QSize FlatButton::minimumSizeHint() const
     return sizeHint();
 }
 
+qreal FlatButton::focusFrameRadius() const
+{
+    return d->cornerRadius;
+}
+
 void FlatButton::paintEvent(QPaintEvent*)
 {
     if (!d->borderVisible && !d->backgroundVisible)

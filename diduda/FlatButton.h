@@ -64,6 +64,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    qreal focusFrameRadius() const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

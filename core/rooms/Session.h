@@ -142,7 +142,9 @@ public:
     void onYouTubeControlData(const brevont::domain::YouTubeControlData& data);
 
     // Own messages. Texts and stickers show at once and wait for the server's confirmation.
-    void sendMessage(const QString& text);
+    // False when the room cannot take the text yet (not joined, the own member not yet listed):
+    // the caller keeps it.
+    bool sendMessage(const QString& text);
     void sendSticker(const QString& packName, const QString& stickerName);
     // Target -99 whispers to all admins of the room.
     void sendWhisper(int targetUserId, const QString& text);

@@ -75,19 +75,19 @@ std::shared_ptr<chatlog::ChatlogUserInfo> SessionPrivate::ownSenderRecord(const 
     return chatlogUserInfoRepository->chatlogUserInfo(own->uid(), own->displayName());
 }
 
-void Session::sendMessage(const QString& text)
+bool Session::sendMessage(const QString& text)
 {
     if (d->joinState != FullyJoined)
-        return;
+        return false;
     const QString prepared = prepareOutgoingText(text.trimmed());
     if (prepared.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Attempted to send empty group message for roomID:")
                 + d->info->id().toString() + QStringLiteral(". Ignoring..");
-        return;
+        return true;
     }
     const QSharedPointer<IMember> own = ownMember();
     if (!own || !d->chatlog)
-        return;
+        return false;
     const std::optional<QColor> color
         = d->services.outgoingTextColor ? d->services.outgoingTextColor() : std::nullopt;
     auto entry = chatlog::messages::Text::create(std::nullopt, QDateTime(), prepared, color, std::nullopt,
@@ -108,6 +108,7 @@ void Session::sendMessage(const QString& text)
     if (d->services.analytics)
         d->services.analytics->roomMessageSent();
     emit messageSent();
+    return true;
 }
 
 void Session::sendSticker(const QString& packName, const QString& stickerName)

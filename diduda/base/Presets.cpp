@@ -107,6 +107,11 @@ QColor selectionHighlightColor()
     return QColor(0, 161, 255, 153);
 }
 
+QColor focusFrameColor()
+{
+    return QColor(0, 66, 128);
+}
+
 QColor highlightedTextColor()
 {
     return presetBlack(204);

@@ -23,6 +23,8 @@ StateColors switcherKnobColors();
 StateColors statusTextColors();
 
 QColor selectionHighlightColor();
+// The keyboard focus ring's line.
+QColor focusFrameColor();
 QColor highlightedTextColor();
 QColor popupBackgroundColor();
 QColor comboBoxItemHighlightColor();

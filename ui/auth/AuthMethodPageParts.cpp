@@ -86,6 +86,9 @@ void layOutMethodPage(QWidget* page, const AuthMethodPageParts& parts, const QVe
         layout->addWidget(buttons.at(i), 0, Qt::AlignHCenter);
     }
     layout->addStretch();
+    // Tab walks the column top to bottom, not in the order the buttons were made.
+    for (int i = 1; i < buttons.size(); ++i)
+        QWidget::setTabOrder(buttons.at(i - 1), buttons.at(i));
 }
 
 } // namespace ui::auth

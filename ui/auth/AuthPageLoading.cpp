@@ -47,6 +47,7 @@ AuthPageLoading::AuthPageLoading(AuthSlider* slider, QWidget* parent)
     d->logo->setAlignment(Qt::AlignBottom);
 
     d->cancelButton = new diduda::FlatButton(this);
+    d->cancelButton->setFocusPolicy(Qt::TabFocus);
     d->cancelButton->setObjectName(QStringLiteral("LoggingCancelButton"));
     d->cancelButton->setFont(robotoNormalFontPt(12));
     d->cancelButton->setFixedSize(dpiScaledSize(QSize(108, 37)));

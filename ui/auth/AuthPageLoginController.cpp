@@ -24,6 +24,7 @@
 #include "ui/auth/AuthPageRegisterMethods.h"
 #include "ui/auth/AuthPageRegisterNickname.h"
 #include "ui/auth/AuthPageRegisterPhoneEmail.h"
+#include "ui/auth/helpers/AuthButton.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -551,6 +552,19 @@ void AuthPageLoginControllerPrivate::updateFlowWidget()
         && (current == signUpMethodsPage.ifBuilt() || current == emailOrPhonePage.ifBuilt()
             || current == logInMethodsPage.ifBuilt() || current == passwordPage.ifBuilt());
     flowController->widget()->setVisible(visible);
+    if (!visible)
+        return;
+    // The flow switch stands below the page: Tab reaches it after the page's own controls, and
+    // the window's first Tab goes to the top of the page.
+    QWidget* lastOnPage = nullptr;
+    for (QWidget* w = current->nextInFocusChain(); w != current && current->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            lastOnPage = w;
+    }
+    auto* flowButton = flowController->widget()->findChild<helpers::AuthButton*>();
+    if (lastOnPage && flowButton && lastOnPage->window() == flowButton->window())
+        QWidget::setTabOrder(lastOnPage, flowButton);
 }
 
 void AuthPageLoginControllerPrivate::setCurrent(QWidget* page)

@@ -150,6 +150,7 @@ AuthPageLoginLoading::AuthPageLoginLoading(QWidget* parent)
     d->animation = new diduda::animation::AnimationPlayer(ui::helpers::dpiScaledSize(QSize(90, 90)), this);
 
     d->retryButton = new diduda::FlatButton(this);
+    d->retryButton->setFocusPolicy(Qt::TabFocus);
     d->retryButton->setFont(robotoBoldFontPx(dpiScaledY(14)));
     d->retryButton->setFixedHeight(dpiScaledY(36));
     d->retryButton->setTextContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 14, 0)));

@@ -69,6 +69,7 @@ AuthPageOops::AuthPageOops(QWidget* parent)
     });
 
     d->retryButton = new diduda::FlatButton(QCoreApplication::translate("Authentication", "Sign Up"), this);
+    d->retryButton->setFocusPolicy(Qt::TabFocus);
     d->retryButton->setObjectName(QStringLiteral("LoginSignUpButton"));
     d->retryButton->setFont(robotoNormalFontPt(12));
     d->retryButton->setTextContentsMargins(dpiScaledMargins(QMargins(31, 0, 31, 0)));

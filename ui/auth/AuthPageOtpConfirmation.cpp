@@ -112,6 +112,7 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
     d->verifyingLabel->setObjectName(QStringLiteral("OtpConfirmation_Verifying"));
 
     d->helpButton = new diduda::FlatButton(this);
+    d->helpButton->setFocusPolicy(Qt::TabFocus);
     d->helpButton->setObjectName(QStringLiteral("OtpConfirmation_HelpButton"));
     d->helpButton->setFont(robotoMediumFontPx(dpiScaledY(13)));
     d->helpButton->setBorderVisible(false);
@@ -306,6 +307,14 @@ void AuthPageOtpConfirmationPrivate::refreshResendText()
 void AuthPageOtpConfirmationPrivate::refreshVerifyingText()
 {
     verifyingLabel->setText(verifying ? QCoreApplication::translate("General", "Verifying...") : QString());
+}
+
+void AuthPageOtpConfirmation::showEvent(QShowEvent* event)
+{
+    // The code is what this page is for: the keys go to its cells, not to Back above them.
+    if (!d->verifying)
+        d->codeInput->setFocus();
+    QWidget::showEvent(event);
 }
 
 void AuthPageOtpConfirmation::changeEvent(QEvent* event)

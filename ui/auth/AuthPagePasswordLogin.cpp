@@ -114,6 +114,7 @@ void AuthPagePasswordLoginPrivate::build()
 
     resetPasswordButton
         = new diduda::FlatButton(QCoreApplication::translate("Authentication", "Reset password"), q);
+    resetPasswordButton->setFocusPolicy(Qt::TabFocus);
     resetPasswordButton->setObjectName(QStringLiteral("LoginResetPasswordButton"));
     resetPasswordButton->setFixedHeight(dpiScaledY(17));
     resetPasswordButton->setBorderRadius(dpiScaledX(8));
@@ -153,6 +154,7 @@ void AuthPagePasswordLoginPrivate::build()
     form->addStretch();
 
     loginButton = new diduda::FlatButton(QCoreApplication::translate("Authentication", "Login"), q);
+    loginButton->setFocusPolicy(Qt::TabFocus);
     loginButton->setObjectName(QStringLiteral("LoginLoginButton"));
     loginButton->setFont(robotoNormalFontPt(12));
     loginButton->setFixedSize(dpiScaledSize(QSize(302, 37)));

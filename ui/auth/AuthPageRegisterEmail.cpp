@@ -82,6 +82,7 @@ AuthPageRegisterEmail::AuthPageRegisterEmail(QWidget* parent)
     d->description->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 
     d->doneButton = new diduda::FlatButton(this);
+    d->doneButton->setFocusPolicy(Qt::TabFocus);
     d->doneButton->setFont(robotoNormalFontPx(dpiScaledY(15)));
     d->doneButton->setFixedHeight(dpiScaledY(37));
     d->doneButton->setBorderVisible(false);

@@ -120,6 +120,7 @@ AuthPageRegisterNickname::AuthPageRegisterNickname(QWidget* parent)
     d->header->setAccessibleDescription(QStringLiteral("Sign up (Header)"));
 
     d->nextButton = new diduda::FlatButton(this);
+    d->nextButton->setFocusPolicy(Qt::TabFocus);
     d->nextButton->setObjectName(QStringLiteral("NicknameSignUp_NextButton"));
     d->nextButton->setFont(robotoNormalFontPx(dpiScaledY(15)));
     d->nextButton->setFixedHeight(dpiScaledY(37));

@@ -29,6 +29,7 @@ AuthPageRegisterPhoneEmailPrivate::AuthPageRegisterPhoneEmailPrivate(AuthPageReg
 diduda::FlatButton* AuthPageRegisterPhoneEmailPrivate::makeTab(QWidget** underline)
 {
     auto* tab = new diduda::FlatButton(QString(), q);
+    tab->setFocusPolicy(Qt::TabFocus);
     tab->setCheckable(true);
     tab->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     tab->setFixedWidth(dpiScaledX(151));
@@ -104,6 +105,7 @@ AuthPageRegisterPhoneEmail::AuthPageRegisterPhoneEmail(QWidget* parent)
     d->title->setTextColor(Qt::white);
 
     d->sendButton = new diduda::FlatButton(this);
+    d->sendButton->setFocusPolicy(Qt::TabFocus);
     d->sendButton->setFont(robotoNormalFontPx(dpiScaledY(15)));
     d->sendButton->setFixedHeight(dpiScaledY(37));
     d->sendButton->setBorderVisible(false);

@@ -83,6 +83,7 @@ AuthSecretWidget::AuthSecretWidget(QWidget* parent)
     d->restoreBorderColors();
 
     d->supportLink = new diduda::FlatButton(this);
+    d->supportLink->setFocusPolicy(Qt::TabFocus);
     nameSecretControl(d->supportLink, "SecretQuestion_SupportLink", "Need help? Contact support (Hyperlink)");
     d->supportLink->setFont(robotoMediumFontPx(dpiScaledY(13)));
     d->supportLink->setBorderVisible(false);
@@ -94,6 +95,7 @@ AuthSecretWidget::AuthSecretWidget(QWidget* parent)
         d->supportLink, &diduda::FlatButton::clicked, this, &AuthSecretWidget::invalidAnswerLinkActivated);
 
     d->submitButton = new diduda::FlatButton(this);
+    d->submitButton->setFocusPolicy(Qt::TabFocus);
     nameSecretControl(d->submitButton, "SecretQuestion_SubmitButton", "Submit (Button)");
     d->submitButton->setFont(robotoNormalFontPx(dpiScaledY(15)));
     d->submitButton->setBorderVisible(false);

@@ -66,6 +66,7 @@ diduda::FlatButton* makeNicknameButton(ChooseUsernameWidget* card, QWidget* pare
     const QString& nickname, std::function<void(ChooseUsernameWidget*)> finish)
 {
     auto* button = new diduda::FlatButton(parent);
+    button->setFocusPolicy(Qt::TabFocus);
     const int height = dpiScaledY(37);
     button->setBorderRadius(height / 2);
     button->setFixedHeight(height);
@@ -295,6 +296,7 @@ ChooseUsernameSignUpWidget::ChooseUsernameSignUpWidget(SignUpMethod method)
 
     const auto makeTextButton = [this](const QString& accessible) {
         auto* button = new diduda::FlatButton(this);
+        button->setFocusPolicy(Qt::TabFocus);
         button->setBorderRadius(dpiScaledY(37) / 2);
         button->setFixedHeight(dpiScaledY(14));
         button->setAnimationDuration(0);

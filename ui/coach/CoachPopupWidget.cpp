@@ -9,11 +9,13 @@
 #include "ui/helpers/WindowFront.h"
 #include "ui/widgets/SvgImage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -159,8 +161,27 @@ void CoachPopupWidgetPrivate::updateVisibility()
     }
 }
 
+bool CoachPopupWidgetPrivate::escapeClosesCard(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !q->isVisible() || !watchedParent)
+        return false;
+    // Only keys typed in the window the card explains: a dialog or menu over it keeps its Escape.
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || (receiver->window() != watchedParent->window() && receiver->window() != q))
+        return false;
+    // Taken before any shortcut of the window, so that one Escape closes only the card on top.
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        emit q->gotItButtonClicked();
+    return true;
+}
+
 bool CoachPopupWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (escapeClosesCard(watched, event))
+        return true;
     if (watched == watchedParent) {
         switch (event->type()) {
         case QEvent::Move:
@@ -384,6 +405,19 @@ void CoachPopupWidget::showAt(const QPoint& point)
     d->screenPosition = pos();
     d->updateShape();
     show();
+}
+
+void CoachPopupWidget::showEvent(QShowEvent* event)
+{
+    // The card takes no focus: Escape reaches it through the application while it shows.
+    qApp->installEventFilter(d.get());
+    QWidget::showEvent(event);
+}
+
+void CoachPopupWidget::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(d.get());
+    QWidget::hideEvent(event);
 }
 
 void CoachPopupWidget::changeEvent(QEvent* event)

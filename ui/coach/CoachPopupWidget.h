@@ -9,7 +9,8 @@ namespace ui::widgets {
 class CoachPopupWidgetPrivate;
 
 // The card of one coach pop-up: green header with the title and the logo, white body with the message,
-// "Skip All" and "Got it!", a drop shadow and a beak whose tip touches the point it explains.
+// "Skip All" and "Got it!" (Escape in its window works the latter), a drop shadow and a beak whose
+// tip touches the point it explains.
 class CoachPopupWidget : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

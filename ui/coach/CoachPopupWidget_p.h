@@ -66,6 +66,8 @@ public:
     QPolygon beakPolygon(int layer) const;
     void updateShape();
 
+    // Escape typed in the card's window while it shows works its "Got it!".
+    bool escapeClosesCard(QObject* watched, QEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

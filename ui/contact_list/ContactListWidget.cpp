@@ -1,6 +1,7 @@
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/contact_list/ContactListWidget_p.h"
 
+#include "diduda/FocusFrame.h"
 #include "diduda/Scroll.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/helpers/Dpi.h"
@@ -9,6 +10,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
@@ -280,6 +282,7 @@ void ContactListWidgetPrivate::layoutRows()
             releaseRow(entry);
     }
     rowWidgets = kept;
+    updateFocusRing();
 }
 
 void ContactListWidgetPrivate::scheduleLayout()
@@ -447,6 +450,74 @@ void ContactListWidgetPrivate::clearRows()
     anchorOffset = 0;
     contentHeight.reset();
     updateScrollBar();
+    updateFocusRing();
+}
+
+void ContactListWidgetPrivate::moveCurrent(int step)
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    int row = current.isValid() ? current.row() + step : (step < 0 ? rows - 1 : 0);
+    row = qBound(0, row, rows - 1);
+    // Rows without height (hidden sections) cannot be seen, so they cannot be chosen either.
+    while (row > 0 && row < rows - 1 && rowHeight(row) == 0)
+        row += step < 0 ? -1 : 1;
+    current = rowIndex(row);
+    scrollToCurrent();
+}
+
+void ContactListWidgetPrivate::scrollToCurrent()
+{
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    int top = 0;
+    for (int r = 0; r < row; ++r)
+        top += rowHeight(r);
+    const int bottom = top + rowHeight(row);
+    int total = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        total += rowHeight(r);
+    int position = 0;
+    if (anchorMode == ContactListWidget::Bottom) {
+        position = qMax(0, total - viewportHeight());
+    } else if (anchorMode == ContactListWidget::Row && anchorIndex.isValid()) {
+        for (int r = 0; r < anchorIndex.row(); ++r)
+            position += rowHeight(r);
+        position += anchorOffset;
+    }
+    if (top < position)
+        pendingScroll = top - position;
+    else if (bottom > position + viewportHeight())
+        pendingScroll = bottom - position - viewportHeight();
+    layoutRows();
+    updateScrollBar();
+}
+
+void ContactListWidgetPrivate::updateFocusRing()
+{
+    if (!focusRing)
+        return;
+    QWidget* row = current.isValid() && q->hasFocus() && focusRingWanted ? q->rowWidget(current.row()) : nullptr;
+    if (!row) {
+        focusRing->hide();
+        return;
+    }
+    focusRing->ring(row->geometry());
+    focusRing->show();
+}
+
+void ContactListWidgetPrivate::activateCurrent()
+{
+    if (!current.isValid())
+        return;
+    scrollToCurrent();
+    // The rows that act on a click report it as clicked(): the key does what that click does. Plain
+    // text rows have none.
+    QWidget* row = q->rowWidget(current.row());
+    if (row && row->metaObject()->indexOfSignal("clicked()") >= 0)
+        QMetaObject::invokeMethod(row, "clicked");
 }
 
 ContactListWidget::ContactListWidget(QWidget* parent)
@@ -462,6 +533,10 @@ ContactListWidget::ContactListWidget(QWidget* parent)
     d->scrollBar->setHandleHidden(true);
     connect(d->scrollBar, &diduda::Scroll::positionChanged, d.get(),
         &ContactListWidgetPrivate::onScrollPositionChanged);
+    // Reached with Tab only: a click on a row acts at once and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    d->focusRing = new diduda::FocusFrame(d->content);
+    d->focusRing->hide();
 }
 
 ContactListWidget::~ContactListWidget()
@@ -608,6 +683,54 @@ void ContactListWidget::resizeEvent(QResizeEvent* event)
     d->scrollBar->setGeometry(width() - d->scrollBar->width(), 0, d->scrollBar->width(), height());
     d->updateScrollBar();
     QWidget::resizeEvent(event);
+}
+
+void ContactListWidget::keyPressEvent(QKeyEvent* event)
+{
+    d->focusRingWanted = true;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        d->moveCurrent(-1);
+        break;
+    case Qt::Key_Down:
+        d->moveCurrent(1);
+        break;
+    case Qt::Key_Home:
+        d->current = QPersistentModelIndex();
+        d->moveCurrent(1);
+        break;
+    case Qt::Key_End:
+        d->current = QPersistentModelIndex();
+        d->moveCurrent(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        d->activateCurrent();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ContactListWidget::focusInEvent(QFocusEvent* event)
+{
+    d->focusRingWanted = diduda::focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
+    if (!d->current.isValid())
+        d->moveCurrent(1);
+    else
+        d->scrollToCurrent();
+    d->updateFocusRing();
+    QWidget::focusInEvent(event);
+}
+
+void ContactListWidget::focusOutEvent(QFocusEvent* event)
+{
+    d->focusRingWanted = diduda::focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
+    d->updateFocusRing();
+    QWidget::focusOutEvent(event);
 }
 
 void ContactListWidget::changeEvent(QEvent* event)

@@ -15,7 +15,8 @@ class ContactListWidgetPrivate;
 
 // A virtualised list of live row widgets: only the rows in view have widgets, placed at their heights
 // and scrolled with an overlay scroll bar; the position is kept on a row, so rows added or removed
-// above it do not move what is shown.
+// above it do not move what is shown. Tab reaches the list as one stop; the arrows move a ringed row
+// and Return or Space does what a click on it does.
 class ContactListWidget : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::unique_ptr<ContactListWidgetPrivate> d;

@@ -13,6 +13,7 @@
 #include <optional>
 
 namespace diduda {
+class FocusFrame;
 class Scroll;
 } // namespace diduda
 
@@ -67,6 +68,11 @@ public:
     void onRowsRemoved(const QModelIndex& parent, int first, int last);
     void clearRows();
     void releaseRow(const RowWidgetEntry& entry);
+    // The keyboard's row: moved by the arrows, ringed while the list has the focus, acted on by Return.
+    void moveCurrent(int step);
+    void scrollToCurrent();
+    void updateFocusRing();
+    void activateCurrent();
 
     ContactListWidget* q;
     std::shared_ptr<QAbstractItemModel> model;
@@ -79,6 +85,9 @@ public:
     QVector<SizeHintEntry> heldSizeHints;
     QWidget* content = nullptr;
     diduda::Scroll* scrollBar = nullptr;
+    diduda::FocusFrame* focusRing = nullptr;
+    QPersistentModelIndex current;
+    bool focusRingWanted = false;
     int anchorMode = ContactListWidget::Top;
     QPersistentModelIndex anchorIndex;
     int anchorOffset = 0;

@@ -74,6 +74,7 @@ diduda::FlatButton* NavigationButtonsPanel::createButton(const QString& objectNa
     button->setContentAlignment(Qt::AlignCenter);
     button->setContentsMargins(QMargins());
     button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setBackgroundColors(
         diduda::StateColors(QColor("#ffffff"), QColor("#EDF9FF"), QColor("#D0ECFA"), QColor("#ffffff")));
     return button;

@@ -112,6 +112,8 @@ diduda::IconedButton* headerButton(
     b->setCursor(Qt::PointingHandCursor);
     b->setAccessibleName(QString::fromLatin1(accessible));
     b->setAccessibleDescription(QString::fromLatin1(accessible));
+    // Settings, search and the others are reached with Tab as well.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

@@ -32,6 +32,7 @@ diduda::TabScrollerButton* makeHomeTab(diduda::TabScroller* scroller, int id, co
     auto* tab = new diduda::TabScrollerButton(QString(), scroller);
     tab->setObjectName(QLatin1String(objectName));
     tab->setCheckable(true);
+    tab->setFocusPolicy(Qt::TabFocus);
     tab->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     tab->setMinimumHeight(ui::helpers::dpiScaledY(40));
     tab->setFont(robotoNormalFontPt(12));

@@ -9,6 +9,7 @@
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -114,6 +115,16 @@ void SearchEditWidget::setMaxLength(int length)
 void SearchEditWidget::setEditContentsMargins(const QMargins& margins)
 {
     d->lineEdit->setContentsMargins(margins);
+}
+
+void SearchEditWidget::focusInEvent(QFocusEvent* event)
+{
+    // The box and its field are one stop for Tab: the box shows no focus of its own.
+    if (event->reason() == Qt::TabFocusReason)
+        d->lineEdit->setFocus(Qt::TabFocusReason);
+    else if (event->reason() == Qt::BacktabFocusReason)
+        focusPreviousChild();
+    QWidget::focusInEvent(event);
 }
 
 void SearchEditWidget::focusAtEnd(Qt::FocusReason reason)

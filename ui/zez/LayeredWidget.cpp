@@ -326,6 +326,12 @@ void LayeredWidget::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    // Escape asks every card to close, as its x does; one that ignores close requests stays.
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && !isFinished()) {
+        event->accept();
+        close();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -333,7 +339,8 @@ void LayeredWidget::keyReleaseEvent(QKeyEvent* event)
 {
     // Acting on the press alone: the release of a key pressed before the widget was shown (the
     // Return that opened it) must not answer it at once.
-    if (handlesDialogKeys() && (isAcceptKey(event->key()) || isRejectKey(event->key()))) {
+    if (event->key() == Qt::Key_Escape
+        || (handlesDialogKeys() && (isAcceptKey(event->key()) || isRejectKey(event->key())))) {
         event->accept();
         return;
     }

@@ -46,7 +46,7 @@ public:
     virtual duzi::base::Reply<bool>* showOver(QWidget* host);
     // A left click on the tinted layer rejects the widget.
     virtual bool closesOnOutsideClick() const;
-    // Return or Enter accept, Escape rejects.
+    // Return or Enter accept, Escape rejects. Escape closes the other cards too, as a close request.
     virtual bool handlesKeys() const;
     // What the layer asks; the same as handlesKeys unless a card answers it itself.
     virtual bool handlesDialogKeys() const;

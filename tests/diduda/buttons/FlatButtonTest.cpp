@@ -7,11 +7,15 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/ToolButton.h"
+#include "diduda/base/Presets.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using diduda::ButtonState;
@@ -218,4 +222,90 @@ TEST(ToolButton, DisabledShowsTheDisabledPictureAndAFainterLabel)
     EXPECT_EQ(button.sizeHint().height(), 24 + 24 + 11 + label->heightForWidth(93));
 }
 
+// A keyboard user sees where the focus is: Tab rings the button it reaches, in the widgets' own
+// accent, and takes the ring along to the next; Space and Return act on the ringed button. The
+// mouse never rings: a click gives a button no focus.
+TEST(FlatButtonFocus, TabRingsTheFocusedButtonAndKeysActOnIt)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new FlatButton(QStringLiteral("First"), &window);
+    auto* second = new FlatButton(QStringLiteral("Second"), &window);
+    for (FlatButton* button : { first, second }) {
+        button->setFixedSize(120, 30);
+        button->setFocusPolicy(Qt::TabFocus);
+        layout->addWidget(button);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto edge = [](FlatButton* button) { return button->grab().toImage().pixelColor(0, 15); };
+    const QColor restingEdge = edge(second);
+    ASSERT_NE(restingEdge, diduda::focusFrameColor());
+    // The window gives its first button the focus as it opens: no key was pressed, no ring shows.
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(edge(first), restingEdge);
+
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(60, 15));
+    EXPECT_FALSE(second->hasFocus());
+    EXPECT_EQ(edge(second), restingEdge);
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(edge(second), diduda::focusFrameColor());
+    EXPECT_EQ(second->grab().toImage().pixelColor(2, 15), QColor(Qt::white));
+
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(edge(second), restingEdge);
+    EXPECT_EQ(edge(first), diduda::focusFrameColor());
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+
+    int clicks = 0;
+    QObject::connect(second, &FlatButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+}
+
+// Keys land where the focus is: on a button a window focused as it opened, unringed, the first
+// Tab, Space or Return shows the ring there; only the next key moves on or clicks.
+TEST(FlatButtonFocus, TheFirstKeyOnAnUnseenFocusShowsItFirst)
+{
+    for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return }) {
+        SCOPED_TRACE(key);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* first = new FlatButton(QStringLiteral("First"), &window);
+        auto* second = new FlatButton(QStringLiteral("Second"), &window);
+        for (FlatButton* button : { first, second }) {
+            button->setFixedSize(120, 30);
+            button->setFocusPolicy(Qt::TabFocus);
+            layout->addWidget(button);
+        }
+        int clicks = 0;
+        QObject::connect(first, &FlatButton::clicked, [&clicks] { ++clicks; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto edge = [](FlatButton* button) { return button->grab().toImage().pixelColor(0, 15); };
+        ASSERT_TRUE(first->hasFocus());
+        ASSERT_NE(edge(first), diduda::focusFrameColor());
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_TRUE(first->hasFocus());
+        EXPECT_EQ(edge(first), diduda::focusFrameColor());
+        EXPECT_EQ(clicks, 0);
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if (key == Qt::Key_Tab) {
+            EXPECT_TRUE(second->hasFocus());
+        } else {
+            EXPECT_EQ(clicks, 1);
+        }
+    }
+}
+
 } // namespace
+

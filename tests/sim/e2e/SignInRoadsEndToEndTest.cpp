@@ -61,6 +61,7 @@
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 
@@ -378,6 +379,42 @@ RoadStep pressOn(const char* name, Qt::Key key)
     };
 }
 
+// Keys only, sent to whatever has the focus: Tab until `name` has it, the ring showing on it.
+RoadStep tabTo(const char* name)
+{
+    return [name](SignInRoads& t) {
+        QWidget* target = t.find(QString::fromUtf8(name));
+        ASSERT_TRUE(target);
+        QWidget* window = target->window();
+        if (QApplication::activeWindow() != window) {
+            QApplication::setActiveWindow(window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), target) << name;
+        auto* ring = target->findChild<diduda::FocusFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(ring && ring->isVisible()) << name;
+    };
+}
+
+RoadStep keyOnFocus(Qt::Key key)
+{
+    return [key](SignInRoads&) {
+        ASSERT_TRUE(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), key);
+    };
+}
+
+// Typed into the field the page itself gave the focus to.
+RoadStep typeOnFocus(const char* text)
+{
+    return [text](SignInRoads&) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, SignInRoads::kStepWaitMs));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text));
+    };
+}
+
 RoadStep wait(int ms)
 {
     return [ms](SignInRoads&) { QTest::qWait(ms); };
@@ -639,6 +676,11 @@ std::vector<Road> roads()
         { "nickname and password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),
                 typeInto("LoginPasswordLineEdit", "secret"), clickOn("LoginLoginButton") },
+            kPassword, "main window" },
+        { "nickname and password from the keyboard alone",
+            { tabTo("LoginSignUpButton"), keyOnFocus(Qt::Key_Space), tabTo("Log in with Nickname (Button)"),
+                keyOnFocus(Qt::Key_Return), typeOnFocus("alice"), keyOnFocus(Qt::Key_Return), typeOnFocus("secret"),
+                keyOnFocus(Qt::Key_Return) },
             kPassword, "main window" },
         { "wrong password",
             { toLogIn(), clickOn("Log in with Nickname (Button)"), typeInto("LoginNicknameLineEdit", "alice"),

@@ -47,7 +47,8 @@ void expectEachButtonAsksOnce(QWidget* page, const std::vector<MethodButtonRow>&
         ASSERT_NE(button, nullptr) << rows[i].accessibleName;
         EXPECT_EQ(button->text(), QString::fromUtf8(rows[i].text));
         EXPECT_EQ(button->accessibleDescription(), QLatin1String(rows[i].accessibleName));
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        // Reached with Tab, not taking the focus from a click.
+        EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
         EXPECT_TRUE(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         for (size_t j = 0; j < rows.size(); ++j)

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/SessionController.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
 #include "domain/session/ApplicationUsersRepository.h"
@@ -844,4 +845,65 @@ TEST_F(PageControllerTest, RegistrationFailuresStayWhereTheUserIs)
     EXPECT_TRUE(kit->calls.contains(QStringLiteral("logout")));
 }
 
+// A user without a mouse on a fresh profile: Tab walks the sign-up page's buttons top to bottom with
+// the ring on each, Space on the flow switch turns to the log-in page, Return on the nickname way
+// opens the nickname form, and the form signs in from the keys alone.
+TEST_F(PageControllerTest, AFirstRunSignsInFromTheKeyboardAlone)
+{
+    build();
+    container->show();
+    container->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+    const auto focusedName = [] {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->accessibleName() : QStringLiteral("(none)");
+    };
+    const auto ringed = [] {
+        QWidget* focused = QApplication::focusWidget();
+        auto* ring = focused ? focused->findChild<diduda::FocusFrame*>(QString(), Qt::FindDirectChildrenOnly)
+                             : nullptr;
+        return ring && ring->isVisible();
+    };
+    const auto tabTo = [&](const QString& name) {
+        for (int i = 0; i < 12 && focusedName() != name; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : container, Qt::Key_Tab);
+            if (!ringed())
+                return false;
+        }
+        return focusedName() == name;
+    };
+
+    QStringList walk;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : container, Qt::Key_Tab);
+        EXPECT_TRUE(ringed()) << focusedName().toStdString();
+        walk << focusedName();
+    }
+    const QStringList column = { QStringLiteral("Continue With Google (Button)"),
+        QStringLiteral("Continue With Facebook (Button)"), QStringLiteral("Continue With Apple (Button)"),
+        QStringLiteral("Sign up with Email (Button)") };
+    // Top to bottom, the flow switch under the page last, then round again.
+    const QStringList round
+        = column + QStringList { QStringLiteral("Already have an account? Log in (Button)"), column.first() };
+    EXPECT_EQ(walk.join(QLatin1Char(',')).toStdString(), round.join(QLatin1Char(',')).toStdString());
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Already have an account? Log in (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(shows<ui::auth::AuthPageLoginMethods>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Continue With Google (Button)"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Log in with Nickname (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(shows<ui::auth::AuthPagePasswordLogin>());
+
+    // The form puts the focus into its first field itself.
+    QTRY_VERIFY(QApplication::focusWidget() && current()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("alice"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("secret"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1) << gateway->calls.join(',').toStdString();
+}
+
 } // namespace
+

@@ -138,7 +138,7 @@ TEST(ChooseUsernameWidgetTest, KeysAndClicksBesideTheCardLeaveItOpen)
     card->showOver(&host.window);
     EXPECT_FALSE(card->closesOnOutsideClick());
     EXPECT_FALSE(card->handlesKeys());
-    for (int key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
+    for (int key : { Qt::Key_Return, Qt::Key_Enter })
         QTest::keyClick(card.data(), Qt::Key(key));
     QTest::mouseClick(&host.window, Qt::LeftButton, {}, QPoint(2, 2));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSet>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -154,6 +157,36 @@ TEST_F(CoachPopupManagerTest, ShowsTheFirstUnreadVisibleEntryAndGotItMovesOn)
     EXPECT_EQ(shown(), 4);
     manager->hideIfShown(CoachPopupType::TalkingNow);
     EXPECT_EQ(shown(), -1);
+}
+
+// Escape typed in the card's window closes the card as "Got it!" does, one card per Escape, and goes
+// no further (the window's own Escape is not worked); Escape in another window leaves the card.
+TEST_F(CoachPopupManagerTest, EscapeInItsWindowClosesTheCardOnTop)
+{
+    auto* field = new QLineEdit(&window);
+    field->show();
+    int windowEscapes = 0;
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, [&windowEscapes] { ++windowEscapes; });
+    QWidget other;
+    auto* otherField = new QLineEdit(&other);
+    other.show();
+    manager->showCoachPopups(
+        { entry(CoachPopupType::RoomMemberList, spots[1]), entry(CoachPopupType::TalkingNow, spots[2]) });
+    ASSERT_EQ(shown(), 8);
+
+    QTest::keyClick(otherField, Qt::Key_Escape);
+    EXPECT_EQ(shown(), 8);
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(flags.read, (QSet<int> { 8, 0 }));
+    EXPECT_EQ(shown(), 4);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(shown(), -1);
+    EXPECT_EQ(windowEscapes, 0);
+    // With no card the window has its Escape back.
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(windowEscapes, 1);
 }
 
 TEST_F(CoachPopupManagerTest, GotItOnAnyHintRetiresTheCategoriesHint)

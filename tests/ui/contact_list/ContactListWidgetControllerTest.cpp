@@ -9,7 +9,12 @@
 #include "ui/im/ImWidgetManager.h"
 #include "ui/sounds/Sounds.h"
 
+#include "diduda/FocusFrame.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +124,63 @@ TEST_F(ContactListWidgetControllerTest, TheSearchButtonStartsTheDirectorySearch)
     QTest::mouseClick(button->findChild<QWidget*>(), Qt::LeftButton);
     EXPECT_EQ(started.count(), 1);
     EXPECT_TRUE(fixture.gateway->calls.contains(QStringLiteral("searchForUser")));
+}
+
+// Without a mouse: Tab reaches the list as one stop with a ring over its first row, Down moves the
+// ring row by row, and Return does what a click on the ringed row does (bob's conversation is chosen).
+TEST_F(ContactListWidgetControllerTest, TheKeysWalkTheRowsAndReturnChoosesTheRingedOne)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(controller->widget());
+    window.resize(250, 640);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    auto* list = controller->widget()->findChild<ContactListWidget*>();
+    if (!list)
+        list = qobject_cast<ContactListWidget*>(controller->widget());
+    ASSERT_TRUE(list);
+    auto* ring = list->contentWidget()->findChild<diduda::FocusFrame*>();
+    const auto ringedRow = [&]() -> QWidget* {
+        if (!ring || !ring->isVisible())
+            return nullptr;
+        for (int row : list->liveRows()) {
+            if (list->rowWidget(row)->geometry() == ring->geometry())
+                return list->rowWidget(row);
+        }
+        return nullptr;
+    };
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_NE(ringedRow(), nullptr);
+    EXPECT_EQ(ringedRow(), list->rowWidget(list->liveRows().first()));
+
+    QWidget* bob = row(QStringLiteral("bob"));
+    ASSERT_TRUE(bob);
+    const QString bobResting = bob->grab().toImage().pixelColor(2, 2).name();
+    for (int i = 0; i < 10 && ringedRow() != bob; ++i) {
+        QWidget* was = ringedRow();
+        QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_NE(ringedRow(), nullptr);
+        EXPECT_NE(ringedRow(), was);
+    }
+    ASSERT_EQ(ringedRow(), bob);
+    EXPECT_EQ(bob->grab().toImage().pixelColor(2, 2).name(), bobResting);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bob->grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#d0ecfa"));
+
+    // The ring goes with the focus.
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_FALSE(list->hasFocus());
+    EXPECT_FALSE(ring->isVisible());
+    layout->removeWidget(controller->widget());
+    controller->widget()->setParent(nullptr);
 }
 
 } // namespace

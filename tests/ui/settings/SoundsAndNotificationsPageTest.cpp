@@ -201,10 +201,9 @@ TEST_F(MuteDialogTest, TheChosenDurationIsReportedOnce)
     EXPECT_EQ(accepted->at(0).at(0).toInt(), 120);
 }
 
-TEST_F(MuteDialogTest, KeysDoNothingAndTheCloseButtonRejects)
+TEST_F(MuteDialogTest, ReturnDoesNothingAndTheCloseButtonRejects)
 {
-    for (Qt::Key key : { Qt::Key_Return, Qt::Key_Escape })
-        QTest::keyClick(dialog.data(), key);
+    QTest::keyClick(dialog.data(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(answer.has_value());
     EXPECT_FALSE(dialog.isNull());

@@ -143,6 +143,7 @@ diduda::FlatButton* makeBackButton(QWidget* parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(QStringLiteral("Back (Text & Arrow)"));
     button->setAccessibleDescription(QStringLiteral("Back (Text & Arrow)"));
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -159,6 +160,8 @@ AuthButton* makeAuthButton(QWidget* parent, const QString& iconPath)
     button->setTextColors(diduda::StateColors(text, text, text, text));
     button->setAnimationDuration(0);
     button->setCursor(Qt::PointingHandCursor);
+    // The sign-in window is driven from the keyboard as well.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -179,6 +182,7 @@ diduda::FlatButton* makeSmallOutlineButton(QWidget* parent)
     button->setCursor(Qt::ForbiddenCursor);
     button->setTextContentsMargins(dpiScaledMargins(QMargins(10, 2, 8, 2)));
     button->setEnabled(false);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

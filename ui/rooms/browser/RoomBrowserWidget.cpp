@@ -35,6 +35,7 @@
 #include "ui/pages/web/PageWebViewController.h"
 #include "ui/rooms/browser/AllRoomsBrowserController.h"
 #include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/RoomsView.h"
 #include "ui/rooms/browser/CreatePrivateRoomWidgetController.h"
 #include "ui/rooms/browser/MyRoomsBrowserController.h"
 #include "ui/rooms/browser/PrivateRoomOwnerAction.h"
@@ -52,6 +53,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,6 +611,18 @@ public:
         }
     }
 
+    // Down from the search box goes on into the results below it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == search->lineEdit() && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && current == RoomBrowserWidget::AllRooms
+            && allRooms->widget()) {
+            allRooms->widget()->roomsView()->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
     void startSearch()
     {
         const QString text = search->text();
@@ -638,6 +652,7 @@ diduda::TabScrollerButton* makeDirectoryTab(diduda::TabScroller* scroller, int i
     auto* tab = new diduda::TabScrollerButton(QString(), scroller);
     tab->setObjectName(QLatin1String(objectName));
     tab->setCheckable(true);
+    tab->setFocusPolicy(Qt::TabFocus);
     tab->setMinimumHeight(ui::helpers::dpiScaledY(40));
     tab->setFont(robotoNormalFontPt(12));
     tab->setContentAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -698,6 +713,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->search->setMaxLength(core::Router::roomSearchMaxLength());
     d->search->setEditAccessibleName(QStringLiteral("Search Room"));
     d->search->setSearchButtonAccessibleName(QStringLiteral("Start Search"));
+    d->search->lineEdit()->installEventFilter(d.get());
 
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));

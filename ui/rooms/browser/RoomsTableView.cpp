@@ -1,9 +1,13 @@
 #include "ui/rooms/browser/RoomsTableView.h"
 
 #include "ui/rooms/browser/RowWidgetViewsShared.h"
+#include "ui/rooms/tiles/RoomTiles.h"
+
+#include "diduda/FocusFrame.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QSharedPointer>
@@ -40,6 +44,10 @@ public:
     widgets::BaseItemDelegate* delegate = nullptr;
     QWidget* viewport = nullptr;
     diduda::Scroll* scrollBar = nullptr;
+    // The keyboard's row: moved by the arrows, ringed while the view has the focus.
+    QPersistentModelIndex current;
+    diduda::FocusFrame* focusRing = nullptr;
+    bool focusRingWanted = false;
     RoomsTableView* q;
 
     int rowCount() const { return model ? model->rowCount() : 0; }
@@ -131,6 +139,7 @@ public:
                 closeItem(entry);
         }
         syncItemWidgets();
+        updateFocusRing();
     }
 
     void relayoutIfVisible()
@@ -219,6 +228,7 @@ public:
             else
                 openItem(index);
         }
+        updateFocusRing();
         const bool lastRowVisible = count > 0 && last == count - 1;
         if (lastRowVisible && model->canFetchMore(QModelIndex()))
             model->fetchMore(QModelIndex());
@@ -238,6 +248,40 @@ public:
                 return;
             }
         }
+    }
+
+    void moveCurrent(int step)
+    {
+        const int count = std::min(rowCount(), static_cast<int>(rects.size()));
+        if (count == 0)
+            return;
+        const int row = current.isValid() ? std::clamp(current.row() + step, 0, count - 1) : 0;
+        current = model->index(row, 0);
+        const QRect& rect = rects[static_cast<size_t>(row)];
+        if (rect.top() < offset)
+            scrollBar->setPosition(rect.top());
+        else if (rect.bottom() >= offset + viewport->height())
+            scrollBar->setPosition(rect.bottom() + 1 - viewport->height());
+        updateFocusRing();
+    }
+
+    void updateFocusRing()
+    {
+        const auto entry = current.isValid() && q->hasFocus() && focusRingWanted ? entryFor(current) : nullptr;
+        if (!entry) {
+            focusRing->hide();
+            return;
+        }
+        focusRing->ring(entry->widget->geometry());
+        focusRing->show();
+    }
+
+    // What a click on the ringed room does; loading rows and group headers have no such click.
+    void activateCurrent()
+    {
+        const auto entry = current.isValid() ? entryFor(current) : nullptr;
+        if (auto* tile = entry ? qobject_cast<RoomTiles*>(entry->widget) : nullptr)
+            emit tile->clicked(tile->roomId());
     }
 
     void onRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
@@ -262,6 +306,10 @@ RoomsTableView::RoomsTableView(QWidget* parent)
     d->scrollBar->raise();
     connect(d->scrollBar, &diduda::Scroll::positionChanged, d,
         [this](int position) { d->onScrollPositionChanged(position); });
+    // Reached with the keyboard only: a click on a room acts at once.
+    setFocusPolicy(Qt::TabFocus);
+    d->focusRing = new diduda::FocusFrame(d->viewport);
+    d->focusRing->hide();
 }
 
 RoomsTableView::~RoomsTableView()
@@ -378,6 +426,45 @@ void RoomsTableView::wheelEvent(QWheelEvent* event)
 {
     d->scrollBar->setPosition(rowviews::wheelScrollTarget(event, d->offset));
     event->accept();
+}
+
+void RoomsTableView::keyPressEvent(QKeyEvent* event)
+{
+    d->focusRingWanted = true;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        d->moveCurrent(-1);
+        break;
+    case Qt::Key_Down:
+        d->moveCurrent(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        d->activateCurrent();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void RoomsTableView::focusInEvent(QFocusEvent* event)
+{
+    d->focusRingWanted = diduda::focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
+    // The rows of a new list or search start from the top.
+    if (!d->current.isValid())
+        d->moveCurrent(0);
+    d->updateFocusRing();
+    QWidget::focusInEvent(event);
+}
+
+void RoomsTableView::focusOutEvent(QFocusEvent* event)
+{
+    d->focusRingWanted = diduda::focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
+    d->updateFocusRing();
+    QWidget::focusOutEvent(event);
 }
 
 void RoomsTableView::mouseReleaseEvent(QMouseEvent* event)

@@ -17,7 +17,8 @@ class RoomsTableViewPrivate;
 
 // A room list as full-width row widgets stacked in model order. Only the rows in view have widgets,
 // made and recycled through the delegate; the model is asked for more rows when its last row comes
-// into view after a scroll.
+// into view after a scroll. Reached with the keyboard, the arrows move a ringed row and Return opens
+// its room as a click does.
 class RoomsTableView : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class RoomsTableViewPrivate;

@@ -32,6 +32,7 @@ RoomsView::RoomsView(QWidget* parent)
     d->table->setObjectName(QStringLiteral("RoomsView_Table"));
     d->table->setItemDelegate(d->delegate);
     d->table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusProxy(d->table);
     connect(d->delegate, &RoomItemDelegate::roomClicked, this, &RoomsView::roomClicked);
     connect(d->delegate, &RoomItemDelegate::contextMenuRequested, this, &RoomsView::contextMenuRequested);
     connect(d->delegate, &RoomItemDelegate::maximizeClosableListClicked, this,

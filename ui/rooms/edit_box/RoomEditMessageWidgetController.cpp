@@ -136,8 +136,9 @@ void RoomEditMessageWidgetControllerPrivate::send()
         emit q->startedWhisperEdit();
         return;
     }
-    session->sendMessage(widget->text());
-    widget->clear();
+    // A line the room cannot take yet (its member list still on the way) stays in the box.
+    if (session->sendMessage(widget->text()))
+        widget->clear();
 }
 
 void RoomEditMessageWidgetControllerPrivate::updateTextColor()

@@ -7,6 +7,7 @@
 #include "ui/rooms/browser/RoomsView.h"
 #include "ui/rooms/browser/RoomsViewError.h"
 #include "ui/rooms/models/RoomsModel.h"
+#include "ui/rooms/tiles/RoomTiles.h"
 
 #include "core/Core.h"
 #include "core/rooms/RoomBrowser.h"
@@ -16,8 +17,12 @@
 #include "tests/core/router/RouterFakes.h"
 #include "tests/support/NullSettingsRepository.h"
 
+#include "diduda/FocusFrame.h"
+
+#include <QApplication>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <tuple>
@@ -199,6 +204,45 @@ TEST_F(AllRoomsBrowserControllerTest, SearchWithoutResultShowsTheSearchMessageAn
         QStringLiteral("Choose a category you are interested in to find a room."));
     EXPECT_EQ(controller->currentCategoryId(), 2250);
     EXPECT_EQ(controller->currentSubcategoryId(), 400);
+}
+
+// Without a mouse: Tab reaches the results as one stop with a ring over the first room, Down moves
+// the ring, and Return opens the ringed room as a click on it does.
+TEST_F(AllRoomsBrowserControllerTest, TheKeysWalkTheSearchResultsAndReturnOpensTheRingedRoom)
+{
+    AllRoomsBrowserWidget* shown = makePage();
+    controller->search(QStringLiteral("room"), 26);
+    ASSERT_EQ(directory->listRequests.size(), 1);
+    directory->answerList(0, roomIds(1, 12));
+    ui::rooms::RoomsTableView* table = shown->roomsView()->table();
+    QTRY_VERIFY(table->liveRowCount() >= 3);
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    for (int i = 0; i < 10 && !table->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, Qt::Key_Tab);
+    ASSERT_TRUE(table->hasFocus());
+    auto* ring = table->findChild<diduda::FocusFrame*>();
+    ASSERT_TRUE(ring);
+    const auto ringedRoom = [&]() -> QString {
+        if (!ring->isVisible())
+            return QStringLiteral("(no ring)");
+        for (auto* tile : table->findChildren<ui::rooms::RoomTiles*>()) {
+            if (tile->isVisible() && tile->geometry() == ring->geometry())
+                return tile->roomId().toString();
+        }
+        return QStringLiteral("(ring over no room)");
+    };
+    const QString first = ringedRoom();
+    EXPECT_EQ(first, RoomId::fromTableId(7001).toString());
+
+    QSignalSpy opened(shown, &AllRoomsBrowserWidget::roomClicked);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(ringedRoom(), RoomId::fromTableId(7003).toString());
+    EXPECT_EQ(opened.count(), 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<core::rooms::Id>().toString(), RoomId::fromTableId(7003).toString());
 }
 
 TEST_F(AllRoomsBrowserControllerTest, SortMenuChoiceReloadsAndClosesTheMenu)

@@ -12,9 +12,11 @@
 #include "support/RecordingAnalytics.h"
 #include "support/ShellServices.h"
 #include "support/TestRoomsManager.h"
+#include "tests/core/rooms/FakeRoomDirectoryGateway.h"
 #include "tests/ui/rooms/browser/ScriptedCreationServices.h"
 #include "ui/menu_events/Listener.h"
 #include "ui/menu_events/MenuEvent.h"
+#include "ui/rooms/browser/RoomsTableView.h"
 #include "ui/widgets/SearchEditWidget.h"
 
 #include <QApplication>
@@ -124,6 +126,64 @@ TEST_F(RoomBrowserWidgetTest, TheSearchBoxStartsSearchesAndOneListenerHandlesEac
     ASSERT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 2000));
     diduda::EditEventListener::broadcast(diduda::EditCommand::Paste);
     EXPECT_EQ(box->text(), QStringLiteral("keep mekeep me"));
+}
+
+// Typing a search and Return, then Down, goes on from the box into the results below it.
+TEST_F(RoomBrowserWidgetTest, DownFromTheSearchBoxGoesIntoTheResults)
+{
+    auto directory = std::make_shared<FakeRoomDirectoryGateway>();
+    for (int n = 1; n <= 3; ++n) {
+        brevont::domain::RoomInfoModel record;
+        record.id = brevont::domain::RoomId::fromTableId(7000 + n);
+        record.name = QStringLiteral("Lounge %1").arg(n);
+        directory->rooms.insert(7000 + n, record);
+    }
+    browser->setDirectoryGateway(directory);
+    ui::widgets::RoomBrowserWidget widget;
+    widget.resize(900, 600);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    ui::widgets::SearchEditWidget* box = widget.searchBox();
+    box->focusAtEnd(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 2000));
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("lounge"));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(widget.currentSection(), ui::widgets::RoomBrowserWidget::AllRooms);
+    QTRY_VERIFY(!directory->listRequests.isEmpty());
+    directory->answerList(directory->listRequests.size() - 1,
+        { brevont::domain::RoomId::fromTableId(7001), brevont::domain::RoomId::fromTableId(7002),
+            brevont::domain::RoomId::fromTableId(7003) });
+    const auto shownTable = [&widget]() -> ui::rooms::RoomsTableView* {
+        for (auto* table : widget.findChildren<ui::rooms::RoomsTableView*>()) {
+            if (table->isVisible() && table->liveRowCount() == 3)
+                return table;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(shownTable());
+    ASSERT_TRUE(box->lineEdit()->hasFocus());
+    QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+    EXPECT_TRUE(qobject_cast<ui::rooms::RoomsTableView*>(QApplication::focusWidget()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "(none)");
+}
+
+// Tab goes from the last tab straight into the search field, and Backtab straight back: the box
+// around the field is no stop of its own.
+TEST_F(RoomBrowserWidgetTest, TabReachesTheSearchFieldInOneStep)
+{
+    ui::widgets::RoomBrowserWidget widget;
+    widget.resize(900, 600);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    auto* lastTab = widget.findChild<QWidget*>(QStringLiteral("RoomsBrowser_FollowedTab"));
+    ASSERT_TRUE(lastTab);
+    lastTab->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(lastTab, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget.searchBox()->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), lastTab);
 }
 
 TEST_F(RoomBrowserWidgetTest, OnlyThePageShownLastWithinASecondIsReported)

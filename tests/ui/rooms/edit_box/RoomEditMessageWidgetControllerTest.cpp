@@ -45,7 +45,7 @@ protected:
     }
 
     // Joined with history (so mentions are taken), members own, 1 and 2; the room followed.
-    void start(bool invisible = false)
+    void start(bool invisible = false, bool memberList = true)
     {
         session = QSharedPointer<Session>(makeSession().release());
         session->info()->setFollowedByMe(true);
@@ -53,8 +53,8 @@ protected:
         brevont::domain::RoomJoinData data = chatJoinAnswer(QStringLiteral("h1"));
         data.isInvisible = invisible;
         session->onJoined(data);
-        session->onMemberListReceived(
-            { RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(1), chatMember(2) }, true });
+        if (memberList)
+            receiveMembers();
         RoomEditMessageWidgetController::Environment env;
         env.settings = &colorSettings;
         env.coloredTextEnabled = [this] { return coloredText; };
@@ -65,6 +65,12 @@ protected:
         window.show();
         field()->setFocus();
         log.clear();
+    }
+
+    void receiveMembers()
+    {
+        session->onMemberListReceived(
+            { RoomId::fromGroupId(77), { chatMember(kChatOwnUid), chatMember(1), chatMember(2) }, true });
     }
 
     ui::controls::EmojiTextEdit* field() const
@@ -86,6 +92,23 @@ TEST_F(RoomEditMessageWidgetControllerTest, ReturnSendsTheTextToTheRoom)
 {
     start();
     type(QStringLiteral("hello room"));
+    pressReturn();
+    EXPECT_EQ(log.count(QStringLiteral("groupMessage")), 1);
+    EXPECT_TRUE(box->text().isEmpty());
+}
+
+// Joined, the member list still on the way: a line typed and sent at once is kept, not lost, and
+// goes with the next Return once the room knows its own member.
+TEST_F(RoomEditMessageWidgetControllerTest, ALineSentBeforeTheMemberListStaysInTheBox)
+{
+    start(false, false);
+    ASSERT_TRUE(session->isFullyJoined());
+    type(QStringLiteral("early line"));
+    pressReturn();
+    EXPECT_EQ(log.count(QStringLiteral("groupMessage")), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("early line"));
+
+    receiveMembers();
     pressReturn();
     EXPECT_EQ(log.count(QStringLiteral("groupMessage")), 1);
     EXPECT_TRUE(box->text().isEmpty());

@@ -127,8 +127,8 @@ TEST(LinkSharingDialog, LinkElisionCopyAndClosing)
     EXPECT_EQ(copied.count(), 2);
 
     dialog->show();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &escape);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &enter);
     EXPECT_FALSE(guard.isNull());
     QLabel* cross = nullptr;
     for (QLabel* label : dialog->findChildren<QLabel*>())

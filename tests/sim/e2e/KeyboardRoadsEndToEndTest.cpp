@@ -1,0 +1,291 @@
+// The main window with the keyboard alone, against the simulated service: alice searches a room,
+// opens it and writes a line in it; she opens a conversation from the contact list and writes a
+// line in it. Only keys reach the window, sent to whatever has the focus, and at every stop the
+// focus shows: a ring over a list's current row, the caret in a field.
+
+#include "MainWindowClient.h"
+
+#include "ClientRequests.pb.h"
+#include "core/Core.h"
+#include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/Text.h"
+#include "core/im/Manager.h"
+#include "core/im/SessionInterface.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/session/MyUserInfo.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
+#include "diduda/FocusFrame.h"
+#include "sim/core/World.h"
+#include "tests/support/WorldIds.h"
+#include "tests/support/XvfbRerun.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/im/ImEditMessageWidget.h"
+#include "ui/im/ImWidget.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/rooms/browser/AllRoomsBrowserController.h"
+#include "ui/rooms/browser/AllRoomsBrowserWidget.h"
+#include "ui/rooms/browser/RoomBrowserWidget.h"
+#include "ui/rooms/browser/RoomsTableView.h"
+#include "ui/rooms/browser/RoomsView.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+#include "ui/rooms/tiles/RoomTiles.h"
+#include "ui/widgets/SearchEditWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+#include "core/rooms/Session.h"
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class KeyboardRoadsEndToEnd : public e2etest::MainWindowClient
+{
+protected:
+    void SetUp() override
+    {
+        // Where cards come up over the window matters: the offscreen platform activates them, X11 does not.
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by KeyboardRoads.UnderXvfb)";
+        MainWindowClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, me_.get()));
+        makeWebAndDirectory();
+        makeContacts();
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+            nullptr, nullptr, recents_, unread_, gateway_);
+        openMainWindow(mainWindowServices(&settingsRepository_));
+    }
+
+    void TearDown() override
+    {
+        if (!testsupport::onXDisplay())
+            return;
+        quitAsTheProgramDoes();
+        closeMainWindow();
+        im_.reset();
+        zuls_.reset();
+        recents_.reset();
+        rooms_.reset();
+        MainWindowClient::TearDown();
+    }
+
+    QWidget* window() const { return app_->mainWindow(); }
+
+    void signInAndActivate()
+    {
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window()->isVisible(); }, kWaitMs));
+        window()->resize(1200, 900);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+        window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+
+    static void key(Qt::Key k)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, k);
+    }
+
+    // Tab, and nothing but Tab, until `reached` holds for the focus; fails with the stops visited.
+    ::testing::AssertionResult tabUntil(const std::function<bool(QWidget*)>& reached)
+    {
+        QStringList visited;
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && reached(focused))
+                return ::testing::AssertionSuccess();
+            visited << (focused ? QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char('/')
+                        + focused->objectName()
+                                : QStringLiteral("(none)"));
+        }
+        return ::testing::AssertionFailure() << visited.join(QLatin1Char(' ')).toStdString();
+    }
+
+    // The row of `list` its shown ring lies over, if any.
+    static QWidget* ringedRow(ui::contact_list::ContactListWidget* list)
+    {
+        auto* ring = list->contentWidget()->findChild<diduda::FocusFrame*>();
+        if (!ring || !ring->isVisible())
+            return nullptr;
+        for (int row : list->liveRows()) {
+            QWidget* w = list->rowWidget(row);
+            if (w && w->isVisible() && w->geometry() == ring->geometry())
+                return w;
+        }
+        return nullptr;
+    }
+
+    static ui::rooms::RoomTiles* ringedTile(ui::rooms::RoomsTableView* table)
+    {
+        auto* ring = table->findChild<diduda::FocusFrame*>();
+        if (!ring || !ring->isVisible())
+            return nullptr;
+        for (auto* tile : table->findChildren<ui::rooms::RoomTiles*>()) {
+            if (tile->isVisible() && tile->geometry() == ring->geometry())
+                return tile;
+        }
+        return nullptr;
+    }
+
+    // A field with the focus shows its caret.
+    static bool typingInto(QWidget* field) { return field && field->hasFocus() && field->isVisible(); }
+
+    shelltest::ShellSettings settingsRepository_;
+};
+
+TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAndActivate());
+    auto* browser = main_->mainWidget()->findChild<ui::widgets::RoomBrowserWidget*>();
+    ASSERT_TRUE(browser && browser->isVisible());
+    QLineEdit* search = browser->searchBox()->lineEdit();
+    ASSERT_TRUE(tabUntil([search](QWidget* w) { return w == search; }));
+
+    QTest::keyClicks(search, QStringLiteral("lounge"));
+    key(Qt::Key_Return);
+    ui::rooms::AllRoomsBrowserWidget* allRooms = browser->allRoomsController()->widget();
+    ASSERT_TRUE(allRooms);
+    ui::rooms::RoomsTableView* table = allRooms->roomsView()->table();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return allRooms->isSearchVisible() && table->isVisible() && table->liveRowCount() > 0; }, kWaitMs));
+
+    // Down goes on from the box into the results, ringing the first room; Down walks to the Lounge.
+    key(Qt::Key_Down);
+    ASSERT_TRUE(table->hasFocus());
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    for (int i = 0; i < 10 && ringedTile(table) && ringedTile(table)->roomId() != lounge; ++i)
+        key(Qt::Key_Down);
+    ASSERT_TRUE(ringedTile(table));
+    ASSERT_EQ(ringedTile(table)->roomId(), lounge);
+
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sim().recorder().requestCount(Cli_GroupJoinByTableID) > 0; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main_->mainViewStateController()->isCurrentRoom(lounge); }, kWaitMs));
+
+    // Once in, with its members listed (a line sent before stays in the box), the room hands the
+    // keys to its edit box.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined() && session->isMemberListCompleted();
+        },
+        kWaitMs));
+    ui::rooms::RoomEditMessageWidget* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* b : main_->mainWidget()->findChildren<ui::rooms::RoomEditMessageWidget*>()) {
+                if (b->isVisible() && b->editField()->isEnabled())
+                    box = b;
+            }
+            return box != nullptr;
+        },
+        kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->focusWidget() == box->editField(); }, kWaitMs));
+    ASSERT_TRUE(typingInto(box->editField()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello from the keys"));
+    key(Qt::Key_Return);
+    // The room's stored lines: alice's line is among them.
+    const auto aliceSaid = [this] {
+        QStringList lines;
+        sim::WorldRoom room;
+        if (sim().world().roomByGroup(world::loungeGroup, &room)) {
+            for (const sim::WorldLine& line : room.history) {
+                if (line.uid == world::alice)
+                    lines << line.text;
+            }
+        }
+        return lines;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aliceSaid().contains(QStringLiteral("hello from the keys")); }, kWaitMs))
+        << aliceSaid().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
+}
+
+TEST_F(KeyboardRoadsEndToEnd, AliceOpensAConversationFromTheContactListAndWritesInItFromTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAndActivate());
+    auto* list = main_->mainWidget()->findChild<ui::contact_list::ContactListWidget*>();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !list->findChildren<QWidget*>(QStringLiteral("ContactListWidget_Item_echobot")).isEmpty();
+        },
+        kWaitMs));
+    ASSERT_TRUE(tabUntil([list](QWidget* w) { return w == list; }));
+    ASSERT_TRUE(ringedRow(list));
+
+    const auto isEchobot = [](QWidget* row) {
+        return row
+            && (row->objectName() == QLatin1String("ContactListWidget_Item_echobot")
+                || row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_echobot")));
+    };
+    for (int i = 0; i < 30 && ringedRow(list) && !isEchobot(ringedRow(list)); ++i)
+        key(Qt::Key_Down);
+    ASSERT_TRUE(isEchobot(ringedRow(list)));
+
+    key(Qt::Key_Return);
+    ui::im::ImEditMessageWidget* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* im : main_->mainWidget()->findChildren<ui::im::ImWidget*>(QStringLiteral("IM_WIDGET"))) {
+                if (im->isVisible())
+                    editor = im->findChild<ui::im::ImEditMessageWidget*>();
+            }
+            return editor && editor->isVisible();
+        },
+        kWaitMs));
+    // The opened conversation hands the keys to its message box.
+    QWidget* field = editor->editField();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->focusWidget() == field; }, kWaitMs));
+    ASSERT_TRUE(typingInto(field));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hello"));
+    key(Qt::Key_Return);
+
+    const auto session = im_->imSession(world::echobot);
+    ASSERT_TRUE(session);
+    const auto texts = [&] {
+        QStringList out;
+        for (const auto& row : session->chatlog()->messages()) {
+            if (const auto text = qSharedPointerDynamicCast<core::chatlog::messages::Text>(row))
+                out << text->text;
+        }
+        return out;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains(QStringLiteral("You said: hello")); }, kWaitMs))
+        << texts().join(" | ").toStdString();
+}
+
+TEST(KeyboardRoads, UnderXvfb)
+{
+    testsupport::expectPassesUnderXvfb({ QStringLiteral("1920x1080x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 2,
+        180, QStringLiteral("the roads of the keyboard alone") });
+}
+
+TEST(KeyboardRoads, UnderXvfbAtScaleTwo)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("KeyboardRoadsEndToEnd.*"), 2, 180,
+        QStringLiteral("the roads of the keyboard alone at scale 2") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+} // namespace
