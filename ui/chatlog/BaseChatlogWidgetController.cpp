@@ -451,6 +451,7 @@ void BaseChatlogWidgetControllerPrivate::addToEnd(const core::chatlog::messages:
     }
     addedToEndThisTurn = true;
     model->addMessagesToEnd(messages);
+    followedAtBottom();
     QTimer::singleShot(0, this, [this] {
         addedToEndThisTurn = false;
         addHeldToEnd();
@@ -463,6 +464,18 @@ void BaseChatlogWidgetControllerPrivate::addHeldToEnd()
         return;
     const core::chatlog::messages::MessageList held = std::exchange(heldForEnd, {});
     model->addMessagesToEnd(held);
+    followedAtBottom();
+}
+
+void BaseChatlogWidgetControllerPrivate::followedAtBottom()
+{
+    // New lines that the user watches come in at the bottom: the count of what came while away
+    // is stale, and the pill would stay over a chat that scrolls by itself.
+    if (!chatlog || !view || !q->newMessagesButton() || q->newMessagesButton()->isHidden()
+        || !view->isScrolledToBottom() || !chatlog->isLatestLoaded() || !view->isVisible()
+        || !view->window()->isActiveWindow())
+        return;
+    hideNewMessagesButton();
 }
 
 void BaseChatlogWidgetControllerPrivate::removeFromLog(ClientMessageId id)
@@ -495,10 +508,11 @@ void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chat
                    m->addMessagesBeforeMessage(messages, nextId);
                })
         << connect(log, &CommonChatlog::messageRemoved, p, [p](ClientMessageId id) { p->removeFromLog(id); })
-        << connect(log, &CommonChatlog::allMessagesRemoved, p, [p, m] {
-               p->heldForEnd.clear();
-               m->removeAllMessages();
-           })
+        << connect(log, &CommonChatlog::allMessagesRemoved, p,
+               [p, m] {
+                   p->heldForEnd.clear();
+                   m->removeAllMessages();
+               })
         << connect(log, &CommonChatlog::messagesChanged, p,
                [p, m](const QVector<ClientMessageId>& ids) {
                    p->addHeldToEnd();

@@ -10,8 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,11 +41,14 @@ TEST_F(EmoticonsToEmojiTest, AnEmoticonIsReplacedWhenItsFirstOccurrenceStandsAlo
         { "x:) then :)", "x:) then :)" },
         { "':)", sweat },
         { "':) :)", sweat + " " + smiling },
+        { "first line\n:)", "first line\n" + smiling },
+        { ":)\nnext line", smiling + "\nnext line" },
         { "no emoticons here", "no emoticons here" },
         { "", "" },
     };
     for (const auto& row : rows)
-        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected) << row.text.toStdString();
+        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected)
+            << row.text.toStdString();
 }
 
 TEST_F(EmoticonsToEmojiTest, TheParserFactorysCatalogueServesWhenNoneIsGiven)
@@ -83,9 +86,9 @@ TEST_F(EmoticonsToEmojiTest, EmojiImageHtmlNamesTheEmojiOrEmbedsItsPng)
     EXPECT_EQ(duzi::parser::emojiImageHtml(emoji, QSize(20, 20), false),
         "<img src=\"emote://emoji?codepoint=1f642\" width=\"20\" height=\"20\" >");
     const QString embedded = duzi::parser::emojiImageHtml(emoji, QSize(20, 20), true);
-    const QRegularExpressionMatch match
-        = QRegularExpression("^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
-              .match(embedded);
+    const QRegularExpressionMatch match = QRegularExpression(
+        "^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
+                                              .match(embedded);
     ASSERT_TRUE(match.hasMatch()) << embedded.toStdString();
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG"));
