@@ -63,8 +63,7 @@ QVBoxLayout* createLabelledColumn(QWidget* label, QWidget* comboBox)
 }
 
 // Rebuilds a list in the current language, keeping the chosen row: the rows keep their order.
-template <typename Fill>
-void refillKeepingRow(diduda::ComboBox* comboBox, Fill fill)
+template <typename Fill> void refillKeepingRow(diduda::ComboBox* comboBox, Fill fill)
 {
     const int current = comboBox->currentIndex();
     comboBox->clear();
@@ -103,7 +102,8 @@ void GeneralPagePrivate::retranslate()
                 ctrl + QKeySequence(key).toString(QKeySequence::PortableText), int(Qt::CTRL | key));
         }
     });
-    startWithSystemCheckBox->setText(QCoreApplication::translate("Settings", "Start Brevont when I start Windows"));
+    // The row adds a desktop autostart entry, which runs when the user logs in to the desktop.
+    startWithSystemCheckBox->setText(QCoreApplication::translate("Settings", "Start Brevont when I log in"));
 }
 
 GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
@@ -219,7 +219,8 @@ void GeneralPage::addLanguage(const QString& text, const QString& secondText, in
 
 void GeneralPage::setDefaultOnlineStatus(brevont::domain::UserDefaultOnlineStatus status)
 {
-    d->defaultStatusComboBox->setCurrentIndex(d->defaultStatusComboBox->findData(QVariant::fromValue(status)));
+    d->defaultStatusComboBox->setCurrentIndex(
+        d->defaultStatusComboBox->findData(QVariant::fromValue(status)));
 }
 
 void GeneralPage::setLanguage(int id)

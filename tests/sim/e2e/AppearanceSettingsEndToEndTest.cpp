@@ -8,18 +8,20 @@
 #include "core/events/Bus.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
-#include "diduda/FlatButton.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
+#include "diduda/FlatButton.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/WorldIds.h"
 #include "ui/chatlog/TextMessageWidget.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/settings/AppearanceControls.h"
 #include "ui/settings/AppearancePage.h"
 #include "ui/settings/ChatlogPreview.h"
 #include "ui/settings/SettingsWidgetController.h"
 #include "ui/widgets/FixedPointsSlider.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -95,7 +97,8 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
     ASSERT_NE(page, nullptr);
     QWidget* host = settings->widget();
 
-    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(QStringLiteral("Settings_Appearance_FontSizeSlider"));
+    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(
+        QStringLiteral("Settings_Appearance_FontSizeSlider"));
     auto* preview = page->findChild<ui::settings::ChatlogPreview*>();
     ASSERT_TRUE(slider && preview && !preview->rows().isEmpty());
     EXPECT_EQ(page->chatlogFontSize(), 15);
@@ -121,8 +124,10 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
 
     // "Multi-Window": stored, and the settings move into "Brevont Settings".
     QSignalSpy reopen(settings.get(), &ui::settings::SettingsWidgetController::openSettingsRequested);
-    auto* multi = page->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_MultiWindowTile"));
-    auto* single = page->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_SingleWindowTile"));
+    auto* multi = page->findChild<ui::settings::PictureRadioButton*>(
+        QStringLiteral("Settings_Appearance_MultiWindowTile"));
+    auto* single = page->findChild<ui::settings::PictureRadioButton*>(
+        QStringLiteral("Settings_Appearance_SingleWindowTile"));
     ASSERT_TRUE(multi && single);
     EXPECT_TRUE(single->isChecked());
     click(multi);
@@ -145,6 +150,44 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
     EXPECT_EQ(store_->chatlogFontSizePx(), shown) << "the mode change keeps the font size";
 }
 
+// The sample chat log shows whole lines of whole messages at every font size: no message ends half
+// way down the frame.
+TEST_F(AppearanceSettingsEndToEnd, ThePreviewCutsNoMessageAtAnyFontSize)
+{
+    signInAsAlice();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return me_->isLoaded(); }, kWaitMs));
+    ui::settings::AppearancePage* page = openAppearance();
+    ASSERT_NE(page, nullptr);
+    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(
+        QStringLiteral("Settings_Appearance_FontSizeSlider"));
+    auto* preview = page->findChild<ui::settings::ChatlogPreview*>();
+    ASSERT_TRUE(slider && preview);
+    const auto rows = preview->rows();
+    ASSERT_EQ(rows.size(), 10);
+    // The four messages: two, three, two and three lines.
+    const int firstLines[] = { 0, 2, 5, 7, 10 };
+    slider->setFocus();
+    for (int step = 0; step < 8; ++step)
+        QTest::keyClick(slider, Qt::Key_Left);
+    ASSERT_EQ(page->chatlogFontSize(), 12);
+    for (int step = 0; step < 7; ++step) {
+        QApplication::processEvents();
+        const int fontSize = page->chatlogFontSize();
+        // The frame's inside: 2 pixels in from each edge.
+        const int inside = preview->height() - ui::helpers::dpiScaledY(2);
+        for (int message = 0; message < 4; ++message) {
+            const int top = rows.at(firstLines[message])->mapTo(preview, QPoint()).y();
+            QWidget* last = rows.at(firstLines[message + 1] - 1);
+            const int bottom = last->mapTo(preview, QPoint()).y() + last->height();
+            EXPECT_TRUE(top >= inside || bottom <= inside)
+                << "message " << message << " at " << fontSize << " px: " << top << ".." << bottom << " in "
+                << inside;
+        }
+        QTest::keyClick(slider, Qt::Key_Right);
+    }
+}
+
 // The settings window's own controls against the service.
 class SettingsWindowEndToEnd : public AppearanceSettingsEndToEnd
 {
@@ -155,7 +198,8 @@ TEST_F(SettingsWindowEndToEnd, LogOutInTheSidePanelEndsTheSession)
     signInAsAlice();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(openAppearance(), nullptr);
-    auto* logOut = settings->widget()->findChild<diduda::FlatButton*>(QStringLiteral("Settings_LogOutButton"));
+    auto* logOut
+        = settings->widget()->findChild<diduda::FlatButton*>(QStringLiteral("Settings_LogOutButton"));
     ASSERT_NE(logOut, nullptr);
     ASSERT_TRUE(logOut->isVisible());
     QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);

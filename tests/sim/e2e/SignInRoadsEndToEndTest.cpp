@@ -57,6 +57,8 @@
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/auth/PhoneEdit.h"
 #include "ui/controls/NicknameComboBox.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/helpers/Dpi.h"
 
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
@@ -1065,30 +1067,81 @@ std::vector<RoadStep> phoneTyped(const char* number)
 
 std::vector<RoadStep> nicknameChosen()
 {
-    return { typeInto("NicknameSignUp_NicknameBox", "nora_new"), wait(1500), clickOn("Age accepted (Checkbox)"),
-        clickOn("Next (Button)") };
+    return { typeInto("NicknameSignUp_NicknameBox", "nora_new"), wait(1500),
+        clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") };
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsSignUpAgain,
-    ::testing::Values(
-        SignUpAgain { "email",
-            std::vector<RoadStep> { clickOn("Sign up with Email (Button)"),
-                typeInto("Email Address (Text Box)", "newbie@example.test"), clickOn("Send Code (Button)"),
-                codeFor("newbie@example.test") }
-                + nicknameChosen(),
-            { clickOn("Log in with Email or Phone (Button)"),
-                typeInto("Email Address (Text Box)", "newbie@example.test"), clickOn("Send Code (Button)"),
-                codeFor("newbie@example.test") } },
+    ::testing::Values(SignUpAgain { "email",
+                          std::vector<RoadStep> { clickOn("Sign up with Email (Button)"),
+                              typeInto("Email Address (Text Box)", "newbie@example.test"),
+                              clickOn("Send Code (Button)"), codeFor("newbie@example.test") }
+                              + nicknameChosen(),
+                          { clickOn("Log in with Email or Phone (Button)"),
+                              typeInto("Email Address (Text Box)", "newbie@example.test"),
+                              clickOn("Send Code (Button)"), codeFor("newbie@example.test") } },
         // A number not registered yet signs up from the not-registered page; a phone identity has no
         // address, so the service asks for one before the account is made.
         SignUpAgain { "phone",
             std::vector<RoadStep> { toLogIn(), clickOn("Log in with Email or Phone (Button)") }
                 + phoneTyped("4155550177")
-                + std::vector<RoadStep> { codeFor("+14155550177"), clickOn("Continue sign up") } + nicknameChosen()
+                + std::vector<RoadStep> { codeFor("+14155550177"), clickOn("Continue sign up") }
+                + nicknameChosen()
                 + std::vector<RoadStep> { typeInto("Email Address (Text Box)", "newbie@example.test"),
                     clickOn("Send Code (Button)") },
-            std::vector<RoadStep> { clickOn("Log in with Email or Phone (Button)") } + phoneTyped("4155550177")
-                + std::vector<RoadStep> { codeFor("+14155550177") } }),
+            std::vector<RoadStep> { clickOn("Log in with Email or Phone (Button)") }
+                + phoneTyped("4155550177") + std::vector<RoadStep> { codeFor("+14155550177") } }),
     [](const ::testing::TestParamInfo<SignUpAgain>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// With the developer panel over the top of the sign-in window (a configuration file in use), the
+// code pages' small "Log In" and "Sign Up" titles stand below it.
+class SignInRoadsUnderTheDeveloperPanel : public SignInRoads
+{
+public:
+    void SetUp() override
+    {
+        ui::setDeveloperPanelSwitch({ [] { return true; }, [](bool) {},
+            [](QObject*, std::function<void(bool)>) { return QMetaObject::Connection(); } });
+        SignInRoads::SetUp();
+    }
+
+    void TearDown() override
+    {
+        SignInRoads::TearDown();
+        ui::setDeveloperPanelSwitch({});
+    }
+};
+
+TEST_F(SignInRoadsUnderTheDeveloperPanel, TheCodePagesTitlesStandBelowThePanel)
+{
+    const struct
+    {
+        std::vector<RoadStep> steps;
+        const char* title;
+    } roads[] = {
+        { { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+              typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)") },
+            "Log In" },
+        { { clickOn("Sign up with email"), typeInto("Email Address (Text Box)", "newcomer@example.test"),
+              clickOn("Send Code (Button)") },
+            "Sign Up" },
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.title);
+        for (const RoadStep& step : road.steps) {
+            step(*this);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        QWidget* title = find(QStringLiteral("Enter 6-digit code (Header)"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return title->property("text").toString() == QLatin1String(road.title); }, kStepWaitMs))
+            << title->property("text").toString().toStdString();
+        // The panel covers the window's top 36 pixels.
+        EXPECT_GE(title->mapTo(window_.get(), QPoint(0, 0)).y(), ui::helpers::dpiScaledY(36));
+        stopClient();
+        startClient();
+    }
+}
