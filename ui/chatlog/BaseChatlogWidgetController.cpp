@@ -508,11 +508,10 @@ void BaseChatlogWidgetController::setChatlog(std::shared_ptr<CommonChatlog> chat
                    m->addMessagesBeforeMessage(messages, nextId);
                })
         << connect(log, &CommonChatlog::messageRemoved, p, [p](ClientMessageId id) { p->removeFromLog(id); })
-        << connect(log, &CommonChatlog::allMessagesRemoved, p,
-               [p, m] {
-                   p->heldForEnd.clear();
-                   m->removeAllMessages();
-               })
+        << connect(log, &CommonChatlog::allMessagesRemoved, p, [p, m] {
+               p->heldForEnd.clear();
+               m->removeAllMessages();
+           })
         << connect(log, &CommonChatlog::messagesChanged, p,
                [p, m](const QVector<ClientMessageId>& ids) {
                    p->addHeldToEnd();

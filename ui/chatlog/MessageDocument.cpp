@@ -183,8 +183,7 @@ void sealOthersText(QTextDocument* document)
         }
         for (int i = edits.dropped.size() - 1; i >= 0; --i) {
             cursor.setPosition(start + edits.dropped.at(i).first);
-            cursor.setPosition(
-                start + edits.dropped.at(i).first + edits.dropped.at(i).second, QTextCursor::KeepAnchor);
+            cursor.setPosition(start + edits.dropped.at(i).first + edits.dropped.at(i).second, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
         if (edits.isolated) {

@@ -103,8 +103,7 @@ void ChatlogPreviewPrivate::loadAvatar(Row& row)
     const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
     if (!me || !me->isLoaded() || !pictures)
         return;
-    const QPixmap picture
-        = pictures->profilePicture(me->uid(), me->nickname(), row.widget->avatarSize()).pixmap;
+    const QPixmap picture = pictures->profilePicture(me->uid(), me->nickname(), row.widget->avatarSize()).pixmap;
     row.widget->setAvatar(circularPixmap(picture));
 }
 

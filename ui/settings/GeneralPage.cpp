@@ -63,7 +63,8 @@ QVBoxLayout* createLabelledColumn(QWidget* label, QWidget* comboBox)
 }
 
 // Rebuilds a list in the current language, keeping the chosen row: the rows keep their order.
-template <typename Fill> void refillKeepingRow(diduda::ComboBox* comboBox, Fill fill)
+template <typename Fill>
+void refillKeepingRow(diduda::ComboBox* comboBox, Fill fill)
 {
     const int current = comboBox->currentIndex();
     comboBox->clear();
@@ -219,8 +220,7 @@ void GeneralPage::addLanguage(const QString& text, const QString& secondText, in
 
 void GeneralPage::setDefaultOnlineStatus(brevont::domain::UserDefaultOnlineStatus status)
 {
-    d->defaultStatusComboBox->setCurrentIndex(
-        d->defaultStatusComboBox->findData(QVariant::fromValue(status)));
+    d->defaultStatusComboBox->setCurrentIndex(d->defaultStatusComboBox->findData(QVariant::fromValue(status)));
 }
 
 void GeneralPage::setLanguage(int id)

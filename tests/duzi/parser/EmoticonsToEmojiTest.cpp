@@ -10,8 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,8 +47,7 @@ TEST_F(EmoticonsToEmojiTest, AnEmoticonIsReplacedWhenItsFirstOccurrenceStandsAlo
         { "", "" },
     };
     for (const auto& row : rows)
-        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected)
-            << row.text.toStdString();
+        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected) << row.text.toStdString();
 }
 
 TEST_F(EmoticonsToEmojiTest, TheParserFactorysCatalogueServesWhenNoneIsGiven)
@@ -86,9 +85,9 @@ TEST_F(EmoticonsToEmojiTest, EmojiImageHtmlNamesTheEmojiOrEmbedsItsPng)
     EXPECT_EQ(duzi::parser::emojiImageHtml(emoji, QSize(20, 20), false),
         "<img src=\"emote://emoji?codepoint=1f642\" width=\"20\" height=\"20\" >");
     const QString embedded = duzi::parser::emojiImageHtml(emoji, QSize(20, 20), true);
-    const QRegularExpressionMatch match = QRegularExpression(
-        "^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
-                                              .match(embedded);
+    const QRegularExpressionMatch match
+        = QRegularExpression("^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
+              .match(embedded);
     ASSERT_TRUE(match.hasMatch()) << embedded.toStdString();
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG"));

@@ -8,9 +8,9 @@
 #include "core/events/Bus.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/FlatButton.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
-#include "diduda/FlatButton.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/WorldIds.h"
 #include "ui/chatlog/TextMessageWidget.h"
@@ -97,8 +97,7 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
     ASSERT_NE(page, nullptr);
     QWidget* host = settings->widget();
 
-    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(
-        QStringLiteral("Settings_Appearance_FontSizeSlider"));
+    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(QStringLiteral("Settings_Appearance_FontSizeSlider"));
     auto* preview = page->findChild<ui::settings::ChatlogPreview*>();
     ASSERT_TRUE(slider && preview && !preview->rows().isEmpty());
     EXPECT_EQ(page->chatlogFontSize(), 15);
@@ -124,10 +123,8 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
 
     // "Multi-Window": stored, and the settings move into "Brevont Settings".
     QSignalSpy reopen(settings.get(), &ui::settings::SettingsWidgetController::openSettingsRequested);
-    auto* multi = page->findChild<ui::settings::PictureRadioButton*>(
-        QStringLiteral("Settings_Appearance_MultiWindowTile"));
-    auto* single = page->findChild<ui::settings::PictureRadioButton*>(
-        QStringLiteral("Settings_Appearance_SingleWindowTile"));
+    auto* multi = page->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_MultiWindowTile"));
+    auto* single = page->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_SingleWindowTile"));
     ASSERT_TRUE(multi && single);
     EXPECT_TRUE(single->isChecked());
     click(multi);
@@ -198,8 +195,7 @@ TEST_F(SettingsWindowEndToEnd, LogOutInTheSidePanelEndsTheSession)
     signInAsAlice();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(openAppearance(), nullptr);
-    auto* logOut
-        = settings->widget()->findChild<diduda::FlatButton*>(QStringLiteral("Settings_LogOutButton"));
+    auto* logOut = settings->widget()->findChild<diduda::FlatButton*>(QStringLiteral("Settings_LogOutButton"));
     ASSERT_NE(logOut, nullptr);
     ASSERT_TRUE(logOut->isVisible());
     QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);

@@ -86,8 +86,8 @@ protected:
         core::Core::init();
         core::Core::Services services;
         services.chatlogImageGateway
-            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, nullptr,
-                images_.path(), [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+            = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, nullptr, images_.path(),
+                [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
         // The rows draw emoji, and typed emoticons, from the catalogue.
         services.emojiFileManager = &emoji_;
         core::Core::instance()->publish(services);
@@ -423,8 +423,8 @@ TEST_F(ChatlogViewEndToEnd, AThousandJoinsReachTheViewInAFewBatches)
     };
     QElapsedTimer taken;
     taken.start();
-    const QString crowd = sim().control(
-        QStringLiteral("crowd"), QStringLiteral("%1 +%2").arg(world::loungeTable).arg(kGuests));
+    const QString crowd
+        = sim().control(QStringLiteral("crowd"), QStringLiteral("%1 +%2").arg(world::loungeTable).arg(kGuests));
     ASSERT_TRUE(crowd.endsWith(QStringLiteral("has %1 made-up guests").arg(kGuests))) << crowd.toStdString();
     ASSERT_TRUE(QTest::qWaitFor(lastGuestShown, 60000));
     const qint64 takenMs = taken.elapsed();

@@ -47,6 +47,8 @@
 #include "ui/auth/AuthPageLoginMethods.h"
 #include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/auth/AuthPagePasswordLogin.h"
 #include "ui/auth/AuthPageRegisterEmail.h"
 #include "ui/auth/AuthPageRegisterMethods.h"
@@ -57,8 +59,6 @@
 #include "ui/auth/OfflineServerWidget.h"
 #include "ui/auth/PhoneEdit.h"
 #include "ui/controls/NicknameComboBox.h"
-#include "ui/devconsole/DeveloperPanelSwitch.h"
-#include "ui/helpers/Dpi.h"
 
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
@@ -1067,30 +1067,30 @@ std::vector<RoadStep> phoneTyped(const char* number)
 
 std::vector<RoadStep> nicknameChosen()
 {
-    return { typeInto("NicknameSignUp_NicknameBox", "nora_new"), wait(1500),
-        clickOn("Age accepted (Checkbox)"), clickOn("Next (Button)") };
+    return { typeInto("NicknameSignUp_NicknameBox", "nora_new"), wait(1500), clickOn("Age accepted (Checkbox)"),
+        clickOn("Next (Button)") };
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsSignUpAgain,
-    ::testing::Values(SignUpAgain { "email",
-                          std::vector<RoadStep> { clickOn("Sign up with Email (Button)"),
-                              typeInto("Email Address (Text Box)", "newbie@example.test"),
-                              clickOn("Send Code (Button)"), codeFor("newbie@example.test") }
-                              + nicknameChosen(),
-                          { clickOn("Log in with Email or Phone (Button)"),
-                              typeInto("Email Address (Text Box)", "newbie@example.test"),
-                              clickOn("Send Code (Button)"), codeFor("newbie@example.test") } },
+    ::testing::Values(
+        SignUpAgain { "email",
+            std::vector<RoadStep> { clickOn("Sign up with Email (Button)"),
+                typeInto("Email Address (Text Box)", "newbie@example.test"), clickOn("Send Code (Button)"),
+                codeFor("newbie@example.test") }
+                + nicknameChosen(),
+            { clickOn("Log in with Email or Phone (Button)"),
+                typeInto("Email Address (Text Box)", "newbie@example.test"), clickOn("Send Code (Button)"),
+                codeFor("newbie@example.test") } },
         // A number not registered yet signs up from the not-registered page; a phone identity has no
         // address, so the service asks for one before the account is made.
         SignUpAgain { "phone",
             std::vector<RoadStep> { toLogIn(), clickOn("Log in with Email or Phone (Button)") }
                 + phoneTyped("4155550177")
-                + std::vector<RoadStep> { codeFor("+14155550177"), clickOn("Continue sign up") }
-                + nicknameChosen()
+                + std::vector<RoadStep> { codeFor("+14155550177"), clickOn("Continue sign up") } + nicknameChosen()
                 + std::vector<RoadStep> { typeInto("Email Address (Text Box)", "newbie@example.test"),
                     clickOn("Send Code (Button)") },
-            std::vector<RoadStep> { clickOn("Log in with Email or Phone (Button)") }
-                + phoneTyped("4155550177") + std::vector<RoadStep> { codeFor("+14155550177") } }),
+            std::vector<RoadStep> { clickOn("Log in with Email or Phone (Button)") } + phoneTyped("4155550177")
+                + std::vector<RoadStep> { codeFor("+14155550177") } }),
     [](const ::testing::TestParamInfo<SignUpAgain>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "tests/ui/settings/SettingsFixture.h"
 
 #include "diduda/CheckBox.h"
+#include "duzi/display/DisplayScale.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
-#include "duzi/display/DisplayScale.h"
 #include "support/FakeWebEngine.h"
 #include "support/PseudoTranslator.h"
 #include "ui/chatlog/TextMessageWidget.h"
@@ -19,9 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QApplication>
 #include <QEvent>
-#include <QFrame>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -198,7 +198,11 @@ protected:
         page.show();
     }
 
-    template <typename T> T* child(const char* name) { return page.findChild<T*>(QString::fromLatin1(name)); }
+    template <typename T>
+    T* child(const char* name)
+    {
+        return page.findChild<T*>(QString::fromLatin1(name));
+    }
     diduda::CheckBox* blackBox()
     {
         for (auto* box : page.findChildren<diduda::CheckBox*>())
@@ -243,10 +247,10 @@ TEST_F(AppearancePageTest, UserActionsAreReportedWithTheirValue)
             SIGNAL(chatlogFontSizeChanged(int)), 16 },
         { [&] { return spacing; }, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Right); },
             SIGNAL(chatlogSpacingChanged(int)), 16 },
-        { [&] { return child<QWidget>("Settings_Appearance_CompactTile"); }, click,
-            SIGNAL(compactModeChanged(bool)), true },
-        { [&] { return child<QWidget>("Settings_Appearance_DefaultTile"); }, click,
-            SIGNAL(compactModeChanged(bool)), false },
+        { [&] { return child<QWidget>("Settings_Appearance_CompactTile"); }, click, SIGNAL(compactModeChanged(bool)),
+            true },
+        { [&] { return child<QWidget>("Settings_Appearance_DefaultTile"); }, click, SIGNAL(compactModeChanged(bool)),
+            false },
         { [&] { return child<QWidget>("Settings_Appearance_MultiWindowTile"); }, click,
             SIGNAL(multiWindowModeChanged(bool)), true },
         { [&] { return page.findChild<ui::settings::MyTextColorClickableWidget*>(); }, click,
@@ -305,13 +309,11 @@ TEST_F(AppearancePageTest, SettersShowValuesSilentlyAndTheDefaultsButtonFollowsT
         EXPECT_EQ(defaultsButton()->isEnabled(), c.enabled) << c.avatars << " " << c.font << " " << c.spacing;
         EXPECT_EQ(page.chatlogFontSize(), c.font);
         EXPECT_EQ(page.chatlogSpacing(), c.spacing);
-        EXPECT_EQ(
-            child<diduda::CheckBox>("Settings_Appearance_HideAvatarsCheckBox")->isChecked(), !c.avatars);
+        EXPECT_EQ(child<diduda::CheckBox>("Settings_Appearance_HideAvatarsCheckBox")->isChecked(), !c.avatars);
     }
     page.setMultiWindowMode(true);
     EXPECT_TRUE(child<ui::settings::PictureRadioButton>("Settings_Appearance_MultiWindowTile")->isChecked());
-    EXPECT_FALSE(
-        child<ui::settings::PictureRadioButton>("Settings_Appearance_SingleWindowTile")->isChecked());
+    EXPECT_FALSE(child<ui::settings::PictureRadioButton>("Settings_Appearance_SingleWindowTile")->isChecked());
     page.setCompactMode(true);
     EXPECT_TRUE(child<ui::settings::PictureRadioButton>("Settings_Appearance_CompactTile")->isChecked());
     page.setShowIncomingMessagesInBlack(true);
@@ -341,8 +343,7 @@ TEST_F(AppearancePageTest, SettersShowValuesSilentlyAndTheDefaultsButtonFollowsT
             labels << label->text();
         EXPECT_TRUE(labels.contains(translated("APPEARANCE")));
         EXPECT_TRUE(labels.contains(translated("My text color")));
-        EXPECT_EQ(
-            page.findChild<ui::settings::MyTextColorClickableWidget*>()->colorName(), QStringLiteral("Teal"));
+        EXPECT_EQ(page.findChild<ui::settings::MyTextColorClickableWidget*>()->colorName(), QStringLiteral("Teal"));
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
@@ -375,17 +376,13 @@ TEST(ChatlogPreview, TenRowsInFourGroupsThatTakeNoClicks)
 
     preview->setSpacing(24);
     QApplication::processEvents();
-    EXPECT_EQ(rows.at(2)->mapTo(preview, QPoint()).y()
-            - (rows.at(1)->mapTo(preview, QPoint()).y() + rows.at(1)->height()),
-        24)
+    EXPECT_EQ(rows.at(2)->mapTo(preview, QPoint()).y() - (rows.at(1)->mapTo(preview, QPoint()).y() + rows.at(1)->height()), 24)
         << "24 px between two groups";
-    EXPECT_EQ(rows.at(1)->mapTo(preview, QPoint()).y(),
-        rows.at(0)->mapTo(preview, QPoint()).y() + rows.at(0)->height())
+    EXPECT_EQ(rows.at(1)->mapTo(preview, QPoint()).y(), rows.at(0)->mapTo(preview, QPoint()).y() + rows.at(0)->height())
         << "none inside a group";
     preview->setSpacing(0);
     QApplication::processEvents();
-    EXPECT_EQ(rows.at(2)->mapTo(preview, QPoint()).y(),
-        rows.at(1)->mapTo(preview, QPoint()).y() + rows.at(1)->height());
+    EXPECT_EQ(rows.at(2)->mapTo(preview, QPoint()).y(), rows.at(1)->mapTo(preview, QPoint()).y() + rows.at(1)->height());
 
     const int tall = rows.at(0)->height();
     preview->setFontSize(24);
@@ -438,28 +435,22 @@ TEST_F(AppearanceControllerTest, ReloadShowsTheStoredValues)
     controller.reload();
     EXPECT_EQ(page()->chatlogFontSize(), 20);
     EXPECT_EQ(page()->chatlogSpacing(), 8);
-    EXPECT_TRUE(
-        page()
-            ->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_CompactTile"))
-            ->isChecked());
-    EXPECT_EQ(page()->findChild<ui::settings::MyTextColorClickableWidget*>()->colorName(),
-        QStringLiteral("Sky Blue"));
+    EXPECT_TRUE(page()->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_CompactTile"))
+                    ->isChecked());
+    EXPECT_EQ(page()->findChild<ui::settings::MyTextColorClickableWidget*>()->colorName(), QStringLiteral("Sky Blue"));
     // No router here: the flag is off and the section hidden.
     EXPECT_TRUE(page()->findChild<ui::settings::MyTextColorClickableWidget*>()->parentWidget()->isHidden());
 
     s()->setCompactMode(false);
-    EXPECT_TRUE(
-        page()
-            ->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_DefaultTile"))
-            ->isChecked())
+    EXPECT_TRUE(page()->findChild<ui::settings::PictureRadioButton*>(QStringLiteral("Settings_Appearance_DefaultTile"))
+                    ->isChecked())
         << "a change made elsewhere shows at once";
 }
 
 TEST_F(AppearanceControllerTest, ABurstOfSliderStepsIsStoredOnceWithTheLastValue)
 {
     QSignalSpy stored(s(), &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged);
-    auto* slider
-        = page()->findChild<FixedPointsSlider*>(QStringLiteral("Settings_Appearance_FontSizeSlider"));
+    auto* slider = page()->findChild<FixedPointsSlider*>(QStringLiteral("Settings_Appearance_FontSizeSlider"));
     slider->setFocus();
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(slider, Qt::Key_Right);
@@ -472,8 +463,7 @@ TEST_F(AppearanceControllerTest, ABurstOfSliderStepsIsStoredOnceWithTheLastValue
     QTRY_COMPARE(s()->chatlogFontSizePx(), 18);
 
     QSignalSpy spacings(s(), &brevont::domain::SettingsRepository::chatlogMessageGroupsSpacingChanged);
-    auto* spacing
-        = page()->findChild<FixedPointsSlider*>(QStringLiteral("Settings_Appearance_SpacingSlider"));
+    auto* spacing = page()->findChild<FixedPointsSlider*>(QStringLiteral("Settings_Appearance_SpacingSlider"));
     QTest::keyClick(spacing, Qt::Key_Right);
     // The page goes before the store: the late store is skipped.
     delete page();
@@ -567,8 +557,7 @@ TEST_F(AppearanceControllerTest, TheColourCardStoresOnlyRealColours)
     ASSERT_NE(card, nullptr);
     auto* web = card->findChild<ui::widgets::FlutterWidgetBase*>();
     card->reject();
-    emit web->methodCalled(
-        QStringLiteral("on_color_selected"), { { QStringLiteral("color"), QStringLiteral("#CA374C") } });
+    emit web->methodCalled(QStringLiteral("on_color_selected"), { { QStringLiteral("color"), QStringLiteral("#CA374C") } });
     QApplication::processEvents();
     EXPECT_EQ(s()->myTextColor(), std::nullopt);
 }
@@ -597,8 +586,7 @@ TEST(AppearancePageDpi, SizesFollowTheScreensDpi)
             controller.reload();
             for (const char* tile : { "Settings_Appearance_DefaultTile", "Settings_Appearance_CompactTile",
                      "Settings_Appearance_SingleWindowTile", "Settings_Appearance_MultiWindowTile" })
-                EXPECT_EQ(
-                    page->findChild<ui::settings::PictureRadioButton*>(QLatin1String(tile))->size(), c.tile)
+                EXPECT_EQ(page->findChild<ui::settings::PictureRadioButton*>(QLatin1String(tile))->size(), c.tile)
                     << tile;
             auto* row = page->findChild<ui::settings::MyTextColorClickableWidget*>();
             ASSERT_NE(row, nullptr);

@@ -25,7 +25,8 @@ using brevont::domain::StartPageType;
 using brevont::domain::UserDefaultOnlineStatus;
 using ui::settings::GeneralPage;
 
-template <typename T> T* generalChild(QWidget* page, const char* name)
+template <typename T>
+T* generalChild(QWidget* page, const char* name)
 {
     return page->findChild<T*>(QString::fromLatin1(name));
 }
@@ -116,8 +117,7 @@ TEST_F(GeneralPageTest, UserActionsAreReportedWithTheirValue)
         { "Settings_General_AutoLoginCheckBox", clickGeneralCentre, SIGNAL(autologinChanged(bool)), false },
         { "Settings_General_AutoAwayCheckBox", clickGeneralCentre,
             SIGNAL(myStatusAwayAfterInactivityChanged(bool)), true },
-        { "Settings_General_StartWithSystemCheckBox", clickGeneralCentre, SIGNAL(autostartChanged(bool)),
-            true },
+        { "Settings_General_StartWithSystemCheckBox", clickGeneralCentre, SIGNAL(autostartChanged(bool)), true },
     };
     for (const Case& c : cases) {
         auto* target = generalChild<QWidget>(&page, c.objectName);
@@ -168,8 +168,7 @@ TEST_F(GeneralPageTest, ListAndRadioSettersShowValuesSilently)
         { [this] { page.setLanguage(3); }, text(languageCombo), QStringLiteral("<none>") },
         { [this] { page.setMicHotkey(Qt::CTRL | Qt::Key_K); }, text(hotkeyCombo), QStringLiteral("Ctrl+K") },
         { [this] { page.setMicHotkey(Qt::ALT | Qt::Key_K); }, text(hotkeyCombo), QStringLiteral("<none>") },
-        { [this] { page.setMicHotkey(Qt::CTRL | Qt::Key_Control); }, text(hotkeyCombo),
-            QStringLiteral("Ctrl") },
+        { [this] { page.setMicHotkey(Qt::CTRL | Qt::Key_Control); }, text(hotkeyCombo), QStringLiteral("Ctrl") },
         { [this] { page.setStartPageType(StartPageType::Home); }, checkedRadio,
             QStringLiteral("Settings_General_HomeRadioButton") },
         { [this] { page.setStartPageType(static_cast<StartPageType>(4)); }, checkedRadio,
@@ -196,8 +195,7 @@ TEST_F(GeneralPageTest, SwitchSettersReportTheFirstStateAndEveryChange)
         { "Settings_General_AutoLoginCheckBox", &GeneralPage::setAutologin, &GeneralPage::autologinChanged },
         { "Settings_General_AutoAwayCheckBox", &GeneralPage::setMyStatusAwayAfterInactivity,
             &GeneralPage::myStatusAwayAfterInactivityChanged },
-        { "Settings_General_StartWithSystemCheckBox", &GeneralPage::setAutostart,
-            &GeneralPage::autostartChanged },
+        { "Settings_General_StartWithSystemCheckBox", &GeneralPage::setAutostart, &GeneralPage::autostartChanged },
     };
     for (const Case& c : cases) {
         GeneralPage fresh(nullptr);
@@ -260,8 +258,7 @@ TEST(GeneralPageDpi, SizesFollowTheScreensDpi)
     for (const Case& c : { Case { 96, 44 }, Case { 144, 66 } }) {
         overrideDisplayMetrics(c.dpi, c.dpi, 1.0);
         GeneralPage page(nullptr);
-        EXPECT_EQ(
-            generalChild<QWidget>(&page, "Settings_General_HomeRadioButton")->height(), c.switchRowHeight)
+        EXPECT_EQ(generalChild<QWidget>(&page, "Settings_General_HomeRadioButton")->height(), c.switchRowHeight)
             << c.dpi;
         resetDisplayMetrics();
     }

@@ -154,10 +154,7 @@ TEST(CustomSliderWidget, QuickMessagesShowTheLatestSoonAfter)
 class CustomSliderWidgetWithEmoji : public ::testing::Test
 {
 protected:
-    CustomSliderWidgetWithEmoji()
-    {
-        duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml);
-    }
+    CustomSliderWidgetWithEmoji() { duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml); }
     ~CustomSliderWidgetWithEmoji() override { duzi::parser::destroyParserFactory(); }
 
     duzi::emojione::EmojiStorage catalogue { QStringLiteral(":/test/sliders/emoji/") };
