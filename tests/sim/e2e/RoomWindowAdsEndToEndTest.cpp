@@ -98,6 +98,34 @@ TEST_F(RoomWindowAdsEndToEnd, AliceSeesTheRoomsBanner)
     EXPECT_TRUE(QTest::qWaitFor([room] { return shownAdViews(room) == 1; }, kWaitMs));
 }
 
+// A window narrower than banner and button together (a small screen at twice the scale): the
+// banner narrows and "Remove Ads" stays whole inside the window.
+TEST_F(RoomWindowAdsEndToEnd, RemoveAdsStaysInsideANarrowWindow)
+{
+    ui::rooms::RoomWidget* room = loungeAs(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(QTest::qWaitFor([room] { return shownAdViews(room) == 1; }, kWaitMs));
+    QWidget* window = room->window();
+    QWidget* button = nullptr;
+    for (auto* b : room->findChildren<QWidget*>(QStringLiteral("Room_AdsRemoveButton"))) {
+        if (b->isVisible())
+            button = b;
+    }
+    ASSERT_TRUE(button);
+    // The screen, not the layout, limits the window, as the window's geometry controller does.
+    window->setMinimumWidth(300);
+    for (const int width : { 1000, 800, 700 }) {
+        window->resize(width, window->height());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QRect shown(button->mapTo(window, QPoint()), button->size());
+                return window->rect().contains(shown) && room->width() <= window->width();
+            },
+            kWaitMs))
+            << width << " wide: the button ends at " << button->mapTo(window, QPoint()).x() + button->width();
+    }
+}
+
 TEST_F(RoomWindowAdsEndToEnd, BobWhoseAccountHasNoAdsSeesNone)
 {
     ui::rooms::RoomWidget* room = loungeAs(QStringLiteral("bob"), QStringLiteral("builder7"));
