@@ -469,11 +469,11 @@ void BaseChatlogWidgetControllerPrivate::addHeldToEnd()
 
 void BaseChatlogWidgetControllerPrivate::followedAtBottom()
 {
-    // New lines that the user watches come in at the bottom: the count of what came while away
-    // is stale, and the pill would stay over a chat that scrolls by itself.
+    // New lines come in at the bottom of a chat on screen: the count of what came while away is
+    // stale, and the pill would stay over a chat that scrolls by itself (also while the user
+    // types in another window).
     if (!chatlog || !view || !q->newMessagesButton() || q->newMessagesButton()->isHidden()
-        || !view->isScrolledToBottom() || !chatlog->isLatestLoaded() || !view->isVisible()
-        || !view->window()->isActiveWindow())
+        || !view->isScrolledToBottom() || !chatlog->isLatestLoaded() || !view->isVisible())
         return;
     hideNewMessagesButton();
 }
