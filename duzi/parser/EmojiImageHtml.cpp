@@ -52,6 +52,17 @@ QString emojiImageHtml(duzi::emojione::Emoji* emoji, const QSize& size, bool inl
     return QStringLiteral("<img src=\"%1\">").arg(src);
 }
 
+namespace {
+
+// A line break ends a word as a space does: an emoticon alone on its line stands alone.
+bool standsApart(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
 QString asciiEmoticonsToEmoji(const QString& text, const duzi::emojione::EmojiStorage* catalogue)
 {
     // Nothing to replace; an empty edit box must not load the whole catalogue.
@@ -77,8 +88,8 @@ QString asciiEmoticonsToEmoji(const QString& text, const duzi::emojione::EmojiSt
         if (at < 0)
             continue;
         const int after = at + emoticon.size();
-        if ((at > 0 && result.at(at - 1) != QLatin1Char(' '))
-            || (after < result.size() && result.at(after) != QLatin1Char(' ')))
+        if ((at > 0 && !standsApart(result.at(at - 1)))
+            || (after < result.size() && !standsApart(result.at(after))))
             continue;
         result.replace(emoticon, emoji->text(), Qt::CaseSensitive);
     }

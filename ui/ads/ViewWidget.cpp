@@ -204,7 +204,9 @@ void ViewWidget::setAdSize(int kind)
     switch (kind) {
     case 1:
         setFixedHeight(dpiScaledY(90));
-        setMinimumWidth(dpiScaledX(728));
+        // Where the window cannot give the banner its 728 (a screen narrower than the window's
+        // minimum, as at twice the scale), the banner narrows, keeping "Remove Ads" in view.
+        setMinimumWidth(dpiScaledX(110 + 2 * 13));
         d->container->setMinimumWidth(dpiScaledX(728));
         d->container->setMaximumWidth(dpiScaledX(728));
         d->removeAdsButton->setFixedSize(dpiScaledX(110), dpiScaledY(32));

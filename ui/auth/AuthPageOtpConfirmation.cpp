@@ -11,6 +11,7 @@
 #include "ui/auth/SixDigitCodeWidget.h"
 #include "ui/auth/helpers/AuthButton.h"
 #include "ui/auth/helpers/AuthStyle.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,14 @@ AuthPageOtpConfirmation::AuthPageOtpConfirmation(QWidget* parent)
     connect(d->helpButton, &diduda::FlatButton::clicked, this, &AuthPageOtpConfirmation::supportRequested);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(dpiScaledMargins(QMargins(24, 28, 24, 28)));
+    // The developer panel lies over the top of the sign-in window: the small title goes below it.
+    const auto placeBelowDeveloperPanel = [layout](bool panelShown) {
+        layout->setContentsMargins(dpiScaledMargins(QMargins(24, panelShown ? 28 + 36 : 28, 24, 28)));
+    };
+    const DeveloperPanelSwitch& panelSwitch = developerPanelSwitch();
+    placeBelowDeveloperPanel(panelSwitch.isVisible && panelSwitch.isVisible());
+    if (panelSwitch.subscribe)
+        panelSwitch.subscribe(this, placeBelowDeveloperPanel);
     layout->setSpacing(0);
     layout->addWidget(d->header, 0, Qt::AlignHCenter);
     layout->addSpacing(dpiScaledY(40));

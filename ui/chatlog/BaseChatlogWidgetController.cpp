@@ -451,6 +451,7 @@ void BaseChatlogWidgetControllerPrivate::addToEnd(const core::chatlog::messages:
     }
     addedToEndThisTurn = true;
     model->addMessagesToEnd(messages);
+    followedAtBottom();
     QTimer::singleShot(0, this, [this] {
         addedToEndThisTurn = false;
         addHeldToEnd();
@@ -463,6 +464,18 @@ void BaseChatlogWidgetControllerPrivate::addHeldToEnd()
         return;
     const core::chatlog::messages::MessageList held = std::exchange(heldForEnd, {});
     model->addMessagesToEnd(held);
+    followedAtBottom();
+}
+
+void BaseChatlogWidgetControllerPrivate::followedAtBottom()
+{
+    // New lines come in at the bottom of a chat on screen: the count of what came while away is
+    // stale, and the pill would stay over a chat that scrolls by itself (also while the user
+    // types in another window).
+    if (!chatlog || !view || !q->newMessagesButton() || q->newMessagesButton()->isHidden()
+        || !view->isScrolledToBottom() || !chatlog->isLatestLoaded() || !view->isVisible())
+        return;
+    hideNewMessagesButton();
 }
 
 void BaseChatlogWidgetControllerPrivate::removeFromLog(ClientMessageId id)

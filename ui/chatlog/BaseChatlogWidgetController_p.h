@@ -52,6 +52,7 @@ public:
     // layout for all of them.
     void addToEnd(const core::chatlog::messages::MessageList& messages);
     void addHeldToEnd();
+    void followedAtBottom();
     void removeFromLog(brevont::domain::ClientMessageId id);
 
     BaseChatlogWidgetController* q;

@@ -26,6 +26,70 @@ namespace {
 
 const QColor visitorDefaultNameColor(26, 29, 31, 255);
 
+// A line of nothing but line breaks would push every other line out of the listeners' view.
+constexpr int kMostEmptyLinesInARow = 2;
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// The text as a row shows it: runs of empty (or blank) lines cut to a few, the mentions moved
+// along with the characters they cover.
+struct ShownText
+{
+    QString text;
+    QVector<brevont::domain::ExtractedMention> mentions;
+};
+
+ShownText withFewEmptyLines(const QString& text, const QVector<brevont::domain::ExtractedMention>& mentions)
+{
+    ShownText shown { text, mentions };
+    // (start, length) of each blank line dropped with its line break, in order.
+    QVector<QPair<int, int>> dropped;
+    int lineStart = 0;
+    int emptyInARow = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text.at(i)))
+            continue;
+        bool blank = true;
+        for (int j = lineStart; j < i && blank; ++j)
+            blank = text.at(j).isSpace();
+        // The first line is the start of the text, not a gap between lines.
+        if (blank && lineStart > 0) {
+            if (++emptyInARow > kMostEmptyLinesInARow)
+                dropped.append({ lineStart, i + 1 - lineStart });
+        } else {
+            emptyInARow = 0;
+        }
+        lineStart = i + 1;
+    }
+    if (dropped.isEmpty())
+        return shown;
+    shown.text.clear();
+    shown.text.reserve(text.size());
+    int from = 0;
+    for (const auto& range : qAsConst(dropped)) {
+        shown.text += QStringView(text).mid(from, range.first - from);
+        from = range.first + range.second;
+    }
+    shown.text += QStringView(text).mid(from);
+    const auto moved = [&dropped](int position) {
+        int removed = 0;
+        for (const auto& range : qAsConst(dropped)) {
+            if (range.first >= position)
+                break;
+            removed += qMin(range.second, position - range.first);
+        }
+        return position - removed;
+    };
+    for (brevont::domain::ExtractedMention& mention : shown.mentions) {
+        mention.start = moved(mention.start);
+        mention.end = moved(mention.end);
+    }
+    return shown;
+}
+
 ChatlogMessageDataVisitor::Environment applicationEnvironment()
 {
     ChatlogMessageDataVisitor::Environment env;
@@ -476,9 +540,9 @@ void ChatlogMessageDataVisitor::visit(msg::Text& message)
             return QVariant::fromValue(visitorBackgroundStyle(
                 message.backgroundKind, message.senderId, env.ownUserId ? env.ownUserId() : 0));
         case messageTextRole:
-            return message.text;
+            return withFewEmptyLines(message.text, message.mentions).text;
         case mentionsRole:
-            return QVariant::fromValue(message.mentions);
+            return QVariant::fromValue(withFewEmptyLines(message.text, message.mentions).mentions);
         case textColorRole: {
             if (message.textColor && env.coloredTextEnabled && env.coloredTextEnabled()) {
                 const bool own = env.ownUserId && message.senderId == env.ownUserId();

@@ -21,11 +21,48 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace ui::chatlog {
 
 namespace {
 
 const QString emojiImagePrefix = QStringLiteral("emoji-");
+
+bool isEmoticonEdge(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+// Typed emoticons become their emoji by the rule the copied text and the notification cards follow
+// (duzi::parser::asciiEmoticonsToEmoji): an emoticon whose first occurrence stands alone, every
+// occurrence. Done in the document, so links and mention colours stay on their characters.
+void insertEmoticonEmoji(QTextDocument* document, const duzi::emojione::EmojiStorage* catalogue)
+{
+    const QString plain = document->toPlainText();
+    QStringList typed;
+    for (const QString& emoticon : catalogue->allAsciiAliases()) {
+        if (!emoticon.isEmpty() && plain.contains(emoticon, Qt::CaseSensitive))
+            typed.append(emoticon);
+    }
+    // UTF-16 order, as the rule takes them: "':)" before ":)".
+    std::sort(typed.begin(), typed.end());
+    for (const QString& emoticon : qAsConst(typed)) {
+        const duzi::emojione::Emoji* emoji = catalogue->emojiByAsciiAlias(emoticon);
+        if (!emoji)
+            continue;
+        QTextCursor found = document->find(emoticon, 0, QTextDocument::FindCaseSensitively);
+        if (found.isNull())
+            continue;
+        const int start = found.selectionStart();
+        if ((start > 0 && !isEmoticonEdge(document->characterAt(start - 1)))
+            || !isEmoticonEdge(document->characterAt(found.selectionEnd())))
+            continue;
+        for (; !found.isNull(); found = document->find(emoticon, found, QTextDocument::FindCaseSensitively))
+            found.insertText(emoji->text());
+    }
+}
 
 QMap<QString, QPixmap>& emojiPixmapCache()
 {
@@ -231,6 +268,7 @@ void insertEmojiImages(QTextDocument* document, const duzi::emojione::EmojiStora
 {
     if (!catalogue || document->isEmpty())
         return;
+    insertEmoticonEmoji(document, catalogue);
     QTextCursor cursor(document);
     while (!cursor.atEnd()) {
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);

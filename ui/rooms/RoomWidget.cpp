@@ -370,9 +370,13 @@ bool RoomWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
     if (watched == standardLayout) {
         if (type == QEvent::Show)
             restoreSplitterPositions();
+    } else if (standardLayout && watched == standardLayout->chatlogPane) {
+        if (type == QEvent::LayoutRequest)
+            fitCentreColumn();
     } else if (watched == chatlogArea || (standardLayout && watched == standardLayout->leftSplitter)) {
         if (type == QEvent::Resize)
             placeAutostartWebcamPopup();
+
     } else if (watched == q) {
         switch (type) {
         case QEvent::Show:
@@ -652,6 +656,7 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     d->overlayLayout = new RoomOverlayLayoutWidget(this);
     d->standardLayout = new StandardLayoutWidget(this);
     d->standardLayout->installEventFilter(d.get());
+    d->standardLayout->chatlogPane->installEventFilter(d.get());
     d->standardLayout->leftSplitter->installEventFilter(d.get());
     connect(d->standardLayout->minimizedVideoBarPanel,
         &video::MinimizedVideoBarButtonPanel::restoreButtonClicked, this,
@@ -753,9 +758,22 @@ RoomWidget::Layout RoomWidget::currentLayout() const
     return d->currentLayout;
 }
 
+void RoomWidgetPrivate::fitCentreColumn()
+{
+    // The centre column is at least as wide as the chat area needs (the edit box keeps its whole
+    // hint), so the video bar beside it gives way rather than the chat area being cut.
+    if (!standardLayout || !chatlogArea || chatlogArea->parentWidget() != standardLayout->chatlogPane)
+        return;
+    QWidget* panel = standardLayout->minimizedVideoBarPanel;
+    const int beside = dpiScaledX(1) + (panel && !panel->isHidden() ? panel->sizeHint().width() : 0);
+    const int needed = chatlogArea->minimumSizeHint().width() + beside;
+    standardLayout->centreColumn->setMinimumWidth(std::max(dpiScaledX(290), needed));
+}
+
 void RoomWidget::showStandardLayout()
 {
     putIntoRoomPane(d->standardLayout->chatlogPane, d->chatlogArea);
+    d->fitCentreColumn();
     d->setCurrentLayout(Standard);
     if (d->chatlogArea)
         d->chatlogArea->setFocus();

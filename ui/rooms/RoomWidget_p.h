@@ -172,6 +172,7 @@ public:
 
     void reparentAutostartWebcamPopup();
     void placeAutostartWebcamPopup();
+    void fitCentreColumn();
     // Hidden and cut off at once, freed on a later turn: it may be inside its own button's signal.
     void dropAutostartWebcamPopup();
 

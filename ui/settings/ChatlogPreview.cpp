@@ -52,9 +52,11 @@ public:
     void applyOwnUser(Row& row);
     void loadAvatar(Row& row);
     void resizeRow(Row& row);
+    void fitWholeGroups();
     void refresh();
 
     std::vector<Row> rows;
+
     QVBoxLayout* groupsLayout = nullptr;
     ChatlogPreview* owner;
 };
@@ -111,6 +113,27 @@ void ChatlogPreviewPrivate::resizeRow(Row& row)
     row.widget->setFixedSize(chatlog::computeTextMessageHeight(row.data));
 }
 
+void ChatlogPreviewPrivate::fitWholeGroups()
+{
+    // The sample's usual height, grown to the end of the message that would be cut across: no
+    // message shows half its lines or half a line.
+    const QMargins margins = helpers::dpiScaledMargins(QMargins(2, 2, 2, 2));
+    const int usual = helpers::dpiScaledY(178) - margins.top() - margins.bottom();
+    // Laid out now, with the rows' new heights.
+    for (int i = 0; i < groupsLayout->count(); ++i) {
+        if (QWidget* group = groupsLayout->itemAt(i)->widget(); group && group->layout())
+            group->layout()->activate();
+    }
+    groupsLayout->activate();
+    int needed = usual;
+    for (int i = 0; i < groupsLayout->count(); ++i) {
+        const QRect group = groupsLayout->itemAt(i)->geometry();
+        if (group.top() < usual && group.bottom() + 1 > usual)
+            needed = group.bottom() + 1;
+    }
+    owner->setFixedHeight(needed + margins.top() + margins.bottom());
+}
+
 void ChatlogPreviewPrivate::refresh()
 {
     for (Row& row : rows) {
@@ -141,7 +164,7 @@ ChatlogPreview::ChatlogPreview(QWidget* parent)
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(2, 2, 2, 2)));
     layout->setSpacing(0);
     layout->addWidget(area);
-    setFixedHeight(helpers::dpiScaledY(178));
+    d->fitWholeGroups();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (core::MyUserInfo* me = previewUserInfo())
         connect(me, &core::MyUserInfo::changed, d, [this] { d->refresh(); });
@@ -158,6 +181,7 @@ void ChatlogPreview::setAvatarsVisible(bool visible)
         if (visible)
             d->loadAvatar(row);
     }
+    d->fitWholeGroups();
 }
 
 void ChatlogPreview::setFontSize(int pixels)
@@ -170,11 +194,13 @@ void ChatlogPreview::setFontSize(int pixels)
         if (!row.data.avatarHidden)
             d->loadAvatar(row);
     }
+    d->fitWholeGroups();
 }
 
 void ChatlogPreview::setSpacing(int pixels)
 {
     d->groupsLayout->setSpacing(helpers::dpiScaledY(pixels));
+    d->fitWholeGroups();
 }
 
 QVector<chatlog::TextMessageWidget*> ChatlogPreview::rows() const
@@ -202,6 +228,7 @@ void ChatlogPreview::resizeEvent(QResizeEvent* event)
 {
     for (auto& row : d->rows)
         d->resizeRow(row);
+    d->fitWholeGroups();
     QWidget::resizeEvent(event);
 }
 

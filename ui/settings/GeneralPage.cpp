@@ -103,7 +103,8 @@ void GeneralPagePrivate::retranslate()
                 ctrl + QKeySequence(key).toString(QKeySequence::PortableText), int(Qt::CTRL | key));
         }
     });
-    startWithSystemCheckBox->setText(QCoreApplication::translate("Settings", "Start Brevont when I start Windows"));
+    // The row adds a desktop autostart entry, which runs when the user logs in to the desktop.
+    startWithSystemCheckBox->setText(QCoreApplication::translate("Settings", "Start Brevont when I log in"));
 }
 
 GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)

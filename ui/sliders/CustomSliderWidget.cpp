@@ -6,6 +6,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/NothingReplacer.h"
 #include "duzi/parser/ParseResult.h"
 #include "duzi/parser/Parser.h"
@@ -35,15 +36,12 @@ QString incomingStickerText()
 QString sliderMessageHtml(const QString& message)
 {
     using namespace duzi::parser;
-    const QString escaped = duzi::utils::displayedText(message).toHtmlEscaped();
     ParserFactory* factory = parserFactory();
     if (!factory)
-        return escaped;
-    ParseOptions textEmoji;
-    textEmoji.replacers[Link] = NothingReplacer();
-    // A smiley typed as text stands as a word of its own: the ":/" of "file:///" is no smiley.
-    textEmoji.wholeWords = true;
-    QString html = factory->parser({ Link, AsciiEmoji })->parse(escaped, textEmoji)->render();
+        return duzi::utils::displayedText(message).toHtmlEscaped();
+    // Typed emoticons by the chat log's rule, so a card and the line it announces agree: one whose
+    // first occurrence stands alone (the ":/" of "file:///" does not).
+    const QString html = duzi::utils::displayedText(asciiEmoticonsToEmoji(message)).toHtmlEscaped();
     ParseOptions pictures;
     pictures.replacers[Link] = NothingReplacer();
     pictures.arguments[Emoji] = { true, dpiScaledX(20), dpiScaledX(20) };

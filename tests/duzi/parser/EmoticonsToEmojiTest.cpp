@@ -41,6 +41,8 @@ TEST_F(EmoticonsToEmojiTest, AnEmoticonIsReplacedWhenItsFirstOccurrenceStandsAlo
         { "x:) then :)", "x:) then :)" },
         { "':)", sweat },
         { "':) :)", sweat + " " + smiling },
+        { "first line\n:)", "first line\n" + smiling },
+        { ":)\nnext line", smiling + "\nnext line" },
         { "no emoticons here", "no emoticons here" },
         { "", "" },
     };

@@ -14,12 +14,14 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/WorldIds.h"
 #include "ui/chatlog/TextMessageWidget.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/settings/AppearanceControls.h"
 #include "ui/settings/AppearancePage.h"
 #include "ui/settings/ChatlogPreview.h"
 #include "ui/settings/SettingsWidgetController.h"
 #include "ui/widgets/FixedPointsSlider.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -143,6 +145,44 @@ TEST_F(AppearanceSettingsEndToEnd, FontStepsAreStoredOnceAndTheTilesSwitchTheWin
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kWaitMs)) << "the own window is deleted";
     EXPECT_EQ(page->window(), host->window());
     EXPECT_EQ(store_->chatlogFontSizePx(), shown) << "the mode change keeps the font size";
+}
+
+// The sample chat log shows whole lines of whole messages at every font size: no message ends half
+// way down the frame.
+TEST_F(AppearanceSettingsEndToEnd, ThePreviewCutsNoMessageAtAnyFontSize)
+{
+    signInAsAlice();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return me_->isLoaded(); }, kWaitMs));
+    ui::settings::AppearancePage* page = openAppearance();
+    ASSERT_NE(page, nullptr);
+    auto* slider = page->findChild<ui::widgets::FixedPointsSlider*>(
+        QStringLiteral("Settings_Appearance_FontSizeSlider"));
+    auto* preview = page->findChild<ui::settings::ChatlogPreview*>();
+    ASSERT_TRUE(slider && preview);
+    const auto rows = preview->rows();
+    ASSERT_EQ(rows.size(), 10);
+    // The four messages: two, three, two and three lines.
+    const int firstLines[] = { 0, 2, 5, 7, 10 };
+    slider->setFocus();
+    for (int step = 0; step < 8; ++step)
+        QTest::keyClick(slider, Qt::Key_Left);
+    ASSERT_EQ(page->chatlogFontSize(), 12);
+    for (int step = 0; step < 7; ++step) {
+        QApplication::processEvents();
+        const int fontSize = page->chatlogFontSize();
+        // The frame's inside: 2 pixels in from each edge.
+        const int inside = preview->height() - ui::helpers::dpiScaledY(2);
+        for (int message = 0; message < 4; ++message) {
+            const int top = rows.at(firstLines[message])->mapTo(preview, QPoint()).y();
+            QWidget* last = rows.at(firstLines[message + 1] - 1);
+            const int bottom = last->mapTo(preview, QPoint()).y() + last->height();
+            EXPECT_TRUE(top >= inside || bottom <= inside)
+                << "message " << message << " at " << fontSize << " px: " << top << ".." << bottom << " in "
+                << inside;
+        }
+        QTest::keyClick(slider, Qt::Key_Right);
+    }
 }
 
 // The settings window's own controls against the service.

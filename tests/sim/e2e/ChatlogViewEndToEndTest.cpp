@@ -2,7 +2,9 @@
 // stored history as rows (gifts, welcome, warning, an unknown event, the divider at her read marker),
 // a line mentioning her raises "@1", a failed history page shows the load-error strip whose RETRY
 // loads it, a slow one keeps the loading row, a picture's thumbnail and full image are fetched, feed
-// notices, refused edits and deletes, invitations and video notices come through the control words.
+// notices, refused edits and deletes, invitations and video notices come through the control words;
+// others' lines keep a few empty lines, their lone emoticons show as emoji, and the new-messages
+// pill goes while the chat follows new lines at the bottom.
 
 #include "EndToEndFixture.h"
 
@@ -30,8 +32,10 @@
 #include "domain/gateway/ChatlogImage.h"
 #include "domain/gateway/ContentRating.h"
 #include "domain/gateway/RoomJoinRecords.h"
+#include "duzi/emojione/EmojiStorage.h"
 #include "testkit/EnginePump.h"
 #include "tests/support/WorldIds.h"
+#include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/ChatlogModel.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
@@ -52,6 +56,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -83,6 +88,8 @@ protected:
         services.chatlogImageGateway
             = std::make_shared<brevont::data::image::ChatlogImageGatewayImpl>(nullptr, nullptr, images_.path(),
                 [](const QUrl& url) { return url.host() == QLatin1String("127.0.0.1"); });
+        // The rows draw emoji, and typed emoticons, from the catalogue.
+        services.emojiFileManager = &emoji_;
         core::Core::instance()->publish(services);
         core::rooms::ManagerServices rooms = e2etest::roomManagerServices(media_, myInfo_.get());
         // The rooms' chat history comes from the simulated history service, as the program wires it.
@@ -161,6 +168,7 @@ protected:
     }
 
     QTemporaryDir images_;
+    duzi::emojione::EmojiStorage emoji_ { QStringLiteral(":/test/e2e/chatlog_emoji/") };
     std::unique_ptr<core::Router> router_;
     std::unique_ptr<core::web::WebServices> web_;
     std::unique_ptr<core::rooms::Manager> rooms_;
@@ -613,3 +621,127 @@ TEST_F(ChatlogViewEndToEnd, AVideoStartedAndStoppedInTheRoomShowsTwoNotices)
 }
 
 } // namespace
+
+// Lines of others as the room's listeners see them.
+class OthersLinesEndToEnd : public ChatlogViewEndToEnd
+{
+protected:
+    // The Lounge's log in an active window, at its newest line.
+    ChatlogView* openActiveLoungeLog()
+    {
+        ChatlogView* view = openLoungeLog();
+        if (!view)
+            return nullptr;
+        QWidget* top = view->window();
+        top->activateWindow();
+        if (!QTest::qWaitFor([&] { return top->isActiveWindow(); }, kWaitMs))
+            return nullptr;
+        return view;
+    }
+
+    bool botSays(const QString& text)
+    {
+        return sim()
+            .control(QStringLiteral("say"),
+                QStringLiteral("%1 %2 %3").arg(world::loungeGroup).arg(world::loungebot).arg(text))
+            .startsWith(QLatin1String("said"));
+    }
+
+    // The newest text row whose text starts with `start`, once it has its widget on screen.
+    static QModelIndex shownTextRow(ChatlogView* view, const QString& start)
+    {
+        QModelIndex found;
+        QTest::qWaitFor(
+            [&] {
+                const QAbstractItemModel& model = *view->model();
+                for (int row = model.rowCount() - 1; row >= 0; --row) {
+                    const QModelIndex index = model.index(row, 0);
+                    if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::Text
+                        && index.data(ui::chatlog::messageTextRole).toString().startsWith(start)
+                        && view->rowWidget(index)) {
+                        found = index;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMs);
+        return found;
+    }
+
+    // What the row's text label shows, each picture as U+FFFC.
+    static QString shownText(ChatlogView* view, const QModelIndex& index)
+    {
+        QWidget* row = view->rowWidget(index);
+        auto* label = row ? row->findChild<ui::chatlog::ChatlogMessageLabel*>() : nullptr;
+        return label ? label->document()->toPlainText() : QString();
+    }
+};
+
+// loungebot's line of 1,500 line breaks: the listener's column keeps the lines above it in view, the
+// row holding its two words with a couple of empty lines between them.
+TEST_F(OthersLinesEndToEnd, ALineOfManyLineBreaksKeepsAFewEmptyLines)
+{
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(botSays(QStringLiteral("top") + QString(1500, QLatin1Char('\n')) + QStringLiteral("bottom")));
+    const QModelIndex flood = shownTextRow(view, QStringLiteral("top"));
+    ASSERT_TRUE(flood.isValid());
+    const QString shown = shownText(view, flood);
+    EXPECT_TRUE(shown.startsWith(QLatin1String("top")) && shown.contains(QLatin1String("bottom")))
+        << shown.size();
+    EXPECT_LE(shown.count(QLatin1Char('\n')), 3) << "line breaks shown";
+    QWidget* row = view->rowWidget(flood);
+    ASSERT_TRUE(row);
+    EXPECT_LT(row->height(), view->height() / 2);
+    int othersOnScreen = 0;
+    for (const QModelIndex& index : view->visibleIndexes())
+        othersOnScreen += index.row() < flood.row()
+            && index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::Text;
+    EXPECT_GE(othersOnScreen, 2) << "the lines said before stay in view";
+}
+
+// A typed emoticon is the emoji it stands for when it stands alone, as on the mention card; one that
+// touches a word stays text.
+TEST_F(OthersLinesEndToEnd, ALoneEmoticonShowsAsItsEmoji)
+{
+    ASSERT_NE(emoji_.emojiByAsciiAlias(QStringLiteral(":D")), nullptr) << "catalogue not loaded";
+    ASSERT_EQ(core::Core::instance()->emojiFileManager(), &emoji_);
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    const QString picture(QChar::ObjectReplacementCharacter);
+    const struct
+    {
+        QString said;
+        QString shown;
+    } rows[] = {
+        { QStringLiteral("emoticon1 :D"), QStringLiteral("emoticon1 ") + picture },
+        { QStringLiteral("emoticon2 :D and x:D"), QStringLiteral("emoticon2 %1 and x%1").arg(picture) },
+        { QStringLiteral("emoticon3 see:D :D"), QStringLiteral("emoticon3 see:D :D") },
+        { QStringLiteral("emoticon4 a:D"), QStringLiteral("emoticon4 a:D") },
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(botSays(row.said));
+        const QModelIndex index = shownTextRow(view, row.said.section(QLatin1Char(' '), 0, 0));
+        ASSERT_TRUE(index.isValid()) << row.said.toStdString();
+        EXPECT_EQ(shownText(view, index).remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]"))),
+            row.shown)
+            << row.said.toStdString();
+    }
+}
+
+// The "12 new messages" pill over the Lounge goes once alice, at the newest line, sees new lines come
+// in.
+TEST_F(OthersLinesEndToEnd, TheNewMessagesPillGoesWhileTheChatFollowsNewLines)
+{
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    auto* pill = view->findChild<ui::chatlog::ChatlogScrollToNewMessagesButton*>();
+    ASSERT_TRUE(pill);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pill->isVisible(); }, kWaitMs));
+    EXPECT_EQ(pill->text(), QStringLiteral("12 new messages"));
+    ASSERT_TRUE(view->isScrolledToBottom());
+    ASSERT_TRUE(botSays(QStringLiteral("follow1 anyone here?")));
+    ASSERT_TRUE(shownTextRow(view, QStringLiteral("follow1")).isValid());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pill->isHidden(); }, kWaitMs));
+}

@@ -11,6 +11,7 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "tests/support/WorldIds.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
@@ -96,6 +97,60 @@ TEST_F(RoomWindowAdsEndToEnd, AliceSeesTheRoomsBanner)
     ASSERT_TRUE(room);
     ASSERT_TRUE(myInfo_->roomDirectoryFlag());
     EXPECT_TRUE(QTest::qWaitFor([room] { return shownAdViews(room) == 1; }, kWaitMs));
+}
+
+// A window narrower than banner and button together (a small screen at twice the scale): the
+// banner narrows and "Remove Ads" stays whole inside the window.
+TEST_F(RoomWindowAdsEndToEnd, RemoveAdsStaysInsideANarrowWindow)
+{
+    ui::rooms::RoomWidget* room = loungeAs(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(QTest::qWaitFor([room] { return shownAdViews(room) == 1; }, kWaitMs));
+    QWidget* window = room->window();
+    QWidget* button = nullptr;
+    for (auto* b : room->findChildren<QWidget*>(QStringLiteral("Room_AdsRemoveButton"))) {
+        if (b->isVisible())
+            button = b;
+    }
+    ASSERT_TRUE(button);
+    // The screen, not the layout, limits the window, as the window's geometry controller does.
+    window->setMinimumWidth(300);
+    for (const int width : { 1000, 800, 700 }) {
+        window->resize(width, window->height());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QRect shown(button->mapTo(window, QPoint()), button->size());
+                return window->rect().contains(shown) && room->width() <= window->width();
+            },
+            kWaitMs))
+            << width << " wide: the button ends at " << button->mapTo(window, QPoint()).x() + button->width();
+    }
+}
+
+// The room window of a main window at its smallest width with the banner: the chat column keeps
+// room for the edit box's whole "Write a message...", the video bar beside it gives way.
+TEST_F(RoomWindowAdsEndToEnd, TheEditBoxShowsItsWholeHintInANarrowWindow)
+{
+    ui::rooms::RoomWidget* room = loungeAs(QStringLiteral("alice"), QStringLiteral("secret"));
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(QTest::qWaitFor([room] { return shownAdViews(room) == 1; }, kWaitMs));
+    auto* field = room->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->placeholderText(), QStringLiteral("Write a message..."));
+    const int hint = field->fontMetrics().horizontalAdvance(field->placeholderText());
+    QWidget* window = room->window();
+    // 1112 less the contact list beside the room, at a height that lets the video bar ask for two
+    // columns of tiles.
+    for (const QSize size : { QSize(867, 700), QSize(867, 800), QSize(867, 1000) }) {
+        window->resize(size);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QRect shown(field->mapTo(window, QPoint()), field->size());
+                return field->width() >= hint && window->rect().contains(shown);
+            },
+            kWaitMs))
+            << size.height() << " high: the field is " << field->width() << " wide for a hint of " << hint;
+    }
 }
 
 TEST_F(RoomWindowAdsEndToEnd, BobWhoseAccountHasNoAdsSeesNone)

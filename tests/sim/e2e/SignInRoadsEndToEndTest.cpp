@@ -47,6 +47,8 @@
 #include "ui/auth/AuthPageLoginMethods.h"
 #include "ui/auth/AuthPageOops.h"
 #include "ui/auth/AuthPageOtpConfirmation.h"
+#include "ui/devconsole/DeveloperPanelSwitch.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/auth/AuthPagePasswordLogin.h"
 #include "ui/auth/AuthPageRegisterEmail.h"
 #include "ui/auth/AuthPageRegisterMethods.h"
@@ -1183,3 +1185,54 @@ INSTANTIATE_TEST_SUITE_P(Roads, SignInRoadsSignUpAgain,
     [](const ::testing::TestParamInfo<SignUpAgain>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// With the developer panel over the top of the sign-in window (a configuration file in use), the
+// code pages' small "Log In" and "Sign Up" titles stand below it.
+class SignInRoadsUnderTheDeveloperPanel : public SignInRoads
+{
+public:
+    void SetUp() override
+    {
+        ui::setDeveloperPanelSwitch({ [] { return true; }, [](bool) {},
+            [](QObject*, std::function<void(bool)>) { return QMetaObject::Connection(); } });
+        SignInRoads::SetUp();
+    }
+
+    void TearDown() override
+    {
+        SignInRoads::TearDown();
+        ui::setDeveloperPanelSwitch({});
+    }
+};
+
+TEST_F(SignInRoadsUnderTheDeveloperPanel, TheCodePagesTitlesStandBelowThePanel)
+{
+    const struct
+    {
+        std::vector<RoadStep> steps;
+        const char* title;
+    } roads[] = {
+        { { toLogIn(), clickOn("Log in with Email or Phone (Button)"),
+              typeInto("Email Address (Text Box)", "alice@example.test"), clickOn("Send Code (Button)") },
+            "Log In" },
+        { { clickOn("Sign up with email"), typeInto("Email Address (Text Box)", "newcomer@example.test"),
+              clickOn("Send Code (Button)") },
+            "Sign Up" },
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.title);
+        for (const RoadStep& step : road.steps) {
+            step(*this);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        QWidget* title = find(QStringLiteral("Enter 6-digit code (Header)"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return title->property("text").toString() == QLatin1String(road.title); }, kStepWaitMs))
+            << title->property("text").toString().toStdString();
+        // The panel covers the window's top 36 pixels.
+        EXPECT_GE(title->mapTo(window_.get(), QPoint(0, 0)).y(), ui::helpers::dpiScaledY(36));
+        stopClient();
+        startClient();
+    }
+}

@@ -34,7 +34,8 @@ TEST(AdViewWidgetTest, SizesPerSlotKind)
         QSize maximum;
         QSize button;
     } rows[] = {
-        { ViewWidget::Top, 1, QSize(728, 90), QSize(QWIDGETSIZE_MAX, 90), QSize(110, 32) },
+        // The banner may narrow below 728: its button always fits.
+        { ViewWidget::Top, 1, QSize(136, 90), QSize(QWIDGETSIZE_MAX, 90), QSize(110, 32) },
         { ViewWidget::Right, 2, QSize(160, 600), QSize(160, QWIDGETSIZE_MAX), QSize(160, 33) },
         { ViewWidget::Right, 3, QSize(300, 600), QSize(300, QWIDGETSIZE_MAX), QSize(300, 33) },
     };

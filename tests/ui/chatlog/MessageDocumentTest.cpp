@@ -128,6 +128,34 @@ TEST_F(MessageDocumentTest, EmojiBecomePicturesOfTheLineHeightAndAreCopiedBack)
     EXPECT_EQ(documentPlainText(document.get(), 1, 3), grinning + grinning);
 }
 
+// A typed emoticon shows as the emoji it is copied as, by the same rule, keeping its characters' format.
+TEST_F(MessageDocumentTest, TypedEmoticonsStandingAloneBecomePictures)
+{
+    duzi::emojione::EmojiStorage storage(QStringLiteral(":/test/myuser/emoji/"));
+    ASSERT_NE(storage.emojiByAsciiAlias(":D"), nullptr) << "fixture not loaded";
+    const QString picture(QChar::ObjectReplacementCharacter);
+    const struct
+    {
+        QString text;
+        QString shown;
+    } rows[] = {
+        { ":D", picture },
+        { "see :D now", "see " + picture + " now" },
+        { "first\n:D", "first\n" + picture },
+        { ":D and x:D", picture + " and x" + picture },
+        { "a:D", "a:D" },
+        { "x:D then :D", "x:D then :D" },
+    };
+    for (const auto& row : rows) {
+        std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
+        resetDocument(document.get(), FontScale::Level2);
+        fillMessageDocument(
+            document.get(), row.text, ui::chatlog::MessageText, colors::dark90(), FontScale::Level2);
+        insertEmojiImages(document.get(), &storage);
+        EXPECT_EQ(document->toPlainText(), row.shown) << row.text.toStdString();
+    }
+}
+
 TEST_F(MessageDocumentTest, LabelCopiesTypedEmoticonsAsTheirEmoji)
 {
     duzi::emojione::EmojiStorage storage(QStringLiteral(":/test/myuser/emoji/"));

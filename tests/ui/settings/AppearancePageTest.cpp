@@ -370,7 +370,7 @@ TEST(ChatlogPreview, TenRowsInFourGroupsThatTakeNoClicks)
     page.show();
     const auto rows = preview->rows();
     ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(preview->height(), 178);
+    EXPECT_GE(preview->height(), 178) << "at least the usual height, grown to whole messages";
     EXPECT_TRUE(preview->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(rows.at(0)->width(), 796);
 

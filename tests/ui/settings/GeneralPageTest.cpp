@@ -232,6 +232,14 @@ TEST_F(GeneralPageTest, RetranslationKeepsTheChoicesSilently)
     EXPECT_EQ(status.count() + hotkey.count(), 0);
 }
 
+// On Linux the row adds a desktop autostart entry: it says when that entry runs.
+TEST_F(GeneralPageTest, TheAutostartRowSaysWhenTheEntryRuns)
+{
+    auto* row = generalChild<diduda::CheckBox>(&page, "Settings_General_StartWithSystemCheckBox");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), QStringLiteral("Start Brevont when I log in"));
+}
+
 TEST_F(GeneralPageTest, TheSectionGoesIntoThePage)
 {
     auto* section = new QWidget();

@@ -160,14 +160,32 @@ protected:
     duzi::emojione::EmojiStorage catalogue { QStringLiteral(":/test/sliders/emoji/") };
 };
 
-TEST_F(CustomSliderWidgetWithEmoji, TextEmojiInsideALinkStaysText)
+// The chat log's rule: an emoticon whose first occurrence stands alone becomes its emoji, every
+// occurrence; one whose first occurrence touches a word (a link's "://") stays text.
+TEST_F(CustomSliderWidgetWithEmoji, TextEmojiFollowsTheChatLogsRule)
 {
-    CustomSliderWidget card(QStringLiteral("bob"), QStringLiteral("open file:///tmp/a.txt or http://x.test/b :/"),
-        QPixmap(), QPixmap());
-    const QString html = card.messageText();
-    EXPECT_TRUE(html.contains(QStringLiteral("file:///tmp/a.txt"))) << qPrintable(html);
-    EXPECT_TRUE(html.contains(QStringLiteral("http://x.test/b"))) << qPrintable(html);
-    EXPECT_EQ(html.count(QStringLiteral("<img")), 1) << "only the last :/ is an emoji: " << qPrintable(html);
+    const struct
+    {
+        const char* message;
+        int pictures;
+    } rows[] = {
+        { ":/", 1 },
+        { "well :/ ok", 1 },
+        { "open file:///tmp/a.txt or http://x.test/b :/", 0 },
+        { "a:/", 0 },
+    };
+    for (const auto& row : rows) {
+        CustomSliderWidget card(QStringLiteral("bob"), QString::fromUtf8(row.message), QPixmap(), QPixmap());
+        const QString html = card.messageText();
+        EXPECT_EQ(html.count(QStringLiteral("<img")), row.pictures)
+            << row.message << ": " << qPrintable(html);
+    }
+    CustomSliderWidget links(QStringLiteral("bob"),
+        QStringLiteral("open file:///tmp/a.txt or http://x.test/b"), QPixmap(), QPixmap());
+    EXPECT_TRUE(links.messageText().contains(QStringLiteral("file:///tmp/a.txt")))
+        << qPrintable(links.messageText());
+    EXPECT_TRUE(links.messageText().contains(QStringLiteral("http://x.test/b")))
+        << qPrintable(links.messageText());
 }
 
 TEST_F(CustomSliderWidgetWithEmoji, ControlsDroppedAndOverridesIsolated)

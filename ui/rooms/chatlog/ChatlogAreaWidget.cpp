@@ -39,10 +39,14 @@ void ChatlogAreaWidgetPrivate::placeEditBox()
 {
     if (!editBox)
         return;
-    const bool sideShown = sideWidget && sideWidget->isVisibleTo(q);
-    const int reserve = sideShown ? sideWidget->width() + dpiScaledX(16) + dpiScaledX(8) : dpiScaledX(16);
     editBox->move(dpiScaledX(11), q->height() - editBox->height() - dpiScaledY(10));
-    editBox->resize(q->width() - reserve - dpiScaledX(11), editBox->height());
+    editBox->resize(q->width() - editBoxReserve() - dpiScaledX(11), editBox->height());
+}
+
+int ChatlogAreaWidgetPrivate::editBoxReserve() const
+{
+    const bool sideShown = sideWidget && sideWidget->isVisibleTo(q);
+    return sideShown ? sideWidget->width() + dpiScaledX(16) + dpiScaledX(8) : dpiScaledX(16);
 }
 
 void ChatlogAreaWidgetPrivate::placeSideWidget()
@@ -81,6 +85,11 @@ bool ChatlogAreaWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ShowToParent:
         case QEvent::HideToParent:
             sizeMainContainer();
+            q->updateGeometry();
+            break;
+        case QEvent::LayoutRequest:
+            // The box floats over the area: its new needs reach the area's holders this way.
+            q->updateGeometry();
             break;
         default:
             break;
@@ -277,6 +286,14 @@ CoachPopupAnchor ChatlogAreaWidget::coachPopupAnchor() const
     anchor.x = dpiScaledX(300);
     anchor.y = dpiScaledY(230);
     return anchor;
+}
+
+QSize ChatlogAreaWidget::minimumSizeHint() const
+{
+    // The floating edit box, whole, beside the side widget.
+    if (!d->editBoxShown())
+        return QWidget::minimumSizeHint();
+    return { d->editBox->minimumSizeHint().width() + d->editBoxReserve() + dpiScaledX(11), 0 };
 }
 
 void ChatlogAreaWidget::resizeEvent(QResizeEvent* event)

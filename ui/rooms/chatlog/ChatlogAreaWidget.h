@@ -22,6 +22,8 @@ class ChatlogAreaWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The edit box floats over the area; this is the width it needs whole.
+    QSize minimumSizeHint() const override;
     struct WhisperMember
     {
         int userId = 0;

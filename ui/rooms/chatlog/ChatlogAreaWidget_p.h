@@ -32,6 +32,7 @@ public:
     bool editBoxShown() const;
     void sizeMainContainer();
     void placeEditBox();
+    int editBoxReserve() const;
     void placeSideWidget();
     void placeEditingPanel();
     void retranslate();

@@ -11,6 +11,7 @@
 #include "ui/widgets/WhisperLabel.h"
 
 #include <QCoreApplication>
+#include <QtMath>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -201,6 +202,7 @@ void RoomEditMessageWidgetPrivate::retranslate()
 {
     sendGiftButton->setToolTip(editBoxText("Send the room, or members a Virtual Gift"));
     editField->setPlaceholderText(editBoxText("Write a message..."));
+    keepRoomForHint();
     emojiButton->setToolTip(editBoxText("Insert emoji or sticker"));
     if (saveButton)
         saveButton->setText(editBoxText("Save"));
@@ -229,10 +231,38 @@ void RoomEditMessageWidgetPrivate::createSaveButton()
     connect(saveButton, &diduda::FlatButton::clicked, q, &RoomEditMessageWidget::saveButtonClicked);
 }
 
+int RoomEditMessageWidgetPrivate::hintWidth() const
+{
+    const int margins = qCeil(2 * editField->document()->documentMargin()) + editField->cursorWidth()
+        + 2 * editField->frameWidth();
+    return editField->fontMetrics().horizontalAdvance(editField->placeholderText()) + margins;
+}
+
+void RoomEditMessageWidgetPrivate::keepRoomForHint()
+{
+    // The box asks for room for its whole hint (minimumSizeHint), and whoever holds it learns so.
+    if (QLayout* layout = q->layout())
+        layout->invalidate();
+    q->updateGeometry();
+}
+
+QSize RoomEditMessageWidget::minimumSizeHint() const
+{
+    // Room for the whole "Write a message..." hint; a box forced narrower still cuts it tidily.
+    QSize hint = QWidget::minimumSizeHint();
+    const int more = d->hintWidth() - d->editField->minimumSizeHint().width();
+    if (more > 0)
+        hint.rwidth() += more;
+    return hint;
+}
+
 bool RoomEditMessageWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == editField) {
         switch (event->type()) {
+        case QEvent::FontChange:
+            keepRoomForHint();
+            break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape) {

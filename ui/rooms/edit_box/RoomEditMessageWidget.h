@@ -24,6 +24,8 @@ public:
     explicit RoomEditMessageWidget(QWidget* parent = nullptr);
     ~RoomEditMessageWidget() override;
 
+    QSize minimumSizeHint() const override;
+
     // The text with inline emoji as characters.
     QString text() const;
     // The document's text: each inline emoji is one character, as in cursor positions.

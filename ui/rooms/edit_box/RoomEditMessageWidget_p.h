@@ -55,6 +55,8 @@ public:
     void scheduleHighlights();
     void enterWhisperMode();
     void retranslate();
+    void keepRoomForHint();
+    int hintWidth() const;
     void createSaveButton();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
