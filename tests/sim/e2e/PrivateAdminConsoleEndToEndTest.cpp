@@ -416,6 +416,11 @@ TEST_F(PrivateAdminConsoleEndToEnd, RefusedAdminRequestsShowTheServicesText)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QStringLiteral("Failed to load room info")) != nullptr; },
         kPrivateConsoleWaitMs));
     EXPECT_EQ(shownMessage(QStringLiteral("Failed to load room info"))->text(), QStringLiteral("Busy, try later"));
+    const auto closeMessage = [](const QString& title) {
+        QTest::mouseClick(shownMessage(title)->findChild<diduda::FlatButton*>("ZezInfoMessage_OkButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(title) == nullptr; }, kPrivateConsoleWaitMs));
+    };
+    closeMessage(QStringLiteral("Failed to load room info"));
 
     QPointer<ui::rooms::PrivateAdminConsoleWidget> window = loadedWindow();
     ASSERT_TRUE(window);
@@ -440,6 +445,8 @@ TEST_F(PrivateAdminConsoleEndToEnd, RefusedAdminRequestsShowTheServicesText)
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownMessage(QLatin1String(row.title)) != nullptr; }, kPrivateConsoleWaitMs));
         EXPECT_EQ(shownMessage(QLatin1String(row.title))->text(), QStringLiteral("Busy, try later"));
+        // Read and closed, as the user does before going on: while it shows, it holds the keys.
+        closeMessage(QLatin1String(row.title));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isNull() && !window->isBusy(); }, kPrivateConsoleWaitMs))
             << "the window stays and is usable";
     }

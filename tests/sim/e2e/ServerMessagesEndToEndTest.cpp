@@ -70,7 +70,8 @@ protected:
                 ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(host_.get());
                 message = layer ? qobject_cast<ui::zez::ZezInfoMessage*>(layer->presenter()->currentWidget())
                                 : nullptr;
-                return message && message->isVisible() && layer->presenter()->isIdle();
+                // A message the service sends unasked takes clicks once it has been in sight a moment.
+                return message && message->isVisible() && layer->presenter()->isIdle() && message->isArmed();
             },
             kWaitMs);
         return up ? message : nullptr;
