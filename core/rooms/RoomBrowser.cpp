@@ -631,11 +631,9 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
             return false;
         }
         d->gateway->groupFavoriteAddByJoinToken(token);
-        d->recounts.append(roomId);
         return true;
     }
     d->gateway->groupFavoriteAdd(roomId);
-    d->recounts.append(roomId);
     return true;
 }
 
@@ -655,8 +653,6 @@ bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
         d->gateway->groupFavoriteRemove(roomId);
         sent = true;
     }
-    if (sent)
-        d->recounts.append(roomId);
     // The server sends no list after an unfollow that the user should wait for.
     QSharedPointer<Info> info = d->find(roomId).dynamicCast<Info>();
     if (!info)
@@ -740,7 +736,6 @@ QString RoomBrowserPrivate::excludeRating() const
 void RoomBrowserPrivate::dropCategoryCache()
 {
     ++generation;
-    recounts.clear();
     categoryCache.clear();
     treeInCache = 0;
 }

@@ -11,8 +11,6 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
 #include "core/session/MyUserInfo.h"
-
-#include <utility>
 #include "core/web/WebServices.h"
 #include "domain/ServerGateway.h"
 #include "domain/rooms/RoomJoinTokenRepository.h"
@@ -180,11 +178,6 @@ void RoomBrowserPrivate::onFollowedRoomsReceived(const QVector<brevont::domain::
     }
     // The list adds and refreshes; an unfollow is the user's own act (removeFavorite).
     emit q->favoritesChanged();
-    // The list answers the user's own follows and unfollows but carries no follower counts: the
-    // directory has them, now that the service counted the change.
-    const QVector<brevont::domain::RoomId> asked = std::exchange(recounts, {});
-    for (const brevont::domain::RoomId& id : asked)
-        requestInfo(id);
 }
 
 void RoomBrowserPrivate::onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& records)

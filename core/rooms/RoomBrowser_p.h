@@ -46,8 +46,6 @@ public:
     std::vector<QSharedPointer<brevont::domain::RoomCategoryTree::Category>> categoryCache;
     // Bumped at sign-out and connection loss: answers asked for before are not kept.
     quint64 generation = 0;
-    // Rooms the user followed or unfollowed whose follower count the service's next list answers.
-    QVector<brevont::domain::RoomId> recounts;
     // Tree requests in the order sent; an answer older than the one in the cache does not replace it.
     quint64 treeRequestsSent = 0;
     quint64 treeInCache = 0;
