@@ -11,6 +11,9 @@
 #include "core/languages/Languages.h"
 #include "core/rooms/IFilter.h"
 #include "core/rooms/IInfo.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/Session.h"
+#include "tests/support/WorldIds.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/RoomBrowser.h"
@@ -89,6 +92,11 @@ protected:
             return browser ? browser->joinToken(privateId) : QString();
         };
         roomServices.isServiceStaff = [me = me_.get()] { return me->isServiceStaff(); };
+        // As the program does: a joined room's information is the directory's object.
+        roomServices.roomInfo = [directory = std::weak_ptr<core::rooms::RoomBrowser>(browser)](const core::rooms::Id& id) {
+            const auto known = directory.lock();
+            return known ? known->sharedRoomInfo(id) : QSharedPointer<core::rooms::Info>::create(id);
+        };
         roomServices.storedJoinAsInvisible = [] { return std::optional<bool>(); };
         rooms_ = std::make_shared<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), roomServices, me_.get());
@@ -327,6 +335,50 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
     QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
     QTest::qWait(50);
     EXPECT_EQ(requests(QStringLiteral("GET /brevont/groups/active/term")), 2);
+}
+
+// Staff search the directory for the Lounge: its number in the chat protocol is unknown until they
+// enter it, then the row names the group id the room's top panel shows. Following the room from its
+// menu lights the row's heart.
+TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
+{
+    openAllRooms(QStringLiteral("sam"), QStringLiteral("sam-staff"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isServiceStaff(); }, kWaitMs));
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("Lounge"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
+    auto* listed = window_->allRoomsController()->roomsModel();
+    namespace roles = ui::rooms::models;
+    const auto row = [listed](int role) {
+        for (int r = 0; r < listed->rowCount(); ++r) {
+            const QModelIndex index = listed->index(r, 0);
+            if (index.data(roles::TitleRole).toString().endsWith(QLatin1String(" Lounge")))
+                return index.data(role);
+        }
+        return QVariant();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungeTable) != nullptr; }, kWaitMs));
+    EXPECT_EQ(row(roles::TitleRole).toString(), QStringLiteral("TID: 5001 GID: unknown Lounge"));
+
+    ui::rooms::RoomTiles* tile = tileOf(world::loungeTable);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const auto session = rooms_->findSession(core::rooms::Id::fromTableId(world::loungeTable));
+            return session && session->isFullyJoined();
+        },
+        kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return row(roles::TitleRole).toString() == QStringLiteral("TID: 5001 GID: 2001 Lounge"); }, kWaitMs))
+        << row(roles::TitleRole).toString().toStdString();
+
+    whileMenuRuns(world::loungeTable, [](diduda::menu::Menu* menu) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == QLatin1String("Follow Chat Room"))
+                action->trigger();
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(roles::IsFollowedByMeRole).toBool(); }, kWaitMs));
+    testsupport::saveShot(window_.get(), QStringLiteral("staff_search_followed"));
 }
 
 // Emptying the box after a search, by deleting the text, takes the results away: the category the
