@@ -1,6 +1,7 @@
 #include "diduda/StandInTitleBar.h"
 
 #include "diduda/IconedButton.h"
+#include "diduda/StandInTitleBar_p.h"
 #include "diduda/WindowContainer_p.h"
 #include "diduda/base/WindowManager.h"
 #include "duzi/display/Fonts.h"
@@ -8,25 +9,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace diduda {
-
-class StandInTitleBarPrivate
-{
-public:
-    void showWhereNeeded();
-
-    StandInTitleBar* q = nullptr;
-    QPointer<QWidget> window;
-    HeaderWidget* header = nullptr;
-    // Without a window manager the bar follows the pointer itself while the button is down.
-    bool dragging = false;
-    QPoint pressPosition;
-    QPoint startPosition;
-};
 
 void StandInTitleBarPrivate::showWhereNeeded()
 {
@@ -101,7 +87,8 @@ bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove:
         if (d->dragging) {
-            d->window->move(d->startPosition + static_cast<QMouseEvent*>(event)->globalPos() - d->pressPosition);
+            d->window->move(
+                d->startPosition + static_cast<QMouseEvent*>(event)->globalPos() - d->pressPosition);
             return true;
         }
         break;

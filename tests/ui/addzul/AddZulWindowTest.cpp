@@ -255,7 +255,8 @@ TEST_F(AddZulWindowTitleBar, ShowsOnlyWhereNoWindowManagerRunsAboveContentOfTheS
     };
     // The bar is the program's header blue over the window's first line; without it the white search
     // panel is at the top. The same window each time: a window manager may have started or gone.
-    for (const Row& row : { Row { true, 0, "#ffffff" }, Row { false, 34, "#1895d2" }, Row { true, 0, "#ffffff" } }) {
+    for (const Row& row :
+        { Row { true, 0, "#ffffff" }, Row { false, 34, "#1895d2" }, Row { true, 0, "#ffffff" } }) {
         SCOPED_TRACE(row.windowManager ? "with a window manager" : "without one");
         showWith(row.windowManager);
         ASSERT_TRUE(bar());
