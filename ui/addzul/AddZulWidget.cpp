@@ -8,6 +8,7 @@
 #include "diduda/List.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "diduda/StandInTitleBar.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/UserGeneralInfo.h"
 #include "duzi/base/Reply.h"
@@ -330,6 +331,7 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(QMargins());
     layout->setSpacing(0);
+    layout->addWidget(new diduda::StandInTitleBar(this));
     layout->addWidget(separator());
     layout->addWidget(searchPanel);
     layout->addWidget(separator());
@@ -365,7 +367,7 @@ AddZulWidget::AddZulWidget(QWidget* parent, AddZulSearchServices services)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setFixedSize(dpiScaledX(420), dpiScaledY(527));
-    // Where no window manager draws a title bar, Escape is the way out.
+    // The keyboard's way out, with or without a title bar.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

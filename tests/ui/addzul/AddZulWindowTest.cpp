@@ -8,6 +8,8 @@
 #include "core/managers/ZulManager.h"
 #include "diduda/List.h"
 #include "diduda/PlainText.h"
+#include "diduda/StandInTitleBar.h"
+#include "diduda/base/WindowManager.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/UserGeneralInfo.h"
 #include "duzi/base/Reply.h"
@@ -26,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -33,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -218,6 +222,79 @@ TEST_F(AddZulWindowTest, EscapeClosesTheWindowFromTheNicknameBox)
     QTest::keyClicks(edit(), QStringLiteral("ann"));
     QTest::keyClick(edit(), Qt::Key_Escape);
     QTRY_VERIFY(window_.isNull());
+}
+
+// Where no window manager runs, nothing else draws the window's title bar: it draws its own.
+class AddZulWindowTitleBar : public AddZulWindowTest
+{
+protected:
+    ~AddZulWindowTitleBar() override { diduda::base::overrideWindowManagerRunning(std::nullopt); }
+
+    void showWith(bool windowManager)
+    {
+        diduda::base::overrideWindowManagerRunning(windowManager);
+        window_->move(300, 200);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+    QWidget* bar() const { return window_->findChild<diduda::StandInTitleBar*>(); }
+    QWidget* closeButton() const
+    {
+        return window_->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    }
+    QLabel* title() const { return window_->findChild<QLabel*>(QStringLiteral("StandInTitleBar_Title")); }
+};
+
+TEST_F(AddZulWindowTitleBar, ShowsOnlyWhereNoWindowManagerRunsAboveContentOfTheSameSize)
+{
+    struct Row
+    {
+        bool windowManager;
+        int top;
+        const char* topPixel;
+    };
+    // The bar is the program's header blue over the window's first line; without it the white search
+    // panel is at the top. The same window each time: a window manager may have started or gone.
+    for (const Row& row :
+        { Row { true, 0, "#ffffff" }, Row { false, 34, "#1895d2" }, Row { true, 0, "#ffffff" } }) {
+        SCOPED_TRACE(row.windowManager ? "with a window manager" : "without one");
+        showWith(row.windowManager);
+        ASSERT_TRUE(bar());
+        EXPECT_EQ(bar()->isVisible(), row.top > 0);
+        EXPECT_EQ(window_->size(), QSize(420, row.top + 527));
+        EXPECT_EQ(pixel(5, 5), QString::fromLatin1(row.topPixel));
+        EXPECT_EQ(pixel(200, row.top), QStringLiteral("#e5e5e5"));
+        EXPECT_EQ(QRect(at(box()), box()->size()), QRect(24, row.top + 20, 371, 37));
+        window_->hide();
+    }
+}
+
+TEST_F(AddZulWindowTitleBar, ItsCloseButtonClosesTheWindow)
+{
+    showWith(false);
+    ASSERT_TRUE(title());
+    EXPECT_TRUE(title()->isVisible());
+    EXPECT_EQ(title()->text(), QStringLiteral("Add a Zul"));
+    ASSERT_TRUE(closeButton());
+    ASSERT_TRUE(closeButton()->isVisible());
+    EXPECT_EQ(closeButton()->mapTo(window_, QPoint()).x() + closeButton()->width(), 420);
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(window_.isNull());
+}
+
+TEST_F(AddZulWindowTitleBar, DraggingItsTitleMovesTheWindow)
+{
+    showWith(false);
+    QWindow* handle = window_->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(60, 17));
+    QTest::mouseMove(handle, QPoint(180, 97));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(60, 17));
+    EXPECT_EQ(window_->pos(), QPoint(420, 280));
+    // A click in the content is no drag.
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(60, 300));
+    QTest::mouseMove(handle, QPoint(180, 380));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(180, 380));
+    EXPECT_EQ(window_->pos(), QPoint(420, 280));
 }
 
 class AddZulWindowShots : public AddZulWindowTest

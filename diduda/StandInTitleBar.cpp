@@ -1,0 +1,107 @@
+#include "diduda/StandInTitleBar.h"
+
+#include "diduda/IconedButton.h"
+#include "diduda/StandInTitleBar_p.h"
+#include "diduda/WindowContainer_p.h"
+#include "diduda/base/WindowManager.h"
+#include "duzi/display/Fonts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace diduda {
+
+void StandInTitleBarPrivate::showWhereNeeded()
+{
+    const bool wanted = !base::windowManagerRunning();
+    if (!window || wanted == !q->isHidden())
+        return;
+    q->setVisible(wanted);
+    if (window->minimumHeight() != window->maximumHeight())
+        return;
+    const int change = wanted ? header->maximumHeight() : -header->maximumHeight();
+    window->setFixedHeight(window->maximumHeight() + change);
+}
+
+StandInTitleBar::StandInTitleBar(QWidget* window)
+    : QWidget(window)
+    , d(std::make_unique<StandInTitleBarPrivate>())
+{
+    d->q = this;
+    d->window = window;
+    d->header = new HeaderWidget;
+    d->header->minimizeButton_->hide();
+    d->header->noMaximize_ = true;
+    d->header->updateButtons();
+    d->header->closeButton_->setObjectName(QStringLiteral("StandInTitleBar_Close"));
+    d->header->closeButton_->setAccessibleName(QStringLiteral("Close"));
+    d->header->titleLabel_->setObjectName(QStringLiteral("StandInTitleBar_Title"));
+    d->header->titleLabel_->setFont(robotoNormalFontPt(10));
+    QPalette palette = d->header->titleLabel_->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    d->header->titleLabel_->setPalette(palette);
+    d->header->titleLabel_->setText(window->windowTitle());
+    d->header->titleLabel_->show();
+    d->header->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->setSpacing(0);
+    layout->addWidget(d->header);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    hide();
+
+    connect(d->header->closeButton_, &BaseButton::clicked, window, &QWidget::close);
+    window->installEventFilter(this);
+}
+
+StandInTitleBar::~StandInTitleBar() = default;
+
+bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->window) {
+        // Before the window maps: its size then already holds the bar.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            d->showWhereNeeded();
+        else if (event->type() == QEvent::WindowTitleChange)
+            d->header->titleLabel_->setText(d->window->windowTitle());
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched != d->header || !d->window)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || d->header->isControlAt(mouse->x(), mouse->y()))
+            break;
+        QWindow* native = d->window->windowHandle();
+        if (native && native->startSystemMove())
+            return true;
+        d->dragging = true;
+        d->pressPosition = mouse->globalPos();
+        d->startPosition = d->window->pos();
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (d->dragging) {
+            d->window->move(
+                d->startPosition + static_cast<QMouseEvent*>(event)->globalPos() - d->pressPosition);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (d->dragging && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            d->dragging = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace diduda

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace diduda {
+
+class StandInTitleBarPrivate;
+
+// The title and close button of a window whose frame is the window manager's, drawn by the window
+// itself where no window manager runs: there nothing else lets the mouse close or move it. Put at
+// the top of the window's layout; it shows only there, checked each time the window is shown, and
+// a window of fixed height grows by it as it would by a frame.
+class StandInTitleBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StandInTitleBar(QWidget* window);
+    ~StandInTitleBar() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<StandInTitleBarPrivate> d;
+};
+
+} // namespace diduda
