@@ -1,7 +1,8 @@
 // The main window with the keyboard alone, against the simulated service: alice searches a room,
 // opens it and writes a line in it; she opens a conversation from the contact list and writes a
 // line in it. Only keys reach the window, sent to whatever has the focus, and at every stop the
-// focus shows: a ring over a list's current row, the caret in a field.
+// focus shows: a ring over a list's current row, the caret in a field. The room directory holds
+// the ad page of her account, as in the program.
 
 #include "MainWindowClient.h"
 
@@ -17,12 +18,14 @@
 #include "core/session/MyUserInfo.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "diduda/FocusFrame.h"
+#include "sim/core/Recorder.h"
 #include "sim/core/World.h"
 #include "tests/support/WorldIds.h"
 #include "tests/support/XvfbRerun.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
+#include "ui/ads/ViewWidget.h"
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
@@ -146,6 +149,35 @@ protected:
         return nullptr;
     }
 
+    // The engine's widget that takes the input of the page in the directory's ad view, once the
+    // service has answered for the page.
+    QWidget* adPageInput(ui::widgets::RoomBrowserWidget* browser)
+    {
+        bool answered = false;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            answered = answered || r.name == QLatin1String("GET /pages/ad");
+        if (!answered)
+            return nullptr;
+        for (ui::ads::ViewWidget* view : { browser->topAdView(), browser->rightAdView() }) {
+            if (!view || !view->isVisible())
+                continue;
+            for (QWidget* child : view->findChildren<QWidget*>()) {
+                if (child->isVisible()
+                    && QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
+                    return child;
+            }
+        }
+        return nullptr;
+    }
+
+    static QString focusName()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char('/')
+                + focused->objectName()
+                       : QStringLiteral("(none)");
+    }
+
     // A field with the focus shows its caret.
     static bool typingInto(QWidget* field) { return field && field->hasFocus() && field->isVisible(); }
 
@@ -158,9 +190,25 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     auto* browser = main_->mainWidget()->findChild<ui::widgets::RoomBrowserWidget*>();
     ASSERT_TRUE(browser && browser->isVisible());
     QLineEdit* search = browser->searchBox()->lineEdit();
-    ASSERT_TRUE(tabUntil([search](QWidget* w) { return w == search; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return adPageInput(browser) != nullptr; }, kWaitMs));
+    QWidget* myRooms = browser->findChild<QWidget*>(QStringLiteral("RoomsBrowser_FollowedTab"));
+    ASSERT_TRUE(myRooms);
+    ASSERT_TRUE(tabUntil([myRooms](QWidget* w) { return w == myRooms; }));
 
-    QTest::keyClicks(search, QStringLiteral("lounge"));
+    // The next stop is the field, with its caret, and what is typed lands in it; one more Tab goes
+    // on into the ad page.
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), search) << focusName().toStdString();
+    ASSERT_TRUE(typingInto(search));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lounge"));
+    ASSERT_EQ(search->text(), QStringLiteral("lounge"));
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
+        << focusName().toStdString();
+    // The page hands Shift+Tab from its first link back to the field, not to the box around it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == search; }, kWaitMs))
+        << focusName().toStdString();
     key(Qt::Key_Return);
     ui::rooms::AllRoomsBrowserWidget* allRooms = browser->allRoomsController()->widget();
     ASSERT_TRUE(allRooms);
