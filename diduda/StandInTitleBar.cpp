@@ -20,10 +20,16 @@ void StandInTitleBarPrivate::showWhereNeeded()
     if (!window || wanted == !q->isHidden())
         return;
     q->setVisible(wanted);
-    if (window->minimumHeight() != window->maximumHeight())
-        return;
     const int change = wanted ? header->maximumHeight() : -header->maximumHeight();
-    window->setFixedHeight(window->maximumHeight() + change);
+    if (window->minimumHeight() == window->maximumHeight()) {
+        window->setFixedHeight(window->maximumHeight() + change);
+        return;
+    }
+    // A window the user sizes keeps its content's height and least height as well.
+    const int height = window->height() + change;
+    if (window->minimumHeight() > 0)
+        window->setMinimumHeight(window->minimumHeight() + change);
+    window->resize(window->width(), height);
 }
 
 StandInTitleBar::StandInTitleBar(QWidget* window)

@@ -11,7 +11,7 @@ class StandInTitleBarPrivate;
 // The title and close button of a window whose frame is the window manager's, drawn by the window
 // itself where no window manager runs: there nothing else lets the mouse close or move it. Put at
 // the top of the window's layout; it shows only there, checked each time the window is shown, and
-// a window of fixed height grows by it as it would by a frame.
+// the window grows by it as it would by a frame.
 class StandInTitleBar : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/utils/DeferredCall.h"
+#include "diduda/StandInTitleBar.h"
 #include "domain/developer/DeveloperRepository.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/devconsole/DeveloperConsoleJsonViewWidget.h"
@@ -154,6 +155,7 @@ DeveloperConsoleWidget::DeveloperConsoleWidget()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(new diduda::StandInTitleBar(this));
     layout->addWidget(d->outerTabs);
 
     if (const auto repository = consoleDeveloperRepository()) {

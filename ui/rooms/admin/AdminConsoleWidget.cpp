@@ -3,6 +3,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "diduda/AnimatedStackedWidget.h"
+#include "diduda/StandInTitleBar.h"
 #include "diduda/base/ScreenArea.h"
 #include "domain/rooms/RoomAdminConsole.h"
 #include "duzi/utils/TextUtils.h"
@@ -104,6 +105,7 @@ AdminConsoleWidget::AdminConsoleWidget(QSharedPointer<core::rooms::Session> sess
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new diduda::StandInTitleBar(this));
     column->addWidget(d->header);
     column->addWidget(d->stack);
     auto* grid = new QGridLayout(this);

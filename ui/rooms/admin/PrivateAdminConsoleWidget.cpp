@@ -5,6 +5,7 @@
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "diduda/Separator.h"
+#include "diduda/StandInTitleBar.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "duzi/utils/TextUtils.h"
@@ -257,8 +258,9 @@ PrivateAdminConsoleWidget::PrivateAdminConsoleWidget()
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
+    grid->addWidget(new diduda::StandInTitleBar(this), 0, 0);
     d->content = new QWidget(this);
-    grid->addWidget(d->content, 0, 0);
+    grid->addWidget(d->content, 1, 0);
     auto* column = new QVBoxLayout(d->content);
     column->setContentsMargins(dpiScaledMargins(QMargins(30, 30, 30, 15)));
     column->setSpacing(0);

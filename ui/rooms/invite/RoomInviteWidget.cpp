@@ -7,6 +7,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/base/ScreenArea.h"
 #include "diduda/Separator.h"
+#include "diduda/StandInTitleBar.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
@@ -177,6 +178,7 @@ RoomInviteWidget::RoomInviteWidget(QWidget* inviteCodeWidget)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 0, 0, 15)));
     layout->setSpacing(0);
+    layout->addWidget(new diduda::StandInTitleBar(this));
     layout->addLayout(header);
     layout->addLayout(codeRow);
     layout->addSpacing(dpiScaledY(14));

@@ -1,0 +1,91 @@
+// The windows of their own whose title bar is the window manager's: on a bare X server they draw
+// their own, whose close button closes them, and their content keeps its size.
+
+#include "core/Core.h"
+#include "diduda/StandInTitleBar.h"
+#include "diduda/base/WindowManager.h"
+#include "support/QtPrinters.h"
+#include "tests/ui/rooms/admin/AdminConsoleFixture.h"
+#include "ui/devconsole/DeveloperConsoleWidget.h"
+#include "ui/rooms/admin/AdminConsoleWidget.h"
+#include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
+#include "ui/rooms/invite/RoomInviteWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class OwnTitleBarWindows : public admintest::AdminConsoleFixture
+{
+protected:
+    void SetUp() override { core::Core::init(); }
+    void TearDown() override
+    {
+        diduda::base::overrideWindowManagerRunning(std::nullopt);
+        ui::widgets::closeDeveloperConsoleWindow();
+        core::Core::destroy();
+    }
+};
+
+TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWindow)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<QWidget*()> open;
+    };
+    const QSharedPointer<core::rooms::Session> session = joinedAsAdmin(admintest::kOwnUid);
+    const Row rows[] = {
+        { "private room's admin console", [] { return new ui::rooms::PrivateAdminConsoleWidget; } },
+        { "admin console", [&] { return new ui::rooms::AdminConsoleWidget(session); } },
+        { "room invite", [] { return new ui::rooms::RoomInviteWidget(nullptr); } },
+        { "developer console",
+            [] {
+                ui::widgets::showDeveloperConsoleWindow();
+                return ui::widgets::developerConsoleWindow();
+            } },
+    };
+    // A lambda per row: a row's failed assertion leaves the other rows to run.
+    const auto check = [](const Row& row) {
+        const auto show = [&](bool windowManager) {
+            diduda::base::overrideWindowManagerRunning(windowManager);
+            QPointer<QWidget> window = row.open();
+            window->move(100, 80);
+            window->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+            return window;
+        };
+        QPointer<QWidget> managed = show(true);
+        ASSERT_TRUE(managed);
+        auto* managedBar = managed->findChild<diduda::StandInTitleBar*>();
+        ASSERT_TRUE(managedBar);
+        EXPECT_FALSE(managedBar->isVisible());
+        const QSize contentSize = managed->size();
+        delete managed.data();
+
+        QPointer<QWidget> bare = show(false);
+        ASSERT_TRUE(bare);
+        auto* bar = bare->findChild<diduda::StandInTitleBar*>();
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, bare->width(), 34));
+        EXPECT_EQ(bare->size(), contentSize + QSize(0, 34));
+        auto* close = bare->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(bare.isNull() || !bare->isVisible());
+        delete bare.data();
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        check(row);
+    }
+}
+
+} // namespace
