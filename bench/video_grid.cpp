@@ -583,6 +583,23 @@ QPoint detachedPosition(int i)
     return QPoint((i % 4) * 320, 60 + (i / 4) * 150);
 }
 
+// Detached video `i` (counted from the first past the grid): a window of its own with a title
+// row, its picture to be added below.
+QWidget* detachedWindow(std::vector<std::unique_ptr<QWidget>>& detached, int i)
+{
+    detached.push_back(std::make_unique<QWidget>());
+    QWidget* window = detached.back().get();
+    window->setFixedSize(kDetachedSize);
+    window->move(detachedPosition(i));
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* title = new QLabel(QStringLiteral("guest %1").arg(i + kRoomGridTiles));
+    title->setFixedHeight(kDetachedTitle);
+    column->addWidget(title);
+    return window;
+}
+
 // Stands for the ad pages' web views: a GL child, which has the main window composed through
 // OpenGL at every repaint of any of its widgets.
 class AdStandIn : public QOpenGLWidget
@@ -638,18 +655,8 @@ GridRun runRoom(int streams, std::optional<ui::video::PictureKind> kind, bool ad
     FrameFeeder feeder(&sinks, QSize(320, 240), streams, true);
     for (int i = 0; i < streams; ++i) {
         QWidget* parent = window.get();
-        if (i >= kRoomGridTiles) {
-            detached.push_back(std::make_unique<QWidget>());
-            parent = detached.back().get();
-            parent->setFixedSize(kDetachedSize);
-            parent->move(detachedPosition(i - kRoomGridTiles));
-            auto* column = new QVBoxLayout(parent);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(0);
-            auto* title = new QLabel(QStringLiteral("guest %1").arg(i));
-            title->setFixedHeight(kDetachedTitle);
-            column->addWidget(title);
-        }
+        if (i >= kRoomGridTiles)
+            parent = detachedWindow(detached, i - kRoomGridTiles);
         auto* tile = new ui::video::VideoViewerWidget(parent);
         tile->setViewer(sinks.viewers[size_t(i)]);
         if (i < kRoomGridTiles) {
@@ -832,18 +839,9 @@ GridRun runBareRasterRoom(int streams)
             painted.push_back(tile);
             continue;
         }
-        detached.push_back(std::make_unique<QWidget>());
-        QWidget* parent = detached.back().get();
-        parent->setFixedSize(kDetachedSize);
-        parent->move(detachedPosition(i - kRoomGridTiles));
-        auto* column = new QVBoxLayout(parent);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        auto* title = new QLabel(QStringLiteral("guest %1").arg(i));
-        title->setFixedHeight(kDetachedTitle);
-        column->addWidget(title);
+        QWidget* parent = detachedWindow(detached, i - kRoomGridTiles);
         auto* tile = new PaintedStreamWidget(presentedOne, parent);
-        column->addWidget(tile);
+        parent->layout()->addWidget(tile);
         painted.push_back(tile);
     }
     class Sinks : public FrameSinks
