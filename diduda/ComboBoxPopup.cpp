@@ -102,7 +102,6 @@ ComboBoxPopup::ComboBoxPopup(QWidget* comboBox)
     : QObject(comboBox)
     , d(std::make_unique<ComboBoxPopupPrivate>(comboBox))
 {
-    relayPopupFrameSignals(d.get(), this);
 }
 
 ComboBoxPopup::~ComboBoxPopup() = default;

@@ -48,11 +48,6 @@ public:
     bool isBorderVisible() const;
     void setCursor(Qt::CursorShape shape);
 
-signals:
-    void visibleChanged(bool visible);
-    void mouseEntered();
-    void mouseLeaved();
-
 private:
     std::unique_ptr<ComboBoxPopupPrivate> d;
 };

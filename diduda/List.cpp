@@ -538,7 +538,6 @@ void List::mouseDoubleClickEvent(QMouseEvent* event)
     const int index = indexAt(event->pos());
     if (index >= 0 && index < count()) {
         event->accept();
-        emit itemDoubleClicked(index);
         return;
     }
     QWidget::mouseDoubleClickEvent(event);

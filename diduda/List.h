@@ -62,7 +62,6 @@ public:
 
 signals:
     void itemClicked(int index);
-    void itemDoubleClicked(int index);
     void positionChanged(int value);
 
 protected:

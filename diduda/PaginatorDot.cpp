@@ -39,10 +39,6 @@ void PaginatorDotPrivate::createAnimation()
     // Made once the dot can answer for its radius: the animation reads the property at construction.
     animation = new QPropertyAnimation(q, "radius", this);
     animation->setDuration(kPaginatorDotDurationMs);
-    connect(animation, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
-        if (state == QAbstractAnimation::Stopped && this->level == 0)
-            emit q->shrunk();
-    });
 }
 
 PaginatorDotPrivate* PaginatorDotPrivate::get(PaginatorDot* dot)

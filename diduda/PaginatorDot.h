@@ -7,7 +7,7 @@ namespace diduda {
 
 class PaginatorDotPrivate;
 
-// One dot of a page indicator. Its size level is animated; it reports when it has shrunk away.
+// One dot of a page indicator. Its size level is animated.
 class PaginatorDot : public QWidget
 {
     Q_OBJECT
@@ -24,9 +24,6 @@ public:
 
     qreal radius() const;
     void setRadius(qreal radius);
-
-signals:
-    void shrunk();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -54,7 +54,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 };
 
-// The owners re-emit the frame's signals as their own.
+// Popup re-emits the frame's signals as its own.
 template <class Owner> void relayPopupFrameSignals(PopupFrame* frame, Owner* owner)
 {
     QObject::connect(frame, &PopupFrame::visibleChanged, owner, &Owner::visibleChanged);

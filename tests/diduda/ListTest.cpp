@@ -343,15 +343,13 @@ TEST_F(ListFixture, SelectedIndexesAreSetAndClearedByTheCaller)
     EXPECT_TRUE(list->selectedIndexes().isEmpty());
 }
 
-TEST_F(ListFixture, DoubleClickSignalsInOrder)
+TEST_F(ListFixture, DoubleClickCountsAsOneClick)
 {
     addRows(3);
     QList<QString> log;
     QObject::connect(list, &List::itemClicked, [&log](int i) { log << QStringLiteral("clicked %1").arg(i); });
-    QObject::connect(
-        list, &List::itemDoubleClicked, [&log](int i) { log << QStringLiteral("double %1").arg(i); });
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centreOf(1));
-    EXPECT_EQ(log, QList<QString>({ "clicked 1", "double 1" }));
+    EXPECT_EQ(log, QList<QString>({ "clicked 1" }));
 
     // Where no row lies a double click emits nothing, and the next click counts again.
     log.clear();

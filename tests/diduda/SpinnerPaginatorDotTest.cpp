@@ -5,7 +5,6 @@
 #include "support/Shots.h"
 
 #include <QPropertyAnimation>
-#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,14 +138,13 @@ TEST(PaginatorDot, LevelChangesAnimateTheRadius)
         int from;
         int to;
         bool animates;
-        bool shrinks;
         qreal radius;
         int alpha;
     };
     const Case cases[] = {
-        { 3, 4, false, false, 3, 255 }, // colour only
-        { 4, 3, false, false, 3, 102 }, { 4, 0, true, true, 0, 102 }, { 0, 1, true, false, 1, 102 },
-        { 1, 2, true, false, 2, 102 }, { 2, 2, false, false, 2, 102 }, // same level: nothing
+        { 3, 4, false, 3, 255 }, // colour only
+        { 4, 3, false, 3, 102 }, { 4, 0, true, 0, 102 }, { 0, 1, true, 1, 102 }, { 1, 2, true, 2, 102 },
+        { 2, 2, false, 2, 102 }, // same level: nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from * 10 + c.to);
@@ -156,7 +154,6 @@ TEST(PaginatorDot, LevelChangesAnimateTheRadius)
         d->animation->setCurrentTime(d->animation->duration());
         ASSERT_EQ(d->animation->state(), QAbstractAnimation::Stopped);
 
-        QSignalSpy shrunk(&dot, &PaginatorDot::shrunk);
         const qreal before = dot.radius();
         dot.setLevel(c.to);
         EXPECT_EQ(dot.level(), c.to);
@@ -166,16 +163,14 @@ TEST(PaginatorDot, LevelChangesAnimateTheRadius)
             QTRY_COMPARE(d->animation->state(), QAbstractAnimation::Stopped);
         }
         EXPECT_DOUBLE_EQ(dot.radius(), c.radius);
-        EXPECT_EQ(shrunk.count(), c.shrinks ? 1 : 0);
         EXPECT_EQ(d->color, QColor(255, 255, 255, c.alpha));
     }
 }
 
-TEST(PaginatorDot, ShrinkReportedOnlyWhileLevelIsZero)
+TEST(PaginatorDot, ResetShrinksTheDotAway)
 {
     PaginatorDot dot(0);
     PaginatorDotPrivate* d = PaginatorDotPrivate::get(&dot);
-    QSignalSpy shrunk(&dot, &PaginatorDot::shrunk);
     dot.reset();
     EXPECT_EQ(d->animation->state(), QAbstractAnimation::Stopped);
 
@@ -183,12 +178,12 @@ TEST(PaginatorDot, ShrinkReportedOnlyWhileLevelIsZero)
     d->animation->setCurrentTime(d->animation->duration());
     dot.reset();
     EXPECT_EQ(dot.level(), 0);
-    // Growing again before the shrink ends: the stopped shrink is not reported.
+    // Growing again before the shrink ends: the dot grows from where the shrink left it.
     dot.setLevel(2);
     QTRY_COMPARE(d->animation->state(), QAbstractAnimation::Stopped);
-    EXPECT_EQ(shrunk.count(), 0);
+    EXPECT_DOUBLE_EQ(dot.radius(), 2.0);
     dot.reset();
-    QTRY_COMPARE(shrunk.count(), 1);
+    QTRY_COMPARE(d->animation->state(), QAbstractAnimation::Stopped);
     EXPECT_DOUBLE_EQ(dot.radius(), 0.0);
 }
 
