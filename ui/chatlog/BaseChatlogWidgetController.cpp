@@ -380,11 +380,9 @@ void BaseChatlogWidgetControllerPrivate::layoutOverlayButtons()
 
 void BaseChatlogWidgetControllerPrivate::onContextMenuRequested(ClientMessageId messageId)
 {
-    const QVector<ClientMessageId> selected = q->selectedMessageIds();
-    if (selected.size() >= 2) {
-        emit q->showMessagesContextMenuRequested(selected);
+    // With several rows selected there is no one message to offer a menu for.
+    if (q->selectedMessageIds().size() >= 2)
         return;
-    }
     const MessagePtr entry = message(messageId);
     if (entry && isMenuMessageType(entry->type) && entry->senderId != 0)
         emit q->showMessageContextMenuRequested(entry->senderId, messageId);

@@ -318,10 +318,8 @@ void ChatlogViewPrivate::releaseRow(const std::shared_ptr<ChatlogLiveRow>& live)
     // Out of the live list first: releasing may write the row's data back (a sticker's frame), and
     // that change must not refill a widget on its way to the cache.
     visibleRows.removeOne(live);
-    const QModelIndex index = live->index;
     if (delegate && live->widget)
-        delegate->destroyEditor(live->widget, index);
-    emit q->indexExitedVisibleArea(index);
+        delegate->destroyEditor(live->widget, live->index);
 }
 
 void ChatlogViewPrivate::releaseRowsOutside(int top, int bottom)

@@ -65,7 +65,6 @@ signals:
     void scrolledToBottom();
     void scrollPositionChanged();
     void indexEnteredVisibleArea(const QModelIndex& messageIndex);
-    void indexExitedVisibleArea(const QModelIndex& messageIndex);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -110,7 +110,6 @@ void CoachPopupManagerPrivate::hideCurrent()
     if (!card)
         return;
     presenter->hide();
-    emit q->coachPopupHided(shownType);
 
     for (QWidget* ancestor : qAsConst(watchedAncestors))
         ancestor->removeEventFilter(this);

@@ -64,9 +64,6 @@ public:
     QWidget* popupWidget() const;
     std::optional<core::CoachPopupType> currentType() const;
 
-signals:
-    void coachPopupHided(core::CoachPopupType type);
-
 private:
     std::unique_ptr<CoachPopupManagerPrivate> d;
 };

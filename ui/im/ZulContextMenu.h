@@ -50,7 +50,6 @@ public:
 signals:
     void startConversationActionTriggered(brevont::domain::UserId userId);
     void openDetachedImActionTriggered(brevont::domain::UserId userId);
-    void openConsoleActionTriggered();
     void startCallActionTriggered(brevont::domain::UserId userId);
     void viewProfileActionTriggered(brevont::domain::UserId userId);
     void sendVirtualGiftActionTriggered(brevont::domain::UserId userId);

@@ -90,12 +90,8 @@ void Avatar::setPictureGeometry(
 
 void Avatar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (rect().contains(event->pos())) {
-        if (event->button() == Qt::RightButton)
-            emit mouseRightButtonClicked(event->pos());
-        else if (event->button() == Qt::LeftButton)
-            emit mouseLeftButtonClicked();
-    }
+    if (rect().contains(event->pos()) && event->button() == Qt::LeftButton)
+        emit mouseLeftButtonClicked();
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -28,7 +28,6 @@ public:
 
 signals:
     void mouseLeftButtonClicked();
-    void mouseRightButtonClicked(QPoint point);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -53,7 +53,6 @@ public:
     {
         picture = shown;
         q->update();
-        emit q->flairImageChanged();
     }
 
     FlairWidget* q;

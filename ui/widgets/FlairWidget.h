@@ -25,10 +25,6 @@ public:
     void setFlairSize(const QSize& size);
     QPixmap picture() const;
 
-signals:
-    // After every reload that changed the picture, also to none.
-    void flairImageChanged();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

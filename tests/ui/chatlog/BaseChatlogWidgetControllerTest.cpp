@@ -364,7 +364,6 @@ TEST_F(BaseChatlogWidgetControllerTest, ContextMenusAndCopyFollowTheSelection)
     MessageList entries = controllerTexts(1, 3);
     bind(entries);
     QSignalSpy one(controller.get(), &BaseChatlogWidgetController::showMessageContextMenuRequested);
-    QSignalSpy many(controller.get(), &BaseChatlogWidgetController::showMessagesContextMenuRequested);
 
     emit controller->delegate()->contextMenuRequested(entries.at(1)->clientMessageId);
     ASSERT_EQ(one.count(), 1);
@@ -389,9 +388,8 @@ TEST_F(BaseChatlogWidgetControllerTest, ContextMenusAndCopyFollowTheSelection)
     EXPECT_EQ(copied.at(0), controller->messageText(entries.at(0)->clientMessageId));
     EXPECT_TRUE(copied.at(2).endsWith(QStringLiteral("message 3")));
 
+    // Several rows selected: no one-message menu.
     emit controller->delegate()->contextMenuRequested(entries.at(0)->clientMessageId);
-    ASSERT_EQ(many.count(), 1);
-    EXPECT_EQ(many.at(0).at(0).value<QVector<ClientMessageId>>().size(), 3);
     EXPECT_EQ(one.count(), 1);
 }
 

@@ -8,7 +8,6 @@
 #include "ui/widgets/BaseItemDelegate.h"
 
 #include <QItemSelectionModel>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
@@ -288,12 +287,8 @@ TEST_F(ChatlogViewTest, AnEmptyModelReleasesEveryWidget)
     fill(20);
     const int live = view.visibleIndexes().size();
     ASSERT_GT(live, 0);
-    QSignalSpy exited(&view, &ChatlogView::indexExitedVisibleArea);
     view.scrollBar()->setPosition(5);
-    exited.clear();
-    const int shown = view.visibleIndexes().size();
     model.clear();
-    EXPECT_EQ(exited.count(), shown);
     EXPECT_TRUE(view.visibleIndexes().isEmpty());
     EXPECT_EQ(delegate.liveItemWidgetCount(), 0);
     EXPECT_TRUE(view.isScrolledToBottom());

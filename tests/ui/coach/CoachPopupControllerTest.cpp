@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -453,11 +452,8 @@ TEST_F(CoachPopupControllerTest, AViewSwitchHidesThePopupAndDropsTheRestOfItsLis
     QPointer<QWidget> card = controller->manager()->popupWidget();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->isVisible());
-    QSignalSpy hided(controller->manager(), &ui::CoachPopupManager::coachPopupHided);
 
     controller->hideCoachPopups();
-    ASSERT_EQ(hided.count(), 1);
-    EXPECT_EQ(hided.at(0).at(0).value<CoachPopupType>(), CoachPopupType::AllRoomsTab);
     EXPECT_FALSE(card->isVisible());
     EXPECT_FALSE(controller->manager()->currentType());
     EXPECT_TRUE(settings.read.isEmpty());

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QShortcut>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
@@ -137,7 +136,6 @@ TEST_F(CoachPopupManagerTest, ShowsTheFirstUnreadVisibleEntryAndGotItMovesOn)
     // The anchor of 9 is hidden: 8 first, then 4 after "Got it!".
     flags.read.clear();
     spots[0]->hide();
-    QSignalSpy hided(manager.get(), &ui::CoachPopupManager::coachPopupHided);
     manager->showCoachPopups({ entry(CoachPopupType::RoomChatlog, spots[0]),
         entry(CoachPopupType::RoomMemberList, spots[1]), entry(CoachPopupType::TalkingNow, spots[2]) });
     EXPECT_EQ(shown(), 8);
@@ -150,8 +148,6 @@ TEST_F(CoachPopupManagerTest, ShowsTheFirstUnreadVisibleEntryAndGotItMovesOn)
     clickGotIt();
     EXPECT_EQ(flags.read, (QSet<int> { 8, 0 }));
     EXPECT_EQ(shown(), 4);
-    ASSERT_EQ(hided.count(), 1);
-    EXPECT_EQ(hided.at(0).at(0).value<CoachPopupType>(), CoachPopupType::RoomMemberList);
 
     manager->hideIfShown(CoachPopupType::RoomChatlog);
     EXPECT_EQ(shown(), 4);
@@ -256,14 +252,11 @@ TEST_F(CoachPopupManagerTest, AnEarlierAnchorGoingAwayLeavesTheShownCardAlone)
 
 TEST_F(CoachPopupManagerTest, SignOutHidesAndDropsTheQueue)
 {
-    QSignalSpy hided(manager.get(), &ui::CoachPopupManager::coachPopupHided);
     manager->showCoachPopups(
         { entry(CoachPopupType::HomeButton, spots[0]), entry(CoachPopupType::ActiveRoomsNode, spots[1]) });
     QPointer<QWidget> card = manager->popupWidget();
     emit sessionState.loggedOut(QString());
     EXPECT_EQ(shown(), -1);
-    ASSERT_EQ(hided.count(), 1);
-    EXPECT_EQ(hided.at(0).at(0).value<CoachPopupType>(), CoachPopupType::HomeButton);
     EXPECT_FALSE(card->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(card.isNull());

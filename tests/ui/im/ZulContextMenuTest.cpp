@@ -214,13 +214,11 @@ TEST_F(ZulContextMenuTest, ContactMenuItemsPerUser)
 TEST_F(ZulContextMenuTest, ChoiceSendsOneSignalWithTheUser)
 {
     QSignalSpy conversation(&menu_, &ZulContextMenu::startConversationActionTriggered);
-    QSignalSpy console(&menu_, &ZulContextMenu::openConsoleActionTriggered);
     QSignalSpy block(&menu_, &ZulContextMenu::blockZulActionTriggered);
     QSignalSpy subscription(&menu_, &ZulContextMenu::buyGiftSubscriptionActionTriggered);
     contactMenu(2, 0, QStringLiteral("Open Console"));
     ASSERT_EQ(conversation.count(), 1);
     EXPECT_EQ(conversation.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(console.count(), 0);
     contactMenu(44, 0, QStringLiteral("Block this Member"));
     ASSERT_EQ(block.count(), 1);
     EXPECT_EQ(block.at(0).at(0).toInt(), 44);

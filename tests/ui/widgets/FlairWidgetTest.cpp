@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,17 +96,19 @@ protected:
     void expectNewestFlairShown(bool newestAnsweredFirst)
     {
         ui::widgets::FlairWidget widget;
-        QSignalSpy changed(&widget, &ui::widgets::FlairWidget::flairImageChanged);
         widget.setFlair("red");
         widget.setFlair("red");
         widget.setFlair("blue");
         QTRY_COMPARE_WITH_TIMEOUT(downloads->heldFiles().size(), 2, 5000);
         EXPECT_EQ(downloads->heldFiles().count("r20.png"), 1) << "the same name asks once";
+        // Asked after the widget's, these are answered after them: then both answers have come.
+        int answered = 0;
+        const int iconSize = core::gifts::FlairManager::iconSizeFor(ui::helpers::dpiScaledSize(QSize(20, 20)));
+        for (const char* name : { "red", "blue" })
+            flairs->requestIcon(QLatin1String(name), iconSize)->subscribe(&widget, [&answered](auto*) { ++answered; });
         downloads->release(newestAnsweredFirst ? "b20.png" : "r20.png");
         downloads->release(newestAnsweredFirst ? "r20.png" : "b20.png");
-        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
-        QTest::qWait(20);
-        EXPECT_EQ(changed.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 5000);
         EXPECT_EQ(shown(widget), QColor(Qt::blue));
         EXPECT_EQ(widget.picture().size(), ui::helpers::toDevicePixels(ui::helpers::dpiScaledSize(QSize(20, 20))));
     }
@@ -138,23 +139,23 @@ TEST_F(FlairWidgetTest, TheNewestFlairShowsWhenItsAnswerComesFirst)
 TEST_F(FlairWidgetTest, ALargerSizeReloadsAtItsSizeClassAndAnEmptyNameClears)
 {
     ui::widgets::FlairWidget widget;
-    QSignalSpy changed(&widget, &ui::widgets::FlairWidget::flairImageChanged);
     widget.setFlair("red");
     QTRY_COMPARE_WITH_TIMEOUT(downloads->heldFiles(), QStringList { "r20.png" }, 5000);
     downloads->release("r20.png");
-    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(widget), QColor(Qt::red), 5000);
+    const QSize small = widget.picture().size();
 
     const QSize larger(32 / ui::helpers::devicePixelRatio(), 32 / ui::helpers::devicePixelRatio());
     widget.setFlairSize(larger);
     QTRY_COMPARE_WITH_TIMEOUT(downloads->heldFiles(), QStringList { "r32.png" }, 5000);
     downloads->release("r32.png");
-    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(widget.picture().size() != small, 5000);
+    EXPECT_EQ(widget.picture().size(), ui::helpers::toDevicePixels(larger));
     EXPECT_EQ(widget.size(), larger);
     EXPECT_EQ(shown(widget), QColor(Qt::red));
 
     widget.setFlair(QString());
-    EXPECT_EQ(changed.count(), 3) << "cleared at once";
-    EXPECT_TRUE(widget.picture().isNull());
+    EXPECT_TRUE(widget.picture().isNull()) << "cleared at once";
 }
 
 } // namespace

@@ -45,17 +45,14 @@ TEST(AvatarTest, DefaultLayoutAndCustomGeometry)
     EXPECT_EQ(avatar.overlayRect(), QRect(0, 18, 10, 10));
 }
 
-TEST(AvatarTest, ClicksInsideOnly)
+TEST(AvatarTest, LeftClicksInsideOnly)
 {
     Avatar avatar;
     avatar.show();
     QSignalSpy left(&avatar, &Avatar::mouseLeftButtonClicked);
-    QSignalSpy right(&avatar, &Avatar::mouseRightButtonClicked);
-    QTest::mouseRelease(&avatar, Qt::RightButton, {}, QPoint(60, 10));
-    EXPECT_EQ(right.count(), 0);
+    QTest::mouseRelease(&avatar, Qt::LeftButton, {}, QPoint(60, 10));
     QTest::mouseRelease(&avatar, Qt::RightButton, {}, QPoint(7, 9));
-    ASSERT_EQ(right.count(), 1);
-    EXPECT_EQ(right.at(0).at(0).toPoint(), QPoint(7, 9));
+    EXPECT_EQ(left.count(), 0);
     QTest::mouseRelease(&avatar, Qt::LeftButton, {}, QPoint(7, 9));
     EXPECT_EQ(left.count(), 1);
 }
