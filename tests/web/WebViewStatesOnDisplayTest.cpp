@@ -173,11 +173,10 @@ TEST_F(WebViewStatesOnDisplayTest, AppStartsBindsItsBridgeAndTalks)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* widget = new FlutterWidgetWeb(ui::widgets::RoomPassword, &window);
     layout->addWidget(widget);
-    QSignalSpy loaded(widget, &FlutterWidgetWeb::loaded);
     QSignalSpy shown(widget, &FlutterWidgetWeb::shown);
     QSignalSpy called(widget, &FlutterWidgetWeb::methodCalled);
     window.show();
-    ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the app never started";
+    ASSERT_TRUE(waitUntil([&] { return widget->spinner() == nullptr; }, 20000)) << "the app never started";
     EXPECT_TRUE(waitUntil([&] { return !shown.isEmpty(); }, 5000));
     EXPECT_TRUE(widget->webView()->isVisible());
     EXPECT_EQ(widget->spinner(), nullptr);
@@ -196,7 +195,6 @@ TEST_F(WebViewStatesOnDisplayTest, AppStartsBindsItsBridgeAndTalks)
     EXPECT_EQ(called.at(0).at(0).toString(), QStringLiteral("on_join_button_clicked"));
     EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("password")).toString(), QStringLiteral("S3cr3t"));
     EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("save_password")).toBool(), false);
-    EXPECT_EQ(loaded.count(), 1);
 }
 
 TEST_F(WebViewStatesOnDisplayTest, CallPageTalksAndComesBackAfterAReload)
@@ -254,9 +252,8 @@ TEST_F(WebViewStatesOnDisplayTest, ViewLeftTheAppGetsNoEvents)
     auto* layout = new QHBoxLayout(&window);
     auto* widget = new FlutterWidgetWeb(ui::widgets::RewardsPage, &window);
     layout->addWidget(widget);
-    QSignalSpy loaded(widget, &FlutterWidgetWeb::loaded);
     window.show();
-    ASSERT_TRUE(waitUntil([&] { return !loaded.isEmpty(); }, 20000)) << "the app never started";
+    ASSERT_TRUE(waitUntil([&] { return widget->spinner() == nullptr; }, 20000)) << "the app never started";
     QSignalSpy complete(widget->webView(), &WebView::loadComplete);
     // A page of another origin (the same server under another name) in the screen's view.
     widget->webView()->load(QUrl(QStringLiteral("http://localhost:%1/brevont-flutter#/rewards_page").arg(server_->port())));

@@ -50,9 +50,6 @@ public:
 
     void setPrivacyLevel(brevont::domain::PrivacyLevel level);
 
-signals:
-    void privacyLevelChanged(brevont::domain::PrivacyLevel privacyLevel);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -159,7 +159,6 @@ CommonRoomVideoSlotWidget::CommonRoomVideoSlotWidget(
     connect(d->parts->viewerWidget, &VideoViewerWidget::stateChanged, d, [this] { d->applyBadgeRule(); });
 
     connect(d->slot.data(), &core::video::RoomVideoViewerSlot::changed, d, [this] { d->onSlotChanged(); });
-    connect(d->parts->closeButton, &diduda::BaseButton::clicked, this, &CommonRoomVideoSlotWidget::closeSlotButtonClicked);
     connect(d->emptyState->button(), &diduda::BaseButton::clicked, this,
         &CommonRoomVideoSlotWidget::addUserButtonClicked);
     d->onSlotChanged();

@@ -33,7 +33,6 @@ public:
     bool isTalkerFrameShown() const;
 
 signals:
-    void closeSlotButtonClicked();
     void addUserButtonClicked();
 
 protected:

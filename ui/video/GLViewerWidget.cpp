@@ -256,7 +256,6 @@ GLViewerWidget::~GLViewerWidget()
 void GLViewerWidget::setFrameProvider(core::video::IFrameProvider* provider)
 {
     d->frameProvider = provider;
-    emit frameProviderChanged();
 }
 
 void GLViewerWidget::setBlurred(bool blurred)

@@ -38,7 +38,6 @@ public:
 
 signals:
     void framePresented(QSize size);
-    void frameProviderChanged();
 
 protected:
     bool event(QEvent* event) override;

@@ -44,7 +44,6 @@ public:
 
 signals:
     void publishButtonClicked();
-    void closeSlotButtonClicked();
 
 protected:
     void enterEvent(QEvent* event) override;

@@ -120,7 +120,6 @@ void FlutterWidgetWebPrivate::createContent()
         spinner->deleteLater();
         bridge->disconnect(spinner);
         webView->show();
-        emit q->loaded();
     });
     connect(bridge, &core::web::js::FlutterBridge::shown, webView, [this] { emit q->shown(); });
     loadApp();
@@ -189,7 +188,6 @@ FlutterWidgetBase* FlutterWidgetController::widget(QWidget* parent)
         auto* created = new FlutterWidgetWeb(pageKind_, parent);
         widget_ = created;
         connect(created, &FlutterWidgetBase::methodCalled, this, &FlutterWidgetController::methodCalled);
-        connect(created, &FlutterWidgetBase::loaded, this, &FlutterWidgetController::loaded);
         connect(created, &FlutterWidgetBase::shown, this, &FlutterWidgetController::shown);
     }
     return widget_;

@@ -47,8 +47,6 @@ public:
 
 signals:
     void methodCalled(const QString& methodName, const QVariantMap& args);
-    // The app has started (once per widget).
-    void loaded();
     // The app drew its first frame (after every start).
     void shown();
 };
@@ -89,7 +87,6 @@ public:
 
 signals:
     void methodCalled(const QString& methodName, const QVariantMap& args);
-    void loaded();
     void shown();
 
 private:

@@ -209,7 +209,7 @@ TEST_P(ImChatlogActions, EachRowActionIsPassedOnOrDropped)
     log->entries = imChatTexts(1, 3);
     bind(log);
     ImFacadeSignals spies(controller.get());
-    ASSERT_EQ(spies.spies.size(), 8u);
+    ASSERT_EQ(spies.spies.size(), 7u);
     GetParam().act(delegate(), log->entries);
     EXPECT_EQ(spies.fired(), GetParam().expected);
 }

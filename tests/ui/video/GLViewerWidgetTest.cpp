@@ -155,10 +155,7 @@ TEST_F(GLViewerOnDisplay, WithoutAProviderOrAValidFrameShowsTheBackground)
 {
     viewer->setBackgroundColor(QColor(10, 200, 30));
     QSignalSpy presented(viewer, &GLViewerWidget::framePresented);
-    QSignalSpy changed(viewer, &GLViewerWidget::frameProviderChanged);
     viewer->setFrameProvider(nullptr);
-    viewer->setFrameProvider(nullptr);
-    EXPECT_EQ(changed.count(), 2);
     near(viewer->grabFramebuffer(), QPoint(160, 120), QColor(10, 200, 30), 1);
 
     // Bytes that do not make a whole picture, and a width of 0.
@@ -257,18 +254,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, GLViewerBlurEnvironment,
         BlurEnvironmentCase { "yes", false }, BlurEnvironmentCase { "0", false }),
     [](const auto& info) { return std::string(info.param.forced ? "Forced" : "Free") + std::to_string(info.index); });
 
-TEST(ViewerWidget, PassesTheProviderOnAndSignalsAfterTheViewer)
+TEST(ViewerWidget, SignalsEachProviderAndPassesTheRestToTheViewer)
 {
     ui::video::setPictureKind(ui::video::PictureKind::OpenGl);
     ui::video::ViewerWidget widget;
     ui::video::setPictureKind(std::nullopt);
     ASSERT_NE(widget.glViewer(), nullptr);
     EXPECT_EQ(widget.rasterViewer(), nullptr);
-    QStringList order;
-    QObject::connect(widget.glViewer(), &GLViewerWidget::frameProviderChanged, [&] { order << "gl"; });
-    QObject::connect(&widget, &ui::video::ViewerWidget::frameProviderChanged, [&] { order << "viewer"; });
+    QSignalSpy providers(&widget, &ui::video::ViewerWidget::frameProviderChanged);
     widget.setFrameProvider(nullptr);
-    EXPECT_EQ(order, (QStringList { "gl", "viewer" }));
+    widget.setFrameProvider(nullptr);
+    EXPECT_EQ(providers.count(), 2) << "also when the provider did not change";
     widget.setBackgroundColor(Qt::red);
     EXPECT_EQ(widget.glViewer()->backgroundColor(), QColor(Qt::red));
     widget.setBlurred(true);

@@ -84,7 +84,6 @@ TEST_F(FlutterWidgetTest, SpinnerUntilTheAppStartsAndLoadedOnce)
     QWidget window;
     FlutterWidgetWeb* widget = new FlutterWidgetWeb(1, &window);
     window.show();
-    QSignalSpy loaded(widget, &FlutterWidgetWeb::loaded);
     QSignalSpy shown(widget, &FlutterWidgetWeb::shown);
     QPointer<QWidget> spinner = widget->spinner();
     ASSERT_FALSE(spinner.isNull());
@@ -94,11 +93,10 @@ TEST_F(FlutterWidgetTest, SpinnerUntilTheAppStartsAndLoadedOnce)
     widget->bridge()->onFlutterAppLoaded();
     QTRY_VERIFY(spinner.isNull());
     EXPECT_TRUE(widget->webView()->isVisible());
-    EXPECT_EQ(loaded.count(), 1);
     widget->bridge()->onFlutterFirstFrame();
     EXPECT_EQ(shown.count(), 1);
 
-    // A language change starts the app again in place: no second "loaded", "shown" again.
+    // A language change starts the app again in place: no spinner again, "shown" again.
     testsupport::FakeWebViewBackend* backend = engine_.alive().last();
     const int loads = backend->loaded.size();
     core::setCurrentLanguage(core::German);
@@ -108,7 +106,7 @@ TEST_F(FlutterWidgetTest, SpinnerUntilTheAppStartsAndLoadedOnce)
     EXPECT_EQ(backend->loaded.last(), QUrl(QStringLiteral("http://127.0.0.1:18777/brevont-flutter?languageCode=de#/gift_store")));
     widget->bridge()->onFlutterAppLoaded();
     widget->bridge()->onFlutterFirstFrame();
-    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(widget->spinner(), nullptr);
     EXPECT_EQ(shown.count(), 2);
     EXPECT_TRUE(widget->webView()->isVisible());
 }
@@ -174,7 +172,6 @@ TEST_F(FlutterWidgetTest, ControllerKeepsOneWidgetAtATime)
     controller.sendEvent({ { QStringLiteral("x"), 1 } });
     EXPECT_TRUE(engine_.alive().isEmpty()) << "no widget before it is asked for";
 
-    QSignalSpy loaded(&controller, &FlutterWidgetController::loaded);
     QSignalSpy shown(&controller, &FlutterWidgetController::shown);
     QSignalSpy called(&controller, &FlutterWidgetController::methodCalled);
     auto first = std::make_unique<QWidget>();
@@ -189,7 +186,7 @@ TEST_F(FlutterWidgetTest, ControllerKeepsOneWidgetAtATime)
     web->bridge()->onFlutterFirstFrame();
     web->bridge()->onMethodCalledFromFlutter(QStringLiteral("com.brevont.chat/text_color/method"),
         QStringLiteral("on_color_selected"), QStringLiteral("{\"color\":\"#ff0000\"}"));
-    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(web->webView()->isVisibleTo(first.get())) << "the app started";
     EXPECT_EQ(shown.count(), 1);
     ASSERT_EQ(called.count(), 1);
     EXPECT_EQ(called.at(0).at(1).toMap().value(QStringLiteral("color")).toString(), QStringLiteral("#ff0000"));

@@ -632,7 +632,6 @@ public:
         showPage(RoomBrowserWidget::AllRooms);
         allRooms->search(text, source);
         showingSearch = true;
-        emit q->searchRequested(text);
     }
 
     // The user emptied the box: the results of the old text go, the category comes back.

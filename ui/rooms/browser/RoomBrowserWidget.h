@@ -75,8 +75,6 @@ signals:
     void languageChanged();
     // After every showing of the room context menu.
     void contextMenuClosed();
-    // A search for rooms matching the text has started on All Rooms (Enter, or searchRooms).
-    void searchRequested(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -37,9 +37,6 @@ public:
 signals:
     void roomClicked(core::rooms::Id roomId);
     void contextMenuRequested(core::rooms::Id roomId);
-    // Declared for listeners; never emitted.
-    void scrollBarVisibleChanged(bool visible);
-    void clearRecentsClicked();
     void maximizeClosableListClicked(ui::rooms::MyRoomsGroupType type);
     void minimizeClosableListClicked(ui::rooms::MyRoomsGroupType type);
     void filterStateChanged(ui::rooms::MyRoomsGroupType type, ui::rooms::FilterState state);

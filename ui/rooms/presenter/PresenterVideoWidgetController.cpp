@@ -65,7 +65,6 @@ void PresenterVideoWidgetControllerPrivate::updateWidget()
     } else if (!needed && container) {
         container->hide();
         delete container.data();
-        emit q->widgetRemoved();
     }
 }
 

@@ -39,7 +39,6 @@ public:
 
 signals:
     void widgetCreated();
-    void widgetRemoved();
 
 private:
     std::unique_ptr<PresenterVideoWidgetControllerPrivate> d;

@@ -71,7 +71,6 @@ public:
         if (!slot || slot->roomMember() != member || !memberWidget)
             return;
         memberWidget->setViewer(slot->viewer());
-        emit q->videoViewerChanged();
     }
 
     void onSlotRemoved(const QSharedPointer<core::video::RoomVideoViewerSlot>& slot)
@@ -79,7 +78,6 @@ public:
         if (!slot || slot->roomMember() != member || !memberWidget)
             return;
         memberWidget->clearViewer();
-        emit q->videoViewerChanged();
     }
 
     void showMemberMenu(const QPoint& globalPosition)

@@ -40,7 +40,6 @@ public:
     bool isSelf() const;
 
 signals:
-    void videoViewerChanged();
     void overlaySettingsButtonClicked();
     void overlayGiftButtonClicked();
     void overlayProfileButtonClicked();

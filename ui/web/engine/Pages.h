@@ -88,8 +88,6 @@ public:
 
 signals:
     void linkClicked(const QUrl& url);
-    void loadCompleted();
-    void loadFailed();
 
 protected:
     QWebEnginePage* createWindow(WebWindowType type) override;

@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -139,8 +140,8 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
     auto s = session(true);
     PresenterVideoWidgetController controller(s, model);
     QSignalSpy created(&controller, &PresenterVideoWidgetController::widgetCreated);
-    QSignalSpy removed(&controller, &PresenterVideoWidgetController::widgetRemoved);
-    ASSERT_NE(controller.widget(), nullptr) << "a joined room with the presenter on camera has it at once";
+    const QPointer<QWidget> area = controller.widget();
+    ASSERT_NE(area, nullptr) << "a joined room with the presenter on camera has it at once";
     auto* video = controller.widget()->findChild<ui::rooms::PresenterVideoWidget*>();
     auto* placeholder = controller.widget()->findChild<ui::rooms::PresenterDisconnectedPlaceholder*>();
     controller.widget()->resize(640, 480);
@@ -156,7 +157,8 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
     QCoreApplication::sendEvent(video, &leave);
 
     joins(*s, 1004);
-    EXPECT_EQ(created.count() + removed.count(), 0) << "someone else joining changes nothing";
+    EXPECT_EQ(created.count(), 0) << "someone else joining changes nothing";
+    EXPECT_EQ(controller.widget(), area);
 
     leaves(*s, world::carol);
     EXPECT_FALSE(video->isHidden()) << "the video stays while its slot does";
@@ -168,14 +170,16 @@ TEST_F(PresenterVideoWidgetControllerTest, TheAreaFollowsThePresentersVideoAndPr
     testsupport::saveShot(controller.widget(), "disconnected-admin");
 
     joins(*s, world::carol);
-    EXPECT_EQ(removed.count(), 1) << "back without a camera: no area";
+    EXPECT_TRUE(area.isNull()) << "back without a camera: the area is gone";
     EXPECT_EQ(controller.widget(), nullptr);
 
     model->addViewer(std::make_shared<core::video::Viewer>(room(), world::carol));
     EXPECT_EQ(created.count(), 1);
-    ASSERT_NE(controller.widget(), nullptr);
+    const QPointer<QWidget> again = controller.widget();
+    ASSERT_NE(again, nullptr);
     model->removeSlot();
-    EXPECT_EQ(removed.count(), 2) << "the presenter stopped the camera";
+    EXPECT_TRUE(again.isNull()) << "the presenter stopped the camera";
+    EXPECT_EQ(controller.widget(), nullptr);
 }
 
 TEST_F(PresenterVideoWidgetControllerTest, SizeRuleOverlaysAndTheSelectMenuOnScreen)
