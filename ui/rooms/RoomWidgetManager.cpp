@@ -9,6 +9,7 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/unlisted/PrivateRoomsApi.h"
+#include "core/video/VideoViewerManager.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
@@ -21,6 +22,7 @@
 #include "ui/rooms/RoomWidgetManager_p.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/zez/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -47,6 +49,7 @@ RoomWidgetManagerServices RoomWidgetManagerServices::fromCore(core::Core* core)
         services.roomBrowser = core->roomBrowser();
         services.privateRooms = core->privateRoomsApi();
         services.settings = core->applicationSettingsRepository();
+        services.videos = core->videoViewerManager();
         services.userPictures = core->userProfilePictureRepository();
     }
     return services;
@@ -329,6 +332,17 @@ void RoomWidgetManagerPrivate::onAllSlidersRemoved()
     mentionSliders.clear();
 }
 
+void RoomWidgetManagerPrivate::showWebcamProblem(const QString& text)
+{
+    if (!stackedWidget)
+        return;
+    zez::confirmOpenVideoSettings(text, stackedWidget)->subscribe(this, [this](duzi::base::Reply<bool>* reply) {
+        // "Video Settings": the video and audio page.
+        if (reply->hasValue() && reply->value() && mainInteractor)
+            mainInteractor->openSettings(4, true, false);
+    });
+}
+
 void RoomWidgetManagerPrivate::onMenuEvent(menu_events::MenuEvent* event)
 {
     if (!event || event->type() != menu_events::ShowAdminConsole)
@@ -389,6 +403,18 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
             [this](int privateId, const QString&) { d->onPrivateRoomCreated(privateId); });
         connect(privateRooms, &core::rooms::unlisted::PrivateRoomsApi::roomDeleted, d.get(),
             [this](int privateId) { d->onPrivateRoomDeleted(privateId); });
+    }
+    if (auto* videos = d->services.videos) {
+        connect(videos, &core::video::VideoViewerManager::noWebcamDetected, d.get(), [this] {
+            d->showWebcamProblem(QCoreApplication::translate("General",
+                "No webcam detected. Please connect your webcam or check that you have the correct webcam "
+                "selected in settings."));
+        });
+        connect(videos, &core::video::VideoViewerManager::webcamInitializationFailed, d.get(), [this] {
+            d->showWebcamProblem(QCoreApplication::translate("General",
+                "We couldn't start your video. Please connect your webcam or check that you have the correct "
+                "webcam selected in settings."));
+        });
     }
     if (d->slidersManager) {
         connect(d->slidersManager.get(), &sliders::Manager::notificationActivated, d.get(),

@@ -26,6 +26,9 @@ class RoomMicHotkey;
 namespace core::rooms::unlisted {
 class PrivateRoomsApi;
 } // namespace core::rooms::unlisted
+namespace core::video {
+class VideoViewerManager;
+} // namespace core::video
 namespace ui::gifts {
 class GiftStoreController;
 } // namespace ui::gifts
@@ -46,6 +49,8 @@ struct RoomWidgetManagerServices
     core::rooms::RoomBrowser* roomBrowser = nullptr;
     core::rooms::unlisted::PrivateRoomsApi* privateRooms = nullptr;
     brevont::domain::SettingsRepository* settings = nullptr;
+    // Whose camera problems the manager tells the user about; none: nobody is told.
+    core::video::VideoViewerManager* videos = nullptr;
     // The senders' pictures on mention sliders; none: sliders without a picture.
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures;
     // The window whose activation tells the selected room whether its chat is seen; none: the host's

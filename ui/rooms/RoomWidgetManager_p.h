@@ -59,6 +59,8 @@ public:
     void onRoomExited(const core::rooms::Id& roomId);
     void onPrivateRoomCreated(int privateId);
     void onPrivateRoomDeleted(int privateId);
+    // Offers the video settings with the text; "Video Settings" opens them.
+    void showWebcamProblem(const QString& text);
     void updateMultiWindowMode();
     void onMainWindowActiveChanged();
     void onRoomMentionReceived(const QSharedPointer<core::rooms::IInfo>& info,

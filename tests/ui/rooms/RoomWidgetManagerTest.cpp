@@ -1,9 +1,11 @@
 // The room window manager over a real rooms manager: docked and detached windows, leaving from inside
-// a click, and the sliders for highlighted words and mentions.
+// a click, the sliders for highlighted words and mentions, and the own camera's problems.
 
 #include "ui/rooms/RoomWidgetManager.h"
 
 #include "core/rooms/RoomBrowser.h"
+#include "core/video/DeviceManager.h"
+#include "core/video/VideoViewerManager.h"
 #include "diduda/FlatButton.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "support/NullSettingsRepository.h"
@@ -11,11 +13,13 @@
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/sliders/CustomSliderWidget.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
+#include "ui/zez/ConfirmationMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,34 @@ public:
     bool updating = false;
 };
 
+// The settings pages the room windows asked their host to open.
+class RwmHost : public ui::rooms::RoomHost
+{
+public:
+    void openSettings(int page, bool, bool) override { settingsPages << page; }
+    duzi::base::Reply<bool>* openIm(brevont::domain::UserId, std::optional<int>) override { return nullptr; }
+    void startCall(brevont::domain::UserId) override { }
+    void watchUser(brevont::domain::UserId) override { }
+    void openAddZul() override { }
+    duzi::base::Reply<bool>* blockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
+    {
+        return nullptr;
+    }
+    duzi::base::Reply<bool>* unblockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
+    {
+        return nullptr;
+    }
+    void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
+    void openUrl(const QUrl&) override { }
+    void openUrlWithLinkChecker(const QUrl&, QWidget*) override { }
+    void openVideoUpgradePage() override { }
+    void openRoomChatlogUpgradePage() override { }
+    QWidget* mainWindow() const override { return nullptr; }
+    ui::style::SkinManager* skinManager() const override { return nullptr; }
+
+    QList<int> settingsPages;
+};
+
 class RoomWidgetManagerTest : public ::testing::Test
 {
 protected:
@@ -104,13 +136,21 @@ protected:
     {
         ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds));
         ui::sounds::setSettingsRepository(&settings);
+        core::video::VideoViewerManager::Services cameraServices;
+        cameraServices.devices = &cameras;
+        cameraServices.gateway = rooms.gateway;
+        cameraServices.media = rooms.media;
+        cameraServices.ownUserId = [] { return 10; };
+        videos = std::make_unique<core::video::VideoViewerManager>(std::move(cameraServices));
         ui::rooms::RoomWidgetManagerServices services;
         services.rooms = rooms.manager.get();
         services.roomBrowser = &directory;
         services.settings = &settings;
+        services.videos = videos.get();
         services.userPictures = pictures;
         services.mainWindow = [] { return nullptr; };
         manager = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, sliders, nullptr, services);
+        manager->setMainInteractor(&host);
     }
     ~RoomWidgetManagerTest() override
     {
@@ -144,6 +184,9 @@ protected:
 
     testsupport::TestRoomsManager rooms;
     core::rooms::RoomBrowser directory { rooms.gateway };
+    core::video::DeviceManager cameras { nullptr, nullptr, nullptr, rooms.media };
+    std::unique_ptr<core::video::VideoViewerManager> videos;
+    RwmHost host;
     RwmSettings settings;
     std::shared_ptr<RwmSliders> sliders = std::make_shared<RwmSliders>();
     std::shared_ptr<RwmPictures> pictures = std::make_shared<RwmPictures>();
@@ -423,6 +466,71 @@ TEST_F(RoomWidgetManagerTest, AMentionWaitsForTheSendersPictureButNotForever)
     emit pictures->profilePictureChanged(42);
     EXPECT_EQ(sliders->shown.size(), 1);
 }
+
+struct CameraProblemRow
+{
+    const char* name;
+    // Brings the engine's cameras to the state the row is about and asks for the own video.
+    std::function<void(core::video::VideoViewerManager&, testsupport::RecordingMediaGateway&)> act;
+    const char* text;
+};
+
+class RoomWidgetManagerCameraProblems : public RoomWidgetManagerTest,
+                                        public ::testing::WithParamInterface<CameraProblemRow>
+{
+protected:
+    ui::zez::ConfirmationMessageBox* openBox() const
+    {
+        for (ui::zez::LayeredWidget* layer : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(layer);
+            if (box && !box->isFinished())
+                return box;
+        }
+        return nullptr;
+    }
+};
+
+// The user asks for his video and the camera is missing or refused: a box over the room stack says
+// so, and its "Video Settings" opens the video and audio page.
+TEST_P(RoomWidgetManagerCameraProblems, ABoxOffersTheVideoSettings)
+{
+    manager->stackedWidget()->resize(800, 600);
+    manager->stackedWidget()->show();
+    for (bool accept : { false, true }) {
+        SCOPED_TRACE(accept);
+        GetParam().act(*videos, *rooms.media);
+        ui::zez::ConfirmationMessageBox* box = openBox();
+        ASSERT_NE(box, nullptr) << "the user is told";
+        EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().text));
+        QPointer<ui::zez::ConfirmationMessageBox> guarded(box);
+        auto* button = box->findChild<diduda::FlatButton*>(
+            accept ? "ConfirmationMessageBox_AcceptButton" : "ConfirmationMessageBox_RejectButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), accept ? QStringLiteral("Video Settings") : QStringLiteral("Cancel"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(guarded.isNull());
+        EXPECT_EQ(host.settingsPages, accept ? QList<int> { 4 } : QList<int> {});
+        videos->resetPublishing();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RoomWidgetManagerCameraProblems,
+    ::testing::Values(
+        CameraProblemRow { "NoCamera",
+            [](core::video::VideoViewerManager& videos, testsupport::RecordingMediaGateway&) {
+                videos.startPublishing(RoomId::fromGroupId(6001));
+            },
+            "No webcam detected. Please connect your webcam or check that you have the correct webcam "
+            "selected in settings." },
+        CameraProblemRow { "CameraRefused",
+            [](core::video::VideoViewerManager& videos, testsupport::RecordingMediaGateway& media) {
+                emit media.videoDeviceListReceived({ { 0, QStringLiteral("Sim Camera A") } });
+                videos.startPublishing(RoomId::fromGroupId(6001));
+                emit media.selectVideoDeviceFailed();
+            },
+            "We couldn't start your video. Please connect your webcam or check that you have the correct "
+            "webcam selected in settings." }),
+    [](const ::testing::TestParamInfo<CameraProblemRow>& info) { return std::string(info.param.name); });
 
 using RoomWidgetManagerShots = RoomWidgetManagerTest;
 
