@@ -105,6 +105,8 @@ void MainWidgetControllerPrivate::createSliders()
     slidersListener = std::make_unique<sliders::Listener>(slidersManager);
     connect(slidersListener.get(), &sliders::Listener::openImRequested, this,
         [this](int userId) { interactor->openIm(userId); });
+    if (core::Core* core = coreLocator())
+        slidersListener->watch(core->liveManager(), core->roomBrowser());
     // A gift to the user comes up as a slider with a frame of its animation, whether or not its
     // conversation is open.
     core::gifts::Listener* gifts = coreLocator() ? coreLocator()->giftsListener() : nullptr;

@@ -2,6 +2,7 @@
 #include "ui/sliders/Listener_p.h"
 
 #include "core/Core.h"
+#include "core/live/Manager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser.h"
 #include "diduda/animation/Animation.h"
@@ -199,6 +200,23 @@ void Listener::setSettingsRepository(const brevont::domain::SettingsRepository* 
 {
     d->settings = settings;
     d->settingsGiven = true;
+}
+
+void Listener::watch(core::live::Manager* live, core::rooms::RoomBrowser* rooms)
+{
+    if (live) {
+        connect(live, &core::live::Manager::followingUserWentLive, d.get(),
+            [this](int, const QString& nickname, const core::rooms::Id& room, const QString& groupName) {
+                followingUserWentLive(nickname, room, groupName);
+            });
+    }
+    if (rooms) {
+        connect(rooms, &core::rooms::RoomBrowser::favoriteRoomOpened, d.get(),
+            [this](const QSharedPointer<core::rooms::IInfo>& info) {
+                if (info)
+                    favouriteRoomOpened(info->id(), info->name(), QPixmap());
+            });
+    }
 }
 
 void Listener::quickJoinCodeCopied(const core::rooms::Id& room)

@@ -9,6 +9,9 @@
 namespace brevont::domain {
 class SettingsRepository;
 } // namespace brevont::domain
+namespace core::live {
+class Manager;
+} // namespace core::live
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
@@ -34,6 +37,10 @@ public:
     void setRoomPictureSource(RoomPictureSource* source);
     void setUserPictureSource(UserPictureSource* source);
     void setSettingsRepository(const brevont::domain::SettingsRepository* settings);
+
+    // From now on a followee going live and a followed room opening come up as sliders; either may
+    // be null.
+    void watch(core::live::Manager* live, core::rooms::RoomBrowser* rooms);
 
     // A quick join code of the room was copied (application event 2013).
     void quickJoinCodeCopied(const core::rooms::Id& room);

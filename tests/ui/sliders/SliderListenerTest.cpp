@@ -1,6 +1,8 @@
 // The slider listener's steps: room lookups (quick join code, went live), gift animations, the
-// sender's picture update, taking every slider down, and the manager's ids and take-downs.
+// sender's picture update, taking every slider down, the manager's ids and take-downs, and the
+// services' events it watches.
 
+#include "core/live/Manager.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser.h"
 #include "core/session/SessionState.h"
@@ -12,6 +14,7 @@
 #include "ui/sliders/Manager.h"
 
 #include "support/OthersText.h"
+#include "support/RecordingServerGateway.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,33 @@ TEST_F(SliderListenerTest, WentLiveShowsTitleAndTextAndMapsToTheLookedUpRoom)
     EXPECT_EQ(manager_->shown[0].text, QStringLiteral("In Music"));
     EXPECT_TRUE(manager_->shown[0].largePicture.isNull());
     EXPECT_EQ(state()->wentLiveSliders.value(manager_->shown[0].id), RoomId::fromTableId(77));
+}
+
+// A followee going live and a followed room opening, as the chat server reports them, come up as
+// sliders once the listener watches the live manager and the room directory.
+TEST_F(SliderListenerTest, WatchedServicesEventsComeUpAsSliders)
+{
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::live::Manager live(nullptr, nullptr, nullptr, gateway);
+    core::rooms::RoomBrowser rooms(gateway);
+    browser_.answer = { room(77, QStringLiteral("Jazz")) };
+    const auto serverReports = [&gateway] {
+        emit gateway->followingUserWentLive(1001, QStringLiteral("Ann"), RoomId::fromTableId(77), QStringLiteral("Music"));
+        emit gateway->followedRoomGoesOnline(RoomId::fromTableId(78), QStringLiteral("Blues"));
+    };
+    serverReports();
+    turn();
+    EXPECT_TRUE(manager_->shown.isEmpty()) << "not watched yet";
+
+    listener_->watch(&live, &rooms);
+    serverReports();
+    QTRY_COMPARE(manager_->shown.size(), 2);
+    EXPECT_EQ(manager_->shown[0].title, QStringLiteral("Blues"));
+    EXPECT_EQ(manager_->shown[0].text, QStringLiteral("A room you follow is open"));
+    EXPECT_EQ(state()->favouriteRoomSliders.value(manager_->shown[0].id), RoomId::fromTableId(78));
+    EXPECT_EQ(manager_->shown[1].title, QStringLiteral("Ann is LIVE")) << "after its room's lookup";
+    EXPECT_EQ(manager_->shown[1].text, QStringLiteral("In Music"));
+    EXPECT_EQ(state()->wentLiveSliders.value(manager_->shown[1].id), RoomId::fromTableId(77));
 }
 
 // The nickname and the room's name stand in their own isolates: an override in one cannot turn
