@@ -2,6 +2,8 @@
 #include "ui/sliders/Listener_p.h"
 
 #include "core/Core.h"
+#include "core/events/Bus.h"
+#include "core/events/ShowQuickJoinRoomCodeSliderEvent.h"
 #include "core/live/Manager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser.h"
@@ -176,9 +178,21 @@ Listener::Listener(std::shared_ptr<Manager> manager)
         connect(d->manager.get(), &Manager::notificationActivated, d.get(),
             [this](int id, bool activated) { d->onNotificationEnded(id, activated); });
     }
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::subscribe(this);
 }
 
-Listener::~Listener() = default;
+Listener::~Listener()
+{
+    if (core::events::Bus::isInitialized())
+        core::events::Bus::unsubscribe(this);
+}
+
+void Listener::customEvent(QEvent* event)
+{
+    if (event->type() == core::events::ShowQuickJoinRoomCodeSliderEvent::kType)
+        quickJoinCodeCopied(static_cast<core::events::ShowQuickJoinRoomCodeSliderEvent*>(event)->roomId());
+}
 
 void Listener::setRoomBrowser(core::rooms::RoomBrowser* browser)
 {

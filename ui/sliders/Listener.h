@@ -62,6 +62,10 @@ public:
 signals:
     void openImRequested(int userId);
 
+protected:
+    // The event bus's copied quick join code (2013).
+    void customEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<ListenerPrivate> d;
 };

@@ -2,6 +2,8 @@
 // sender's picture update, taking every slider down, the manager's ids and take-downs, and the
 // services' events it watches.
 
+#include "core/events/Bus.h"
+#include "core/events/ShowQuickJoinRoomCodeSliderEvent.h"
 #include "core/live/Manager.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/RoomBrowser.h"
@@ -216,6 +218,26 @@ TEST_F(SliderListenerTest, WatchedServicesEventsComeUpAsSliders)
     EXPECT_EQ(manager_->shown[1].title, QStringLiteral("Ann is LIVE")) << "after its room's lookup";
     EXPECT_EQ(manager_->shown[1].text, QStringLiteral("In Music"));
     EXPECT_EQ(state()->wentLiveSliders.value(manager_->shown[1].id), RoomId::fromTableId(77));
+}
+
+// A copied quick join code, announced on the event bus, is confirmed by a slider about its room.
+TEST(SliderListenerOnTheBus, ACopiedQuickJoinCodeIsConfirmed)
+{
+    core::events::Bus::init();
+    {
+        auto manager = std::make_shared<RecordingSliderManager>();
+        ui::sliders::Listener listener(manager);
+        ScriptedRoomBrowser browser;
+        auto info = QSharedPointer<core::rooms::Info>::create(RoomId::fromTableId(5));
+        info->setName(QStringLiteral("Jazz"));
+        browser.answer = { info };
+        listener.setRoomBrowser(&browser);
+        core::events::Bus::send(new core::events::ShowQuickJoinRoomCodeSliderEvent(RoomId::fromTableId(5)));
+        QTRY_COMPARE(manager->shown.size(), 1);
+        EXPECT_EQ(manager->shown[0].title, QStringLiteral("Jazz"));
+        EXPECT_EQ(manager->shown[0].text, QStringLiteral("Quick join code copied to your clipboard"));
+    }
+    core::events::Bus::teardown();
 }
 
 // The nickname and the room's name stand in their own isolates: an override in one cannot turn
