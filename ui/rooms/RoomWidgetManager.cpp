@@ -336,11 +336,12 @@ void RoomWidgetManagerPrivate::showWebcamProblem(const QString& text)
 {
     if (!stackedWidget)
         return;
-    zez::confirmOpenVideoSettings(text, stackedWidget)->subscribe(this, [this](duzi::base::Reply<bool>* reply) {
-        // "Video Settings": the video and audio page.
-        if (reply->hasValue() && reply->value() && mainInteractor)
-            mainInteractor->openSettings(4, true, false);
-    });
+    zez::confirmOpenVideoSettings(text, stackedWidget)
+        ->subscribe(this, [this](duzi::base::Reply<bool>* reply) {
+            // "Video Settings": the video and audio page.
+            if (reply->hasValue() && reply->value() && mainInteractor)
+                mainInteractor->openSettings(4, true, false);
+        });
 }
 
 void RoomWidgetManagerPrivate::onMenuEvent(menu_events::MenuEvent* event)

@@ -110,11 +110,13 @@ public:
     void startCall(brevont::domain::UserId) override { }
     void watchUser(brevont::domain::UserId) override { }
     void openAddZul() override { }
-    duzi::base::Reply<bool>* blockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
+    duzi::base::Reply<bool>* blockUserWithConfirmation(
+        brevont::domain::UserId, const QString&, QWidget*) override
     {
         return nullptr;
     }
-    duzi::base::Reply<bool>* unblockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
+    duzi::base::Reply<bool>* unblockUserWithConfirmation(
+        brevont::domain::UserId, const QString&, QWidget*) override
     {
         return nullptr;
     }

@@ -202,7 +202,8 @@ TEST_F(SliderListenerTest, WatchedServicesEventsComeUpAsSliders)
     core::rooms::RoomBrowser rooms(gateway);
     browser_.answer = { room(77, QStringLiteral("Jazz")) };
     const auto serverReports = [&gateway] {
-        emit gateway->followingUserWentLive(1001, QStringLiteral("Ann"), RoomId::fromTableId(77), QStringLiteral("Music"));
+        emit gateway->followingUserWentLive(
+            1001, QStringLiteral("Ann"), RoomId::fromTableId(77), QStringLiteral("Music"));
         emit gateway->followedRoomGoesOnline(RoomId::fromTableId(78), QStringLiteral("Blues"));
     };
     serverReports();

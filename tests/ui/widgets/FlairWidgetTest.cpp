@@ -103,9 +103,12 @@ protected:
         EXPECT_EQ(downloads->heldFiles().count("r20.png"), 1) << "the same name asks once";
         // Asked after the widget's, these are answered after them: then both answers have come.
         int answered = 0;
-        const int iconSize = core::gifts::FlairManager::iconSizeFor(ui::helpers::dpiScaledSize(QSize(20, 20)));
+        const int iconSize
+            = core::gifts::FlairManager::iconSizeFor(ui::helpers::dpiScaledSize(QSize(20, 20)));
         for (const char* name : { "red", "blue" })
-            flairs->requestIcon(QLatin1String(name), iconSize)->subscribe(&widget, [&answered](auto*) { ++answered; });
+            flairs->requestIcon(QLatin1String(name), iconSize)->subscribe(&widget, [&answered](auto*) {
+                ++answered;
+            });
         downloads->release(newestAnsweredFirst ? "b20.png" : "r20.png");
         downloads->release(newestAnsweredFirst ? "r20.png" : "b20.png");
         QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 5000);
