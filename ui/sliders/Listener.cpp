@@ -7,6 +7,7 @@
 #include "core/live/Manager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "diduda/animation/Animation.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/DisplayScale.h"
@@ -55,9 +56,14 @@ const brevont::domain::SettingsRepository* ListenerPrivate::settingsRepository()
 
 QPixmap ListenerPrivate::roomPicture(const core::rooms::Id& room) const
 {
-    if (!roomPictures)
-        return QPixmap();
-    const QPixmap picture = roomPictures->profilePicture(room, sliderPictureSize());
+    QPixmap picture;
+    if (roomPictures) {
+        picture = roomPictures->profilePicture(room, sliderPictureSize());
+    } else if (const core::Core* locator = core::Core::instance()) {
+        // Without a source of its own: the rooms' picture repository.
+        if (const auto repository = locator->roomProfilePictureRepository())
+            picture = repository->profilePicture(room, sliderPictureSize()).pixmap;
+    }
     return picture.isNull() ? picture : squareMaskedPixmap(picture);
 }
 

@@ -32,7 +32,8 @@ public:
     explicit Listener(std::shared_ptr<Manager> manager);
     ~Listener() override;
 
-    // The services the lookups go to; by default the locator's room directory and settings.
+    // The services the lookups go to; by default the locator's room directory, room pictures and
+    // settings.
     void setRoomBrowser(core::rooms::RoomBrowser* browser);
     void setRoomPictureSource(RoomPictureSource* source);
     void setUserPictureSource(UserPictureSource* source);

@@ -2,6 +2,7 @@
 // sender's picture update, taking every slider down, the manager's ids and take-downs, and the
 // services' events it watches.
 
+#include "core/Core.h"
 #include "core/events/Bus.h"
 #include "core/events/ShowQuickJoinRoomCodeSliderEvent.h"
 #include "core/live/Manager.h"
@@ -9,12 +10,14 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/session/SessionState.h"
 #include "diduda/animation/Animation.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "duzi/toasts/Manager.h"
 #include "duzi/toasts/NotificationStack.h"
 #include "ui/sliders/Listener.h"
 #include "ui/sliders/Listener_p.h"
 #include "ui/sliders/Manager.h"
 
+#include "support/FakeAchievementsManager.h"
 #include "support/OthersText.h"
 #include "support/RecordingServerGateway.h"
 
@@ -119,6 +122,22 @@ public:
     bool isUpdating(brevont::domain::UserId) const override { return updating; }
 };
 
+// Every room's picture in one colour.
+class OneColourRoomPictures : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    std::optional<QUrl> profilePictureUrl(const RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const RoomId&) override { return {}; }
+    brevont::domain::ProfilePicture profilePicture(const RoomId& room, const QSize& size) override
+    {
+        asked << room;
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::darkCyan);
+        return { pixmap, false, false };
+    }
+    QVector<RoomId> asked;
+};
+
 class SliderListenerTest : public ::testing::Test
 {
 protected:
@@ -219,6 +238,23 @@ TEST_F(SliderListenerTest, WatchedServicesEventsComeUpAsSliders)
     EXPECT_EQ(manager_->shown[1].title, QStringLiteral("Ann is LIVE")) << "after its room's lookup";
     EXPECT_EQ(manager_->shown[1].text, QStringLiteral("In Music"));
     EXPECT_EQ(state()->wentLiveSliders.value(manager_->shown[1].id), RoomId::fromTableId(77));
+}
+
+// Without a picture source of its own the listener takes the rooms' pictures from the published
+// repository: the went-live slider shows the looked-up room's.
+TEST_F(SliderListenerTest, RoomSlidersShowTheRoomsPictureFromTheRepository)
+{
+    auto pictures = std::make_shared<OneColourRoomPictures>();
+    core::Core::Services services;
+    services.roomProfilePictureRepository = pictures;
+    testsupport::PublishedCore published(services);
+    browser_.answer = { room(77, QStringLiteral("Jazz")) };
+    listener_->followingUserWentLive(QStringLiteral("Ann"), RoomId::fromTableId(5), QStringLiteral("Music"));
+    QTRY_COMPARE(manager_->shown.size(), 1);
+    EXPECT_EQ(pictures->asked, QVector<RoomId> { RoomId::fromTableId(77) });
+    const QImage shown = manager_->shown[0].picture.toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::darkCyan));
 }
 
 // A copied quick join code, announced on the event bus, is confirmed by a slider about its room.
