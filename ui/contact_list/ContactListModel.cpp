@@ -18,6 +18,10 @@ namespace ui::contact_list {
 namespace {
 
 constexpr int refreshIntervalMs = 60000;
+// Above this many rows leaving a section at once (the contacts that came online with the sign-in's
+// starting states), the rows go in one layout change: one removal per row renumbers the whole list
+// behind it every time, in the proxy and the view as well.
+constexpr int manyRowsAtOnce = 64;
 
 } // namespace
 
@@ -347,6 +351,10 @@ void ContactListModelPrivate::usersAdded(
 void ContactListModelPrivate::usersRemoved(
     const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section)
 {
+    if (users.size() > manyRowsAtOnce) {
+        removeUsersAtOnce(users, section);
+        return;
+    }
     for (const brevont::domain::UserId id : users) {
         const auto item = findUser(section, id);
         if (!item)
@@ -379,6 +387,67 @@ void ContactListModelPrivate::usersRemoved(
         if (section == RecentSection)
             updateRecentInfoText();
     }
+}
+
+void ContactListModelPrivate::removeUsersAtOnce(
+    const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section)
+{
+    auto& byId = sectionIndex(section);
+    auto& list = sectionList(section);
+    const auto leaves = [&users](const UserModelItem& item) { return users.contains(item.zul->userId()); };
+    // As one by one: the selection leaves with its row and follows the contact to its other row.
+    std::optional<int> reselect;
+    if (selectedUser && selectedUser->item && selectedUser->item->section == section
+        && leaves(*selectedUser->item)) {
+        reselect = selectedUser->userId;
+        q->clearUserSelection();
+    }
+    if (contextMenuUser && (*contextMenuUser)->section == section && leaves(**contextMenuUser))
+        contextMenuUser.reset();
+
+    emit q->layoutAboutToBeChanged();
+    QVector<int> newRows(rows.size(), -1);
+    QVector<QSharedPointer<BaseModelItem>> keptRows;
+    keptRows.reserve(rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto& item = rows.at(row);
+        if (item->kind == UserItem) {
+            const auto& user = static_cast<const UserModelItem&>(*item);
+            if (user.section == section && leaves(user))
+                continue;
+        }
+        newRows[row] = keptRows.size();
+        keptRows.append(item);
+    }
+    QVector<QSharedPointer<UserModelItem>> keptList;
+    keptList.reserve(list.size());
+    for (const auto& item : qAsConst(list)) {
+        if (leaves(*item))
+            byId.remove(item->zul->userId());
+        else
+            keptList.append(item);
+    }
+    rows = std::move(keptRows);
+    list = std::move(keptList);
+    lastLookedUp = nullptr;
+    const QModelIndexList held = q->persistentIndexList();
+    for (const QModelIndex& index : held) {
+        const int row = index.row() < newRows.size() ? newRows.at(index.row()) : -1;
+        q->changePersistentIndex(index, row < 0 ? QModelIndex() : q->index(row, index.column()));
+    }
+    emit q->layoutChanged();
+
+    for (const brevont::domain::UserId id : users) {
+        if (userRows(id).isEmpty()) {
+            for (const auto& connection : zulConnections.value(id))
+                disconnect(connection);
+            zulConnections.remove(id);
+        }
+    }
+    if (reselect)
+        q->selectUser(*reselect);
+    if (section == RecentSection)
+        updateRecentInfoText();
 }
 
 void ContactListModelPrivate::roomJoined(const brevont::domain::RoomId& roomId)

@@ -37,6 +37,8 @@ public:
 
     void usersAdded(const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section);
     void usersRemoved(const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section);
+    // The same as removing the rows one by one, announced as one layout change.
+    void removeUsersAtOnce(const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section);
     void roomJoined(const brevont::domain::RoomId& roomId);
     void roomExited(const brevont::domain::RoomId& roomId);
 

@@ -53,9 +53,45 @@ bool ContactListSortFilterModelPrivate::accepts(int sourceRow) const
     return source->index(sourceRow, 0).data(HiddenRole).toString().contains(QLatin1String("false"));
 }
 
+ContactListSortKey ContactListSortFilterModelPrivate::keyOf(int sourceRow) const
+{
+    ContactListSortKey key;
+    const QModelIndex index = source->index(sourceRow, 0);
+    if (itemTypeOf(index.data(ItemTypeRole)) != UserItem)
+        return key;
+    key.user = true;
+    key.section = userSectionOf(index.data(UserSectionRole));
+    switch (key.section) {
+    case RecentSection:
+        key.lastConversation = index.data(UserLastConversationTimeRole).toDateTime();
+        break;
+    case OnlineSection:
+        key.status = statusOf(index.data(UserOnlineStatusRole));
+        key.statusTime = index.data(UserStatusTimeRole).toDateTime();
+        key.nickname = index.data(UserNicknameRole).toString();
+        break;
+    default:
+        key.nickname = index.data(UserNicknameRole).toString();
+        break;
+    }
+    return key;
+}
+
 bool ContactListSortFilterModelPrivate::lessThan(int leftSourceRow, int rightSourceRow) const
 {
-    return q->lessThan(source->index(leftSourceRow, 0), source->index(rightSourceRow, 0));
+    const ContactListSortKey& left = keyAt(leftSourceRow);
+    const ContactListSortKey& right = keyAt(rightSourceRow);
+    const bool sourceOrder = leftSourceRow < rightSourceRow;
+    if (!left.user || !right.user || left.section != right.section)
+        return sourceOrder;
+    if (left.section == RecentSection)
+        return right.lastConversation < left.lastConversation;
+    if (left.section == OnlineSection && sortCriteria == 0) {
+        if (left.status != 1 || right.status != 1)
+            return statusRank(left.status) < statusRank(right.status);
+        return right.statusTime < left.statusTime;
+    }
+    return QString::compare(left.nickname, right.nickname, Qt::CaseInsensitive) < 0;
 }
 
 int ContactListSortFilterModelPrivate::insertPosition(int sourceRow) const
@@ -72,8 +108,30 @@ int ContactListSortFilterModelPrivate::insertPosition(int sourceRow) const
     return low;
 }
 
+void ContactListSortFilterModelPrivate::readKeys()
+{
+    const int rows = source ? source->rowCount() : 0;
+    keyPool.clear();
+    keyPool.reserve(rows);
+    freeKeySlots.clear();
+    keySlots.resize(rows);
+    for (int row = 0; row < rows; ++row) {
+        keySlots[row] = row;
+        keyPool.push_back(keyOf(row));
+    }
+}
+
+int ContactListSortFilterModelPrivate::takeKeySlot()
+{
+    if (!freeKeySlots.isEmpty())
+        return freeKeySlots.takeLast();
+    keyPool.emplace_back();
+    return int(keyPool.size()) - 1;
+}
+
 void ContactListSortFilterModelPrivate::rebuild()
 {
+    readKeys();
     toSource.clear();
     const int rows = source ? source->rowCount() : 0;
     for (int row = 0; row < rows; ++row) {
@@ -160,8 +218,11 @@ void ContactListSortFilterModelPrivate::onRowsInserted(const QModelIndex& parent
     for (int& row : toSource)
         row += row >= first ? count : 0;
     toProxy.insert(first, count, -1);
+    keySlots.insert(first, count, -1);
     QVector<int> added;
     for (int row = first; row <= last; ++row) {
+        keySlots[row] = takeKeySlot();
+        keyPool[keySlots.at(row)] = keyOf(row);
         if (accepts(row))
             added.append(row);
     }
@@ -207,6 +268,11 @@ void ContactListSortFilterModelPrivate::onRowsRemoved(const QModelIndex& parent,
         return;
     const int count = last - first + 1;
     toProxy.remove(first, count);
+    for (int row = first; row <= last; ++row) {
+        keyPool[keySlots.at(row)] = {};
+        freeKeySlots.append(keySlots.at(row));
+    }
+    keySlots.remove(first, count);
     for (int& row : toSource)
         row -= row > last ? count : 0;
 }
@@ -219,6 +285,8 @@ void ContactListSortFilterModelPrivate::onDataChanged(
     const bool filterMayChange = roles.isEmpty() || roles.contains(HiddenRole);
     const bool orderMayChange = touchesOrder(roles);
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (orderMayChange)
+            keyPool[keySlots.at(row)] = keyOf(row);
         const bool wasShown = toProxy.at(row) >= 0;
         refreshRow(row, filterMayChange, orderMayChange);
         const int shownAt = toProxy.at(row);
@@ -230,18 +298,71 @@ void ContactListSortFilterModelPrivate::onDataChanged(
     }
 }
 
-void ContactListSortFilterModelPrivate::onLayoutAboutToBeChanged()
+void ContactListSortFilterModelPrivate::onLayoutAboutToBeChanged(bool followRows)
 {
     emit q->layoutAboutToBeChanged();
     heldProxyIndexes = q->persistentIndexList();
     heldSourceIndexes.clear();
     for (const QModelIndex& index : heldProxyIndexes)
         heldSourceIndexes.append(q->mapToSource(index));
+    heldRows.clear();
+    if (!followRows || !source)
+        return;
+    const int rows = source->rowCount();
+    heldRows.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        heldRows.append(QPersistentModelIndex(source->index(row, 0)));
+}
+
+void ContactListSortFilterModelPrivate::followHeldRows()
+{
+    // Where each row went: the rows kept keep their keys and their order among themselves, so rows
+    // that compare as equal stay as they were, and a layout change that only drops rows (many leaving
+    // at once) needs no sort.
+    const int rows = source ? source->rowCount() : 0;
+    QVector<int> newRowOf(heldRows.size(), -1);
+    QVector<int> newKeySlots(rows, -1);
+    for (int row = 0; row < heldRows.size(); ++row) {
+        const QPersistentModelIndex& held = heldRows.at(row);
+        const int to = held.isValid() && held.row() < rows ? held.row() : -1;
+        if (to >= 0 && newKeySlots.at(to) < 0) {
+            newRowOf[row] = to;
+            newKeySlots[to] = keySlots.at(row);
+        } else {
+            keyPool[keySlots.at(row)] = {};
+            freeKeySlots.append(keySlots.at(row));
+        }
+    }
+    heldRows.clear();
+    keySlots = std::move(newKeySlots);
+    QVector<int> newToSource;
+    newToSource.reserve(toSource.size());
+    for (const int row : qAsConst(toSource)) {
+        if (newRowOf.at(row) >= 0)
+            newToSource.append(newRowOf.at(row));
+    }
+    toSource = std::move(newToSource);
+    const auto less = [this](int a, int b) { return lessThan(a, b); };
+    if (!std::is_sorted(toSource.begin(), toSource.end(), less))
+        std::stable_sort(toSource.begin(), toSource.end(), less);
+    // Rows no index followed are read as new.
+    for (int row = 0; row < rows; ++row) {
+        if (keySlots.at(row) >= 0)
+            continue;
+        keySlots[row] = takeKeySlot();
+        keyPool[keySlots.at(row)] = keyOf(row);
+        if (accepts(row))
+            toSource.insert(insertPosition(row), row);
+    }
+    renumber();
 }
 
 void ContactListSortFilterModelPrivate::onLayoutChanged()
 {
-    rebuild();
+    if (heldRows.isEmpty())
+        rebuild();
+    else
+        followHeldRows();
     for (int i = 0; i < heldProxyIndexes.size(); ++i)
         q->changePersistentIndex(heldProxyIndexes.at(i), q->mapFromSource(heldSourceIndexes.at(i)));
     heldProxyIndexes.clear();
@@ -264,13 +385,14 @@ void ContactListSortFilterModelPrivate::connectSource()
     };
     sourceConnections = {
         connect(source, &M::rowsInserted, this, &ContactListSortFilterModelPrivate::onRowsInserted),
-        connect(source, &M::rowsAboutToBeRemoved, this, &ContactListSortFilterModelPrivate::onRowsAboutToBeRemoved),
+        connect(source, &M::rowsAboutToBeRemoved, this,
+            &ContactListSortFilterModelPrivate::onRowsAboutToBeRemoved),
         connect(source, &M::rowsRemoved, this, &ContactListSortFilterModelPrivate::onRowsRemoved),
         connect(source, &M::dataChanged, this, &ContactListSortFilterModelPrivate::onDataChanged),
-        connect(source, &M::layoutAboutToBeChanged, this, [this] { onLayoutAboutToBeChanged(); }),
+        connect(source, &M::layoutAboutToBeChanged, this, [this] { onLayoutAboutToBeChanged(true); }),
         connect(source, &M::layoutChanged, this, [this] { onLayoutChanged(); }),
         // Rows moved in the source change no membership; their order is the proxy's anyway.
-        connect(source, &M::rowsAboutToBeMoved, this, [this] { onLayoutAboutToBeChanged(); }),
+        connect(source, &M::rowsAboutToBeMoved, this, [this] { onLayoutAboutToBeChanged(true); }),
         connect(source, &M::rowsMoved, this, [this] { onLayoutChanged(); }),
         connect(source, &M::modelAboutToBeReset, this, beginReset),
         connect(source, &M::modelReset, this, endReset),
@@ -284,6 +406,9 @@ void ContactListSortFilterModelPrivate::connectSource()
                 source = nullptr;
                 toSource.clear();
                 toProxy.clear();
+                keySlots.clear();
+                keyPool.clear();
+                freeKeySlots.clear();
                 q->endResetModel();
             }),
     };
@@ -312,8 +437,7 @@ void ContactListSortFilterModel::setSourceModel(QAbstractItemModel* source)
 
 QModelIndex ContactListSortFilterModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (parent.isValid() || row < 0 || row >= d->toSource.size() || column < 0
-        || column >= columnCount())
+    if (parent.isValid() || row < 0 || row >= d->toSource.size() || column < 0 || column >= columnCount())
         return {};
     return createIndex(row, column);
 }
@@ -371,36 +495,9 @@ void ContactListSortFilterModel::setSortCriteria(int criteria)
         return;
     d->sortCriteria = criteria;
     QTimer::singleShot(0, d.get(), [this] {
-        d->onLayoutAboutToBeChanged();
+        d->onLayoutAboutToBeChanged(false);
         d->onLayoutChanged();
     });
-}
-
-bool ContactListSortFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    const auto* model = left.model();
-    const bool sourceOrder = left.row() < right.row();
-    if (itemTypeOf(model->data(left, ItemTypeRole)) != UserItem
-        || itemTypeOf(right.model()->data(right, ItemTypeRole)) != UserItem)
-        return sourceOrder;
-    const auto section = userSectionOf(model->data(left, UserSectionRole));
-    if (section != userSectionOf(model->data(right, UserSectionRole)))
-        return sourceOrder;
-    if (section == RecentSection) {
-        return model->data(right, UserLastConversationTimeRole).toDateTime()
-            < model->data(left, UserLastConversationTimeRole).toDateTime();
-    }
-    if (section == OnlineSection && d->sortCriteria == 0) {
-        const int leftStatus = statusOf(model->data(left, UserOnlineStatusRole));
-        const int rightStatus = statusOf(model->data(right, UserOnlineStatusRole));
-        if (leftStatus != 1 || rightStatus != 1)
-            return statusRank(leftStatus) < statusRank(rightStatus);
-        return model->data(left, UserStatusTimeRole).toDateTime().toMSecsSinceEpoch()
-            > model->data(right, UserStatusTimeRole).toDateTime().toMSecsSinceEpoch();
-    }
-    return QString::compare(model->data(left, UserNicknameRole).toString(),
-               model->data(right, UserNicknameRole).toString(), Qt::CaseInsensitive)
-        < 0;
 }
 
 } // namespace ui::contact_list

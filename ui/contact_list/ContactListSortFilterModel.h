@@ -11,8 +11,8 @@ class ContactListSortFilterModelPrivate;
 // Drops hidden rows and orders the user rows inside each section; every other row keeps the place
 // its model gave it. A flat proxy of its own rather than QSortFilterProxyModel: that one redoes its
 // whole mapping for every inserted or removed source row, so with thousands of contacts each
-// presence change cost time in proportion to the list. Here a change costs a binary search and a
-// few straight passes over two integer arrays.
+// presence change cost time in proportion to the list. Here a change costs a binary search over the
+// rows' order keys, read once per change, and a few straight passes over integer arrays.
 class ContactListSortFilterModel : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -35,9 +35,6 @@ public:
     int sortCriteria() const;
     // Re-sorts on the next turn of the event loop.
     void setSortCriteria(int criteria);
-
-protected:
-    virtual bool lessThan(const QModelIndex& left, const QModelIndex& right) const;
 
 private:
     std::unique_ptr<ContactListSortFilterModelPrivate> d;

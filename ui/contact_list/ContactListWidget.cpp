@@ -15,12 +15,16 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace ui::contact_list {
 
 namespace {
 
 constexpr double wheelFactor = 0.25;
 constexpr int handleFadeMs = 200;
+// How far up a layout change looks for a row to stay on when the first shown row goes.
+constexpr int anchorFallbackRows = 64;
 
 } // namespace
 
@@ -76,6 +80,14 @@ int ContactListWidgetPrivate::rowHeight(int row)
 
 void ContactListWidgetPrivate::holdSizeHintsForLayoutChange()
 {
+    // The rows above the first shown one, nearest first: when that row goes with the change, the
+    // list stays where it was, on the nearest row above that stays, as after a removal.
+    heldAnchorFallbacks.clear();
+    if (anchorMode == ContactListWidget::Row && anchorIndex.isValid()) {
+        for (int row = anchorIndex.row() - 1; row >= 0 && heldAnchorFallbacks.size() < anchorFallbackRows;
+             --row)
+            heldAnchorFallbacks.append(QPersistentModelIndex(rowIndex(row)));
+    }
     heldSizeHints.clear();
     heldRowCount = sizeHints.size();
     // The size most rows share (a majority vote); the rows of other sizes are followed one by one.
@@ -112,6 +124,13 @@ void ContactListWidgetPrivate::restoreSizeHintsAfterLayoutChange()
     }
     heldSizeHints.clear();
     heldRowCount = -1;
+    if (anchorMode == ContactListWidget::Row && !anchorIndex.isValid()) {
+        const auto kept = std::find_if(heldAnchorFallbacks.cbegin(), heldAnchorFallbacks.cend(),
+            [](const QPersistentModelIndex& index) { return index.isValid(); });
+        if (kept != heldAnchorFallbacks.cend())
+            anchorIndex = *kept;
+    }
+    heldAnchorFallbacks.clear();
 }
 
 int ContactListWidgetPrivate::viewportHeight() const

@@ -83,6 +83,7 @@ public:
     QSize heldCommonSize;
     int heldRowCount = -1;
     QVector<SizeHintEntry> heldSizeHints;
+    QVector<QPersistentModelIndex> heldAnchorFallbacks;
     QWidget* content = nullptr;
     diduda::Scroll* scrollBar = nullptr;
     diduda::FocusFrame* focusRing = nullptr;
