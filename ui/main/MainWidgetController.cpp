@@ -106,7 +106,7 @@ void MainWidgetControllerPrivate::createSliders()
     connect(slidersListener.get(), &sliders::Listener::openImRequested, this,
         [this](int userId) { interactor->openIm(userId); });
     if (core::Core* core = coreLocator())
-        slidersListener->watch(core->liveManager(), core->roomBrowser());
+        slidersListener->watch(core->liveManager(), core->roomBrowser(), core->zulManager());
     // A gift to the user comes up as a slider with a frame of its animation, whether or not its
     // conversation is open.
     core::gifts::Listener* gifts = coreLocator() ? coreLocator()->giftsListener() : nullptr;

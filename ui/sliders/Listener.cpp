@@ -5,10 +5,11 @@
 #include "core/events/Bus.h"
 #include "core/events/ShowQuickJoinRoomCodeSliderEvent.h"
 #include "core/live/Manager.h"
+#include "core/managers/ZulManager.h"
 #include "core/rooms/IInfo.h"
 #include "core/rooms/RoomBrowser.h"
-#include "domain/ProfilePictureRepositories.h"
 #include "diduda/animation/Animation.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Pixmaps.h"
@@ -16,6 +17,8 @@
 #include "ui/sliders/Manager.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -28,6 +31,45 @@ QSize sliderPictureSize()
 {
     return dpiScaledSize(QSize(44, 44));
 }
+
+// The user picture repository as the listener's picture source: a picture handed out while its
+// download runs is under way until the repository says the download changed or ended it.
+class RepositoryUserPictureSource final : public UserPictureSource
+{
+public:
+    explicit RepositoryUserPictureSource(
+        std::shared_ptr<brevont::domain::UserProfilePictureRepository> pictures)
+        : repository(std::move(pictures))
+    {
+        using Repository = brevont::domain::UserProfilePictureRepository;
+        connect(
+            repository.get(), &Repository::profilePictureChanged, this, [this](brevont::domain::UserId user) {
+                loading.remove(user);
+                emit profilePictureChanged(user);
+            });
+        connect(repository.get(), &Repository::profilePictureUpdateAborted, this,
+            [this](brevont::domain::UserId user) {
+                loading.remove(user);
+                emit profilePictureUpdateAborted(user);
+            });
+    }
+
+    QPixmap profilePicture(brevont::domain::UserId user, const QString& nickname, const QSize& size) override
+    {
+        const brevont::domain::ProfilePicture picture = repository->profilePicture(user, nickname, size);
+        if (picture.isLoading)
+            loading.insert(user);
+        else
+            loading.remove(user);
+        return picture.pixmap;
+    }
+
+    bool isUpdating(brevont::domain::UserId user) const override { return loading.contains(user); }
+
+private:
+    std::shared_ptr<brevont::domain::UserProfilePictureRepository> repository;
+    QSet<brevont::domain::UserId> loading;
+};
 
 } // namespace
 
@@ -92,6 +134,60 @@ void ListenerPrivate::showGiftSliderWithPicture(
     giftSliders.insert(id, gift->senderId);
 }
 
+UserPictureSource* ListenerPrivate::userPictureSource()
+{
+    if (userPictures)
+        return userPictures;
+    const core::Core* locator = core::Core::instance();
+    std::shared_ptr<brevont::domain::UserProfilePictureRepository> repository
+        = locator ? locator->userProfilePictureRepository() : nullptr;
+    if (repository != adaptedRepository) {
+        repositoryPictures = repository ? std::make_unique<RepositoryUserPictureSource>(repository) : nullptr;
+        adaptedRepository = std::move(repository);
+    }
+    return repositoryPictures.get();
+}
+
+void ListenerPrivate::withUserPicture(
+    brevont::domain::UserId user, const QString& nickname, std::function<void(const QPixmap&)> show)
+{
+    UserPictureSource* pictures = userPictureSource();
+    if (!pictures) {
+        show(QPixmap());
+        return;
+    }
+    const QPixmap before = pictures->profilePicture(user, nickname, sliderPictureSize());
+    if (!pictures->isUpdating(user)) {
+        show(before);
+        return;
+    }
+    // Waits for the user's new picture; the first answer for the user shows the slider.
+    auto* context = new QObject(this);
+    auto done = std::make_shared<bool>(false);
+    auto shownOnce = [show = std::move(show), context, done](const QPixmap& picture) {
+        if (*done)
+            return;
+        *done = true;
+        show(picture);
+        // Its deletion detaches both steps and the time-out.
+        context->deleteLater();
+    };
+    QPointer<UserPictureSource> source(pictures);
+    connect(pictures, &UserPictureSource::profilePictureChanged, context,
+        [source, user, nickname, shownOnce](brevont::domain::UserId changed) {
+            if (changed != user || !source)
+                return;
+            shownOnce(source->profilePicture(user, nickname, sliderPictureSize()));
+        });
+    connect(pictures, &UserPictureSource::profilePictureUpdateAborted, context,
+        [user, before, shownOnce](brevont::domain::UserId aborted) {
+            if (aborted == user)
+                shownOnce(before);
+        });
+    // A picture that never finishes updating still lets its slider show.
+    QTimer::singleShot(pictureWaitMs, context, [before, shownOnce] { shownOnce(before); });
+}
+
 void ListenerPrivate::showGiftSlider(const ReceivedGiftPointer& gift)
 {
     if (!gift)
@@ -99,43 +195,17 @@ void ListenerPrivate::showGiftSlider(const ReceivedGiftPointer& gift)
     const QString message
         = QCoreApplication::translate("Sliders", "%1 sent you a %2!")
               .arg(duzi::utils::displayedText(gift->senderNickname), duzi::utils::displayedText(gift->name));
-    UserPictureSource* pictures = userPictures;
-    if (!pictures) {
-        showGiftSliderWithPicture(gift, message, QPixmap());
-        return;
-    }
-    const QPixmap before
-        = pictures->profilePicture(gift->senderId, gift->senderNickname, sliderPictureSize());
-    if (!pictures->isUpdating(gift->senderId)) {
-        showGiftSliderWithPicture(gift, message, before);
-        return;
-    }
-    // Waits for the sender's new picture; the first answer for the sender shows the slider.
-    auto* context = new QObject(this);
-    auto done = std::make_shared<bool>(false);
-    auto shownOnce = [this, gift, message, context, done](const QPixmap& picture) {
-        if (*done)
-            return;
-        *done = true;
-        showGiftSliderWithPicture(gift, message, picture);
-        // Its deletion detaches both steps and the time-out.
-        context->deleteLater();
-    };
-    connect(pictures, &UserPictureSource::profilePictureChanged, context,
-        [this, gift, shownOnce](brevont::domain::UserId user) {
-            if (user != gift->senderId || !userPictures)
-                return;
-            shownOnce(
-                userPictures->profilePicture(gift->senderId, gift->senderNickname, sliderPictureSize()));
-        });
-    connect(pictures, &UserPictureSource::profilePictureUpdateAborted, context,
-        [gift, before, shownOnce](brevont::domain::UserId user) {
-            if (user != gift->senderId)
-                return;
-            shownOnce(before);
-        });
-    // A sender's picture that never finishes updating still lets its gift slider show.
-    QTimer::singleShot(pictureWaitMs, context, [before, shownOnce] { shownOnce(before); });
+    withUserPicture(gift->senderId, gift->senderNickname,
+        [this, gift, message](const QPixmap& picture) { showGiftSliderWithPicture(gift, message, picture); });
+}
+
+void ListenerPrivate::showComesOnlineSlider(
+    brevont::domain::UserId user, const QString& nickname, const QPixmap& picture)
+{
+    const int id
+        = manager->showNotification(nickname, QCoreApplication::translate("Sliders", "is now online"),
+            picture.isNull() ? picture : circularPixmap(picture), QPixmap());
+    comesOnlineSliders.insert(id, user);
 }
 
 template <typename Map> void ListenerPrivate::takeDown(const Map& map)
@@ -222,7 +292,8 @@ void Listener::setSettingsRepository(const brevont::domain::SettingsRepository* 
     d->settingsGiven = true;
 }
 
-void Listener::watch(core::live::Manager* live, core::rooms::RoomBrowser* rooms)
+void Listener::watch(
+    core::live::Manager* live, core::rooms::RoomBrowser* rooms, core::managers::ZulManager* zuls)
 {
     if (live) {
         connect(live, &core::live::Manager::followingUserWentLive, d.get(),
@@ -235,6 +306,25 @@ void Listener::watch(core::live::Manager* live, core::rooms::RoomBrowser* rooms)
             [this](const QSharedPointer<core::rooms::IInfo>& info) {
                 if (info)
                     favouriteRoomOpened(info->id(), info->name(), QPixmap());
+            });
+    }
+    if (zuls) {
+        QPointer<core::managers::ZulManager> manager(zuls);
+        connect(zuls, &core::managers::ZulManager::buddyStatusChanged, d.get(),
+            [this, manager](int userId, globals::ZulStatus oldStatus, globals::ZulStatus newStatus) {
+                // The contacts' starting states at sign-in are no one coming online.
+                if (!manager || manager->receivesSignInStates())
+                    return;
+                if (oldStatus != globals::ZulStatus::Offline || newStatus != globals::ZulStatus::Online)
+                    return;
+                const brevont::domain::SettingsRepository* settings = d->settingsRepository();
+                const QSharedPointer<core::IZul> zul = manager->findZul(userId);
+                if (!zul || (settings && !settings->notificationZulComesOnline()))
+                    return;
+                // The picture name of the same state is applied right after this signal.
+                const QString nickname = zul->nickname();
+                QTimer::singleShot(
+                    0, d.get(), [this, userId, nickname] { zulComesOnline(userId, nickname, QPixmap()); });
             });
     }
 }
@@ -298,10 +388,12 @@ void Listener::zulComesOnline(brevont::domain::UserId user, const QString& nickn
     const brevont::domain::SettingsRepository* settings = d->settingsRepository();
     if (!d->manager || (settings && !settings->notificationZulComesOnline()))
         return;
-    const int id
-        = d->manager->showNotification(nickname, QCoreApplication::translate("Sliders", "is now online"),
-            picture.isNull() ? picture : circularPixmap(picture), QPixmap());
-    d->comesOnlineSliders.insert(id, user);
+    if (!picture.isNull()) {
+        d->showComesOnlineSlider(user, nickname, picture);
+        return;
+    }
+    d->withUserPicture(user, nickname,
+        [this, user, nickname](const QPixmap& shown) { d->showComesOnlineSlider(user, nickname, shown); });
 }
 
 void Listener::favouriteRoomOpened(const core::rooms::Id& room, const QString& name, const QPixmap& picture)

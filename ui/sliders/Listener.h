@@ -12,6 +12,9 @@ class SettingsRepository;
 namespace core::live {
 class Manager;
 } // namespace core::live
+namespace core::managers {
+class ZulManager;
+} // namespace core::managers
 namespace core::rooms {
 class RoomBrowser;
 } // namespace core::rooms
@@ -32,16 +35,16 @@ public:
     explicit Listener(std::shared_ptr<Manager> manager);
     ~Listener() override;
 
-    // The services the lookups go to; by default the locator's room directory, room pictures and
-    // settings.
+    // The services the lookups go to; by default the locator's room directory, room and user
+    // pictures and settings.
     void setRoomBrowser(core::rooms::RoomBrowser* browser);
     void setRoomPictureSource(RoomPictureSource* source);
     void setUserPictureSource(UserPictureSource* source);
     void setSettingsRepository(const brevont::domain::SettingsRepository* settings);
 
-    // From now on a followee going live and a followed room opening come up as sliders; either may
-    // be null.
-    void watch(core::live::Manager* live, core::rooms::RoomBrowser* rooms);
+    // From now on a followee going live, a followed room opening and a zul coming online come up as
+    // sliders; any may be null.
+    void watch(core::live::Manager* live, core::rooms::RoomBrowser* rooms, core::managers::ZulManager* zuls);
 
     // A quick join code of the room was copied (application event 2013).
     void quickJoinCodeCopied(const core::rooms::Id& room);
@@ -51,11 +54,13 @@ public:
     // A gift to the user arrived; the reply brings its animation, asked at `size` device pixels.
     void giftReceived(const ReceivedGiftPointer& gift, AnimationReply* animation, const QSize& size);
     // A zul came online (shown while that notification is on); a click asks to open the conversation.
+    // Without a picture the zul's own is looked up, waiting for it as a gift's sender's.
     void zulComesOnline(brevont::domain::UserId user, const QString& nickname, const QPixmap& picture);
     // A followed room opened.
     void favouriteRoomOpened(const core::rooms::Id& room, const QString& name, const QPixmap& picture);
 
-    // How long a gift slider waits for its sender's new picture before it shows the one it has.
+    // How long a gift or comes-online slider waits for the user's new picture before it shows the
+    // one it has.
     void setPictureWaitMs(int ms);
 
     ListenerPrivate* privatePart() const;

@@ -361,6 +361,12 @@ RoomVideoSlotWidgetInterface* GridVideoBarWidgetPrivate::createOwnTile(const Slo
     };
     auto* tile = new SelfRoomVideoSlotWidget(slot, 1, factory, true);
     QPointer<SelfRoomVideoSlotWidget> guardedTile(tile);
+    // The close button shows while the tile has no video: closing gives its cells back, and the
+    // group's end takes the tile and its empty slot out of the model.
+    QObject::connect(tile, &SelfRoomVideoSlotWidget::closeSlotButtonClicked, this, [this, weak] {
+        if (GridSlotWrapper* wrapper = wrapperOfSlot(weak.toStrongRef()); wrapper && wrapper->cellGroup())
+            wrapper->cellGroup()->remove();
+    });
     QObject::connect(tile, &SelfRoomVideoSlotWidget::publishButtonClicked, this, [this, guardedTile] {
         if (guardedTile) {
             startMyBroadcast(model->roomId(), guardedTile->menuAnchorGlobal() + helpers::dpiScaledPoint(QPoint(0, 18)),

@@ -23,6 +23,7 @@ RoomVideoSlotTileParts::RoomVideoSlotTileParts(QWidget* tileWidget, QObject* con
             ? QStringLiteral(":/resources/images/common/black-close-empty-video-button")
             : QStringLiteral(":/resources/images/common/white-close-empty-video-button"),
         tile);
+    closeButton->setObjectName(QStringLiteral("RoomVideoSlot_CloseButton"));
     closeButton->setAnimationDuration(100);
     closeButton->hide();
     viewerWidget->resize(tile->size());

@@ -118,6 +118,8 @@ SelfRoomVideoSlotWidget::SelfRoomVideoSlotWidget(QSharedPointer<core::video::Roo
         child->resize(size());
 
     connect(d->slot.data(), &core::video::RoomVideoViewerSlot::changed, d, [this] { d->onSlotChanged(); });
+    connect(d->parts->closeButton, &diduda::BaseButton::clicked, this,
+        &SelfRoomVideoSlotWidget::closeSlotButtonClicked);
     connect(d->emptyState->button(), &diduda::BaseButton::clicked, this,
         &SelfRoomVideoSlotWidget::publishButtonClicked);
     d->onSlotChanged();

@@ -44,6 +44,7 @@ public:
 
 signals:
     void publishButtonClicked();
+    void closeSlotButtonClicked();
 
 protected:
     void enterEvent(QEvent* event) override;

@@ -229,7 +229,7 @@ TEST_F(SliderListenerTest, WatchedServicesEventsComeUpAsSliders)
     turn();
     EXPECT_TRUE(manager_->shown.isEmpty()) << "not watched yet";
 
-    listener_->watch(&live, &rooms);
+    listener_->watch(&live, &rooms, nullptr);
     serverReports();
     QTRY_COMPARE(manager_->shown.size(), 2);
     EXPECT_EQ(manager_->shown[0].title, QStringLiteral("Blues"));

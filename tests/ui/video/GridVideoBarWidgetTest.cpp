@@ -3,11 +3,11 @@
 #include "ui/video/GridVideoBarWidget.h"
 
 #include "core/Core.h"
-#include "diduda/BaseButton.h"
 #include "core/rooms/Session.h"
 #include "core/video/GridVideoBarModel.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
+#include "diduda/BaseButton.h"
 #include "duzi/base/Reply.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/TestRoomsManager.h"
@@ -16,6 +16,7 @@
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/RoomVideoSlotWidgetInterface.h"
+#include "ui/video/SelfRoomVideoSlotWidget.h"
 #include "ui/video/UpgradePlaceholderWidget.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,34 @@ TEST_F(GridVideoBarWidgetTest, ClearingRemovesEveryTileAndThePlaceholderWithoutC
     EXPECT_EQ(widget->upgradePlaceholder(), nullptr);
     EXPECT_EQ(ui::video::GridPacking::freeSquarePositions(1, widget->grid()->cells()).size(), 6);
     EXPECT_TRUE(widget->hoverTile()) << "the hover tile stays";
+}
+
+// The own tile offers its close button on hover while it has no video; a click gives its cell
+// back and takes the empty slot out of the model.
+TEST_F(GridVideoBarWidgetTest, ClosingTheOwnTileWithoutVideoFreesItsCellAndItsSlot)
+{
+    showGrid(2, 3);
+    const auto own = QSharedPointer<RoomVideoViewerSlot>::create(1);
+    model->addSlots({ own });
+    ASSERT_EQ(widget->wrappers().size(), 1);
+    auto* tile
+        = qobject_cast<ui::video::SelfRoomVideoSlotWidget*>(widget->wrappers().first()->contentWidget());
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(tile->slot(), own);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tile, &enter);
+    ASSERT_TRUE(tile->isCloseButtonShown());
+    auto* close = tile->findChild<QWidget*>(QStringLiteral("RoomVideoSlot_CloseButton"));
+    ASSERT_TRUE(close && close->isVisible());
+    QPointer<QWidget> guarded(tile);
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(guarded.isNull());
+    EXPECT_FALSE(model->hasOwnSlot());
+    EXPECT_TRUE(model->viewerSlots().isEmpty());
+    EXPECT_TRUE(widget->wrappers().isEmpty());
+    EXPECT_EQ(ui::video::GridPacking::freeSquarePositions(1, widget->grid()->cells()).size(), 6)
+        << "its cell is free again";
 }
 
 TEST_F(GridVideoBarWidgetTest, TheHoverTileShowsOverFreeCellsOnly)
