@@ -54,8 +54,16 @@ public:
                 QThread::msleep(100);
                 display_ = XOpenDisplay(name_.toLatin1().constData());
             }
-            if (!display_)
+            // Another bench starting at the same time may have taken the number first: its server
+            // holds the lock, ours has gone, and the display opened is that one's.
+            if (display_ && !holdsLock(n)) {
+                XCloseDisplay(display_);
+                display_ = nullptr;
+            }
+            if (!display_) {
                 server_.kill();
+                server_.waitForFinished(3000);
+            }
         }
         if (display_) {
             XSetErrorHandler(ignoreXError);
@@ -180,6 +188,12 @@ public:
     }
 
 private:
+    bool holdsLock(int n) const
+    {
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+        return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == server_.processId();
+    }
+
     QProcess server_;
     QString name_;
     Display* display_ = nullptr;
