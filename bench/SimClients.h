@@ -216,11 +216,15 @@ inline qint64 cpuTicks(qint64 pid)
 struct Memory
 {
     double pss = 0;
-    // Private_Clean + Private_Dirty: what another client, sharing the program's pages, does not move.
+    // Private_Clean + Private_Dirty: the pages no other process maps.
     double own = 0;
     // The PSS of the process's anonymous pages (heap, stacks): not moved by other programs mapping
     // the same libraries, which move PSS by megabytes between two readings.
     double anon = 0;
+    // Private_Dirty: the pages only this process has written (heap, stacks, relocated data). The
+    // clean part of `own` is library and program pages no other process maps at that moment; it
+    // turns shared when another client maps them, by tens of MiB between two readings.
+    double written = 0;
 };
 
 inline Memory memoryOf(qint64 pid)
@@ -234,9 +238,12 @@ inline Memory memoryOf(qint64 pid)
         const double mib = line.mid(colon + 1).trimmed().split(' ').value(0).toLongLong() / 1024.0;
         if (line.startsWith("Pss:"))
             m.pss = mib;
-        else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+        else if (line.startsWith("Private_Clean:"))
             m.own += mib;
-        else if (line.startsWith("Pss_Anon:"))
+        else if (line.startsWith("Private_Dirty:")) {
+            m.own += mib;
+            m.written = mib;
+        } else if (line.startsWith("Pss_Anon:"))
             m.anon = mib;
     }
     return m;
