@@ -221,10 +221,11 @@ struct Memory
     // The PSS of the process's anonymous pages (heap, stacks): not moved by other programs mapping
     // the same libraries, which move PSS by megabytes between two readings.
     double anon = 0;
-    // Private_Dirty: the pages only this process has written (heap, stacks, relocated data). The
-    // clean part of `own` is library and program pages no other process maps at that moment; it
-    // turns shared when another client maps them, by tens of MiB between two readings.
-    double written = 0;
+    // Anonymous pages (heap, stacks, copied library data): the private memory no other process
+    // moves. The rest of `own` is library and program pages no other process maps at that moment,
+    // which turn shared when another client maps them (tens of MiB between two readings), and the
+    // pages of a file written a moment ago that the system has not stored yet.
+    double anonymous = 0;
 };
 
 inline Memory memoryOf(qint64 pid)
@@ -238,13 +239,12 @@ inline Memory memoryOf(qint64 pid)
         const double mib = line.mid(colon + 1).trimmed().split(' ').value(0).toLongLong() / 1024.0;
         if (line.startsWith("Pss:"))
             m.pss = mib;
-        else if (line.startsWith("Private_Clean:"))
+        else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
             m.own += mib;
-        else if (line.startsWith("Private_Dirty:")) {
-            m.own += mib;
-            m.written = mib;
-        } else if (line.startsWith("Pss_Anon:"))
+        else if (line.startsWith("Pss_Anon:"))
             m.anon = mib;
+        else if (line.startsWith("Anonymous:"))
+            m.anonymous = mib;
     }
     return m;
 }

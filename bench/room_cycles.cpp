@@ -5,12 +5,14 @@
 // the client's memory beside the figures before the first join, its threads, its CPU and wakeups
 // over 15 s beside those before joining. The targets, each printed with its figures, the exit code
 // non-zero when one is missed:
-// - private memory after each cycle within 10 % of before joining. The figure is the written part
-//   (Private_Dirty: heap, stacks, relocated data): the clean private pages are library pages no
-//   other process maps at that moment, which turn shared and back as other clients start and end
-//   (tens of MiB between two cycles), so they are printed beside it but not judged;
-// - flat over the cycles: the last cycle's within 3 % of the first's (about 2 MiB over nine cycles,
-//   what the allocator's layout moves between two readings; a room that kept 300 KiB would miss);
+// - private memory after each cycle within 10 % of before joining. The figure is the anonymous
+//   part (heap, stacks, copied library data): the other private pages are library pages no other
+//   process maps at that moment, which turn shared and back as other clients start and end (tens
+//   of MiB between two cycles), and the just written pages of a program built a moment before, so
+//   they are printed beside it but not judged;
+// - flat over the cycles: the last cycle's within 3 % of the first's (under 2 MiB over nine cycles:
+//   a room that kept 200 KiB each time would miss it, the allocator's layout moving by a few
+//   hundred KiB between two readings would not);
 // - CPU after leaving back to before joining: within 0.15 percentage points over 15 s (one clock
 //   tick is 0.07), every cycle.
 //
@@ -250,26 +252,26 @@ bool judge(const Figures& before, const QList<Figures>& left)
         return true;
     int worstMemory = 0, worstCpu = 0;
     for (int i = 1; i < left.size(); ++i) {
-        if (left[i].memory.written > left[worstMemory].memory.written)
+        if (left[i].memory.anonymous > left[worstMemory].memory.anonymous)
             worstMemory = i;
         if (left[i].cpuPercent > left[worstCpu].cpuPercent)
             worstCpu = i;
     }
-    const double memoryGrowth = growth(before.memory.written, left[worstMemory].memory.written);
+    const double memoryGrowth = growth(before.memory.anonymous, left[worstMemory].memory.anonymous);
     const bool memoryMet = memoryGrowth <= kPrivateWithinPercent;
     std::printf(
-        " target: private written memory after each cycle within %.0f %% of before joining: at most %.1f "
+        " target: private anonymous memory after each cycle within %.0f %% of before joining: at most %.1f "
         "MiB, cycle %d (before %.1f, %+.1f %%): %s\n",
-        kPrivateWithinPercent, left[worstMemory].memory.written, worstMemory + 1, before.memory.written,
+        kPrivateWithinPercent, left[worstMemory].memory.anonymous, worstMemory + 1, before.memory.anonymous,
         memoryGrowth, verdict(memoryMet));
     bool flatMet = true;
     if (left.size() >= 3) {
-        const double flat = growth(left.first().memory.written, left.last().memory.written);
+        const double flat = growth(left.first().memory.anonymous, left.last().memory.anonymous);
         flatMet = flat <= kFlatWithinPercent;
         std::printf(
-            " target: flat over the cycles, cycle %d's private written memory within %.0f %% of cycle 1's: "
+            " target: flat over the cycles, cycle %d's private anonymous memory within %.0f %% of cycle 1's: "
             "%.1f MiB (cycle 1 %.1f, %+.1f %%): %s\n",
-            int(left.size()), kFlatWithinPercent, left.last().memory.written, left.first().memory.written,
+            int(left.size()), kFlatWithinPercent, left.last().memory.anonymous, left.first().memory.anonymous,
             flat, verdict(flatMet));
     }
     const double cpuRise = left[worstCpu].cpuPercent - before.cpuPercent;
@@ -375,9 +377,9 @@ int measure(int scale, double* camerasCpuOut)
                 "at %d,%d\n",
         scale, kCameras, origin.x(), origin.y());
     std::printf(
-        " before joining: private written %.1f MiB (private %.1f), PSS %.1f MiB (of it anonymous %.1f), %d "
+        " before joining: private anonymous %.1f MiB (private %.1f), PSS %.1f MiB (of it anonymous %.1f), %d "
         "threads, CPU %.2f %%, %.0f wakeups/s\n",
-        before.memory.written, before.memory.own, before.memory.pss, before.memory.anon, before.threads,
+        before.memory.anonymous, before.memory.own, before.memory.pss, before.memory.anon, before.threads,
         before.cpuPercent, before.wakeups);
     std::fflush(stdout);
     const QByteArray table = QByteArray::number(kLoungeTable);
@@ -426,12 +428,12 @@ int measure(int scale, double* camerasCpuOut)
         left << last;
         recordingMark(qPrintable(QStringLiteral("after cycle %1").arg(i)));
         std::printf(
-            "  cycle %2d: %d other windows with the cameras (CPU %.1f %%); left: private written %.1f MiB "
+            "  cycle %2d: %d other windows with the cameras (CPU %.1f %%); left: private anonymous %.1f MiB "
             "(before %.1f, %+.1f %%), private %.1f (before %.1f), PSS %.1f (before %.1f), anonymous %.1f "
             "(before %.1f), %d threads (before %d), CPU %.2f %% (before %.2f), %.0f wakeups/s (before "
             "%.0f)\n",
-            i, windows - 1, camerasCpu, last.memory.written, before.memory.written,
-            growth(before.memory.written, last.memory.written), last.memory.own, before.memory.own,
+            i, windows - 1, camerasCpu, last.memory.anonymous, before.memory.anonymous,
+            growth(before.memory.anonymous, last.memory.anonymous), last.memory.own, before.memory.own,
             last.memory.pss, before.memory.pss, last.memory.anon, before.memory.anon, last.threads,
             before.threads, last.cpuPercent, before.cpuPercent, last.wakeups, before.wakeups);
         QStringList added = last.threadNames;
@@ -449,9 +451,9 @@ int measure(int scale, double* camerasCpuOut)
             calls << QStringLiteral("(void)malloc_stats()") << QStringLiteral("(int)malloc_trim(0)");
             callInClient(pid, calls);
             const Figures trimmed = figuresOf(pid);
-            std::printf("            after a trim now: private written %.1f MiB, PSS %.1f, anonymous %.1f, "
+            std::printf("            after a trim now: private anonymous %.1f MiB, PSS %.1f, anonymous %.1f, "
                         "private %.1f\n",
-                trimmed.memory.written, trimmed.memory.pss, trimmed.memory.anon, trimmed.memory.own);
+                trimmed.memory.anonymous, trimmed.memory.pss, trimmed.memory.anon, trimmed.memory.own);
             std::fflush(stdout);
         }
     }
