@@ -54,8 +54,16 @@ public:
                 QThread::msleep(100);
                 display_ = XOpenDisplay(name_.toLatin1().constData());
             }
-            if (!display_)
+            // Another bench starting at the same time may have taken the number first: its server
+            // holds the lock, ours has gone, and the display opened is that one's.
+            if (display_ && !holdsLock(n)) {
+                XCloseDisplay(display_);
+                display_ = nullptr;
+            }
+            if (!display_) {
                 server_.kill();
+                server_.waitForFinished(3000);
+            }
         }
         if (display_) {
             XSetErrorHandler(ignoreXError);
@@ -180,6 +188,12 @@ public:
     }
 
 private:
+    bool holdsLock(int n) const
+    {
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+        return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == server_.processId();
+    }
+
     QProcess server_;
     QString name_;
     Display* display_ = nullptr;
@@ -202,11 +216,16 @@ inline qint64 cpuTicks(qint64 pid)
 struct Memory
 {
     double pss = 0;
-    // Private_Clean + Private_Dirty: what another client, sharing the program's pages, does not move.
+    // Private_Clean + Private_Dirty: the pages no other process maps.
     double own = 0;
     // The PSS of the process's anonymous pages (heap, stacks): not moved by other programs mapping
     // the same libraries, which move PSS by megabytes between two readings.
     double anon = 0;
+    // Anonymous pages (heap, stacks, copied library data): the private memory no other process
+    // moves. The rest of `own` is library and program pages no other process maps at that moment,
+    // which turn shared when another client maps them (tens of MiB between two readings), and the
+    // pages of a file written a moment ago that the system has not stored yet.
+    double anonymous = 0;
 };
 
 inline Memory memoryOf(qint64 pid)
@@ -224,6 +243,8 @@ inline Memory memoryOf(qint64 pid)
             m.own += mib;
         else if (line.startsWith("Pss_Anon:"))
             m.anon = mib;
+        else if (line.startsWith("Anonymous:"))
+            m.anonymous = mib;
     }
     return m;
 }

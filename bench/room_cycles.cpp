@@ -2,14 +2,25 @@
 // of its own (1920 x 1080, 96 DPI), ads shown. Ten cycles of: join the Lounge (a link handed to
 // the running client), twelve made-up guests on camera (`webcams 5001 12`), "View all" (six in the
 // grid, six detached windows), `webcams 5001 0`, leave by the Lounge row's cross. After each cycle
-// the client's PSS and private memory beside the figures before the first join, its threads and
-// its CPU over 5 s; the target is PSS within 15 % of before joining after the last cycle, CPU as
-// before.
+// the client's memory beside the figures before the first join, its threads, its CPU and wakeups
+// over 15 s beside those before joining. The targets, each printed with its figures, the exit code
+// non-zero when one is missed:
+// - private memory after each cycle within 10 % of before joining. The figure is the anonymous
+//   part (heap, stacks, copied library data): the other private pages are library pages no other
+//   process maps at that moment, which turn shared and back as other clients start and end (tens
+//   of MiB between two cycles), and the just written pages of a program built a moment before, so
+//   they are printed beside it but not judged;
+// - flat over the cycles: the last cycle's within 3 % of the first's (under 2 MiB over nine cycles:
+//   a room that kept 200 KiB each time would miss it, the allocator's layout moving by a few
+//   hundred KiB between two readings would not);
+// - CPU after leaving back to before joining: within 0.15 percentage points over 15 s (one clock
+//   tick is 0.07), every cycle.
 //
 // The clicks land where the client's fresh first-run window (at its default size) shows the
 // buttons; ROOM_CYCLES_SHOTS=DIR saves the screen after each step to check them.
-// ROOM_CYCLES=N runs N cycles. ROOM_CYCLES_MALLOC=FILE (gdb needed) has the C library print its
-// arenas' figures into FILE (the client's error output) after each cycle, then trims by gdb and
+// ROOM_CYCLES=N runs N cycles (the flatness target from three on). ROOM_CYCLES_MALLOC=FILE (gdb
+// needed) has the C library print its arenas' figures into FILE (the client's error output)
+// before joining and after each cycle, then trims by gdb and
 // prints the figures again: what the allocator still held that a trim at that point gives back;
 // the client's memory map (smaps) after each cycle goes to FILE.smaps.N.
 // ROOM_CYCLES_SCALES="1 2" runs the whole bench once at each QT_SCALE_FACTOR (scale 2 on a 3840 x
@@ -39,6 +50,11 @@ using namespace simclients;
 
 constexpr int kCycles = 10;
 constexpr int kCameras = 12;
+// The targets (see the top).
+constexpr double kPrivateWithinPercent = 10;
+constexpr double kFlatWithinPercent = 3;
+constexpr double kCpuWithinPoints = 0.15;
+constexpr int kIdleSampleMs = 15000;
 
 // Where the buttons are, from the main window's top-left corner.
 constexpr QPoint kViewAll(497, 199);
@@ -139,16 +155,50 @@ struct Figures
 {
     Memory memory;
     int threads = 0;
+    // The threads' names, sorted: which ones a room left running.
+    QStringList threadNames;
     double cpuPercent = 0;
+    // Context switches of all threads a second: each timer that fires wakes one.
+    double wakeups = 0;
 };
 
-double cpuPercentOver(qint64 pid, int ms)
+// Context switches of the process's threads so far.
+qint64 contextSwitches(qint64 pid)
+{
+    qint64 switches = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
+}
+
+double cpuPercentOver(qint64 pid, int ms, double* wakeupsOut = nullptr)
 {
     const qint64 ticks = cpuTicks(pid);
+    const qint64 switches = contextSwitches(pid);
     QElapsedTimer clock;
     clock.start();
     waitMs(ms);
-    return 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / (clock.elapsed() / 1000.0);
+    const double seconds = clock.elapsed() / 1000.0;
+    if (wakeupsOut)
+        *wakeupsOut = (contextSwitches(pid) - switches) / seconds;
+    return 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+double growth(double from, double to)
+{
+    return from > 0 ? 100 * (to - from) / from : 0;
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "MISSED";
 }
 
 // Calls `expressions` in the client by gdb (figures of the allocator, a trim).
@@ -176,7 +226,7 @@ void saveMemoryMap(qint64 pid, const QString& prefix, int cycle)
 Figures figuresOf(qint64 pid)
 {
     Figures figures;
-    figures.cpuPercent = cpuPercentOver(pid, 5000);
+    figures.cpuPercent = cpuPercentOver(pid, kIdleSampleMs, &figures.wakeups);
     figures.memory = memoryOf(pid);
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (status.open(QIODevice::ReadOnly)) {
@@ -185,7 +235,53 @@ Figures figuresOf(qint64 pid)
                 figures.threads = line.mid(8).trimmed().toInt();
         }
     }
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            figures.threadNames << QString::fromUtf8(comm.readAll().trimmed());
+    }
+    figures.threadNames.sort();
     return figures;
+}
+
+// Prints each target with its figures; true when all are met.
+bool judge(const Figures& before, const QList<Figures>& left)
+{
+    if (left.isEmpty())
+        return true;
+    int worstMemory = 0, worstCpu = 0;
+    for (int i = 1; i < left.size(); ++i) {
+        if (left[i].memory.anonymous > left[worstMemory].memory.anonymous)
+            worstMemory = i;
+        if (left[i].cpuPercent > left[worstCpu].cpuPercent)
+            worstCpu = i;
+    }
+    const double memoryGrowth = growth(before.memory.anonymous, left[worstMemory].memory.anonymous);
+    const bool memoryMet = memoryGrowth <= kPrivateWithinPercent;
+    std::printf(
+        " target: private anonymous memory after each cycle within %.0f %% of before joining: at most %.1f "
+        "MiB, cycle %d (before %.1f, %+.1f %%): %s\n",
+        kPrivateWithinPercent, left[worstMemory].memory.anonymous, worstMemory + 1, before.memory.anonymous,
+        memoryGrowth, verdict(memoryMet));
+    bool flatMet = true;
+    if (left.size() >= 3) {
+        const double flat = growth(left.first().memory.anonymous, left.last().memory.anonymous);
+        flatMet = flat <= kFlatWithinPercent;
+        std::printf(
+            " target: flat over the cycles, cycle %d's private anonymous memory within %.0f %% of cycle 1's: "
+            "%.1f MiB (cycle 1 %.1f, %+.1f %%): %s\n",
+            int(left.size()), kFlatWithinPercent, left.last().memory.anonymous, left.first().memory.anonymous,
+            flat, verdict(flatMet));
+    }
+    const double cpuRise = left[worstCpu].cpuPercent - before.cpuPercent;
+    const bool cpuMet = cpuRise <= kCpuWithinPoints;
+    std::printf(
+        " target: CPU after leaving back to before joining, within %.2f points over %d s each cycle: at "
+        "most %.2f %%, cycle %d (before %.2f, %+.2f points; %.0f wakeups/s, before %.0f): %s\n",
+        kCpuWithinPoints, kIdleSampleMs / 1000, left[worstCpu].cpuPercent, worstCpu + 1, before.cpuPercent,
+        cpuRise, left[worstCpu].wakeups, before.wakeups, verdict(cpuMet));
+    return memoryMet && flatMet && cpuMet;
 }
 
 // One run of the cycles with the client at `scale`; the CPU with the cameras on of the last cycle
@@ -205,7 +301,8 @@ int measure(int scale, double* camerasCpuOut)
     Service& service = *sim.service;
     // No daily check-in card over the room.
     service.post(QStringLiteral("/sim/control/checkin"), "absent");
-    XServer x(scale == 1 ? QStringLiteral("1920x1080x24") : QStringLiteral("%1x%2x24").arg(1920 * scale).arg(1080 * scale));
+    XServer x(scale == 1 ? QStringLiteral("1920x1080x24")
+                         : QStringLiteral("%1x%2x24").arg(1920 * scale).arg(1080 * scale));
     if (!x.display()) {
         std::printf("bench_room_cycles: no Xvfb\n");
         return 1;
@@ -220,7 +317,9 @@ int measure(int scale, double* camerasCpuOut)
     prepareHome(alice, environment);
     alice.process.setProcessEnvironment(alice.env);
     const QString mallocFigures = qEnvironmentVariable("ROOM_CYCLES_MALLOC");
-    alice.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A forwarded channel takes no file: the allocator's figures need the channel of its own.
+    alice.process.setProcessChannelMode(
+        mallocFigures.isEmpty() ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
     if (!mallocFigures.isEmpty())
         alice.process.setStandardErrorFile(mallocFigures);
     alice.process.setStandardOutputFile(QProcess::nullDevice());
@@ -236,11 +335,13 @@ int measure(int scale, double* camerasCpuOut)
         heaptrack.setProcessChannelMode(QProcess::ForwardedChannels);
         heaptrack.start(QStringLiteral("sh"),
             { QStringLiteral("-c"),
-                QStringLiteral("/usr/lib/heaptrack/libexec/heaptrack_interpret < \"$0\" | zstd -q -c > \"$1\""),
+                QStringLiteral(
+                    "/usr/lib/heaptrack/libexec/heaptrack_interpret < \"$0\" | zstd -q -c > \"$1\""),
                 pipe, heaptrackFile + QStringLiteral(".zst") });
         // The running client only: the instances that hand links over are not recorded.
         QProcessEnvironment recorded = alice.env;
-        recorded.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/heaptrack/libheaptrack_preload.so"));
+        recorded.insert(
+            QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/heaptrack/libheaptrack_preload.so"));
         recorded.insert(QStringLiteral("DUMP_HEAPTRACK_OUTPUT"), pipe);
         alice.process.setProcessEnvironment(recorded);
     }
@@ -249,7 +350,8 @@ int measure(int scale, double* camerasCpuOut)
     sinceStart.start();
     const auto recordingMark = [&](const char* what) {
         if (!heaptrackFile.isEmpty())
-            std::printf("  heaptrack mark: %s at %lld ms\n", what, static_cast<long long>(sinceStart.elapsed()));
+            std::printf(
+                "  heaptrack mark: %s at %lld ms\n", what, static_cast<long long>(sinceStart.elapsed()));
     };
     const qint64 pid = alice.process.processId();
     QElapsedTimer clock;
@@ -260,23 +362,28 @@ int measure(int scale, double* camerasCpuOut)
         std::printf("bench_room_cycles: the client showed no window\n");
         return 1;
     }
-    // Signed in, its pages and ads loaded.
-    waitMs(25000);
+    // Signed in, its pages and ads loaded, and settled: the CPU before joining is the idle one.
+    waitMs(40000);
     const Window window = windowsOf(display, pid).largest;
     const QPoint origin = windowOrigin(display, window);
     saveScreen(display, QStringLiteral("0-before"));
     const Figures before = figuresOf(pid);
     recordingMark("before joining");
-    if (!mallocFigures.isEmpty())
+    if (!mallocFigures.isEmpty()) {
         saveMemoryMap(pid, mallocFigures, 0);
-    std::printf("room cycles at scale %d: alice in the Lounge, %d cameras, \"View all\", none, leave; window at %d,%d\n",
+        callInClient(pid, { QStringLiteral("(void)malloc_stats()") });
+    }
+    std::printf("room cycles at scale %d: alice in the Lounge, %d cameras, \"View all\", none, leave; window "
+                "at %d,%d\n",
         scale, kCameras, origin.x(), origin.y());
     std::printf(
-        " before joining: PSS %.1f MiB (of it anonymous %.1f), private %.1f MiB, %d threads, CPU %.1f %%\n",
-        before.memory.pss, before.memory.anon, before.memory.own, before.threads, before.cpuPercent);
+        " before joining: private anonymous %.1f MiB (private %.1f), PSS %.1f MiB (of it anonymous %.1f), %d "
+        "threads, CPU %.2f %%, %.0f wakeups/s\n",
+        before.memory.anonymous, before.memory.own, before.memory.pss, before.memory.anon, before.threads,
+        before.cpuPercent, before.wakeups);
     std::fflush(stdout);
     const QByteArray table = QByteArray::number(kLoungeTable);
-    Figures last = before;
+    QList<Figures> left;
     for (int i = 1; i <= cycles; ++i) {
         const QString step = QString::number(i) + QLatin1Char('-');
         handOver(alice, program, QStringLiteral("brevont://group/%1").arg(kLoungeTable));
@@ -313,38 +420,43 @@ int measure(int scale, double* camerasCpuOut)
             waitMs(1000);
         }
         saveScreen(display, step + QStringLiteral("left"));
-        last = figuresOf(pid);
+        if (alice.process.state() != QProcess::Running) {
+            std::printf("bench_room_cycles: the client ended in cycle %d\n", i);
+            return 1;
+        }
+        const Figures last = figuresOf(pid);
+        left << last;
         recordingMark(qPrintable(QStringLiteral("after cycle %1").arg(i)));
-        std::printf("  cycle %2d: %d other windows with the cameras; left: PSS %.1f MiB (before %.1f, %+.1f "
-                    "%%), anonymous "
-                    "%.1f (before %.1f, %+.1f %%), private %.1f (before %.1f, %+.1f %%), %d threads (before "
-                    "%d), CPU %.1f "
-                    "%% (before %.1f; %.1f %% with the cameras on)\n",
-            i, windows - 1, last.memory.pss, before.memory.pss,
-            100 * (last.memory.pss - before.memory.pss) / before.memory.pss, last.memory.anon,
-            before.memory.anon, 100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
-            last.memory.own, before.memory.own,
-            100 * (last.memory.own - before.memory.own) / before.memory.own, last.threads, before.threads,
-            last.cpuPercent, before.cpuPercent, camerasCpu);
+        std::printf(
+            "  cycle %2d: %d other windows with the cameras (CPU %.1f %%); left: private anonymous %.1f MiB "
+            "(before %.1f, %+.1f %%), private %.1f (before %.1f), PSS %.1f (before %.1f), anonymous %.1f "
+            "(before %.1f), %d threads (before %d), CPU %.2f %% (before %.2f), %.0f wakeups/s (before "
+            "%.0f)\n",
+            i, windows - 1, camerasCpu, last.memory.anonymous, before.memory.anonymous,
+            growth(before.memory.anonymous, last.memory.anonymous), last.memory.own, before.memory.own,
+            last.memory.pss, before.memory.pss, last.memory.anon, before.memory.anon, last.threads,
+            before.threads, last.cpuPercent, before.cpuPercent, last.wakeups, before.wakeups);
+        QStringList added = last.threadNames;
+        for (const QString& name : before.threadNames)
+            added.removeOne(name);
+        if (!added.isEmpty())
+            std::printf("            threads not there before joining: %s\n",
+                qPrintable(added.join(QStringLiteral(", "))));
         std::fflush(stdout);
         if (!mallocFigures.isEmpty()) {
             saveMemoryMap(pid, mallocFigures, i);
             // ROOM_CYCLES_CALLS="EXPR;EXPR" are called first (caches emptied, say).
-            QStringList calls = qEnvironmentVariable("ROOM_CYCLES_CALLS").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            QStringList calls
+                = qEnvironmentVariable("ROOM_CYCLES_CALLS").split(QLatin1Char(';'), Qt::SkipEmptyParts);
             calls << QStringLiteral("(void)malloc_stats()") << QStringLiteral("(int)malloc_trim(0)");
             callInClient(pid, calls);
             const Figures trimmed = figuresOf(pid);
-            std::printf("            after a trim now: PSS %.1f MiB, anonymous %.1f, private %.1f\n",
-                trimmed.memory.pss, trimmed.memory.anon, trimmed.memory.own);
+            std::printf("            after a trim now: private anonymous %.1f MiB, PSS %.1f, anonymous %.1f, "
+                        "private %.1f\n",
+                trimmed.memory.anonymous, trimmed.memory.pss, trimmed.memory.anon, trimmed.memory.own);
             std::fflush(stdout);
         }
     }
-    std::printf(" target: PSS within 15 %% of before joining after the last cycle: %+.1f %% (anonymous %+.1f "
-                "%%, private "
-                "%+.1f %%)\n",
-        100 * (last.memory.pss - before.memory.pss) / before.memory.pss,
-        100 * (last.memory.anon - before.memory.anon) / before.memory.anon,
-        100 * (last.memory.own - before.memory.own) / before.memory.own);
     alice.process.terminate();
     if (!alice.process.waitForFinished(10000))
         alice.process.kill();
@@ -352,7 +464,7 @@ int measure(int scale, double* camerasCpuOut)
         heaptrack.waitForFinished(300000);
         QFile::remove(heaptrackFile + QStringLiteral(".pipe"));
     }
-    return 0;
+    return judge(before, left) ? 0 : 1;
 }
 
 } // namespace
@@ -361,21 +473,24 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QList<int> scales;
-    for (const QString& word : qEnvironmentVariable("ROOM_CYCLES_SCALES").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word :
+        qEnvironmentVariable("ROOM_CYCLES_SCALES").split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (word.toInt() >= 1)
             scales << word.toInt();
     if (scales.isEmpty())
         scales << 1;
     QList<double> camerasCpu;
+    int code = 0;
     for (int scale : scales) {
         double cpu = 0;
-        if (const int code = measure(scale, &cpu))
-            return code;
+        if (measure(scale, &cpu) != 0)
+            code = 1;
         camerasCpu << cpu;
     }
     for (int i = 1; i < scales.size(); ++i)
-        std::printf(" target: CPU with the cameras on at scale %d <= 1.5 x at scale %d: %.2f (%.1f %% against %.1f %%)\n",
+        std::printf(" target: CPU with the cameras on at scale %d <= 1.5 x at scale %d: %.2f (%.1f %% "
+                    "against %.1f %%)\n",
             scales[i], scales[0], camerasCpu[0] > 0 ? camerasCpu[i] / camerasCpu[0] : 0.0, camerasCpu[i],
             camerasCpu[0]);
-    return 0;
+    return code;
 }

@@ -10,8 +10,6 @@
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
-#include <deque>
-
 namespace brevont::data {
 
 LocalWebsocketLoggerPrivate::LocalWebsocketLoggerPrivate(LocalWebsocketLogger* q)
@@ -25,9 +23,7 @@ LocalWebsocketLoggerPrivate::LocalWebsocketLoggerPrivate(LocalWebsocketLogger* q
 
 void LocalWebsocketLoggerPrivate::deliver(const QString& line)
 {
-    backlog.push_back(line);
-    while (backlog.size() > size_t(LocalWebsocketLogger::backlogLines))
-        backlog.pop_front();
+    backlog.append(line);
     for (const auto& c : qAsConst(clients)) {
         if (c)
             c->sendTextMessage(line);
@@ -49,8 +45,7 @@ void LocalWebsocketLoggerPrivate::accept()
             socket->deleteLater();
             emit q->clientCountChanged(q->clientCount());
         });
-        for (const QString& line : backlog)
-            socket->sendTextMessage(line);
+        backlog.forEach([socket](const QString& line) { socket->sendTextMessage(line); });
         emit q->clientCountChanged(q->clientCount());
     }
 }

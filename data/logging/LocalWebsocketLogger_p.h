@@ -1,13 +1,12 @@
 #pragma once
 
 #include "data/logging/LocalWebsocketLogger.h"
+#include "data/logging/LogBacklog.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWebSocket>
 #include <QWebSocketServer>
-
-#include <deque>
 
 namespace brevont::data {
 
@@ -17,7 +16,7 @@ public:
     LocalWebsocketLogger* q;
     QWebSocketServer server { QStringLiteral("Brevont logs"), QWebSocketServer::NonSecureMode };
     QString token;
-    std::deque<QString> backlog;
+    LogBacklog backlog { std::size_t(LocalWebsocketLogger::backlogLines) };
     QList<QPointer<QWebSocket>> clients;
 
     explicit LocalWebsocketLoggerPrivate(LocalWebsocketLogger* q);

@@ -83,6 +83,16 @@ QSvgRenderer* statePictureRenderer(const MultiStateIcon& icon, StatePicture& pic
     return picture.renderer.get();
 }
 
+void dropDrawnPictures(MultiStateIcon& icon)
+{
+    for (size_t i = 0; i < icon.pictures.size(); ++i) {
+        StatePicture& picture = *icon.pictures[i];
+        picture.cache = QPixmap();
+        if (i != 0 && icon.file)
+            picture.renderer.reset();
+    }
+}
+
 std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path)
 {
     auto& cache = iconCache();

@@ -39,6 +39,8 @@ struct MultiStateIcon
     std::vector<std::shared_ptr<StatePicture>> pictures;
     // The sources and colours the pictures are made of.
     std::shared_ptr<const IconFileData> file;
+    // The images showing the icon now (MultiStateImage); once none is left, the drawn pictures go.
+    int images = 0;
 };
 
 // Replaces the first `colors.size()` "#rrggbb" texts of the SVG, in order, by the colours (alpha dropped).
@@ -53,6 +55,9 @@ std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path);
 
 // The picture's parsed SVG, parsed at the first call (the icon's parse checked it already).
 QSvgRenderer* statePictureRenderer(const MultiStateIcon& icon, StatePicture& picture);
+// Drops what drawing the icon made: every state's picture and the parsed SVGs but the first. An
+// icon that only a closed screen showed keeps its file, not hundreds of kilobytes of pictures.
+void dropDrawnPictures(MultiStateIcon& icon);
 
 // Index of the picture shown for a state: mode + 4 x |variant|, picture 0 when out of range.
 int statePictureIndex(const MultiStateIcon& icon, const ButtonState& state);

@@ -18,13 +18,18 @@ MultiStateImage::MultiStateImage(const QString& path, QObject* parent)
     // inside slots, where an exception would end the program): it shows nothing instead.
     try {
         d->icon = loadMultiStateIcon(path);
+        ++d->icon->images;
     } catch (const IconFormatError& error) {
         qCritical().noquote() << "MultiStateImage:" << path << error.what();
     }
     connect(&d->state, &animation::State::changed, this, &MultiStateImage::repaintNeeded);
 }
 
-MultiStateImage::~MultiStateImage() = default;
+MultiStateImage::~MultiStateImage()
+{
+    if (d->icon && --d->icon->images == 0)
+        dropDrawnPictures(*d->icon);
+}
 
 QSize MultiStateImage::size() const
 {

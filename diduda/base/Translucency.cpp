@@ -292,7 +292,12 @@ void followWindowTranslucency(QWidget* window, std::function<void(bool transluce
         return;
     Followers& f = followers();
     learnAnswers(f);
-    f.followers.push_back({ window, std::move(changed) });
+    // Menus and pop-ups come and go all session long, and the answer seldom changes: the gone
+    // ones are dropped here, not only when it does.
+    auto& list = f.followers;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Follower& x) { return x.window.isNull(); }),
+        list.end());
+    list.push_back({ window, std::move(changed) });
 }
 
 QColor opaqueWindowEdgeColor()

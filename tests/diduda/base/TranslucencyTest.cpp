@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 class WindowTranslucencyTest : public ::testing::Test
@@ -36,6 +38,23 @@ TEST_F(WindowTranslucencyTest, AnOpaqueAnswerUndoesAnEarlierTranslucentOne)
     EXPECT_FALSE(diduda::base::applyWindowTranslucency(&window));
     EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_FALSE(window.testAttribute(Qt::WA_NoSystemBackground));
+}
+
+// Menus and pop-ups follow the answer for as long as they live; one that has gone is not kept
+// for good, with what its handler holds.
+TEST_F(WindowTranslucencyTest, AGoneFollowerIsNotKept)
+{
+    const auto held = std::make_shared<int>(0);
+    auto gone = std::make_unique<QWidget>();
+    diduda::base::followWindowTranslucency(gone.get(), [held](bool) {});
+    ASSERT_EQ(held.use_count(), 2);
+    gone.reset();
+    QWidget later;
+    int calls = 0;
+    diduda::base::followWindowTranslucency(&later, [&calls](bool) { ++calls; });
+    EXPECT_EQ(held.use_count(), 1);
+    diduda::base::overrideTranslucentWindows(!diduda::base::translucentWindowsAvailable());
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(WindowTranslucencyTest, NoWindowOnlyAnswers)

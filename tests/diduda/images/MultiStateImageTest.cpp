@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 using diduda::ButtonState;
 using diduda::base::MultiStateImage;
@@ -65,6 +66,39 @@ TEST(MultiStateImage, RendersOncePerPaintedSize)
     paintImage(image, QSize(20, 20));
     EXPECT_NE(icon->pictures[0]->cache.cacheKey(), first);
     EXPECT_EQ(paintImage(image, QSize(20, 20)).pixelColor(19, 19), QColor(Qt::red));
+}
+
+// The icon stays loaded for the next screen; the pictures drawn for a closed one do not.
+TEST(MultiStateImage, TheLastImageOfAnIconTakesItsDrawnPicturesAlong)
+{
+    QTemporaryDir dir;
+    const QString path
+        = writeSolidIcon(dir, "shared", QSize(10, 10), { Qt::red, Qt::blue, Qt::black, Qt::black });
+    const auto icon = diduda::base::loadMultiStateIcon(path);
+    auto first = std::make_unique<MultiStateImage>(path);
+    auto second = std::make_unique<MultiStateImage>(path);
+    paintImage(*first, QSize(10, 10));
+    first->setState(ButtonState(0, VisualState::Hover));
+    paintImage(*first, QSize(10, 10));
+    ASSERT_FALSE(icon->pictures[0]->cache.isNull());
+    ASSERT_FALSE(icon->pictures[1]->cache.isNull());
+    ASSERT_TRUE(icon->pictures[1]->renderer);
+
+    first.reset();
+    EXPECT_FALSE(icon->pictures[0]->cache.isNull());
+    EXPECT_FALSE(icon->pictures[1]->cache.isNull());
+    EXPECT_TRUE(icon->pictures[1]->renderer);
+
+    second.reset();
+    for (const auto& picture : icon->pictures)
+        EXPECT_TRUE(picture->cache.isNull());
+    EXPECT_FALSE(icon->pictures[1]->renderer);
+    EXPECT_TRUE(icon->pictures[0]->renderer);
+
+    MultiStateImage again(path);
+    EXPECT_EQ(paintImage(again, QSize(10, 10)).pixelColor(5, 5), QColor(Qt::red));
+    again.setState(ButtonState(0, VisualState::Hover));
+    EXPECT_EQ(paintImage(again, QSize(10, 10)).pixelColor(5, 5), QColor(Qt::blue));
 }
 
 TEST(MultiStateImage, BrokenIconPaintsNothingInsteadOfThrowing)
