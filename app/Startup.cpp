@@ -225,6 +225,8 @@ struct Composition
     std::unique_ptr<SingleInstanceGuard> guard;
     std::unique_ptr<handoff::HandOffReceiver> handOff;
     std::shared_ptr<brevont::data::SettingsRepositoryImpl> settings;
+    // The settings' file, owned by the store above; it writes once the first window is up.
+    brevont::data::SettingsGatewayQt* settingsFile = nullptr;
     std::unique_ptr<core::autoupdate::Checker> updateChecker;
     std::unique_ptr<brevont::data::qos::Manager> qosManager;
     std::unique_ptr<brevont::data::qos::BvlibLogsSender> chatQosLogs;
@@ -366,6 +368,10 @@ std::optional<int> claimSingleInstance(Composition& c, const QStringList& argume
 void openSettings(Composition& c)
 {
     auto gateway = std::make_unique<brevont::data::SettingsGatewayQt>();
+    // A first start writes half a dozen values before its window; each write flushed its own copy
+    // of the file, which a busy disk takes tens of milliseconds for.
+    gateway->holdSyncs();
+    c.settingsFile = gateway.get();
     // Said once, as the program's first window; the start goes on meanwhile.
     if (const QString kept = gateway->brokenFileCopy(); !kept.isEmpty())
         QTimer::singleShot(0, qApp, [kept] { showDamagedSettingsNotice(kept); });
@@ -1246,6 +1252,7 @@ int runBrevont(int argc, char* argv[])
     // Before any window: the WebView2 environment, where a runtime is installed (none on Linux).
     ui::widgets::web::WebView::initializeWebView2();
     composeShell(c);
+    c.settingsFile->releaseSyncs();
 
     qDebug() << "[Startup] ready, entering the event loop";
     const int exitCode = app.exec();

@@ -5,7 +5,8 @@
 // against the simulated service. The sign-in window's figures come from a client left there; the
 // main window's from a second client, which the service's first-run page signs in as bob (as a
 // browser would, the service itself visiting the page the client opens). Five alternating runs,
-// medians. `bench_startup --bare` is the baseline program.
+// medians, each beside its target; the exit code is 0 only when all are met. `bench_startup --bare`
+// is the baseline program.
 
 #include "AdViewsMemory.h"
 
@@ -43,6 +44,18 @@ namespace {
 constexpr int kRuns = 5;
 constexpr int kSettleMs = 2000;
 constexpr int kWindowWaitMs = 30000;
+// Client over bare.
+constexpr double kFirstMapTarget = 2.0;
+constexpr double kSignInPssTarget = 1.8;
+constexpr double kSignInPrivateTarget = 2.0;
+constexpr double kMainPssTarget = 1.8;
+
+// The figures move with the machine's load: each run says what it was.
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("unknown\n");
+}
 
 int bareProgram(int argc, char** argv)
 {
@@ -138,6 +151,7 @@ int measure(int argc, char** argv)
     for (simclients::SimulatedService* service : { &stays, &signsIn })
         service->service->post(QStringLiteral("/sim/control/checkin"), "unlocked");
 
+    std::printf("load average at the start: %s", loadAverage().constData());
     std::vector<double> bareStart, start;
     // PSS, RSS and private memory of each run, bare and client at the sign-in window, client at the
     // main window.
@@ -187,21 +201,34 @@ int measure(int argc, char** argv)
         mainWindow[k] = median(mainMemory[k]);
     }
     const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("runs: %zu bare, %zu client (%zu reached the main window)\n", bareStart.size(), start.size(),
-        mainMemory[0].size());
-    std::printf("start-up to first map: bare %.0f ms, client %.0f ms (%.2fx, target <= 2.5x)\n", bs, s,
-        ratio(s, bs));
-    std::printf("PSS at the sign-in window: bare %.1f MiB, client %.1f MiB (%.2fx, target <= 1.8x)\n", bare[0],
-        signIn[0], ratio(signIn[0], bare[0]));
-    std::printf("  private (Private_Clean + Private_Dirty): bare %.1f MiB, client %.1f MiB (%.2fx, target <= 2x)\n",
-        bare[2], signIn[2], ratio(signIn[2], bare[2]));
+    // Each figure against its target; any one missed, or a run that never showed its window, fails.
+    bool met = bareStart.size() == kRuns && start.size() == kRuns && mainMemory[0].size() == kRuns;
+    const auto verdict = [&met](double value, double target) {
+        const bool ok = value > 0 && value <= target;
+        met = met && ok;
+        return ok ? "met" : "MISSED";
+    };
+    std::printf("load average at the end: %s", loadAverage().constData());
+    std::printf("runs: %zu bare, %zu client (%zu reached the main window) of %d\n", bareStart.size(), start.size(),
+        mainMemory[0].size(), kRuns);
+    const double startRatio = ratio(s, bs), signInPss = ratio(signIn[0], bare[0]),
+                 signInPrivate = ratio(signIn[2], bare[2]), mainPss = ratio(mainWindow[0], bare[0]);
+    std::printf("start-up to first map: bare %.0f ms, client %.0f ms (%.2fx, target <= %.1fx: %s)\n", bs, s,
+        startRatio, kFirstMapTarget, verdict(startRatio, kFirstMapTarget));
+    std::printf("PSS at the sign-in window: bare %.1f MiB, client %.1f MiB (%.2fx, target <= %.1fx: %s)\n",
+        bare[0], signIn[0], signInPss, kSignInPssTarget, verdict(signInPss, kSignInPssTarget));
+    std::printf("  private (Private_Clean + Private_Dirty): bare %.1f MiB, client %.1f MiB (%.2fx, target <= %.1fx: "
+                "%s)\n",
+        bare[2], signIn[2], signInPrivate, kSignInPrivateTarget, verdict(signInPrivate, kSignInPrivateTarget));
     std::printf("  RSS: bare %.1f MiB, client %.1f MiB (%.2fx)\n", bare[1], signIn[1], ratio(signIn[1], bare[1]));
-    std::printf("PSS at the main window: client %.1f MiB (%.2fx of bare, target <= 2.2x)\n", mainWindow[0],
-        ratio(mainWindow[0], bare[0]));
+    std::printf("PSS at the main window: client %.1f MiB (%.2fx of bare, target <= %.1fx: %s)\n", mainWindow[0],
+        mainPss, kMainPssTarget, verdict(mainPss, kMainPssTarget));
     std::printf("  private: client %.1f MiB (%.2fx of bare); RSS: client %.1f MiB (%.2fx of bare)\n",
         mainWindow[2], ratio(mainWindow[2], bare[2]), mainWindow[1], ratio(mainWindow[1], bare[1]));
-    std::printf("libQt5WebEngine mapped: %s\n", webEngine ? "yes" : "no");
-    return 0;
+    std::printf("libQt5WebEngine mapped: %s (target: no)\n", webEngine ? "yes" : "no");
+    met = met && !webEngine;
+    std::printf("%s\n", met ? "all targets met" : "a target was missed");
+    return met ? 0 : 1;
 }
 
 } // namespace

@@ -123,7 +123,7 @@ SettingsGatewayQt::SettingsGatewayQt(const QString& organization, const QString&
 
 SettingsGatewayQt::~SettingsGatewayQt()
 {
-    sync();
+    releaseSyncs();
 }
 
 QVariant SettingsGatewayQt::value(const QString& key, const QVariant& defaultValue) const
@@ -164,6 +164,8 @@ QStringList SettingsGatewayQt::childGroups(const QString& group) const
 
 bool SettingsGatewayQt::sync()
 {
+    if (d->syncsHeld)
+        return d->settings->status() == QSettings::NoError;
     d->settings->sync();
     // Writing replaces the file; keep the replacement private as well.
     makeUserOnly(d->settings->fileName());
@@ -172,6 +174,17 @@ bool SettingsGatewayQt::sync()
     if (!ok && !std::exchange(d->writeFailureLogged, true))
         qWarning().noquote() << "Settings: cannot write" << d->settings->fileName();
     return ok;
+}
+
+void SettingsGatewayQt::holdSyncs()
+{
+    d->syncsHeld = true;
+}
+
+bool SettingsGatewayQt::releaseSyncs()
+{
+    d->syncsHeld = false;
+    return sync();
 }
 
 QString SettingsGatewayQt::fileName() const

@@ -34,6 +34,12 @@ public:
 
     // Writes pending changes; false when the file could not be written.
     bool sync();
+    // While held, sync() writes nothing and answers as the last write went: the start-up's writes
+    // reach the disk together once its window is up, instead of one flushed file each before it.
+    // The destructor writes whatever waits.
+    void holdSyncs();
+    // Writes what waits, and each later sync() writes again.
+    bool releaseSyncs();
     QString fileName() const;
     // Where the damaged file found at opening was kept; empty when the file was sound.
     QString brokenFileCopy() const;

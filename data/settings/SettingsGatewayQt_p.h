@@ -17,6 +17,7 @@ public:
     std::unique_ptr<QSettings> settings;
     QString brokenFileCopy;
     bool writeFailureLogged = false;
+    bool syncsHeld = false;
 };
 
 } // namespace brevont::data

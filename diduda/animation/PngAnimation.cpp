@@ -4,22 +4,34 @@
 #include "duzi/display/DisplayScale.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QImage>
+#include <QPointer>
+#include <QThreadPool>
 
 #include <algorithm>
 
 namespace diduda::animation {
 
+namespace {
+
+QImage decodedFrame(const QString& path, const QSize& size, qreal ratio)
+{
+    QImage image(path);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(ratio);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 QPixmap PngAnimationPrivate::loadFrame(int index, const QSize& size) const
 {
     if (index < 0 || index >= framePaths.size())
         return {};
-    QPixmap pixmap = QPixmap::fromImage(QImage(framePaths.at(index)));
-    if (pixmap.isNull())
-        return pixmap;
-    pixmap.setDevicePixelRatio(appDevicePixelRatio());
-    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(decodedFrame(framePaths.at(index), size, appDevicePixelRatio()));
 }
 
 PngAnimation::PngAnimation(const QDir& folder, int frameRate)
@@ -73,13 +85,36 @@ QPixmap PngAnimation::frame(int index, const QSize& size) const
 
 duzi::base::Reply<QVector<QPixmap>>* PngAnimation::renderFrames(const QSize& size) const
 {
-    QVector<QPixmap> frames;
-    frames.reserve(d->framePaths.size());
-    for (int i = 0; i < d->framePaths.size(); ++i)
-        frames.append(d->loadFrame(i, size));
     auto* reply = new duzi::base::Reply<QVector<QPixmap>>();
-    reply->setValue(frames);
-    reply->finishLater();
+    if (d->framePaths.isEmpty()) {
+        reply->setValue({});
+        reply->finishLater();
+        return reply;
+    }
+    // Decoded on the pool: the 81 loading frames took most of the sign-in window's first show. The
+    // player paints the first frame meanwhile. The caller may delete the reply before the job ends.
+    QPointer<duzi::base::Reply<QVector<QPixmap>>> target(reply);
+    QThreadPool::globalInstance()->start(
+        [paths = d->framePaths, size, ratio = appDevicePixelRatio(), target]() {
+            QVector<QImage> images;
+            images.reserve(paths.size());
+            for (const QString& path : paths)
+                images.append(decodedFrame(path, size, ratio));
+            // Pixmaps are made on the GUI thread, where every platform allows them.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [target, images = std::move(images)]() {
+                    if (!target)
+                        return;
+                    QVector<QPixmap> frames;
+                    frames.reserve(images.size());
+                    for (const QImage& image : images)
+                        frames.append(QPixmap::fromImage(image));
+                    target->setValue(std::move(frames));
+                    target->finishLater();
+                },
+                Qt::QueuedConnection);
+        });
     return reply;
 }
 

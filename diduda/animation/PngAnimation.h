@@ -11,7 +11,7 @@ namespace diduda::animation {
 class PngAnimationPrivate;
 
 // A folder of frame pictures ("frame-1.png", "frame-2.png", ...) in numeric order, decoded from
-// their files on every call.
+// their files on every call; every frame at once is decoded on the global thread pool.
 class PngAnimation : public Animation
 {
 public:

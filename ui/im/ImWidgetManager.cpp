@@ -127,6 +127,39 @@ im::ImWidgetController* ImWidgetManagerPrivate::createAttachedImController()
     return controller;
 }
 
+im::ImWidgetController* ImWidgetManagerPrivate::attached()
+{
+    if (attachedIm)
+        return attachedIm;
+    attachedIm = createAttachedImController();
+    if (mainInteractor)
+        attachedIm->setMainInteractor(mainInteractor);
+    if (reportsListened)
+        passReportsOn(attachedIm);
+    // The conversation's host comes first in the area, before the console's.
+    if (auto* layout = container ? qobject_cast<QBoxLayout*>(container->layout()) : nullptr)
+        layout->insertWidget(0, attachedIm->widget());
+    setHostVisible(attachedIm->widget(), false);
+    return attachedIm;
+}
+
+im::ImAdminConsoleWidgetController* ImWidgetManagerPrivate::console()
+{
+    if (attachedConsole)
+        return attachedConsole;
+    attachedConsole = new im::ImAdminConsoleWidgetController();
+    connect(attachedConsole, &im::ImAdminConsoleWidgetController::opened, owner, [this] {
+        if (const auto peer = attachedConsole->peerUserId())
+            emit owner->attachedImOpened(*peer);
+    });
+    connect(attachedConsole, &im::ImAdminConsoleWidgetController::closed, owner,
+        &ImWidgetManager::attachedImClosed);
+    if (container && container->layout())
+        container->layout()->addWidget(attachedConsole->widget());
+    setHostVisible(attachedConsole->widget(), false);
+    return attachedConsole;
+}
+
 im::ImWidgetController* ImWidgetManagerPrivate::createDetachedImController()
 {
     auto* controller = createImController();
@@ -226,7 +259,7 @@ void ImWidgetManagerPrivate::onMessageReceived(UserId userId, QSharedPointer<Mes
         if (detached) {
             if (!isActiveWindowOf(detached->window()))
                 taskbarManager->flash(detached->window());
-        } else if (!isActiveWindowOf(attachedIm->widget())) {
+        } else if (!isActiveWindowOf(attachedIm ? attachedIm->widget() : container.data())) {
             taskbarManager->flash(nullptr);
         }
     }
@@ -235,7 +268,7 @@ void ImWidgetManagerPrivate::onMessageReceived(UserId userId, QSharedPointer<Mes
     QWidget* shownIn = nullptr;
     if (detached)
         shownIn = detached->window();
-    else if (attachedIm->peerUserId() == userId && attachedShown)
+    else if (attachedIm && attachedIm->peerUserId() == userId && attachedShown)
         shownIn = attachedIm->widget() ? attachedIm->widget()->window() : nullptr;
     if (!shownIn || !shownIn->isActiveWindow())
         showMessageSlider(userId, *message);
@@ -456,24 +489,11 @@ ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
     d->dataStorage = std::make_shared<im::ImWidgetDataStorage>();
     d->notificationFilter = std::make_shared<im::ImNotificationFilter>();
 
-    d->attachedIm = d->createAttachedImController();
-    d->attachedConsole = new im::ImAdminConsoleWidgetController();
-    connect(d->attachedConsole, &im::ImAdminConsoleWidgetController::opened, this, [this] {
-        if (const auto peer = d->attachedConsole->peerUserId())
-            emit attachedImOpened(*peer);
-    });
-    connect(d->attachedConsole, &im::ImAdminConsoleWidgetController::closed, this,
-        &ImWidgetManager::attachedImClosed);
-
     d->container = new QWidget();
     d->container->setObjectName(QStringLiteral("ImWidgetManager_Area"));
     auto* layout = new QHBoxLayout(d->container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(d->attachedIm->widget());
-    layout->addWidget(d->attachedConsole->widget());
-    setHostVisible(d->attachedIm->widget(), false);
-    setHostVisible(d->attachedConsole->widget(), false);
 
     if (auto* ims = imManagerOfCore()) {
         connect(ims, &core::im::Manager::messageReceived, d, &ImWidgetManagerPrivate::onMessageReceived);
@@ -530,7 +550,8 @@ void ImWidgetManager::setMainInteractor(im::ImInteractor* interactor)
 {
     d->mainInteractor = interactor;
     d->mainInteractorObject = dynamic_cast<QObject*>(interactor);
-    d->attachedIm->setMainInteractor(interactor);
+    if (d->attachedIm)
+        d->attachedIm->setMainInteractor(interactor);
 }
 
 QWidget* ImWidgetManager::widget() const
@@ -547,26 +568,32 @@ void ImWidgetManager::openAttached(UserId userId)
     auto* ims = imManagerOfCore();
     d->attachedShown = true;
     if (isAdminConsoleUser(userId)) {
-        setHostVisible(d->attachedIm->widget(), false);
-        setHostVisible(d->attachedConsole->widget(), true, true);
-        if (!ims || !ims->isSessionOpen(userId) || d->attachedConsole->peerUserId() != userId) {
-            d->attachedIm->closeSession();
+        im::ImAdminConsoleWidgetController* console = d->console();
+        if (d->attachedIm)
+            setHostVisible(d->attachedIm->widget(), false);
+        setHostVisible(console->widget(), true, true);
+        if (!ims || !ims->isSessionOpen(userId) || console->peerUserId() != userId) {
+            if (d->attachedIm)
+                d->attachedIm->closeSession();
             if (ims)
-                d->attachedConsole->setSession(ims->adminConsoleSession(userId));
+                console->setSession(ims->adminConsoleSession(userId));
         }
         return;
     }
-    setHostVisible(d->attachedConsole->widget(), false);
-    setHostVisible(d->attachedIm->widget(), true, true);
-    if (ims && ims->isSessionOpen(userId) && d->attachedIm->peerUserId() == userId) {
-        d->attachedIm->showChat();
+    im::ImWidgetController* im = d->attached();
+    if (d->attachedConsole)
+        setHostVisible(d->attachedConsole->widget(), false);
+    setHostVisible(im->widget(), true, true);
+    if (ims && ims->isSessionOpen(userId) && im->peerUserId() == userId) {
+        im->showChat();
         // Back on screen after another view: the conversation is looked at again.
         emit attachedImOpened(userId);
         return;
     }
-    d->attachedConsole->closeSession();
+    if (d->attachedConsole)
+        d->attachedConsole->closeSession();
     if (ims)
-        d->attachedIm->setSession(ims->imSession(userId));
+        im->setSession(ims->imSession(userId));
 }
 
 void ImWidgetManager::openDetached(UserId userId)
@@ -627,25 +654,31 @@ bool ImWidgetManager::hasDetachedWindow(UserId userId) const
 
 im::ImWidgetController* ImWidgetManager::imWidgetController(UserId userId) const
 {
-    if (d->attachedIm->peerUserId() == userId)
+    if (d->attachedIm && d->attachedIm->peerUserId() == userId)
         return d->attachedIm;
     return d->detachedIm(userId);
 }
 
 std::optional<UserId> ImWidgetManager::attachedPeerUserId() const
 {
-    QWidget* consoleHost = d->attachedConsole->widget();
-    if (const auto console = d->attachedConsole->peerUserId(); console && consoleHost && !consoleHost->isHidden())
+    const std::optional<UserId> console
+        = d->attachedConsole ? d->attachedConsole->peerUserId() : std::optional<UserId>();
+    QWidget* consoleHost = d->attachedConsole ? d->attachedConsole->widget() : nullptr;
+    if (console && consoleHost && !consoleHost->isHidden())
         return console;
-    if (const auto im = d->attachedIm->peerUserId())
-        return im;
-    return d->attachedConsole->peerUserId();
+    if (d->attachedIm) {
+        if (const auto im = d->attachedIm->peerUserId())
+            return im;
+    }
+    return console;
 }
 
 void ImWidgetManager::closeAttached()
 {
-    d->attachedIm->closeSession();
-    d->attachedConsole->closeSession();
+    if (d->attachedIm)
+        d->attachedIm->closeSession();
+    if (d->attachedConsole)
+        d->attachedConsole->closeSession();
 }
 
 void ImWidgetManager::hideAttachedConversation()
@@ -689,9 +722,9 @@ void ImWidgetManager::customEvent(QEvent* event)
     if (event->type() != core::events::FocusUpdate::kType)
         return QObject::customEvent(event);
     if (d->container && isActiveWindowOf(d->container)) {
-        if (d->attachedIm->peerUserId() && d->attachedIm->widget())
+        if (d->attachedIm && d->attachedIm->peerUserId() && d->attachedIm->widget())
             d->attachedIm->widget()->setFocus();
-        if (d->attachedConsole->peerUserId() && d->attachedConsole->widget())
+        if (d->attachedConsole && d->attachedConsole->peerUserId() && d->attachedConsole->widget())
             d->attachedConsole->widget()->setFocus();
         return;
     }

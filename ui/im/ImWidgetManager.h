@@ -48,7 +48,8 @@ public:
     ~ImWidgetManager() override;
 
     void setMainInteractor(im::ImInteractor* interactor);
-    // The attached area, for the main window to dock.
+    // The attached area, for the main window to dock; its conversation and console are made when
+    // one first shows there.
     QWidget* widget() const;
     void openAttached(brevont::domain::UserId userId);
     void openDetached(brevont::domain::UserId userId);
@@ -62,6 +63,7 @@ public:
     // stays open.
     void hideAttachedConversation();
     bool isAttachedConversationShown() const;
+    // Null until a conversation has been shown in the attached area.
     CoachPopupInfoFromImWidget* coachPopupInfo() const;
     std::shared_ptr<im::ImWidgetDataStorage> dataStorage() const;
     std::shared_ptr<im::ImNotificationFilter> notificationFilter() const;

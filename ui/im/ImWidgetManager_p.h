@@ -53,6 +53,10 @@ public:
     im::ImInteractor* interactor() const;
     // The docked conversation's controller, and one for a window of its own.
     im::ImWidgetController* createAttachedImController();
+    // The conversation and console of the main window's area, made when one is first shown there:
+    // most runs open none, and each is a whole chat view.
+    im::ImWidgetController* attached();
+    im::ImAdminConsoleWidgetController* console();
     im::ImWidgetController* createDetachedImController();
     im::ImWidgetController* createImController();
     // Conversations offer "Report" once someone listens to the manager's reports.

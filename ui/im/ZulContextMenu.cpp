@@ -86,6 +86,8 @@ ZulContextMenuPrivate::ZulContextMenuPrivate(ZulContextMenu* q)
 
 void ZulContextMenuPrivate::createActions()
 {
+    if (!actions.isEmpty())
+        return;
     const int iconColumn = helpers::dpiScaledX(28);
     diduda::menu::TextAction** items[] = { &openConsole, &openIm, &openImInNewWindow, &call, &viewProfile,
         &sendGift, &buyGiftSubscription, &block, &unblock, &removeFromZulList, &addToZulList,
@@ -190,7 +192,6 @@ ZulContextMenu::ZulContextMenu()
     : d(std::make_unique<ZulContextMenuPrivate>(this))
 {
     setObjectName(QStringLiteral("ZulContextMenu"));
-    d->createActions();
 }
 
 ZulContextMenu::~ZulContextMenu() = default;
@@ -215,6 +216,7 @@ void ZulContextMenu::showForContact(
 {
     if (!contact)
         return;
+    d->createActions();
     // The items are shared by every menu: none may keep a highlight from the last one.
     for (diduda::menu::TextAction* action : qAsConst(d->actions))
         action->hoverLeave();
@@ -271,6 +273,7 @@ void ZulContextMenu::showForMessage(QSharedPointer<core::IZul> conversationPartn
 {
     if (!conversationPartner || !message)
         return;
+    d->createActions();
     const QPointer<ZulContextMenu> alive(this);
     d->userId = message->senderId;
     d->conversationUserId = conversationPartner->userId();

@@ -31,6 +31,7 @@ class ZulContextMenuPrivate : public QObject
 public:
     explicit ZulContextMenuPrivate(ZulContextMenu* q);
 
+    // Made for the first menu shown and shared by every later one: many runs show none.
     void createActions();
     void retranslate();
     void emitForUser(void (ZulContextMenu::*signal)(brevont::domain::UserId));

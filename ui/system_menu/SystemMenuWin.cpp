@@ -48,8 +48,7 @@ SystemMenuWinPrivate::SystemMenuWinPrivate(SystemMenuWin* q, SystemMenuWin::Serv
 
 void SystemMenuWinPrivate::build()
 {
-    rootMenu = new Menu(this);
-
+    built = true;
     auto commandItem = [this](Menu* menu, const QString& text, int command, bool stopAtFirstAcceptor) {
         QAction* action = menu->addTextAction(text);
         connect(action, &QAction::triggered, this,
@@ -164,7 +163,7 @@ void SystemMenuWinPrivate::build()
     auto* admin = new Menu(rootMenu);
     showAdminConsoleAction
         = commandItem(admin, systemMenuText("Show Admin Console"), ShowAdminConsole, deliverToFirst);
-    showAdminConsoleAction->setEnabled(false);
+    showAdminConsoleAction->setEnabled(adminConsoleEnabled);
     disabledItem(admin, QCoreApplication::translate("AdminConsole", "Clear Mic Queue"));
     disabledItem(admin, systemMenuText("Restrict all Members"));
     appendSubmenu(admin, systemMenuText("Admin"));
@@ -183,9 +182,15 @@ void SystemMenuWinPrivate::build()
     commandItem(help, systemMenuText("About Brevont"), About, deliverToFirst);
     appendSubmenu(help, systemMenuText("Help"));
 
-    connect(rootMenu->menu(), &QMenu::aboutToShow, this, &SystemMenuWinPrivate::updateOnShow);
     if (myUserInfo)
-        connect(myUserInfo, &core::MyUserInfo::changed, this, &SystemMenuWinPrivate::updateStatusChecks);
+        updateStatusChecks();
+}
+
+void SystemMenuWinPrivate::onAboutToShow()
+{
+    if (!built)
+        build();
+    updateOnShow();
 }
 
 void SystemMenuWinPrivate::sendCommand(int command, bool stopAtFirstAcceptor)
@@ -224,7 +229,10 @@ void SystemMenuWinPrivate::updateStatusChecks()
 SystemMenuWin::SystemMenuWin(Services services)
     : d(std::make_unique<SystemMenuWinPrivate>(this, std::move(services)))
 {
-    d->build();
+    d->rootMenu = new Menu(d.get());
+    connect(d->rootMenu->menu(), &QMenu::aboutToShow, d.get(), &SystemMenuWinPrivate::onAboutToShow);
+    if (d->myUserInfo)
+        connect(d->myUserInfo, &core::MyUserInfo::changed, d.get(), &SystemMenuWinPrivate::updateStatusChecks);
 }
 
 SystemMenuWin::~SystemMenuWin() = default;
@@ -236,7 +244,9 @@ QMenu* SystemMenuWin::menu() const
 
 void SystemMenuWin::setAdminConsoleEnabled(bool enabled)
 {
-    d->showAdminConsoleAction->setEnabled(enabled);
+    d->adminConsoleEnabled = enabled;
+    if (d->showAdminConsoleAction)
+        d->showAdminConsoleAction->setEnabled(enabled);
 }
 
 } // namespace ui

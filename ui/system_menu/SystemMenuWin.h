@@ -21,7 +21,8 @@ class SystemMenuWinPrivate;
 
 // The system menu: App, File, Edit, View, Zuls, Discover, Admin, My Brevont and Help. Its items
 // turn into menu events for the listeners (ui::menu_events), edit commands for the focused input,
-// or the compact-mode setting; the menu itself carries out nothing.
+// or the compact-mode setting; the menu itself carries out nothing. The entries are made when the
+// menu first opens.
 class SystemMenuWin : public SystemMenu
 {
     Q_OBJECT

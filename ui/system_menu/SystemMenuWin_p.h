@@ -28,7 +28,9 @@ class SystemMenuWinPrivate : public QObject
 public:
     SystemMenuWinPrivate(SystemMenuWin* q, SystemMenuWin::Services services);
 
+    // The entries, made when the menu first opens: most runs never open it.
     void build();
+    void onAboutToShow();
     void sendCommand(int command, bool stopAtFirstAcceptor);
     void sendEvent(menu_events::MenuEvent& event, bool stopAtFirstAcceptor);
     void updateOnShow();
@@ -42,6 +44,8 @@ public:
     QAction* editMyRoomAction = nullptr;
     QAction* showAdminConsoleAction = nullptr;
     QVector<QAction*> editActions;
+    bool built = false;
+    bool adminConsoleEnabled = false;
 
     // Read when the menu opens; the services may go before the menu does.
     QPointer<brevont::domain::SettingsRepository> settings;

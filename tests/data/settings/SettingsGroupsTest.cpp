@@ -203,6 +203,41 @@ TEST_F(SettingsGroupsTest, H264MarksLiveOutsideTheAccountSettings)
     EXPECT_FALSE(repo->h264ViewedCounts(false));
 }
 
+// Held syncs write nothing; what waits reaches the file when they are let go, or when the store ends.
+// The file is read as bytes: another settings object on it in this process would write it.
+TEST_F(SettingsGroupsTest, HeldWritesReachTheFileOnceReleased)
+{
+    const QString path = settingsFilePath();
+    const auto onDisk = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const bool releasedByEnd : { false, true }) {
+        SCOPED_TRACE(releasedByEnd ? "ended" : "released");
+        removeSettingsFile();
+        auto gateway = std::make_unique<brevont::data::SettingsGatewayQt>();
+        auto* file = gateway.get();
+        file->holdSyncs();
+        auto repo = std::make_unique<brevont::data::SettingsRepositoryImpl>(std::move(gateway));
+        repo->setLastLoggedUid(42);
+        const QString id = repo->ensureInstallId();
+        ASSERT_FALSE(id.isEmpty());
+        EXPECT_FALSE(onDisk().contains(id.toUtf8()));
+        EXPECT_FALSE(onDisk().contains("last_logged_uid"));
+        if (releasedByEnd)
+            repo.reset();
+        else
+            EXPECT_TRUE(file->releaseSyncs());
+        EXPECT_TRUE(onDisk().contains(id.toUtf8()));
+        EXPECT_TRUE(onDisk().contains("last_logged_uid=42"));
+        if (repo) {
+            // Released: every later write is on disk at once again.
+            repo->setLastLoggedUid(7);
+            EXPECT_TRUE(onDisk().contains("last_logged_uid=7"));
+        }
+    }
+}
+
 TEST(AutostartEntryTest, EntryStartsThisProgramAndIsRemoved)
 {
     brevont::data::AutostartEntry entry(QStringLiteral("/opt/my apps/brevont \"kv\""));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -190,6 +191,47 @@ TEST(PngAnimation, FramesComeInNumericOrder)
     EXPECT_EQ(outcome.frames.at(2).toImage().pixelColor(3, 3), QColor(Qt::blue));
 
     EXPECT_FALSE(PngAnimation(QDir(dir.path()), -1).isValid());
+}
+
+// The frames are decoded on the global pool, not inside the call: with the pool's only thread held,
+// the reply waits, and it completes with every frame once the thread is let go.
+TEST(PngAnimation, DecodesEveryFrameOnThePool)
+{
+    QTemporaryDir dir;
+    for (int i = 1; i <= 3; ++i) {
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(QColor(i * 60, 0, 0));
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("frame-%1.png").arg(i))));
+    }
+    const PngAnimation animation(QDir(dir.path()), 30);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->waitForDone();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore started, release;
+    pool->start([&] {
+        started.release();
+        release.acquire();
+    });
+    started.acquire();
+
+    bool completed = false;
+    QVector<QPixmap> frames;
+    QObject context;
+    animation.renderFrames(QSize(4, 4))->subscribe(&context, [&](duzi::base::Reply<QVector<QPixmap>>* reply) {
+        completed = true;
+        frames = reply->value();
+    });
+    for (int turn = 0; turn < 20; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(completed) << "decoded on the calling thread";
+    release.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 10000));
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    ASSERT_EQ(frames.size(), 3);
+    EXPECT_EQ(frames.at(2).size(), QSize(4, 4));
+    EXPECT_EQ(frames.at(2).toImage().pixelColor(3, 3), QColor(180, 0, 0));
 }
 
 TEST(PngAnimation, EmptyFolderIsInvalidAndRendersNoFrames)

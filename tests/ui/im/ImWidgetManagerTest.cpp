@@ -36,9 +36,10 @@
 
 namespace {
 
-// The area holds the docked conversation and the docked console side by side, both hidden until a
-// conversation is opened; without a session nothing is bound and nothing is found.
-TEST(ImWidgetManagerTest, TheAreaHoldsBothHiddenHostsAndFindsNothingUnbound)
+// The area holds the docked conversation and the docked console side by side, each made when one is
+// first shown there (a whole chat view; most runs open none); without a session nothing is bound and
+// nothing is found.
+TEST(ImWidgetManagerTest, TheAreaMakesItsHostsWhenFirstShownAndFindsNothingUnbound)
 {
     testsupport::ShellServices services;
     ui::ImWidgetManager manager(nullptr, nullptr, nullptr, nullptr);
@@ -46,15 +47,31 @@ TEST(ImWidgetManagerTest, TheAreaHoldsBothHiddenHostsAndFindsNothingUnbound)
     ASSERT_TRUE(area);
     auto* layout = qobject_cast<QHBoxLayout*>(area->layout());
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->count(), 2);
+    EXPECT_EQ(layout->count(), 0);
     EXPECT_EQ(layout->contentsMargins(), QMargins());
     EXPECT_EQ(layout->spacing(), 0);
-    for (int i = 0; i < layout->count(); ++i)
-        EXPECT_TRUE(layout->itemAt(i)->widget()->isHidden());
     EXPECT_FALSE(manager.attachedPeerUserId().has_value());
     EXPECT_EQ(manager.imWidgetController(7), nullptr);
     EXPECT_FALSE(manager.hasDetachedWindow(7));
+    EXPECT_EQ(manager.coachPopupInfo(), nullptr);
+    manager.closeAttached();
+    manager.hideAttachedConversation();
+    EXPECT_EQ(layout->count(), 0);
+
+    // The console first: the conversation's host still goes before it.
+    manager.openAttached(1);
+    ASSERT_EQ(layout->count(), 1);
+    QWidget* consoleHost = layout->itemAt(0)->widget();
+    EXPECT_FALSE(consoleHost->isHidden());
+    manager.openAttached(7);
+    ASSERT_EQ(layout->count(), 2);
+    QWidget* imHost = layout->itemAt(0)->widget();
+    EXPECT_EQ(layout->itemAt(1)->widget(), consoleHost);
+    EXPECT_FALSE(imHost->isHidden());
+    EXPECT_TRUE(consoleHost->isHidden());
     EXPECT_NE(manager.coachPopupInfo(), nullptr);
+    manager.openAttached(1);
+    EXPECT_EQ(layout->count(), 2);
 
     // An unknown peer gets no window of its own.
     manager.openDetached(4242);
@@ -332,18 +349,19 @@ TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWind
     zuls->addUser(world::console, QStringLiteral("Console"), core::IZul::Buddy);
     QWidget* area = manager.widget();
     auto* layout = area->layout();
-    QWidget* imHost = layout->itemAt(0)->widget();
-    QWidget* consoleHost = layout->itemAt(1)->widget();
     QSignalSpy opened(&manager, &ui::ImWidgetManager::attachedImOpened);
 
     manager.openAttached(world::bob);
     EXPECT_EQ(manager.attachedPeerUserId(), std::optional<UserId>(world::bob));
+    ASSERT_EQ(layout->count(), 1);
+    QWidget* imHost = layout->itemAt(0)->widget();
     EXPECT_FALSE(imHost->isHidden());
-    EXPECT_TRUE(consoleHost->isHidden());
     ASSERT_TRUE(manager.imWidgetController(world::bob));
     EXPECT_EQ(opened.count(), 1);
 
     manager.openAttached(world::console);
+    ASSERT_EQ(layout->count(), 2);
+    QWidget* consoleHost = layout->itemAt(1)->widget();
     EXPECT_EQ(manager.attachedPeerUserId(), std::optional<UserId>(world::console));
     EXPECT_TRUE(imHost->isHidden());
     EXPECT_FALSE(consoleHost->isHidden());

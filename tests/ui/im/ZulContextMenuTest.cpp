@@ -22,8 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -174,6 +174,20 @@ protected:
     FocusUpdateCounter focus_;
     ZulContextMenu menu_;
 };
+
+// The items (a row widget each) wait for the first menu shown, then serve every later one.
+TEST_F(ZulContextMenuTest, ItemsAreMadeForTheFirstMenu)
+{
+    const int before = QApplication::allWidgets().size();
+    ZulContextMenu fresh;
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
+    const auto zul = QSharedPointer<MenuTestZul>::create(44, 0);
+    runMenuAndDescribe([&] { fresh.showForContact(zul, QPoint(100, 100), nullptr); }, QString());
+    const int withItems = QApplication::allWidgets().size();
+    EXPECT_GT(withItems, before + 16);
+    runMenuAndDescribe([&] { fresh.showForContact(zul, QPoint(100, 100), nullptr); }, QString());
+    EXPECT_EQ(QApplication::allWidgets().size(), withItems);
+}
 
 TEST_F(ZulContextMenuTest, ContactMenuItemsPerUser)
 {

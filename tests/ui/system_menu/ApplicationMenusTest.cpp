@@ -34,6 +34,15 @@ QMenu* menuOffering(const QString& text)
     return nullptr;
 }
 
+// The system menu makes its entries when it first opens: every menu still empty is opened.
+void openEmptyMenus()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->actions().isEmpty())
+            emit menu->aboutToShow();
+    }
+}
+
 QAction* actionOf(QMenu* menu, const QString& text)
 {
     if (!menu)
@@ -108,6 +117,7 @@ TEST_F(ApplicationMenusTest, AdminConsoleEntryFollowsTheSelectedAdminRoom)
     ui::Application* app = startShell();
     testsupport::TestRoomsManager rooms;
     ui::initMenusAndTray(*app, rooms.manager.get());
+    openEmptyMenus();
     QAction* console
         = actionOf(menuOffering(QStringLiteral("Show Admin Console")), QStringLiteral("Show Admin Console"));
     ASSERT_NE(console, nullptr);

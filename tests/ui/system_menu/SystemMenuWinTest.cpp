@@ -98,12 +98,20 @@ protected:
         menu_ = std::make_unique<ui::SystemMenuWin>(services);
     }
 
-    QAction* item(const QString& path)
+    // The entries exist once the menu has opened: the first look opens it.
+    QMenu* root()
     {
-        return systemMenuAction(menu_->menu(), path.split(QLatin1Char('/')));
+        if (!opened_)
+            open();
+        return menu_->menu();
     }
+    QAction* item(const QString& path) { return systemMenuAction(root(), path.split(QLatin1Char('/'))); }
     QStringList submenu(const QString& title) { return describeSystemMenu(item(title)->menu()); }
-    void open() { emit menu_->menu()->aboutToShow(); }
+    void open()
+    {
+        opened_ = true;
+        emit menu_->menu()->aboutToShow();
+    }
 
     void giveOwnRoom(int tableId)
     {
@@ -118,11 +126,22 @@ protected:
     core::MyUserInfo myUserInfo_ { gateway_, std::make_shared<testsupport::NullSessionSettings>() };
     std::unique_ptr<QWidget> mainWindow_ = std::make_unique<QWidget>();
     std::unique_ptr<ui::SystemMenuWin> menu_;
+    bool opened_ = false;
 };
+
+// Most runs never open the menu: its entries are made when it first opens, not with it.
+TEST_F(SystemMenuWinTest, EntriesAreMadeWhenTheMenuFirstOpens)
+{
+    EXPECT_TRUE(menu_->menu()->actions().isEmpty());
+    open();
+    EXPECT_EQ(menu_->menu()->actions().size(), 9);
+    open();
+    EXPECT_EQ(menu_->menu()->actions().size(), 9);
+}
 
 TEST_F(SystemMenuWinTest, NineTopEntriesAndTheirItems)
 {
-    EXPECT_EQ(describeSystemMenu(menu_->menu()),
+    EXPECT_EQ(describeSystemMenu(root()),
         QStringList({ "App >", "File >", "Edit >", "View >", "Zuls >", "Discover >", "Admin >", "My Brevont",
             "Help >" }));
     const struct
@@ -144,7 +163,7 @@ TEST_F(SystemMenuWinTest, NineTopEntriesAndTheirItems)
                 "Delete Zul (off)", "Manage blocked Zuls (off)", "Send a Virtual Gift (off)" } },
         { "Discover",
             { "Search Rooms", "-", "Featured", "All Rooms", "My Rooms", "-", "Create Private Chat Room", "-",
-                "Open my Room", "Edit my Room" } },
+                "Open my Room (off)", "Edit my Room (off)" } },
         { "Admin", { "Show Admin Console (off)", "Clear Mic Queue (off)", "Restrict all Members (off)" } },
         { "Help", { "Go to Support Site", "Report a bug", "Reset password", "About Brevont" } },
     };
