@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,16 @@ TEST_F(VideoAtScaleTwoTest, AnEnlargedFrameKeepsItsStepsAtDevicePixels)
     for (int row : { 2, 241, 477 }) {
         for (int column = 316; column < 328; ++column)
             expectLuma(image, QPoint(column, row), (column / 4) % 2 == 0 ? darkLuma : brightLuma);
+    }
+    // On the screen too, where the picture went straight into the window's pixels.
+    const auto onScreen = [this] { return viewer.screen()->grabWindow(viewer.winId()).toImage(); };
+    QTRY_VERIFY(onScreen().size() == QSize(640, 480)
+        && testsupport::nearColour(
+            onScreen().pixelColor(324, 241), testsupport::colourOfYuv(brightLuma, 128, 128), 6));
+    const QImage screen = onScreen();
+    for (int row : { 2, 241, 477 }) {
+        for (int column = 316; column < 328; ++column)
+            expectLuma(screen, QPoint(column, row), (column / 4) % 2 == 0 ? darkLuma : brightLuma);
     }
 }
 
