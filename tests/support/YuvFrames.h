@@ -43,6 +43,22 @@ inline core::video::YuvFrame splitYuvFrame(QSize size, PlaneColour left, PlaneCo
     return core::video::YuvFrame(std::move(bytes), size);
 }
 
+// Columns of `width` luma samples alternating between two lumas, one grey chroma: a picture
+// that averaging or smoothing turns into a middle grey.
+inline core::video::YuvFrame stripedYuvFrame(QSize size, int width, int firstLuma, int secondLuma)
+{
+    const auto layout = core::video::FrameLayout::of(size);
+    if (!layout || width < 1)
+        return {};
+    std::vector<uint8_t> bytes(size_t(layout->totalBytes()), 128);
+    uint8_t* luma = bytes.data() + layout->planeOffset(0);
+    for (int row = 0; row < size.height(); ++row) {
+        for (int column = 0; column < size.width(); ++column)
+            luma[row * size.width() + column] = uint8_t((column / width) % 2 == 0 ? firstLuma : secondLuma);
+    }
+    return core::video::YuvFrame(std::move(bytes), size);
+}
+
 // Hands out one frame and counts the locks, which must come in pairs.
 class HeldFrameProvider : public core::video::IFrameProvider
 {

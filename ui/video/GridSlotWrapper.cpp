@@ -71,6 +71,10 @@ GridSlotWrapper::GridSlotWrapper(RoomVideoSlotWidgetInterface* content, CellGrou
 {
     d->content = content;
     d->group = group;
+    // The tile's picture paints every pixel of it, so the empty cells under it are not painted
+    // again with each of its frames.
+    if (content)
+        setAttribute(Qt::WA_OpaquePaintEvent);
     d->swapHint = new SwapHintWidget(this);
     d->swapHint->hide();
     auto* layout = new QGridLayout(this);

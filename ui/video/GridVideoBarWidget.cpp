@@ -45,32 +45,22 @@ public:
         , cellSize_(cellSize)
         , columnSpacing_(columnSpacing)
         , rowSpacing_(rowSpacing)
-        , cell_(cellSize)
     {
-        cell_.fill(QColor(QStringLiteral("#1D1D1D")));
-        QPainter painter(&cell_);
-        painter.setPen(QColor(QStringLiteral("#282828")));
-        painter.drawRect(cell_.rect().adjusted(helpers::dpiScaledX(3), helpers::dpiScaledY(3),
-            helpers::dpiScaledX(-3) - 1, helpers::dpiScaledY(-3) - 1));
-        const QPixmap icon
-            = cachedSvgPixmap(QStringLiteral(":/resources/images/common/person-icon-for-empty-grid-cell.svg"),
-                helpers::dpiScaledSize(QSize(31, 38)), Qt::transparent);
-        const int ratio = qMax(1, int(devicePixelRatioF()));
-        QRect target(QPoint(), QSize(qRound(double(icon.width()) / ratio), qRound(double(icon.height()) / ratio)));
-        target.moveCenter(cell_.rect().center());
-        painter.drawPixmap(target, icon);
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        // In device pixels, so the cells are drawn pixel for pixel on a high-density screen too.
+        if (cell_.isNull() || cell_.devicePixelRatio() != devicePixelRatioF())
+            cell_ = makeCell(devicePixelRatioF());
         QPainter painter(this);
         const int rows = (height() + rowSpacing_) / (cellSize_.height() + rowSpacing_);
         const int columns = (width() + columnSpacing_) / (cellSize_.width() + columnSpacing_);
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
-                painter.drawPixmap(QRect(column * (cellSize_.width() + columnSpacing_),
-                                       row * (cellSize_.height() + rowSpacing_), cellSize_.width(), cellSize_.height()),
+                painter.drawPixmap(QPoint(column * (cellSize_.width() + columnSpacing_),
+                                       row * (cellSize_.height() + rowSpacing_)),
                     cell_);
             }
         }
@@ -79,6 +69,27 @@ protected:
     }
 
 private:
+    QPixmap makeCell(qreal ratio) const
+    {
+        QPixmap cell(cellSize_ * ratio);
+        cell.setDevicePixelRatio(ratio);
+        cell.fill(QColor(QStringLiteral("#1D1D1D")));
+        QPainter painter(&cell);
+        painter.setPen(QColor(QStringLiteral("#282828")));
+        painter.drawRect(QRect(QPoint(), cellSize_)
+                             .adjusted(helpers::dpiScaledX(3), helpers::dpiScaledY(3),
+                                 helpers::dpiScaledX(-3) - 1, helpers::dpiScaledY(-3) - 1));
+        const QPixmap icon
+            = cachedSvgPixmap(QStringLiteral(":/resources/images/common/person-icon-for-empty-grid-cell.svg"),
+                helpers::dpiScaledSize(QSize(31, 38)), Qt::transparent);
+        const int iconRatio = qMax(1, int(ratio));
+        QRect target(QPoint(),
+            QSize(qRound(double(icon.width()) / iconRatio), qRound(double(icon.height()) / iconRatio)));
+        target.moveCenter(QRect(QPoint(), cellSize_).center());
+        painter.drawPixmap(target, icon);
+        return cell;
+    }
+
     QSize cellSize_;
     int columnSpacing_;
     int rowSpacing_;

@@ -4,8 +4,10 @@
 #include "core/video/YuvFrame.h"
 #include "ui/video/GLViewerWidget.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <libyuv/convert_argb.h>
 #include <libyuv/scale.h>
@@ -60,6 +62,35 @@ void blurLine(const uint32_t* in, uint32_t* out, int count, int step, const std:
         out[i * step] = 0xff000000u | (uint32_t(std::lround(r)) << 16) | (uint32_t(std::lround(g)) << 8)
             | uint32_t(std::lround(b));
     }
+}
+
+// The image the raster painter writes into, where a picture can go into its pixels as the
+// painter would put it there: no clip but the widget's own, no transform but a whole-pixel
+// offset and `ratio`, plain opaque drawing. Its clip in device pixels into `clip`; null where the
+// painter must draw.
+QImage* imageBehind(QPainter& painter, qreal ratio, QPoint& offset, QRegion& clip)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (!image->isDetached()
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied
+            && format != QImage::Format_ARGB32))
+        return nullptr;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() != ratio || transform.m22() != ratio
+        || transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy()))
+        return nullptr;
+    offset = QPoint(int(transform.dx()), int(transform.dy()));
+    const QRegion system = engine->systemClip();
+    clip = system.isEmpty() ? QRegion(image->rect()) : system.intersected(image->rect());
+    return image;
 }
 
 } // namespace
@@ -176,16 +207,38 @@ bool RasterViewerWidget::convert(const core::video::YuvFrame& frame, QSize targe
         == 0;
 }
 
-bool RasterViewerWidget::convertEnlarged(const core::video::YuvFrame& frame, QSize target)
+bool RasterViewerWidget::enlargePicture()
 {
-    if (!convert(frame, frame.size(), atFrameSize_))
-        return false;
-    if (picture_.size() != target)
-        picture_ = QImage(target, QImage::Format_RGB32);
+    if (picture_.size() != shown_.deviceSize)
+        picture_ = QImage(shown_.deviceSize, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(shown_.ratio);
     return libyuv::ARGBScale(atFrameSize_.constBits(), atFrameSize_.bytesPerLine(), atFrameSize_.width(),
-               atFrameSize_.height(), picture_.bits(), picture_.bytesPerLine(), target.width(), target.height(),
-               libyuv::kFilterNone)
+               atFrameSize_.height(), picture_.bits(), picture_.bytesPerLine(), picture_.width(),
+               picture_.height(), libyuv::kFilterNone)
         == 0;
+}
+
+bool RasterViewerWidget::enlargeInto(QPainter& painter, QPointF topLeft)
+{
+    QPoint offset;
+    QRegion clip;
+    QImage* image = imageBehind(painter, shown_.ratio, offset, clip);
+    if (!image)
+        return false;
+    const QRect target(offset + (topLeft * shown_.ratio).toPoint(), shown_.deviceSize);
+    if (!image->rect().contains(target))
+        return false;
+    uchar* pixels = image->bits();
+    const int stride = image->bytesPerLine();
+    uchar* origin = pixels + ptrdiff_t(target.y()) * stride + ptrdiff_t(target.x()) * 4;
+    for (const QRect& area : clip.intersected(target)) {
+        if (libyuv::ARGBScaleClip(atFrameSize_.constBits(), atFrameSize_.bytesPerLine(), atFrameSize_.width(),
+                atFrameSize_.height(), origin, stride, target.width(), target.height(), area.x() - target.x(),
+                area.y() - target.y(), area.width(), area.height(), libyuv::kFilterNone)
+            != 0)
+            return false;
+    }
+    return true;
 }
 
 bool RasterViewerWidget::pictureIsCurrent(qreal ratio) const
@@ -196,7 +249,7 @@ bool RasterViewerWidget::pictureIsCurrent(qreal ratio) const
 
 bool RasterViewerWidget::makePicture(qreal ratio)
 {
-    shown_ = { frameSerial_, size(), ratio, blurred_, false, {} };
+    shown_ = { frameSerial_, size(), ratio, blurred_, false, false, false, {}, {} };
     const core::video::YuvFrame* frame = frameProvider_ ? frameProvider_->lockFrame() : nullptr;
     if (!frame || !frame->isValid()) {
         if (frameProvider_)
@@ -205,19 +258,23 @@ bool RasterViewerWidget::makePicture(qreal ratio)
     }
     shown_.frameSize = frame->size();
     const QRectF fitted = fittedRect(shown_.frameSize, size());
-    const QSize device = (fitted.size() * ratio).toSize().expandedTo(QSize(1, 1));
-    // An enlarged picture is converted at its own size, then enlarged sample by sample as before:
-    // on a high-density screen a quarter of the colour conversion.
-    const bool enlarged = device.width() > shown_.frameSize.width() || device.height() > shown_.frameSize.height();
+    shown_.deviceSize = (fitted.size() * ratio).toSize().expandedTo(QSize(1, 1));
+    // An enlarged picture is converted at its own size and enlarged sample by sample as it is
+    // drawn, straight into the window's pixels where the painter allows: on a high-density
+    // screen a quarter of the colour conversion and no picture of the device size in between.
+    shown_.enlarged = !blurred_
+        && (shown_.deviceSize.width() > shown_.frameSize.width()
+            || shown_.deviceSize.height() > shown_.frameSize.height());
     const bool converted = blurred_ ? convert(*frame, blurBufferSize, picture_)
-        : enlarged                  ? convertEnlarged(*frame, device)
-                                    : convert(*frame, device, picture_);
+        : shown_.enlarged           ? convert(*frame, shown_.frameSize, atFrameSize_)
+                                    : convert(*frame, shown_.deviceSize, picture_);
     frameProvider_->unlockFrame();
     if (!converted)
         return false;
     if (blurred_)
         blurPicture(picture_, blurScratch_);
-    picture_.setDevicePixelRatio(blurred_ ? 1.0 : ratio);
+    if (!shown_.enlarged)
+        picture_.setDevicePixelRatio(blurred_ ? 1.0 : ratio);
     shown_.valid = true;
     return true;
 }
@@ -235,14 +292,30 @@ void RasterViewerWidget::paintEvent(QPaintEvent* event)
         return;
     }
     const QRectF fitted = fittedRect(shown_.frameSize, size());
-    const QRegion bars = QRegion(event->rect()).subtracted(QRegion(fitted.toAlignedRect()));
+    // Around the whole pixels inside the picture: the bars reach under its edges, which it then
+    // covers, and leave no row between them and the picture unpainted.
+    const QRect inside(QPoint(qCeil(fitted.left()), qCeil(fitted.top())),
+        QPoint(qFloor(fitted.right()) - 1, qFloor(fitted.bottom()) - 1));
+    const QRegion bars = QRegion(event->rect()).subtracted(QRegion(inside));
     for (const QRect& bar : bars)
         painter.fillRect(bar, Qt::black);
     if (blurred_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(fitted, picture_);
-    } else {
+    } else if (!shown_.enlarged) {
         painter.drawImage(fitted.topLeft(), picture_);
+    } else if (enlargeInto(painter, fitted.topLeft())) {
+        // Not needed while the picture goes straight into the window.
+        picture_ = QImage();
+        shown_.pictureEnlarged = false;
+    } else {
+        // Through a picture of the device size where the painter must draw it, made once a frame.
+        if (!shown_.pictureEnlarged)
+            shown_.pictureEnlarged = enlargePicture();
+        if (shown_.pictureEnlarged)
+            painter.drawImage(fitted.topLeft(), picture_);
+        else
+            painter.fillRect(fitted, Qt::black);
     }
     if (fresh)
         emit framePresented(shown_.frameSize);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class QPainter;
+
 namespace core::video {
 class IFrameProvider;
 class YuvFrame;
@@ -17,8 +19,9 @@ namespace ui::video {
 // Draws one video stream with the raster painter, for desktops whose OpenGL draws on the CPU:
 // the same picture as GLViewerWidget (BT.601 limited range read as (b, g, r), letterboxed, not
 // smoothed when enlarged, the same 17-tap blur over 120 x 90), made once for each new frame at the
-// size it is shown at (a larger one converted at its own size first, then enlarged). A repaint
-// without a new frame draws the picture it has and touches only the tile's pixels.
+// size it is shown at (an enlarged one converted at its own size and enlarged as it is drawn,
+// into the window's pixels). A repaint without a new frame draws the picture it has and touches
+// only the tile's pixels.
 class RasterViewerWidget : public QWidget
 {
     Q_OBJECT
@@ -48,8 +51,11 @@ protected:
 private:
     // The frame at that size into `out`; false when libyuv refuses it.
     bool convert(const core::video::YuvFrame& frame, QSize target, QImage& out);
-    // The frame at its own size, then enlarged into picture_.
-    bool convertEnlarged(const core::video::YuvFrame& frame, QSize target);
+    // atFrameSize_ enlarged into picture_.
+    bool enlargePicture();
+    // atFrameSize_ enlarged straight into the painter's image at `topLeft`; false where the
+    // painter must draw it.
+    bool enlargeInto(QPainter& painter, QPointF topLeft);
     bool pictureIsCurrent(qreal ratio) const;
     // The provider's frame into picture_ for the widget as it is now; false without a picture.
     bool makePicture(qreal ratio);
@@ -72,7 +78,12 @@ private:
         qreal ratio = 0;
         bool blurred = false;
         bool valid = false;
+        // Converted at the frame's size into atFrameSize_, enlarged when drawn; picture_ holds
+        // it enlarged once pictureEnlarged.
+        bool enlarged = false;
+        bool pictureEnlarged = false;
         QSize frameSize;
+        QSize deviceSize;
     } shown_;
 };
 

@@ -17,33 +17,33 @@ ViewerGradientWidget::ViewerGradientWidget(
 
 QPixmap ViewerGradientWidget::band(int height, bool top) const
 {
-    QPixmap pixmap(qMax(width(), 1), qMax(height, 1));
+    // At the widget's size in device pixels, so it is drawn pixel for pixel, never scaled.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap(QSize(qMax(width(), 1), qMax(height, 1)) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(QColor(0, 0, 0, 0));
     QLinearGradient gradient(QPointF(0, 0), QPointF(0, height));
     gradient.setColorAt(0, top ? outer_ : inner_);
     gradient.setColorAt(1, top ? inner_ : outer_);
     QPainter painter(&pixmap);
-    painter.fillRect(pixmap.rect(), gradient);
+    painter.fillRect(QRectF(0, 0, qMax(width(), 1), qMax(height, 1)), gradient);
     return pixmap;
-}
-
-void ViewerGradientWidget::resizeEvent(QResizeEvent* event)
-{
-    // Rendered once per height; a new width only stretches them.
-    if (topBand_.height() != topHeight_)
-        topBand_ = band(topHeight_, true);
-    if (bottomBand_.height() != bottomHeight_)
-        bottomBand_ = band(bottomHeight_, false);
-    QWidget::resizeEvent(event);
 }
 
 void ViewerGradientWidget::paintEvent(QPaintEvent*)
 {
+    // Made again only for a new width or screen.
+    const qreal ratio = devicePixelRatioF();
+    if (topBand_.isNull() || topBand_.devicePixelRatio() != ratio
+        || topBand_.width() != qRound(qMax(width(), 1) * ratio)) {
+        topBand_ = band(topHeight_, true);
+        bottomBand_ = band(bottomHeight_, false);
+    }
     QPainter painter(this);
-    if (!topBand_.isNull())
-        painter.drawPixmap(QRect(0, 0, width(), topHeight_), topBand_);
-    if (!bottomBand_.isNull())
-        painter.drawPixmap(QRect(0, height() - bottomHeight_, width(), bottomHeight_), bottomBand_);
+    if (topHeight_ > 0)
+        painter.drawPixmap(QPointF(0, 0), topBand_);
+    if (bottomHeight_ > 0)
+        painter.drawPixmap(QPointF(0, height() - bottomHeight_), bottomBand_);
 }
 
 } // namespace ui::video

@@ -15,14 +15,17 @@
 #include "ui/video/Grid.h"
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
+#include "ui/video/RasterViewerWidget.h"
 #include "ui/video/RoomVideoSlotWidgetInterface.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 #include "ui/video/UpgradePlaceholderWidget.h"
+#include "ui/video/VideoPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QMimeData>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -345,6 +348,57 @@ TEST_F(GridVideoBarWidgetTest, TheHoverTileShowsOverFreeCellsOnly)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(catcher, &leave);
     EXPECT_FALSE(hover->isVisible());
+}
+
+// Counts the paint events each widget gets.
+class PaintRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            painted.insert(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+    QSet<QWidget*> painted;
+};
+
+// A tile's new frame repaints the tile alone: the empty cells and the mouse catcher under it are
+// not painted again for every frame.
+TEST_F(GridVideoBarWidgetTest, ANewFrameRepaintsNothingUnderItsTile)
+{
+    ui::video::setPictureKind(ui::video::PictureKind::Raster);
+    showGrid(2, 3);
+    model->addViewer(viewerOf(2001));
+    ui::video::setPictureKind(std::nullopt);
+    GridSlotWrapper* tile = wrapperOf(2001);
+    ASSERT_TRUE(tile);
+    auto* viewer = tile->findChild<ui::video::RasterViewerWidget*>();
+    ASSERT_TRUE(viewer);
+    QSet<QWidget*> under;
+    const QObjectList& siblings = widget->gridArea()->children();
+    for (int i = 0; i < siblings.indexOf(tile); ++i) {
+        auto* below = qobject_cast<QWidget*>(siblings.at(i));
+        if (below && below->isVisible() && below->geometry().intersects(tile->geometry())) {
+            under.insert(below);
+            for (QWidget* child : below->findChildren<QWidget*>())
+                under.insert(child);
+        }
+    }
+    ASSERT_FALSE(under.isEmpty()) << "the empty cells lie under the tile";
+
+    PaintRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    for (int frame = 0; frame < 2; ++frame) {
+        recorder.painted.clear();
+        viewer->updateFrame();
+        QTRY_VERIFY(recorder.painted.contains(viewer));
+    }
+    qApp->removeEventFilter(&recorder);
+    for (QWidget* painted : recorder.painted)
+        EXPECT_FALSE(under.contains(painted))
+            << painted->metaObject()->className() << " painted under the tile";
 }
 
 class GridVideoBarDragTest : public GridVideoBarWidgetTest

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -107,7 +110,8 @@ TEST_F(RasterViewer, BlurSpreadsAnEdge)
 TEST_F(RasterViewer, ARepaintWithoutANewFrameDrawsThePictureItHas)
 {
     QSignalSpy presented(&viewer, &RasterViewerWidget::framePresented);
-    near(present(testsupport::splitYuvFrame(QSize(320, 240), rasterRed, rasterRed)), QPoint(160, 120), rgbOf(rasterRed));
+    near(present(testsupport::splitYuvFrame(QSize(320, 240), rasterRed, rasterRed)), QPoint(160, 120),
+        rgbOf(rasterRed));
     const int locks = provider.locks;
     provider.frame = testsupport::splitYuvFrame(QSize(320, 240), rasterGreen, rasterGreen);
     near(viewer.grab().toImage(), QPoint(160, 120), rgbOf(rasterRed));
@@ -139,14 +143,104 @@ TEST_F(RasterViewer, AnEnlargedPictureKeepsItsEdgesSharp)
     }
 }
 
+// An enlarged picture goes straight into the painter's image where it may: the same pixels as
+// through the painter (a grab into a pixmap).
+TEST_F(RasterViewer, AnEnlargedPictureIsTheSameStraightIntoAnImage)
+{
+    for (const QSize size : { QSize(320, 240), QSize(181, 135), QSize(400, 150) }) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        viewer.resize(size);
+        const QImage painted = present(testsupport::splitYuvFrame(QSize(32, 24), rasterRed, rasterGreen))
+                                   .convertToFormat(QImage::Format_RGB32);
+        QImage straight(size, QImage::Format_RGB32);
+        straight.fill(Qt::magenta);
+        viewer.render(&straight);
+        EXPECT_EQ(straight, painted);
+        const QRectF fitted = RasterViewerWidget::fittedRect(QSize(32, 24), size);
+        near(straight, QPointF(fitted.left() + fitted.width() * 3 / 4, fitted.center().y()).toPoint(),
+            rgbOf(rasterGreen), 6);
+    }
+    EXPECT_EQ(provider.locks, provider.unlocks);
+}
+
+// A picture at a place between whole pixels (a wide frame in a 4:3 tile) leaves no row between
+// it and the bars unpainted.
+TEST_F(RasterViewer, ABetweenPixelsLetterboxLeavesNoRowUnpainted)
+{
+    viewer.resize(188, 141);
+    for (const QSize frame : { QSize(320, 180), QSize(32, 18) }) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height()).toStdString());
+        provider.frame = testsupport::splitYuvFrame(frame, rasterRed, rasterRed);
+        viewer.setFrameProvider(&provider);
+        QImage image(viewer.size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        viewer.render(&image);
+        int unpainted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                unpainted += image.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
+        }
+        EXPECT_EQ(unpainted, 0);
+        near(image, QPoint(94, 10), Qt::black);
+        near(image, QPoint(94, 70), rgbOf(rasterRed));
+    }
+}
+
+// Paints itself once, then leaves its pixels as they are.
+class PaintedOnce : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (painted_)
+            return;
+        painted_ = true;
+        QPainter(this).fillRect(rect(), Qt::magenta);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+// Straight into the window's pixels the picture keeps to what the painter may paint: not over an
+// opaque widget above it.
+TEST(RasterViewerInAWindow, AnEnlargedPictureKeepsOutOfAWidgetAbove)
+{
+    QWidget window;
+    window.resize(320, 240);
+    auto* viewer = new RasterViewerWidget(&window);
+    viewer->setGeometry(window.rect());
+    HeldFrameProvider provider;
+    provider.frame = testsupport::splitYuvFrame(QSize(32, 24), rasterRed, rasterRed);
+    viewer->setFrameProvider(&provider);
+    auto* above = new PaintedOnce(&window);
+    above->setAttribute(Qt::WA_OpaquePaintEvent);
+    above->setGeometry(200, 40, 80, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy presented(viewer, &RasterViewerWidget::framePresented);
+    viewer->updateFrame();
+    ASSERT_TRUE(presented.wait());
+    QCoreApplication::processEvents();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(240, 70), QColor(Qt::magenta));
+    EXPECT_TRUE(testsupport::nearColour(shown.pixelColor(100, 70), rgbOf(rasterRed), 6))
+        << shown.pixelColor(100, 70).name().toStdString();
+}
+
 TEST_F(RasterViewer, WithoutAProviderOrAValidFrameShowsTheBackground)
 {
     viewer.setBackgroundColor(QColor(10, 200, 30));
     QSignalSpy presented(&viewer, &RasterViewerWidget::framePresented);
     viewer.setFrameProvider(nullptr);
     near(viewer.grab().toImage(), QPoint(160, 120), QColor(10, 200, 30), 1);
-    for (const core::video::YuvFrame& bad : { core::video::YuvFrame(std::vector<uint8_t>(1000), QSize(320, 240)),
-             core::video::YuvFrame(std::vector<uint8_t>(), QSize(0, 480)) }) {
+    for (const core::video::YuvFrame& bad :
+        { core::video::YuvFrame(std::vector<uint8_t>(1000), QSize(320, 240)),
+            core::video::YuvFrame(std::vector<uint8_t>(), QSize(0, 480)) }) {
         near(present(bad), QPoint(160, 120), QColor(10, 200, 30), 1);
     }
     EXPECT_EQ(presented.count(), 0);
@@ -155,7 +249,8 @@ TEST_F(RasterViewer, WithoutAProviderOrAValidFrameShowsTheBackground)
 
 TEST_F(RasterViewer, FollowsAResolutionSwitch)
 {
-    near(present(testsupport::splitYuvFrame(QSize(320, 240), rasterRed, rasterRed)), QPoint(160, 10), rgbOf(rasterRed));
+    near(present(testsupport::splitYuvFrame(QSize(320, 240), rasterRed, rasterRed)), QPoint(160, 10),
+        rgbOf(rasterRed));
     const QImage wide = present(testsupport::splitYuvFrame(QSize(640, 360), rasterRed, rasterRed));
     near(wide, QPoint(160, 10), Qt::black);
     near(wide, QPoint(160, 120), rgbOf(rasterRed));
@@ -170,7 +265,8 @@ TEST(VideoPictures, KnowsTheRenderersThatDrawOnTheCpu)
     };
     for (const Case& c : { Case { "llvmpipe (LLVM 15.0.6, 256 bits)", true }, Case { "softpipe", true },
              Case { "Software Rasterizer", true }, Case { "Mesa DRI swrast", true },
-             Case { "Microsoft Basic Render Driver", true }, Case { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
+             Case { "Microsoft Basic Render Driver", true },
+             Case { "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false },
              Case { "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", false },
              Case { "NVIDIA GeForce GTX 1650/PCIe/SSE2", false }, Case { "virgl", false } }) {
         EXPECT_EQ(ui::video::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
