@@ -46,9 +46,13 @@ QAction* menuEndToEndAction(QMenu* menu, const QString& text)
     return nullptr;
 }
 
-// The program's menus are widgets of their own; found by an item only they have.
+// The program's menus are widgets of their own; found by an item only they have. The system menu
+// makes its entries when it first opens, so every menu still empty is opened first.
 QMenu* menuEndToEndMenuOffering(const QString& text)
 {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->actions().isEmpty())
+            emit menu->aboutToShow();
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* menu = qobject_cast<QMenu*>(widget); menu && menuEndToEndAction(menu, text))
             return menu;
