@@ -362,9 +362,10 @@ TEST_F(InstalledProgram, StartsFromItsPrefixWithItsOwnEnginesAndSignsIn)
         env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         env.remove(QStringLiteral("DESKTOP_SESSION"));
         // The generic opener asks for scheme handlers only where a display is named; the program
-        // it starts draws offscreen all the same.
+        // it starts draws offscreen all the same. Not ":0": tests running beside this one start
+        // their X servers on the first free numbers, and its tools would talk to those.
         if (!env.contains(QStringLiteral("DISPLAY")))
-            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+            env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":1999"));
         open.setProcessEnvironment(env);
         open.setProcessChannelMode(QProcess::MergedChannels);
         open.start(xdgOpen, { QStringLiteral("brevont://bogus_from_the_desktop") });
