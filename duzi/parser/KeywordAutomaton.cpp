@@ -245,7 +245,7 @@ void KeywordAutomatonPrivate::build()
     // Trie with unsorted edge lists first; the root uses the dense table from the start.
     std::vector<std::vector<std::pair<char16_t, int>>> edges(1);
     std::vector<std::vector<std::uint32_t>> own(1);
-    rootNext.assign(0x10000, kRoot);
+    rootNext.reset(kRoot);
     maxKeyword = 0;
     for (std::uint32_t k = 0; k < keywords.size(); ++k) {
         maxKeyword = std::max(maxKeyword, keywords[k].text.size());
@@ -270,7 +270,7 @@ void KeywordAutomatonPrivate::build()
                 edges.emplace_back();
                 own.emplace_back();
                 if (state == kRoot)
-                    rootNext[c] = target;
+                    rootNext.set(c, target);
                 edges[std::size_t(state)].emplace_back(c, target);
             }
             state = target;
@@ -517,7 +517,7 @@ void KeywordAutomaton::search(const char16_t* text, std::size_t length, std::vec
     };
 
     const bool folded = m.compiledFolded;
-    const std::int32_t* rootNext = m.rootNext.data();
+    const PagedTable<std::int32_t>::View rootNext = m.rootNext.view();
     int state = kRoot;
     if (m.dense) {
         auto emitState = [&](std::size_t p, int s) { emitHits(p, nodes[m.denseNode[std::size_t(s)]]); };

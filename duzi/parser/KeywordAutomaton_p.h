@@ -2,6 +2,7 @@
 
 #include "duzi/parser/KeywordAutomaton.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -12,6 +13,44 @@
 #include <vector>
 
 namespace duzi::parser {
+
+// A value for every UTF-16 code unit, holding only the 256-entry pages where some unit's value differs
+// from the fill: keywords start with few characters, and a full table would be 64K entries each.
+template <typename T> class PagedTable
+{
+public:
+    void reset(T fill)
+    {
+        fill_ = fill;
+        pageOf_.fill(0);
+        entries_.assign(256, fill); // page 0: the fill, shared by every page not held
+    }
+    T operator[](char16_t c) const { return view()[c]; }
+    void set(char16_t c, T value)
+    {
+        std::uint16_t& page = pageOf_[c >> 8];
+        if (page == 0) {
+            page = std::uint16_t(entries_.size() >> 8);
+            entries_.resize(entries_.size() + 256, fill_);
+        }
+        entries_[(std::size_t(page) << 8) | (c & 0xFFu)] = value;
+    }
+
+    // The table's pointers as values, for the search loop: read through the table itself, they would
+    // be loaded again after every store to a hit.
+    struct View
+    {
+        const std::uint16_t* pageOf;
+        const T* entries;
+        T operator[](char16_t c) const { return entries[(std::size_t(pageOf[c >> 8]) << 8) | (c & 0xFFu)]; }
+    };
+    View view() const { return View { pageOf_.data(), entries_.data() }; }
+
+private:
+    std::array<std::uint16_t, 256> pageOf_ {};
+    std::vector<T> entries_;
+    T fill_ {};
+};
 
 class KeywordAutomatonPrivate
 {
@@ -49,11 +88,12 @@ public:
     std::deque<Keyword> keywords; // a deque: hits view the texts, which must never move
     std::unordered_map<int, std::unordered_set<std::u16string>> present;
 
-    // Compiled form, rebuilt when dirty. The root's transitions are a dense table (0 = stay at the root)
-    // so the failure walk always ends in one step there; other states keep sorted edge lists.
+    // Compiled form, rebuilt when dirty. The root's transitions are a table over all units, by pages
+    // (0 = stay at the root), so the failure walk always ends in one step there; other states keep
+    // sorted edge lists.
     bool compiled = false;
     bool compiledFolded = false;
-    std::vector<std::int32_t> rootNext;
+    PagedTable<std::int32_t> rootNext;
     // Dense form when it fits the budget: characters map to classes (the characters of the keywords,
     // folded when folding is on; 0 for every other one) and each state has a full row of successors,
     // failure steps included, so the search makes exactly one table step per character.

@@ -420,4 +420,60 @@ TEST(KeywordAutomaton, TwoHalfWalkMatchesTheLiteralProcedureAroundTheMiddle)
     }
 }
 
+// The root's table holds only the pages of 256 units that keywords start in: keywords starting at
+// both sides of a page edge, at the last unit and in pages apart, in texts whose other characters
+// come from held pages and from pages that hold nothing, folded and not.
+struct PageCase
+{
+    const char* name;
+    std::vector<std::u16string> keywords;
+    std::u16string text;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeywordAutomatonPages : public ::testing::TestWithParam<PageCase>
+{
+};
+
+TEST_P(KeywordAutomatonPages, MatchTheLiteralProcedure)
+{
+    const PageCase& c = GetParam();
+    // No case has A-Z, so folding changes no hit.
+    for (const bool folded : { false, true }) {
+        for (const bool overlaps : { true, false }) {
+            KeywordAutomaton automaton;
+            for (const auto& k : c.keywords)
+                automaton.insert(k, 0);
+            automaton.setAllowOverlaps(overlaps);
+            automaton.setCaseInsensitive(folded);
+            const auto found = spans(automaton.search(c.text));
+            EXPECT_EQ(found, referenceSearch(c.keywords, c.text, overlaps))
+                << (overlaps ? "overlapping" : "resolved") << (folded ? ", folded" : "");
+            EXPECT_FALSE(found.empty());
+        }
+    }
+}
+
+TEST(KeywordAutomaton, FoldingWorksWhenNoKeywordUsesTheFirstPage)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"\u4E00\u4E01", 0);
+    automaton.setCaseInsensitive(true);
+    EXPECT_EQ(
+        spans(automaton.search(u"A\u4E00\u4E01Z\u4E01")), (std::vector<Span> { { u"\u4E00\u4E01", 1, 2 } }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeywordAutomatonPages,
+    ::testing::Values(PageCase { "PageEdge", { u"\u00FFa", u"\u0100b", u"\u01FF" },
+                          u"\u00FF\u0100b\u00FEa\u00FFa\u0101\u01FF\u0200\u00FF" },
+        PageCase { "LastUnit", { u"\uFFFF", u"x\uFFFF" }, u"\uFFFEx\uFFFF\uFFFF\uFF00" },
+        PageCase { "PagesApart", { u"\u0416\u0436", u"\u4E00", u"\U0001F600", u"cat" },
+            u"\u0417\u0416\u0436 \u4E01\u4E00 \U0001F601\U0001F600 ca\u0441at cat" },
+        PageCase { "OnlyOutsideAscii", { u"\u3042\u3044", u"\u3044" }, u"abc \u3042\u3044\u3046 \u3044" }),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
 } // namespace
