@@ -22,6 +22,7 @@
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
 #include "domain/gateway/RoomVoiceRecords.h"
 #include "domain/session/MyUserInfoData.h"
+#include "tests/ui/rooms/RecordingRoomHost.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/coach/CoachPopupManager.h"
@@ -945,35 +946,6 @@ TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
 
 namespace {
 
-// What the room window asks of its host, recorded.
-class RwcHost : public ui::rooms::RoomHost
-{
-public:
-    void openSettings(int page, bool, bool) override { settingsPages << page; }
-    duzi::base::Reply<bool>* openIm(brevont::domain::UserId, std::optional<int>) override { return nullptr; }
-    void startCall(brevont::domain::UserId) override { }
-    void watchUser(brevont::domain::UserId) override { }
-    void openAddZul() override { }
-    duzi::base::Reply<bool>* blockUserWithConfirmation(
-        brevont::domain::UserId, const QString&, QWidget*) override
-    {
-        return nullptr;
-    }
-    duzi::base::Reply<bool>* unblockUserWithConfirmation(brevont::domain::UserId, const QString&, QWidget*) override
-    {
-        return nullptr;
-    }
-    void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
-    void openUrl(const QUrl& url) override { opened << url; }
-    void openUrlWithLinkChecker(const QUrl& url, QWidget*) override { opened << url; }
-    void openVideoUpgradePage() override { }
-    void openRoomChatlogUpgradePage() override { }
-    QWidget* mainWindow() const override { return nullptr; }
-    ui::style::SkinManager* skinManager() const override { return nullptr; }
-
-    QList<QUrl> opened;
-    QList<int> settingsPages;
-};
 
 // Room links that can be made to fail, as a service that does not answer.
 class RwcRoomLinks : public brevont::data::DeepLinkUtilsImpl
@@ -1061,7 +1033,7 @@ protected:
     std::shared_ptr<core::rooms::Manager> manager;
     testsupport::PublishingVideo video { gateway, kRwcOwnUid };
     std::shared_ptr<RwcRoomLinks> links = std::make_shared<RwcRoomLinks>();
-    RwcHost host;
+    testsupport::RecordingRoomHost host;
     RwcQosRecords qosRecords;
     core::qos::QosUnitCollection qosUnits { &qosRecords };
 };

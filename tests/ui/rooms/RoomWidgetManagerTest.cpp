@@ -13,6 +13,7 @@
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
+#include "tests/ui/rooms/RecordingRoomHost.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
@@ -101,35 +102,6 @@ public:
     bool updating = false;
 };
 
-// The settings pages the room windows asked their host to open.
-class RwmHost : public ui::rooms::RoomHost
-{
-public:
-    void openSettings(int page, bool, bool) override { settingsPages << page; }
-    duzi::base::Reply<bool>* openIm(brevont::domain::UserId, std::optional<int>) override { return nullptr; }
-    void startCall(brevont::domain::UserId) override { }
-    void watchUser(brevont::domain::UserId) override { }
-    void openAddZul() override { }
-    duzi::base::Reply<bool>* blockUserWithConfirmation(
-        brevont::domain::UserId, const QString&, QWidget*) override
-    {
-        return nullptr;
-    }
-    duzi::base::Reply<bool>* unblockUserWithConfirmation(
-        brevont::domain::UserId, const QString&, QWidget*) override
-    {
-        return nullptr;
-    }
-    void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
-    void openUrl(const QUrl&) override { }
-    void openUrlWithLinkChecker(const QUrl&, QWidget*) override { }
-    void openVideoUpgradePage() override { }
-    void openRoomChatlogUpgradePage() override { }
-    QWidget* mainWindow() const override { return nullptr; }
-    ui::style::SkinManager* skinManager() const override { return nullptr; }
-
-    QList<int> settingsPages;
-};
 
 class RoomWidgetManagerTest : public ::testing::Test
 {
@@ -188,7 +160,7 @@ protected:
     core::rooms::RoomBrowser directory { rooms.gateway };
     core::video::DeviceManager cameras { nullptr, nullptr, nullptr, rooms.media };
     std::unique_ptr<core::video::VideoViewerManager> videos;
-    RwmHost host;
+    testsupport::RecordingRoomHost host;
     RwmSettings settings;
     std::shared_ptr<RwmSliders> sliders = std::make_shared<RwmSliders>();
     std::shared_ptr<RwmPictures> pictures = std::make_shared<RwmPictures>();
