@@ -1,8 +1,8 @@
 #include "diduda/animation/LottieAnimation.h"
 
 #include "diduda/animation/LottieAnimation_p.h"
+#include "diduda/animation/PooledFrames.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 #include <QThreadPool>
@@ -137,22 +137,7 @@ duzi::base::Reply<QVector<QPixmap>>* LottieAnimation::renderFrames(const QSize& 
                 images.append(renderLottieFrame(*lottie, i, size));
         }
         const bool loaded = static_cast<bool>(lottie);
-        // Pixmaps are made on the GUI thread, where every platform allows them.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [target, images = std::move(images), loaded]() {
-                if (!target)
-                    return;
-                if (loaded) {
-                    QVector<QPixmap> frames;
-                    frames.reserve(images.size());
-                    for (const QImage& image : images)
-                        frames.append(QPixmap::fromImage(image));
-                    target->setValue(std::move(frames));
-                }
-                target->finishLater();
-            },
-            Qt::QueuedConnection);
+        deliverFramesLater(target, std::move(images), loaded);
     });
     return reply;
 }

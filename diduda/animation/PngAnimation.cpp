@@ -1,10 +1,10 @@
 #include "diduda/animation/PngAnimation.h"
 
 #include "diduda/animation/PngAnimation_p.h"
+#include "diduda/animation/PooledFrames.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QImage>
 #include <QPointer>
@@ -100,20 +100,7 @@ duzi::base::Reply<QVector<QPixmap>>* PngAnimation::renderFrames(const QSize& siz
             images.reserve(paths.size());
             for (const QString& path : paths)
                 images.append(decodedFrame(path, size, ratio));
-            // Pixmaps are made on the GUI thread, where every platform allows them.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [target, images = std::move(images)]() {
-                    if (!target)
-                        return;
-                    QVector<QPixmap> frames;
-                    frames.reserve(images.size());
-                    for (const QImage& image : images)
-                        frames.append(QPixmap::fromImage(image));
-                    target->setValue(std::move(frames));
-                    target->finishLater();
-                },
-                Qt::QueuedConnection);
+            deliverFramesLater(target, std::move(images));
         });
     return reply;
 }

@@ -141,7 +141,7 @@ void ViewWidgetPrivate::createWebView()
     webView->show();
     removeAdsButton->show();
     connect(webView, &widgets::web::WebView::linkClicked, q, &ViewWidget::advertClicked);
-    connect(webView, &widgets::web::WebView::loadFailed, q, &ViewWidget::loadFailed);
+    connect(webView, &widgets::web::PageView::loadFailed, q, &ViewWidget::loadFailed);
     if (!url.isEmpty())
         webView->load(url);
 }

@@ -208,7 +208,7 @@ void AuthPagePasswordLoginPrivate::connectAll()
         requestValidation();
     });
     connect(nicknameBox, &NicknameComboBox::showAllNicknames, this, [this] { showAllNicknames(); });
-    connect(nicknameBox, &NicknameComboBox::focusLost, this, [this] { resetErrorLook(); });
+    connect(nicknameBox, &diduda::ComboBox::focusLost, this, [this] { resetErrorLook(); });
     connect(nicknameBox, &NicknameComboBox::clicked, this, [this] { resetErrorLook(); });
     connect(nicknameBox, &NicknameComboBox::returnPressed, this, [this] { returnRule(); });
 
