@@ -85,11 +85,12 @@ QSvgRenderer* statePictureRenderer(const MultiStateIcon& icon, StatePicture& pic
 
 void dropDrawnPictures(MultiStateIcon& icon)
 {
-    for (size_t i = 0; i < icon.pictures.size(); ++i) {
-        StatePicture& picture = *icon.pictures[i];
-        picture.cache = QPixmap();
-        if (i != 0 && icon.file)
-            picture.renderer.reset();
+    // The first picture's parsed SVG goes too: it holds the painted paths' converted forms, tens
+    // of kilobytes, and the file still has its source for the next screen that shows the icon.
+    for (const std::shared_ptr<StatePicture>& picture : icon.pictures) {
+        picture->cache = QPixmap();
+        if (icon.file)
+            picture->renderer.reset();
     }
 }
 

@@ -24,8 +24,9 @@ struct StatePicture
 
     QPixmap cache;
     QPointF offset;
-    // The parsed SVG; kept from the first drawing on (statePictureRenderer). Most states, the
-    // hovered, pressed and disabled looks, are never drawn, and parsed pictures are kilobytes each.
+    // The parsed SVG; kept from the first drawing on (statePictureRenderer) while an image shows
+    // the icon. Most states, the hovered, pressed and disabled looks, are never drawn, and parsed
+    // pictures are kilobytes each.
     std::unique_ptr<QSvgRenderer> renderer;
     // The state's record in the icon's file.
     int record = 0;
@@ -55,8 +56,8 @@ std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path);
 
 // The picture's parsed SVG, parsed at the first call (the icon's parse checked it already).
 QSvgRenderer* statePictureRenderer(const MultiStateIcon& icon, StatePicture& picture);
-// Drops what drawing the icon made: every state's picture and the parsed SVGs but the first. An
-// icon that only a closed screen showed keeps its file, not hundreds of kilobytes of pictures.
+// Drops what drawing the icon made: every state's picture and parsed SVG. An icon that only a
+// closed screen showed keeps its file, not hundreds of kilobytes of pictures.
 void dropDrawnPictures(MultiStateIcon& icon);
 
 // Index of the picture shown for a state: mode + 4 x |variant|, picture 0 when out of range.

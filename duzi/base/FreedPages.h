@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace duzi::base {
 
 // How long after a screen has gone its last pieces are freed: pages the web engine closes, replies
@@ -11,5 +13,9 @@ constexpr int laterHandBackMs = 5000;
 // freed last. The library keeps them otherwise: megabytes after a room with cameras. Calls close
 // together share one later hand-back.
 void handBackFreedPages();
+
+// Runs `release` at every hand-back, before the pages go: a cache lets go of what nobody shows
+// any more. GUI thread only.
+void releaseWhenHandingBack(std::function<void()> release);
 
 } // namespace duzi::base

@@ -1,5 +1,6 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 
+#include "duzi/base/FreedPages.h"
 #include "duzi/svg/SvgPixmapCache.h"
 
 #include <QGuiApplication>
@@ -62,6 +63,7 @@ SvgPixmapCache& processCache()
         // Pixmaps go while the application object still exists.
         if (QCoreApplication::instance())
             qAddPostRoutine([] { processCache().clear(); });
+        duzi::base::releaseWhenHandingBack([] { processCache().dropUnused(); });
         return true;
     }();
     Q_UNUSED(cleanUp);

@@ -89,6 +89,19 @@ void SvgPixmapCache::clear()
     d->entries.clear();
 }
 
+void SvgPixmapCache::dropUnused()
+{
+    for (const CacheKey& key : d->entries.keys()) {
+        QVector<QPixmap>* list = d->entries.take(key);
+        list->erase(std::remove_if(list->begin(), list->end(), [](const QPixmap& p) { return p.isDetached(); }),
+            list->end());
+        if (list->isEmpty())
+            delete list;
+        else
+            d->entries.insert(key, list, costOf(key, *list));
+    }
+}
+
 int SvgPixmapCache::keyCount() const
 {
     return d->entries.count();

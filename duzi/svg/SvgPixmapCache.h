@@ -34,6 +34,8 @@ public:
     QPixmap dataPixmap(const QByteArray& data, int height, const QColor& fill);
 
     void clear();
+    // Drops the pictures only the cache still holds (a closed screen's), keeping those shown.
+    void dropUnused();
 
     int keyCount() const;
     int pixmapCount() const;

@@ -90,10 +90,10 @@ TEST(MultiStateImage, TheLastImageOfAnIconTakesItsDrawnPicturesAlong)
     EXPECT_TRUE(icon->pictures[1]->renderer);
 
     second.reset();
-    for (const auto& picture : icon->pictures)
+    for (const auto& picture : icon->pictures) {
         EXPECT_TRUE(picture->cache.isNull());
-    EXPECT_FALSE(icon->pictures[1]->renderer);
-    EXPECT_TRUE(icon->pictures[0]->renderer);
+        EXPECT_FALSE(picture->renderer);
+    }
 
     MultiStateImage again(path);
     EXPECT_EQ(paintImage(again, QSize(10, 10)).pixelColor(5, 5), QColor(Qt::red));

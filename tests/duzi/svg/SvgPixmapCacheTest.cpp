@@ -127,6 +127,30 @@ TEST(SvgPixmapCache, DataIsKeyedByContentAndHeight)
     EXPECT_EQ(c.cache.keyCount(), 2);
 }
 
+// After a screen closes, what it alone showed goes; what another screen still shows stays cached.
+TEST(SvgPixmapCache, DropUnusedKeepsOnlyThePicturesStillShown)
+{
+    CountingCache c(1.0);
+    QPixmap shown = c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(16, 16), Qt::transparent);
+    c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(24, 24), Qt::transparent);
+    c.cache.pathPixmap(QStringLiteral(":/b.svg"), QSize(16, 16), Qt::transparent);
+    c.cache.dataPixmap("<svg/>", 16, Qt::transparent);
+    const qint64 before = c.cache.byteCount();
+
+    c.cache.dropUnused();
+
+    EXPECT_EQ(c.cache.keyCount(), 1);
+    EXPECT_EQ(c.cache.pixmapCount(), 1);
+    EXPECT_LT(c.cache.byteCount(), before);
+    EXPECT_EQ(c.cache.pathPixmap(QStringLiteral(":/a.svg"), QSize(16, 16), Qt::transparent).cacheKey(),
+        shown.cacheKey());
+    EXPECT_EQ(c.pathRenders, 3);
+    c.cache.pathPixmap(QStringLiteral(":/b.svg"), QSize(16, 16), Qt::transparent);
+    c.cache.dataPixmap("<svg/>", 16, Qt::transparent);
+    EXPECT_EQ(c.pathRenders, 4);
+    EXPECT_EQ(c.dataRenders, 2);
+}
+
 TEST(SvgPixmapCache, StaysWithinItsByteBudget)
 {
     // 16 x 16 x 4 bytes = 1 KiB a pixmap, room for eight.
