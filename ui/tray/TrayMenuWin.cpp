@@ -69,6 +69,10 @@ QMenu* TrayMenuWin::menu() const
 
 void TrayMenuWin::setApplicationVisible(bool visible)
 {
+    // Each window shown or hidden reports here; a menu built anew for the same state would only
+    // move in memory (every context request rebuilds it anyway).
+    if (visible == d->applicationVisible)
+        return;
     d->applicationVisible = visible;
     d->rebuild();
 }

@@ -83,6 +83,12 @@ TEST_F(TrayMenuTest, ItemsFollowVisibilityOwnRoomAndOwnUser)
     tray.setApplicationVisible(false);
     EXPECT_EQ(trayMenuItem(tray.menu(), QStringLiteral("Hide Brevont")), nullptr);
     EXPECT_NE(trayMenuItem(tray.menu(), QStringLiteral("Show Brevont")), nullptr);
+
+    // Another window shown or hidden with the same outcome keeps the menu as built (the old items
+    // are only deleted later, so a rebuilt menu could not hold the same objects).
+    const QList<QAction*> built = tray.menu()->actions();
+    tray.setApplicationVisible(false);
+    EXPECT_EQ(tray.menu()->actions(), built);
 }
 
 TEST_F(TrayMenuTest, EveryItemSendsItsCommandToTheFirstAcceptor)
