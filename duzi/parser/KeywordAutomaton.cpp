@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace duzi::parser {
@@ -453,6 +451,30 @@ void KeywordAutomaton::setBoundaryTest(BoundaryTest isBoundary)
     d->config.isBoundary = isBoundary ? std::move(isBoundary) : BoundaryTest(isNotLetter);
 }
 
+std::u16string_view KeywordAutomatonPrivate::storeText(const std::u16string& text)
+{
+    constexpr std::size_t blockUnits = 2048;
+    if (textUsed + text.size() > textCapacity) {
+        textCapacity = std::max(blockUnits, text.size());
+        textBlocks.push_back(std::make_unique<char16_t[]>(textCapacity));
+        textUsed = 0;
+    }
+    char16_t* at = textBlocks.back().get() + textUsed;
+    std::copy(text.begin(), text.end(), at);
+    textUsed += text.size();
+    return std::u16string_view(at, text.size());
+}
+
+std::vector<std::uint32_t>::const_iterator KeywordAutomatonPrivate::textPosition(
+    int kind, std::u16string_view text) const
+{
+    return std::lower_bound(byText.begin(), byText.end(), std::make_pair(kind, text),
+        [this](std::uint32_t number, const std::pair<int, std::u16string_view>& wanted) {
+            const Keyword& k = keywords[number];
+            return k.kind != wanted.first ? k.kind < wanted.first : k.text < wanted.second;
+        });
+}
+
 void KeywordAutomaton::insert(const std::u16string& keyword, int kind)
 {
     if (keyword.empty())
@@ -460,16 +482,17 @@ void KeywordAutomaton::insert(const std::u16string& keyword, int kind)
     Keyword entry;
     entry.kind = kind;
     entry.number = unsigned(d->keywords.size());
-    entry.text = keyword;
-    d->keywords.push_back(std::move(entry));
-    d->present[kind].insert(keyword);
+    entry.text = d->storeText(keyword);
+    const auto position = d->textPosition(kind, entry.text);
+    d->byText.insert(position, entry.number);
+    d->keywords.push_back(entry);
     d->compiled = false;
 }
 
 bool KeywordAutomaton::contains(const std::u16string& keyword, int kind) const
 {
-    const auto it = d->present.find(kind);
-    return it != d->present.end() && it->second.count(keyword) != 0;
+    const auto it = d->textPosition(kind, keyword);
+    return it != d->byText.end() && d->keywords[*it].kind == kind && d->keywords[*it].text == keyword;
 }
 
 std::size_t KeywordAutomaton::keywordCount() const

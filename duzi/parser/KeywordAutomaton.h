@@ -25,7 +25,8 @@ public:
     {
         int kind = 0;
         unsigned int number = 0;
-        std::u16string text;
+        // Views the automaton's own copy of the text.
+        std::u16string_view text;
     };
 
     // keyword views the automaton's own copy: valid as long as the automaton lives.

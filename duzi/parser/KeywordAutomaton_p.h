@@ -6,9 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -85,8 +84,19 @@ public:
     };
 
     Config config;
-    std::deque<Keyword> keywords; // a deque: hits view the texts, which must never move
-    std::unordered_map<int, std::unordered_set<std::u16string>> present;
+    std::vector<Keyword> keywords;
+    // The keywords' texts, one after another in blocks that never move: hits and keywords view
+    // them. Emoji parsers hold a thousand keywords, which as strings of their own were a thousand
+    // allocations each, twice over with the lookup set.
+    std::vector<std::unique_ptr<char16_t[]>> textBlocks;
+    std::size_t textUsed = 0;
+    std::size_t textCapacity = 0;
+    // Keyword numbers ordered by kind, then text: the lookup of contains().
+    std::vector<std::uint32_t> byText;
+
+    std::u16string_view storeText(const std::u16string& text);
+    // Where (kind, text) is or would go in byText.
+    std::vector<std::uint32_t>::const_iterator textPosition(int kind, std::u16string_view text) const;
 
     // Compiled form, rebuilt when dirty. The root's transitions are a table over all units, by pages
     // (0 = stay at the root), so the failure walk always ends in one step there; other states keep

@@ -118,6 +118,50 @@ TEST(KeywordAutomaton, EmptyKeywordIsIgnoredAndTakesNoNumber)
     EXPECT_FALSE(automaton.contains(u"x", 1));
 }
 
+// contains() answers per kind, for prefixes and extensions of held keywords, in any insert order.
+TEST(KeywordAutomaton, ContainsAnswersByKindAndWholeText)
+{
+    KeywordAutomaton automaton;
+    for (const auto& [text, kind] : std::vector<std::pair<std::u16string, int>> {
+             { u"abc", 2 }, { u"ab", 1 }, { u"b", 2 }, { u"abc", 1 }, { u"\U0001F600", 3 }, { u"a", 2 } })
+        automaton.insert(text, kind);
+    const struct
+    {
+        std::u16string text;
+        int kind;
+        bool held;
+    } cases[] = {
+        { u"abc", 1, true }, { u"abc", 2, true }, { u"ab", 1, true }, { u"ab", 2, false },
+        { u"a", 2, true }, { u"a", 1, false }, { u"abcd", 1, false }, { u"b", 2, true },
+        { u"b", 3, false }, { u"\U0001F600", 3, true }, { u"\U0001F600", 2, false }, { u"", 1, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(automaton.contains(c.text, c.kind), c.held)
+            << std::string(c.text.begin(), c.text.end()) << " kind " << c.kind;
+}
+
+// Hits view the automaton's copy of the keyword: it stays put however many keywords follow.
+TEST(KeywordAutomaton, HitTextsStayValidAsManyMoreKeywordsArrive)
+{
+    KeywordAutomaton automaton;
+    automaton.insert(u"first", 0);
+    const auto hits = automaton.search(u"the first one");
+    ASSERT_EQ(hits.size(), 1u);
+    const char16_t* where = hits[0].keyword.data();
+    // Far more text than one block of the store holds, and a keyword longer than a block.
+    for (int i = 0; i < 3000; ++i)
+        automaton.insert(u"keyword" + std::u16string(1, char16_t(u'a' + i % 26)) + std::u16string(i % 7, u'x'), 1);
+    automaton.insert(std::u16string(5000, u'y'), 2);
+    EXPECT_EQ(hits[0].keyword, u"first");
+    EXPECT_EQ(hits[0].keyword.data(), where);
+    const auto later = automaton.search(u"first " + std::u16string(5000, u'y'));
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(later[0].keyword.data(), where);
+    EXPECT_EQ(later[1].keyword, std::u16string(5000, u'y'));
+    EXPECT_TRUE(automaton.contains(u"keywordbx", 1));
+    EXPECT_FALSE(automaton.contains(u"keywordbx", 2));
+}
+
 // Folding applies to the text and, by our choice, to the keywords too, so a keyword with capitals
 // ("AB", ":D") is still found; the hit reports the keyword as inserted.
 struct CaseFoldingCase
