@@ -40,6 +40,7 @@ constexpr int kNoChild = KeywordAutomatonPrivate::kNoChild;
 constexpr std::size_t kLanes = KeywordAutomatonPrivate::kLanes;
 using LaneHits = KeywordAutomatonPrivate::LaneHits;
 using OverlapScratch = KeywordAutomatonPrivate::OverlapScratch;
+using ClassView = PagedTable<std::uint16_t>::View;
 
 void removeOverlapsWith(std::vector<KeywordAutomaton::Hit>& hits, OverlapScratch& scratch);
 
@@ -58,7 +59,7 @@ constexpr std::uint32_t kHasOutput32 = 0x80000000u;
 constexpr std::uint16_t kHasOutput16 = 0x8000u;
 
 template <typename Entry, Entry flag, typename Emit>
-void denseWalk(const char16_t* text, std::size_t begin, std::size_t end, const std::uint16_t* classOf,
+void denseWalk(const char16_t* text, std::size_t begin, std::size_t end, ClassView classOf,
     const Entry* delta, std::size_t classCount, Emit&& emitHits)
 {
     Entry state = 0;
@@ -74,7 +75,7 @@ void denseWalk(const char16_t* text, std::size_t begin, std::size_t end, const s
 // keyword length early without reporting, which puts it in the state a single walk would have.
 template <typename Entry, Entry flag, typename Emit>
 void denseWalkLanes(const char16_t* text, std::size_t length, std::size_t maxKeyword,
-    const std::uint16_t* classOf, const Entry* delta, std::size_t classCount, LaneHits* found,
+    ClassView classOf, const Entry* delta, std::size_t classCount, LaneHits* found,
     Emit&& emitHits)
 {
     constexpr std::size_t lanes = kLanes;
@@ -168,7 +169,7 @@ void KeywordAutomatonPrivate::buildDense(
     delta.clear();
     shallowRow.clear();
     shallowDelta.clear();
-    classOf.assign(0x10000, 0);
+    classOf.reset(0);
     // Classes in character order: the ASCII characters of chat text then sit at the start of every
     // row, a few cache lines per state, however many emoji units follow.
     std::vector<char> used(0x10000, 0);
@@ -179,15 +180,15 @@ void KeywordAutomatonPrivate::buildDense(
     std::uint32_t classes = 1;
     for (std::uint32_t c = 0; c < 0x10000; ++c) {
         if (used[c])
-            classOf[c] = std::uint16_t(classes++);
+            classOf.set(char16_t(c), std::uint16_t(classes++));
     }
     if (classes > 0xFFFF) {
-        classOf.clear();
+        classOf.reset(0);
         return;
     }
     if (folded) {
         for (char16_t c = u'A'; c <= u'Z'; ++c)
-            classOf[c] = classOf[fold(c)];
+            classOf.set(c, classOf[fold(c)]);
     }
     classCount = classes;
     if (nodes.size() * classCount > kDenseBudget) {
@@ -342,7 +343,7 @@ template <typename Emit>
 void KeywordAutomatonPrivate::shallowWalk(const char16_t* text, std::size_t length, Emit&& emitHits)
 {
     const bool folded = compiledFolded;
-    const std::uint16_t* classes = classOf.data();
+    const ClassView classes = classOf.view();
     const std::int32_t* rows = shallowRow.data();
     const int* rowNode = shallowRowNode.data();
     const Node* states = nodes.data();
@@ -545,10 +546,10 @@ void KeywordAutomaton::search(const char16_t* text, std::size_t length, std::vec
     if (m.dense) {
         auto emitState = [&](std::size_t p, int s) { emitHits(p, nodes[m.denseNode[std::size_t(s)]]); };
         if (!m.delta16.empty()) {
-            denseWalkLanes<std::uint16_t, kHasOutput16>(text, length, m.maxKeyword, m.classOf.data(),
+            denseWalkLanes<std::uint16_t, kHasOutput16>(text, length, m.maxKeyword, m.classOf.view(),
                 m.delta16.data(), m.classCount, m.laneHits, emitState);
         } else {
-            denseWalkLanes<std::uint32_t, kHasOutput32>(text, length, m.maxKeyword, m.classOf.data(),
+            denseWalkLanes<std::uint32_t, kHasOutput32>(text, length, m.maxKeyword, m.classOf.view(),
                 m.delta.data(), m.classCount, m.laneHits, emitState);
         }
     }

@@ -37,13 +37,21 @@ public:
 
     // The table's pointers as values, for the search loop: read through the table itself, they would
     // be loaded again after every store to a hit.
+    // Chat text is mostly in the first page, which is read without the page lookup.
     struct View
     {
         const std::uint16_t* pageOf;
         const T* entries;
-        T operator[](char16_t c) const { return entries[(std::size_t(pageOf[c >> 8]) << 8) | (c & 0xFFu)]; }
+        const T* firstPage;
+        T operator[](char16_t c) const
+        {
+            return c < 0x100 ? firstPage[c] : entries[(std::size_t(pageOf[c >> 8]) << 8) | (c & 0xFFu)];
+        }
     };
-    View view() const { return View { pageOf_.data(), entries_.data() }; }
+    View view() const
+    {
+        return View { pageOf_.data(), entries_.data(), entries_.data() + (std::size_t(pageOf_[0]) << 8) };
+    }
 
 private:
     std::array<std::uint16_t, 256> pageOf_ {};
@@ -107,7 +115,8 @@ public:
     // Dense form when it fits the budget: characters map to classes (the characters of the keywords,
     // folded when folding is on; 0 for every other one) and each state has a full row of successors,
     // failure steps included, so the search makes exactly one table step per character.
-    std::vector<std::uint16_t> classOf;
+    // By pages like the root's: a full table was 128 KiB for each parser.
+    PagedTable<std::uint16_t> classOf;
     // Successor entries carry the state number and, in the top bit, whether the state has entries;
     // 16-bit entries while the states fit, so the table stays in cache.
     std::vector<std::uint32_t> delta;
