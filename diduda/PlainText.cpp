@@ -5,6 +5,7 @@
 #include "diduda/base/FadeMask.h"
 #include "duzi/display/DisplayScale.h"
 #include "duzi/display/Fonts.h"
+#include "duzi/display/Pixmaps.h"
 #include "duzi/utils/TextUtils.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -195,6 +196,8 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
                 fadeGradient(rect.width(), fadeStart, fadeEnd));
         }
     }
+    painter.end();
+    cache = keptPixmap(cache);
 }
 
 QString PlainTextPrivate::anchorAt(const QPoint& position) const

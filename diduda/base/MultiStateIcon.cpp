@@ -1,5 +1,7 @@
 #include "diduda/base/MultiStateIcon.h"
 
+#include "duzi/display/Pixmaps.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -56,8 +58,10 @@ std::shared_ptr<MultiStateIcon> parseMultiStateIcon(const QByteArray& bytes)
     auto file = std::make_shared<const IconFileData>(readIconFile(bytes));
     auto icon = std::make_shared<MultiStateIcon>();
     icon->pictures.reserve(static_cast<size_t>(file->records.size()));
+    // One block for all of them: most are never drawn, and an icon has up to dozens.
+    const auto block = std::make_shared<std::vector<StatePicture>>(static_cast<size_t>(file->records.size()));
     for (int i = 0; i < file->records.size(); ++i) {
-        auto picture = std::make_shared<StatePicture>();
+        std::shared_ptr<StatePicture> picture(block, &(*block)[static_cast<size_t>(i)]);
         picture->offset = file->records.at(i).offset;
         picture->record = i;
         // Every picture is checked now; the first, the usual look, is kept parsed, the others are
@@ -145,7 +149,7 @@ void paintStatePicture(
             QRectF(sx * picture.offset.x(), sy * picture.offset.y(), sx * natural.width(),
                 sy * natural.height()));
         svgPainter.end();
-        picture.cache = pixmap;
+        picture.cache = keptPixmap(pixmap);
     }
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

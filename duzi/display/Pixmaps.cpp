@@ -99,7 +99,7 @@ QPixmap squareMaskedPixmap(const QPixmap& pixmap)
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.drawPixmap(rect, squareMaskPixmap(result.size()));
     painter.end();
-    return result;
+    return keptPixmap(result);
 }
 
 QPixmap circularPixmap(const QPixmap& pixmap)
@@ -115,7 +115,7 @@ QPixmap circularPixmap(const QPixmap& pixmap)
     painter.setClipPath(ellipse, Qt::ReplaceClip);
     painter.drawPixmap(rect, pixmap);
     painter.end();
-    return result;
+    return keptPixmap(result);
 }
 
 QPixmap initialsPixmap(const QPixmap& base, const QString& text)
@@ -154,6 +154,11 @@ QPixmap initialsPixmap(const QPixmap& base, const QString& text)
     painter.drawText(rect, Qt::AlignCenter, initials);
     painter.end();
     return result;
+}
+
+QPixmap keptPixmap(const QPixmap& painted)
+{
+    return painted.copy();
 }
 
 QString pixmapToBase64Png(const QPixmap& pixmap)

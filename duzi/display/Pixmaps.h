@@ -23,3 +23,7 @@ QPixmap circularPixmap(const QPixmap& pixmap);
 QPixmap initialsPixmap(const QPixmap& base, const QString& text);
 
 QString pixmapToBase64Png(const QPixmap& pixmap);
+
+// A painted pixmap's copy to keep: the painted one holds the painter's engine, a dozen blocks of
+// some kilobytes, for as long as it lives.
+QPixmap keptPixmap(const QPixmap& painted);

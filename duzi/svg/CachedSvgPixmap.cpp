@@ -1,6 +1,7 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 
 #include "duzi/base/FreedPages.h"
+#include "duzi/display/Pixmaps.h"
 #include "duzi/svg/SvgPixmapCache.h"
 
 #include <QGuiApplication>
@@ -26,8 +27,11 @@ QPixmap renderInto(QSvgRenderer& renderer, const QSize& size, const QColor& fill
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(fill);
     if (renderer.isValid() && !pixmap.isNull()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
+        {
+            QPainter painter(&pixmap);
+            renderer.render(&painter, QRectF(0, 0, size.width(), size.height()));
+        }
+        return keptPixmap(pixmap);
     }
     return pixmap;
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 using testdisplay::DisplayFixture;
@@ -177,3 +178,24 @@ TEST_F(Pixmaps, Base64PngRoundTrips)
 }
 
 } // namespace
+
+// The kept copy is the painted picture itself: pixels, size, ratio and transparency.
+TEST_F(Pixmaps, KeptPixmapIsThePaintedPictureApart)
+{
+    QPixmap painted(QSize(6, 4));
+    painted.setDevicePixelRatio(2);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        painter.fillRect(QRect(0, 0, 1, 1), Qt::red);
+    }
+    const QPixmap kept = keptPixmap(painted);
+    EXPECT_NE(kept.cacheKey(), painted.cacheKey());
+    EXPECT_EQ(kept.size(), painted.size());
+    EXPECT_DOUBLE_EQ(kept.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(kept.hasAlphaChannel());
+    EXPECT_EQ(kept.toImage(), painted.toImage());
+    EXPECT_EQ(pixel(kept, 1, 1), QColor(Qt::red));
+    EXPECT_EQ(pixel(kept, 2, 2).alpha(), 0);
+    EXPECT_TRUE(keptPixmap(QPixmap()).isNull());
+}
