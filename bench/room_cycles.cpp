@@ -13,8 +13,8 @@
 // - flat over the cycles: the last cycle's within 3 % of the first's (under 2 MiB over nine cycles:
 //   a room that kept 200 KiB each time would miss it, the allocator's layout moving by a few
 //   hundred KiB between two readings would not);
-// - CPU after leaving back to before joining: within 0.15 percentage points over 15 s (one clock
-//   tick is 0.07), every cycle.
+// - CPU after leaving back to before joining: within 0.15 percentage points over 15 s, every cycle
+//   (the scheduler's nanosecond account of every thread; one clock tick would be 0.07 points).
 //
 // The clicks land where the client's fresh first-run window (at its default size) shows the
 // buttons; ROOM_CYCLES_SHOTS=DIR saves the screen after each step to check them.
@@ -178,9 +178,23 @@ qint64 contextSwitches(qint64 pid)
     return switches;
 }
 
+// Nanoseconds each thread has run, from the scheduler's own account: clock ticks would count a
+// hundredth of a second at a time, 0.07 points over 15 s, as much as the differences looked for.
+QHash<QString, qint64> threadRunTimes(qint64 pid)
+{
+    QHash<QString, qint64> times;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            times.insert(task, schedstat.readAll().split(' ').value(0).toLongLong());
+    }
+    return times;
+}
+
 double cpuPercentOver(qint64 pid, int ms, double* wakeupsOut = nullptr)
 {
-    const qint64 ticks = cpuTicks(pid);
+    const QHash<QString, qint64> start = threadRunTimes(pid);
     const qint64 switches = contextSwitches(pid);
     QElapsedTimer clock;
     clock.start();
@@ -188,7 +202,12 @@ double cpuPercentOver(qint64 pid, int ms, double* wakeupsOut = nullptr)
     const double seconds = clock.elapsed() / 1000.0;
     if (wakeupsOut)
         *wakeupsOut = (contextSwitches(pid) - switches) / seconds;
-    return 100.0 * (cpuTicks(pid) - ticks) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    // A thread that ended meanwhile is not counted; one that started counts from its start.
+    qint64 ran = 0;
+    const QHash<QString, qint64> end = threadRunTimes(pid);
+    for (auto it = end.constBegin(); it != end.constEnd(); ++it)
+        ran += it.value() - start.value(it.key(), 0);
+    return 100.0 * double(ran) / 1e9 / seconds;
 }
 
 double growth(double from, double to)
