@@ -13,8 +13,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPair>
+#include <QProcess>
 #include <QResource>
 #include <QVector>
 
@@ -101,8 +101,8 @@ void releaseReadPages(const char* bytes, qint64 size)
 int addCompiledInFont(const QString& path, QVector<QPair<const char*, qint64>>& compiledIn)
 {
     const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-        && resource.data() && resource.size() > 0) {
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()
+        && resource.size() > 0) {
         const auto* bytes = reinterpret_cast<const char*>(resource.data());
         const int id = QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(bytes, static_cast<int>(resource.size())));
@@ -127,9 +127,8 @@ int releaseProgramRelocations(dl_phdr_info* info, size_t, void* released)
     if (!dynamic)
         return 1;
     // The loader may have turned the addresses into run-time ones already.
-    const auto address = [info](ElfW(Addr) value) {
-        return value >= info->dlpi_addr ? value : info->dlpi_addr + value;
-    };
+    const auto address
+        = [info](ElfW(Addr) value) { return value >= info->dlpi_addr ? value : info->dlpi_addr + value; };
     struct Table
     {
         ElfW(Sxword) start;
@@ -241,6 +240,8 @@ QMessageBox* showDamagedSettingsNotice(const QString& keptCopy)
     // A message box is modal by default: this one must not hold the sign-in window.
     box->setWindowModality(Qt::NonModal);
     box->setObjectName(QStringLiteral("damagedSettingsNotice"));
+    // Nothing else holds it: a quit while it is up takes it along.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, [box] { delete box; });
     box->show();
     return box;
 }

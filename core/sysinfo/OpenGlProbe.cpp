@@ -13,7 +13,8 @@ namespace {
 constexpr int kOpenGlProbeTimeoutMs = 10000;
 }
 
-duzi::base::Reply<QString>* runOpenGlProbe(const QString& program, const QStringList& arguments, int timeoutMs)
+duzi::base::Reply<QString>* runOpenGlProbe(
+    const QString& program, const QStringList& arguments, int timeoutMs)
 {
     auto* reply = new duzi::base::Reply<QString>;
     auto* process = new QProcess(reply);
@@ -34,12 +35,23 @@ duzi::base::Reply<QString>* runOpenGlProbe(const QString& program, const QString
         reply->finishLater();
     };
     QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), reply,
-        [finish](int code, QProcess::ExitStatus status) { finish(status == QProcess::NormalExit && code == 0); });
+        [finish](
+            int code, QProcess::ExitStatus status) { finish(status == QProcess::NormalExit && code == 0); });
     QObject::connect(process, &QProcess::errorOccurred, reply, [finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             finish(false);
     });
     QObject::connect(timer, &QTimer::timeout, reply, [finish] { finish(false); });
+    // A reply dropped before its answer (a quit during the probe) ends the probe with it, rather
+    // than leaving the child to QProcess's destructor, which complains about it.
+    QObject::connect(reply, &QObject::destroyed, process, [process] {
+        if (process->state() == QProcess::NotRunning)
+            return;
+        // Its end no longer reaches the reply, which is half gone.
+        QObject::disconnect(process, nullptr, nullptr, nullptr);
+        process->kill();
+        process->waitForFinished(1000);
+    });
     timer->start(timeoutMs);
     process->start(program, arguments, QIODevice::ReadOnly);
     return reply;
@@ -47,7 +59,8 @@ duzi::base::Reply<QString>* runOpenGlProbe(const QString& program, const QString
 
 duzi::base::Reply<QString>* runOpenGlProbe()
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brevont-glprobe"));
+    const QString program
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brevont-glprobe"));
     return runOpenGlProbe(program, {}, kOpenGlProbeTimeoutMs);
 }
 

@@ -106,7 +106,8 @@ TEST(StartupHelpers, FontsGiveTheFamiliesTheWidgetsAskFor)
 TEST(StartupHelpers, TheCompiledInFontsAreNotCopied)
 {
     qint64 fontBytes = 0;
-    for (const QString& folder : { QStringLiteral(":/fonts/Roboto"), QStringLiteral(":/fonts/Roboto_Condensed") }) {
+    for (const QString& folder :
+        { QStringLiteral(":/fonts/Roboto"), QStringLiteral(":/fonts/Roboto_Condensed") }) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
             fontBytes += file.size();
     }
@@ -187,10 +188,10 @@ TEST(StartupHelpers, AppliedRelocationsAreGivenBackAndLaterLoadsStillBind)
         QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqsvg.so"));
     ASSERT_NE(svg.instance(), nullptr) << svg.errorString().toStdString();
     QImage picture;
-    ASSERT_TRUE(picture.loadFromData(
-        QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
-                          "<rect width='4' height='4' fill='#ff0000'/></svg>"),
-        "svg"));
+    ASSERT_TRUE(
+        picture.loadFromData(QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                                               "<rect width='4' height='4' fill='#ff0000'/></svg>"),
+            "svg"));
     EXPECT_EQ(picture.pixelColor(1, 1), QColor(255, 0, 0));
 }
 
@@ -236,11 +237,22 @@ TEST(StartupHelpers, DamagedSettingsNoticeNamesTheKeptCopyAndClosesWithReturn)
     ASSERT_TRUE(box);
     QTRY_VERIFY(box->isVisible());
     EXPECT_TRUE(box->text().contains(kept)) << box->text().toStdString();
-    EXPECT_TRUE(box->text().contains(QStringLiteral("settings file was damaged"))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("settings file was damaged")))
+        << box->text().toStdString();
     EXPECT_FALSE(box->isModal()) << "the start goes on behind it";
     box->activateWindow();
     QTest::keyClick(box.data(), Qt::Key_Return);
     QTRY_VERIFY(!box);
+}
+
+// The notice belongs to nobody: a quit while it is still up deletes it with the program.
+TEST(StartupHelpers, DamagedSettingsNoticeGoesAtQuit)
+{
+    QPointer<QMessageBox> box = showDamagedSettingsNotice(QStringLiteral("/tmp/kept"));
+    ASSERT_TRUE(box);
+    QTRY_VERIFY(box->isVisible());
+    ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    EXPECT_FALSE(box);
 }
 
 } // namespace
@@ -258,7 +270,8 @@ TEST(NegativeUserIdReport, NamesTheRequestingPageWithoutItsQuery)
         testsupport::FakeWebEngine engine;
         static char pageKey = 0;
         auto* page = reinterpret_cast<QWebEnginePage*>(&pageKey);
-        engine.pageUrls.insert(page, QUrl(QStringLiteral("https://u:p@pages.test/friends?lk=SECRETKEY&x=1#t=2")));
+        engine.pageUrls.insert(
+            page, QUrl(QStringLiteral("https://u:p@pages.test/friends?lk=SECRETKEY&x=1#t=2")));
         const std::unique_ptr<brevont::data::qos::NegativeUserIdUnit> unit = makeNegativeUserIdUnit();
         std::vector<core::qos::LogMsgData> records;
         QObject::connect(unit.get(), &core::qos::IQosUnit::message,

@@ -1,11 +1,15 @@
 #include "core/sysinfo/OpenGlProbe.h"
+#include "tests/support/LogCapture.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <csignal>
 
 namespace {
 
@@ -39,7 +43,8 @@ TEST(OpenGlProbe, AnswersWithItsOutputOrNothing)
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        { "prints", "/bin/sh", { "-c", "printf '4.6\\nVendor / R / 4.6\\n'" }, QString("4.6\nVendor / R / 4.6") },
+        { "prints", "/bin/sh", { "-c", "printf '4.6\\nVendor / R / 4.6\\n'" },
+            QString("4.6\nVendor / R / 4.6") },
         { "fails", "/bin/sh", { "-c", "echo 4.6; exit 1" }, std::nullopt },
         { "missing", "/nonexistent/brevont-glprobe", {}, std::nullopt },
     };
@@ -59,6 +64,25 @@ TEST(OpenGlProbe, HangingProbeIsKilledAtItsTimeOut)
     ASSERT_TRUE(outcome.completed);
     EXPECT_FALSE(outcome.text.has_value());
     EXPECT_LT(clock.elapsed(), 15000); // long before the probe would have ended
+}
+
+// A reply dropped while its probe still runs (the program quits meanwhile) takes the probe down
+// at once, without QProcess's complaint about a running child.
+TEST(OpenGlProbe, DroppedReplyEndsItsProbe)
+{
+    testsupport::LogCapture log;
+    auto* reply = core::runOpenGlProbe("/bin/sleep", { "60" }, 60000);
+    auto* process = reply->findChild<QProcess*>();
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(QTest::qWaitFor([process] { return process->state() == QProcess::Running; }, 10000));
+    const qint64 pid = process->processId();
+    QElapsedTimer clock;
+    clock.start();
+    delete reply;
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_FALSE(log.contains(QStringLiteral("Destroyed while process"))) << log.text().toStdString();
+    // The child is gone, not left running on its own.
+    EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0);
 }
 
 } // namespace
