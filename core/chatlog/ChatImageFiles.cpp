@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "domain/settings/SettingsRepository.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QMimeDatabase>
@@ -18,6 +20,20 @@ brevont::domain::SettingsRepository* chatImageSettings()
     return services ? services->applicationSettingsRepository() : nullptr;
 }
 
+// The file dialog takes a folder that is not there for a file name in its parent and fills the
+// name field with it; the nearest folder that is there is opened instead.
+QString nearestExistingFolder(const QString& folder)
+{
+    QString path = QDir::cleanPath(folder);
+    while (!path.isEmpty() && !QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return path;
+}
+
 } // namespace
 
 QString imageDirectory()
@@ -25,8 +41,8 @@ QString imageDirectory()
     const brevont::domain::SettingsRepository* settings = chatImageSettings();
     const QString stored = settings ? settings->chatlogImageDir() : QString();
     if (!stored.isEmpty())
-        return stored;
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        return nearestExistingFolder(stored);
+    return nearestExistingFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 void setImageDirectory(const QString& folder)

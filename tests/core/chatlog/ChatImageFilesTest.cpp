@@ -3,15 +3,38 @@
 #include "core/Core.h"
 #include "core/chatlog/ChatImageFiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace core::chatlog;
 
 namespace {
+
+// Points the user's pictures folder at `folder` while it lives (the user-dirs file of the test's
+// own configuration home), so that no test touches the real one.
+class PicturesFolder
+{
+public:
+    explicit PicturesFolder(const QString& folder)
+        : file_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs")
+    {
+        QDir().mkpath(QFileInfo(file_.fileName()).absolutePath());
+        if (file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file_.write("XDG_PICTURES_DIR=\"" + QFile::encodeName(folder) + "\"\n");
+        file_.close();
+    }
+    ~PicturesFolder() { file_.remove(); }
+
+private:
+    QFile file_;
+};
 
 TEST(ChatImageFilesTest, FolderFallsBackToPicturesAndRemembersTheLastPick)
 {
@@ -22,10 +45,56 @@ TEST(ChatImageFilesTest, FolderFallsBackToPicturesAndRemembersTheLastPick)
     services.applicationSettingsRepository = settings.get();
     core::Core::instance()->publish(services);
 
-    EXPECT_EQ(imageDirectory(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    setImageDirectory("/home/u/holiday");
-    EXPECT_EQ(settings->values().chatlogImageDir, "/home/u/holiday");
-    EXPECT_EQ(imageDirectory(), "/home/u/holiday");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString pictures = home.filePath("Pictures");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const PicturesFolder picturesFolder(pictures);
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+    EXPECT_EQ(imageDirectory(), pictures);
+    const QString holiday = home.filePath("holiday");
+    ASSERT_TRUE(QDir().mkpath(holiday));
+    setImageDirectory(holiday);
+    EXPECT_EQ(settings->values().chatlogImageDir, holiday);
+    EXPECT_EQ(imageDirectory(), holiday);
+    core::Core::destroy();
+}
+
+// A folder that is not there is never handed to the file dialog, which would take its last part
+// for the file name: the nearest folder above it that is there is opened.
+TEST(ChatImageFilesTest, FolderThatIsGoneOpensTheNearestOneAbove)
+{
+    auto settings = std::make_shared<roomstest::RoomsFakeSettings>();
+    settings->setCurrentUserId(1);
+    core::Core::init();
+    core::Core::Services services;
+    services.applicationSettingsRepository = settings.get();
+    core::Core::instance()->publish(services);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+
+    const PicturesFolder picturesFolder(home.filePath("Pictures"));
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), home.filePath("Pictures"));
+    EXPECT_EQ(imageDirectory(), home.path()) << "no pictures folder yet";
+
+    const struct
+    {
+        const char* name;
+        QString stored;
+        QString opened;
+    } cases[] = {
+        { "removed", home.filePath("holiday"), home.path() },
+        { "removed with its parent", home.filePath("a/b/c"), home.path() },
+        { "a file, not a folder", home.filePath("photo.png"), home.path() },
+        { "trailing slash", home.path() + "/", home.path() },
+    };
+    QFile file(home.filePath("photo.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const auto& c : cases) {
+        setImageDirectory(c.stored);
+        EXPECT_EQ(imageDirectory(), c.opened) << c.name;
+    }
     core::Core::destroy();
 }
 
