@@ -9,9 +9,9 @@
 #include "ui/widgets/OpenFileDialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -40,7 +40,7 @@ class PictureRoadsSettings : public testsupport::ShellSettings
 public:
     QString chatlogImageDir() const override { return folder; }
     void setChatlogImageDir(const QString& value) override { folder = value; }
-    QString folder = QStringLiteral("/kept");
+    QString folder = QDir::tempPath();
 };
 
 class ImEditPictureRoadsTest : public ::testing::Test
@@ -64,7 +64,8 @@ TEST_F(ImEditPictureRoadsTest, AChosenFileIsSentAndItsFolderKept)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::optional<QString> answer;
         bool deleteFirst;
@@ -73,12 +74,12 @@ TEST_F(ImEditPictureRoadsTest, AChosenFileIsSentAndItsFolderKept)
     };
     const Case cases[] = {
         { "chosen", picture, false, { picture }, QDir(dir.path()).absolutePath() },
-        { "deleted before the answer", vanishing, true, {}, QStringLiteral("/kept") },
-        { "cancelled", std::nullopt, false, {}, QStringLiteral("/kept") },
+        { "deleted before the answer", vanishing, true, {}, QDir::tempPath() },
+        { "cancelled", std::nullopt, false, {}, QDir::tempPath() },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        settings->folder = QStringLiteral("/kept");
+        settings->folder = QDir::tempPath();
         PictureRoadsEditor editor;
         ui::im::ImEditPictureRoads roads;
         roads.bindEditor(&editor);
@@ -100,7 +101,7 @@ TEST_F(ImEditPictureRoadsTest, AChosenFileIsSentAndItsFolderKept)
         EXPECT_EQ(editor.variants, QList<int> { 1 });
         QTRY_COMPARE(editor.variants, (QList<int> { 1, 0 }));
         EXPECT_EQ(caption, QStringLiteral("Select an image"));
-        EXPECT_EQ(openedIn, QStringLiteral("/kept"));
+        EXPECT_EQ(openedIn, QDir::tempPath());
         QStringList paths;
         for (const auto& args : sent)
             paths << args.at(0).toString();
