@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -57,14 +58,13 @@ protected:
     // above the bottom waves).
     static void expectSignInBlue(const QImage& shot, const QWidget* root)
     {
-        EXPECT_TRUE(testsupport::sameColour(shot.pixelColor(root->width() / 4, root->height() / 4),
-            QColor(QStringLiteral("#1795D2")), 3));
+        EXPECT_TRUE(testsupport::sameColour(
+            shot.pixelColor(root->width() / 4, root->height() / 4), QColor(QStringLiteral("#1795D2")), 3));
     }
 
     // A page as the sign-in window shows it: over the sign-in widget's background. `check` sees the
     // picture and the widget it was taken of while the page is still in it.
-    template <typename Check>
-    static void shootPage(QWidget* page, const QString& name, Check check)
+    template <typename Check> static void shootPage(QWidget* page, const QString& name, Check check)
     {
         ui::auth::AuthWidget widget(page, new QWidget);
         settle(&widget);
@@ -120,7 +120,8 @@ TEST_F(SignInPagesShots, TheLoadingPageOnTheSignInBackground)
     const QImage shot = testsupport::loadShot(testsupport::saveShot(&widget, QStringLiteral("loading")));
     ASSERT_EQ(shot.size(), QSize(710, 500));
     expectSignInBlue(shot, &widget);
-    EXPECT_TRUE(testsupport::showsInOrder(&widget, { QStringLiteral("Logging in"), QStringLiteral("Cancel") }));
+    EXPECT_TRUE(
+        testsupport::showsInOrder(&widget, { QStringLiteral("Logging in"), QStringLiteral("Cancel") }));
 
     // The logo sits at the bottom of its 191-high box, white on the blue; the outline button keeps
     // the blue inside its white/77 border.
@@ -137,7 +138,8 @@ TEST_F(SignInPagesShots, TheLoadingPageOnTheSignInBackground)
     const QColor inside = testsupport::shotPixel(shot, &widget, cancel, QPoint(10, 18));
     const QColor border = testsupport::shotPixel(shot, &widget, cancel, QPoint(54, 0));
     EXPECT_LT(inside.lightness(), border.lightness());
-    EXPECT_TRUE(testsupport::sameColour(inside, testsupport::shotPixel(shot, &widget, cancel, QPoint(10, -6)), 16));
+    EXPECT_TRUE(
+        testsupport::sameColour(inside, testsupport::shotPixel(shot, &widget, cancel, QPoint(10, -6)), 16));
 }
 
 TEST_F(SignInPagesShots, TheOfflinePageInBothWordings)
@@ -230,16 +232,17 @@ TEST_F(SignInPagesShots, TheSecretQuestionPanelOverTheLoadingPage)
     testsupport::flushLayouts();
     shot = testsupport::loadShot(testsupport::saveShot(&widget, QStringLiteral("secret-question-incorrect")));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(testsupport::shownTexts(secret).contains(QStringLiteral("Incorrect answer. Please try again.")));
+    EXPECT_TRUE(
+        testsupport::shownTexts(secret).contains(QStringLiteral("Incorrect answer. Please try again.")));
 }
 
 TEST_F(SignInPagesShots, TheMethodPages)
 {
     ui::auth::AuthPageLoginMethods* login = new ui::auth::AuthPageLoginMethods;
-    const QStringList loginTexts = { QStringLiteral("Log In to Brevont"), QStringLiteral("Choose a log in method"),
-        QStringLiteral("Continue with Google"), QStringLiteral("Continue with Facebook"),
-        QStringLiteral("Continue with Apple"), QStringLiteral("Log in with nickname"),
-        QStringLiteral("Log in with email or phone") };
+    const QStringList loginTexts = { QStringLiteral("Log In to Brevont"),
+        QStringLiteral("Choose a log in method"), QStringLiteral("Continue with Google"),
+        QStringLiteral("Continue with Facebook"), QStringLiteral("Continue with Apple"),
+        QStringLiteral("Log in with nickname"), QStringLiteral("Log in with email or phone") };
     shootPage(login, QStringLiteral("login-methods"),
         [&](const QImage&, QWidget* root) { EXPECT_TRUE(testsupport::showsInOrder(root, loginTexts)); });
     shootTranslated(login, PseudoTranslator::Long, QStringLiteral("login-methods-long"),
@@ -281,8 +284,9 @@ TEST_F(SignInPagesShots, TheNotRegisteredPage)
     shootPage(page, QStringLiteral("not-registered-phone"), [](const QImage&, QWidget* root) {
         EXPECT_TRUE(testsupport::showsInOrder(root,
             { QStringLiteral("Sign Up"), QStringLiteral("This phone number is not registered"),
-                QStringLiteral("Looks like you\u2019re trying to log in using a phone number (+1 415-555-0123) "
-                               "that has not yet been registered on Brevont."),
+                QStringLiteral(
+                    "Looks like you\u2019re trying to log in using a phone number (+1 415-555-0123) "
+                    "that has not yet been registered on Brevont."),
                 QStringLiteral("Continue signing up with this phone number below or log in using a different "
                                "social account by going back."),
                 QStringLiteral("Take me back"), QStringLiteral("Continue sign up") }));
@@ -300,6 +304,18 @@ TEST_F(SignInPagesShots, TheNotRegisteredPage)
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+// The resend button's countdown as it stands: it runs in real time from 60 s, and a slow machine
+// takes more than a second over the three shots.
+QString resendCountdownShown(const QWidget* root)
+{
+    static const QRegularExpression countdown(QStringLiteral("^Resend Code in ([1-9]|[1-5][0-9]|60)s$"));
+    for (const QString& text : testsupport::shownTexts(root)) {
+        if (countdown.match(text).hasMatch())
+            return text;
+    }
+    return QStringLiteral("Resend Code in (no countdown shown)");
+}
+
 TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
 {
     auto* page = new ui::auth::AuthPageOtpConfirmation;
@@ -310,7 +326,7 @@ TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
         EXPECT_TRUE(testsupport::showsInOrder(root,
             { QStringLiteral("Sign Up"), QStringLiteral("Enter 6-digit code"),
                 QStringLiteral("Your code was sent to"), QStringLiteral("alice@example.test"),
-                QStringLiteral("Resend Code in 60s"), QStringLiteral("Need help?") }));
+                resendCountdownShown(root), QStringLiteral("Need help?") }));
         const QStringList shown = testsupport::shownTexts(root);
         EXPECT_FALSE(shown.contains(QStringLiteral("2-step verification")));
         EXPECT_FALSE(shown.contains(QStringLiteral("Don\u2019t ask again on this device")));
@@ -320,8 +336,8 @@ TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
     page->setVerifying(true);
     shootPage(page, QStringLiteral("code-mode1-verifying"), [page](const QImage& shot, QWidget* root) {
         EXPECT_TRUE(testsupport::showsInOrder(root,
-            { QStringLiteral("Log In"), QStringLiteral("Enter 6-digit code"),
-                QStringLiteral("Resend Code in 60s"), QStringLiteral("Verifying...") }));
+            { QStringLiteral("Log In"), QStringLiteral("Enter 6-digit code"), resendCountdownShown(root),
+                QStringLiteral("Verifying...") }));
         // No field takes the focus while a code is checked: all six in the unfocused colour.
         const auto fields = page->findChild<ui::auth::SixDigitCodeWidget*>()->findChildren<QLineEdit*>();
         ASSERT_EQ(fields.size(), 6);
@@ -341,14 +357,14 @@ TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
         page->showError(QStringLiteral("Invalid code. Try again."));
         testsupport::flushLayouts();
         ASSERT_TRUE(testsupport::waitUntilStill(&widget, kSignInShotsWaitMs));
-        const QImage shot
-            = testsupport::loadShot(testsupport::saveShot(&widget, QStringLiteral("code-mode2-two-step-error")));
+        const QImage shot = testsupport::loadShot(
+            testsupport::saveShot(&widget, QStringLiteral("code-mode2-two-step-error")));
         ASSERT_FALSE(shot.isNull());
         expectSignInBlue(shot, &widget);
         EXPECT_TRUE(testsupport::showsInOrder(&widget,
             { QStringLiteral("Log In"), QStringLiteral("2-step verification"),
                 QStringLiteral("Enter 6-digit code"), QStringLiteral("+1 ***-***-2671"),
-                QStringLiteral("Resend Code in 60s"), QStringLiteral("Don\u2019t ask again on this device"),
+                resendCountdownShown(&widget), QStringLiteral("Don\u2019t ask again on this device"),
                 QStringLiteral("Need help?") }));
         EXPECT_TRUE(testsupport::shownTexts(&widget).contains(QStringLiteral("Invalid code. Try again.")));
         // The first field has the focus (white), the others keep #DDF3FF.
@@ -361,15 +377,17 @@ TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
                 field->hasFocus() ? QColor(Qt::white) : QColor(QStringLiteral("#DDF3FF")), 3))
                 << "field at x " << field->x() << (field->hasFocus() ? " (focused)" : "");
         }
-        EXPECT_EQ(std::count_if(fields.begin(), fields.end(), [](const QLineEdit* f) { return f->hasFocus(); }), 1);
+        EXPECT_EQ(
+            std::count_if(fields.begin(), fields.end(), [](const QLineEdit* f) { return f->hasFocus(); }), 1);
         page->hideError();
         page->setParent(nullptr);
     }
-    shootTranslated(page, PseudoTranslator::Long, QStringLiteral("code-mode2-long"),
-        [](const QImage&, QWidget* root) {
+    shootTranslated(
+        page, PseudoTranslator::Long, QStringLiteral("code-mode2-long"), [](const QImage&, QWidget* root) {
             EXPECT_TRUE(testsupport::showsInOrder(root,
                 { longText(QStringLiteral("Log In")), longText(QStringLiteral("2-step verification")),
-                    longText(QStringLiteral("Enter 6-digit code")), longText(QStringLiteral("Need help?")) }));
+                    longText(QStringLiteral("Enter 6-digit code")),
+                    longText(QStringLiteral("Need help?")) }));
             // The destination is the user's own: never translated.
             EXPECT_TRUE(testsupport::shownTexts(root).contains(QStringLiteral("+1 ***-***-2671")));
         });
@@ -377,7 +395,8 @@ TEST_F(SignInPagesShots, TheCodePageInItsThreeModes)
         [](const QImage&, QWidget* root) {
             // Read right to left, the destination comes first: it stands right of the fixed text.
             EXPECT_TRUE(testsupport::showsInOrder(root,
-                { rightToLeftText(QStringLiteral("Your code was sent to")), QStringLiteral("+1 ***-***-2671") }));
+                { rightToLeftText(QStringLiteral("Your code was sent to")),
+                    QStringLiteral("+1 ***-***-2671") }));
         });
     QApplication::setLayoutDirection(Qt::LeftToRight);
     delete page;
@@ -393,8 +412,8 @@ TEST_F(SignInPagesShots, TheNicknamePage)
     ASSERT_FALSE(shot.isNull());
     expectSignInBlue(shot, &widget);
     EXPECT_TRUE(testsupport::showsInOrder(&widget,
-        { QStringLiteral("Sign Up"), QStringLiteral("Your nickname must have"), QStringLiteral("5-30 characters"),
-            QStringLiteral("Next") }));
+        { QStringLiteral("Sign Up"), QStringLiteral("Your nickname must have"),
+            QStringLiteral("5-30 characters"), QStringLiteral("Next") }));
     auto* next = page->findChild<QWidget*>(QStringLiteral("NicknameSignUp_NextButton"));
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isEnabled());
@@ -434,10 +453,12 @@ TEST_F(SignInPagesShots, TheNicknamePage)
     page->setSigningUp(true);
     page->setAgreementsVisible(false);
     testsupport::flushLayouts();
-    shot = testsupport::loadShot(testsupport::saveShot(&widget, QStringLiteral("nickname-busy-no-agreements")));
+    shot = testsupport::loadShot(
+        testsupport::saveShot(&widget, QStringLiteral("nickname-busy-no-agreements")));
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(testsupport::shownTexts(&widget).contains(QStringLiteral("Signing Up...")));
-    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("NicknameSignUp_Agreements"))->isVisibleTo(&widget));
+    EXPECT_FALSE(
+        page->findChild<QWidget*>(QStringLiteral("NicknameSignUp_Agreements"))->isVisibleTo(&widget));
 }
 
 } // namespace
