@@ -156,9 +156,9 @@ TEST_F(ProgramRun, BypassStartsAFullSecondInstance)
     EXPECT_EQ(second->state(), QProcess::Running);
     EXPECT_EQ(log(false).count("[Startup] ready"), 1) << "each instance writes a file of its own";
     quit(*second);
-    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0) << second->readAll().toStdString();
     quit(*first);
-    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_EQ(first->exitCode(), 0) << first->readAll().toStdString();
 }
 
 TEST_F(ProgramRun, WithoutTheEngineLibrariesTheProgramStillReachesItsEventLoop)
