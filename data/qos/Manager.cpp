@@ -2,6 +2,7 @@
 #include "data/qos/Manager_p.h"
 
 #include "core/Core.h"
+#include "core/logging/DebugMessageHandler.h"
 #include "core/router/RouterEnvironment.h"
 #include "platform/process/ProcessInfo.h"
 #include "vesk/qos/QosWrapper.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -31,6 +33,70 @@ constexpr int kQosFilterFour = 4;
 std::string utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+QString maskedText(const QString& text)
+{
+    return core::DebugMessageHandler::redactSecrets(text);
+}
+
+// Only a text that had a secret is written again: an engine's bytes otherwise leave as they came.
+void maskField(std::string* field)
+{
+    const QString text = QString::fromStdString(*field);
+    const QString masked = maskedText(text);
+    if (masked != text)
+        *field = utf8(masked);
+}
+
+QJsonValue maskedJson(const QJsonValue& value)
+{
+    if (value.isString())
+        return maskedText(value.toString());
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto item = array.begin(); item != array.end(); ++item)
+            *item = maskedJson(*item);
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto member = object.begin(); member != object.end(); ++member)
+            member.value() = maskedJson(member.value());
+        return object;
+    }
+    return value;
+}
+
+// The details are JSON: each text in them is masked on its own, so no escape is cut in two.
+void maskDetails(std::string* details)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*details), &error);
+    if (error.error != QJsonParseError::NoError) {
+        maskField(details);
+        return;
+    }
+    const QJsonValue masked
+        = maskedJson(document.isArray() ? QJsonValue(document.array()) : document.object());
+    const QJsonDocument out
+        = masked.isArray() ? QJsonDocument(masked.toArray()) : QJsonDocument(masked.toObject());
+    if (out != document)
+        *details = out.toJson(QJsonDocument::Compact).toStdString();
+}
+
+// Every record leaves the program here, whoever made it: the log's masking of passwords, tokens
+// and login keys (addresses of trusted pages carry one) applies to each of its texts.
+void maskSecrets(QosLogMessage& message)
+{
+    if (message.has_text())
+        maskField(message.mutable_text());
+    if (message.has_server_host())
+        maskField(message.mutable_server_host());
+    if (message.has_extra_text())
+        maskField(message.mutable_extra_text());
+    if (message.has_details())
+        maskDetails(message.mutable_details());
 }
 
 } // namespace
@@ -241,7 +307,9 @@ bool Manager::log(const LogMsgData& record)
     LogMsgData copy = record;
     if (d->proxy)
         d->proxy->amendRecord(copy);
-    return d->send(makeQosLogMessage(copy));
+    QosLogMessage message = toQosLogMessage(copy);
+    maskSecrets(message);
+    return d->send(message.SerializeAsString());
 }
 
 bool Manager::log(const QosLogMessage& message)
@@ -249,6 +317,7 @@ bool Manager::log(const QosLogMessage& message)
     QosLogMessage copy = message;
     if (d->proxy)
         d->proxy->amendMessage(copy);
+    maskSecrets(copy);
     // A chat-engine record may lack required fields: written as read, never checked (the
     // library would abort on a full serialization).
     std::string bytes;

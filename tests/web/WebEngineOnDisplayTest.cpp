@@ -3,6 +3,7 @@
 // reuses it, and a view loads the simulated service's ad page.
 
 #include "core/session/MyUserInfo.h"
+#include "data/qos/Manager.h"
 #include "diduda/base/SharedOpenGl.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/session/MyUserInfoData.h"
@@ -17,6 +18,8 @@
 #include "ui/web/WebEngineLoader.h"
 #include "ui/web/WebEngineModule.h"
 #include "ui/web/WebView.h"
+
+#include "QosLogMessage.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,13 @@
 #include <QWindow>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace {
 
@@ -131,7 +141,7 @@ TEST(WebEngineLoaderTest, WithoutADisplayTheEngineStaysOut)
 TEST(WebEngineLoaderTest, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"),
-        QStringLiteral("WebEngineOnDisplay*.*"), 10, onDisplayRunSeconds, QStringLiteral("the web engine") });
+        QStringLiteral("WebEngineOnDisplay*.*"), 11, onDisplayRunSeconds, QStringLiteral("the web engine") });
 }
 
 TEST(WebEngineOnDisplayTest, EngineMappedWithTheFirstViewAndReused)
@@ -338,6 +348,61 @@ TEST_F(WebEngineOnDisplayStorageTest, PagesWithTheLoginKeyLeaveNothingOnDisk)
         GTEST_SKIP() << "the engine wrote no cache entry within 30 s here";
     const QStringList holding = homeFilesHolding(key.toLatin1());
     EXPECT_TRUE(holding.isEmpty()) << "the login key reached the disk: " << holding.join(", ").toStdString();
+}
+
+// A page's render process that dies is reported to the service with the page's address; the login
+// key in that address stays in the program.
+TEST_F(WebEngineOnDisplayStorageTest, ACrashedPageIsReportedWithoutItsLoginKey)
+{
+    if (!onDisplay())
+        GTEST_SKIP() << "needs a display";
+    std::vector<std::string> sent;
+    brevont::data::qos::Manager qos(
+        [&sent](const std::string& bytes) {
+            sent.push_back(bytes);
+            return true;
+        },
+        brevont::data::qos::ManagerEnvironment {});
+    testsupport::ShellServices services([&qos](core::Core::Services& s) { s.qosManager = &qos; });
+
+    QWidget window;
+    window.resize(600, 300);
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* view = new WebView(&window, 0, 3, QStringLiteral("Featured rooms web view"));
+    layout->addWidget(view);
+    QSignalSpy complete(view, &WebView::loadComplete);
+    QSignalSpy failed(view, &WebView::loadFailed);
+    window.show();
+    const QString key = QStringLiteral("5ec2e7c0ffee5ec2e7c0ffee5ec2e7c0");
+    view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover_url?lk=%1&lang=en").arg(key)));
+    if (!loadEnded(complete, failed, 1))
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    QObject* page = nullptr;
+    for (QObject* child : view->findChildren<QObject*>()) {
+        if (child->inherits("QWebEnginePage")
+            && child->property("url").toUrl().path() == QLatin1String("/pages/discover_url"))
+            page = child;
+    }
+    ASSERT_NE(page, nullptr);
+    const qint64 pid = page->property("renderProcessPid").toLongLong();
+    ASSERT_GT(pid, 0);
+    ::kill(pid_t(pid), SIGKILL);
+
+    const auto crashRecord = [&sent]() -> std::optional<QosLogMessage> {
+        for (const std::string& bytes : sent) {
+            QosLogMessage record;
+            if (record.ParseFromString(bytes)
+                && record.text().find("RenderProcessTerminated") != std::string::npos)
+                return record;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return crashRecord().has_value(); }, 20000)) << "no crash record";
+    const std::string text = crashRecord()->text();
+    EXPECT_NE(text.find("/pages/discover_url?lk=***&lang=en"), std::string::npos) << text;
+    for (const std::string& bytes : sent)
+        EXPECT_EQ(bytes.find(key.toStdString()), std::string::npos) << "the login key left the program";
 }
 
 // A view made after sign-in keeps its pages in the signed-in user's own profile, beside the others.

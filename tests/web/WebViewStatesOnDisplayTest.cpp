@@ -47,8 +47,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the fifteen below and the three shots.
-constexpr int statesOnDisplayTests = 18;
+// Tests of the run under Xvfb: the sixteen below and the three shots.
+constexpr int statesOnDisplayTests = 19;
 
 bool statesOnDisplay()
 {
@@ -388,6 +388,39 @@ TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)
     w.view->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/home")));
     ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 20000));
     EXPECT_EQ(failed.count(), 0) << "the refused link made no failure";
+}
+
+// A link refused while the page still loads a picture gets no report of its own from the engine,
+// and that page's load reports no end: the page has loaded all the same, so scripts still run.
+TEST_F(WebViewStatesOnDisplayTest, ALinkRefusedWhileAPictureLoadsLeavesScriptsRunning)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(0, QStringLiteral("Delegating view"));
+    w.view->setLinkPolicy(1);
+    QSignalSpy clicked(w.view, &WebView::linkClicked);
+    w.window.show();
+    const QString html = QStringLiteral("<html><body style='margin:0'><a id='plain' href='%1/pages/home' "
+                                        "style='display:block;height:120px'>home</a>"
+                                        "<img src='%1/pages/slow?ms=30000'></body></html>")
+                             .arg(sim().baseUrl());
+    w.view->load(
+        QUrl(QStringLiteral("data:text/html,") + QString::fromLatin1(QUrl::toPercentEncoding(html))));
+    QPoint link;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pageInput(w.view) && !(link = elementCentre(w.view, QStringLiteral("plain"))).isNull();
+        },
+        20000))
+        << "the engine showed no page";
+    QTest::mouseClick(pageInput(w.view), Qt::LeftButton, {}, link);
+    ASSERT_TRUE(waitUntil([&] { return clicked.count() == 1; }, 10000)) << "the link was not reported";
+    ASSERT_FALSE(pageValue(w.view, QStringLiteral("document.images[0].complete")).toBool())
+        << "the picture came before the click";
+    w.view->runJavaScript(QStringLiteral("window.__later = 1"));
+    EXPECT_TRUE(
+        waitUntil([&] { return pageValue(w.view, QStringLiteral("window.__later")).toInt() == 1; }, 5000))
+        << "the script waits for a load that reports no end";
 }
 
 // A delegating view reports a link only as the user's own click: one followed within 500 ms of a

@@ -12,9 +12,11 @@
 
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlScheme>
@@ -30,7 +32,7 @@ using core::web::PageFactoryServices;
 
 // Seconds the run under Xvfb may take before the check is given up as too slow here.
 constexpr int pagesOnDisplaySeconds = 120;
-constexpr int pagesOnDisplayTests = 12;
+constexpr int pagesOnDisplayTests = 14;
 
 // The own user and the stored version as a test sets them.
 struct FakeProgram
@@ -275,6 +277,94 @@ TEST_F(PagesOnDisplayPageTest, ScriptsWaitForTheLoadInTheirOrder)
     emit page->loadFinished(true);
     EXPECT_EQ(evaluated(*page, QStringLiteral("document.title")).toString(), QStringLiteral("now-a-b"))
         << "each runs once";
+}
+
+// A server that takes connections and never answers: a load of it stays on its way.
+class SilentServer
+{
+public:
+    SilentServer()
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                socket->setParent(&server);
+        });
+    }
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+    }
+
+    QTcpServer server;
+};
+
+// A held script belongs to the document it waited for: one that never loads takes it along.
+TEST_F(PagesOnDisplayPageTest, AHeldScriptRunsOnlyInItsOwnDocument)
+{
+    SilentServer silent;
+    ASSERT_TRUE(silent.server.isListening());
+    ASSERT_TRUE(loadHtml(*page, QStringLiteral("<html><body>first</body></html>")));
+    const QString marks = QStringLiteral("[typeof window.__a, typeof window.__b, typeof window.__c].join()");
+
+    // Document A never arrives; B, of another origin, loads in its place.
+    QSignalSpy started(page.get(), &QWebEnginePage::loadStarted);
+    page->load(silent.url(QStringLiteral("/a")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 10000));
+    page->runJavaScriptWhenLoaded(QStringLiteral("window.__a = 1"));
+    QSignalSpy finished(page.get(), &QWebEnginePage::loadFinished);
+    page->setHtml(QStringLiteral("<html><body>B</body></html>"), QUrl(QStringLiteral("https://other.test/")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !finished.isEmpty() && finished.last().value(0).toBool(); }, 20000));
+    EXPECT_EQ(evaluated(*page, marks).toString().toStdString(), "undefined,undefined,undefined")
+        << "A's script in B";
+
+    // Asked for after a load was asked for: not in the document still shown, but in the one asked.
+    page->beginLoad();
+    page->runJavaScriptWhenLoaded(QStringLiteral("window.__b = 1"));
+    EXPECT_EQ(evaluated(*page, marks).toString().toStdString(), "undefined,undefined,undefined")
+        << "run in the document being left";
+    finished.clear();
+    page->setHtml(
+        QStringLiteral("<html><body>C</body></html>"), QUrl(QStringLiteral("https://other.test/c")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !finished.isEmpty() && finished.last().value(0).toBool(); }, 20000));
+    EXPECT_EQ(evaluated(*page, marks).toString().toStdString(), "undefined,number,undefined");
+
+    // Held while its own document loads: it runs there.
+    started.clear();
+    finished.clear();
+    page->setHtml(
+        QStringLiteral("<html><body>D</body></html>"), QUrl(QStringLiteral("https://other.test/d")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.isEmpty(); }, 10000));
+    page->runJavaScriptWhenLoaded(QStringLiteral("window.__c = 1"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !finished.isEmpty() && finished.last().value(0).toBool(); }, 20000));
+    EXPECT_EQ(evaluated(*page, marks).toString().toStdString(), "undefined,undefined,number");
+}
+
+// The engine reports a refused navigation with a failed load of its own only when it was idle; a
+// refusal it gives no report for must not turn a real failed load into one.
+TEST_F(PagesOnDisplayPageTest, ARefusalWithoutItsReportLeavesNothingRaised)
+{
+    ProbePage probe(page->profile(), nullptr);
+    ASSERT_TRUE(loadHtml(probe, QStringLiteral("<html><body>x</body></html>")));
+    const QUrl shown = probe.url();
+    probe.setHistoryNavigationBlocked(true);
+    ASSERT_FALSE(probe.acceptNavigationRequest(
+        QUrl(QStringLiteral("https://pages.test/back")), QWebEnginePage::NavigationTypeBackForward, true));
+    // No report came. The engine then takes a reload of the same address, which fails.
+    ASSERT_TRUE(probe.acceptNavigationRequest(shown, QWebEnginePage::NavigationTypeReload, true));
+    emit probe.loadStarted();
+    emit probe.loadProgress(0);
+    emit probe.loadFinished(false);
+    EXPECT_FALSE(probe.lastLoadWasRefusal());
+    probe.runJavaScriptWhenLoaded(QStringLiteral("window.__later = 1"));
+    EXPECT_EQ(evaluated(probe, QStringLiteral("typeof window.__later")).toString().toStdString(), "undefined")
+        << "ran in the failed document";
+    // The next document gets it.
+    ASSERT_TRUE(loadHtml(probe, QStringLiteral("<html><body>y</body></html>")));
+    EXPECT_EQ(evaluated(probe, QStringLiteral("window.__later")).toInt(), 1);
 }
 
 TEST_F(PagesOnDisplayPageTest, NavigationsByKind)

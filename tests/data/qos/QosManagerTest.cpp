@@ -7,11 +7,13 @@
 #include "QosMessages.pb.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -310,4 +312,66 @@ TEST(QosManager, FreeLogReachesTheLocatorsManagerAndIsDroppedWithoutOne)
     ASSERT_EQ(rig.sent.size(), 3u);
     EXPECT_EQ(parseQosRecord(rig.sent[1]).category(), 2);
     EXPECT_EQ(parseQosRecord(rig.sent[2]).category(), 6);
+}
+
+// Whatever made a record, the login key in an address it carries never reaches the engine.
+TEST(QosManager, SecretsInAnyTextOfAnyRecordAreMaskedBeforeSending)
+{
+    const QString address = QStringLiteral("https://web.test/home?lk=SECRET&lang=en");
+    const auto clientRecord = [](std::function<void(LogMsgData&)> fill) {
+        LogMsgData record(4, 12, 10, 8);
+        fill(record);
+        return record;
+    };
+    const struct
+    {
+        const char* what;
+        LogMsgData record;
+        std::string kept;
+    } clientRows[] = {
+        { "summary", clientRecord([&](LogMsgData& r) { r.summary = QStringLiteral("ended;3;9;") + address; }),
+            "ended;3;9;https://web.test/home?lk=***&lang=en" },
+        { "text", clientRecord([&](LogMsgData& r) { r.text = address; }), "lk=***&lang=en" },
+        { "label", clientRecord([&](LogMsgData& r) { r.label = address; }), "lk=***&lang=en" },
+        { "detail", clientRecord([&](LogMsgData& r) { r.details[3] = address; }), "lk=***&lang=en" },
+        { "detail holding JSON", clientRecord([](LogMsgData& r) {
+             r.details[0] = QStringLiteral("{\"lk\":\"SECRET\",\"x\":\"\\\"q\"}");
+         }),
+            "\"details_str_1\":\"{\\\"lk\\\":\\\"***\\\"" },
+    };
+    for (const auto& row : clientRows) {
+        SCOPED_TRACE(row.what);
+        QosManagerRig rig;
+        ASSERT_TRUE(rig.manager.log(row.record));
+        ASSERT_EQ(rig.sent.size(), 1u);
+        EXPECT_EQ(rig.sent[0].find("SECRET"), std::string::npos) << rig.sent[0];
+        EXPECT_NE(rig.sent[0].find(row.kept), std::string::npos) << rig.sent[0];
+        const QosLogMessage sent = parseQosRecord(rig.sent[0]);
+        EXPECT_EQ(sent.type(), 1u);
+        EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(sent.details())).isNull())
+            << "still JSON";
+    }
+
+    // Another engine's record: every text of it, the JSON details value by value.
+    QosLogMessage engine;
+    engine.set_type(9001);
+    engine.set_category(2);
+    engine.set_event(3);
+    engine.set_severity(4);
+    engine.set_value(5);
+    engine.set_text(address.toStdString());
+    engine.set_server_host("relay.test");
+    engine.set_extra_text("token=SECRET");
+    engine.set_details("{\"url\":\"https://web.test/?lk=SECRET\",\"n\":[\"ek=SECRET\",1]}");
+    QosManagerRig rig;
+    ASSERT_TRUE(rig.manager.log(engine));
+    ASSERT_EQ(rig.sent.size(), 1u);
+    EXPECT_EQ(rig.sent[0].find("SECRET"), std::string::npos) << rig.sent[0];
+    const QosLogMessage sent = parseQosRecord(rig.sent[0]);
+    EXPECT_EQ(sent.type(), 9001u);
+    EXPECT_EQ(sent.text(), "https://web.test/home?lk=***&lang=en");
+    EXPECT_EQ(sent.server_host(), "relay.test");
+    EXPECT_EQ(
+        qosDetails(sent).value(QStringLiteral("url")).toString(), QStringLiteral("https://web.test/?lk=***"));
+    EXPECT_EQ(qosDetails(sent).value(QStringLiteral("n")).toArray().at(1).toInt(), 1);
 }

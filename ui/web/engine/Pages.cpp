@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 
+#include <algorithm>
 #include <utility>
 
 namespace core::web {
@@ -85,9 +86,74 @@ void PagePrivate::flushPendingScripts()
 {
     if (!loaded)
         return;
-    const QStringList scripts = std::exchange(pendingScripts, {});
-    for (const QString& script : scripts)
-        owner->runJavaScript(script);
+    const QVector<PendingScript> scripts = std::exchange(pendingScripts, {});
+    for (const PendingScript& script : scripts) {
+        if (script.document == document)
+            owner->runJavaScript(script.source);
+        else if (script.document > document)
+            pendingScripts.append(script);
+    }
+}
+
+void PagePrivate::navigationTaken(const QUrl& url, QWebEnginePage::NavigationType type)
+{
+    // A refusal's report follows it at once, before any later navigation.
+    refusalReport = false;
+    if (!loadAsked) {
+        const bool sameDocument = url.hasFragment()
+            && url.adjusted(QUrl::RemoveFragment) == owner->url().adjusted(QUrl::RemoveFragment);
+        // The server sending this load on within its origin; a script's location change arrives
+        // as a redirect too, but on an idle page.
+        const bool redirectOfThisLoad = type == QWebEnginePage::NavigationTypeRedirect && engineLoading
+            && url.scheme() == documentUrl.scheme() && url.host() == documentUrl.host()
+            && url.port() == documentUrl.port();
+        if (redirectOfThisLoad)
+            documentUrl = url;
+        if (sameDocument || redirectOfThisLoad)
+            return;
+    }
+    ++document;
+    documentUrl = url;
+    documentOnItsWay = true;
+    loadAsked = false;
+    // Scripts of the documents before will find none of theirs.
+    pendingScripts.erase(std::remove_if(pendingScripts.begin(), pendingScripts.end(),
+                             [this](const PendingScript& script) { return script.document < document; }),
+        pendingScripts.end());
+}
+
+void PagePrivate::navigationRefused()
+{
+    refusalReport = !engineLoading;
+}
+
+void PagePrivate::onLoadStarted()
+{
+    engineLoading = true;
+    if (refusalReport)
+        return;
+    loaded = false;
+    documentOnItsWay = true;
+}
+
+void PagePrivate::onLoadProgress(int progress)
+{
+    if (refusalReport)
+        return;
+    loaded = progress == 100;
+    flushPendingScripts();
+}
+
+void PagePrivate::onLoadFinished(bool ok)
+{
+    engineLoading = false;
+    lastLoadWasRefusal = refusalReport && !ok;
+    refusalReport = false;
+    if (lastLoadWasRefusal)
+        return;
+    loaded = ok;
+    documentOnItsWay = false;
+    flushPendingScripts();
 }
 
 void PagePrivate::onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
@@ -114,25 +180,10 @@ Page::Page(QWebEngineProfile* profile, WindowFactory windowFactory, QObject* par
     : QWebEnginePage(profile, parent)
     , d(std::make_unique<PagePrivate>(this, std::move(windowFactory)))
 {
-    connect(this, &QWebEnginePage::loadStarted, d.get(), [this] {
-        d->loadedBeforeStart = d->loaded;
-        d->loaded = false;
-    });
-    connect(this, &QWebEnginePage::loadProgress, d.get(), [this](int progress) {
-        d->loaded = progress == 100;
-        d->flushPendingScripts();
-    });
-    connect(this, &QWebEnginePage::loadFinished, d.get(), [this](bool ok) {
-        if (!ok && d->refusedNavigations > 0 && url() == d->urlAtRefusal) {
-            --d->refusedNavigations;
-            d->loaded = d->loadedBeforeStart;
-        } else {
-            if (ok)
-                d->refusedNavigations = 0;
-            d->loaded = ok;
-        }
-        d->flushPendingScripts();
-    });
+    // Connected first, so the loaded state is current for every other receiver of these.
+    connect(this, &QWebEnginePage::loadStarted, d.get(), &PagePrivate::onLoadStarted);
+    connect(this, &QWebEnginePage::loadProgress, d.get(), &PagePrivate::onLoadProgress);
+    connect(this, &QWebEnginePage::loadFinished, d.get(), &PagePrivate::onLoadFinished);
     connect(this, &QWebEnginePage::renderProcessTerminated, d.get(), &PagePrivate::onRenderProcessTerminated);
 }
 
@@ -140,10 +191,21 @@ Page::~Page() = default;
 
 void Page::runJavaScriptWhenLoaded(const QString& script)
 {
-    if (d->loaded)
+    if (d->loaded && !d->loadAsked)
         runJavaScript(script);
     else
-        d->pendingScripts.append(script);
+        d->pendingScripts.append(
+            { d->documentOnItsWay && !d->loadAsked ? d->document : d->document + 1, script });
+}
+
+void Page::beginLoad()
+{
+    d->loadAsked = true;
+}
+
+bool Page::lastLoadWasRefusal() const
+{
+    return d->lastLoadWasRefusal;
 }
 
 void Page::setUserInteraction(bool interaction)
@@ -215,10 +277,8 @@ void Page::javaScriptConsoleMessage(
 bool Page::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
     const auto refuse = [this, isMainFrame] {
-        if (isMainFrame) {
-            ++d->refusedNavigations;
-            d->urlAtRefusal = this->url();
-        }
+        if (isMainFrame)
+            d->navigationRefused();
         return false;
     };
     if (type == NavigationTypeBackForward && d->historyNavigationBlocked)
@@ -232,7 +292,11 @@ bool Page::acceptNavigationRequest(const QUrl& url, NavigationType type, bool is
     const bool byLink = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
     if (isMainFrame && byLink && d->linkNavigationFilter && d->linkNavigationFilter(url))
         return refuse();
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (!QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame))
+        return refuse();
+    if (isMainFrame)
+        d->navigationTaken(url, type);
+    return true;
 }
 
 void Page::renderProcessRecovered()

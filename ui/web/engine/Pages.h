@@ -74,8 +74,13 @@ public:
     Page(QWebEngineProfile* profile, WindowFactory windowFactory, QObject* parent);
     ~Page() override;
 
-    // Runs now when loaded, otherwise with the next load that gets there, in the order given.
+    // Runs now when loaded, otherwise once the document it waits for has loaded, in the order given:
+    // the one loading, or the next when none is. It never runs in another document.
     void runJavaScriptWhenLoaded(const QString& script);
+    // The program asked for a load the engine has not taken yet: scripts wait for its document.
+    void beginLoad();
+    // The engine's last loadFinished only reported a navigation the page refused.
+    bool lastLoadWasRefusal() const;
     // A mouse press or release over the view: link clicks count as the user's for 500 ms.
     void setUserInteraction(bool interaction);
     bool userInteraction() const;
@@ -129,23 +134,43 @@ public:
     PagePrivate(Page* owner, Page::WindowFactory windowFactory);
     ~PagePrivate() override;
 
+    struct PendingScript
+    {
+        int document;
+        QString source;
+    };
+
     void flushPendingScripts();
     void onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
+    // A main-frame navigation the page follows; most begin a new document.
+    void navigationTaken(const QUrl& url, QWebEnginePage::NavigationType type);
+    void navigationRefused();
+    void onLoadStarted();
+    void onLoadProgress(int progress);
+    void onLoadFinished(bool ok);
 
     Page* owner;
     QPointer<QWebEnginePage> windowPage;
     bool loaded = false;
-    QStringList pendingScripts;
+    QVector<PendingScript> pendingScripts;
+    // Documents are numbered by the navigations that begin them; `document` is the one shown or
+    // on its way, `documentUrl` where its navigation went.
+    int document = 0;
+    QUrl documentUrl;
+    bool documentOnItsWay = false;
+    bool loadAsked = false;
+    // Between the engine's loadStarted and loadFinished.
+    bool engineLoading = false;
+    // A main-frame navigation refused while the engine was idle comes back as a load of its own
+    // that fails at once, the document staying: that report is still to come or running. Refused
+    // while a load runs, it gets no report.
+    bool refusalReport = false;
+    bool lastLoadWasRefusal = false;
     bool userInteraction = false;
     bool allowWindowsBeforeLoad = false;
     bool delegateLinkClicks = false;
     bool historyNavigationBlocked = false;
     std::function<bool(const QUrl&)> linkNavigationFilter;
-    // The engine reports a refused main-frame navigation as a load of its own that failed while
-    // the document stays: such a report leaves the loaded state as it was before.
-    int refusedNavigations = 0;
-    QUrl urlAtRefusal;
-    bool loadedBeforeStart = false;
     QTimer interactionTimer;
     Page::WindowFactory windowFactory;
 };

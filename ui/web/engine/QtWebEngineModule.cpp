@@ -67,29 +67,7 @@ public:
     }
     void detach() { listener_ = nullptr; }
 
-    // The engine reports a refused main-frame navigation as a load of its own that failed, while the
-    // document shown stays the same: true (once) for that report.
-    bool takeRefusedLoad()
-    {
-        if (refusedLoads_ == 0 || url() != urlAtRefusal_)
-            return false;
-        --refusedLoads_;
-        return true;
-    }
-    void forgetRefusedLoads() { refusedLoads_ = 0; }
-
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (core::web::Page::acceptNavigationRequest(url, type, isMainFrame))
-            return true;
-        if (isMainFrame) {
-            ++refusedLoads_;
-            urlAtRefusal_ = this->url();
-        }
-        return false;
-    }
-
     QWebEnginePage* createWindow(WebWindowType type) override
     {
         // Without delegation a page opens no windows of its own in the program; with it, the
@@ -107,8 +85,6 @@ private:
 
     ui::widgets::web::WebViewBackendListener* listener_ = nullptr;
     bool delegateLinks_ = false;
-    int refusedLoads_ = 0;
-    QUrl urlAtRefusal_;
 };
 
 OpenedWindowPage::OpenedWindowPage(QWebEngineProfile* profile, EnginePage* opener)
@@ -182,10 +158,11 @@ public:
         dropPage();
     }
 
-    // A script asked for while a load runs waits for that load's document.
+    // A script waits for the document of the load asked for last and runs in no other; before
+    // there is a page, for the first one.
     void runJavaScript(const QString& script) override
     {
-        if (page_ && !loading_)
+        if (page_)
             page_->runJavaScriptWhenLoaded(script);
         else
             pendingScripts_ << script;
@@ -284,7 +261,7 @@ public:
         QWebEngineProfile* profile = keepOffDisk ? offTheRecordProfile() : currentUserProfile();
         if (!page_ || page_->profile() != profile)
             usePage(profile);
-        loading_ = true;
+        page_->beginLoad();
         page_->load(url);
     }
     QUrl url() const override { return page_ ? page_->url() : QUrl(); }
@@ -375,17 +352,9 @@ private:
                     grant ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
             });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-            // A refused link leaves the page as it was: no failure, and scripts keep their document.
-            if (!ok && page_->takeRefusedLoad())
+            // A refused link leaves the page as it was: no failure.
+            if (page_->lastLoadWasRefusal())
                 return;
-            if (ok)
-                page_->forgetRefusedLoads();
-            loading_ = false;
-            // Scripts asked for while loading go to the document that loaded, once; after a
-            // failure the page keeps them for the next document that gets there.
-            const QStringList scripts = std::exchange(pendingScripts_, {});
-            for (const QString& script : scripts)
-                page_->runJavaScriptWhenLoaded(script);
             if (listener_)
                 listener_->backendLoadFinished(ok);
         });
@@ -395,6 +364,9 @@ private:
         });
         installUserScripts();
         publishBridge();
+        const QStringList scripts = std::exchange(pendingScripts_, {});
+        for (const QString& script : scripts)
+            page_->runJavaScriptWhenLoaded(script);
         connect(page_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
             if (listener_)
                 listener_->backendUrlChanged(url);
@@ -449,7 +421,6 @@ private:
     bool delegateLinks_ = false;
     bool allowWindowsBeforeLoad_ = false;
     std::optional<bool> focusOnNavigation_;
-    bool loading_ = false;
     bool historyNavigationEnabled_ = false;
     bool grantFeaturePermissions_ = false;
     std::function<bool(const QUrl&)> permissionOriginAllowed_;
