@@ -2,7 +2,6 @@
 
 #include "core/CommandLineOptions.h"
 #include "app/RoomServices.h"
-#include "app/SignInServices.h"
 #include "app/StartupHelpers.h"
 #include "app/handoff/ExternalRequestHandler.h"
 #include "app/handoff/FileOpenHandler.h"
@@ -121,6 +120,7 @@
 #include "data/session/OtpValidationRepositoryImpl.h"
 #include "data/session/PhoneValidationRepositoryJs.h"
 #include "data/session/PhoneValidationRepositoryOptions.h"
+#include "data/session/SignInKit.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "data/rooms/RoomJoinTokenRepository.h"
@@ -523,7 +523,7 @@ void composeSession(Composition& c)
         c.applicationUsers, c.settings, c.router.get());
     // The federated sign-in: the session controller reads its token and provider when it signs in again.
     c.firebaseSession
-        = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(makeSignInKit(*c.router));
+        = std::make_shared<brevont::data::FirebaseSessionRepositoryImpl>(*c.router);
     c.sessionController = std::make_shared<core::SessionController>(
         c.sessionSettings.get(), c.qosManager.get(), c.gateway, c.firebaseSession);
     c.sessionState = std::make_shared<core::SessionState>(c.sessionController.get());
@@ -572,7 +572,7 @@ void composeIdentityProviders(Composition& c)
             [server = c.httpServer.get()] { return server->isRunning(); },
             [server = c.httpServer.get()](const QString& state) { server->expectGoogleRedirect(state); } },
         c.webServices.get(), [r = c.router.get()] {
-            return signInConfigurationText(
+            return brevont::data::signInConfigurationText(
                 *r, QStringLiteral("google_oauth"), QStringLiteral(":/resources/login/google_oauth.json"));
         });
     QObject::connect(c.httpServer.get(), &http_server::HttpServer::googleCodeRecieved, c.googleProvider.get(),

@@ -2748,7 +2748,7 @@ SECTIONS
     *(.text._ZN4duzi5cache16DiskCacheStorage5resetEv)
     *(.text._ZN7brevont4data12BvlibGateway4Impl12handledTypesEv)
     *(.text._ZN4core10autoupdate12LinuxChecker16setFeedUrlSourceESt8functionIF4QUrlvEE)
-    *(.text._Z13makeSignInKitRKN4core6RouterE)
+    *(.text._ZN7brevont4data13makeSignInKitERKN4core6RouterE)
     *(.text._ZN7brevont4data28BvlibProtocolAdjusterPrivate13registerRulesI17SvrUIDStateChangeEEvi)
     *(.text._ZN7brevont4data20RoomDirectoryGatewayC1ESt10shared_ptrIN4core6RouterEES2_INS_6domain13ServerGatewayEES2_INS3_3web11WebServicesEE .text._ZN7brevont4data20RoomDirectoryGatewayC2ESt10shared_ptrIN4core6RouterEES2_INS_6domain13ServerGatewayEES2_INS3_3web11WebServicesEE)
     *(.text._ZN7brevont4data20RoomDirectoryGateway23setNetworkAccessManagerESt10shared_ptrI21QNetworkAccessManagerE)

@@ -2,11 +2,13 @@
 #include "data/session/FirebaseSessionRepositoryImpl_p.h"
 
 #include "data/deeplinks/SignInToken.h"
+#include "data/session/SignInKit.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QMetaObject>
-#include <QStandardPaths>
+
+#include <algorithm>
+#include <utility>
 
 namespace brevont::data {
 
@@ -16,19 +18,6 @@ using domain::LoginType;
 using platform::authkit::Auth;
 using platform::authkit::Outcome;
 using platform::authkit::User;
-
-namespace {
-
-std::shared_ptr<Auth> kitFromResource()
-{
-    QFile options(QStringLiteral(":/resources/login/google_services.json"));
-    options.open(QIODevice::ReadOnly | QIODevice::Text);
-    return platform::authkit::createAuth(options.readAll(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/authkit-user.json"));
-}
-
-} // namespace
 
 LoginType loginTypeOfFirebaseToken(const QString& token)
 {
@@ -60,7 +49,7 @@ void FirebaseSessionRepositoryImplPrivate::armTimeout(QPointer<SessionReply> rep
     // One time-out for all operations: arming it again replaces the earlier operation's step.
     timeout.disconnect();
     connect(&timeout, &QTimer::timeout, this, [this, reply] {
-        if (!reply)
+        if (!isOpen(reply))
             return;
         // Built in place: a copied session without a message looks uninitialised to the optimiser.
         reply->setValue(FirebaseSession { std::nullopt, LoginError::FirebaseTimeout, {}, {} });
@@ -87,6 +76,7 @@ FirebaseSessionRepositoryImplPrivate::SessionReply* FirebaseSessionRepositoryImp
     const std::function<void(Auth::UserCompletion)>& start)
 {
     auto* reply = new SessionReply;
+    track(reply);
     QPointer<SessionReply> guarded(reply);
     armTimeout(guarded);
     start([this, guarded](Outcome<User> outcome) {
@@ -94,7 +84,9 @@ FirebaseSessionRepositoryImplPrivate::SessionReply* FirebaseSessionRepositoryImp
         QMetaObject::invokeMethod(
             q,
             [this, guarded, outcome] {
-                if (!guarded)
+                // An answer after the time-out (its reply not gone yet) must not start a token
+                // fetch, clear the stored token or take the time-out from a newer operation.
+                if (!isOpen(guarded))
                     return;
                 timeout.stop();
                 // The sign-in's own outcome decides: a failure never goes on with a user the kit
@@ -117,7 +109,7 @@ void FirebaseSessionRepositoryImplPrivate::fetchToken(QPointer<SessionReply> rep
         QMetaObject::invokeMethod(
             q,
             [this, reply, user, outcome] {
-                if (!reply)
+                if (!isOpen(reply))
                     return;
                 timeout.stop();
                 if (!outcome.ok || outcome.value.isEmpty())
@@ -135,11 +127,34 @@ void FirebaseSessionRepositoryImplPrivate::fetchToken(QPointer<SessionReply> rep
     });
 }
 
+void FirebaseSessionRepositoryImplPrivate::track(SessionReply* reply)
+{
+    openReplies.erase(std::remove_if(openReplies.begin(), openReplies.end(),
+                          [](const QPointer<SessionReply>& r) { return !isOpen(r); }),
+        openReplies.end());
+    openReplies.append(QPointer<SessionReply>(reply));
+}
+
+void FirebaseSessionRepositoryImplPrivate::finishOpenReplies()
+{
+    const auto open = std::exchange(openReplies, {});
+    for (const QPointer<SessionReply>& reply : open) {
+        if (!isOpen(reply))
+            continue;
+        reply->setValue(FirebaseSession { std::nullopt, LoginError::FirebaseFailed, {}, {} });
+        reply->finishLater();
+    }
+}
+
+FirebaseSessionRepositoryImpl::FirebaseSessionRepositoryImpl(const core::Router& router, QObject* parent)
+    : FirebaseSessionRepositoryImpl(makeSignInKit(router), defaultTimeoutMs, parent)
+{
+}
+
 FirebaseSessionRepositoryImpl::FirebaseSessionRepositoryImpl(
     std::shared_ptr<platform::authkit::Auth> kit, int timeoutMs, QObject* parent)
     : domain::FirebaseSessionRepository(parent)
-    , d(std::make_unique<FirebaseSessionRepositoryImplPrivate>(
-          this, kit ? kit : kitFromResource(), timeoutMs))
+    , d(std::make_unique<FirebaseSessionRepositoryImplPrivate>(this, std::move(kit), timeoutMs))
 {
 }
 
@@ -152,6 +167,7 @@ void FirebaseSessionRepositoryImpl::shutdown()
 {
     d->timeout.stop();
     d->kit->shutdown();
+    d->finishOpenReplies();
 }
 
 bool FirebaseSessionRepositoryImpl::isLoggedIn() const
@@ -162,6 +178,7 @@ bool FirebaseSessionRepositoryImpl::isLoggedIn() const
 duzi::base::Reply<FirebaseSession>* FirebaseSessionRepositoryImpl::refreshSession()
 {
     auto* reply = new duzi::base::Reply<FirebaseSession>;
+    d->track(reply);
     d->fetchToken(QPointer<duzi::base::Reply<FirebaseSession>>(reply));
     return reply;
 }

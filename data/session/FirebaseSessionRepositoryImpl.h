@@ -5,6 +5,9 @@
 
 #include <memory>
 
+namespace core {
+class Router;
+} // namespace core
 namespace brevont::platform::authkit {
 class Auth;
 } // namespace brevont::platform::authkit
@@ -23,9 +26,11 @@ class FirebaseSessionRepositoryImpl final : public domain::FirebaseSessionReposi
 public:
     static constexpr int defaultTimeoutMs = 30000;
 
-    // With no kit given, the platform's kit is made from ":/resources/login/google_services.json".
-    explicit FirebaseSessionRepositoryImpl(std::shared_ptr<platform::authkit::Auth> kit = {},
+    // Over the platform's kit, configured as the router says (makeSignInKit).
+    explicit FirebaseSessionRepositoryImpl(const core::Router& router, QObject* parent = nullptr);
+    explicit FirebaseSessionRepositoryImpl(std::shared_ptr<platform::authkit::Auth> kit,
         int timeoutMs = defaultTimeoutMs, QObject* parent = nullptr);
+    // Finishes the operations still open, with an error.
     ~FirebaseSessionRepositoryImpl() override;
 
     bool isLoggedIn() const override;
@@ -41,7 +46,8 @@ public:
     QString token() const override;
     domain::LoginType loginType() const override;
 
-    // Stops the kit's threads; `main` calls it at shutdown.
+    // Stops the kit's threads; `main` calls it at shutdown. No answer can come any more, so the
+    // operations still open finish here, with an error.
     void shutdown();
 
 private:

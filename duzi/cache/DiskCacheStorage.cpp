@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -116,6 +117,8 @@ bool DiskCacheStorage::load()
     index_.clear();
     quint32 count = 0;
     in >> count;
+    int elsewhere = 0;
+    QString elsewhereFolder;
     for (quint32 i = 0; in.status() == QDataStream::Ok && i < count; ++i) {
         QString key;
         QString filePath;
@@ -126,11 +129,23 @@ bool DiskCacheStorage::load()
             break;
         }
         record.fileNumber = fileNumberFromStoredPath(filePath);
-        if (record.fileNumber == 0)
+        if (record.fileNumber == 0) {
+            if (elsewhere++ == 0)
+                elsewhereFolder = QFileInfo(filePath).path();
             continue;
+        }
         index_.insert(key, record);
     }
     file.close();
+    // Paths are stored whole, so a data folder moved as a whole loses every value here: safe, as the
+    // cache never follows a path out of its folder, but nobody would know why the pictures load again.
+    if (elsewhere > 0)
+        qInfo().noquote() << QStringLiteral(
+            "DiskCache: %1 dropped %2 cached values whose files the index places "
+            "outside it (first in %3), as after a move of the data folder")
+                                 .arg(directory_)
+                                 .arg(elsewhere)
+                                 .arg(elsewhereFolder);
 
     // Two keys sharing one file would delete each other's value; the first key keeps it.
     QSet<quint64> numbers;
@@ -198,8 +213,8 @@ bool DiskCacheStorage::insert(const QString& key, const QByteArray& bytes, quint
         return false;
     const quint64 number = nextFileNumber();
     QSaveFile file(entryFilePath(number));
-    const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && duzi::utils::commitWhole(file);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && duzi::utils::commitWhole(file);
     if (!written) {
         // The caller replaced the value; answering with the older one later would be wrong.
         remove(key);

@@ -5,9 +5,12 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
+#include <QStandardPaths>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
@@ -75,8 +78,54 @@ SingleInstanceGuard::~SingleInstanceGuard()
     release();
 }
 
+SingleInstanceGuardPrivate::LockFile SingleInstanceGuardPrivate::claimLockFile()
+{
+#if defined(Q_OS_UNIX)
+    if (lockFileDescriptor != -1)
+        return LockFile::Held;
+    // Qt hands out the runtime folder only when it is this user's own (mode 0700), so no other
+    // account can make, replace or hold the file in it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return LockFile::Unusable;
+    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + lockKey + QStringLiteral(".lock"));
+    // Not inherited by the programs this one starts, which would otherwise keep the claim alive.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd == -1)
+        return LockFile::Unusable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFileDescriptor = fd;
+        return LockFile::Held;
+    }
+    const int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? LockFile::HeldElsewhere : LockFile::Unusable;
+#else
+    return LockFile::Unusable;
+#endif
+}
+
+void SingleInstanceGuardPrivate::releaseLockFile()
+{
+#if defined(Q_OS_UNIX)
+    // Closing the descriptor ends the lock; the file stays for the next start.
+    if (lockFileDescriptor != -1)
+        ::close(lockFileDescriptor);
+#endif
+    lockFileDescriptor = -1;
+}
+
 bool SingleInstanceGuard::tryClaim()
 {
+    // The lock file is held next to the segment: a segment of ours that cannot be made (its name
+    // taken by another account, or no System V IPC at all) must not let two copies run on one
+    // data folder.
+    const auto lockFile = d->claimLockFile();
+    if (lockFile == SingleInstanceGuardPrivate::LockFile::HeldElsewhere) {
+        release();
+        return false;
+    }
+
     d->lock.acquire();
     const bool created = d->segment.create(8, QSharedMemory::ReadWrite);
     const QSharedMemory::SharedMemoryError error = d->segment.error();
@@ -87,16 +136,24 @@ bool SingleInstanceGuard::tryClaim()
 
     if (created)
         return true;
-    release();
-    if (error == QSharedMemory::AlreadyExists && !squatted)
+    if (error == QSharedMemory::AlreadyExists && !squatted) {
+        release();
         return false;
-    if (squatted)
-        qWarning() << "Single-instance marker" << d->key
-                   << "is held by another user; starting as first instance";
-    else
-        qWarning() << "Single-instance marker" << d->key
-                   << "unusable, starting as first instance:" << errorText;
-    return true;
+    }
+    if (lockFile == SingleInstanceGuardPrivate::LockFile::Held) {
+        if (squatted)
+            qWarning() << "Single-instance marker" << d->key
+                       << "is held by another user; the lock file keeps this instance the only one";
+        else
+            qWarning() << "Single-instance marker" << d->key
+                       << "unusable, starting as first instance on the lock file alone:" << errorText;
+        return true;
+    }
+    release();
+    qWarning() << "Single-instance marker" << d->key
+               << "cannot be held, neither the segment nor the lock file; not starting a second copy:"
+               << (squatted ? QStringLiteral("segment held by another user") : errorText);
+    return false;
 }
 
 void SingleInstanceGuard::release()
@@ -105,6 +162,7 @@ void SingleInstanceGuard::release()
     if (d->segment.isAttached())
         d->segment.detach();
     d->lock.release();
+    d->releaseLockFile();
 }
 
 QString SingleInstanceGuard::hashedKey(const QString& key, const QString& suffix)

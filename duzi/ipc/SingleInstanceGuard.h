@@ -17,8 +17,9 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // True when this process now holds the marker (or when the marker cannot be used at all, so a
-    // broken IPC setup never keeps the program from starting); false when another process holds it.
+    // True when this process now holds the marker: the segment, or where the segment cannot be
+    // ours, the lock file in the user's runtime folder. False when another process holds either,
+    // and when neither can be held.
     bool tryClaim();
     void release();
 

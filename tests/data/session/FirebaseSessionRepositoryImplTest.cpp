@@ -14,6 +14,9 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -206,25 +209,141 @@ TEST_F(FirebaseSessionRepositoryTest, ASecondSignInTakesOverTheOneTimeOut)
     EXPECT_EQ(timeouts.count(), 2);
 }
 
-TEST_F(FirebaseSessionRepositoryTest, DestroyedWithAnOperationOpenReturnsAndCallsNothing)
+// Nothing can answer an operation once the repository is gone: its caller hears of it, once, as a
+// failure, and the reply goes.
+TEST_F(FirebaseSessionRepositoryTest, DestroyedWithOperationsOpenFinishesThemWithAnError)
 {
-    make();
-    FakeAuth::Plan plan;
-    plan.delayMs = 50;
-    kit_->setPlan(plan);
-    bool called = false;
-    QObject context;
-    auto* reply = repository_->loginWithGoogle(QStringLiteral("G"));
-    reply->subscribe(&context, [&called](SessionReply*) { called = true; });
-    repository_.reset();
-    kit_.reset();
-    QTest::qWait(150); // nothing may be called: only a wait past the answer's delay shows that
-    EXPECT_FALSE(called);
-    delete reply;
+    for (const bool inTokenFetch : { false, true }) {
+        SCOPED_TRACE(inTokenFetch ? "token fetch open" : "sign-in open");
+        const int repliesBefore = duzi::base::BaseReply::liveCount();
+        make();
+        FakeAuth::Plan plan;
+        plan.neverComplete = true;
+        kit_->setPlan(plan);
+        kit_->setUser(User { "earlier-uid", "earlier@example.test", "Earlier" });
+        QSignalSpy errors(repository_.get(), &FirebaseSessionRepositoryImpl::errorOccured);
+        QSignalSpy loggedIn(repository_.get(), &FirebaseSessionRepositoryImpl::loggedIn);
+        std::vector<FirebaseSession> values;
+        QObject context;
+        auto* reply = inTokenFetch ? repository_->refreshSession()
+                                   : repository_->loginWithGoogle(QStringLiteral("G"));
+        reply->subscribe(&context, [&values](SessionReply* r) { values.push_back(r->value()); });
+        repository_.reset();
+        kit_.reset();
+        QTRY_COMPARE(duzi::base::BaseReply::liveCount(), repliesBefore);
+        ASSERT_EQ(values.size(), 1u);
+        EXPECT_EQ(values.front().errorCode, LoginError::FirebaseFailed);
+        EXPECT_TRUE(values.front().token.isEmpty());
+        EXPECT_EQ(errors.count(), 0);
+        EXPECT_EQ(loggedIn.count(), 0);
+    }
 
     // Destroyed right after construction.
     make();
     repository_.reset();
+}
+
+// A kit whose answers wait until the test gives them, each from a thread of its own as the real
+// kit does. Used from the test's thread only.
+class HeldAuth final : public brevont::platform::authkit::Auth
+{
+public:
+    User currentUser() const override { return user; }
+    void signInWithCredential(const brevont::platform::authkit::Credential&, UserCompletion done) override
+    {
+        signIns.push_back(std::move(done));
+    }
+    void signInWithCustomToken(const QByteArray&, UserCompletion done) override
+    {
+        signIns.push_back(std::move(done));
+    }
+    void idToken(const User&, bool, TokenCompletion done) override { tokens.push_back(std::move(done)); }
+    void signOut() override { user = User(); }
+    void shutdown() override
+    {
+        signIns.clear();
+        tokens.clear();
+    }
+
+    // The oldest open sign-in succeeds; the kit then holds its user.
+    void answerSignIn()
+    {
+        ASSERT_FALSE(signIns.empty());
+        const UserCompletion done = signIns.front();
+        signIns.erase(signIns.begin());
+        user = User { "held-uid", "held@example.test", "Held" };
+        std::thread([done, u = user] { done({ true, {}, u }); }).join();
+    }
+    void answerToken(const QByteArray& token)
+    {
+        ASSERT_FALSE(tokens.empty());
+        const TokenCompletion done = tokens.front();
+        tokens.erase(tokens.begin());
+        std::thread([done, token] { done({ true, {}, token }); }).join();
+    }
+
+    User user;
+    std::vector<UserCompletion> signIns;
+    std::vector<TokenCompletion> tokens;
+};
+
+enum class LateAnswer { SignIn, Token };
+
+class FirebaseSessionLateAnswer : public ::testing::TestWithParam<LateAnswer>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, FirebaseSessionLateAnswer,
+    ::testing::Values(LateAnswer::SignIn, LateAnswer::Token),
+    [](const auto& info) { return info.param == LateAnswer::SignIn ? "SignIn" : "Token"; });
+
+// The time-out has answered the reply, which is not gone yet; a newer sign-in has started. The kit's
+// answer to the old operation arrives in that gap: it must change nothing, and above all leave the
+// newer sign-in its time-out.
+TEST_P(FirebaseSessionLateAnswer, InTheGapAfterItsTimeOutChangesNothing)
+{
+    const bool lateToken = GetParam() == LateAnswer::Token;
+    auto kit = std::make_shared<HeldAuth>();
+    FirebaseSessionRepositoryImpl repository(kit, 100);
+    // A token stored by an earlier sign-in.
+    repository.loginWithCustomToken(QStringLiteral("C0"));
+    kit->answerSignIn();
+    QTRY_COMPARE(kit->tokens.size(), 1u);
+    kit->answerToken("stored.token.sig");
+    QTRY_COMPARE(repository.token(), QStringLiteral("stored.token.sig"));
+
+    QSignalSpy loggedIn(&repository, &FirebaseSessionRepositoryImpl::loggedIn);
+    QSignalSpy timeouts(&repository, &FirebaseSessionRepositoryImpl::loginTimeout);
+    std::optional<FirebaseSession> oldValue;
+    std::optional<FirebaseSession> newValue;
+    QObject context;
+    auto* old = repository.loginWithGoogle(QStringLiteral("G"));
+    old->subscribe(&context, [&oldValue](SessionReply* r) { oldValue = r->value(); });
+    if (lateToken) {
+        kit->answerSignIn();
+        QTRY_COMPARE(kit->tokens.size(), 1u);
+    }
+    const QString tokenBefore = repository.token();
+    bool started = false;
+    QObject::connect(&repository, &FirebaseSessionRepositoryImpl::loginTimeout, &context, [&] {
+        if (std::exchange(started, true))
+            return;
+        auto* newer = repository.loginWithCustomToken(QStringLiteral("C1"));
+        newer->subscribe(&context, [&newValue](SessionReply* r) { newValue = r->value(); });
+        if (lateToken)
+            kit->answerToken("late.token.sig");
+        else
+            kit->answerSignIn();
+    });
+
+    QTRY_VERIFY(oldValue.has_value());
+    EXPECT_EQ(oldValue->errorCode, LoginError::FirebaseTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(newValue.has_value(), 3000);
+    EXPECT_EQ(newValue->errorCode, LoginError::FirebaseTimeout);
+    EXPECT_EQ(timeouts.count(), 2);
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_EQ(repository.token(), tokenBefore);
+    EXPECT_TRUE(kit->tokens.empty()) << "the late sign-in answer started a token fetch";
 }
 
 TEST_F(FirebaseSessionRepositoryTest, NoCredentialOrTokenReachesTheLog)

@@ -3,6 +3,7 @@
 #include "duzi/cache/DiskCache.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestNames.h"
 
 #include <QDir>
@@ -151,6 +152,39 @@ TEST_F(DiskCacheTest, RestartKeepsValuesAndReadsRestartLifetimes)
     cache->storage()->setSaveDelay(10);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return testsupport::fileBytes(path(".cache")).mid(12, 4) == be32(2); }, 5000));
+}
+
+// The index keeps whole paths: after the data folder moved, the cache starts over where it is now,
+// and says so once, naming both folders; a plain restart says nothing.
+TEST_F(DiskCacheTest, AMovedFolderStartsOverAndSaysSoOnce)
+{
+    {
+        auto cache = open();
+        cache->insert("a", "1", 1000);
+        cache->insert("b", "2", 1000);
+    }
+    {
+        testsupport::LogCapture log;
+        auto cache = open();
+        EXPECT_EQ(cache->value("a"), QString("1"));
+        EXPECT_FALSE(log.contains(QStringLiteral("DiskCache"))) << log.text().toStdString();
+    }
+    const QString moved = root_.path() + "/moved/users";
+    ASSERT_TRUE(QDir().mkpath(root_.path() + "/moved"));
+    ASSERT_TRUE(QDir().rename(dir_, moved));
+
+    testsupport::LogCapture log;
+    controller_ = QSharedPointer<ExpirationController>::create(600000, clock_.clock());
+    auto cache = std::make_unique<DiskCache<QString>>(controller_, moved, 3);
+    EXPECT_FALSE(cache->contains("a"));
+    EXPECT_FALSE(cache->contains("b"));
+    EXPECT_EQ(
+        QDir(moved).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { ".cache" });
+    const QStringList lines = log.messages().filter(QStringLiteral("DiskCache"));
+    ASSERT_EQ(lines.size(), 1) << log.text().toStdString();
+    EXPECT_TRUE(lines.first().contains(moved)) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().contains(dir_)) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral(" 2 "))) << lines.first().toStdString();
 }
 
 TEST_F(DiskCacheTest, InsertingAKeyAgainMovesItToTheNextFile)
@@ -476,8 +510,8 @@ TEST_F(DiskCacheTest, FileNumberCounterAtItsEndStartsOver)
         "000000000000000000000000");
     const QByteArray counterOneBeforeTheEnd
         = QByteArray::fromHex("00000001fffffffffffffffe84ff0000ffffff00006f6e008400");
-    const QByteArray largestRecord = be32(1) + be64(5) + be32(1)
-        + record("old", dir_ + "/18446744073709551615", clock_.now(), 1000);
+    const QByteArray largestRecord
+        = be32(1) + be64(5) + be32(1) + record("old", dir_ + "/18446744073709551615", clock_.now(), 1000);
     struct Case
     {
         const char* name;

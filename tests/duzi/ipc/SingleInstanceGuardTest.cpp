@@ -58,24 +58,58 @@ TEST(SingleInstanceGuard, OneHolderPerKeyUntilReleased)
     EXPECT_TRUE(afterDestruction.tryClaim());
 }
 
-TEST(SingleInstanceGuard, BrokenIpcDoesNotKeepTheProgramFromStarting)
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name)
+        , saved_(qgetenv(name))
+        , wasSet_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (wasSet_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray saved_;
+    bool wasSet_;
+};
+
+TEST(SingleInstanceGuard, BrokenIpcDoesNotKeepTheProgramFromStartingNorLetsTwoRun)
 {
     // The IPC key files live in the temporary folder; where no file can be made there (not even
     // by root), the shared segment and the lock cannot be used at all.
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", "/proc");
+    ScopedEnvironment tmp("TMPDIR", "/proc");
     testsupport::LogCapture log;
-    bool claimed = false;
-    {
-        SingleInstanceGuard guard(uniqueKey("broken"));
-        claimed = guard.tryClaim();
-    }
-    if (savedTmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", savedTmp);
-    EXPECT_TRUE(claimed);
+    SingleInstanceGuard first(uniqueKey("broken"));
+    EXPECT_TRUE(first.tryClaim());
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("starting as first instance")));
+    {
+        SingleInstanceGuard second(uniqueKey("broken"));
+        EXPECT_FALSE(second.tryClaim());
+    }
+    first.release();
+    SingleInstanceGuard afterRelease(uniqueKey("broken"));
+    EXPECT_TRUE(afterRelease.tryClaim());
+}
+
+TEST(SingleInstanceGuard, NoMarkerAtAllRefusesToStart)
+{
+    ScopedEnvironment tmp("TMPDIR", "/proc");
+    // A runtime folder that cannot be made: there is no place for the lock file either.
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", "/proc/brevont-no-runtime");
+    testsupport::LogCapture log;
+    SingleInstanceGuard guard(uniqueKey("nothing"));
+    EXPECT_FALSE(guard.tryClaim());
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("not starting a second copy")));
 }
 
 // Runs in a child copy of this test program: claims the key named in the environment, reports
@@ -184,8 +218,13 @@ TEST(SingleInstanceGuard, SegmentOfAnotherUserUnderOurNameDoesNotBlock)
         {
             SingleInstanceGuard guard(key);
             EXPECT_TRUE(guard.tryClaim());
+            // The segment cannot tell two copies of ours apart any more; the lock file still does.
+            SingleInstanceGuard second(key);
+            EXPECT_FALSE(second.tryClaim());
         }
         EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("held by another user")));
+        SingleInstanceGuard afterwards(key);
+        EXPECT_TRUE(afterwards.tryClaim());
     }
 
     ::close(holdOpen[1]);

@@ -4,16 +4,19 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -22,12 +25,6 @@ namespace ui::rooms {
 namespace {
 
 using TreeRowEntry = rowviews::RowEntry;
-
-struct TreeSizeEntry
-{
-    QPersistentModelIndex index;
-    QSize size;
-};
 
 // Widgets live only inside this band around the viewport.
 constexpr int kTreeBand = 300;
@@ -43,8 +40,10 @@ public:
     }
 
     std::vector<std::shared_ptr<TreeRowEntry>> items;
-    std::vector<QPersistentModelIndex> expandedIndexes;
-    std::vector<std::shared_ptr<TreeSizeEntry>> sizeCache;
+    // Keyed by persistent index, so that the lookups of every row of every layout pass are not scans;
+    // entries of removed rows go with their rows.
+    QSet<QPersistentModelIndex> expandedIndexes;
+    QHash<QPersistentModelIndex, QSize> sizeCache;
     int scrollAccumulator = 0;
     int offset = 0;
     bool updatingRange = false;
@@ -63,27 +62,15 @@ public:
 
     bool isExpanded(const QModelIndex& index) const
     {
-        const QPersistentModelIndex persistent(index);
-        return std::find(expandedIndexes.begin(), expandedIndexes.end(), persistent) != expandedIndexes.end();
+        return index.isValid() && expandedIndexes.contains(QPersistentModelIndex(index));
     }
 
     QSize itemSize(const QModelIndex& index)
     {
-        std::shared_ptr<TreeSizeEntry> found;
-        for (const auto& entry : sizeCache) {
-            if (entry->index == index) {
-                found = entry;
-                break;
-            }
-        }
-        if (!found) {
-            found = std::make_shared<TreeSizeEntry>();
-            found->index = index;
-            sizeCache.push_back(found);
-        }
-        if (!found->size.isValid())
-            found->size = delegate->sizeHint(QStyleOptionViewItem(), index);
-        return found->size;
+        QSize& size = sizeCache[QPersistentModelIndex(index)];
+        if (!size.isValid())
+            size = delegate->sizeHint(QStyleOptionViewItem(), index);
+        return size;
     }
 
     static bool sameRow(const QModelIndex& a, const QModelIndex& b)
@@ -114,14 +101,16 @@ public:
         return total;
     }
 
-    void removeCachedSize(const QModelIndex& index)
+    void removeCachedSize(const QModelIndex& index) { sizeCache.remove(QPersistentModelIndex(index)); }
+
+    // After rows went (with their children) or the model was reset, their persistent indexes are
+    // invalid: nothing can find those entries any more, so they go too.
+    void dropEntriesOfRemovedRows()
     {
-        for (auto it = sizeCache.begin(); it != sizeCache.end(); ++it) {
-            if ((*it)->index == index) {
-                sizeCache.erase(it);
-                return;
-            }
-        }
+        for (auto it = sizeCache.begin(); it != sizeCache.end();)
+            it = it.key().isValid() ? std::next(it) : sizeCache.erase(it);
+        for (auto it = expandedIndexes.begin(); it != expandedIndexes.end();)
+            it = it->isValid() ? std::next(it) : expandedIndexes.erase(it);
     }
 
     QRect itemRect(const QModelIndex& index)
@@ -162,7 +151,8 @@ public:
         layoutTimer->stop();
         const auto snapshot = items;
         for (const auto& entry : snapshot) {
-            const bool keep = entry->index.isValid() && isShownRow(entry->index) && inBand(itemRect(entry->index));
+            const bool keep
+                = entry->index.isValid() && isShownRow(entry->index) && inBand(itemRect(entry->index));
             if (!keep)
                 releaseEntry(entry);
         }
@@ -323,8 +313,11 @@ void RoomsTreeView::setModel(QAbstractItemModel* model)
     }
     d->model = model;
     d->modelConnections << connect(model, &QAbstractItemModel::dataChanged, d,
-        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { d->onDataChanged(topLeft, bottomRight); });
+        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            d->onDataChanged(topLeft, bottomRight);
+        });
     d->modelConnections << connect(model, &QAbstractItemModel::modelReset, d, [this] {
+        d->dropEntriesOfRemovedRows();
         d->clearItems();
         d->refresh();
     });
@@ -335,9 +328,14 @@ void RoomsTreeView::setModel(QAbstractItemModel* model)
         }
     };
     d->modelConnections << connect(model, &QAbstractItemModel::rowsInserted, d, onRowsChanged);
-    d->modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, d, onRowsChanged);
+    d->modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, d, [this, onRowsChanged] {
+        d->dropEntriesOfRemovedRows();
+        onRowsChanged();
+    });
     d->modelConnections << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, d,
-        [this](const QModelIndex& parent, int first, int last) { d->onRowsAboutToBeRemoved(parent, first, last); });
+        [this](const QModelIndex& parent, int first, int last) {
+            d->onRowsAboutToBeRemoved(parent, first, last);
+        });
     auto* selection = new QItemSelectionModel(model, this);
     connect(model, &QObject::destroyed, selection, &QObject::deleteLater);
     setSelectionModel(selection);
@@ -364,7 +362,7 @@ void RoomsTreeView::expand(const QModelIndex& index)
 {
     if (d->isExpanded(index))
         return;
-    d->expandedIndexes.emplace_back(index);
+    d->expandedIndexes.insert(QPersistentModelIndex(index));
     d->updateScrollRange();
     d->updateItems();
     d->ensureVisible(index);
@@ -372,11 +370,9 @@ void RoomsTreeView::expand(const QModelIndex& index)
 
 void RoomsTreeView::collapse(const QModelIndex& index)
 {
-    const QPersistentModelIndex persistent(index);
-    auto it = std::find(d->expandedIndexes.begin(), d->expandedIndexes.end(), persistent);
-    if (it == d->expandedIndexes.end())
+    if (!d->isExpanded(index))
         return;
-    d->expandedIndexes.erase(it);
+    d->expandedIndexes.remove(QPersistentModelIndex(index));
     d->updateScrollRange();
     d->updateItems();
 }
@@ -410,6 +406,16 @@ int RoomsTreeView::liveRowCount() const
 int RoomsTreeView::scrollPosition() const
 {
     return d->offset;
+}
+
+int RoomsTreeView::measuredRowCount() const
+{
+    return d->sizeCache.size();
+}
+
+int RoomsTreeView::expandedRowCount() const
+{
+    return d->expandedIndexes.size();
 }
 
 void RoomsTreeView::mouseReleaseEvent(QMouseEvent* event)

@@ -38,6 +38,9 @@ public:
     void reset();
     int liveRowCount() const;
     int scrollPosition() const;
+    // Rows whose height is kept, and rows kept expanded (diagnostics: neither outlives its row).
+    int measuredRowCount() const;
+    int expandedRowCount() const;
 
 signals:
     void clicked(QModelIndex index);

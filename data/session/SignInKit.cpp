@@ -1,4 +1,4 @@
-#include "app/SignInServices.h"
+#include "data/session/SignInKit.h"
 
 #include "core/router/Router.h"
 #include "platform/authkit/Auth.h"
@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+
+namespace brevont::data {
 
 QByteArray signInConfigurationText(
     const core::Router& router, const QString& clientKey, const QString& resource)
@@ -20,12 +22,12 @@ QByteArray signInConfigurationText(
     return file.readAll();
 }
 
-std::shared_ptr<brevont::platform::authkit::Auth> makeSignInKit(const core::Router& router)
+std::shared_ptr<platform::authkit::Auth> makeSignInKit(const core::Router& router)
 {
-    return brevont::platform::authkit::createAuth(
-        signInConfigurationText(router, QStringLiteral("google_services"),
-            QStringLiteral(":/resources/login/google_services.json")),
+    return platform::authkit::createAuth(signInConfigurationText(router, QStringLiteral("google_services"),
+                                             QStringLiteral(":/resources/login/google_services.json")),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
             + QStringLiteral("/authkit-user.json"));
 }
 
+} // namespace brevont::data

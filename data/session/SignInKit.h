@@ -5,7 +5,6 @@
 
 #include <memory>
 
-
 namespace core {
 class Router;
 } // namespace core
@@ -13,11 +12,14 @@ namespace brevont::platform::authkit {
 class Auth;
 } // namespace brevont::platform::authkit
 
+namespace brevont::data {
+
 // A compiled-in sign-in configuration text, or the object the local configuration file gives
 // under "client"/`clientKey` in its place (the simulated service writes them, as its ports vary).
 QByteArray signInConfigurationText(
     const core::Router& router, const QString& clientKey, const QString& resource);
 
-// The sign-in kit, keeping its user in the program's data folder.
-std::shared_ptr<brevont::platform::authkit::Auth> makeSignInKit(const core::Router& router);
+// The sign-in kit, configured as above and keeping its user in the program's data folder.
+std::shared_ptr<platform::authkit::Auth> makeSignInKit(const core::Router& router);
 
+} // namespace brevont::data
