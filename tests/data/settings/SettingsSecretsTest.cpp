@@ -171,6 +171,48 @@ TEST_F(SettingsSecretsTest, NoListWrittenRemovesThePasswordOfAnAccountItDoesNotF
     waitFor(makeRepository()->removeSavedAccounts());
 }
 
+// The user removes a remembered password with another program while a run holds it; the run's
+// quit does not write it back, whether the run read it at its start or was given it.
+TEST_F(SettingsSecretsTest, APasswordRemovedFromTheKeyringDuringARunStaysRemoved)
+{
+    for (const bool givenInTheRun : { false, true }) {
+        SCOPED_TRACE(givenInTheRun ? "given in the run" : "read at the start");
+        const QString nick = unique("Cleo-");
+        const QString password = unique("pw-");
+        const QString secretName = brevont::data::savedAccountSecretName(nick);
+        auto store = std::shared_ptr<brevont::data::SettingsRepositoryImpl>(makeRepository());
+        if (!givenInTheRun)
+            ASSERT_EQ(
+                statusOf(waitFor(store->setSavedAccounts({ { nick, password, true } }))), SecretStatus::Ok);
+        auto run = std::make_unique<brevont::data::ApplicationUsersRepositoryImpl>(store);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run->passwordsLoaded(); }, 20000));
+        if (givenInTheRun) {
+            run->addUser({ nick, password, true });
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return statusOf(waitFor(PasswordStore().read(secretName))) == SecretStatus::Ok; }));
+        }
+        ASSERT_EQ(run->users().size(), 1);
+        ASSERT_EQ(run->users().at(0).password, password);
+
+        ASSERT_EQ(statusOf(waitFor(PasswordStore().remove(secretName))), SecretStatus::Ok);
+        run.reset();
+        // Through the run's own store, which answers after anything the quit sent.
+        EXPECT_EQ(statusOf(waitFor(store->savedAccountPassword(nick))), SecretStatus::NotFound);
+
+        // The next start still remembers the account, with nothing filled in.
+        {
+            brevont::data::ApplicationUsersRepositoryImpl restarted {
+                std::shared_ptr<brevont::data::SettingsRepositoryImpl>(makeRepository())
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.passwordsLoaded(); }, 20000));
+            ASSERT_EQ(restarted.users().size(), 1);
+            EXPECT_TRUE(restarted.users().at(0).rememberPassword);
+            EXPECT_TRUE(restarted.users().at(0).password.isEmpty());
+        }
+        ASSERT_EQ(statusOf(waitFor(makeRepository()->removeSavedAccounts())), SecretStatus::Ok);
+    }
+}
+
 TEST(SettingsFileTest, FileIsPrivateToItsOwner)
 {
     removeSettingsFile();
