@@ -106,7 +106,8 @@ std::vector<EmoticonSpan> emoticonSpans(const QString& text, const duzi::emojion
     if (text.isEmpty())
         return spans;
     std::vector<Mark> marks(size_t(text.size()), Mark::Text);
-    markAddresses(text, marks);
+    // Looked for only once the text holds an emoticon: most lines hold none.
+    bool addressesMarked = false;
     // A neighbour already shown as an emoji is no space.
     const auto apart = [&](int i) { return marks[size_t(i)] != Mark::Emoticon && standsApart(text.at(i)); };
     QStringList emoticons = catalogue.allAsciiAliases();
@@ -118,6 +119,10 @@ std::vector<EmoticonSpan> emoticonSpans(const QString& text, const duzi::emojion
         const duzi::emojione::Emoji* emoji = catalogue.emojiByAsciiAlias(emoticon);
         if (!emoji)
             continue;
+        if (!addressesMarked) {
+            markAddresses(text, marks);
+            addressesMarked = true;
+        }
         const int first = nextOccurrence(text, emoticon, 0, marks);
         if (first < 0)
             continue;
