@@ -61,7 +61,15 @@ void ApplicationUsersRepositoryImplPrivate::store()
         if (!known)
             users.append(stored);
     }
-    settings->setSavedAccounts(users);
+    // A password read from the secret store at start is not written back: one the user removed
+    // from the store meanwhile stays removed. An empty password leaves the stored one as it is.
+    QVector<UserLoginParams> written = users;
+    for (UserLoginParams& user : written) {
+        if (!unwrittenPasswords.contains(user.nickname.toCaseFolded()))
+            user.password.clear();
+    }
+    unwrittenPasswords.clear();
+    settings->setSavedAccounts(written);
 }
 
 ApplicationUsersRepositoryImpl::ApplicationUsersRepositoryImpl(
@@ -88,6 +96,8 @@ void ApplicationUsersRepositoryImpl::addUser(const UserLoginParams& user)
         d->users.append(stored);
     else
         *it = stored;
+    if (!stored.password.isEmpty())
+        d->unwrittenPasswords.insert(stored.nickname.toCaseFolded());
     d->store();
     emit userAdded(user);
 }
@@ -95,6 +105,7 @@ void ApplicationUsersRepositoryImpl::addUser(const UserLoginParams& user)
 void ApplicationUsersRepositoryImpl::clear()
 {
     d->users.clear();
+    d->unwrittenPasswords.clear();
     d->settings->removeSavedAccounts();
     d->settings->clearStoredUserIds();
     d->settings->clearLoginCounts();

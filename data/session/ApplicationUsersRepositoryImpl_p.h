@@ -3,6 +3,7 @@
 #include "domain/settings/UserLoginParams.h"
 
 #include <QObject>
+#include <QSet>
 #include <QVector>
 
 #include <memory>
@@ -22,12 +23,15 @@ public:
         ApplicationUsersRepositoryImpl* q, std::shared_ptr<domain::SettingsRepository> settings);
 
     void loadPasswords();
-    // Writes the list, with the accounts another run of the program has stored meanwhile.
+    // Writes the list, with the accounts another run of the program has stored meanwhile. Only
+    // passwords given in this run and not yet written go to the secret store.
     void store();
 
     ApplicationUsersRepositoryImpl* q;
     std::shared_ptr<domain::SettingsRepository> settings;
     QVector<domain::UserLoginParams> users;
+    // Case-folded nicknames whose remembered password was given since the last write.
+    QSet<QString> unwrittenPasswords;
     int pendingPasswords = 0;
     bool passwordsLoaded = false;
 };

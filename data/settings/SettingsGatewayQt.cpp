@@ -1,6 +1,8 @@
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsGatewayQt_p.h"
 
+#include "data/settings/SettingsKeys.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -76,7 +78,8 @@ QString brokenCopyName(const QString& path)
 
 } // namespace
 
-SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(const QString& organization, const QString& application)
+SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(
+    const QString& organization, const QString& application, const SettingsKeyFilter& known)
     : settings(openSettings(organization, application))
 {
     const QString path = settings->fileName();
@@ -96,8 +99,14 @@ SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(const QString& organization, 
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     QVector<QPair<QString, QVariant>> readable;
     readable.reserve(keys.size());
-    for (const QString& key : keys)
-        readable.append({ key, settings->value(key) });
+    int unknown = 0;
+    for (const QString& key : keys) {
+        QVariant value = settings->value(key);
+        if (known && !known(key, value))
+            ++unknown;
+        else
+            readable.append({ key, std::move(value) });
+    }
     settings.reset();
     QFile::remove(path);
     settings = openSettings(organization, application);
@@ -108,16 +117,18 @@ SettingsGatewayQtPrivate::SettingsGatewayQtPrivate(const QString& organization, 
     makeUserOnly(path);
     brokenFileCopy = copy;
     qWarning().noquote() << "Settings: the settings file" << path << "was damaged; it is kept as" << copy
-                         << "and a new one holds the" << readable.size() << "values that could be read";
+                         << "and a new one holds the" << readable.size() << "values that could be read;"
+                         << unknown << "unknown keys or values of the wrong type were left out";
 }
 
 SettingsGatewayQt::SettingsGatewayQt()
-    : SettingsGatewayQt(QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"))
+    : SettingsGatewayQt(QStringLiteral("Kelmar"), QStringLiteral("Brevont KV"), isKnownSetting)
 {
 }
 
-SettingsGatewayQt::SettingsGatewayQt(const QString& organization, const QString& application)
-    : d(std::make_unique<SettingsGatewayQtPrivate>(organization, application))
+SettingsGatewayQt::SettingsGatewayQt(
+    const QString& organization, const QString& application, SettingsKeyFilter known)
+    : d(std::make_unique<SettingsGatewayQtPrivate>(organization, application, known))
 {
 }
 

@@ -4,22 +4,28 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace brevont::data {
 
 class SettingsGatewayQtPrivate;
 
+// Whether a key and its value, as read from a damaged file, are the program's own.
+using SettingsKeyFilter = std::function<bool(const QString& key, const QVariant& value)>;
+
 // The per-user settings file (organisation "Kelmar", application "Brevont KV", native format).
 // The file is created readable by its owner only and kept so after every write. A file found
-// damaged at opening is copied aside as it was, and a new one holding what could be read takes
-// its place.
+// damaged at opening is copied aside as it was, and a new one takes its place, holding what could
+// be read of the keys the program knows (garbage can read as keys of its own).
 class SettingsGatewayQt
 {
 public:
+    // The main file: its known keys are isKnownSetting's.
     SettingsGatewayQt();
     // Another scope of the same native store (OS-user values kept apart from the accounts' settings).
-    SettingsGatewayQt(const QString& organization, const QString& application);
+    // Without a filter every key read from a damaged file is kept.
+    SettingsGatewayQt(const QString& organization, const QString& application, SettingsKeyFilter known = {});
     ~SettingsGatewayQt();
 
     SettingsGatewayQt(const SettingsGatewayQt&) = delete;

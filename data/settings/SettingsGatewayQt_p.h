@@ -11,7 +11,8 @@ namespace brevont::data {
 class SettingsGatewayQtPrivate
 {
 public:
-    SettingsGatewayQtPrivate(const QString& organization, const QString& application);
+    SettingsGatewayQtPrivate(
+        const QString& organization, const QString& application, const SettingsKeyFilter& known);
 
     // Made anew when a damaged file is set aside: a settings object keeps its first error.
     std::unique_ptr<QSettings> settings;

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace brevont::data {
 
@@ -267,6 +270,114 @@ QString settingsPhysicalKey(SettingsArea area, const QString& key, int userId)
         return QStringLiteral("user_settings/%1/").arg(userId) + key;
     }
     return key;
+}
+
+namespace {
+
+// Written into the same file through QSettings by the session (the version of the last run).
+const QString kLastRunVersionKey = QStringLiteral("last_run_version");
+
+const QString kCommonPrefix = QStringLiteral("common_settings/");
+const QString kUserPrefix = QStringLiteral("user_settings/");
+
+// The INI file gives numbers and flags back as text; the type is what the text reads as.
+bool hasTypeOf(const QVariant& value, const QVariant& model)
+{
+    if (!value.isValid())
+        return false;
+    // An optional value: the type its writer chose.
+    if (!model.isValid())
+        return true;
+    const int type = value.userType();
+    switch (model.userType()) {
+    case QMetaType::Bool: {
+        if (type == QMetaType::Bool)
+            return true;
+        const QString text = value.toString();
+        return text == QLatin1String("true") || text == QLatin1String("false") || text == QLatin1String("1")
+            || text == QLatin1String("0");
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
+            || type == QMetaType::ULongLong)
+            return true;
+        bool number = false;
+        if (type == QMetaType::QString)
+            value.toString().toLongLong(&number);
+        return number;
+    }
+    case QMetaType::QString:
+        return type == QMetaType::QString;
+    // A list of one reads back as its one text.
+    case QMetaType::QStringList:
+        return type == QMetaType::QStringList || type == QMetaType::QString;
+    case QMetaType::QByteArray:
+        return type == QMetaType::QByteArray || type == QMetaType::QString;
+    default:
+        return type == model.userType();
+    }
+}
+
+// The rest of a key inside a group: names and numbers, never control characters.
+bool isCleanMemberKey(const QStringRef& rest)
+{
+    return !rest.isEmpty()
+        && std::all_of(rest.begin(), rest.end(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+}
+
+struct AreaKeys
+{
+    QHash<QString, const SettingsKeyInfo*> values;
+    QVector<const SettingsKeyInfo*> groups;
+};
+
+const AreaKeys& areaKeys(SettingsArea area)
+{
+    static const QVector<AreaKeys> areas = [] {
+        QVector<AreaKeys> all(3);
+        for (const SettingsKeyInfo& info : settingsKeyTable()) {
+            AreaKeys& keys = all[static_cast<int>(info.area)];
+            if (info.isGroup)
+                keys.groups.append(&info);
+            else
+                keys.values.insert(info.key, &info);
+        }
+        return all;
+    }();
+    return areas.at(static_cast<int>(area));
+}
+
+bool isKnownInArea(SettingsArea area, const QStringRef& key, const QVariant& value)
+{
+    const AreaKeys& keys = areaKeys(area);
+    if (const SettingsKeyInfo* info = keys.values.value(key.toString()))
+        return hasTypeOf(value, info->defaultValue);
+    return value.isValid()
+        && std::any_of(keys.groups.cbegin(), keys.groups.cend(), [&key](const SettingsKeyInfo* group) {
+               return key.startsWith(group->key) && isCleanMemberKey(key.mid(group->key.size()));
+           });
+}
+
+} // namespace
+
+bool isKnownSetting(const QString& physicalKey, const QVariant& value)
+{
+    if (physicalKey == kLastRunVersionKey)
+        return value.userType() == QMetaType::QString;
+    if (physicalKey.startsWith(kCommonPrefix))
+        return isKnownInArea(SettingsArea::Common, physicalKey.midRef(kCommonPrefix.size()), value);
+    if (physicalKey.startsWith(kUserPrefix)) {
+        const QStringRef rest = physicalKey.midRef(kUserPrefix.size());
+        const int slash = rest.indexOf(QLatin1Char('/'));
+        bool isId = false;
+        if (slash > 0)
+            rest.left(slash).toInt(&isId);
+        return isId && isKnownInArea(SettingsArea::User, rest.mid(slash + 1), value);
+    }
+    return isKnownInArea(SettingsArea::Root, QStringRef(&physicalKey), value);
 }
 
 } // namespace brevont::data

@@ -148,4 +148,9 @@ const SettingsKeyInfo& settingsKeyInfo(SettingsKey id);
 // Physical key: area prefix (with the user id for the user area) plus the logical key.
 QString settingsPhysicalKey(SettingsArea area, const QString& key, int userId);
 
+// Whether a physical key and its value, as read from the settings file, are something the program
+// writes there: a key of the table in its area with a value of its default's type, a key inside
+// one of the table's groups, or a key another part of the program keeps in the same file.
+bool isKnownSetting(const QString& physicalKey, const QVariant& value);
+
 } // namespace brevont::data

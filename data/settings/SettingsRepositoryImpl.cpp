@@ -225,7 +225,12 @@ void SettingsRepositoryImplPrivate::setEmotes(const QString& array, const QVecto
 SettingsGatewayQt& SettingsRepositoryImplPrivate::h264()
 {
     if (!h264Gateway)
-        h264Gateway = std::make_unique<SettingsGatewayQt>(QStringLiteral("Kelmar"), QStringLiteral("h264"));
+        h264Gateway = std::make_unique<SettingsGatewayQt>(
+            QStringLiteral("Kelmar"), QStringLiteral("h264"), [](const QString& key, const QVariant& value) {
+                return value.isValid()
+                    && (key == QLatin1String("published") || key == QLatin1String("viewed_free")
+                        || key == QLatin1String("viewed_paid"));
+            });
     return *h264Gateway;
 }
 

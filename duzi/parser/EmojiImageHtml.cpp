@@ -3,10 +3,12 @@
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiImageCache.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/LinkDetection.h"
 #include "duzi/parser/ParserFactory.h"
 
 #include <QSize>
 
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <algorithm>
@@ -61,7 +63,85 @@ bool standsApart(QChar c)
         || c == QChar::ParagraphSeparator;
 }
 
+// What each character of the text has become while the emoticons are taken.
+enum class Mark : char { Text, Address, Emoticon };
+
+// Links, and words with a scheme the link detection does not know ("file:///x").
+void markAddresses(const QString& text, std::vector<Mark>& marks)
+{
+    for (const LinkRange& link : findLinks(text)) {
+        for (int i = link.first; i <= link.second && i < int(marks.size()); ++i)
+            marks[size_t(i)] = Mark::Address;
+    }
+    if (!text.contains(QLatin1String("://")))
+        return;
+    static const QRegularExpression schemeWord(
+        QStringLiteral(R"((?<![A-Za-z0-9+.\-])[A-Za-z][A-Za-z0-9+.\-]*://\S*)"));
+    QRegularExpressionMatchIterator words = schemeWord.globalMatch(text);
+    while (words.hasNext()) {
+        const QRegularExpressionMatch word = words.next();
+        for (int i = word.capturedStart(); i < word.capturedEnd(); ++i)
+            marks[size_t(i)] = Mark::Address;
+    }
+}
+
+// The next occurrence of the emoticon from `from` that an earlier, longer emoticon did not take.
+int nextOccurrence(const QString& text, const QString& emoticon, int from, const std::vector<Mark>& marks)
+{
+    for (int at = text.indexOf(emoticon, from, Qt::CaseSensitive); at >= 0;
+         at = text.indexOf(emoticon, at + 1, Qt::CaseSensitive)) {
+        const auto first = marks.begin() + at;
+        if (std::none_of(first, first + emoticon.size(), [](Mark m) { return m == Mark::Emoticon; }))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
+
+std::vector<EmoticonSpan> emoticonSpans(const QString& text, const duzi::emojione::EmojiStorage& catalogue)
+{
+    std::vector<EmoticonSpan> spans;
+    // Nothing to replace; an empty edit box must not load the whole catalogue.
+    if (text.isEmpty())
+        return spans;
+    std::vector<Mark> marks(size_t(text.size()), Mark::Text);
+    // Looked for only once the text holds an emoticon: most lines hold none.
+    bool addressesMarked = false;
+    // A neighbour already shown as an emoji is no space.
+    const auto apart = [&](int i) { return marks[size_t(i)] != Mark::Emoticon && standsApart(text.at(i)); };
+    QStringList emoticons = catalogue.allAsciiAliases();
+    // UTF-16 order: "':)" comes before ":)" and wins over it.
+    std::sort(emoticons.begin(), emoticons.end());
+    for (const QString& emoticon : qAsConst(emoticons)) {
+        if (emoticon.isEmpty() || !text.contains(emoticon, Qt::CaseSensitive))
+            continue;
+        const duzi::emojione::Emoji* emoji = catalogue.emojiByAsciiAlias(emoticon);
+        if (!emoji)
+            continue;
+        if (!addressesMarked) {
+            markAddresses(text, marks);
+            addressesMarked = true;
+        }
+        const int first = nextOccurrence(text, emoticon, 0, marks);
+        if (first < 0)
+            continue;
+        const int after = first + emoticon.size();
+        if ((first > 0 && !apart(first - 1)) || (after < text.size() && !apart(after)))
+            continue;
+        for (int at = first; at >= 0; at = nextOccurrence(text, emoticon, at + emoticon.size(), marks)) {
+            const auto begin = marks.begin() + at;
+            const auto end = begin + emoticon.size();
+            if (std::any_of(begin, end, [](Mark m) { return m == Mark::Address; }))
+                continue;
+            std::fill(begin, end, Mark::Emoticon);
+            spans.push_back({ at, int(emoticon.size()), emoji });
+        }
+    }
+    std::sort(spans.begin(), spans.end(),
+        [](const EmoticonSpan& a, const EmoticonSpan& b) { return a.start < b.start; });
+    return spans;
+}
 
 QString asciiEmoticonsToEmoji(const QString& text, const duzi::emojione::EmojiStorage* catalogue)
 {
@@ -74,25 +154,18 @@ QString asciiEmoticonsToEmoji(const QString& text, const duzi::emojione::EmojiSt
     }
     if (!catalogue)
         return text;
-    QString result = text;
-    QStringList emoticons = catalogue->allAsciiAliases();
-    // UTF-16 order: "':)" comes before ":)" and wins over it.
-    std::sort(emoticons.begin(), emoticons.end());
-    for (const QString& emoticon : qAsConst(emoticons)) {
-        if (emoticon.isEmpty() || !text.contains(emoticon, Qt::CaseSensitive))
-            continue;
-        const duzi::emojione::Emoji* emoji = catalogue->emojiByAsciiAlias(emoticon);
-        if (!emoji)
-            continue;
-        const int at = result.indexOf(emoticon, 0, Qt::CaseSensitive);
-        if (at < 0)
-            continue;
-        const int after = at + emoticon.size();
-        if ((at > 0 && !standsApart(result.at(at - 1)))
-            || (after < result.size() && !standsApart(result.at(after))))
-            continue;
-        result.replace(emoticon, emoji->text(), Qt::CaseSensitive);
+    const std::vector<EmoticonSpan> spans = emoticonSpans(text, *catalogue);
+    if (spans.empty())
+        return text;
+    QString result;
+    result.reserve(text.size());
+    int from = 0;
+    for (const EmoticonSpan& span : spans) {
+        result += text.midRef(from, span.start - from);
+        result += span.emoji->text();
+        from = span.start + span.length;
     }
+    result += text.midRef(from);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "duzi/display/Pixmaps.h"
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/EmojiImageHtml.h"
 #include "duzi/parser/EntryPart.h"
 #include "duzi/parser/LinkDetection.h"
 #include "duzi/utils/TextUtils.h"
@@ -29,38 +30,25 @@ namespace {
 
 const QString emojiImagePrefix = QStringLiteral("emoji-");
 
-bool isEmoticonEdge(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QChar::LineSeparator
-        || c == QChar::ParagraphSeparator;
-}
-
 // Typed emoticons become their emoji by the rule the copied text and the notification cards follow
-// (duzi::parser::asciiEmoticonsToEmoji): an emoticon whose first occurrence stands alone, every
-// occurrence. Done in the document, so links and mention colours stay on their characters.
+// (duzi::parser::emoticonSpans), addresses left whole. Done in the document, so links and mention
+// colours stay on their characters.
 void insertEmoticonEmoji(QTextDocument* document, const duzi::emojione::EmojiStorage* catalogue)
 {
-    const QString plain = document->toPlainText();
-    QStringList typed;
-    for (const QString& emoticon : catalogue->allAsciiAliases()) {
-        if (!emoticon.isEmpty() && plain.contains(emoticon, Qt::CaseSensitive))
-            typed.append(emoticon);
+    // The document's own characters, one per position; its block breaks read as line breaks.
+    const int length = document->characterCount() - 1;
+    QString text(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i) {
+        const QChar c = document->characterAt(i);
+        text[i] = c == QChar::ParagraphSeparator ? QLatin1Char('\n') : c;
     }
-    // UTF-16 order, as the rule takes them: "':)" before ":)".
-    std::sort(typed.begin(), typed.end());
-    for (const QString& emoticon : qAsConst(typed)) {
-        const duzi::emojione::Emoji* emoji = catalogue->emojiByAsciiAlias(emoticon);
-        if (!emoji)
-            continue;
-        QTextCursor found = document->find(emoticon, 0, QTextDocument::FindCaseSensitively);
-        if (found.isNull())
-            continue;
-        const int start = found.selectionStart();
-        if ((start > 0 && !isEmoticonEdge(document->characterAt(start - 1)))
-            || !isEmoticonEdge(document->characterAt(found.selectionEnd())))
-            continue;
-        for (; !found.isNull(); found = document->find(emoticon, found, QTextDocument::FindCaseSensitively))
-            found.insertText(emoji->text());
+    const std::vector<duzi::parser::EmoticonSpan> spans = duzi::parser::emoticonSpans(text, *catalogue);
+    // From the last, so the positions still to edit stay valid.
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+        QTextCursor cursor(document);
+        cursor.setPosition(span->start);
+        cursor.setPosition(span->start + span->length, QTextCursor::KeepAnchor);
+        cursor.insertText(span->emoji->text());
     }
 }
 
@@ -183,7 +171,8 @@ void sealOthersText(QTextDocument* document)
         }
         for (int i = edits.dropped.size() - 1; i >= 0; --i) {
             cursor.setPosition(start + edits.dropped.at(i).first);
-            cursor.setPosition(start + edits.dropped.at(i).first + edits.dropped.at(i).second, QTextCursor::KeepAnchor);
+            cursor.setPosition(
+                start + edits.dropped.at(i).first + edits.dropped.at(i).second, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
         if (edits.isolated) {

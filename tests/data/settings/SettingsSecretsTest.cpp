@@ -1,13 +1,18 @@
 #include "SettingsTestSupport.h"
 
+#include "core/session/SettingsRepositorySessionSettings.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "data/settings/PasswordStore.h"
 #include "data/settings/SecretAccounts.h"
+#include "data/settings/SettingsKeys.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SessionBus.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QTest>
 #include <QUuid>
 
@@ -171,6 +176,48 @@ TEST_F(SettingsSecretsTest, NoListWrittenRemovesThePasswordOfAnAccountItDoesNotF
     waitFor(makeRepository()->removeSavedAccounts());
 }
 
+// The user removes a remembered password with another program while a run holds it; the run's
+// quit does not write it back, whether the run read it at its start or was given it.
+TEST_F(SettingsSecretsTest, APasswordRemovedFromTheKeyringDuringARunStaysRemoved)
+{
+    for (const bool givenInTheRun : { false, true }) {
+        SCOPED_TRACE(givenInTheRun ? "given in the run" : "read at the start");
+        const QString nick = unique("Cleo-");
+        const QString password = unique("pw-");
+        const QString secretName = brevont::data::savedAccountSecretName(nick);
+        auto store = std::shared_ptr<brevont::data::SettingsRepositoryImpl>(makeRepository());
+        if (!givenInTheRun)
+            ASSERT_EQ(
+                statusOf(waitFor(store->setSavedAccounts({ { nick, password, true } }))), SecretStatus::Ok);
+        auto run = std::make_unique<brevont::data::ApplicationUsersRepositoryImpl>(store);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run->passwordsLoaded(); }, 20000));
+        if (givenInTheRun) {
+            run->addUser({ nick, password, true });
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return statusOf(waitFor(PasswordStore().read(secretName))) == SecretStatus::Ok; }));
+        }
+        ASSERT_EQ(run->users().size(), 1);
+        ASSERT_EQ(run->users().at(0).password, password);
+
+        ASSERT_EQ(statusOf(waitFor(PasswordStore().remove(secretName))), SecretStatus::Ok);
+        run.reset();
+        // Through the run's own store, which answers after anything the quit sent.
+        EXPECT_EQ(statusOf(waitFor(store->savedAccountPassword(nick))), SecretStatus::NotFound);
+
+        // The next start still remembers the account, with nothing filled in.
+        {
+            brevont::data::ApplicationUsersRepositoryImpl restarted {
+                std::shared_ptr<brevont::data::SettingsRepositoryImpl>(makeRepository())
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.passwordsLoaded(); }, 20000));
+            ASSERT_EQ(restarted.users().size(), 1);
+            EXPECT_TRUE(restarted.users().at(0).rememberPassword);
+            EXPECT_TRUE(restarted.users().at(0).password.isEmpty());
+        }
+        ASSERT_EQ(statusOf(waitFor(makeRepository()->removeSavedAccounts())), SecretStatus::Ok);
+    }
+}
+
 TEST(SettingsFileTest, FileIsPrivateToItsOwner)
 {
     removeSettingsFile();
@@ -202,7 +249,7 @@ TEST(SettingsFileTest, DamagedFileIsKeptBesideANewOneThatTakesTheWrites)
     removeSettingsFile();
     const QString path = settingsFilePath();
     const QByteArray damaged("[General]\nlast_logged_uid=42\n\x01\x02\xff\xfe garbage without a value\n"
-                             "[core]\nlanguage=3\n[truncated");
+                             "[ui]\nlanguage=3\n[truncated");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -238,7 +285,7 @@ TEST(SettingsFileTest, DamagedFileIsKeptBesideANewOneThatTakesTheWrites)
     EXPECT_FALSE(log.contains(QStringLiteral("cannot write"))) << log.text().toStdString();
     auto reader = fileReader();
     EXPECT_EQ(reader->value(QStringLiteral("last_logged_uid")).toInt(), 42);
-    EXPECT_EQ(reader->value(QStringLiteral("core/language")).toInt(), 3);
+    EXPECT_EQ(reader->value(QStringLiteral("ui/language")).toInt(), 3);
     EXPECT_EQ(reader->value(QStringLiteral("write_4")).toInt(), 4);
 
     // The next opening finds a sound file: no second copy, nothing said.
@@ -248,6 +295,96 @@ TEST(SettingsFileTest, DamagedFileIsKeptBesideANewOneThatTakesTheWrites)
     EXPECT_FALSE(log.contains(QStringLiteral("damaged"))) << log.text().toStdString();
     for (const QString& old : folder.entryList({ pattern }, QDir::Files))
         QFile::remove(folder.filePath(old));
+    removeSettingsFile();
+}
+
+// A sample of the type a table entry's default has; optional values take a flag.
+QVariant sampleOfItsType(const brevont::data::SettingsKeyInfo& info)
+{
+    switch (info.defaultValue.userType()) {
+    case QMetaType::Bool:
+        return !info.defaultValue.toBool();
+    case QMetaType::Int:
+        return info.defaultValue.toInt() + 7;
+    case QMetaType::QString:
+        return QStringLiteral("text, with a comma");
+    case QMetaType::QStringList:
+        return QStringList { QStringLiteral("a"), QStringLiteral("b") };
+    case QMetaType::QByteArray:
+        return QByteArray("\x00\x01\xffgeometry", 11);
+    case QMetaType::QDateTime:
+        return QDateTime(QDate(2026, 12, 30), QTime(21, 5, 7));
+    default:
+        return true;
+    }
+}
+
+// Garbage can read as keys: only what the program writes there comes over into the new file.
+TEST(SettingsFileTest, ADamagedFileKeepsOnlyKnownKeysWithValuesOfTheirType)
+{
+    using brevont::data::settingsPhysicalKey;
+    removeSettingsFile();
+    const int user = 7;
+    // Wrong types for these, further down.
+    const QStringList damagedKnown
+        = { QStringLiteral("last_logged_uid"), QStringLiteral("ui/multi_window_mode_default_used"),
+              QStringLiteral("core/system_info_last_collected") };
+    {
+        brevont::data::SettingsGatewayQt gateway;
+        for (const brevont::data::SettingsKeyInfo& info : brevont::data::settingsKeyTable()) {
+            const QString key = settingsPhysicalKey(info.area, info.key, user);
+            if (info.isGroup)
+                gateway.setValue(key + QStringLiteral("1/name"), QStringLiteral("member"));
+            else if (!damagedKnown.contains(key))
+                gateway.setValue(key, sampleOfItsType(info));
+        }
+        ASSERT_TRUE(gateway.sync());
+    }
+    // The session keeps the last run's version in the same file.
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Kelmar"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brevont KV"));
+    core::SettingsRepositorySessionSettings(std::shared_ptr(makeRepository()))
+        .setLastRunVersion(QStringLiteral("9.8.7"));
+    QCoreApplication::setOrganizationName(organization);
+    QCoreApplication::setApplicationName(application);
+
+    QHash<QString, QVariant> sound;
+    {
+        auto reader = fileReader();
+        ASSERT_EQ(reader->status(), QSettings::NoError);
+        for (const QString& key : reader->allKeys())
+            sound.insert(key, reader->value(key));
+    }
+    ASSERT_TRUE(sound.contains(QStringLiteral("last_run_version")));
+    const QByteArray garbage("\n[General]\n\x01\x02\xff\xfe=garbage\n%zz%41=1\nkept_from_before=1\n"
+                             "last_logged_uid=forty-two\n"
+                             "[ui]\nmulti_window_mode_default_used=maybe\n"
+                             "[ui\x01]\nlanguage=7\n"
+                             "[core]\nsystem_info_last_collected=@DateTime(garbage)\nusers/uids/\x01\x02=5\n"
+                             "[user_settings]\n8/core/mic_hotkey=abc\nx/ui/compact_mode=true\n"
+                             "[trunc");
+    {
+        QFile file(settingsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(garbage);
+    }
+
+    testsupport::LogCapture log;
+    const QString copy = brevont::data::SettingsGatewayQt().brokenFileCopy();
+    ASSERT_FALSE(copy.isEmpty()) << log.text().toStdString();
+    QFile::remove(copy);
+    auto reader = fileReader();
+    ASSERT_EQ(reader->status(), QSettings::NoError);
+    QStringList kept = reader->allKeys();
+    for (auto it = sound.cbegin(); it != sound.cend(); ++it) {
+        EXPECT_EQ(reader->value(it.key()), it.value()) << it.key().toStdString();
+        kept.removeOne(it.key());
+    }
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("10 unknown keys or values of the wrong type were left out")))
+        << log.text().toStdString();
     removeSettingsFile();
 }
 

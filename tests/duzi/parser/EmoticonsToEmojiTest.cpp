@@ -10,14 +10,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString smiling = QString::fromUtf8("\xF0\x9F\x99\x82"); // U+1F642
 const QString sweat = QString::fromUtf8("\xF0\x9F\x98\x85"); // U+1F605
+const QString confused = QString::fromUtf8("\xF0\x9F\x98\x95"); // U+1F615
 
 class EmoticonsToEmojiTest : public ::testing::Test
 {
@@ -47,7 +48,33 @@ TEST_F(EmoticonsToEmojiTest, AnEmoticonIsReplacedWhenItsFirstOccurrenceStandsAlo
         { "", "" },
     };
     for (const auto& row : rows)
-        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected) << row.text.toStdString();
+        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected)
+            << row.text.toStdString();
+}
+
+// A lone ":/" turns its other occurrences into pictures too, but never those inside an address.
+TEST_F(EmoticonsToEmojiTest, AnAddressIsNeverCutByAnEmoticon)
+{
+    ASSERT_NE(catalogue.emojiByAsciiAlias(QStringLiteral(":/")), nullptr) << "fixture not loaded";
+    const struct
+    {
+        QString text;
+        QString expected;
+    } rows[] = {
+        { "x :/ y http://example.test/a z", "x " + confused + " y http://example.test/a z" },
+        { "x :/ y file:///x", "x " + confused + " y file:///x" },
+        { ":/ see https://example.test/a:/b and ftp://example.test",
+            confused + " see https://example.test/a:/b and ftp://example.test" },
+        { ":/ (file:///tmp/a) then a:/b", confused + " (file:///tmp/a) then a" + confused + "b" },
+        { ":) :/ x:/ y http://example.test/a:)",
+            smiling + " " + confused + " x" + confused + " y http://example.test/a:)" },
+        { "http://example.test/a z", "http://example.test/a z" },
+        { "file:///x and x :/", "file:///x and x :/" },
+        { "plain :/ text", "plain " + confused + " text" },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected)
+            << row.text.toStdString();
 }
 
 TEST_F(EmoticonsToEmojiTest, TheParserFactorysCatalogueServesWhenNoneIsGiven)
@@ -85,9 +112,9 @@ TEST_F(EmoticonsToEmojiTest, EmojiImageHtmlNamesTheEmojiOrEmbedsItsPng)
     EXPECT_EQ(duzi::parser::emojiImageHtml(emoji, QSize(20, 20), false),
         "<img src=\"emote://emoji?codepoint=1f642\" width=\"20\" height=\"20\" >");
     const QString embedded = duzi::parser::emojiImageHtml(emoji, QSize(20, 20), true);
-    const QRegularExpressionMatch match
-        = QRegularExpression("^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
-              .match(embedded);
+    const QRegularExpressionMatch match = QRegularExpression(
+        "^<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" width=\"20\" height=\"20\">$")
+                                              .match(embedded);
     ASSERT_TRUE(match.hasMatch()) << embedded.toStdString();
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG"));

@@ -190,7 +190,8 @@ TEST_F(ProgramQuit, ADamagedSettingsFileIsKeptAsideAndANewOneTakesTheWrites)
 {
     const QString path = home_.filePath("config/Kelmar/Brevont KV.conf");
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray damaged("[General]\nkept_from_before=1\n\x01\x02\xff garbage\n[trunc");
+    const QByteArray damaged(
+        "[General]\nchatlog_image_dir=/tmp/kept-from-before\nleft_from_garbage=1\n\x01\x02\xff garbage\n[trunc");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -214,7 +215,9 @@ TEST_F(ProgramQuit, ADamagedSettingsFileIsKeptAsideAndANewOneTakesTheWrites)
     // The new file took the run's writes: alice is one of this machine's accounts now.
     QSettings settings(path, QSettings::IniFormat);
     EXPECT_EQ(settings.status(), QSettings::NoError);
-    EXPECT_EQ(settings.value(QStringLiteral("kept_from_before")).toInt(), 1);
+    EXPECT_EQ(settings.value(QStringLiteral("chatlog_image_dir")).toString(), QStringLiteral("/tmp/kept-from-before"));
+    // A key the program does not know is not carried over.
+    EXPECT_FALSE(settings.contains(QStringLiteral("left_from_garbage")));
     EXPECT_EQ(settings.value(QStringLiteral("core/users/creds/1/nickname")).toString(), QStringLiteral("alice"))
         << settings.allKeys().join(' ').toStdString();
 }

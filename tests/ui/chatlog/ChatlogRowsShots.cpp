@@ -1,6 +1,8 @@
 // Pictures of the text, image, welcome, whisper, deleted and gift rows at scales 0, 2 and 6, hovered and
 // selected (./dev shots).
 
+#include "core/Core.h"
+#include "duzi/emojione/EmojiStorage.h"
 #include "support/Shots.h"
 #include "ui/chatlog/ChatlogMetrics.h"
 #include "ui/chatlog/DeletedMessageWidget.h"
@@ -345,6 +347,53 @@ TEST_F(ChatlogRowsShots, HostileTextRows)
         auto* d = ui::chatlog::TextMessageWidgetPrivate::get(rows[i]);
         EXPECT_GT(d->timeLabel->mapTo(rows[i], QPoint()).x(), d->username->mapTo(rows[i], QPoint()).x()) << i;
     }
+}
+
+// A lone ":/" drawn as its picture beside links and a "file:///" address that stay whole.
+TEST_F(ChatlogRowsShots, AddressesBesideEmoticonRows)
+{
+    duzi::emojione::EmojiStorage emoji { QStringLiteral(":/test/sliders/emoji/") };
+    ASSERT_NE(emoji.emojiByAsciiAlias(QStringLiteral(":/")), nullptr) << "fixture not loaded";
+    core::Core::init();
+    core::Core::Services services;
+    services.emojiFileManager = &emoji;
+    core::Core::instance()->publish(services);
+    const QString lines[] = {
+        QStringLiteral("x :/ y http://example.test/a z"),
+        QStringLiteral("x :/ y file:///x"),
+        QStringLiteral("well :/ see https://example.test/a:/b"),
+        QStringLiteral("http://example.test/a and file:///x"),
+    };
+    RowsShotSheet sheet;
+    std::vector<ui::chatlog::TextMessageWidget*> rows;
+    for (const QString& line : lines) {
+        ui::chatlog::MessageRowData data;
+        data.text = line;
+        data.timeText = QStringLiteral("21:05");
+        data.fontScale = FontScale::Level2;
+        data.width = rowsShotsWidth;
+        auto* row = new ui::chatlog::TextMessageWidget;
+        row->setFontScale(FontScale::Level2);
+        row->setUsername(QStringLiteral("bob"));
+        row->setText(line);
+        row->setTextColor(QColor(26, 29, 31));
+        row->setTime(data.timeText, QString());
+        row->setAvatar(rowsShotsAvatar(FontScale::Level2, QColor(0x5A, 0xB9, 0xFB)));
+        sheet.add(row, ui::chatlog::computeTextMessageHeight(data).height());
+        rows.push_back(row);
+    }
+    sheet.save(QStringLiteral("address_emoticon_rows"));
+    // The addresses are shown whole, a picture stands for each lone ":/" only.
+    const int pictures[] = { 1, 1, 1, 0 };
+    for (int i = 0; i < 4; ++i) {
+        const QString shown = ui::chatlog::TextMessageWidgetPrivate::get(rows[i])->label->document()->toPlainText();
+        EXPECT_EQ(shown.count(QChar::ObjectReplacementCharacter), pictures[i]) << shown.toStdString();
+        for (const QString& word : lines[i].split(QLatin1Char(' '))) {
+            if (word.contains(QLatin1String("://")))
+                EXPECT_TRUE(shown.contains(word)) << shown.toStdString();
+        }
+    }
+    core::Core::destroy();
 }
 
 TEST_F(ChatlogRowsShots, ImageRows)

@@ -3,7 +3,9 @@
 #include "ui/chatlog/TextMessageWidget.h"
 #include "ui/chatlog/TextMessageWidget_p.h"
 
+#include "core/Core.h"
 #include "diduda/FlatButton.h"
+#include "duzi/emojione/EmojiStorage.h"
 #include "support/Shots.h"
 #include "ui/chatlog/AvatarWidget.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
@@ -349,6 +351,51 @@ TEST(TextMessageWidgetTest, OthersTextIsSealedInItsIsolate)
     const QColor background = at.charFormat().background().color();
     at.setPosition(first.position() + 7); // inside "hi"
     EXPECT_NE(background, at.charFormat().background().color()) << "the mention keeps to its name";
+}
+
+// A lone ":/" shows as a picture; the ":/" of an address on the same line stays, and so does the link.
+TEST(TextMessageWidgetTest, AnAddressIsNeverCutByAnEmoticon)
+{
+    duzi::emojione::EmojiStorage emoji { QStringLiteral(":/test/sliders/emoji/") };
+    ASSERT_NE(emoji.emojiByAsciiAlias(QStringLiteral(":/")), nullptr) << "fixture not loaded";
+    core::Core::init();
+    core::Core::Services services;
+    services.emojiFileManager = &emoji;
+    core::Core::instance()->publish(services);
+    const QString picture(QChar::ObjectReplacementCharacter);
+    const struct
+    {
+        QString text;
+        QString shown;
+        QStringList links;
+    } rows[] = {
+        { "x :/ y http://example.test/a z", "x " + picture + " y http://example.test/a z",
+            { "http://example.test/a" } },
+        { "x :/ y file:///x", "x " + picture + " y file:///x", {} },
+        { ":/\nsee https://example.test/a:/b", picture + "\nsee https://example.test/a:/b",
+            { "https://example.test/a:/b" } },
+        { "http://example.test/a and file:///x", "http://example.test/a and file:///x",
+            { "http://example.test/a" } },
+        { "well :/ ok", "well " + picture + " ok", {} },
+    };
+    for (const auto& row : rows) {
+        TextMessageWidget widget;
+        widget.setText(row.text);
+        const QTextDocument* document = TextMessageWidgetPrivate::get(&widget)->label->document();
+        QStringList links;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isAnchor())
+                    links << it.fragment().text() + '>' + it.fragment().charFormat().anchorHref();
+            }
+        }
+        QStringList expectedLinks;
+        for (const QString& link : row.links)
+            expectedLinks << link + '>' + link;
+        EXPECT_EQ(document->toPlainText(), row.shown) << row.text.toStdString();
+        EXPECT_EQ(links, expectedLinks) << row.text.toStdString();
+    }
+    core::Core::destroy();
 }
 
 TEST(TextMessageWidgetTest, MenuButtonOnHoverExceptWhileAFailureStripShows)

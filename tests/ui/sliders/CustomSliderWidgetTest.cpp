@@ -154,7 +154,10 @@ TEST(CustomSliderWidget, QuickMessagesShowTheLatestSoonAfter)
 class CustomSliderWidgetWithEmoji : public ::testing::Test
 {
 protected:
-    CustomSliderWidgetWithEmoji() { duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml); }
+    CustomSliderWidgetWithEmoji()
+    {
+        duzi::parser::createParserFactory(&catalogue, duzi::parser::emojiImageHtml);
+    }
     ~CustomSliderWidgetWithEmoji() override { duzi::parser::destroyParserFactory(); }
 
     duzi::emojione::EmojiStorage catalogue { QStringLiteral(":/test/sliders/emoji/") };
@@ -186,6 +189,30 @@ TEST_F(CustomSliderWidgetWithEmoji, TextEmojiFollowsTheChatLogsRule)
         << qPrintable(links.messageText());
     EXPECT_TRUE(links.messageText().contains(QStringLiteral("http://x.test/b")))
         << qPrintable(links.messageText());
+}
+
+// A lone ":/" turns the line's other ":/" into pictures, never those of its addresses.
+TEST_F(CustomSliderWidgetWithEmoji, AnAddressIsNeverCutByAnEmoticon)
+{
+    const struct
+    {
+        const char* message;
+        int pictures;
+        QStringList addresses;
+    } rows[] = {
+        { "x :/ y http://example.test/a z", 1, { "http://example.test/a" } },
+        { "x :/ y file:///x", 1, { "file:///x" } },
+        { ":/ a:/b https://example.test/c:/d", 2, { "https://example.test/c:/d" } },
+        { "http://example.test/a and file:///x", 0, { "http://example.test/a", "file:///x" } },
+    };
+    for (const auto& row : rows) {
+        CustomSliderWidget card(QStringLiteral("bob"), QString::fromUtf8(row.message), QPixmap(), QPixmap());
+        const QString html = card.messageText();
+        EXPECT_EQ(html.count(QStringLiteral("<img")), row.pictures)
+            << row.message << ": " << qPrintable(html);
+        for (const QString& address : row.addresses)
+            EXPECT_TRUE(html.contains(address)) << row.message << ": " << qPrintable(html);
+    }
 }
 
 TEST_F(CustomSliderWidgetWithEmoji, ControlsDroppedAndOverridesIsolated)
