@@ -18,6 +18,8 @@
 #include "core/chatlog/messages/Message.h"
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
+#include "core/video/RoomVideoRepositoryImpl.h"
+#include "core/video/VideoViewerManager.h"
 
 #include "support/FakeAchievementsManager.h"
 #include "support/FakePageViews.h"
@@ -78,6 +80,21 @@ ui::gifts::GiftStorePages roomActionsStorePages(QStringList* built)
     return pages;
 }
 
+// Records who is asked to be watched, in which mode and from where.
+class RoomActionsVideos : public core::video::RoomVideoRepositoryImpl
+{
+public:
+    explicit RoomActionsVideos(core::video::VideoViewerManager* viewers)
+        : RoomVideoRepositoryImpl(viewers, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    void startViewWebcam(const core::rooms::Id&, int userId, int mode, int source) override
+    {
+        views << QStringLiteral("view %1 mode %2 ref %3").arg(userId).arg(mode).arg(source);
+    }
+    QStringList views;
+};
+
 class RoomChatlogActionsTest : public ::testing::Test
 {
 protected:
@@ -126,6 +143,8 @@ protected:
         s.router = &router;
         s.analytics = std::make_shared<testsupport::RecordingAnalytics>(&events);
         s.stickerManager = stickers;
+        s.videoViewerManager = viewers;
+        s.roomVideoRepository = videos;
         return s;
     }
 
@@ -150,6 +169,9 @@ protected:
     // Knows no pack: every sticker look-up comes back empty.
     std::shared_ptr<testsupport::FakeStickerManager> stickers
         = std::make_shared<testsupport::FakeStickerManager>();
+    std::shared_ptr<core::video::VideoViewerManager> viewers
+        = std::make_shared<core::video::VideoViewerManager>();
+    std::shared_ptr<RoomActionsVideos> videos = std::make_shared<RoomActionsVideos>(viewers.get());
     testsupport::PublishedCore core_;
     testsupport::FakePageViews pageViews;
     testsupport::UrlOpenRecorder browser { { QStringLiteral("https") } };
@@ -163,14 +185,15 @@ protected:
 };
 
 // What each row action becomes: the store address built (with the chat log's origin code 3), the
-// page opened in the browser, the link handed to the checker, the analytics event. With
-// `withoutInteractors` both interactors are taken away first.
+// webcam asked for (origin code 1), the page opened in the browser, the link handed to the
+// checker, the analytics event. With `withoutInteractors` both interactors are taken away first.
 struct RoomChatlogActionRow
 {
     const char* name;
     bool withoutInteractors;
     std::function<void(BaseChatlogWidgetController*)> act;
     QStringList built;
+    QStringList views;
     QStringList browser;
     QStringList checked;
     QStringList events;
@@ -192,6 +215,7 @@ TEST_P(RoomChatlogActions, EachRowActionReachesItsHandler)
     // The sticker pack opens on the next turn of the event loop.
     QTest::qWait(20);
     EXPECT_EQ(built, row.built);
+    EXPECT_EQ(videos->views, row.views);
     QStringList opened;
     for (const QUrl& url : std::as_const(browser.opened))
         opened << url.path() + QLatin1Char(' ') + QUrlQuery(url).queryItemValue(QStringLiteral("ref"));
@@ -203,32 +227,38 @@ TEST_P(RoomChatlogActions, EachRowActionReachesItsHandler)
 INSTANTIATE_TEST_SUITE_P(Rows, RoomChatlogActions,
     ::testing::Values(RoomChatlogActionRow { "SendGift", false,
                           [](BaseChatlogWidgetController* b) { emit b->sendGiftToUserClicked(7, 44); },
-                          { "members-gift users 7 room 66 gift 44 ref 3" }, {}, {}, {} },
+                          { "members-gift users 7 room 66 gift 44 ref 3" }, {}, {}, {}, {} },
         RoomChatlogActionRow { "ReplyGiftToAUser", false,
             [](BaseChatlogWidgetController* b) {
                 emit b->replyGiftClicked(31, 5, 12, std::nullopt, QStringLiteral("thanks"));
             },
-            { "received from 31 gift 5 ref 3 to user 12 msg thanks" }, {}, {}, {} },
+            { "received from 31 gift 5 ref 3 to user 12 msg thanks" }, {}, {}, {}, {} },
         RoomChatlogActionRow { "ReplyGiftToARoom", false,
             [](BaseChatlogWidgetController* b) {
                 emit b->replyGiftClicked(31, 5, std::nullopt, RoomId::fromTableId(77), QString());
             },
-            { "received from 31 gift 5 ref 3 to room 77 msg " }, {}, {}, {} },
+            { "received from 31 gift 5 ref 3 to room 77 msg " }, {}, {}, {}, {} },
         RoomChatlogActionRow { "GiftWithoutRoomInteractor", true,
-            [](BaseChatlogWidgetController* b) { emit b->sendGiftToUserClicked(7, 44); }, {}, {}, {}, {} },
+            [](BaseChatlogWidgetController* b) { emit b->sendGiftToUserClicked(7, 44); }, {}, {}, {}, {},
+            {} },
         RoomChatlogActionRow { "StickerWithoutId", false,
-            [](BaseChatlogWidgetController* b) { emit b->stickerClicked(QString()); }, {}, {}, {}, {} },
+            [](BaseChatlogWidgetController* b) { emit b->stickerClicked(QString()); }, {}, {}, {}, {}, {} },
         RoomChatlogActionRow { "StickerOfAnUnknownPack", false,
             [](BaseChatlogWidgetController* b) { emit b->stickerClicked(QStringLiteral("wave.png")); }, {},
-            {}, {}, {} },
+            {}, {}, {}, {} },
+        RoomChatlogActionRow { "Webcam", false,
+            [](BaseChatlogWidgetController* b) { emit b->viewWebcamButtonClicked(9); }, {},
+            { "view 9 mode 0 ref 1" }, {}, {}, {} },
+        RoomChatlogActionRow { "WebcamWithoutRoomInteractor", true,
+            [](BaseChatlogWidgetController* b) { emit b->viewWebcamButtonClicked(9); }, {}, {}, {}, {}, {} },
         RoomChatlogActionRow { "UpgradeWithoutHost", true,
-            [](BaseChatlogWidgetController* b) { emit b->upgradeButtonClicked(); }, {},
+            [](BaseChatlogWidgetController* b) { emit b->upgradeButtonClicked(); }, {}, {},
             { "/upgrade kvroomchatlog" }, {}, { "upgradePageOpened(44)" } },
         RoomChatlogActionRow { "LinkWithoutHost", true,
             [](BaseChatlogWidgetController* b) {
                 emit b->linkClicked(QUrl(QStringLiteral("https://example.test/a")));
             },
-            {}, {}, { "https://example.test/a" }, {} }),
+            {}, {}, {}, { "https://example.test/a" }, {} }),
     [](const ::testing::TestParamInfo<RoomChatlogActionRow>& info) { return std::string(info.param.name); });
 
 // A message action the session reports as failed shows the "Oops" box with the session's text;
