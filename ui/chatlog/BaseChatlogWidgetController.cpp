@@ -380,9 +380,12 @@ void BaseChatlogWidgetControllerPrivate::layoutOverlayButtons()
 
 void BaseChatlogWidgetControllerPrivate::onContextMenuRequested(ClientMessageId messageId)
 {
-    // With several rows selected there is no one message to offer a menu for.
-    if (q->selectedMessageIds().size() >= 2)
+    // With several rows selected the menu is for the selection, whichever row was clicked.
+    const QVector<ClientMessageId> selected = q->selectedMessageIds();
+    if (selected.size() >= 2) {
+        emit q->showMessagesContextMenuRequested(selected);
         return;
+    }
     const MessagePtr entry = message(messageId);
     if (entry && isMenuMessageType(entry->type) && entry->senderId != 0)
         emit q->showMessageContextMenuRequested(entry->senderId, messageId);

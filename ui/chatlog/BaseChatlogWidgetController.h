@@ -72,6 +72,8 @@ public:
 signals:
     void showMessageContextMenuRequested(
         brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
+    // A menu asked while two or more rows are selected: it is for all of them.
+    void showMessagesContextMenuRequested(const QVector<brevont::domain::ClientMessageId>& messageIds);
     void stickerClicked(const QString& stickerId);
     void sendGiftToUserClicked(brevont::domain::UserId userId, int giftId);
     void replyGiftClicked(brevont::domain::UserId senderUserId, int giftId,

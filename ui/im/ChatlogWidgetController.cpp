@@ -25,6 +25,7 @@ ChatlogWidgetController::ChatlogWidgetController(QObject* parent)
     base->setStickerKeywordsHighlighted(false);
     // Webcam and upgrade actions have no meaning in a private conversation and are not passed on.
     connect(base, &B::showMessageContextMenuRequested, this, &C::showMessageContextMenuRequested);
+    connect(base, &B::showMessagesContextMenuRequested, this, &C::showMessagesContextMenuRequested);
     connect(base, &B::stickerClicked, this, &C::stickerClicked);
     connect(base, &B::sendGiftToUserClicked, this, &C::sendGiftToUserClicked);
     connect(base, &B::replyGiftClicked, this, &C::replyGiftClicked);

@@ -49,6 +49,7 @@ public:
 signals:
     void showMessageContextMenuRequested(
         brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
+    void showMessagesContextMenuRequested(const QVector<brevont::domain::ClientMessageId>& messageIds);
     void stickerClicked(const QString& stickerId);
     void sendGiftToUserClicked(brevont::domain::UserId userId, int giftId);
     void replyGiftClicked(brevont::domain::UserId userId, int giftId,

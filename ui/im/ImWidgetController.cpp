@@ -14,6 +14,8 @@
 #include "core/session/SessionState.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
+#include "diduda/menu/Menu.h"
+#include "diduda/menu/TextAction.h"
 #include "duzi/utils/TextUtils.h"
 #include "ui/im/DetachedImGeometry.h"
 #include "domain/ProfilePictureRepositories.h"
@@ -45,6 +47,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QMetaMethod>
 #include <QMimeData>
@@ -513,6 +516,31 @@ void ImWidgetControllerPrivate::showMessageMenu(UserId, ClientMessageId messageI
     zulContextMenu->showForMessage(peer(), selected, message, widget);
 }
 
+void ImWidgetControllerPrivate::showMessagesMenu(const QVector<ClientMessageId>& messageIds)
+{
+    if (!session || peerIsServiceAccount() || messageIds.isEmpty())
+        return;
+    QPointer<diduda::menu::Menu> menu = new diduda::menu::Menu(widget.data());
+    auto* copy = new diduda::menu::TextAction(QCoreApplication::translate("General", "Copy messages"), menu);
+    // The texts are read when chosen: a row may have gone while the menu was open.
+    connect(copy, &QAction::triggered, this, [this, messageIds] {
+        QString text;
+        for (ClientMessageId id : messageIds) {
+            const QString one = chatlogController->messageText(id);
+            if (one.isEmpty())
+                continue;
+            if (!text.isEmpty())
+                text += QStringLiteral("\n\n");
+            text += one;
+        }
+        if (!text.isEmpty())
+            QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    });
+    menu->addAction(copy);
+    menu->exec(QCursor::pos());
+    delete menu.data();
+}
+
 void ImWidgetControllerPrivate::copyMessage(UserId userId, ClientMessageId messageId)
 {
     if (!session || peerId() != userId)
@@ -687,6 +715,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     auto* log = d->chatlogController;
     connect(log, &ChatlogWidgetController::showMessageContextMenuRequested, d,
         &ImWidgetControllerPrivate::showMessageMenu);
+    connect(log, &ChatlogWidgetController::showMessagesContextMenuRequested, d,
+        &ImWidgetControllerPrivate::showMessagesMenu);
     connect(log, &ChatlogWidgetController::messageRetryActionRequested, d, [this](ClientMessageId id) {
         if (d->session)
             d->session->resendMessage(id);

@@ -90,6 +90,7 @@ public:
     // Writing, editing and sending.
     void sendText(const QString& text);
     void showMessageMenu(brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
+    void showMessagesMenu(const QVector<brevont::domain::ClientMessageId>& messageIds);
     void copyMessage(brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
     void startEditingMessage(brevont::domain::UserId userId, brevont::domain::ClientMessageId messageId);
     void saveEditedMessage();

@@ -364,9 +364,11 @@ TEST_F(BaseChatlogWidgetControllerTest, ContextMenusAndCopyFollowTheSelection)
     MessageList entries = controllerTexts(1, 3);
     bind(entries);
     QSignalSpy one(controller.get(), &BaseChatlogWidgetController::showMessageContextMenuRequested);
+    QSignalSpy several(controller.get(), &BaseChatlogWidgetController::showMessagesContextMenuRequested);
 
     emit controller->delegate()->contextMenuRequested(entries.at(1)->clientMessageId);
     ASSERT_EQ(one.count(), 1);
+    EXPECT_EQ(several.count(), 0);
     EXPECT_EQ(one.at(0).at(0).value<brevont::domain::UserId>(), 7);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
@@ -388,9 +390,14 @@ TEST_F(BaseChatlogWidgetControllerTest, ContextMenusAndCopyFollowTheSelection)
     EXPECT_EQ(copied.at(0), controller->messageText(entries.at(0)->clientMessageId));
     EXPECT_TRUE(copied.at(2).endsWith(QStringLiteral("message 3")));
 
-    // Several rows selected: no one-message menu.
+    // Several rows selected: the menu of the selection, with the selected ids, whichever row was
+    // clicked, and no one-message menu.
     emit controller->delegate()->contextMenuRequested(entries.at(0)->clientMessageId);
     EXPECT_EQ(one.count(), 1);
+    ASSERT_EQ(several.count(), 1);
+    EXPECT_EQ(several.at(0).at(0).value<QVector<brevont::domain::ClientMessageId>>(),
+        controller->selectedMessageIds());
+    EXPECT_EQ(controller->selectedMessageIds().size(), 3);
 }
 
 TEST_F(BaseChatlogWidgetControllerTest, ResettingTheLogEmptiesTheListAndHidesItsButtons)

@@ -209,7 +209,7 @@ TEST_P(ImChatlogActions, EachRowActionIsPassedOnOrDropped)
     log->entries = imChatTexts(1, 3);
     bind(log);
     ImFacadeSignals spies(controller.get());
-    ASSERT_EQ(spies.spies.size(), 7u);
+    ASSERT_EQ(spies.spies.size(), 8u);
     GetParam().act(delegate(), log->entries);
     EXPECT_EQ(spies.fired(), GetParam().expected);
 }
@@ -252,18 +252,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, ImChatlogActions,
             [](ChatlogItemDelegate* d, const MessageList&) { emit d->upgradeButtonClicked(); }, {} }),
     [](const ::testing::TestParamInfo<ImChatlogActionRow>& info) { return std::string(info.param.name); });
 
-TEST_F(ImChatlogControllerTest, SeveralSelectedMessagesOpenNoOneMessageMenu)
+TEST_F(ImChatlogControllerTest, SeveralSelectedMessagesAskForTheMenuOfThemAll)
 {
     log->entries = imChatTexts(1, 3);
     bind(log);
     QSignalSpy one(controller.get(), &ChatlogWidgetController::showMessageContextMenuRequested);
+    QSignalSpy several(controller.get(), &ChatlogWidgetController::showMessagesContextMenuRequested);
     emit delegate()->contextMenuRequested(log->entries.at(0)->clientMessageId);
     ASSERT_EQ(one.count(), 1) << "one message, one menu";
-    for (const MessagePtr& m : log->entries)
+    EXPECT_EQ(several.count(), 0);
+    QVector<ClientMessageId> ids;
+    for (const MessagePtr& m : log->entries) {
         view()->selectionModel()->select(
             model()->indexOfMessage(m->clientMessageId), QItemSelectionModel::Select);
+        ids << m->clientMessageId;
+    }
     emit delegate()->contextMenuRequested(log->entries.at(0)->clientMessageId);
     EXPECT_EQ(one.count(), 1);
+    ASSERT_EQ(several.count(), 1);
+    EXPECT_EQ(several.at(0).at(0).value<QVector<ClientMessageId>>(), ids);
 }
 
 TEST_F(ImChatlogControllerTest, OnlyAnImageMessageOpensThePictureViewer)

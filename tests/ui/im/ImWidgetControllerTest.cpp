@@ -37,6 +37,9 @@
 #include <QStackedWidget>
 #include "ui/widgets/ImageDropArea.h"
 #include "ui/widgets/StatusMessageWidget.h"
+#include "ui/chatlog/ChatlogItemDelegate.h"
+#include "ui/chatlog/ChatlogModel.h"
+#include "ui/chatlog/ChatlogView.h"
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/im/ZulContextMenu.h"
 #include "ui/im/ImWidgetContextMenu.h"
@@ -66,6 +69,7 @@
 #include "ui/widgets/AddZulSearchWidget.h"
 #include "ui/widgets/NoResultsYetWidget.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTimer>
@@ -566,6 +570,69 @@ TEST_F(ImWidgetControllerTest, AConversationGoneWhileItsMenuRunsIsNotTouchedAfte
     emit header->menuButtonClicked(QPoint(400, 100));
     EXPECT_TRUE(menuSeen);
     QTRY_VERIFY(!controller);
+}
+
+// With several rows selected a right-click offers to copy them, and the copy holds every
+// selected message in order, as the copy key gives them.
+TEST_F(ImWidgetControllerTest, AMenuForSeveralSelectedMessagesCopiesThemAll)
+{
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    auto bob = std::make_shared<core::chatlog::ChatlogUserInfo>();
+    bob->userId = 1002;
+    bob->name = QStringLiteral("bob");
+    const QDateTime at(QDate(2026, 5, 5), QTime(18, 30));
+    const auto first = core::chatlog::messages::Text::create(
+        11, at, QStringLiteral("Are you coming?"), std::nullopt, std::nullopt, bob, false);
+    const auto second = core::chatlog::messages::Text::create(
+        12, at.addSecs(120), QStringLiteral("See you there"), std::nullopt, std::nullopt, bob, false);
+    session->chatlog_->addMessage(first);
+    session->chatlog_->addMessage(second);
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.setSession(session);
+    controller.widget()->resize(640, 480);
+    controller.widget()->show();
+    auto* view = controller.widget()->findChild<ui::chatlog::ChatlogView*>();
+    auto* log = controller.findChild<ui::im::ChatlogWidgetController*>();
+    ASSERT_TRUE(view && log);
+    auto* model = qobject_cast<ui::chatlog::ChatlogModel*>(view->model());
+    auto* delegate = qobject_cast<ui::chatlog::ChatlogItemDelegate*>(view->itemDelegate());
+    ASSERT_TRUE(model && delegate);
+    for (const auto& m : { first, second })
+        view->selectionModel()->select(
+            model->indexOfMessage(m->clientMessageId), QItemSelectionModel::Select);
+
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    const auto runMenu = [&](const QString& choose) {
+        QStringList entries;
+        // Goes with the call: when no menu opens nothing is left to fire later.
+        QTimer reader;
+        reader.setSingleShot(true);
+        QObject::connect(&reader, &QTimer::timeout, [&entries, choose] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            for (QAction* action : popup->actions()) {
+                if (!action->isVisible() || action->isSeparator())
+                    continue;
+                entries << action->text();
+                if (action->text() == choose)
+                    action->trigger();
+            }
+            popup->close();
+        });
+        reader.start(0);
+        emit delegate->contextMenuRequested(first->clientMessageId);
+        return entries;
+    };
+    EXPECT_EQ(runMenu(QString()), QStringList { QStringLiteral("Copy messages") });
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept")) << "closed without a choice";
+    runMenu(QStringLiteral("Copy messages"));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied,
+        log->messageText(first->clientMessageId) + QStringLiteral("\n\n")
+            + log->messageText(second->clientMessageId));
+    EXPECT_TRUE(copied.contains(QStringLiteral("Are you coming?")));
+    EXPECT_TRUE(copied.contains(QStringLiteral("See you there")));
 }
 
 // The conversation menu's entries, read while it runs; it is closed without a choice.

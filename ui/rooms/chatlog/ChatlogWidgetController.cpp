@@ -5,10 +5,13 @@
 #include "core/chatlog/CommonChatlogImpl.h"
 #include "core/emote/StickerManager.h"
 #include "core/rooms/Session.h"
+#include "core/router/Router.h"
+#include "domain/analytics/Analytics.h"
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/zez/MessageBoxes.h"
 
 #include <QCursor>
@@ -32,6 +35,31 @@ ChatlogWidgetControllerPrivate::~ChatlogWidgetControllerPrivate()
 QWidget* ChatlogWidgetControllerPrivate::anchor() const
 {
     return base->widget();
+}
+
+// The upgrade offer and links need nothing of the host's state, so they work before it is set.
+void ChatlogWidgetControllerPrivate::openUpgradePage()
+{
+    if (mainInteractor) {
+        mainInteractor->openRoomChatlogUpgradePage();
+        return;
+    }
+    core::Core* c = core::Core::instance();
+    if (!c)
+        return;
+    if (c->router())
+        ui::url::openUrl(c->router()->upgradeSubscriptionUrl(QStringLiteral("kvroomchatlog")),
+            brevont::domain::LinkOrigin::Program);
+    if (c->analytics())
+        c->analytics()->upgradePageOpened(44);
+}
+
+void ChatlogWidgetControllerPrivate::openLink(const QUrl& url)
+{
+    if (mainInteractor)
+        mainInteractor->openUrlWithLinkChecker(url, anchor());
+    else
+        ui::url::openUrlWithLinkChecker(url, anchor());
 }
 
 void ChatlogWidgetControllerPrivate::connectBase()
@@ -76,14 +104,8 @@ void ChatlogWidgetControllerPrivate::connectBase()
         if (roomInteractor)
             roomInteractor->viewUserWebcam(userId, 1);
     });
-    connect(base, &B::upgradeButtonClicked, this, [this] {
-        if (mainInteractor)
-            mainInteractor->openRoomChatlogUpgradePage();
-    });
-    connect(base, &B::linkClicked, this, [this](const QUrl& url) {
-        if (mainInteractor)
-            mainInteractor->openUrlWithLinkChecker(url, anchor());
-    });
+    connect(base, &B::upgradeButtonClicked, this, [this] { openUpgradePage(); });
+    connect(base, &B::linkClicked, this, [this](const QUrl& url) { openLink(url); });
     connect(base, &B::messageRetryActionRequested, this,
         [this](brevont::domain::ClientMessageId messageId) { session->retryMessageAction(messageId); });
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+class QUrl;
+
 namespace core::rooms {
 class Session;
 }
@@ -27,6 +29,8 @@ public:
     void connectBase();
     void connectSession();
     QWidget* anchor() const;
+    void openUpgradePage();
+    void openLink(const QUrl& url);
 
     ChatlogWidgetController* q;
     ui::chatlog::BaseChatlogWidgetController* base = nullptr;

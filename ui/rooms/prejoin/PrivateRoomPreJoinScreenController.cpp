@@ -8,7 +8,9 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/video/VideoViewerManager.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/display/Pixmaps.h"
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreen.h"
 #include "ui/rooms/prejoin/PrivateRoomPreJoinScreenController_p.h"
 
@@ -68,8 +70,16 @@ void PrivateRoomPreJoinScreenControllerPrivate::refresh()
         data.ownerName = info->ownerName();
     }
     auto* core = core::Core::instance();
-    if (const core::MyUserInfo* me = core ? core->myUserInfo() : nullptr)
+    if (const core::MyUserInfo* me = core ? core->myUserInfo() : nullptr) {
         data.nickname = me->nickname();
+        if (const auto pictures = core->userProfilePictureRepository()) {
+            const QPixmap picture
+                = pictures->profilePicture(me->uid(), data.nickname, PrivateRoomPreJoinScreen::avatarSize())
+                      .pixmap;
+            if (!picture.isNull())
+                data.avatar = circularPixmap(picture);
+        }
+    }
     if (const auto* repo = settings()) {
         data.joinWithVideo = repo->privateRoomsJoinWithVideo();
         data.muteMyMic = repo->privateRoomsMuteMic();

@@ -29,6 +29,7 @@
 #include "core/rooms/SessionServices.h"
 #include "core/video/RoomVideoRepositoryImpl.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
+#include "diduda/Scroll.h"
 
 #include "support/FakeAchievementsManager.h"
 #include "support/PublishingVideo.h"
@@ -45,6 +46,7 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -354,10 +356,42 @@ TEST_F(RoomChatControllersTest, ChatLogReturnsToTheNewestAndHistoryDecidesAutoLo
     build(joined(false));
     // The join answer carried no history token.
     EXPECT_FALSE(chatlog->base()->isAutoLoadEnabled());
-    emit session->chatHistoryCleared();
-    EXPECT_FALSE(chatlog->base()->newMessagesButton()->isVisible());
+    // Enough lines to scroll, then up with the wheel.
+    for (int i = 0; i < 40; ++i) {
+        brevont::domain::IncomingTextMessageData said;
+        said.roomId = RoomId::fromGroupId(kControllersTestGroup);
+        said.senderId = 1 + i % 2;
+        said.text = QStringLiteral("line %1").arg(i);
+        said.messageId = 600 + i;
+        session->onTextMessageReceived(said);
+    }
+    ui::chatlog::ChatlogView* view = chatlog->base()->view();
+    const auto wheelUp = [view] {
+        const QPoint at(100, 100);
+        QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * 10), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &event);
+    };
+    // Rows arrive in batches.
+    QTRY_VERIFY(view->model()->rowCount() > 40);
+    EXPECT_TRUE(view->isScrolledToBottom());
+    wheelUp();
+    ASSERT_FALSE(view->isScrolledToBottom());
+
+    // An own message brings the log back to the newest.
     session->sendMessage(QStringLiteral("mine"));
-    EXPECT_TRUE(chatlog->base()->view()->isScrolledToBottom());
+    QTRY_VERIFY(view->isScrolledToBottom());
+
+    // Scrolled up with the new-messages button up: clearing the history takes it away and counts
+    // the log as at the newest.
+    wheelUp();
+    ASSERT_FALSE(view->isScrolledToBottom());
+    chatlog->base()->setScrolledToBottom(false);
+    chatlog->base()->newMessagesButton()->show();
+    ASSERT_TRUE(chatlog->base()->newMessagesButton()->isVisible());
+    emit session->chatHistoryCleared();
+    EXPECT_TRUE(chatlog->base()->isScrolledToBottom());
+    EXPECT_FALSE(chatlog->base()->newMessagesButton()->isVisible());
 }
 
 TEST_F(RoomChatControllersTest, OwnCameraThroughTheRoomVideo)
