@@ -13,6 +13,7 @@
 #include "diduda/CheckBox.h"
 #include "diduda/StateIndicator.h"
 #include "support/RecordingMediaGateway.h"
+#include "diduda/AnimationClock.h"
 #include "support/Shots.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,8 @@ TEST(DevicesAreaWidget, ARebuildThenACheckScrollsTheNewEntryIntoView)
 // is, even halfway, and only the colours follow.
 TEST(FancySwitcher, TheSameVariantInAnotherModeLeavesTheKnob)
 {
+    // The animations' time is the test's: a busy machine cannot move the knob between two looks.
+    testdiduda::ManualAnimationClock clock;
     std::unique_ptr<diduda::StateIndicator> switcher(ui::rooms::createFancySwitcher());
     switcher->show();
     const auto pixel = [&](int x, int y) { return switcher->grab().toImage().pixelColor(x, y); };
@@ -213,8 +216,11 @@ TEST(FancySwitcher, TheSameVariantInAnotherModeLeavesTheKnob)
     switcher->setState(diduda::ButtonState(0, diduda::base::VisualState::Hover), 0);
     EXPECT_EQ(pixel(31, 12), QColor(QStringLiteral("#F1F1F1"))) << "still at the right, in the off colour";
     EXPECT_EQ(pixel(11, 12), QColor(QStringLiteral("#D1D2D2"))) << "track at the left";
-    QTRY_COMPARE(pixel(11, 12), QColor(QStringLiteral("#F1F1F1")));
-    EXPECT_EQ(pixel(31, 12), QColor(QStringLiteral("#D1D2D2"))) << "then at the left end";
+    clock.advance(150);
+    EXPECT_NE(pixel(31, 12), QColor(QStringLiteral("#F1F1F1"))) << "on its way halfway through";
+    clock.advance(200);
+    EXPECT_EQ(pixel(11, 12), QColor(QStringLiteral("#F1F1F1"))) << "at the left end";
+    EXPECT_EQ(pixel(31, 12), QColor(QStringLiteral("#D1D2D2"))) << "track at the right";
 }
 
 // The shadow under the knob: alpha 43, lightened to 17 while disabled.
