@@ -36,6 +36,9 @@ ManagerPrivate::ManagerPrivate(Manager* q, Router* router, SessionState* session
 {
     if (sessionState)
         connect(sessionState, &SessionState::loggedIn, this, [this] { start(); });
+    waiting.onTick(
+        this, [this] { return ready; },
+        [this](const CrownRequest& request) { answer(request.reply, request.level); });
 }
 
 ManagerPrivate::~ManagerPrivate()
@@ -79,14 +82,13 @@ void ManagerPrivate::takeRecords(core::web::manifests::Base::ItemsReply* reply)
 
 void ManagerPrivate::answer(const QPointer<IconReply>& reply, int level)
 {
-    retrying.removeAll(reply);
     if (!reply)
         return;
     if (level == 0 || !router) {
         reply->finishLater();
         return;
     }
-    if (core::web::manifests::waitForManifest(*this, reply, [this, reply, level] { answer(reply, level); }))
+    if (core::web::manifests::waitForManifest(*this, CrownRequest { reply, level }))
         return;
     const auto known = icons.find(level);
     if (known == icons.end()) {

@@ -18,8 +18,15 @@
 
 namespace core::achvs {
 
-class ManagerPrivate : public QObject,
-                       public core::web::manifests::ManifestIconLoading<duzi::base::Reply<QByteArray>>
+struct CrownRequest
+{
+    QPointer<duzi::base::Reply<QByteArray>> reply;
+    int level = 0;
+};
+
+class ManagerPrivate
+    : public QObject,
+      public core::web::manifests::ManifestIconLoading<duzi::base::Reply<QByteArray>, CrownRequest>
 {
     Q_OBJECT
 

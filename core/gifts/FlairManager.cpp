@@ -8,9 +8,9 @@
 #include "core/web/manifests/NewestItems.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
+#include "duzi/display/DisplayScale.h"
 
 #include <QDebug>
-#include <QGuiApplication>
 
 #include <cmath>
 #include <utility>
@@ -33,6 +33,9 @@ FlairManagerPrivate::FlairManagerPrivate(FlairManager* q, Router* router, Sessio
 {
     if (sessionState)
         connect(sessionState, &SessionState::loggedIn, this, [this] { start(); });
+    waiting.onTick(
+        this, [this] { return ready; },
+        [this](const FlairRequest& request) { answer(request.reply, request.flairName, request.size); });
 }
 
 FlairManagerPrivate::~FlairManagerPrivate()
@@ -87,7 +90,6 @@ void FlairManagerPrivate::takeRecords(core::web::manifests::Base::ItemsReply* re
 
 void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString& flairName, int size)
 {
-    retrying.removeAll(reply);
     if (!reply)
         return;
     if (flairName.isEmpty() || !router) {
@@ -102,8 +104,7 @@ void FlairManagerPrivate::answer(const QPointer<IconReply>& reply, const QString
             return;
         }
     }
-    if (core::web::manifests::waitForManifest(
-            *this, reply, [this, reply, flairName, size] { answer(reply, flairName, size); }))
+    if (core::web::manifests::waitForManifest(*this, FlairRequest { reply, flairName, size }))
         return;
     const auto flair = icons.find(flairName);
     const QString path = flair == icons.end() ? QString() : flair->second.value(sizeKey(size));
@@ -168,8 +169,7 @@ void FlairManager::setRetryInterval(int ms)
 
 int FlairManager::iconSizeFor(const QSize& logicalSize)
 {
-    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    return iconSizeFor(logicalSize, app ? app->devicePixelRatio() : 1.0);
+    return iconSizeFor(logicalSize, appDevicePixelRatio());
 }
 
 int FlairManager::iconSizeFor(const QSize& logicalSize, double devicePixelRatio)

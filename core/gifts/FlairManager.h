@@ -57,7 +57,7 @@ public:
     // The wait between tries while the manifest is not loaded (500 ms).
     void setRetryInterval(int ms);
 
-    // 20, 32 or 64: the logical size times the application's device pixel ratio.
+    // 20, 32 or 64: the logical size times the program's display ratio (the display helpers').
     static int iconSizeFor(const QSize& logicalSize);
     static int iconSizeFor(const QSize& logicalSize, double devicePixelRatio);
 

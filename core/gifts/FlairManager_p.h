@@ -20,8 +20,16 @@
 
 namespace core::gifts {
 
-class FlairManagerPrivate : public QObject,
-                            public core::web::manifests::ManifestIconLoading<duzi::base::Reply<QPixmap>>
+struct FlairRequest
+{
+    QPointer<duzi::base::Reply<QPixmap>> reply;
+    QString flairName;
+    int size = 0;
+};
+
+class FlairManagerPrivate
+    : public QObject,
+      public core::web::manifests::ManifestIconLoading<duzi::base::Reply<QPixmap>, FlairRequest>
 {
     Q_OBJECT
 

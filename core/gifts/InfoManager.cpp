@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QTimer>
 
 namespace core::gifts {
 
@@ -59,6 +58,8 @@ InfoManagerPrivate::InfoManagerPrivate(InfoManager* q, Router* router, std::shar
     , router(router)
     , decoder(std::move(decoder))
 {
+    waiting.onTick(
+        this, [this] { return loaded; }, [](const std::function<void()>& retry) { retry(); });
 }
 
 InfoManagerPrivate::~InfoManagerPrivate()
@@ -145,7 +146,7 @@ void InfoManagerPrivate::answerIcon(const QPointer<InfoManager::AnimationReply>&
         }
     }
     if (!loaded) {
-        QTimer::singleShot(retryMs, this, [this, reply, giftId, pictureSize] { answerIcon(reply, giftId, pictureSize); });
+        waiting.add([this, reply, giftId, pictureSize] { answerIcon(reply, giftId, pictureSize); }, retryMs);
         return;
     }
     const Info* info = gifts.value(giftId);
@@ -236,7 +237,7 @@ void InfoManagerPrivate::answerAnimationData(const QPointer<duzi::base::Reply<QB
     if (!reply)
         return;
     if (!loaded) {
-        QTimer::singleShot(retryMs, this, [this, reply, giftId] { answerAnimationData(reply, giftId); });
+        waiting.add([this, reply, giftId] { answerAnimationData(reply, giftId); }, retryMs);
         return;
     }
     const Info* info = gifts.value(giftId);

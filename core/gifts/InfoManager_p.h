@@ -3,10 +3,13 @@
 #include "core/cache/GiftCaches.h"
 #include "core/gifts/InfoManager.h"
 #include "core/gifts/Manifest.h"
+#include "core/web/manifests/ManifestIcons.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QUrl>
+
+#include <functional>
 
 namespace core::gifts {
 
@@ -45,6 +48,8 @@ public:
     bool loaded = false;
     bool started = false;
     int retryMs = 500;
+    // Icon and animation requests made before the manifest is loaded, each as its request step.
+    core::web::manifests::WaitingForManifest<std::function<void()>> waiting;
 };
 
 } // namespace core::gifts

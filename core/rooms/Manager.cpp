@@ -161,16 +161,42 @@ void ManagerPrivate::enqueueJoin(const QSharedPointer<Session>& session)
     // Queued twice or already in flight: one join request is enough.
     if (session == currentJoin || std::find(joinQueue.begin(), joinQueue.end(), session) != joinQueue.end())
         return;
-    joinQueue.push_back(session);
+    queueJoin(session);
     if (!joinTimer.isActive() && !firstJoinTimer.isActive())
         processJoinQueue();
+}
+
+void ManagerPrivate::queueJoin(const QSharedPointer<Session>& session)
+{
+    joinQueue.push_back(session);
+    session->setJoinQueued(true);
+}
+
+QSharedPointer<Session> ManagerPrivate::takeQueuedJoin()
+{
+    QSharedPointer<Session> next = joinQueue.front();
+    joinQueue.pop_front();
+    next->setJoinQueued(false);
+    return next;
+}
+
+void ManagerPrivate::unqueueJoin(Session* session)
+{
+    eraseSession(joinQueue, session);
+    session->setJoinQueued(false);
+}
+
+void ManagerPrivate::clearJoinQueue()
+{
+    for (const auto& s : joinQueue)
+        s->setJoinQueued(false);
+    joinQueue.clear();
 }
 
 void ManagerPrivate::processJoinQueue()
 {
     while (!currentJoin && !joinQueue.empty()) {
-        QSharedPointer<Session> next = joinQueue.front();
-        joinQueue.pop_front();
+        QSharedPointer<Session> next = takeQueuedJoin();
         next->setSuspended(false);
         if (next->isFullyJoined())
             continue; // nothing to send: the next one may go at once
@@ -212,7 +238,7 @@ void ManagerPrivate::onSessionClosed(Session* sender, bool wasFullyJoined)
         reportRoomLeft(id);
     eraseSession(selectionHistory, sender);
     eraseSession(sessions, sender);
-    eraseSession(joinQueue, sender);
+    unqueueJoin(sender);
     if (currentJoin.data() == sender) {
         currentJoin.reset();
         joinAnswerTimer.stop();
@@ -272,7 +298,7 @@ void ManagerPrivate::connectGateway()
                 kUnrequestedJoinSource);
             spontaneous = true;
         } else {
-            eraseSession(joinQueue, s.data());
+            unqueueJoin(s.data());
         }
         // A voice address that came before the answer goes in first; the answer then connects.
         auto parked = parkedAudioConnects.find(data.roomId.groupId());
@@ -389,7 +415,7 @@ void ManagerPrivate::onConnectionLost()
     joinTimer.stop();
     joinAnswerTimer.stop();
     if (currentJoin) {
-        joinQueue.push_back(currentJoin);
+        queueJoin(currentJoin);
         currentJoin.reset();
     }
     // A new connection answers nothing that was asked on the old one.
@@ -402,8 +428,9 @@ void ManagerPrivate::onConnectionLost()
         }
         if (std::find(joinQueue.begin(), joinQueue.end(), s) != joinQueue.end())
             continue;
+        // Queued first: the loss the suspension reports comes from a session already queued to rejoin.
+        queueJoin(s);
         s->setSuspended(true);
-        joinQueue.push_back(s);
     }
     for (const Id& id : pendingIds) {
         if (QSharedPointer<Session> s = q->findSession(id))
@@ -442,7 +469,7 @@ void ManagerPrivate::onAboutToLogout()
         s->close();
     sessions.clear();
     selectionHistory.clear();
-    joinQueue.clear();
+    clearJoinQueue();
     currentJoin.reset();
     abandonedJoins.clear();
     joinAnswerTimer.stop();

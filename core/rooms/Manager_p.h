@@ -28,6 +28,11 @@ public:
     QSharedPointer<Session> createSession(const QSharedPointer<Info>& info, int joinSource);
     void addSession(const QSharedPointer<Session>& session);
     void enqueueJoin(const QSharedPointer<Session>& session);
+    // The join queue's changes, each telling the session whether it is queued.
+    void queueJoin(const QSharedPointer<Session>& session);
+    QSharedPointer<Session> takeQueuedJoin();
+    void unqueueJoin(Session* session);
+    void clearJoinQueue();
     void processJoinQueue();
     void endJoinAttempt(Session* sender);
     void onSessionClosed(Session* sender, bool wasFullyJoined);

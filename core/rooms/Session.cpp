@@ -444,6 +444,16 @@ bool Session::isSuspended() const
     return d->suspended;
 }
 
+void Session::setJoinQueued(bool queued)
+{
+    d->joinQueued = queued;
+}
+
+bool Session::isJoinQueued() const
+{
+    return d->joinQueued;
+}
+
 void Session::setSelected(bool selected)
 {
     if (selected)

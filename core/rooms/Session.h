@@ -112,6 +112,9 @@ public:
     void onJoinTimedOut();
     void setSuspended(bool suspended);
     bool isSuspended() const;
+    // True while the rooms manager holds the session in its queue of joins to send; set by it.
+    void setJoinQueued(bool queued);
+    bool isJoinQueued() const;
     void setSelected(bool selected);
     bool isSelected() const;
     void activateAudio();

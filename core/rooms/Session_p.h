@@ -117,6 +117,7 @@ public:
     int joinSource = 0;
     QString password;
     bool suspended = false;
+    bool joinQueued = false;
     bool speakerPresetDone = false;
     QString audioHost;
     int audioPort = 0;

@@ -52,10 +52,8 @@ void RoomMyAdminStatusListenerPrivate::onConnectionLost(core::rooms::Session* se
         adminRooms.removeAt(index);
         emit q->leftRoomAsAdmin();
     }
-    // A session dropped by a lost connection is suspended first and queued for its rejoin right
-    // after; either way it will report a new full join.
-    const bool willRejoin = session->isSuspended() || (roomsManager && roomsManager->isJoinQueued(roomId));
-    if (!willRejoin)
+    // A session queued to join again will report a new full join; any other is done with.
+    if (!session->isJoinQueued())
         disconnect(session, nullptr, this, nullptr);
 }
 

@@ -1,11 +1,11 @@
 #include "ui/widgets/AvatarWithAnimatedBorder.h"
 
 #include "diduda/animation/BaseAnimated.h"
+#include "diduda/animation/Clock.h"
 #include "diduda/base/DropShadow.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/PixmapWidget.h"
 
-#include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -25,8 +25,9 @@ public:
     int phaseDuration = 250;
     bool growing = true;
     int ringRadius = 0;
-    QDateTime phaseStart;
-    QDateTime lastTick;
+    // On the animation clock, which a wall-clock change never moves.
+    qint64 phaseStartMs = 0;
+    qint64 lastTickMs = 0;
     diduda::base::DropShadow shadow;
     int userId = 0;
     bool animating = false;
@@ -41,11 +42,11 @@ public:
 
 void AvatarWithAnimatedBorderPrivate::animate()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    if (lastTick.isValid() && lastTick.msecsTo(now) < tickInterval)
+    const qint64 now = diduda::animation::clockMs();
+    if (now - lastTickMs < tickInterval)
         return;
-    lastTick = now;
-    const qreal progress = qMin<qreal>(1.0, qreal(phaseStart.msecsTo(now)) / phaseDuration);
+    lastTickMs = now;
+    const qreal progress = qMin<qreal>(1.0, qreal(now - phaseStartMs) / phaseDuration);
     const int base = avatarSize / 2 + 2;
     ringRadius = int(growing ? base + pulseAmplitude * progress : base + pulseAmplitude - pulseAmplitude * progress);
     if (progress >= 1.0) {
@@ -58,7 +59,7 @@ void AvatarWithAnimatedBorderPrivate::animate()
             q->update();
             return;
         }
-        phaseStart = now;
+        phaseStartMs = now;
         growing = !growing;
     }
     q->update();
@@ -133,8 +134,8 @@ void AvatarWithAnimatedBorder::startAnimation()
     if (d->animating)
         return;
     d->animating = true;
-    d->phaseStart = QDateTime::currentDateTime();
-    d->lastTick = d->phaseStart;
+    d->phaseStartMs = diduda::animation::clockMs();
+    d->lastTickMs = d->phaseStartMs;
     diduda::animation::registerAnimated(d.get());
 }
 

@@ -20,16 +20,51 @@ class VersionsRepository;
 
 // What the managers of icons a manifest names share. `Private` is the manager's private part:
 // a QObject with the members router, downloads, manifest, manifestUrl, ready, started, pending
-// (each with an address and a reply), inFlight, retrying and retryMs, and the steps
-// loadManifest() and checkUrl().
+// (each with an address and a reply), inFlight, waiting (each entry with a reply) and retryMs,
+// and the steps loadManifest() and checkUrl().
 namespace core::web::manifests {
 
-// The private part's members for loading the manifest and waiting for it.
-template <typename IconReply> struct ManifestIconLoading
+// Requests waiting for a manifest. They all wait for the same thing, so one timer serves them:
+// a tick before the manifest is loaded costs nothing per request, and the first tick after it
+// runs every request again, once, in arrival order.
+template <typename Entry> class WaitingForManifest
+{
+public:
+    // `ready` tells whether the manifest is loaded; `retry` runs one entry's request again.
+    template <typename Ready, typename Retry> void onTick(QObject* context, Ready ready, Retry retry)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, context, [this, ready, retry] {
+            if (!ready())
+                return;
+            timer_.stop();
+            // Taken out first: a request its step makes wait again goes into a fresh list.
+            const QVector<Entry> due = std::exchange(entries_, QVector<Entry>());
+            for (const Entry& entry : due)
+                retry(entry);
+        });
+    }
+
+    void add(Entry entry, int intervalMs)
+    {
+        entries_.append(std::move(entry));
+        if (!timer_.isActive())
+            timer_.start(intervalMs);
+    }
+
+    const QVector<Entry>& entries() const { return entries_; }
+
+private:
+    QVector<Entry> entries_;
+    QTimer timer_;
+};
+
+// The private part's members for loading the manifest and waiting for it. `Waiting` is what a
+// waiting request needs to run again, with its reply as `reply`.
+template <typename IconReply, typename Waiting> struct ManifestIconLoading
 {
     // Answers of a replaced manifest are dropped.
     int loadGeneration = 0;
-    QVector<QPointer<IconReply>> retrying;
+    WaitingForManifest<Waiting> waiting;
     int retryMs = 500;
     QString manifestFolder;
     std::shared_ptr<brevont::domain::manifests::VersionsRepository> versions;
@@ -52,9 +87,9 @@ template <typename Private> void finishWaitingReplies(Private& d)
         if (p.reply)
             p.reply->finishLater();
     }
-    for (const auto& reply : qAsConst(d.retrying)) {
-        if (reply)
-            reply->finishLater();
+    for (const auto& entry : d.waiting.entries()) {
+        if (entry.reply)
+            entry.reply->finishLater();
     }
 }
 
@@ -84,14 +119,13 @@ template <typename Private> bool replaceManifestUrl(Private& d, QUrl (Router::*u
     return true;
 }
 
-// True when the manifest is not loaded yet: `retry` runs again after the retry interval.
-template <typename Private, typename IconReply, typename Retry>
-bool waitForManifest(Private& d, const QPointer<IconReply>& reply, Retry retry)
+// True when the manifest is not loaded yet: the request waits, and runs again on the first tick
+// of the retry interval after the manifest is loaded.
+template <typename Private, typename Waiting> bool waitForManifest(Private& d, Waiting request)
 {
     if (d.ready)
         return false;
-    d.retrying.append(reply);
-    QTimer::singleShot(d.retryMs, &d, std::move(retry));
+    d.waiting.add(std::move(request), d.retryMs);
     return true;
 }
 

@@ -11,18 +11,22 @@
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
-#include "support/ManifestSources.h"
 #include "support/AddressBookDownloads.h"
+#include "support/ManifestSources.h"
+#include "support/TimerEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -131,6 +135,34 @@ TEST_F(AchievementsManagerTest, IconsByLevel)
     EXPECT_EQ(manager->iconUrl(3), QString("https://svc.test/assets/crowns/3.svg"));
     EXPECT_EQ(manager->iconUrl(5), std::nullopt);
     EXPECT_EQ(manager->iconUrl(9), std::nullopt) << "also after it was asked for";
+}
+
+// However many requests wait for the manifest, one timer tries them again: about one timer event
+// per retry interval, not one per request; once it is loaded each is answered once.
+TEST_F(AchievementsManagerTest, WaitingRequestsShareOneRetryTimer)
+{
+    constexpr int interval = 50;
+    constexpr int waitingCount = 100;
+    manager->setRetryInterval(interval);
+    testsupport::TimerEvents timers;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::shared_ptr<IconResult>> waiting;
+    for (int i = 0; i < waitingCount; ++i)
+        waiting.push_back(ask(i % 2 ? 3 : 9));
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 4 * interval && timers.count() >= 2, 5000);
+    const int events = timers.count();
+    // A coarse timer may fire a little early: half the interval leaves room for that.
+    EXPECT_LE(events, clock.elapsed() / (interval / 2) + 1)
+        << "timer events while " << waitingCount << " wait";
+
+    signIn();
+    const auto allDone
+        = [&] { return std::all_of(waiting.begin(), waiting.end(), [](const auto& r) { return r->done; }); };
+    QTRY_VERIFY_WITH_TIMEOUT(allDone(), 5000);
+    for (int i = 0; i < waitingCount; ++i)
+        EXPECT_EQ(waiting[i]->hasValue, i % 2 == 1) << i;
+    EXPECT_EQ(downloadsOf("https://svc.test/assets/crowns/3.svg"), 1);
 }
 
 TEST_F(AchievementsManagerTest, RequestsOfOneFileShareOneDownloadInRequestOrder)

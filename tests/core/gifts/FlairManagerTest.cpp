@@ -9,13 +9,16 @@
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
 #include "duzi/base/Reply.h"
-#include "support/ManifestSources.h"
-#include "tests/core/image/TestPictures.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/AddressBookDownloads.h"
+#include "support/ManifestSources.h"
+#include "support/TimerEvents.h"
+#include "tests/core/image/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QJsonObject>
@@ -23,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -193,6 +198,34 @@ TEST_F(FlairManagerTest, RequestsWaitForTheManifestOfTheFirstSignIn)
     EXPECT_EQ(downloadsOf(flairManifestUrl), 1) << "a later sign-in loads nothing";
 }
 
+// However many requests wait for the manifest, one timer tries them again: about one timer event
+// per retry interval, not one per request; once it is loaded each is answered once.
+TEST_F(FlairManagerTest, WaitingRequestsShareOneRetryTimer)
+{
+    constexpr int interval = 50;
+    constexpr int waitingCount = 100;
+    manager->setRetryInterval(interval);
+    testsupport::TimerEvents timers;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::shared_ptr<Answer>> waiting;
+    for (int i = 0; i < waitingCount; ++i)
+        waiting.push_back(ask(i % 2 ? "gold" : "unknown", 20));
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 4 * interval && timers.count() >= 2, 5000);
+    const int events = timers.count();
+    // A coarse timer may fire a little early: half the interval leaves room for that.
+    EXPECT_LE(events, clock.elapsed() / (interval / 2) + 1)
+        << "timer events while " << waitingCount << " wait";
+
+    signIn();
+    const auto allDone
+        = [&] { return std::all_of(waiting.begin(), waiting.end(), [](const auto& a) { return a->done; }); };
+    QTRY_VERIFY_WITH_TIMEOUT(allDone(), 5000);
+    for (int i = 0; i < waitingCount; ++i)
+        EXPECT_EQ(waiting[i]->size(), i % 2 ? QSize(20, 20) : QSize()) << i;
+    EXPECT_EQ(downloadsOf("https://svc.test/assets/flairs/gold_20.png"), 1);
+}
+
 TEST_F(FlairManagerTest, CachedPicturesServeBeforeTheManifest)
 {
     signIn();
@@ -244,6 +277,18 @@ TEST(FlairIconSize, LogicalSizeTimesRatio)
     for (const auto& row : rows)
         EXPECT_EQ(core::gifts::FlairManager::iconSizeFor(row.logical, row.ratio), row.size)
             << row.logical.width() << "x" << row.logical.height() << " at " << row.ratio;
+}
+
+// The program's own display ratio, the one its pictures are drawn at, not the platform's.
+TEST(FlairIconSize, FollowsTheProgramsDisplayRatio)
+{
+    overrideDisplayMetrics(96, 96, 2.0);
+    const int atTwo = core::gifts::FlairManager::iconSizeFor(QSize(16, 16));
+    overrideDisplayMetrics(96, 96, 1.0);
+    const int atOne = core::gifts::FlairManager::iconSizeFor(QSize(16, 16));
+    resetDisplayMetrics();
+    EXPECT_EQ(atTwo, 32);
+    EXPECT_EQ(atOne, 20);
 }
 
 } // namespace

@@ -13,18 +13,22 @@
 #include "diduda/animation/Animation.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
+#include "support/TimerEvents.h"
 #include "tests/core/image/TestPictures.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -235,6 +239,36 @@ TEST_F(GiftInfoManagerTest, IconsWaitForTheManifestThenCome)
     EXPECT_EQ(early->test()->kind, GiftTestAnimation::Still);
     EXPECT_EQ(early->test()->pictureSize, QSize(162, 162)) << "scaled to the DPI-scaled picture size";
     EXPECT_EQ(requestCount("/assets/i/r.png"), 1) << "one slash between domain and path";
+}
+
+// Icon and animation requests made before the manifest share one timer that tries them again:
+// about one timer event per retry interval, not one per request.
+TEST_F(GiftInfoManagerTest, WaitingRequestsShareOneRetryTimer)
+{
+    constexpr int interval = 50;
+    constexpr int waitingCount = 50;
+    manager->setRetryInterval(interval);
+    testsupport::TimerEvents timers;
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::shared_ptr<IconAnswer>> icons;
+    std::vector<std::shared_ptr<DataAnswer>> data;
+    for (int i = 0; i < waitingCount; ++i) {
+        icons.push_back(askIcon(12, 1));
+        data.push_back(askData(12));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 4 * interval && timers.count() >= 2, 5000);
+    const int events = timers.count();
+    // A coarse timer may fire a little early: half the interval leaves room for that.
+    EXPECT_LE(events, clock.elapsed() / (interval / 2) + 1)
+        << "timer events while " << 2 * waitingCount << " wait";
+
+    signIn();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(icons.begin(), icons.end(), [](const auto& a) { return a->done; })
+            && std::all_of(data.begin(), data.end(), [](const auto& a) { return a->done; }),
+        10000);
+    EXPECT_TRUE(icons.front()->animation);
+    EXPECT_TRUE(data.front()->bytes);
 }
 
 // The answers once loaded: downloaded pictures scaled, Lottie bytes as Lottie, everything else

@@ -294,6 +294,40 @@ TEST_F(RoomManagerTest, ReconnectRejoinsOneByOne)
     EXPECT_EQ(joinsSoFar().last(), "join(2)");
 }
 
+// A room the lost connection drops is already queued to join again when it reports the loss, so
+// whoever hears of it knows it comes back; it leaves the queue when its join goes out, and a room
+// left for good is not queued.
+TEST_F(RoomManagerTest, ADroppedRoomIsQueuedWhenItReportsTheLoss)
+{
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    answer(1);
+    const QSharedPointer<Session> s = manager->findSession(RoomId::fromTableId(1));
+    ASSERT_TRUE(s && s->isFullyJoined());
+    EXPECT_FALSE(s->isJoinQueued());
+    std::optional<bool> queuedAtLoss;
+    std::optional<bool> managerQueuedAtLoss;
+    QObject context;
+    QObject::connect(s.data(), &Session::connectionLost, &context, [&] {
+        queuedAtLoss = s->isJoinQueued();
+        managerQueuedAtLoss = manager->isJoinQueued(s->id());
+    });
+
+    emit sessionState.connectionLost();
+    ASSERT_TRUE(queuedAtLoss.has_value());
+    EXPECT_TRUE(*queuedAtLoss);
+    EXPECT_TRUE(*managerQueuedAtLoss);
+
+    log.clear();
+    emit sessionState.loggedIn(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 1; }, 2000));
+    EXPECT_FALSE(s->isJoinQueued()) << "its join went out";
+    answer(1);
+    queuedAtLoss.reset();
+    s->leave();
+    ASSERT_TRUE(queuedAtLoss.has_value());
+    EXPECT_FALSE(*queuedAtLoss) << "left for good";
+}
+
 TEST_F(RoomManagerTest, AFailedReloginLeavesNoRoomsForTheNextSignIn)
 {
     manager->joinRoom(RoomId::fromTableId(1), 0);

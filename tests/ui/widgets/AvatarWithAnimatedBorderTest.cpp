@@ -3,6 +3,7 @@
 #include "ui/widgets/AvatarWithAnimatedBorder.h"
 
 #include "diduda/animation/BaseAnimated.h"
+#include "diduda/animation/Clock.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QSignalSpy>
@@ -53,6 +54,42 @@ TEST(AvatarWithAnimatedBorder, PulsesWithinItsAmplitudeAndStopsAfterShrinking)
     }
     EXPECT_FALSE(avatar.isAnimating());
     EXPECT_EQ(diduda::animation::registeredAnimatedCount(), registered - 1);
+}
+
+// The pulse is timed on the animation clock, which a wall-clock change never moves: stepped here
+// by hand, tick by tick (base 25, amplitude 5, 250 ms phases, ticks at most every 100 ms).
+TEST(AvatarWithAnimatedBorder, PulseFollowsTheAnimationClock)
+{
+    qint64 now = 1000000;
+    diduda::animation::setClockSource([&now] { return now; });
+    AvatarWithAnimatedBorder avatar(nullptr, avatarPicture(), 7);
+    avatar.startAnimation();
+    const struct
+    {
+        qint64 at; // ms after the start
+        int radius;
+    } rows[] = {
+        { 50, 0 }, // too soon after the start: ignored
+        { 100, 27 }, // growing, 0.4 of the phase
+        { 150, 27 }, // too soon after the last handled tick
+        { 350, 30 }, // the growing phase is over: shrinking from here
+        { 475, 27 }, // shrinking, 0.5 of the phase
+        { 600, 25 }, // the shrinking phase is over
+        { 700, 27 }, // growing again, 0.4 of the phase
+    };
+    const qint64 start = now;
+    for (const auto& row : rows) {
+        now = start + row.at;
+        diduda::animation::runFrameTick();
+        EXPECT_EQ(avatar.ringRadius(), row.radius) << "at " << row.at << " ms";
+    }
+    avatar.stopAnimation();
+    now = start + 850;
+    diduda::animation::runFrameTick(); // ends the growing phase
+    now = start + 1100;
+    diduda::animation::runFrameTick(); // ends the shrinking phase: the pulse stops
+    EXPECT_FALSE(avatar.isAnimating());
+    diduda::animation::setClockSource({});
 }
 
 TEST(AvatarWithAnimatedBorder, OnlyALeftReleaseReportsTheMember)

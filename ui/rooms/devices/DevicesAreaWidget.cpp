@@ -12,6 +12,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/devices/DevicesMenuButton.h"
 #include "ui/rooms/menus/BaseMenuWidget.h"
+#include "ui/style/MenuMetrics.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QHBoxLayout>
@@ -28,12 +29,12 @@ DevicesAreaWidget::DevicesAreaWidget(QWidget* parent)
     d->title = createMenuSectionTitle();
     d->title->setObjectName(QStringLiteral("DevicesArea_Title"));
     auto* buttons = new QWidget();
-    buttons->setMaximumWidth(menuMaximumWidth());
+    buttons->setMaximumWidth(ui::style::menuMaximumWidth());
     d->buttonsLayout = new QVBoxLayout(buttons);
     d->buttonsLayout->setContentsMargins(0, 0, 0, 0);
     d->buttonsLayout->setSpacing(0);
     d->scrollArea = new diduda::ScrollArea();
-    d->scrollArea->setMaximumHeight(menuListMaximumHeight());
+    d->scrollArea->setMaximumHeight(ui::style::menuListMaximumHeight());
     d->scrollArea->setWidget(buttons);
     d->scrollArea->verticalScroll()->setContentsMargins(helpers::dpiScaledMargins(QMargins(4, 5, 4, 5)));
     d->buttonGroup = new diduda::ButtonGroup(d.get());
@@ -101,7 +102,7 @@ void DevicesAreaWidget::checkDeviceButton(int id)
         const int index = d->buttonsLayout->indexOf(entry);
         if (index < 0)
             return;
-        const int over = (index + 1) * menuItemHeight() - d->scrollArea->height();
+        const int over = (index + 1) * ui::style::menuItemHeight() - d->scrollArea->height();
         if (over > 0)
             d->scrollArea->verticalScroll()->setPosition(over);
     });

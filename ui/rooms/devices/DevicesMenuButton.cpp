@@ -5,7 +5,7 @@
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
-#include "ui/rooms/menus/BaseMenuWidget.h"
+#include "ui/style/MenuMetrics.h"
 #include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
@@ -84,7 +84,7 @@ DevicesMenuButton::DevicesMenuButton(QWidget* parent)
     : diduda::FlatButton(parent)
     , d(std::make_unique<DevicesMenuButtonPrivate>(this))
 {
-    setFixedHeight(menuItemHeight());
+    setFixedHeight(ui::style::menuItemHeight());
     setCursor(Qt::PointingHandCursor);
     setBorderVisible(false);
     setBorderRadius(0);

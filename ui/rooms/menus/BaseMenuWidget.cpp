@@ -7,6 +7,7 @@
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/devices/DevicesMenuButton.h"
+#include "ui/style/MenuMetrics.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ public:
 private:
     static QSize capped(QSize size)
     {
-        size.setWidth(qMin(size.width(), menuMaximumWidth()));
+        size.setWidth(qMin(size.width(), ui::style::menuMaximumWidth()));
         return size;
     }
 };
@@ -51,7 +52,7 @@ BaseMenuWidget::BaseMenuWidget(QWidget* parent)
     d->translucent = diduda::base::windowsDrawOwnShadows();
     setAttribute(Qt::WA_DeleteOnClose);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    setMaximumWidth(menuMaximumWidth());
+    setMaximumWidth(ui::style::menuMaximumWidth());
     d->shadow.setSize(helpers::dpiScaledX(2));
     d->shadow.setColor(QColor(0, 0, 0, 80));
     d->layout = new WidthCappedLayout(this);
@@ -127,21 +128,6 @@ diduda::PlainText* createMenuSectionTitle()
     title->setAlignment(Qt::AlignVCenter);
     title->setFont(robotoMediumFontPx(helpers::dpiScaledY(14)));
     return title;
-}
-
-int menuItemHeight()
-{
-    return helpers::dpiScaledY(29);
-}
-
-int menuListMaximumHeight()
-{
-    return 6 * menuItemHeight();
-}
-
-int menuMaximumWidth()
-{
-    return helpers::dpiScaledX(450);
 }
 
 } // namespace ui::rooms

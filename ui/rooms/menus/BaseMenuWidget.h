@@ -40,9 +40,5 @@ DevicesMenuButton* createDevicesMenuButton();
 DevicesMenuButton* createCheckableDevicesMenuButton();
 diduda::Separator* createMenuSeparator();
 diduda::PlainText* createMenuSectionTitle();
-int menuItemHeight();
-// Six rows: the longest list a menu shows before it scrolls.
-int menuListMaximumHeight();
-int menuMaximumWidth();
 
 } // namespace ui::rooms

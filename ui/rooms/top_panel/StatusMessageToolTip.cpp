@@ -30,6 +30,8 @@ StatusMessageToolTipContent::StatusMessageToolTipContent(QWidget* parent)
     label_->setTextColor(Qt::white);
     label_->setFont(robotoNormalFontPt(10));
     label_->setMaximumSize(helpers::dpiScaledSize(QSize(600, 300)));
+    // Never squeezed below what its text asks for; it may grow.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(10, 10, 10, 10)));
     layout->setSpacing(0);

@@ -5,6 +5,7 @@
 #include "diduda/base/Translucency.h"
 #include "support/Shots.h"
 #include "ui/rooms/devices/DevicesMenuButton.h"
+#include "ui/style/MenuMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(BaseMenuWidgetTest, ALongEntryNeverWidensTheMenuPastItsCap)
     addEntry(QString(QStringLiteral("A microphone with a very long name indeed ")).repeated(4));
     menu->show();
     QApplication::processEvents();
-    EXPECT_EQ(ui::rooms::menuMaximumWidth(), 450);
+    EXPECT_EQ(ui::style::menuMaximumWidth(), 450);
     EXPECT_EQ(menu->width(), 450);
     for (QWidget* entry : menu->findChildren<ui::rooms::DevicesMenuButton*>())
         EXPECT_LE(entry->geometry().right(), 450 - 5) << "inside the panel";

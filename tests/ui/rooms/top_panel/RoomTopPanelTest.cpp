@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -488,6 +489,21 @@ TEST_F(RoomTopPanelTest, StatusToolTipOpensOnlyInTheActiveWindowAndSurvivesAShor
 
     QApplication::sendEvent(status, &leave);
     QTRY_VERIFY_WITH_TIMEOUT(toolTip.isNull(), 2000);
+}
+
+// In a layout the pop-up's content keeps the size its text asks for, whatever room it is given.
+TEST_F(RoomTopPanelTest, StatusToolTipContentIsNeverSqueezedBelowItsText)
+{
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* content = new ui::rooms::StatusMessageToolTipContent(&host);
+    content->label()->setText(QStringLiteral("a status message long enough to wrap ").repeated(8));
+    layout->addWidget(content);
+    EXPECT_GE(layout->minimumSize().width(), content->sizeHint().width());
+    EXPECT_GE(layout->minimumSize().height(), content->sizeHint().height());
+    host.resize(content->sizeHint() * 2);
+    layout->activate();
+    EXPECT_GT(content->width(), content->sizeHint().width()) << "it may grow";
 }
 
 TEST_F(RoomTopPanelTest, StatusToolTipClosesOnDeactivationAndReportsLinks)
