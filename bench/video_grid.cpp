@@ -11,7 +11,10 @@
 // QT_SCALE_FACTOR=2 on a 3840 x 2160 screen (a second process), beside the figures at scale 1.
 // The grid: nine in a three-by-three grid (568 x 427) at 320 x 240, at 1280 x 720 and all blurred
 // at 320 x 240. Baselines of the same run: (a) one QOpenGLWidget drawing all nine with the same
-// shader into nine viewports; (b) nine QLabels given RGB32 QImages converted on the CPU.
+// shader into nine viewports; (b) nine QLabels given RGB32 QImages converted on the CPU. The nine
+// tiles again with their area hidden behind the strip that stands for it, as the room hides its
+// video area, beside (c) the same streams into their viewers with no tiles, the frames' road
+// alone; then how soon every tile shows a frame once the area is shown again.
 // BREVONT_VIDEO_GRID_CASES=room or grid runs one half. Reported: process and
 // GUI-thread CPU (cores), presented / delivered, p99 latency from setFrame to the picture, and the
 // p99 and longest wait inside setFrame. BREVONT_BENCH_SECONDS sets the length of each run (20).
@@ -229,7 +232,9 @@ int benchSeconds()
 }
 
 // Runs the event loop for the run's length with the feeder going and fills in the figures.
-GridRun measure(FrameFeeder& feeder, const std::function<long()>& presented, std::vector<double>& latencies)
+// `beforeStop` runs with the frames still coming, after the figures are taken.
+GridRun measure(FrameFeeder& feeder, const std::function<long()>& presented, std::vector<double>& latencies,
+    const std::function<void()>& beforeStop = {})
 {
     // The first pictures compile shaders and make textures: they are not the steady state.
     feeder.start();
@@ -252,8 +257,10 @@ GridRun measure(FrameFeeder& feeder, const std::function<long()>& presented, std
     run.guiCores = (threadCpuSeconds() - guiBefore) / seconds;
     run.delivered = feeder.delivered - deliveredBefore;
     run.presented = presented() - presentedBefore;
-    feeder.stop();
     run.p99LatencyMs = percentile(latencies, 0.99);
+    if (beforeStop)
+        beforeStop();
+    feeder.stop();
     run.p99SetFrameMs = percentile(feeder.setFrameMs, 0.99);
     run.longestSetFrameMs = feeder.setFrameMs.empty() ? 0 : *std::max_element(feeder.setFrameMs.begin(), feeder.setFrameMs.end());
     return run;
@@ -287,26 +294,79 @@ public:
     std::vector<std::shared_ptr<core::video::Viewer>> viewers;
 };
 
-GridRun runTiles(QSize frameSize, bool blurred, std::optional<ui::video::PictureKind> kind = std::nullopt)
+// The grid's area as the room shows it: in view, or hidden behind the strip that stands for it.
+enum class TileArea { Shown, Hidden };
+
+// How long after the hidden area is shown again every tile has presented a frame; -1: not all
+// within two seconds.
+struct ShownAgain
+{
+    double allPresentedMs = -1;
+};
+
+GridRun runTiles(QSize frameSize, bool blurred, std::optional<ui::video::PictureKind> kind = std::nullopt,
+    TileArea area = TileArea::Shown, ShownAgain* shownAgain = nullptr)
 {
     ui::video::setPictureKind(kind);
     ViewerSinks sinks(blurred);
-    std::unique_ptr<QWidget> window(gridWindow());
-    auto* layout = static_cast<QGridLayout*>(window->layout());
+    // The grid's pane beside the strip that takes its place while it is hidden.
+    auto window = std::make_unique<QWidget>();
+    auto* row = new QHBoxLayout(window.get());
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* strip = new QWidget();
+    strip->setFixedWidth(40);
+    row->addWidget(strip);
+    QWidget* pane = gridWindow();
+    row->addWidget(pane);
+    strip->setVisible(area == TileArea::Hidden);
+    pane->setVisible(area == TileArea::Shown);
+    auto* layout = static_cast<QGridLayout*>(pane->layout());
     std::atomic<long> presented { 0 };
     std::vector<double> latencies;
+    std::vector<bool> presentedSinceShown(size_t(kStreams), false);
     FrameFeeder feeder(&sinks, frameSize);
     for (int i = 0; i < kStreams; ++i) {
-        auto* tile = new ui::video::VideoViewerWidget(window.get());
+        auto* tile = new ui::video::VideoViewerWidget(pane);
         tile->setViewer(sinks.viewers[size_t(i)]);
         layout->addWidget(tile, i / 3, i % 3);
-        QObject::connect(tile->viewerWidget(), &ui::video::ViewerWidget::framePresented, window.get(), [&, i](QSize) {
-            ++presented;
-            latencies.push_back((nowNs() - feeder.lastSetNs[size_t(i)]) / 1e6);
-        });
+        QObject::connect(
+            tile->viewerWidget(), &ui::video::ViewerWidget::framePresented, window.get(), [&, i](QSize) {
+                ++presented;
+                latencies.push_back((nowNs() - feeder.lastSetNs[size_t(i)]) / 1e6);
+                presentedSinceShown[size_t(i)] = true;
+            });
     }
     window->show();
-    return measure(feeder, [&] { return presented.load(); }, latencies);
+    const auto showAgain = [&] {
+        if (area != TileArea::Hidden || !shownAgain)
+            return;
+        std::fill(presentedSinceShown.begin(), presentedSinceShown.end(), false);
+        QElapsedTimer clock;
+        clock.start();
+        strip->hide();
+        pane->show();
+        while (clock.elapsed() < 2000
+            && std::find(presentedSinceShown.begin(), presentedSinceShown.end(), false)
+                != presentedSinceShown.end())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (std::find(presentedSinceShown.begin(), presentedSinceShown.end(), false)
+            == presentedSinceShown.end())
+            shownAgain->allPresentedMs = clock.nsecsElapsed() / 1e6;
+    };
+    return measure(
+        feeder, [&] { return presented.load(); }, latencies, showAgain);
+}
+
+// Baseline (c): the same streams into their viewers with no tile to show them, the frames' road
+// alone.
+GridRun runViewersAlone(QSize frameSize)
+{
+    ViewerSinks sinks(false);
+    std::vector<double> latencies;
+    FrameFeeder feeder(&sinks, frameSize);
+    return measure(
+        feeder, [] { return 0L; }, latencies);
 }
 
 // The bare baselines' drawing: the viewer's shader, three plane textures per stream, one quad
@@ -990,6 +1050,23 @@ int main(int argc, char** argv)
     const GridRun tiles = runTiles(QSize(320, 240), false);
     printRun("tiles 320x240", tiles);
     printShare(tiles);
+    ShownAgain shownAgain;
+    const GridRun hidden = runTiles(QSize(320, 240), false, std::nullopt, TileArea::Hidden, &shownAgain);
+    printRun("tiles 320x240, area hidden", hidden);
+    const GridRun alone = runViewersAlone(QSize(320, 240));
+    printRun("(c) the viewers alone, no tiles", alone);
+    const double hiddenOverAlone = hidden.processCores - alone.processCores;
+    std::printf(
+        "  hidden: %.3f core against %.3f shown (%.2f x) and %.3f with no tiles (c); shown again, all "
+        "%d tiles presented after %.0f ms\n",
+        hidden.processCores, tiles.processCores, ratioOf(hidden.processCores, tiles.processCores),
+        alone.processCores, kStreams, shownAgain.allPresentedMs);
+    std::printf(
+        "  targets: hidden tiles convert and paint nothing: presented %ld: %s; within 0.01 core of (c): "
+        "%+.3f: %s; shown again within 200 ms: %s\n",
+        hidden.presented, hidden.presented == 0 ? "met" : "MISSED", hiddenOverAlone,
+        hiddenOverAlone <= 0.01 ? "met" : "MISSED",
+        shownAgain.allPresentedMs >= 0 && shownAgain.allPresentedMs <= 200 ? "met" : "MISSED");
     const GridRun tilesGl = runTiles(QSize(320, 240), false, ui::video::PictureKind::OpenGl);
     printRun("tiles 320x240 on OpenGL", tilesGl);
     const GridRun oneGl = runOneGlWidget(QSize(320, 240));

@@ -5,16 +5,21 @@
 #include "core/Core.h"
 #include "core/rooms/Session.h"
 #include "core/video/GridVideoBarModel.h"
+#include "core/video/IFrameProvider.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
 #include "diduda/BaseButton.h"
 #include "duzi/base/Reply.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/TestRoomsManager.h"
+#include "support/YuvColourReference.h"
+#include "support/YuvFrames.h"
+#include "ui/rooms/RoomWidget.h"
 #include "ui/video/CellGroup.h"
 #include "ui/video/Grid.h"
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
+#include "ui/video/MinimizedVideoBarButtonPanel.h"
 #include "ui/video/RasterViewerWidget.h"
 #include "ui/video/RoomVideoSlotWidgetInterface.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
@@ -29,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -561,6 +567,162 @@ TEST(GridVideoBarHeader, TheWebcamButtonTakesItsOwnersLook)
     EXPECT_EQ(header.webcamButton()->toolTip(), QStringLiteral("Your cam is already shared in Lounge"));
     header.setViewAllButtonVisible(false);
     EXPECT_TRUE(header.viewAllButton()->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// A viewer's frames handed on, each reading of a picture counted: the raster viewer reads the
+// frame once for each conversion.
+class CountingProvider : public core::video::IFrameProvider
+{
+public:
+    explicit CountingProvider(core::video::IFrameProvider* source)
+        : source_(source)
+    {
+    }
+    const core::video::YuvFrame* lockFrame() override
+    {
+        const core::video::YuvFrame* frame = source_->lockFrame();
+        if (frame->isValid())
+            ++reads;
+        return frame;
+    }
+    void unlockFrame() override { source_->unlockFrame(); }
+
+    int reads = 0;
+
+private:
+    core::video::IFrameProvider* source_;
+};
+
+// The room's video area hidden behind its strip: its tiles' new frames are neither converted nor
+// painted, and showing the area again shows each tile's latest frame at once, converted once.
+class GridVideoBarHiddenTest : public GridVideoBarWidgetTest
+{
+protected:
+    static constexpr testsupport::PlaneColour older { 81, 90, 240 };
+    static constexpr testsupport::PlaneColour latest { 145, 54, 34 };
+    static constexpr int cameras[] = { 2001, 2002, 2003 };
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GridVideoBarWidgetTest::SetUp());
+        ui::video::setPictureKind(ui::video::PictureKind::Raster);
+        grid = new GridVideoBarWidget(model, new ui::video::GridVideoBarHeader());
+        topPanel = new QWidget;
+        topPanel->setFixedHeight(20);
+        room = std::make_unique<ui::rooms::RoomWidget>(
+            topPanel, new QWidget, new QWidget, new QWidget, grid, new QWidget);
+        room->setAdsEnabled(false);
+        room->resize(1400, 800);
+        room->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(room.get()));
+        room->showStandardLayout();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->isInitialized(); }));
+        for (int uid : cameras) {
+            model->addViewer(viewerOf(uid));
+            auto* picture = tilePicture(uid);
+            ASSERT_TRUE(picture) << uid;
+            ASSERT_TRUE(picture->isVisible()) << uid;
+            presented[uid]
+                = std::make_unique<QSignalSpy>(picture, &ui::video::RasterViewerWidget::framePresented);
+            providers[uid] = std::make_unique<CountingProvider>(viewers.back().get());
+            picture->setFrameProvider(providers[uid].get());
+        }
+        qApp->installEventFilter(&paints);
+        // The tiles laid out and drawn before their first frames.
+        ASSERT_NO_FATAL_FAILURE(drawPending(topPanel));
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&paints);
+        ui::video::setPictureKind(std::nullopt);
+    }
+
+    ui::video::RasterViewerWidget* tilePicture(int uid) const
+    {
+        for (GridSlotWrapper* wrapper : grid->wrappers()) {
+            const auto slot = wrapper->contentWidget()->slot();
+            if (slot->viewer() && slot->viewer()->userId() == uid)
+                return wrapper->findChild<ui::video::RasterViewerWidget*>();
+        }
+        return nullptr;
+    }
+
+    void sendFrames(testsupport::PlaneColour colour)
+    {
+        for (const auto& viewer : viewers)
+            viewer->setFrame(testsupport::splitYuvFrame(QSize(320, 240), colour, colour));
+    }
+
+    int conversions() const
+    {
+        int count = 0;
+        for (const auto& provider : providers)
+            count += provider.second->reads;
+        return count;
+    }
+
+    bool tilesPainted() const
+    {
+        for (int uid : cameras)
+            if (paints.painted.contains(tilePicture(uid)))
+                return true;
+        return false;
+    }
+
+    // Everything asked for so far is drawn once a repaint of the window asked after it is.
+    void drawPending(QWidget* shown)
+    {
+        ASSERT_TRUE(shown && shown->isVisible());
+        paints.painted.remove(shown);
+        shown->update();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return paints.painted.contains(shown); }));
+    }
+
+    GridVideoBarWidget* grid = nullptr;
+    QWidget* topPanel = nullptr;
+    std::unique_ptr<ui::rooms::RoomWidget> room;
+    std::map<int, std::unique_ptr<QSignalSpy>> presented;
+    std::map<int, std::unique_ptr<CountingProvider>> providers;
+    PaintRecorder paints;
+};
+
+TEST_F(GridVideoBarHiddenTest, HiddenTilesConvertAndPaintNothingAndShowTheLatestFrameAgain)
+{
+    sendFrames(older);
+    QTRY_COMPARE(conversions(), 3);
+
+    room->setGridVideoBarMinimized(true);
+    QCoreApplication::processEvents();
+    for (int uid : cameras)
+        ASSERT_FALSE(tilePicture(uid)->isVisible());
+    paints.painted.clear();
+    for (int frame = 0; frame < 5; ++frame)
+        sendFrames(frame < 4 ? older : latest);
+    ASSERT_NO_FATAL_FAILURE(drawPending(room->findChild<ui::video::MinimizedVideoBarButtonPanel*>()));
+    EXPECT_EQ(conversions(), 3);
+    EXPECT_FALSE(tilesPainted());
+
+    room->setGridVideoBarMinimized(false);
+    for (int uid : cameras)
+        QTRY_COMPARE(presented[uid]->count(), 2);
+    const int shownAgain = conversions();
+    for (int uid : cameras) {
+        SCOPED_TRACE(uid);
+        // The picture made at showing again, which a grab draws without converting anew.
+        const QImage shown = tilePicture(uid)->grab().toImage();
+        EXPECT_TRUE(testsupport::nearColour(shown.pixelColor(shown.rect().center()),
+            testsupport::colourOfYuv(latest.y, latest.u, latest.v), 6))
+            << shown.pixelColor(shown.rect().center()).name().toStdString();
+    }
+    EXPECT_EQ(conversions(), shownAgain);
+
+    // Playing on as before.
+    sendFrames(older);
+    QTRY_COMPARE(conversions(), shownAgain + 3);
 }
 
 } // namespace
