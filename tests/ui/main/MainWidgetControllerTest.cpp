@@ -114,9 +114,12 @@ TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
     }
 
     QPointer<QWidget> widget = controller->mainWidget();
+    // Compared by address only: after the reset the pointer dangles, so it is never read.
+    ui::menu_events::IListener* const listener = controller.get();
     controller.reset();
     EXPECT_TRUE(widget.isNull()) << "the main widget goes with the controller";
-    EXPECT_EQ(ui::menu_events::listeners().count(nullptr), 0);
+    EXPECT_EQ(ui::menu_events::listeners().count(listener), 0) << "the controller leaves the menu's list";
+    EXPECT_TRUE(ui::menu_events::listeners().isEmpty()) << "and so do the listeners it made";
     // Nobody is left to act on it.
     core::events::Bus::send(new core::events::OpenSettings(0));
 }
@@ -138,7 +141,8 @@ TEST_F(MainWidgetControllerTest, PlacesThePagesOfTheControllersInTheirOrder)
         || pages->widget(5)->findChild<ui::widgets::RewardsWidget*>());
     auto* main = static_cast<ui::MainWidget*>(controller->mainWidget());
     EXPECT_EQ(main->currentOuterPage(), main->contentContainer());
-    ASSERT_NE(settingsButton("Settings_CategoryBackButton"), nullptr) << "the settings pages are the outer second page";
+    ASSERT_NE(settingsButton("Settings_CategoryBackButton"), nullptr)
+        << "the settings pages are the outer second page";
     EXPECT_NE(main->contentContainer()->findChild<QWidget*>(QStringLiteral("ContactList")), nullptr)
         << "the contact list sits in the left panel";
 }
