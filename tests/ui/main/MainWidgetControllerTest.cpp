@@ -6,6 +6,7 @@
 
 #include "core/events/CopyQuickJoinRoomCodeEvent.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/im/Manager.h"
 #include "core/rooms/Session.h"
 #include "diduda/FlatButton.h"
 #include "ui/main/MainInteractor.h"
@@ -230,6 +231,9 @@ TEST_F(MainWidgetControllerTest, WindowModeEntersAndLeavesTheMultiWindowView)
     fixture.services.settings->setMultiWindowMode(true);
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
     EXPECT_TRUE(states->historyTypes().isEmpty()) << "entering starts a new history";
+    changes->clear();
+    fixture.services.specifyUser();
+    EXPECT_EQ(changes->count(), 0) << "already in the column: nothing starts again";
     auto* home = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList_HomeButton"));
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow)
@@ -324,11 +328,48 @@ TEST_F(MainWidgetControllerTest, RemovingTheShownContactGoesBack)
 {
     fixture.zuls->addUser(5, QStringLiteral("bob"), core::IZul::RecentRole);
     states->openLeaderboard(false);
+    fixture.zuls->addUser(6, QStringLiteral("carol"), core::IZul::RecentRole);
+    send(new core::events::OpenImUid(6));
     send(new core::events::OpenImUid(5));
     EXPECT_TRUE(states->isCurrentIm(5));
     EXPECT_EQ(currentPageIndex(), 0);
+    // A contact not shown only leaves the history.
+    fixture.zuls->removeFromRecents(6);
+    EXPECT_TRUE(states->isCurrentIm(5));
     fixture.zuls->removeFromRecents(5);
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Leaderboard);
+}
+
+TEST_F(MainWidgetControllerTest, EveryOtherPageTakesTheConversationOffScreen)
+{
+    fixture.zuls->addUser(5, QStringLiteral("bob"), core::IZul::RecentRole);
+    struct Page
+    {
+        const char* name;
+        std::function<void()> open;
+        ui::helpers::MainViewState state;
+    };
+    const Page pages[] = {
+        { "room", [this] { send(new core::events::JoinRoom(RoomId::fromTableId(11), 3)); },
+            ui::helpers::MainViewState::Room },
+        { "directory", [this] { send(new QEvent(core::events::types::ShowAllRooms)); },
+            ui::helpers::MainViewState::RoomBrowser },
+        { "home", [this] { send(new QEvent(core::events::types::ShowHome)); },
+            ui::helpers::MainViewState::Home },
+        { "leaderboard", [this] { states->openLeaderboard(true); }, ui::helpers::MainViewState::Leaderboard },
+        { "rewards", [this] { send(new QEvent(core::events::types::ShowPropsDashboard)); },
+            ui::helpers::MainViewState::Rewards },
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        send(new core::events::OpenImUid(5));
+        ASSERT_TRUE(states->isCurrentIm(5));
+        QSignalSpy offScreen(fixture.ims.get(), &core::im::Manager::imSessionDeactivated);
+        page.open();
+        ASSERT_EQ(states->currentState(), page.state);
+        ASSERT_EQ(offScreen.count(), 1) << "its new messages count as unread again";
+        EXPECT_EQ(offScreen.at(0).at(0).value<brevont::domain::UserId>(), 5);
+    }
 }
 
 TEST_F(MainWidgetControllerTest, BackToAConversationThatCannotOpenShowsTheDirectory)
