@@ -108,8 +108,12 @@ TEST(ContactListOtherRowsTest, RoomRowLooksAndNames)
     EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Hover);
     EXPECT_EQ(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
     sendRowEvent(row, QEvent::Leave);
+    // The open menu keeps the row lit after the pointer has left it.
+    EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Hover);
+    EXPECT_EQ(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
     row.setContextMenuShown(false);
     EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Normal);
+    EXPECT_NE(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
 
     QSignalSpy closes(&row, &RoomItemWidgetInterface::closeRoomButtonClicked);
     QTest::mouseClick(row.findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton")), Qt::LeftButton);
