@@ -254,8 +254,15 @@ TEST(RoomWidgetSplitterPositions, ChatlogHeightWaitsForThePresenterVideo)
     f.room->setChatlogSplitterSeparatorPosFromBottom(250);
     EXPECT_EQ(standard->chatlogPane->height(), chatlogBefore);
 
-    f.room->setPresenterVideoWidget(new QWidget);
+    auto* presenter = new QWidget;
+    f.room->setPresenterVideoWidget(presenter);
     EXPECT_EQ(standard->chatlogPane->height(), 250);
+    EXPECT_EQ(standard->chatlogSplitter->firstWidget(), presenter);
+    EXPECT_FALSE(player->isVisible()) << "the player steps aside";
+    // The player, set again, leaves the presenter video out in turn.
+    f.room->setYoutubeWidget(player);
+    EXPECT_EQ(standard->chatlogSplitter->firstWidget(), player);
+    EXPECT_FALSE(presenter->isVisible());
 }
 
 class RoomWidgetAds : public ::testing::Test
@@ -412,6 +419,28 @@ TEST_F(RoomWidgetAds, DisablingHidingAndAdultAdsControlTheViews)
     expectLinesFor(views().front());
     f.room->setAdultAdsAvailable(false);
     EXPECT_FALSE(views().front()->isAdultAdsAvailable());
+}
+
+TEST(RoomWidgetAdultAds, ReachTheViewOfEitherSlot)
+{
+    for (const QSize size : { QSize(1000, 800), QSize(1300, 800) }) {
+        SCOPED_TRACE(size.width());
+        RoomWidgetSplittersFixture f;
+        f.room->setAdultAdsAvailable(true);
+        f.room->resize(size);
+        f.room->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.room.get()));
+        QCoreApplication::processEvents();
+        const auto found = f.room->findChildren<ui::ads::ViewWidget*>();
+        ASSERT_EQ(found.size(), 1);
+        ui::ads::ViewWidget* view = found.front();
+        EXPECT_EQ(view->adSize() == 1, size.width() < 1022);
+        EXPECT_TRUE(view->isAdultAdsAvailable()) << "told when it is made";
+        f.room->setAdultAdsAvailable(false);
+        EXPECT_FALSE(view->isAdultAdsAvailable());
+        f.room->setAdultAdsAvailable(true);
+        EXPECT_TRUE(view->isAdultAdsAvailable());
+    }
 }
 
 TEST_F(RoomWidgetAds, ARoomWidgetWithAViewDiesQuietlyWithoutAnAdsManager)
