@@ -304,6 +304,28 @@ TEST_F(MainWidgetControllerTest, LeavingMultiWindowModeDocksTheOpenConversation)
     EXPECT_TRUE(states->isCurrentIm(12)) << "the conversation shows in the main window";
 }
 
+TEST_F(MainWidgetControllerTest, ADoubleClickedContactGetsItsOwnWindowOnlyWhenTheSettingSaysSo)
+{
+    fixture.zuls->addUser(12, QStringLiteral("frank"), core::IZul::ZulRole);
+    controller->mainWidget()->resize(1000, 800);
+    controller->mainWidget()->show();
+    QWidget* mainWindow = controller->mainWidget()->window();
+    auto* list = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList"));
+    ASSERT_NE(list, nullptr);
+    QWidget* frank = nullptr;
+    QTRY_VERIFY((frank = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_frank")))
+        && frank->isVisible());
+
+    QTest::mouseDClick(frank, Qt::LeftButton, {}, frank->rect().center());
+    fixture.settle();
+    EXPECT_TRUE(conversationWindowsBesides(mainWindow).isEmpty()) << "the setting is off";
+
+    fixture.services.settings->doubleClickDetaches = true;
+    QTest::mouseDClick(frank, Qt::LeftButton, {}, frank->rect().center());
+    fixture.settle();
+    QTRY_COMPARE(conversationWindowsBesides(mainWindow).size(), 1);
+}
+
 TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
 {
     const RoomId a = RoomId::fromTableId(11);
