@@ -53,6 +53,8 @@ public:
     int qtWebEngineProfileCacheVersion() const override { return webProfileCacheVersion; }
     void setQtWebEngineProfileCacheVersion(int version) override { webProfileCacheVersion = version; }
     int webProfileCacheVersion = 0;
+    bool doubleClickToDetachIm() const override { return doubleClickDetaches; }
+    bool doubleClickDetaches = false;
 };
 
 class ShellServices

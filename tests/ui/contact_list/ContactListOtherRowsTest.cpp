@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -106,27 +108,104 @@ TEST(ContactListOtherRowsTest, RoomRowLooksAndNames)
     EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Hover);
     EXPECT_EQ(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
     sendRowEvent(row, QEvent::Leave);
+    // The open menu keeps the row lit after the pointer has left it.
+    EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Hover);
+    EXPECT_EQ(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
     row.setContextMenuShown(false);
     EXPECT_EQ(dot->state().mode(), diduda::base::VisualState::Normal);
+    EXPECT_NE(row.grab().toImage().pixelColor(2, 2).name(), QStringLiteral("#edf9ff"));
 
     QSignalSpy closes(&row, &RoomItemWidgetInterface::closeRoomButtonClicked);
     QTest::mouseClick(row.findChild<QWidget*>(QStringLiteral("RoomItem_Lounge_CloseButton")), Qt::LeftButton);
     EXPECT_EQ(closes.count(), 1);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Delivers the update requests posted so far: whatever was scheduled is painted now.
+void flushPaints()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The cache hands out the same pixmap for the same picture, so its key cannot tell a redraw
+// from none: the label's paints can.
 TEST(ContactListOtherRowsTest, SpeakerIconRedrawsOnlyOnAChange)
 {
     RoomCompactItemWidget row;
+    row.resize(250, 29);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
     QLabel* sound = row.findChildren<QLabel*>().value(0);
     ASSERT_TRUE(sound);
-    const qint64 off = sound->pixmap(Qt::ReturnByValue).cacheKey();
+    PaintCounter counter(sound);
+    flushPaints();
+    counter.paints = 0;
+
     row.setSpeakerOn(false);
-    EXPECT_EQ(sound->pixmap(Qt::ReturnByValue).cacheKey(), off);
+    flushPaints();
+    EXPECT_EQ(counter.paints, 0) << "the icon it shows already";
+    const qint64 off = sound->pixmap(Qt::ReturnByValue).cacheKey();
+
     row.setSpeakerOn(true);
-    const qint64 on = sound->pixmap(Qt::ReturnByValue).cacheKey();
-    EXPECT_NE(on, off);
+    QTRY_VERIFY(counter.paints > 0);
+    EXPECT_NE(sound->pixmap(Qt::ReturnByValue).cacheKey(), off);
+
+    flushPaints();
+    counter.paints = 0;
     row.setSpeakerOn(true);
-    EXPECT_EQ(sound->pixmap(Qt::ReturnByValue).cacheKey(), on);
+    flushPaints();
+    EXPECT_EQ(counter.paints, 0);
+}
+
+template <typename Row> void expectNameShownLiterally(const QString& name)
+{
+    Row row;
+    row.resize(250, Row::itemHeight());
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    row.setName(name);
+    diduda::PlainText* label = nullptr;
+    for (auto* text : row.template findChildren<diduda::PlainText*>()) {
+        if (text->text() == name)
+            label = text;
+    }
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->document()->toPlainText(), name) << "the tags stay characters";
+    for (QTextBlock block = label->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            EXPECT_FALSE(fragment.fragment().charFormat().isAnchor()) << "no link in a room name";
+            EXPECT_NE(fragment.fragment().charFormat().fontWeight(), QFont::Bold);
+        }
+    }
+}
+
+TEST(ContactListOtherRowsTest, RoomNamesWithMarkupShowLiterally)
+{
+    const QString name = QStringLiteral("<b>X</b><a href=\"brevont://exit\">y</a>");
+    {
+        SCOPED_TRACE("room row");
+        expectNameShownLiterally<RoomItemWidget>(name);
+    }
+    {
+        SCOPED_TRACE("compact room row");
+        expectNameShownLiterally<RoomCompactItemWidget>(name);
+    }
 }
 
 TEST(ContactListOtherRowsTest, AWideButtonTextIsLeftAligned)

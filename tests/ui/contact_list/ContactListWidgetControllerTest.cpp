@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -64,15 +64,29 @@ TEST_F(ContactListWidgetControllerTest, StatusChangesPlayTheOnlineAndOfflineSoun
     ContactSoundSettings switches;
     ui::sounds::setSettingsRepository(&switches);
     using S = globals::ZulStatus;
-    const QVector<QPair<int, int>> changes { { 0, 1 }, { 1, 0 }, { 2, 0 }, { 0, 2 }, { 1, 2 } };
-    for (const auto& [from, to] : changes)
+    // Each change on its own, the last sound over: a sound still playing is not started again,
+    // which would hide a second one.
+    const auto soundsOf = [&](int from, int to) {
+        record.played.clear();
+        record.playing.clear();
         emit fixture.zuls->buddyStatusChanged(2, S(from), S(to));
+        QVector<int> sounds;
+        for (const auto& played : record.played)
+            sounds << played.sound;
+        return sounds;
+    };
+    struct Change
+    {
+        int from;
+        int to;
+        QVector<int> sounds;
+    };
+    const Change changes[] = { { 0, 1, { 2 } }, { 1, 0, { 3 } }, { 2, 0, {} }, { 0, 2, {} }, { 1, 2, {} } };
+    for (const Change& c : changes)
+        EXPECT_EQ(soundsOf(c.from, c.to), c.sounds) << c.from << " to " << c.to;
+
     ui::sounds::setPlayer(nullptr);
     ui::sounds::setSettingsRepository(nullptr);
-    QVector<int> sounds;
-    for (const auto& played : record.played)
-        sounds << played.sound;
-    EXPECT_EQ(sounds, QVector<int>({ 2, 3 }));
 }
 
 TEST_F(ContactListWidgetControllerTest, SearchTextSwitchesToMatchesAndBackSelectingTheAttachedConversation)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -177,6 +178,49 @@ TEST_F(DailyCheckin, OncePerSession)
     services_.signIn();
     settle();
     EXPECT_EQ(requests_, 2) << "the next session asks again";
+}
+
+// The main window hides its hint cards while the check-in card is on screen and brings them back
+// after it: a card closed before it ever showed must not bring them back.
+TEST_F(DailyCheckin, OnlyACardThatWasOnScreenReportsItsClosing)
+{
+    for (bool ready : { false, true }) {
+        SCOPED_TRACE(ready ? "closed on screen" : "closed before its page was ready");
+        make();
+        QSignalSpy shown(controller_.get(), &ui::DailyCheckinStreakController::cardShown);
+        QSignalSpy closed(controller_.get(), &ui::DailyCheckinStreakController::cardClosed);
+        configure(true);
+        services_.signIn();
+        settle();
+        ASSERT_NE(overlay(), nullptr);
+        if (ready) {
+            page()->complete();
+            QTRY_COMPARE(shown.count(), 1);
+            EXPECT_TRUE(controller_->isCardShown());
+        }
+        services_.signOut();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(overlay(), nullptr);
+        EXPECT_EQ(shown.count(), ready ? 1 : 0);
+        EXPECT_EQ(closed.count(), ready ? 1 : 0);
+        EXPECT_FALSE(controller_->isCardShown());
+    }
+}
+
+// Two answers in flight (the configuration came again before the first): one card.
+TEST_F(DailyCheckin, OneCardHoweverManyAnswersComeBack)
+{
+    make();
+    configure(true);
+    services_.signIn();
+    configure(true);
+    settle();
+    if (requests_ < 2)
+        GTEST_SKIP() << "asked once: no second answer to guard against";
+    int cards = 0;
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+        cards += qobject_cast<ui::widgets::DailyCheckinStreakWidget*>(w) ? 1 : 0;
+    EXPECT_EQ(cards, 1);
 }
 
 TEST_F(DailyCheckin, AnAnswerAfterSignOutShowsNothing)

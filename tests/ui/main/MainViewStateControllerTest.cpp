@@ -108,6 +108,8 @@ const ViewStateCase kViewStateCases[] = {
         "Home RB", "RB", "openRoom 1" },
     { "the answering openRoom is not recorded again", "home room:1 rb room:1 rb log back room:1", "Home RB",
         "Room", "openRoom 1 | state Room anim" },
+    { "the leaderboard is recorded once", "lb home lb rb", "Home LB", "RB",
+        "state LB anim | state Home anim | state LB anim | state RB anim" },
     { "rewards entries are kept, home only once", "rewards home rewards home rewards", "Rewards Rewards Home",
         "Rewards",
         "state Rewards anim | state Home anim | state Rewards anim | "

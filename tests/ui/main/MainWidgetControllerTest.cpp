@@ -6,6 +6,7 @@
 
 #include "core/events/CopyQuickJoinRoomCodeEvent.h"
 #include "core/events/MainWindowEvents.h"
+#include "core/im/Manager.h"
 #include "core/rooms/Session.h"
 #include "diduda/FlatButton.h"
 #include "ui/main/MainInteractor.h"
@@ -114,9 +115,12 @@ TEST_F(MainWidgetControllerTest, ListensToTheMenuAndTheBusForItsLifetime)
     }
 
     QPointer<QWidget> widget = controller->mainWidget();
+    // Compared by address only: after the reset the pointer dangles, so it is never read.
+    ui::menu_events::IListener* const listener = controller.get();
     controller.reset();
     EXPECT_TRUE(widget.isNull()) << "the main widget goes with the controller";
-    EXPECT_EQ(ui::menu_events::listeners().count(nullptr), 0);
+    EXPECT_EQ(ui::menu_events::listeners().count(listener), 0) << "the controller leaves the menu's list";
+    EXPECT_TRUE(ui::menu_events::listeners().isEmpty()) << "and so do the listeners it made";
     // Nobody is left to act on it.
     core::events::Bus::send(new core::events::OpenSettings(0));
 }
@@ -138,7 +142,8 @@ TEST_F(MainWidgetControllerTest, PlacesThePagesOfTheControllersInTheirOrder)
         || pages->widget(5)->findChild<ui::widgets::RewardsWidget*>());
     auto* main = static_cast<ui::MainWidget*>(controller->mainWidget());
     EXPECT_EQ(main->currentOuterPage(), main->contentContainer());
-    ASSERT_NE(settingsButton("Settings_CategoryBackButton"), nullptr) << "the settings pages are the outer second page";
+    ASSERT_NE(settingsButton("Settings_CategoryBackButton"), nullptr)
+        << "the settings pages are the outer second page";
     EXPECT_NE(main->contentContainer()->findChild<QWidget*>(QStringLiteral("ContactList")), nullptr)
         << "the contact list sits in the left panel";
 }
@@ -226,6 +231,9 @@ TEST_F(MainWidgetControllerTest, WindowModeEntersAndLeavesTheMultiWindowView)
     fixture.services.settings->setMultiWindowMode(true);
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow);
     EXPECT_TRUE(states->historyTypes().isEmpty()) << "entering starts a new history";
+    changes->clear();
+    fixture.services.specifyUser();
+    EXPECT_EQ(changes->count(), 0) << "already in the column: nothing starts again";
     auto* home = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList_HomeButton"));
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::MultiWindow)
@@ -296,6 +304,28 @@ TEST_F(MainWidgetControllerTest, LeavingMultiWindowModeDocksTheOpenConversation)
     EXPECT_TRUE(states->isCurrentIm(12)) << "the conversation shows in the main window";
 }
 
+TEST_F(MainWidgetControllerTest, ADoubleClickedContactGetsItsOwnWindowOnlyWhenTheSettingSaysSo)
+{
+    fixture.zuls->addUser(12, QStringLiteral("frank"), core::IZul::ZulRole);
+    controller->mainWidget()->resize(1000, 800);
+    controller->mainWidget()->show();
+    QWidget* mainWindow = controller->mainWidget()->window();
+    auto* list = controller->mainWidget()->findChild<QWidget*>(QStringLiteral("ContactList"));
+    ASSERT_NE(list, nullptr);
+    QWidget* frank = nullptr;
+    QTRY_VERIFY((frank = list->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_frank")))
+        && frank->isVisible());
+
+    QTest::mouseDClick(frank, Qt::LeftButton, {}, frank->rect().center());
+    fixture.settle();
+    EXPECT_TRUE(conversationWindowsBesides(mainWindow).isEmpty()) << "the setting is off";
+
+    fixture.services.settings->doubleClickDetaches = true;
+    QTest::mouseDClick(frank, Qt::LeftButton, {}, frank->rect().center());
+    fixture.settle();
+    QTRY_COMPARE(conversationWindowsBesides(mainWindow).size(), 1);
+}
+
 TEST_F(MainWidgetControllerTest, LeavingTheShownRoomGoesBack)
 {
     const RoomId a = RoomId::fromTableId(11);
@@ -320,11 +350,48 @@ TEST_F(MainWidgetControllerTest, RemovingTheShownContactGoesBack)
 {
     fixture.zuls->addUser(5, QStringLiteral("bob"), core::IZul::RecentRole);
     states->openLeaderboard(false);
+    fixture.zuls->addUser(6, QStringLiteral("carol"), core::IZul::RecentRole);
+    send(new core::events::OpenImUid(6));
     send(new core::events::OpenImUid(5));
     EXPECT_TRUE(states->isCurrentIm(5));
     EXPECT_EQ(currentPageIndex(), 0);
+    // A contact not shown only leaves the history.
+    fixture.zuls->removeFromRecents(6);
+    EXPECT_TRUE(states->isCurrentIm(5));
     fixture.zuls->removeFromRecents(5);
     EXPECT_EQ(states->currentState(), ui::helpers::MainViewState::Leaderboard);
+}
+
+TEST_F(MainWidgetControllerTest, EveryOtherPageTakesTheConversationOffScreen)
+{
+    fixture.zuls->addUser(5, QStringLiteral("bob"), core::IZul::RecentRole);
+    struct Page
+    {
+        const char* name;
+        std::function<void()> open;
+        ui::helpers::MainViewState state;
+    };
+    const Page pages[] = {
+        { "room", [this] { send(new core::events::JoinRoom(RoomId::fromTableId(11), 3)); },
+            ui::helpers::MainViewState::Room },
+        { "directory", [this] { send(new QEvent(core::events::types::ShowAllRooms)); },
+            ui::helpers::MainViewState::RoomBrowser },
+        { "home", [this] { send(new QEvent(core::events::types::ShowHome)); },
+            ui::helpers::MainViewState::Home },
+        { "leaderboard", [this] { states->openLeaderboard(true); }, ui::helpers::MainViewState::Leaderboard },
+        { "rewards", [this] { send(new QEvent(core::events::types::ShowPropsDashboard)); },
+            ui::helpers::MainViewState::Rewards },
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        send(new core::events::OpenImUid(5));
+        ASSERT_TRUE(states->isCurrentIm(5));
+        QSignalSpy offScreen(fixture.ims.get(), &core::im::Manager::imSessionDeactivated);
+        page.open();
+        ASSERT_EQ(states->currentState(), page.state);
+        ASSERT_EQ(offScreen.count(), 1) << "its new messages count as unread again";
+        EXPECT_EQ(offScreen.at(0).at(0).value<brevont::domain::UserId>(), 5);
+    }
 }
 
 TEST_F(MainWidgetControllerTest, BackToAConversationThatCannotOpenShowsTheDirectory)

@@ -4,6 +4,7 @@
 
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
+#include "diduda/Separator.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidget_p.h"
@@ -253,8 +254,15 @@ TEST(RoomWidgetSplitterPositions, ChatlogHeightWaitsForThePresenterVideo)
     f.room->setChatlogSplitterSeparatorPosFromBottom(250);
     EXPECT_EQ(standard->chatlogPane->height(), chatlogBefore);
 
-    f.room->setPresenterVideoWidget(new QWidget);
+    auto* presenter = new QWidget;
+    f.room->setPresenterVideoWidget(presenter);
     EXPECT_EQ(standard->chatlogPane->height(), 250);
+    EXPECT_EQ(standard->chatlogSplitter->firstWidget(), presenter);
+    EXPECT_FALSE(player->isVisible()) << "the player steps aside";
+    // The player, set again, leaves the presenter video out in turn.
+    f.room->setYoutubeWidget(player);
+    EXPECT_EQ(standard->chatlogSplitter->firstWidget(), player);
+    EXPECT_FALSE(presenter->isVisible());
 }
 
 class RoomWidgetAds : public ::testing::Test
@@ -272,6 +280,45 @@ protected:
         return found;
     }
 
+    // The slots' lines: the room widget's own separators, one across it, one down it.
+    diduda::Separator* line(Qt::Orientation orientation) const
+    {
+        for (auto* separator :
+            f.room->findChildren<diduda::Separator*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool across = separator->maximumHeight() == 1;
+            if (across == (orientation == Qt::Horizontal))
+                return separator;
+        }
+        return nullptr;
+    }
+    diduda::Separator* topLine() const { return line(Qt::Horizontal); }
+    diduda::Separator* rightLine() const { return line(Qt::Vertical); }
+
+    // The shown view's line is visible and runs along its side; the other slot's is hidden.
+    void expectLinesFor(ui::ads::ViewWidget* view) const
+    {
+        diduda::Separator* top = topLine();
+        diduda::Separator* right = rightLine();
+        ASSERT_TRUE(top);
+        ASSERT_TRUE(right);
+        const bool banner = view && view->adSize() == 1;
+        EXPECT_EQ(top->isVisible(), view && banner);
+        EXPECT_EQ(right->isVisible(), view && !banner);
+        if (!view)
+            return;
+        diduda::Separator* shown = banner ? top : right;
+        EXPECT_EQ(shown->color(), QColor(QStringLiteral("#E6E6E6")));
+        if (banner) {
+            EXPECT_EQ(top->height(), 1);
+            EXPECT_EQ(top->width(), f.room->width());
+            EXPECT_EQ(top->y(), view->geometry().bottom() + 1) << "under the banner";
+        } else {
+            EXPECT_EQ(right->width(), 1);
+            EXPECT_EQ(right->geometry().bottom(), f.room->height() - 1) << "down to the bottom";
+            EXPECT_EQ(right->geometry().right() + 1, view->x()) << "left of the column";
+        }
+    }
+
     void showAt(QSize size)
     {
         f.room->resize(size);
@@ -282,10 +329,32 @@ protected:
     }
 };
 
+// Keeps resize events from the watchers installed before it (filters run newest first); the
+// widget's layout still sees them.
+class ResizeSwallower : public QObject
+{
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Resize; }
+};
+
 TEST_F(RoomWidgetAds, NeverResizedShowsNoAdvertisement)
 {
-    QCoreApplication::processEvents();
+    ResizeSwallower swallower;
+    f.room->installEventFilter(&swallower);
+    ASSERT_NO_FATAL_FAILURE(showAt(QSize(1300, 800)));
+    ASSERT_TRUE(f.room->isVisible());
+    f.room->setAdsEnabled(true); // an update while shown, with no size class yet
+    splittersTestDeferredDeletes();
     EXPECT_TRUE(f.room->findChildren<ui::ads::ViewWidget*>().isEmpty());
+    EXPECT_FALSE(topLine()->isVisible());
+    EXPECT_FALSE(rightLine()->isVisible());
+
+    // The first size it hears of places the advertisement.
+    f.room->removeEventFilter(&swallower);
+    f.room->resize(1301, 800);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(views().size(), 1U);
+    EXPECT_EQ(views().front()->adSize(), 3);
 }
 
 TEST_F(RoomWidgetAds, SizeClassPicksTheSlotAndGrowingMovesIt)
@@ -294,6 +363,7 @@ TEST_F(RoomWidgetAds, SizeClassPicksTheSlotAndGrowingMovesIt)
     ASSERT_EQ(views().size(), 1U);
     QPointer<ui::ads::ViewWidget> top = views().front();
     EXPECT_EQ(top->adSize(), 1);
+    expectLinesFor(top);
 
     f.room->resize(1100, 800);
     QCoreApplication::processEvents();
@@ -301,11 +371,22 @@ TEST_F(RoomWidgetAds, SizeClassPicksTheSlotAndGrowingMovesIt)
     EXPECT_FALSE(top);
     ASSERT_EQ(views().size(), 1U);
     EXPECT_EQ(views().front()->adSize(), 2);
+    expectLinesFor(views().front());
 
     f.room->resize(1300, 800);
     QCoreApplication::processEvents();
     ASSERT_EQ(views().size(), 1U);
     EXPECT_EQ(views().front()->adSize(), 3);
+    expectLinesFor(views().front());
+
+    // And back to the banner: the column and its line go. Lower rather than narrower, as the
+    // column's minimum width keeps the room from narrowing below the banner's class.
+    f.room->resize(1300, 700);
+    QCoreApplication::processEvents();
+    splittersTestDeferredDeletes();
+    ASSERT_EQ(views().size(), 1U);
+    EXPECT_EQ(views().front()->adSize(), 1);
+    expectLinesFor(views().front());
 }
 
 TEST_F(RoomWidgetAds, DisablingHidingAndAdultAdsControlTheViews)
@@ -320,19 +401,46 @@ TEST_F(RoomWidgetAds, DisablingHidingAndAdultAdsControlTheViews)
     splittersTestDeferredDeletes();
     EXPECT_FALSE(first);
     EXPECT_TRUE(views().empty());
+    expectLinesFor(nullptr);
     f.room->setAdsEnabled(true);
     QCoreApplication::processEvents();
     ASSERT_EQ(views().size(), 1U);
     QPointer<ui::ads::ViewWidget> second = views().front();
+    expectLinesFor(second);
 
     f.room->hide();
     splittersTestDeferredDeletes();
     EXPECT_FALSE(second);
+    EXPECT_TRUE(topLine()->isHidden());
+    EXPECT_TRUE(rightLine()->isHidden());
     f.room->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(views().size(), 1U);
+    expectLinesFor(views().front());
     f.room->setAdultAdsAvailable(false);
     EXPECT_FALSE(views().front()->isAdultAdsAvailable());
+}
+
+TEST(RoomWidgetAdultAds, ReachTheViewOfEitherSlot)
+{
+    for (const QSize size : { QSize(1000, 800), QSize(1300, 800) }) {
+        SCOPED_TRACE(size.width());
+        RoomWidgetSplittersFixture f;
+        f.room->setAdultAdsAvailable(true);
+        f.room->resize(size);
+        f.room->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.room.get()));
+        QCoreApplication::processEvents();
+        const auto found = f.room->findChildren<ui::ads::ViewWidget*>();
+        ASSERT_EQ(found.size(), 1);
+        ui::ads::ViewWidget* view = found.front();
+        EXPECT_EQ(view->adSize() == 1, size.width() < 1022);
+        EXPECT_TRUE(view->isAdultAdsAvailable()) << "told when it is made";
+        f.room->setAdultAdsAvailable(false);
+        EXPECT_FALSE(view->isAdultAdsAvailable());
+        f.room->setAdultAdsAvailable(true);
+        EXPECT_TRUE(view->isAdultAdsAvailable());
+    }
 }
 
 TEST_F(RoomWidgetAds, ARoomWidgetWithAViewDiesQuietlyWithoutAnAdsManager)

@@ -1,5 +1,7 @@
 #include "tests/ui/settings/SettingsFixture.h"
 
+#include "support/RecordingServerGateway.h"
+
 #include "diduda/CheckBox.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
@@ -20,6 +22,7 @@
 #include <QTest>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -52,7 +55,8 @@ const SoundsSwitchCase kSoundsSwitchCases[] = {
         &SoundsAndNotificationsPage::setShowNotificationSliderForComesOnline },
     { "Sends me an IM", SIGNAL(showNotificationSliderForSendImChanged(bool)),
         &SoundsAndNotificationsPage::setShowNotificationSliderForSendIm },
-    { "One of my highlighted words is used", SIGNAL(showNotificationSliderForHighlightedWordUsedChanged(bool)),
+    { "One of my highlighted words is used",
+        SIGNAL(showNotificationSliderForHighlightedWordUsedChanged(bool)),
         &SoundsAndNotificationsPage::setShowNotificationSliderForHighlightedWordUsed },
     { "Play IM sounds", SIGNAL(soundNotificationForImChanged(bool)),
         &SoundsAndNotificationsPage::setSoundNotificationForIm },
@@ -62,7 +66,8 @@ const SoundsSwitchCase kSoundsSwitchCases[] = {
         &SoundsAndNotificationsPage::setSoundNotificationForZulComesOnline },
     { "Play sound when a zul goes offline", SIGNAL(soundNotificationForZulGoesOfflineChanged(bool)),
         &SoundsAndNotificationsPage::setSoundNotificationForZulGoesOffline },
-    { "Play sound when one of my highlighted words is used", SIGNAL(soundNotificationForHighlightedWordChanged(bool)),
+    { "Play sound when one of my highlighted words is used",
+        SIGNAL(soundNotificationForHighlightedWordChanged(bool)),
         &SoundsAndNotificationsPage::setSoundNotificationForHighlightedWord },
     { "Stop all sounds when in a chat room", SIGNAL(stopAllSoundsWhenInRoomChanged(bool)),
         &SoundsAndNotificationsPage::setStopAllSoundsWhenInRoom },
@@ -122,7 +127,8 @@ TEST_F(SoundsAndNotificationsPageTest, SendingFilesStaysDisabled)
     EXPECT_TRUE(box->isChecked());
     EXPECT_FALSE(box->isEnabled());
 
-    const auto online = page.findChildren<diduda::CheckBox*>(QStringLiteral("Settings_SoundNotification_OnlineCheckBox"));
+    const auto online
+        = page.findChildren<diduda::CheckBox*>(QStringLiteral("Settings_SoundNotification_OnlineCheckBox"));
     ASSERT_EQ(online.size(), 2);
     EXPECT_EQ(online.at(0)->text(), QStringLiteral("Comes online")) << "the notification switch first";
 }
@@ -148,9 +154,8 @@ protected:
         host.show();
         dialog = new MuteMentionNotifications();
         accepted = std::make_unique<QSignalSpy>(dialog.data(), &MuteMentionNotifications::accepted);
-        dialog->showOver(&host)->subscribe(&context, [this](duzi::base::Reply<bool>* reply) {
-            answer = reply->hasValue() && reply->value();
-        });
+        dialog->showOver(&host)->subscribe(&context,
+            [this](duzi::base::Reply<bool>* reply) { answer = reply->hasValue() && reply->value(); });
         QTRY_VERIFY(dialog->isVisible());
     }
     ~MuteDialogTest() override { delete dialog.data(); }
@@ -255,7 +260,8 @@ TEST(MentionMuteLevel, MinutesOrHoursAsTheServerCounts)
         { 0, true, 0u },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ui::settings::mentionMuteLevelToSend(c.minutes, c.hours), c.sent) << c.minutes << " " << c.hours;
+        EXPECT_EQ(ui::settings::mentionMuteLevelToSend(c.minutes, c.hours), c.sent)
+            << c.minutes << " " << c.hours;
 }
 
 class SoundsAndNotificationsPageControllerTest : public ::testing::Test
@@ -287,14 +293,19 @@ TEST_F(SoundsAndNotificationsPageControllerTest, ReloadShowsTheStoreAndClicksAre
     const Stored stored[] = {
         { "Comes online", &brevont::domain::SettingsRepository::notificationZulComesOnline },
         { "Sends me an IM", &brevont::domain::SettingsRepository::notificationSendIm },
-        { "One of my highlighted words is used", &brevont::domain::SettingsRepository::notificationHighlightedWordUsed },
+        { "One of my highlighted words is used",
+            &brevont::domain::SettingsRepository::notificationHighlightedWordUsed },
         { "Play IM sounds", &brevont::domain::SettingsRepository::playSoundIm },
-        { "Play sound when I receive an IM message", &brevont::domain::SettingsRepository::playSoundReceiveIm },
-        { "Play sound when a zul comes online", &brevont::domain::SettingsRepository::playSoundZulComesOnline },
-        { "Play sound when a zul goes offline", &brevont::domain::SettingsRepository::playSoundZulGoesOffline },
+        { "Play sound when I receive an IM message",
+            &brevont::domain::SettingsRepository::playSoundReceiveIm },
+        { "Play sound when a zul comes online",
+            &brevont::domain::SettingsRepository::playSoundZulComesOnline },
+        { "Play sound when a zul goes offline",
+            &brevont::domain::SettingsRepository::playSoundZulGoesOffline },
         { "Play sound when one of my highlighted words is used",
             &brevont::domain::SettingsRepository::playSoundHighlightedWord },
-        { "Stop all sounds when in a chat room", &brevont::domain::SettingsRepository::stopAllSoundsWhenInChatRoom },
+        { "Stop all sounds when in a chat room",
+            &brevont::domain::SettingsRepository::stopAllSoundsWhenInChatRoom },
     };
     for (const Stored& s : stored) {
         const bool before = (settings.store.get()->*s.get)();
@@ -320,7 +331,7 @@ TEST_F(SoundsAndNotificationsPageControllerTest, ADismissedMuteDialogTurnsTheSwi
     diduda::CheckBox* mute = soundsSwitch(page, QStringLiteral("Mute mention notifications"));
     clickSoundsCentre(mute);
     EXPECT_TRUE(mute->isChecked()) << "on while the dialog asks";
-    const auto shownDialog = [] () -> MuteMentionNotifications* {
+    const auto shownDialog = []() -> MuteMentionNotifications* {
         for (auto* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
             auto* m = qobject_cast<MuteMentionNotifications*>(w);
             if (m && !m->isFinished())
@@ -333,6 +344,50 @@ TEST_F(SoundsAndNotificationsPageControllerTest, ADismissedMuteDialogTurnsTheSwi
     dialog->reject();
     QTRY_VERIFY(!mute->isChecked());
     QTRY_VERIFY(dialog.isNull());
+}
+
+// The mention mute lives on the chat server: what the page's answers send it.
+class MuteRecordingGateway : public testsupport::RecordingServerGateway
+{
+public:
+    std::vector<uint> levelsSent;
+    void setMentionsGlobalNotificationsMute(uint level) override { levelsSent.push_back(level); }
+};
+
+TEST_F(SoundsAndNotificationsPageControllerTest, TheChosenMuteIsSentAndTurningItOffSendsNone)
+{
+    auto gateway = std::make_shared<MuteRecordingGateway>();
+    settings.store->setServerGateway(gateway);
+    ui::settings::SoundsAndNotificationsPageController controller;
+    QWidget* page = controller.page();
+    page->resize(1000, 800);
+    page->show();
+    controller.reload();
+    diduda::CheckBox* mute = soundsSwitch(page, QStringLiteral("Mute mention notifications"));
+    clickSoundsCentre(mute);
+    MuteMentionNotifications* dialog = nullptr;
+    QTRY_VERIFY((dialog = []() -> MuteMentionNotifications* {
+        for (auto* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            auto* m = qobject_cast<MuteMentionNotifications*>(w);
+            if (m && !m->isFinished() && m->isVisible())
+                return m;
+        }
+        return nullptr;
+    }()) != nullptr);
+    for (auto* r : dialog->findChildren<diduda::RadioButton*>()) {
+        if (r->text() == QStringLiteral("Mute for 2 hours"))
+            clickSoundsCentre(r);
+    }
+    for (auto* b : dialog->findChildren<diduda::FlatButton*>()) {
+        if (b->text() == QStringLiteral("Mute notifications"))
+            clickSoundsCentre(b);
+    }
+    QTRY_COMPARE(gateway->levelsSent, (std::vector<uint> { 120 }));
+    EXPECT_TRUE(mute->isChecked());
+
+    clickSoundsCentre(mute);
+    EXPECT_FALSE(mute->isChecked());
+    QTRY_COMPARE(gateway->levelsSent, (std::vector<uint> { 120, 0 }));
 }
 
 TEST_F(SoundsAndNotificationsPageControllerTest, ThePageGoesWithItsControllerAndMayGoFirst)

@@ -133,8 +133,10 @@ TEST_F(MutedPopUpControllerTest, DontShowAgainIsWrittenAtOnceAndDismissEndsItFor
     emit popUp->dontShowAgainToggled(true);
     EXPECT_EQ(settings.writes, (std::vector<bool> { false, true, false }));
     EXPECT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(controller.isOpen());
 
     emit popUp->dismissClicked();
+    EXPECT_FALSE(controller.isOpen()) << "closed at once, before the card is deleted";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(popUp);
     settings.noticeAllowed = true;
