@@ -20,12 +20,15 @@
 #include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/VideoViewerManager.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "domain/gateway/RoomVoiceRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/ui/rooms/RecordingRoomHost.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/coach/CoachPopupManager.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
@@ -63,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -1425,3 +1429,82 @@ TEST_F(RoomWindowWiringTest, TheRoomWindowsUnitsReportUntilTheWindowCloses)
     emit video.viewers->viewerAdded(s->info()->id(), 2);
     EXPECT_EQ(qosRecords.records.size(), 1u);
 }
+
+namespace {
+
+// The room in a window after a stand-in for the left panel, the window active and the message box
+// holding the keyboard.
+class RoomWindowKeysTest : public RoomWindowWiringTest
+{
+protected:
+    void showInWindow(ui::rooms::RoomWidgetController& controller)
+    {
+        leftPanel = new diduda::FlatButton(&window);
+        leftPanel->setObjectName(QStringLiteral("LeftPanelStandIn"));
+        leftPanel->setFocusPolicy(Qt::TabFocus);
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(leftPanel);
+        row->addWidget(controller.widget(), 1);
+        window.resize(ui::helpers::dpiScaledSize(QSize(1250, 682)));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static QString stopName(QWidget* w)
+    {
+        return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') + w->objectName()
+                 : QStringLiteral("(none)");
+    }
+    // A stop shows where the keys go: a field its caret, anything else its ring.
+    static bool showsTheFocus(QWidget* w)
+    {
+        if (w->testAttribute(Qt::WA_InputMethodEnabled))
+            return true;
+        for (auto* ring : w->findChildren<diduda::FocusFrame*>()) {
+            if (ring->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QWidget window;
+    diduda::FlatButton* leftPanel = nullptr;
+};
+
+// Tab in the message box types nothing and goes on; every stop after it shows the focus, and the
+// walk leaves the room for the left panel.
+TEST_F(RoomWindowKeysTest, TabFromTheMessageBoxLeavesTheRoomOverStopsThatShowTheFocus)
+{
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(600000);
+    ASSERT_NO_FATAL_FAILURE(showInWindow(*controller));
+    join(*s);
+    auto* box
+        = controller->roomWidget()->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    QTRY_VERIFY(box->isVisible() && box->isEnabled());
+    box->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("hi"));
+
+    QStringList walk;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != leftPanel; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        walk << stopName(focused);
+        EXPECT_TRUE(showsTheFocus(focused)) << stopName(focused).toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), leftPanel) << walk.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+    // Shift+Tab goes back the same way, into the box.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+}
+
+} // namespace
