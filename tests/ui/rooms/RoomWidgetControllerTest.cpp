@@ -1507,4 +1507,62 @@ TEST_F(RoomWindowKeysTest, TabFromTheMessageBoxLeavesTheRoomOverStopsThatShowThe
     EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
 }
 
+// The muted-audio card takes no focus: Escape typed in the room (in the message box here) works its
+// Dismiss, leaves the typed line alone, and lets the walkthrough come.
+TEST_F(RoomWindowKeysTest, EscapeInTheRoomDismissesTheMutedCardAndTheWalkthroughFollows)
+{
+    settings.muteOnJoin = true;
+    settings.mutedNoticeAllowed = true;
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(0);
+    controller->howToController()->setTypingPause(50);
+    ASSERT_NO_FATAL_FAILURE(showInWindow(*controller));
+    join(*s);
+    auto walkthroughs = [] {
+        int n = 0;
+        for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+            n += qobject_cast<ui::rooms::HowToWidget*>(layered) && !layered->isFinished() ? 1 : 0;
+        return n;
+    };
+    QPointer<ui::rooms::MutedPopUp> card = controller->roomWidget()->findChild<ui::rooms::MutedPopUp*>();
+    ASSERT_TRUE(card);
+    QTRY_VERIFY(card->isVisible());
+    auto* box
+        = controller->roomWidget()->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("hi"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->howToController()->isHowToPending(); }, 5000));
+    EXPECT_EQ(walkthroughs(), 0);
+
+    // Escape in another window leaves the card.
+    QWidget other;
+    auto* otherField = new QLineEdit(&other);
+    other.show();
+    QTest::keyClick(otherField, Qt::Key_Escape);
+    EXPECT_TRUE(controller->isMutedPopUpOpen());
+    other.hide();
+    QApplication::setActiveWindow(&window);
+
+    QSignalSpy closed(controller.get(), &ui::rooms::RoomWidgetController::mutedPopUpClosed);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(controller->isMutedPopUpOpen());
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+    QTRY_VERIFY(!card);
+    // A line left in the box holds the walkthrough back; once the box is emptied it comes.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return walkthroughs() == 1; }, 5000));
+    // With the card gone, Escape in the box is the box's again (it clears the line).
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+        delete layered;
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("hi"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+}
+
 } // namespace
