@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/SessionController.h"
+#include "diduda/ComboBox.h"
 #include "diduda/FocusFrame.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
@@ -40,6 +41,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -905,5 +907,44 @@ TEST_F(PageControllerTest, AFirstRunSignsInFromTheKeyboardAlone)
     EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1) << gateway->calls.join(',').toStdString();
 }
 
-} // namespace
+// Tab from the focus until the focused widget has that accessible name; at most 16 keys.
+bool pageControllerTabTo(QWidget* window, const QString& name)
+{
+    for (int i = 0; i < 16; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && focused->accessibleName() == name)
+            return true;
+        QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name;
+}
 
+// Two saved accounts, the second the one signed in last: the nickname form, reached with the keys,
+// offers that one with its password, and Return signs in with it.
+TEST_F(PageControllerTest, TheLogInFormOffersTheAccountSignedInLast)
+{
+    users->list = { { QStringLiteral("alice"), QStringLiteral("a1"), true },
+        { QStringLiteral("bob"), QStringLiteral("b2"), true } };
+    autoLogin->user = users->list.last();
+    autoLogin->uid = 1002;
+    build();
+    container->show();
+    container->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+    QTRY_VERIFY(shows<ui::auth::AuthPageLoginMethods>());
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Log in with Nickname (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(shows<ui::auth::AuthPagePasswordLogin>());
+
+    auto* nickname = current()->findChild<diduda::ComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    auto* password = current()->findChild<QLineEdit*>(QStringLiteral("LoginPasswordLineEdit"));
+    ASSERT_TRUE(nickname && password);
+    EXPECT_EQ(nickname->currentText(), QStringLiteral("bob"));
+    EXPECT_EQ(password->text(), QStringLiteral("b2"));
+    QTRY_VERIFY(QApplication::focusWidget() && current()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1)
+        << gateway->calls.join(',').toStdString();
+}
+
+} // namespace
