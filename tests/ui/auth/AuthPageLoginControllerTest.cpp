@@ -6,6 +6,7 @@
 #include "core/session/FederatedSession.h"
 #include "core/session/SessionController.h"
 #include "diduda/ComboBox.h"
+#include "diduda/FlatButton.h"
 #include "diduda/FocusFrame.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
@@ -945,6 +946,40 @@ TEST_F(PageControllerTest, TheLogInFormOffersTheAccountSignedInLast)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1)
         << gateway->calls.join(',').toStdString();
+}
+
+// With the age box still open, the tick comes once typing pauses, the focus still in the field;
+// Next waits for the box, which Tab and Space tick, and Return on Next goes on.
+TEST_F(PageControllerTest, TheNicknameTickComesWhenTypingPauses)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    build();
+    container->show();
+    container->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+    p()->startNicknameSignUp(false);
+    QTRY_VERIFY(shows<ui::auth::AuthPageRegisterNickname>());
+    // Where the data-protection rules apply; here no service answers the question.
+    page<ui::auth::AuthPageRegisterNickname>()->setAgreementsVisible(true);
+    auto* tick = current()->findChild<QWidget*>(QStringLiteral("NicknameSignUp_ValidTick"));
+    auto* next = current()->findChild<diduda::FlatButton*>(QStringLiteral("NicknameSignUp_NextButton"));
+    ASSERT_TRUE(tick && next);
+    QTRY_VERIFY(QApplication::focusWidget() && current()->isAncestorOf(QApplication::focusWidget()));
+    QWidget* field = QApplication::focusWidget();
+
+    QTest::keyClicks(field, QStringLiteral("Newcomer7"));
+    EXPECT_FALSE(tick->isVisible()) << "not before the pause";
+    QTRY_VERIFY_WITH_TIMEOUT(tick->isVisible(), 5000);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_FALSE(next->isEnabled());
+
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Age accepted (Checkbox)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(tick->isVisible());
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Next (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(p()->signUpNickname, QStringLiteral("Newcomer7"));
 }
 
 } // namespace
