@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(KeyboardRoads, UnderXvfbAtScaleTwo)
+TEST(WidgetKeyRoads, UnderXvfbAtScaleTwo)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
         QStringLiteral("RoomWindowKeysTest.*:ReportFlowTest.AReportIsMadeFromTheKeysAlone"
