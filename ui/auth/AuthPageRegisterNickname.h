@@ -28,7 +28,7 @@ public:
     bool isAgeAccepted() const;
     bool isNotificationsAccepted() const;
     void setNextEnabled(bool enabled);
-    // The tick in the box: the nickname may be taken (whatever the age box says).
+    // The tick in the box: the nickname is free to take (whatever the age box says).
     void setNicknameAvailable(bool available);
     void setAgreementsVisible(bool visible);
     void setNicknameMaxLength(int length);

@@ -9,7 +9,6 @@
 #include "ui/zez/LayeredWidget.h"
 
 #include <QApplication>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
