@@ -344,8 +344,11 @@ TEST_F(KeyboardRoadsEndToEnd, AliceOpensAConversationFromTheContactListAndWrites
     key(Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), field);
     ASSERT_TRUE(QApplication::focusWidget());
+    // The next stop is the page in the conversation's ad slot, which takes the key in its own
+    // process.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), field) << focusName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, kWaitMs))
+        << focusName().toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(field)->toPlainText().isEmpty());
 }
 
