@@ -236,6 +236,8 @@ public:
     void onNicknameChanged(const QString& nickname);
     void checkNicknameAvailability();
     void onAgeAcceptedChanged();
+    // The tick follows the nickname alone; Next also waits for the age box.
+    void showNicknameAvailability();
     void onNicknameAccepted(const QString& nickname);
     void onSignUpEmailAccepted(const QString& email);
     void onRegistrationFailed(const QString& message, brevont::domain::OtlTokenForFirebaseTokenError error);

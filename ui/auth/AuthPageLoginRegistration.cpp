@@ -64,14 +64,14 @@ void AuthPageLoginControllerPrivate::onNicknameChanged(const QString& nickname)
         return;
     if (!suggestedNickname.isEmpty() && nickname == suggestedNickname) {
         nicknameAvailable = true;
-        nicknamePage->setNextEnabled(nicknamePage->isAgeAccepted());
+        showNicknameAvailability();
         nicknamePage->setSuggestions({});
         nicknamePage->setLengthRuleValid(true);
         nicknamePage->setCharactersRuleValid(true);
         return;
     }
-    nicknamePage->setNextEnabled(false);
     nicknameAvailable = false;
+    showNicknameAvailability();
     const bool lengthValid = lengthRule().match(nickname).hasMatch();
     const bool charactersValid = charactersRule().match(nickname).hasMatch();
     nicknamePage->setLengthRuleValid(lengthValid);
@@ -95,7 +95,7 @@ void AuthPageLoginControllerPrivate::checkNicknameAvailability()
         if (!reply->hasValue()) {
             nicknameAvailable
                 = lengthRule().match(nickname).hasMatch() && charactersRule().match(nickname).hasMatch();
-            nicknamePage->setNextEnabled(nicknameAvailable && nicknamePage->isAgeAccepted());
+            showNicknameAvailability();
             return;
         }
         const core::web::VerifyUserNameResponse answer = reply->value();
@@ -103,7 +103,7 @@ void AuthPageLoginControllerPrivate::checkNicknameAvailability()
         suggestedNickname = answer.param.value_or(QString());
         nicknamePage->setSuggestions(
             suggestedNickname.isEmpty() ? QStringList() : QStringList { suggestedNickname });
-        nicknamePage->setNextEnabled(nicknameAvailable && nicknamePage->isAgeAccepted());
+        showNicknameAvailability();
         const bool taken
             = !answer.available && !suggestedNickname.isEmpty() && suggestedNickname.contains(nickname);
         if (taken) {
@@ -128,7 +128,13 @@ void AuthPageLoginControllerPrivate::checkNicknameAvailability()
 void AuthPageLoginControllerPrivate::onAgeAcceptedChanged()
 {
     if (nicknamePage)
-        nicknamePage->setNextEnabled(nicknameAvailable && nicknamePage->isAgeAccepted());
+        showNicknameAvailability();
+}
+
+void AuthPageLoginControllerPrivate::showNicknameAvailability()
+{
+    nicknamePage->setNicknameAvailable(nicknameAvailable);
+    nicknamePage->setNextEnabled(nicknameAvailable && nicknamePage->isAgeAccepted());
 }
 
 void AuthPageLoginControllerPrivate::onNicknameAccepted(const QString& nickname)

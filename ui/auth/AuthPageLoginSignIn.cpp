@@ -284,8 +284,11 @@ void AuthPageLoginControllerPrivate::fillSavedAccounts()
         return;
     page->setCredentials(
         usersRepository ? usersRepository->users() : QVector<brevont::domain::UserLoginParams>());
-    if (session)
-        page->selectNickname(session->loggedInNickname());
+    // The account signed in now or just now; at a start the one this machine signed in with last.
+    QString last = session ? session->loggedInNickname() : QString();
+    if (last.isEmpty() && autoLoginRepository)
+        last = autoLoginRepository->lastUser().nickname;
+    page->selectNickname(last);
 }
 
 void AuthPageLoginControllerPrivate::onEmailAccepted(const QString& email)

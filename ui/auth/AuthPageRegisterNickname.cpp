@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -59,6 +60,8 @@ diduda::CheckBox* consentBox(QWidget* parent, const char* accessibleName)
     box->setIndicatorAlignment(Qt::AlignTop);
     box->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
     box->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab and ticked with Space: a sign-up needs no mouse.
+    box->setFocusPolicy(Qt::TabFocus);
     box->setAccessibleName(QString::fromLatin1(accessibleName));
     box->setAccessibleDescription(QString::fromLatin1(accessibleName));
     return box;
@@ -242,7 +245,9 @@ AuthPageRegisterNickname::AuthPageRegisterNickname(QWidget* parent)
     d->validTick->setAccessibleDescription(QStringLiteral("Nickname Validation (Failure)"));
     d->validTick->hide();
 
-    setFocusProxy(d->nicknameBox);
+    // The page hands its focus to the nickname box (focusInEvent). Not as a focus proxy: Tab
+    // from the page's last control would then land on the page, that is in the box again, and
+    // never reach Back and Next.
 
     // Not busy until told: no spinner, no busy line.
     d->busyRow->hide();
@@ -282,8 +287,12 @@ bool AuthPageRegisterNickname::isNotificationsAccepted() const
 void AuthPageRegisterNickname::setNextEnabled(bool enabled)
 {
     d->nextButton->setEnabled(enabled);
-    d->validTick->setVisible(enabled);
-    if (enabled)
+}
+
+void AuthPageRegisterNickname::setNicknameAvailable(bool available)
+{
+    d->validTick->setVisible(available);
+    if (available)
         d->validTick->raise();
 }
 
@@ -455,6 +464,11 @@ void AuthPageRegisterNickname::mouseReleaseEvent(QMouseEvent* event)
 {
     d->nicknameBox->hidePopup();
     QWidget::mouseReleaseEvent(event);
+}
+
+void AuthPageRegisterNickname::focusInEvent(QFocusEvent* event)
+{
+    d->nicknameBox->setFocus(event->reason());
 }
 
 void AuthPageRegisterNickname::showEvent(QShowEvent* event)

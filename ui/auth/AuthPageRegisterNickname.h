@@ -28,6 +28,8 @@ public:
     bool isAgeAccepted() const;
     bool isNotificationsAccepted() const;
     void setNextEnabled(bool enabled);
+    // The tick in the box: the nickname is free to take (whatever the age box says).
+    void setNicknameAvailable(bool available);
     void setAgreementsVisible(bool visible);
     void setNicknameMaxLength(int length);
     void setSuggestions(const QStringList& suggestions);
@@ -52,6 +54,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class AuthPageRegisterNicknamePrivate;

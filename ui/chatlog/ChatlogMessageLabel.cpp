@@ -46,6 +46,8 @@ ChatlogMessageLabel::ChatlogMessageLabel(QWidget* parent)
 {
     setOpenLinks(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    // A click gives the focus for copying; Tab passes over the lines, which show no focus.
+    setFocusPolicy(Qt::ClickFocus);
     setDocument(createMessageDocument(this));
     viewport()->installEventFilter(d.get());
     viewport()->setContentsMargins(0, 0, 0, 0);

@@ -278,6 +278,7 @@ GiftMessageWidget::GiftMessageWidget(QWidget* parent)
     d->textBrowser->setOpenLinks(false);
     d->textBrowser->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     d->textBrowser->setTextInteractionFlags(Qt::NoTextInteraction);
+    d->textBrowser->setFocusPolicy(Qt::NoFocus);
     d->textBrowser->setDocument(createMessageDocument(d->textBrowser));
     d->textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->textBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -180,6 +180,8 @@ MsgCastContentWidget::MsgCastContentWidget(std::unique_ptr<core::DownloadManager
     viewport()->setContentsMargins(0, 0, 0, 0);
     viewport()->setAutoFillBackground(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    // A click gives the focus for copying; Tab passes over the lines, which show no focus.
+    setFocusPolicy(Qt::ClickFocus);
     document()->setDocumentMargin(0);
     document()->setIndentWidth(0);
     setOpenLinks(false);

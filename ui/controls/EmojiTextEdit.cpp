@@ -340,6 +340,8 @@ EmojiTextEdit::EmojiTextEdit(QWidget* parent)
     d = std::make_shared<EmojiTextEditPrivate>(this);
     setFrameStyle(QFrame::NoFrame);
     setAcceptRichText(false);
+    // A tab character has no use in a chat line or a report: Tab goes on to the next control.
+    setTabChangesFocus(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     setWordWrapMode(QTextOption::NoWrap);

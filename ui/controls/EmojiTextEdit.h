@@ -17,8 +17,9 @@ namespace ui::controls {
 class EmojiTextEditPrivate;
 
 // The chat text box: emoji of the catalogue show as inline pictures, each one character of the
-// document; Return and Enter are reported, not inserted; the box grows with its content up to a
-// maximum height. Colours follow the state (variant 1 with focus, 0 without, 2 disabled).
+// document; Return and Enter are reported, not inserted; Tab and Shift+Tab move the focus on; the
+// box grows with its content up to a maximum height. Colours follow the state (variant 1 with
+// focus, 0 without, 2 disabled).
 class EmojiTextEdit : public QTextEdit, public diduda::EditEventListener
 {
     Q_OBJECT

@@ -23,6 +23,8 @@ ListItem::ListItem(QWidget* parent)
     radio_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     radio_->setAnimationDuration(100);
     radio_->setFont(robotoNormalFontPx(helpers::dpiScaledY(15)));
+    // Tab walks the reasons and Space picks one.
+    radio_->setFocusPolicy(Qt::TabFocus);
 
     const QSize iconSize = helpers::dpiScaledSize(QSize(15, 15));
     icon_ = new widgets::PixmapWidget(

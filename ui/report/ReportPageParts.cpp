@@ -34,6 +34,8 @@ diduda::FlatButton* makeReportButton(QWidget* parent, bool primary, const QMargi
     }
     button->setFont(robotoNormalFontPx(helpers::dpiScaledY(15)));
     button->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab, so that a report can be made without a mouse.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

@@ -72,6 +72,8 @@ ReportWidget::ReportWidget(const QString& subjectName, bool isRoom)
     d->content = new QWidget();
     d->scrollArea = new diduda::ScrollArea(this);
     d->scrollArea->setWheelStepFactor(0.4F);
+    // Tab goes to the reasons in it; the area itself shows no focus and takes no keys.
+    d->scrollArea->setFocusPolicy(Qt::NoFocus);
 
     d->closeButton = makeReportCloseButton(this);
 

@@ -398,9 +398,13 @@ void SetupFinished::changeEvent(QEvent* event)
 
 void SetupFinished::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return && d->closeButton->isEnabled())
+    if (event->key() == Qt::Key_Return && d->closeButton->isEnabled()) {
+        event->accept();
         accept();
-    QWidget::keyPressEvent(event);
+        return;
+    }
+    // Escape, as on every card.
+    zez::LayeredWidget::keyPressEvent(event);
 }
 
 } // namespace ui::settings

@@ -266,6 +266,24 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     EXPECT_TRUE(QTest::qWaitFor([&] { return aliceSaid().contains(QStringLiteral("hello from the keys")); }, kWaitMs))
         << aliceSaid().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
+
+    // Tab goes on from the box, typing nothing, out of the room and into the left panel.
+    QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
+    ASSERT_TRUE(leftPanel);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(box->editField()));
+    // Each Tab moves the focus on, the page in the room's ad slot handing it back (the page takes
+    // the key in its own process, so each stop is awaited).
+    QStringList stops;
+    for (int i = 0; i < 6 && !leftPanel->isAncestorOf(QApplication::focusWidget()); ++i) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
+            << stops.join(QLatin1Char(' ')).toStdString();
+        stops << focusName();
+    }
+    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget()))
+        << stops.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 }
 
 TEST_F(KeyboardRoadsEndToEnd, AliceOpensAConversationFromTheContactListAndWritesInItFromTheKeys)
@@ -320,6 +338,18 @@ TEST_F(KeyboardRoadsEndToEnd, AliceOpensAConversationFromTheContactListAndWrites
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return texts().contains(QStringLiteral("You said: hello")); }, kWaitMs))
         << texts().join(" | ").toStdString();
+
+    // Tab and Shift+Tab leave the box for the conversation's next and previous stops, typing nothing.
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), field);
+    ASSERT_TRUE(QApplication::focusWidget());
+    // The next stop is the page in the conversation's ad slot, which takes the key in its own
+    // process.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, kWaitMs))
+        << focusName().toStdString();
+    EXPECT_TRUE(static_cast<QTextEdit*>(field)->toPlainText().isEmpty());
 }
 
 TEST(KeyboardRoads, UnderXvfb)

@@ -5,6 +5,8 @@
 #include "core/Core.h"
 #include "core/session/FederatedSession.h"
 #include "core/session/SessionController.h"
+#include "diduda/ComboBox.h"
+#include "diduda/FlatButton.h"
 #include "diduda/FocusFrame.h"
 #include "diduda/PlainText.h"
 #include "diduda/animation/AnimationPlayer.h"
@@ -40,6 +42,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -905,5 +908,78 @@ TEST_F(PageControllerTest, AFirstRunSignsInFromTheKeyboardAlone)
     EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1) << gateway->calls.join(',').toStdString();
 }
 
-} // namespace
+// Tab from the focus until the focused widget has that accessible name; at most 16 keys.
+bool pageControllerTabTo(QWidget* window, const QString& name)
+{
+    for (int i = 0; i < 16; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && focused->accessibleName() == name)
+            return true;
+        QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() && QApplication::focusWidget()->accessibleName() == name;
+}
 
+// Two saved accounts, the second the one signed in last: the nickname form, reached with the keys,
+// offers that one with its password, and Return signs in with it.
+TEST_F(PageControllerTest, TheLogInFormOffersTheAccountSignedInLast)
+{
+    users->list = { { QStringLiteral("alice"), QStringLiteral("a1"), true },
+        { QStringLiteral("bob"), QStringLiteral("b2"), true } };
+    autoLogin->user = users->list.last();
+    autoLogin->uid = 1002;
+    build();
+    container->show();
+    container->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+    QTRY_VERIFY(shows<ui::auth::AuthPageLoginMethods>());
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Log in with Nickname (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(shows<ui::auth::AuthPagePasswordLogin>());
+
+    auto* nickname = current()->findChild<diduda::ComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    auto* password = current()->findChild<QLineEdit*>(QStringLiteral("LoginPasswordLineEdit"));
+    ASSERT_TRUE(nickname && password);
+    EXPECT_EQ(nickname->currentText(), QStringLiteral("bob"));
+    EXPECT_EQ(password->text(), QStringLiteral("b2"));
+    QTRY_VERIFY(QApplication::focusWidget() && current()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1)
+        << gateway->calls.join(',').toStdString();
+}
+
+// With the age box still open, the tick comes once typing pauses, the focus still in the field;
+// Next waits for the box, which Tab and Space tick, and Return on Next goes on.
+TEST_F(PageControllerTest, TheNicknameTickComesWhenTypingPauses)
+{
+    users->list = { { QStringLiteral("alice"), QString(), false } };
+    build();
+    container->show();
+    container->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+    p()->startNicknameSignUp(false);
+    QTRY_VERIFY(shows<ui::auth::AuthPageRegisterNickname>());
+    // Where the data-protection rules apply; here no service answers the question.
+    page<ui::auth::AuthPageRegisterNickname>()->setAgreementsVisible(true);
+    auto* tick = current()->findChild<QWidget*>(QStringLiteral("NicknameSignUp_ValidTick"));
+    auto* next = current()->findChild<diduda::FlatButton*>(QStringLiteral("NicknameSignUp_NextButton"));
+    ASSERT_TRUE(tick && next);
+    QTRY_VERIFY(QApplication::focusWidget() && current()->isAncestorOf(QApplication::focusWidget()));
+    QWidget* field = QApplication::focusWidget();
+
+    QTest::keyClicks(field, QStringLiteral("Newcomer7"));
+    EXPECT_FALSE(tick->isVisible()) << "not before the pause";
+    QTRY_VERIFY_WITH_TIMEOUT(tick->isVisible(), 5000);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_FALSE(next->isEnabled());
+
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Age accepted (Checkbox)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(tick->isVisible());
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Next (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(p()->signUpNickname, QStringLiteral("Newcomer7"));
+}
+
+} // namespace

@@ -107,9 +107,14 @@ TEST_F(AuthPageRegisterNicknameTest, ReturnAndNextAcceptOnlyWhileNextIsEnabled)
     EXPECT_EQ(accepted.count(), 0);
     EXPECT_FALSE(tick->isVisible());
 
-    page.setNextEnabled(true);
+    // The tick tells of the nickname, Next of the whole page.
+    page.setNicknameAvailable(true);
     EXPECT_TRUE(tick->isVisible());
     EXPECT_EQ(tick->pos(), QPoint(302 - 24, 15));
+    QTest::keyClick(edit(), Qt::Key_Return);
+    EXPECT_EQ(accepted.count(), 0);
+    page.setNextEnabled(true);
+    EXPECT_TRUE(tick->isVisible());
     QTest::keyClick(edit(), Qt::Key_Return);
     ASSERT_EQ(accepted.count(), 1);
     EXPECT_EQ(accepted.at(0).at(0).toString(), QStringLiteral("Mikey"));

@@ -426,6 +426,7 @@ TEST_F(SignInPagesShots, TheNicknamePage)
     page->setLengthRuleValid(true);
     page->setCharactersRuleValid(true);
     page->setNextEnabled(true);
+    page->setNicknameAvailable(true);
     ASSERT_TRUE(testsupport::waitUntilStill(&widget, kSignInShotsWaitMs));
     shot = testsupport::loadShot(testsupport::saveShot(&widget, QStringLiteral("nickname-valid")));
     ASSERT_FALSE(shot.isNull());
@@ -437,6 +438,7 @@ TEST_F(SignInPagesShots, TheNicknamePage)
     const QColor enabledNext = centreOf(shot, &widget, next);
 
     page->setNextEnabled(false);
+    page->setNicknameAvailable(false);
     page->markNicknameInvalid();
     page->showError(QStringLiteral("This nickname is already taken"));
     page->setSuggestions({ QStringLiteral("Mikey2024") });

@@ -18,6 +18,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "ui/chatlog/AvatarWidget.h"
+#include "ui/chatlog/ChatlogMessageLabel.h"
 #include "ui/chatlog/MessageStateWidgets.h"
 #include "ui/chatlog/ThanksGiftBlock.h"
 #include "ui/chatlog/UrlPreviewWidget.h"

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QTextCursor>
 
 namespace {
@@ -107,6 +109,27 @@ TEST(EmojiTextEditTest, ALongUnbrokenRunWrapsAnywhereAndWordsAtWords)
     edit.setWordWrap(false);
     edit.setPlainText(QString(10000, QLatin1Char('x')));
     EXPECT_EQ(edit.wordWrapMode(), QTextOption::NoWrap) << "a one-line box stays one line";
+}
+
+// A tab has no use in a chat line: Tab and Shift+Tab move the focus, whoever holds the box.
+TEST(EmojiTextEditTest, TabAndShiftTabMoveTheFocusAndTypeNothing)
+{
+    QWidget window;
+    auto* before = new QWidget(&window);
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* box = new ui::controls::EmojiTextEdit(&window);
+    auto* after = new QWidget(&window);
+    after->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_TRUE(box->toPlainText().isEmpty());
 }
 
 } // namespace

@@ -200,6 +200,20 @@ TEST_F(ImEditMessageWidgetTest, ButtonsReportTheirClicksAndTheNameStaysText)
     EXPECT_EQ(gift->toolTip(), QStringLiteral("Send  a Virtual Gift"));
 }
 
+// Tab leaves the conversation's box for the window's next control and Shift+Tab comes back; neither
+// types a tab.
+TEST_F(ImEditMessageWidgetTest, TabLeavesTheBoxAndTypesNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(box()->hasFocus());
+    QTest::keyClicks(box(), QStringLiteral("hi"));
+    QTest::keyClick(box(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box());
+    EXPECT_EQ(box()->toPlainText(), QStringLiteral("hi"));
+}
+
 } // namespace
 
 #include "diduda/PlainText.h"

@@ -5,8 +5,10 @@
 
 #include "core/Core.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/RadioButton.h"
 #include "domain/report/ReportService.h"
 #include "duzi/base/Reply.h"
 #include "support/FakeAchievementsManager.h"
@@ -414,6 +416,55 @@ TEST_F(ReportFlowTest, ReportsOfMembersNameTheUserAndGoToTheUserRoute)
     EXPECT_EQ(service->calls[1].what, "send user");
     EXPECT_EQ(service->calls[1].id, 1002);
     EXPECT_EQ(service->calls[1].reason, "Sexual content");
+}
+
+// Without a mouse: Tab walks the reasons, each ringed, Space picks one, Tab and Space on Next; on the
+// details the editor has the keys, Tab leaves it without typing a tab and reaches Submit, and Space
+// sends the report.
+TEST_F(ReportFlowTest, AReportIsMadeFromTheKeysAlone)
+{
+    const auto ringed = [](QWidget* w) {
+        auto* ring = w ? w->findChild<diduda::FocusFrame*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        return ring && ring->isVisible();
+    };
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    ui::report::ReportWidget* reasons = startToReasonPage();
+    QTRY_VERIFY(QApplication::focusWidget() && reasons->isAncestorOf(QApplication::focusWidget()));
+    QStringList walk;
+    for (int i = 0; i < 4; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        walk << (focused ? QString::fromLatin1(focused->metaObject()->className())
+                         : QStringLiteral("(none)"));
+        EXPECT_TRUE(ringed(focused)) << walk.join(' ').toStdString();
+    }
+    auto* reason = qobject_cast<diduda::RadioButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(reason) << walk.join(' ').toStdString();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(reason->isChecked());
+    diduda::FlatButton* next = pageButton(reasons, "Next");
+    ASSERT_TRUE(next->isEnabled());
+    for (int i = 0; i < 20 && QApplication::focusWidget() != next; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    EXPECT_TRUE(ringed(next));
+    key(Qt::Key_Space);
+
+    ui::report::TellMoreWidget* details = nullptr;
+    QTRY_VERIFY((details = shownPage<ui::report::TellMoreWidget>()));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(details->editor()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("spam all day"));
+    key(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(details->editor()));
+    diduda::FlatButton* submit = pageButton(details, "Submit");
+    for (int i = 0; i < 6 && QApplication::focusWidget() != submit; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), submit);
+    EXPECT_TRUE(ringed(submit));
+    key(Qt::Key_Space);
+    QTRY_COMPARE(service->calls.size(), 2);
+    EXPECT_EQ(service->calls[1].comments, "spam all day");
+    EXPECT_FALSE(service->calls[1].reason.isEmpty());
 }
 
 } // namespace

@@ -142,7 +142,8 @@ TEST(ReportDetailsPage, SubmitWaitsForARealWordAndReturnOnlyAddsALine)
     page.editor()->setFocus();
     QTest::keyClicks(page.editor(), "  ");
     QTest::keyClick(page.editor(), Qt::Key_Return);
-    QTest::keyClicks(page.editor(), "\t");
+    // A tab comes only pasted: the Tab key moves the focus on.
+    page.editor()->insertPlainText(QStringLiteral("\t"));
     EXPECT_EQ(page.text(), "  \n\t");
     EXPECT_EQ(reportPageTextContaining(&page, " / 250"), "4 / 250");
     EXPECT_FALSE(submit->isEnabled());

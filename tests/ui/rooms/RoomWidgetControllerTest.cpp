@@ -20,12 +20,15 @@
 #include "core/video/RoomVideoRepositoryImpl.h"
 #include "core/video/VideoViewerManager.h"
 #include "data/deeplinks/DeepLinkUtilsImpl.h"
+#include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "domain/gateway/RoomVoiceRecords.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/ui/rooms/RecordingRoomHost.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/coach/CoachPopupManager.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
@@ -63,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -1425,3 +1429,140 @@ TEST_F(RoomWindowWiringTest, TheRoomWindowsUnitsReportUntilTheWindowCloses)
     emit video.viewers->viewerAdded(s->info()->id(), 2);
     EXPECT_EQ(qosRecords.records.size(), 1u);
 }
+
+namespace {
+
+// The room in a window after a stand-in for the left panel, the window active and the message box
+// holding the keyboard.
+class RoomWindowKeysTest : public RoomWindowWiringTest
+{
+protected:
+    void showInWindow(ui::rooms::RoomWidgetController& controller)
+    {
+        leftPanel = new diduda::FlatButton(&window);
+        leftPanel->setObjectName(QStringLiteral("LeftPanelStandIn"));
+        leftPanel->setFocusPolicy(Qt::TabFocus);
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(leftPanel);
+        row->addWidget(controller.widget(), 1);
+        window.resize(ui::helpers::dpiScaledSize(QSize(1250, 682)));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static QString stopName(QWidget* w)
+    {
+        return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') + w->objectName()
+                 : QStringLiteral("(none)");
+    }
+    // A stop shows where the keys go: a field its caret, anything else its ring.
+    static bool showsTheFocus(QWidget* w)
+    {
+        if (w->testAttribute(Qt::WA_InputMethodEnabled))
+            return true;
+        for (auto* ring : w->findChildren<diduda::FocusFrame*>()) {
+            if (ring->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    QWidget window;
+    diduda::FlatButton* leftPanel = nullptr;
+};
+
+// Tab in the message box types nothing and goes on; every stop after it shows the focus, and the
+// walk leaves the room for the left panel.
+TEST_F(RoomWindowKeysTest, TabFromTheMessageBoxLeavesTheRoomOverStopsThatShowTheFocus)
+{
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(600000);
+    ASSERT_NO_FATAL_FAILURE(showInWindow(*controller));
+    join(*s);
+    auto* box
+        = controller->roomWidget()->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    QTRY_VERIFY(box->isVisible() && box->isEnabled());
+    box->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("hi"));
+
+    QStringList walk;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != leftPanel; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        walk << stopName(focused);
+        EXPECT_TRUE(showsTheFocus(focused)) << stopName(focused).toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), leftPanel) << walk.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+    // Shift+Tab goes back the same way, into the box.
+    for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+}
+
+// The muted-audio card takes no focus: Escape typed in the room (in the message box here) works its
+// Dismiss, leaves the typed line alone, and lets the walkthrough come.
+TEST_F(RoomWindowKeysTest, EscapeInTheRoomDismissesTheMutedCardAndTheWalkthroughFollows)
+{
+    settings.muteOnJoin = true;
+    settings.mutedNoticeAllowed = true;
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(0);
+    controller->howToController()->setTypingPause(50);
+    ASSERT_NO_FATAL_FAILURE(showInWindow(*controller));
+    join(*s);
+    auto walkthroughs = [] {
+        int n = 0;
+        for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+            n += qobject_cast<ui::rooms::HowToWidget*>(layered) && !layered->isFinished() ? 1 : 0;
+        return n;
+    };
+    QPointer<ui::rooms::MutedPopUp> card = controller->roomWidget()->findChild<ui::rooms::MutedPopUp*>();
+    ASSERT_TRUE(card);
+    QTRY_VERIFY(card->isVisible());
+    auto* box
+        = controller->roomWidget()->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("hi"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->howToController()->isHowToPending(); }, 5000));
+    EXPECT_EQ(walkthroughs(), 0);
+
+    // Escape in another window leaves the card.
+    QWidget other;
+    auto* otherField = new QLineEdit(&other);
+    other.show();
+    QTest::keyClick(otherField, Qt::Key_Escape);
+    EXPECT_TRUE(controller->isMutedPopUpOpen());
+    other.hide();
+    QApplication::setActiveWindow(&window);
+
+    QSignalSpy closed(controller.get(), &ui::rooms::RoomWidgetController::mutedPopUpClosed);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(controller->isMutedPopUpOpen());
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+    QTRY_VERIFY(!card);
+    // A line left in the box holds the walkthrough back; once the box is emptied it comes.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return walkthroughs() == 1; }, 5000));
+    // With the card gone, Escape in the box is the box's again (it clears the line).
+    for (auto* layered : ui::zez::LayeredWidget::allLayeredWidgets())
+        delete layered;
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("hi"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+}
+
+} // namespace

@@ -373,6 +373,25 @@ TEST_F(TwoStepFlowTest, SettingUpSendsTheNumberWithTheCodePageShownAndAnnouncesT
     finished->accept();
 }
 
+// The announcement over the settings closes with Escape, as every card does, and with Return.
+TEST_F(TwoStepFlowTest, TheAnnouncementClosesWithEscapeOrReturn)
+{
+    for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return }) {
+        SCOPED_TRACE(int(key));
+        emit codes->twoFactorAuthenticationStatusUpdateSucceeded(
+            true, brevont::domain::Phone(QStringLiteral("+14155552671")));
+        QPointer<SetupFinished> card = openCard<SetupFinished>();
+        ASSERT_TRUE(card);
+        QTRY_VERIFY(card->isVisible() && card->isArmed());
+        QApplication::setActiveWindow(card->window());
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && (focused == card || card->isAncestorOf(focused)));
+        QTest::keyClick(focused, key);
+        QTRY_VERIFY(!card || card->isFinished());
+        EXPECT_EQ(openCard<SetupFinished>(), nullptr);
+    }
+}
+
 TEST_F(TwoStepFlowTest, TurningOffAsksFirstAndResendsToTheKnownNumber)
 {
     emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone(QStringLiteral("+14155552671")));

@@ -6,11 +6,14 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/zez/LayeredWidget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
@@ -162,9 +165,43 @@ MutedPopUp::MutedPopUp(QWidget* parent)
     setWidget(d->content);
     setToolWindow(true);
     setContentSize(d->content->size());
+    // The card takes no focus: Escape reaches it through the application while it shows.
+    connect(this, &diduda::Popup::visibleChanged, d.get(), [this](bool visible) {
+        if (visible)
+            qApp->installEventFilter(d.get());
+        else
+            qApp->removeEventFilter(d.get());
+    });
 }
 
-MutedPopUp::~MutedPopUp() = default;
+MutedPopUp::~MutedPopUp()
+{
+    qApp->removeEventFilter(d.get());
+}
+
+bool MutedPopUpPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !q->isVisible()
+        || !parentWidget)
+        return false;
+    // Only keys typed in the room's window: another window, a menu or a card over the room keeps
+    // its own Escape.
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || (receiver->window() != parentWidget->window() && receiver->window() != q->frame()))
+        return false;
+    for (QWidget* w = receiver; w; w = w->parentWidget()) {
+        if (qobject_cast<zez::LayeredWidget*>(w))
+            return false;
+    }
+    // Taken before the window's shortcuts and the message box's own Escape, which clears it.
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        emit q->dismissClicked();
+    return true;
+}
 
 void MutedPopUp::showBelow(const QRect& globalRect)
 {

@@ -16,6 +16,9 @@ public:
     {
     }
 
+    // Escape typed in the room's window while the card shows works its Dismiss.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     int arrowOffset = 0;
     QPointer<Content> content;
     QPointer<QWidget> parentWidget;

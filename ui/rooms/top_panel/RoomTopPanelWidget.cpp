@@ -210,6 +210,8 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     status->setFont(robotoNormalFontPx(dpiScaledY(13)));
     status->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // A Tab stop only while it holds a link (setStatusMessage).
+    status->setFocusPolicy(Qt::NoFocus);
     QPalette palette = status->palette();
     palette.setColor(QPalette::WindowText, translucentWhite(163));
     status->setPalette(palette);
@@ -537,6 +539,9 @@ void RoomTopPanelWidget::setStatusMessage(const QString& text)
         html = factory->parser({ duzi::parser::LinkIcon })->parse(html, options)->render();
     }
     d->statusLabel->setText(core::helpers::wrapInPreWrapParagraph(html));
+    // The text was escaped above: an anchor is one of the parser's links. Without one the line
+    // would be a Tab stop with nothing to reach.
+    d->statusLabel->setFocusPolicy(html.contains(QLatin1String("<a ")) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void RoomTopPanelWidget::setMemberCount(int count)

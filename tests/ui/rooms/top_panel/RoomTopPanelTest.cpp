@@ -378,6 +378,21 @@ TEST_F(RoomTopPanelTest, StatusLineIsEscapedSimplifiedAndLinked)
     EXPECT_EQ(links.count(), 1);
 }
 
+// The status line is a Tab stop only while it holds a link to reach with the keys.
+TEST_F(RoomTopPanelTest, TabStopsAtTheStatusLineOnlyForALink)
+{
+    RoomTopPanelWidget panel(false, false);
+    auto* status = panel.findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->focusPolicy() & Qt::TabFocus) << "an empty line";
+    const std::pair<QString, bool> rows[] = { { "open mic", false }, { "see www.example.com", true },
+        { "<a href=\"x\">not a link</a>", false }, { "", false } };
+    for (const auto& [text, stop] : rows) {
+        panel.setStatusMessage(text);
+        EXPECT_EQ(bool(status->focusPolicy() & Qt::TabFocus), stop) << text.toStdString();
+    }
+}
+
 TEST_F(RoomTopPanelTest, StatusIconFollowsNonBlankMessages)
 {
     RoomTopPanelWidget panel(false, false);
