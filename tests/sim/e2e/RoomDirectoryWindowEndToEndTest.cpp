@@ -341,7 +341,7 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
 
 // Staff search the directory for the Lounge: its number in the chat protocol is unknown until they
 // enter it, then the row names the group id the room's top panel shows. Following the room from its
-// menu lights the row's heart.
+// menu lights the row's heart and counts the new follower without a refresh.
 TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
 {
     openAllRooms(QStringLiteral("sam"), QStringLiteral("sam-staff"));
@@ -360,6 +360,7 @@ TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungeTable) != nullptr; }, kWaitMs));
     EXPECT_EQ(row(roles::TitleRole).toString(), QStringLiteral("TID: 5001 GID: unknown Lounge"));
+    const int followers = row(roles::FollowerCountRole).toInt();
 
     ui::rooms::RoomTiles* tile = tileOf(world::loungeTable);
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
@@ -380,6 +381,10 @@ TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
         }
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return row(roles::IsFollowedByMeRole).toBool(); }, kWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return row(roles::FollowerCountRole).toInt() == followers + 1; }, kWaitMs))
+        << row(roles::FollowerCountRole).toInt();
+    QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("staff_search_followed"));
 }
 
