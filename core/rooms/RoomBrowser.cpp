@@ -109,8 +109,10 @@ void RoomBrowserPrivate::connectMyUserInfo()
 
 void RoomBrowserPrivate::connectRoomManager()
 {
-    if (roomManager)
-        connect(roomManager.data(), &Manager::roomJoined, this, &RoomBrowserPrivate::onRoomJoined);
+    if (!roomManager)
+        return;
+    connect(roomManager.data(), &Manager::roomJoined, this, &RoomBrowserPrivate::onRoomJoined);
+    connect(roomManager.data(), &Manager::roomExited, this, &RoomBrowserPrivate::onRoomExited);
 }
 
 void RoomBrowserPrivate::connectGateway()
@@ -264,6 +266,20 @@ duzi::base::Reply<bool>* RoomBrowserPrivate::requestInfo(const brevont::domain::
         result->finishLater();
     });
     return result;
+}
+
+void RoomBrowserPrivate::recount(const brevont::domain::RoomId& id)
+{
+    if (!directory || !id.hasTableId() || id.tableId() == 0)
+        return;
+    const quint64 asked = generation;
+    // The gateway's own answer, heard by the browser itself: a look-up still out when either goes
+    // leaves no answer of ours waiting behind it.
+    directory->roomsByIds({ brevont::domain::RoomId::fromTableId(id.tableId()) })
+        ->subscribe(this, [this, asked](duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>* r) {
+            if (asked == generation && r->hasValue())
+                updateInfosFromDirectory(r->value());
+        });
 }
 
 int RoomBrowserPrivate::chunkSize()
@@ -631,9 +647,11 @@ bool RoomBrowser::addFavorite(const brevont::domain::RoomId& roomId)
             return false;
         }
         d->gateway->groupFavoriteAddByJoinToken(token);
+        d->recounts.append(roomId);
         return true;
     }
     d->gateway->groupFavoriteAdd(roomId);
+    d->recounts.append(roomId);
     return true;
 }
 
@@ -653,6 +671,8 @@ bool RoomBrowser::removeFavorite(const brevont::domain::RoomId& roomId)
         d->gateway->groupFavoriteRemove(roomId);
         sent = true;
     }
+    if (sent)
+        d->recounts.append(roomId);
     // The server sends no list after an unfollow that the user should wait for.
     QSharedPointer<Info> info = d->find(roomId).dynamicCast<Info>();
     if (!info)
@@ -736,6 +756,7 @@ QString RoomBrowserPrivate::excludeRating() const
 void RoomBrowserPrivate::dropCategoryCache()
 {
     ++generation;
+    recounts.clear();
     categoryCache.clear();
     treeInCache = 0;
 }

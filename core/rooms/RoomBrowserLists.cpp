@@ -18,6 +18,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace core::rooms {
 
@@ -178,6 +179,11 @@ void RoomBrowserPrivate::onFollowedRoomsReceived(const QVector<brevont::domain::
     }
     // The list adds and refreshes; an unfollow is the user's own act (removeFavorite).
     emit q->favoritesChanged();
+    // The list answers the user's own follows and unfollows but carries no follower counts: the
+    // directory has them, now that the service counted the change.
+    const QVector<brevont::domain::RoomId> asked = std::exchange(recounts, {});
+    for (const brevont::domain::RoomId& id : asked)
+        recount(id);
 }
 
 void RoomBrowserPrivate::onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& records)
@@ -228,6 +234,12 @@ void RoomBrowserPrivate::onRoomJoined(const brevont::domain::RoomId& id)
     QSharedPointer<Info> info = findOrCreateInfo(id);
     info->setUnreadCount(0);
     info->setHasMentions(false);
+}
+
+void RoomBrowserPrivate::onRoomExited(const brevont::domain::RoomId& id)
+{
+    // The session's live counts went with it, the user among them: the directory's stand now.
+    recount(id);
 }
 
 void RoomBrowserPrivate::onRoomInvitationReceived(const brevont::domain::RoomInvitation& invitation)

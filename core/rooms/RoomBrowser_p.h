@@ -46,6 +46,8 @@ public:
     std::vector<QSharedPointer<brevont::domain::RoomCategoryTree::Category>> categoryCache;
     // Bumped at sign-out and connection loss: answers asked for before are not kept.
     quint64 generation = 0;
+    // Rooms the user followed or unfollowed whose follower count the service's next list answers.
+    QVector<brevont::domain::RoomId> recounts;
     // Tree requests in the order sent; an answer older than the one in the cache does not replace it.
     quint64 treeRequestsSent = 0;
     quint64 treeInCache = 0;
@@ -83,6 +85,8 @@ public:
     duzi::base::Reply<QVector<QSharedPointer<Info>>>* requestPrivateRoomInfos(const QStringList& tokens);
     Infos updateInfosFromDirectory(const std::vector<brevont::domain::RoomInfoModel>& records);
     void refreshPrivateRoomMemberCount(const brevont::domain::RoomId& id);
+    // Asks the directory for a public room's record again, for the counts it keeps.
+    void recount(const brevont::domain::RoomId& id);
     int chunkSize();
 
     // Services that may come from the locator.
@@ -105,6 +109,7 @@ public:
     void onRecentlyVisitedRoomsReceived(const QVector<brevont::domain::RoomInfoModel>& records);
     void onFollowedRoomGoesOnline(const brevont::domain::RoomId& id, const QString& name);
     void onRoomJoined(const brevont::domain::RoomId& id);
+    void onRoomExited(const brevont::domain::RoomId& id);
     void onRoomInvitationReceived(const brevont::domain::RoomInvitation& invitation);
     void onRoomLastActiveChanged(const brevont::domain::RoomId& id, const QDateTime& time);
     void onRoomUnreadCountChanged(const QVector<brevont::domain::RoomUnreadInfo>& counts);

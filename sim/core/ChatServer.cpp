@@ -122,6 +122,20 @@ QVector<int> ChatServerPrivate::roomMembers(const WorldRoom& room) const
     return uids;
 }
 
+void ChatServerPrivate::tellDirectoryCounts(int groupId)
+{
+    WorldRoom room;
+    if (!world.roomByGroup(groupId, &room))
+        return;
+    QSet<int> visitors;
+    for (int c : roomConnections(groupId)) {
+        const int uid = sessions.at(c).uid;
+        if (!room.residents.contains(uid))
+            visitors.insert(uid);
+    }
+    world.setRoomLiveCounts(groupId, visitors.size(), publishers.value(groupId).size());
+}
+
 void ChatServerPrivate::fillMember(GroupMember* m, int uid, const WorldRoom& room) const
 {
     WorldUser u;
@@ -924,6 +938,7 @@ void ChatServerPrivate::onJoin(int c, Session& s, int type, bool found, const Wo
 
     s.rooms.insert(room.groupId);
     s.leftRooms.remove(room.groupId);
+    tellDirectoryCounts(room.groupId);
     if (privileged)
         s.adminRooms.insert(room.groupId);
     else
@@ -1013,6 +1028,7 @@ void ChatServerPrivate::onJoinPrivate(int c, Session& s, const CliJoinPrivateGro
 void ChatServerPrivate::leaveRoom(int c, Session& s, int groupId)
 {
     s.rooms.remove(groupId);
+    tellDirectoryCounts(groupId);
     // Private rooms are not in the world's table: nobody lives in them.
     WorldRoom room;
     if (world.roomByGroup(groupId, &room) && room.residents.contains(s.uid))

@@ -28,6 +28,7 @@ void ChatServerPrivate::tellPublisherChanged(int groupId, int uid, bool publishi
     changed.set_publishes_h264(h264);
     for (int c : roomConnections(groupId))
         emitEvent(c, changed, Svr_GroupPublisherChanged);
+    tellDirectoryCounts(groupId);
 }
 
 void ChatServerPrivate::onStartVideoPublishing(int c, Session& s, const CliStartVideoPublishing& r)
@@ -180,6 +181,7 @@ bool ChatServer::setWebcamGuests(int groupId, int count)
         d->world.setRoomCrowd(groupId, count);
         d->webcamGuests.insert(groupId, count);
     }
+    d->tellDirectoryCounts(groupId);
     return true;
 }
 

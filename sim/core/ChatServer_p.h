@@ -396,6 +396,8 @@ public:
     void onStopVideoViewing(int c, const CliStopVideoViewing& r);
     // SvrGroupPublisherChanged to everybody in the room, the publisher included.
     void tellPublisherChanged(int groupId, int uid, bool publishing, bool h264);
+    // Gives the directory the live room's visitors and cameras.
+    void tellDirectoryCounts(int groupId);
     void relayYouTubeControl(int groupId, const YouTubeVideoDesc& video);
 
     void onMikeRequest(int c, Session& s, const CliGroupVoiceMikeRequest& r);

@@ -100,12 +100,14 @@ QJsonObject directoryRoom(const WorldRoom& room, const QString& ownerNick)
 
 int directoryMembersOf(const WorldRoom& room)
 {
-    return room.directoryMembers >= 0 ? room.directoryMembers : int(room.residents.size()) + room.crowd;
+    return room.directoryMembers >= 0 ? room.directoryMembers
+                                      : int(room.residents.size()) + room.crowd + room.liveVisitors;
 }
 
 int directoryPublishersOf(const WorldRoom& room)
 {
-    return room.directoryPublishers >= 0 ? room.directoryPublishers : int(room.talkers.size());
+    // Cameras on; talkers are the audio side's and show no picture.
+    return room.directoryPublishers >= 0 ? room.directoryPublishers : room.livePublishers;
 }
 
 namespace {

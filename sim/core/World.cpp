@@ -123,6 +123,17 @@ bool World::setRoomTextRestricted(int groupId, bool restricted)
     return false;
 }
 
+void World::setRoomLiveCounts(int groupId, int visitors, int publishers)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (WorldRoom& r : d->rooms) {
+        if (r.groupId == groupId) {
+            r.liveVisitors = std::max(0, visitors);
+            r.livePublishers = std::max(0, publishers);
+        }
+    }
+}
+
 bool World::setRoomCrowd(int groupId, int count)
 {
     std::lock_guard<std::mutex> lock(d->mutex);

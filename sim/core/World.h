@@ -157,6 +157,10 @@ struct WorldRoom
     // The directory's own counts when set (>= 0); otherwise those of the live room.
     int directoryMembers = -1;
     int directoryPublishers = -1;
+    // Of the live room, as the chat side last told: users in it beside residents and crowd, and
+    // the cameras on.
+    int liveVisitors = 0;
+    int livePublishers = 0;
     QString subscription; // "zodare", "zuzuraro", "vuzoz" or none
     QString subColor;
     // The directory answer leaves "group_locked" out (which a client reads as locked).
@@ -270,6 +274,8 @@ public:
     void setRoomTopic(int groupId, const QString& topic);
     // One follower more (or fewer) of a public room, as its directory record counts them.
     void addRoomFollower(int tableId, int change);
+    // The live room's users beside its residents and crowd, and its cameras on, for its directory record.
+    void setRoomLiveCounts(int groupId, int visitors, int publishers);
     // Fills the room with that many made-up guests; false when there is no such room.
     bool setRoomCrowd(int groupId, int count);
     // The room's red-dot text mode; false when there is no such room.

@@ -62,6 +62,11 @@ public:
             tables << QString::number(id.tableId());
         asked << tables.join(QLatin1Char(','));
         auto* reply = new duzi::base::Reply<std::vector<brevont::domain::RoomInfoModel>>();
+        if (stallRecords) {
+            // As the service's gateway holds a request that waits: it goes with the gateway.
+            reply->setParent(this);
+            return reply;
+        }
         if (!fails) {
             std::vector<brevont::domain::RoomInfoModel> found;
             for (const brevont::domain::RoomId& id : ids) {
@@ -119,6 +124,8 @@ public:
     QStringList asked;
     QHash<int, brevont::domain::RoomInfoModel> rooms;
     bool fails = false;
+    // Room records are never answered.
+    bool stallRecords = false;
 
 private:
     duzi::base::Reply<RoomIds>* newList()

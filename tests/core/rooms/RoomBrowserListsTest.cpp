@@ -12,6 +12,7 @@
 #include "domain/gateway/PrivateRoomRecords.h"
 #include "domain/gateway/RoomJoinRecords.h"
 #include "domain/session/MyUserInfoData.h"
+#include "duzi/base/BaseReply.h"
 #include "tests/core/rooms/FakeRoomDirectoryGateway.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/LogCapture.h"
@@ -173,6 +174,58 @@ TEST_F(RoomBrowserListsTest, FollowedRoomsComeOnlyFromTheServersListAndGoAtAnUnf
     EXPECT_TRUE(browser->removeFavorite(RoomId::fromTableId(99)));
     EXPECT_EQ(changed.count(), before);
     EXPECT_EQ(gateway->favouriteRequests(), (QStringList { "follow table 1", "unfollow table 1", "unfollow table 99" }));
+}
+
+// The service's list that answers a follow or an unfollow carries no follower counts: the room's
+// directory record, asked once the list came, gives the count with the change in it.
+TEST_F(RoomBrowserListsTest, AFollowOrUnfollowTakesTheFollowerCountFromTheDirectory)
+{
+    const RoomId lounge = RoomId::fromTableId(5001);
+    const struct
+    {
+        bool follow;
+        int counted;
+    } cases[] = { { true, 11 }, { false, 10 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.follow ? "follow" : "unfollow");
+        RoomInfoModel record = listedRoom(lounge, QStringLiteral("Lounge"));
+        record.followerCount = c.counted;
+        directory->rooms.insert(5001, record);
+        const int asked = directory->asked.size();
+        EXPECT_TRUE(c.follow ? browser->addFavorite(lounge) : browser->removeFavorite(lounge));
+        EXPECT_EQ(directory->asked.size(), asked) << "asked once the service counted the change";
+        emit gateway->followedRoomsReceived(c.follow
+                ? QVector<RoomInfoModel> { listedRoom(lounge, QStringLiteral("Lounge")) }
+                : QVector<RoomInfoModel> {});
+        EXPECT_EQ(directory->asked.mid(asked), QStringList { "5001" });
+        const auto info = browser->roomInfo(lounge);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return info->followerCount() == c.counted; }, 2000))
+            << info->followerCount();
+        // A later list that answers nobody's follow asks nothing.
+        emit gateway->followedRoomsReceived({});
+        EXPECT_EQ(directory->asked.size(), asked + 1);
+    }
+}
+
+// A recount the directory has not answered when the program ends: the browser and the gateway go,
+// and no answer of the browser's stays behind them.
+TEST_F(RoomBrowserListsTest, ARecountStillOutWhenTheBrowserGoesLeavesNothingBehind)
+{
+    // What earlier work left to finish is not counted.
+    duzi::base::BaseReply::completeOutstanding();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int liveBefore = duzi::base::BaseReply::liveCount();
+    directory->stallRecords = true;
+    const RoomId lounge = RoomId::fromTableId(5001);
+    EXPECT_TRUE(browser->addFavorite(lounge));
+    emit gateway->followedRoomsReceived({ listedRoom(lounge, QStringLiteral("Lounge")) });
+    ASSERT_EQ(directory->asked, QStringList { "5001" });
+    manager.reset();
+    browser.reset();
+    directory.reset();
+    duzi::base::BaseReply::completeOutstanding();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(duzi::base::BaseReply::liveCount(), liveBefore);
 }
 
 TEST_F(RoomBrowserListsTest, APrivateRoomsTokenFromAListIsWhatFollowsAndUnfollowsIt)

@@ -101,6 +101,8 @@ protected:
         rooms_ = std::make_shared<core::rooms::Manager>(
             state_.get(), gateway_, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), roomServices, me_.get());
         browser->setDirectoryGateway(directory_);
+        // As start-up does: the directory hears which rooms the user enters and leaves.
+        browser->setRoomManager(rooms_.get());
         web_ = std::make_shared<core::web::WebServices>(me_.get(), router_.get(), gateway_);
         web_->setNetworkAccessManager(std::make_shared<QNetworkAccessManager>());
         privateRooms_ = std::make_shared<core::rooms::unlisted::PrivateRoomsApi>(gateway_);
@@ -339,7 +341,7 @@ TEST_F(RoomDirectoryWindowEndToEnd, SearchFromTheHeaderListsMatchesAndSaysWhenNo
 
 // Staff search the directory for the Lounge: its number in the chat protocol is unknown until they
 // enter it, then the row names the group id the room's top panel shows. Following the room from its
-// menu lights the row's heart.
+// menu lights the row's heart and counts the new follower without a refresh.
 TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
 {
     openAllRooms(QStringLiteral("sam"), QStringLiteral("sam-staff"));
@@ -358,6 +360,7 @@ TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungeTable) != nullptr; }, kWaitMs));
     EXPECT_EQ(row(roles::TitleRole).toString(), QStringLiteral("TID: 5001 GID: unknown Lounge"));
+    const int followers = row(roles::FollowerCountRole).toInt();
 
     ui::rooms::RoomTiles* tile = tileOf(world::loungeTable);
     QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
@@ -378,7 +381,72 @@ TEST_F(RoomDirectoryWindowEndToEnd, AStaffSearchRowTakesTheJoinedGroupId)
         }
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return row(roles::IsFollowedByMeRole).toBool(); }, kWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return row(roles::FollowerCountRole).toInt() == followers + 1; }, kWaitMs))
+        << row(roles::FollowerCountRole).toInt();
+    QTest::qWait(200);
     testsupport::saveShot(window_.get(), QStringLiteral("staff_search_followed"));
+}
+
+// The Lounge's row in a search tells the room as it stands: its twelve cameras on, one follower
+// more once alice follows it from the row's menu, and the member count without her once she left.
+TEST_F(RoomDirectoryWindowEndToEnd, AListedRoomsCountsFollowTheRoom)
+{
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    openAllRooms();
+    QTest::keyClicks(window_->searchBox()->lineEdit(), QStringLiteral("Lounge"));
+    QTest::keyClick(window_->searchBox()->lineEdit(), Qt::Key_Return);
+    auto* listed = window_->allRoomsController()->roomsModel();
+    namespace roles = ui::rooms::models;
+    const auto row = [listed](int role) {
+        for (int r = 0; r < listed->rowCount(); ++r) {
+            const QModelIndex index = listed->index(r, 0);
+            if (index.data(roles::TitleRole).toString() == QLatin1String("Lounge"))
+                return index.data(role);
+        }
+        return QVariant();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungeTable) != nullptr; }, kWaitMs));
+    EXPECT_EQ(row(roles::PublisherCountRole).toInt(), 12);
+    const int members = row(roles::MemberCountRole).toInt();
+    const int followers = row(roles::FollowerCountRole).toInt();
+    EXPECT_EQ(followers, 10);
+
+    ui::rooms::RoomTiles* tile = tileOf(world::loungeTable);
+    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+    const core::rooms::Id lounge = core::rooms::Id::fromTableId(world::loungeTable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined();
+        },
+        kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row(roles::MemberCountRole).toInt() == members + 1; }, kWaitMs))
+        << row(roles::MemberCountRole).toInt();
+    EXPECT_EQ(row(roles::PublisherCountRole).toInt(), 12) << "the room's own count while alice is in it";
+
+    whileMenuRuns(world::loungeTable, [](diduda::menu::Menu* menu) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == QLatin1String("Follow Chat Room"))
+                action->trigger();
+        }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(roles::IsFollowedByMeRole).toBool(); }, kWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return row(roles::FollowerCountRole).toInt() == followers + 1; }, kWaitMs))
+        << row(roles::FollowerCountRole).toInt();
+    QTest::qWait(200);
+    testsupport::saveShot(window_.get(), QStringLiteral("lounge_followed_cameras_on"));
+
+    // Leaving, as the room window's close does.
+    rooms_->findSession(lounge)->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->findSession(lounge).isNull(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row(roles::MemberCountRole).toInt() == members; }, kWaitMs))
+        << row(roles::MemberCountRole).toInt();
+    EXPECT_EQ(row(roles::PublisherCountRole).toInt(), 12);
+    EXPECT_EQ(row(roles::FollowerCountRole).toInt(), followers + 1);
 }
 
 // Emptying the box after a search, by deleting the text, takes the results away: the category the
