@@ -146,6 +146,7 @@ void RoomTopPanelControllerPrivate::updateMenuButton()
 {
     widget->setMenuButtonEnabled(session->isFullyJoined() && !session->isTransientPrivateRoom());
     widget->setMenuButtonVisible(!session->isPrivateRoom());
+    widget->setEndCallButtonVisible(session->isTransientPrivateRoom());
 }
 
 void RoomTopPanelControllerPrivate::updateSpeaker()
@@ -221,6 +222,8 @@ void RoomTopPanelControllerPrivate::connectWidget()
     connect(widget, &RoomTopPanelWidget::micButtonClicked, this,
         [this] { session->setVoiceActivationMode(!session->isVoiceActivationModeOn()); });
     connect(widget, &RoomTopPanelWidget::menuButtonClicked, q, &RoomTopPanelController::menuButtonClicked);
+    // Ending a call is leaving its room: the other side hears it from the service.
+    connect(widget, &RoomTopPanelWidget::endCallButtonClicked, this, [this] { session->close(); });
     connect(widget, &RoomTopPanelWidget::roomFollowButtonClicked, this, [this](bool checked) {
         core::rooms::RoomBrowser* browser = topPanelRoomBrowser();
         if (!browser)
