@@ -434,6 +434,9 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
             },
             kWaitMs));
         EXPECT_FALSE(session->isFullyJoined());
+        auto* endCall = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("Room_Top_EndCallButton"));
+        ASSERT_NE(endCall, nullptr);
+        EXPECT_FALSE(endCall->isVisible()) << "nothing is left to end";
         if (row.goes == Goes::ClientKilled)
             EXPECT_FALSE(
                 testsupport::saveShot(app_->mainWindow(), QStringLiteral("peer_left_the_call")).isEmpty());

@@ -264,6 +264,8 @@ void RoomTopPanelControllerPrivate::connectSources()
     connect(s, &core::rooms::Session::memberExited, this, [this] { updateMemberCount(); });
     connect(s, &core::rooms::Session::publisherCountChanged, this, [this] { updatePublisherCount(); });
     connect(s, &core::rooms::Session::fullyJoined, this, [this] { updateAll(); });
+    // A left call has nothing more to end; the window closes from its own notice.
+    connect(s, &core::rooms::Session::shutdowned, this, [this] { widget->setEndCallButtonVisible(false); });
     connect(s, &core::rooms::Session::connectionLost, this, [this] { updateAll(); });
     connect(s, &core::rooms::Session::memberListCompleted, this, [this] { watchOwnMember(); });
     connect(s, &core::rooms::Session::microphoneVolumeLevelChanged, this, [this](double level) {
