@@ -89,6 +89,10 @@ public:
     // or neither half is the own id.
     std::optional<brevont::domain::UserId> partnerOf(const QString& imId) const;
 
+    // Leaves the line of a call with `partner` that was answered, as the service leaves a missed one;
+    // `caller` is the side that started it.
+    void addAnsweredCallLine(brevont::domain::UserId partner, brevont::domain::UserId caller);
+
 signals:
     void messageReceived(
         brevont::domain::UserId userId, QSharedPointer<core::chatlog::messages::Message> message);

@@ -238,6 +238,20 @@ void ManagerPrivate::onCallMissed(
     appendToSession(session, message);
 }
 
+void Manager::addAnsweredCallLine(UserId partner, UserId caller)
+{
+    if (!d->zulManager || !d->zulManager->findZul(partner))
+        return;
+    const QSharedPointer<ImSessionImpl> session = d->imSessionFor(partner);
+    if (!session)
+        return;
+    // The service keeps no record of an answered call: the line is stamped here, when it was taken.
+    auto message = chatlog::messages::CallInfo::create(
+        std::nullopt, QDateTime::currentDateTimeUtc(), int(chatlog::messages::CallInfo::Type::Answered));
+    message->senderId = caller;
+    d->appendToSession(session, message);
+}
+
 void ManagerPrivate::onHistoryClearedForMe(const QString& imId)
 {
     const std::optional<UserId> partner = partnerFromImId(imId, "a history cleared for me");

@@ -1,7 +1,9 @@
 #include "ui/calls/CallWidgetController.h"
 
 #include "core/Core.h"
+#include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/calls/Call.h"
@@ -94,6 +96,8 @@ public:
     void closeAllCallWidgets();
     void closeAndDeleteCallWindows();
     CallerWidget* createCallerWidget(const CallPeer& peer);
+    // Leaves the call's line in the conversation with its peer once the call is answered.
+    void noteAnswer(brevont::domain::calls::Call* call, bool incoming);
 
     CallWidgetController* q;
     QPointer<CallWidgetButtons> outgoingButtons;
@@ -146,8 +150,23 @@ CallerWidget* CallWidgetControllerPrivate::createCallerWidget(const CallPeer& pe
     return card;
 }
 
+void CallWidgetControllerPrivate::noteAnswer(brevont::domain::calls::Call* call, bool incoming)
+{
+    connect(
+        call, &brevont::domain::calls::Call::currentStateChanged, this, [call, incoming](CallState state) {
+            auto* core = core::Core::instance();
+            if (state != CallState::Accepted || !core || !core->imManager())
+                return;
+            const UserId peer = call->peer().userId;
+            const UserId own = core->myUserInfo() ? UserId(core->myUserInfo()->uid()) : UserId(0);
+            core->imManager()->addAnsweredCallLine(peer, incoming ? peer : own);
+        });
+}
+
 void CallWidgetControllerPrivate::showIncomingCall(const std::shared_ptr<IncomingCall>& call)
 {
+    if (call)
+        noteAnswer(call.get(), true);
     if (webRuntimeAvailable())
         showIncomingCallPage(call);
     else
@@ -348,6 +367,7 @@ void CallWidgetControllerPrivate::onOutgoingCallPageLoaded(UserId userId, Outgoi
     const auto call = callRepository ? callRepository->makeCall(userId) : nullptr;
     if (!call)
         return;
+    noteAnswer(call.get(), false);
     outgoingPageCall = call;
     page->setPeer(call->peer());
     OutgoingCall* raw = call.get();
@@ -474,6 +494,7 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
     const auto call = callRepository->makeCall(userId);
     if (!call)
         return;
+    noteAnswer(call.get(), false);
     auto* buttons = new CallWidgetButtons;
     outgoingButtons = buttons;
     buttons->setMode(CallWidgetButtons::Outgoing);

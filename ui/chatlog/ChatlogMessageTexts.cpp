@@ -19,10 +19,15 @@ namespace msg = core::chatlog::messages;
 
 QString callInfoText(const msg::CallInfo& message)
 {
-    if (message.callType != msg::CallInfo::Type::Missed)
-        return {};
-    return QCoreApplication::translate(
-        "InstantMessage", "A call was started in this conversation, but it wasn't answered.");
+    switch (message.callType) {
+    case msg::CallInfo::Type::Missed:
+        return QCoreApplication::translate(
+            "InstantMessage", "A call was started in this conversation, but it wasn't answered.");
+    case msg::CallInfo::Type::Answered:
+        return QCoreApplication::translate(
+            "InstantMessage", "A call was started in this conversation and answered.");
+    }
+    return {};
 }
 
 QString highlightedInfoText(const msg::HighlightedInfo& message)

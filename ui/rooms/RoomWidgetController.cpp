@@ -5,6 +5,7 @@
 #include "core/events/FocusUpdate.h"
 #include "core/events/MainWindowEvents.h"
 #include "core/rooms/IInfo.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/MutedByAdminNotificationPolicy.h"
@@ -390,6 +391,21 @@ void RoomWidgetControllerPrivate::connectSession()
             roomWidget->showJoinRoomFailedOverlay(message);
     };
     QObject::connect(s, &core::rooms::Session::youWereKickedWithMessage, q, failed);
+    // A call's room holds the two sides only: once the other one has gone the call is over. Its
+    // room is left at once and says why until the user closes it.
+    if (s->isTransientPrivateRoom()) {
+        QObject::connect(s, &core::rooms::Session::memberExited, q,
+            [this](const QSharedPointer<core::rooms::IMember>& member) {
+                if (!member || !session || !session->isFullyJoined() || member->uid() == session->ownUserId()
+                    || !session->info() || session->info()->memberCount() > 1)
+                    return;
+                session->leave();
+                if (roomWidget)
+                    roomWidget->showJoinRoomFailedOverlay(
+                        QCoreApplication::translate("General", "%1 left the call.")
+                            .arg(duzi::utils::displayedText(member->displayName())));
+            });
+    }
     QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
     QObject::connect(s, &core::rooms::Session::presenterChanged, q, [this] { updatePresenterCard(); });
     QObject::connect(s, &core::rooms::Session::presentationModeChanged, q, [this] {

@@ -19,7 +19,7 @@ void CallInfo::accept(ChatlogMessageVisitor& visitor)
 QSharedPointer<CallInfo> CallInfo::create(
     std::optional<brevont::domain::ServerMessageId> serverMessageId, const QDateTime& time, int sourceType)
 {
-    static const QHash<int, Type> fromSource { { 0, Type::Missed } };
+    static const QHash<int, Type> fromSource { { 0, Type::Missed }, { 1, Type::Answered } };
     auto entry = QSharedPointer<CallInfo>::create();
     entry->serverMessageId = serverMessageId;
     if (!time.isNull())

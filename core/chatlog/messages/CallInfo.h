@@ -4,12 +4,14 @@
 
 namespace core::chatlog::messages {
 
-// A missed call in a private conversation.
+// A one-to-one call's line in a private conversation.
 struct CallInfo : Message
 {
     enum class Type : qint32 {
         // A call was started in the conversation and not answered.
         Missed = 0,
+        // A call was started in the conversation and answered.
+        Answered = 1,
     };
 
     Type callType = Type::Missed;

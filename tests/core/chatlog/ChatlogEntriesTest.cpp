@@ -96,6 +96,7 @@ TEST(ChatlogEntries, SourceValuesGoThroughTheKindsTables)
 {
     const QDateTime t = QDateTime::currentDateTime();
     EXPECT_EQ(CallInfo::create(1, t, 0)->callType, CallInfo::Type::Missed);
+    EXPECT_EQ(CallInfo::create(1, t, 1)->callType, CallInfo::Type::Answered);
     EXPECT_EQ(CallInfo::create(1, t, 7)->callType, CallInfo::Type::Missed);
     EXPECT_EQ(RoomFeed::create(9, std::nullopt, std::nullopt)->feedType, RoomFeed::Type::Joined);
     EXPECT_EQ(RoomFeed::create(8, std::nullopt, std::nullopt)->feedType, RoomFeed::Type::NowLive);

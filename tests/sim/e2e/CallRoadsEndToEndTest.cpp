@@ -1,12 +1,15 @@
 // The call roads of the signed-in windows against the simulated service, with bob as a second
 // client: a call placed from a conversation's header and accepted by bob, and bob's call accepted
 // in the incoming window, both end in the call's room in view; the room follows bob's leaving and
-// alice leaves it from her list of active rooms. Calls nobody took, declined or rung out on either
-// side, leave the missed-call line in the conversation of both.
+// alice leaves it from her list of active rooms. When the other side leaves or its client dies the
+// one left is told and the call ends; the call's window ends it by mouse and by keys; an answered
+// call leaves its line in the conversation. Calls nobody took, declined or rung out on either side,
+// leave the missed-call line in the conversation of both.
 
 #include "MainWindowClient.h"
 
 #include "core/Core.h"
+#include "core/IZul.h"
 #include "core/UsersInfoCache.h"
 #include "core/events/Bus.h"
 #include "core/helpers/UserInfoQuery.h"
@@ -30,7 +33,9 @@
 #include "data/im/UnreadConversationsImpl.h"
 #include "data/rooms/RoomDirectoryGateway.h"
 #include "diduda/BaseButton.h"
+#include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "sim/core/Recorder.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/sim/service/RelayTestClient.h"
@@ -45,6 +50,7 @@
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/MainWindowController.h"
+#include "ui/coach/CoachPopupWidget.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainWidgetController.h"
@@ -131,10 +137,81 @@ protected:
         signInAsAlice();
         ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
         app_->mainWindow()->resize(1200, 900);
+        signInBob(bob);
+    }
+
+    void signInBob(RelayTestClient& bob)
+    {
         ASSERT_TRUE(bob.connectTo(sim().relayPort()));
         ASSERT_TRUE(bob.startUp());
         ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !zuls_->findZul(world::bob).isNull(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const auto zul = zuls_->findZul(world::bob);
+                return !zul.isNull() && zul->status() != globals::ZulStatus::Offline;
+            },
+            kWaitMs));
+    }
+
+    // Alice calls bob from their conversation and bob takes it: the call's room in view.
+    QSharedPointer<core::rooms::Session> callAcceptedByBob(RelayTestClient& bob, QWidget* callButton)
+    {
+        click(callButton);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return visibleTopLevel(QStringLiteral("OutgoingCallWidget")) != nullptr; }, kWaitMs));
+        EXPECT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+        CliInviteToPrivateTransientRoomReply accept;
+        accept.set_type(Cli_InviteToPrivateTransientRoomReply);
+        accept.set_inviter_uid(world::alice);
+        accept.set_accept(true);
+        bob.send(accept);
+        const auto session = roomInView(QStringLiteral("alice and bob"));
+        if (session) {
+            EXPECT_FALSE(bob.until(Svr_GroupJoin, kWaitMs).empty());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return session->info()->memberCount() == 2; }, kWaitMs));
+        }
+        return session;
+    }
+
+    // The requests of `name` the service took about `groupId`.
+    int recordedAboutGroup(const QString& name, int groupId)
+    {
+        int n = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            n += r.name == name && r.summary == QStringLiteral("group %1").arg(groupId) ? 1 : 0;
+        return n;
+    }
+
+    // The chat log of the conversation in view.
+    ui::chatlog::ChatlogView* conversationLog() const
+    {
+        for (auto* view : app_->mainWindow()->findChildren<ui::chatlog::ChatlogView*>())
+            if (view->isVisible() && view->model())
+                return view;
+        return nullptr;
+    }
+
+    // The call lines reading `text` of calls since `since`, newest last.
+    QVector<QModelIndex> callLinesSince(const QString& text, const QDateTime& since) const
+    {
+        QVector<QModelIndex> lines;
+        ui::chatlog::ChatlogView* view = conversationLog();
+        if (!view)
+            return lines;
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
+                && index.data(ui::chatlog::systemTextRole).toString() == text
+                && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
+                lines.append(index);
+        }
+        return lines;
+    }
+
+    static QString answeredCallText()
+    {
+        return QStringLiteral("A call was started in this conversation and answered.");
     }
 
     template <typename T = QWidget> static T* visibleTopLevel(const QString& objectName)
@@ -299,6 +376,228 @@ TEST_F(CallRoadsEndToEnd, AnIncomingCallAcceptedInItsWindowShowsItsRoom)
     EXPECT_EQ(lost.group_id(), session->info()->id().groupId());
 }
 
+// The other side of a call goes, by leaving its room or with its client killed: alice's call room
+// says so in its window and she is out of the room on the service at once, not left alone in it;
+// "Close Room" then closes the call's window.
+TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    enum class Goes { Leaves, ClientKilled };
+    struct Row
+    {
+        const char* name;
+        Goes goes;
+    };
+    const Row rows[]
+        = { { "bob leaves the room", Goes::Leaves }, { "bob's client is killed", Goes::ClientKilled } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RelayTestClient bob;
+        signInBob(bob);
+        if (HasFatalFailure())
+            return;
+        QWidget* callButton = openConversationWithBob();
+        ASSERT_NE(callButton, nullptr);
+        const auto session = callAcceptedByBob(bob, callButton);
+        ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+        const int groupId = session->info()->id().groupId();
+        QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(recordedAboutGroup(QStringLiteral("CliGroupRemove"), groupId), 0);
+
+        if (row.goes == Goes::Leaves) {
+            CliGroupRemove leave;
+            leave.set_type(Cli_GroupRemove);
+            leave.set_group_id(groupId);
+            bob.send(leave);
+        } else {
+            bob.disconnect();
+        }
+
+        // Told in the call's own window, and out of the room on the service.
+        const QString told = QStringLiteral("bob left the call.");
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return labelTexts(room).split(QLatin1Char('|')).contains(told); }, kWaitMs))
+            << labelTexts(room).toStdString();
+        diduda::PlainText* notice = nullptr;
+        for (auto* label : room->findChildren<diduda::PlainText*>())
+            if (label->text() == told)
+                notice = label;
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return recordedAboutGroup(QStringLiteral("CliGroupRemove"), groupId)
+                    == (row.goes == Goes::Leaves ? 2 : 1);
+            },
+            kWaitMs));
+        EXPECT_FALSE(session->isFullyJoined());
+        auto* endCall = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("Room_Top_EndCallButton"));
+        ASSERT_NE(endCall, nullptr);
+        EXPECT_FALSE(endCall->isVisible()) << "nothing is left to end";
+        if (row.goes == Goes::ClientKilled)
+            EXPECT_FALSE(
+                testsupport::saveShot(app_->mainWindow(), QStringLiteral("peer_left_the_call")).isEmpty());
+
+        // Its button closes the call's window.
+        QWidget* closeRoom = nullptr;
+        for (auto* button : room->findChildren<diduda::FlatButton*>())
+            if (button->isVisible() && button->text() == QStringLiteral("Close Room"))
+                closeRoom = button;
+        ASSERT_NE(closeRoom, nullptr);
+        click(closeRoom);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+        // The room window of the next call is another one.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget")) == nullptr; },
+            kWaitMs));
+        if (row.goes == Goes::Leaves)
+            bob.disconnect();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const auto zul = zuls_->findZul(world::bob);
+                return zul.isNull() || zul->status() == globals::ZulStatus::Offline;
+            },
+            kWaitMs));
+    }
+}
+
+// The call's window ends the call with its own control: a click, or Tab to it and Return or Space.
+// Bob hears that alice left and her call's room closes.
+TEST_F(CallRoadsEndToEnd, TheCallsWindowEndsTheCallByMouseAndByKeys)
+{
+    RelayTestClient bob;
+    signInBoth(bob);
+    if (HasFatalFailure())
+        return;
+    enum class How { Click, TabAndReturn, TabAndSpace };
+    struct Row
+    {
+        const char* name;
+        How how;
+    };
+    const Row rows[] = {
+        { "a click", How::Click },
+        { "Tab to it and Return", How::TabAndReturn },
+        { "Tab to it and Space", How::TabAndSpace },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* callButton = openConversationWithBob();
+        ASSERT_NE(callButton, nullptr);
+        const auto session = callAcceptedByBob(bob, callButton);
+        ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+        const int groupId = session->info()->id().groupId();
+        QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+        ASSERT_NE(room, nullptr);
+        auto* endCall
+            = app_->mainWindow()->findChild<diduda::FlatButton*>(QStringLiteral("Room_Top_EndCallButton"));
+        ASSERT_NE(endCall, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return endCall->isVisible(); }, kWaitMs));
+        EXPECT_EQ(endCall->text(), QStringLiteral("End Call"));
+        if (row.how == How::Click && &row == &rows[0])
+            EXPECT_FALSE(
+                testsupport::saveShot(app_->mainWindow(), QStringLiteral("end_call_control")).isEmpty());
+
+        if (row.how == How::Click) {
+            click(endCall);
+        } else {
+            // A hint card the room put up takes the keys until it is closed, as the user would.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && qobject_cast<ui::widgets::CoachPopupWidget*>(top))
+                    top->close();
+            app_->mainWindow()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] { return QApplication::activeWindow() == app_->mainWindow(); }, kWaitMs));
+            // Tab is what brings it there, not a focus left on it.
+            if (QApplication::focusWidget() == endCall)
+                endCall->clearFocus();
+            // Reached with Tab alone, from wherever the focus is, within a bounded number of steps.
+            QStringList trail;
+            for (int step = 0; step < 200 && QApplication::focusWidget() != endCall; ++step) {
+                QWidget* from
+                    = QApplication::focusWidget() ? QApplication::focusWidget() : app_->mainWindow();
+                QTest::keyClick(from, Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                trail << (now ? QString::fromLatin1(now->metaObject()->className()) + QLatin1Char(':')
+                            + now->objectName()
+                              : QStringLiteral("null"));
+            }
+            ASSERT_EQ(QApplication::focusWidget(), endCall) << trail.join(QLatin1Char(' ')).toStdString();
+            QTest::keyClick(endCall, row.how == How::TabAndReturn ? Qt::Key_Return : Qt::Key_Space);
+        }
+
+        const auto left = bob.until(Svr_GroupLostMember, kWaitMs);
+        ASSERT_FALSE(left.empty());
+        SvrGroupLostMember lost;
+        ASSERT_TRUE(lost.ParseFromString(left.back().payload));
+        EXPECT_EQ(lost.uid(), world::alice);
+        EXPECT_EQ(lost.group_id(), groupId);
+        EXPECT_EQ(recordedAboutGroup(QStringLiteral("CliGroupRemove"), groupId), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+        // Bob leaves his side too, as his client would once told.
+        CliGroupRemove leave;
+        leave.set_type(Cli_GroupRemove);
+        leave.set_group_id(groupId);
+        bob.send(leave);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget")) == nullptr; },
+            kWaitMs));
+    }
+}
+
+// A call answered on either side leaves its line at the bottom of alice's conversation with bob,
+// as a missed one does.
+TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
+{
+    RelayTestClient bob;
+    signInBoth(bob);
+    if (HasFatalFailure())
+        return;
+    enum class Caller { Alice, Bob };
+    const std::pair<const char*, Caller> rows[] = { { "alice's call taken by bob", Caller::Alice },
+        { "bob's call taken in alice's window", Caller::Bob } };
+    for (const auto& [name, caller] : rows) {
+        SCOPED_TRACE(name);
+        QWidget* callButton = openConversationWithBob();
+        ASSERT_NE(callButton, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return conversationLog() != nullptr; }, kWaitMs));
+        const QDateTime since = QDateTime::currentDateTimeUtc();
+        QSharedPointer<core::rooms::Session> session;
+        if (caller == Caller::Alice) {
+            session = callAcceptedByBob(bob, callButton);
+        } else {
+            CliInviteToPrivateTransientRoom invite;
+            invite.set_type(Cli_InviteToPrivateTransientRoom);
+            invite.set_target_uid(world::alice);
+            bob.send(invite);
+            QWidget* incoming = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; },
+                kWaitMs));
+            click(incoming->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Accept")));
+            session = roomInView(QStringLiteral("bob and alice"));
+        }
+        ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+        session->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+
+        ASSERT_NE(openConversationWithBob(), nullptr);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since).isEmpty(); }, kWaitMs));
+        const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since);
+        EXPECT_EQ(lines.size(), 1);
+        ui::chatlog::ChatlogView* view = conversationLog();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(lines.last().row(), view->model()->rowCount() - 1) << "the newest row";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return view->visibleIndexes().contains(lines.last()); }, kWaitMs))
+            << "the line is on screen";
+    }
+    EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("answered_call_lines")).isEmpty());
+}
+
 // Calls that ring out within seconds here, where the program's ring times are 90 and 95 s.
 class MissedCallRoadsEndToEnd : public CallRoadsEndToEnd
 {
@@ -310,31 +609,10 @@ protected:
         return QStringLiteral("A call was started in this conversation, but it wasn't answered.");
     }
 
-    // The chat log of the conversation in view.
-    ui::chatlog::ChatlogView* conversationLog() const
-    {
-        for (auto* view : app_->mainWindow()->findChildren<ui::chatlog::ChatlogView*>())
-            if (view->isVisible() && view->model())
-                return view;
-        return nullptr;
-    }
-
     // The missed-call lines of calls made since `since`, newest last.
     QVector<QModelIndex> missedLinesSince(const QDateTime& since) const
     {
-        QVector<QModelIndex> lines;
-        ui::chatlog::ChatlogView* view = conversationLog();
-        if (!view)
-            return lines;
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
-                && index.data(ui::chatlog::systemTextRole).toString() == missedCallText()
-                && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
-                lines.append(index);
-        }
-        return lines;
+        return callLinesSince(missedCallText(), since);
     }
 };
 

@@ -9,8 +9,11 @@
 #include "ui/widgets/PixmapWidget.h"
 
 #include "support/OthersText.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 namespace {
 
@@ -44,6 +47,26 @@ TEST(CallerWidgetBadge, TheTipShowsTheNicknameWithoutControls)
         EXPECT_TRUE(testsupport::shownAsOthersText(
             badge->toolTip(), QStringLiteral("%1 has reached achievement level 4!"), hostile.visible));
     }
+}
+
+// The caller's badges stand in the row before the nickname, as the card is laid out.
+TEST(CallerWidgetBadge, TheBadgesStandBeforeTheNickname)
+{
+    auto* card = new ui::calls::CallerWidget;
+    card->setAchievementLevel(3);
+    card->setFlair(QStringLiteral("gold"));
+    card->setNickname(QStringLiteral("bob"));
+    auto* buttons = new ui::calls::CallWidgetButtons;
+    buttons->setMode(ui::calls::CallWidgetButtons::Incoming);
+    ui::calls::CallWidget window(card, buttons, true);
+    window.setUserName(QStringLiteral("bob"));
+    window.show();
+    auto* badges = card->findChild<QWidget*>(QStringLiteral("CallerWidget_BadgeRow"));
+    auto* name = card->findChild<diduda::PlainText*>(QStringLiteral("CallerWidget_Nickname"));
+    ASSERT_TRUE(badges && name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return badges->isVisible() && name->isVisible(); }, 5000));
+    EXPECT_LE(badges->geometry().right(), name->geometry().left());
+    EXPECT_FALSE(testsupport::saveShot(&window, QStringLiteral("incoming_with_badges")).isEmpty());
 }
 
 TEST(CallWidgetStatus, TheCallersNameShowsNoControlsAndKeepsItsOverrideInside)

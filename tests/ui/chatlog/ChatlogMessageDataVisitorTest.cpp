@@ -363,6 +363,12 @@ const std::vector<VisitorRow>& visitorRows()
         // System rows.
         { "missed call", [] { return visitorEntry<msg::CallInfo>(); }, systemTextRole,
             "QString=A call was started in this conversation, but it wasn't answered." },
+        { "answered call",
+            [] {
+                return visitorEntry<msg::CallInfo>(
+                    [](auto& c) { c.callType = msg::CallInfo::Type::Answered; });
+            },
+            systemTextRole, "QString=A call was started in this conversation and answered." },
         { "call time", [] { return visitorEntry<msg::CallInfo>(); }, systemTimeRole,
             "QDateTime=2026-03-04T10:20:00Z" },
         { "warning time is null", [] { return visitorEntry<msg::ServerWarning>(); }, systemTimeRole,

@@ -75,9 +75,9 @@ TEST(MessageToTextConverterTest, EachKindBecomesItsTextBlock)
         { "sticker",
             [] { return converterEntry<msg::Sticker>([](auto& s) { s.senderInfo = converterUser("eve"); }); },
             "eve, [09:05]\n<sticker>" },
-        { "answered call",
+        { "a call of a kind unknown here",
             [] {
-                return converterEntry<msg::CallInfo>([](auto& c) { c.callType = msg::CallInfo::Type(1); });
+                return converterEntry<msg::CallInfo>([](auto& c) { c.callType = msg::CallInfo::Type(99); });
             },
             "[09:05]\n" },
         { "loading", [] { return converterEntry<msg::Loading>([](auto&) {}); }, "" },

@@ -146,6 +146,7 @@ void RoomTopPanelControllerPrivate::updateMenuButton()
 {
     widget->setMenuButtonEnabled(session->isFullyJoined() && !session->isTransientPrivateRoom());
     widget->setMenuButtonVisible(!session->isPrivateRoom());
+    widget->setEndCallButtonVisible(session->isTransientPrivateRoom());
 }
 
 void RoomTopPanelControllerPrivate::updateSpeaker()
@@ -221,6 +222,8 @@ void RoomTopPanelControllerPrivate::connectWidget()
     connect(widget, &RoomTopPanelWidget::micButtonClicked, this,
         [this] { session->setVoiceActivationMode(!session->isVoiceActivationModeOn()); });
     connect(widget, &RoomTopPanelWidget::menuButtonClicked, q, &RoomTopPanelController::menuButtonClicked);
+    // Ending a call is leaving its room: the other side hears it from the service.
+    connect(widget, &RoomTopPanelWidget::endCallButtonClicked, this, [this] { session->close(); });
     connect(widget, &RoomTopPanelWidget::roomFollowButtonClicked, this, [this](bool checked) {
         core::rooms::RoomBrowser* browser = topPanelRoomBrowser();
         if (!browser)
@@ -261,6 +264,8 @@ void RoomTopPanelControllerPrivate::connectSources()
     connect(s, &core::rooms::Session::memberExited, this, [this] { updateMemberCount(); });
     connect(s, &core::rooms::Session::publisherCountChanged, this, [this] { updatePublisherCount(); });
     connect(s, &core::rooms::Session::fullyJoined, this, [this] { updateAll(); });
+    // A left call has nothing more to end; the window closes from its own notice.
+    connect(s, &core::rooms::Session::shutdowned, this, [this] { widget->setEndCallButtonVisible(false); });
     connect(s, &core::rooms::Session::connectionLost, this, [this] { updateAll(); });
     connect(s, &core::rooms::Session::memberListCompleted, this, [this] { watchOwnMember(); });
     connect(s, &core::rooms::Session::microphoneVolumeLevelChanged, this, [this](double level) {

@@ -240,6 +240,26 @@ void RoomTopPanelWidgetPrivate::buildChildren()
 
     micButton = new ToggleMicButton(q);
 
+    // The call window's own hang-up look, so the way out of a call reads the same everywhere.
+    endCallButton = new diduda::FlatButton(
+        QStringLiteral(":/resources/images/common/call_icon_cancel"), dpiScaledX(8), QString(), q);
+    endCallButton->setObjectName(QStringLiteral("Room_Top_EndCallButton"));
+    endCallButton->setFont(robotoNormalFontPx(dpiScaledX(13)));
+    endCallButton->setFixedHeight(dpiScaledY(28));
+    endCallButton->setBorderRadius(dpiScaledY(28) / 2);
+    endCallButton->setBorderVisible(false);
+    endCallButton->setBackgroundVisible(true);
+    endCallButton->setAnimationDuration(100);
+    endCallButton->setContentsMargins(dpiScaledMargins(QMargins(12, 0, 14, 0)));
+    endCallButton->setBackgroundColors(
+        diduda::StateColors(QColor(QStringLiteral("#EB5757")), QColor(QStringLiteral("#CF2F2F")),
+            QColor(QStringLiteral("#974F53")), QColor(QStringLiteral("#EB5757"))));
+    endCallButton->setTextColors(
+        diduda::StateColors(Qt::white, Qt::white, QColor(QStringLiteral("#A1A3A7")), Qt::white));
+    endCallButton->setCursor(Qt::PointingHandCursor);
+    endCallButton->setFocusPolicy(Qt::TabFocus);
+    endCallButton->hide();
+
     if (isPrivateRoom) {
         privateBadge
             = new diduda::FlatButton(QStringLiteral(":/resources/images/common/private_room_header_icon"),
@@ -318,6 +338,7 @@ void RoomTopPanelWidgetPrivate::buildLayout()
     for (QWidget* button : std::initializer_list<QWidget*> {
              inviteButton, giftButton, micButton, speakerButton, webcamButton, menuButton })
         buttonsRow->addWidget(button);
+    buttonsRow->addWidget(endCallButton, 0, Qt::AlignVCenter);
 
     mainBox = new QHBoxLayout(q);
     mainBox->setSpacing(0);
@@ -347,6 +368,7 @@ void RoomTopPanelWidgetPrivate::connectSignals()
     connect(micButton, &ToggleMicButton::clicked, q, &RoomTopPanelWidget::micButtonClicked);
     connect(webcamButton, &ToggleDeviceButton::clicked, q, &RoomTopPanelWidget::camButtonClicked);
     connect(menuButton, &diduda::BaseButton::clicked, q, [this] { emit q->menuButtonClicked(); });
+    connect(endCallButton, &diduda::BaseButton::clicked, q, [this] { emit q->endCallButtonClicked(); });
     connect(webcamButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::cameraMenuRequested);
     connect(webcamButton, &QWidget::customContextMenuRequested, q, [this] { emit q->cameraMenuRequested(); });
     connect(speakerButton, &ToggleDeviceButton::menuClicked, q, &RoomTopPanelWidget::speakerMenuRequested);
@@ -364,6 +386,8 @@ void RoomTopPanelWidgetPrivate::retranslate()
     inviteButton->setToolTip(generalText("Invite a Brevont member or share this room with friends"));
     giftButton->setToolTip(generalText("Send the room, or members a Virtual Gift"));
     menuButton->setToolTip(generalText("More options"));
+    endCallButton->setText(generalText("End Call"));
+    setAccessibleText(endCallButton, generalText("End Call"));
     if (privateBadge)
         privateBadge->setText(QCoreApplication::translate("RoomsBrowser", "Private Room"));
     refreshOwner();
@@ -609,6 +633,11 @@ void RoomTopPanelWidget::setGiftButtonEnabled(bool enabled)
 void RoomTopPanelWidget::setMenuButtonVisible(bool visible)
 {
     d->menuButton->setVisible(visible);
+}
+
+void RoomTopPanelWidget::setEndCallButtonVisible(bool visible)
+{
+    d->endCallButton->setVisible(visible);
 }
 
 void RoomTopPanelWidget::setMenuButtonEnabled(bool enabled)

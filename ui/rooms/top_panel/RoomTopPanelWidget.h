@@ -40,6 +40,7 @@ public:
     void setGiftButtonEnabled(bool enabled);
     void setMenuButtonVisible(bool visible);
     void setMenuButtonEnabled(bool enabled);
+    void setEndCallButtonVisible(bool visible);
     void setSpeakerButtonVisible(bool visible);
     void setSpeakerButtonEnabled(bool enabled);
     void setSpeakerOff();
@@ -79,6 +80,7 @@ signals:
     void micButtonClicked();
     void camButtonClicked();
     void menuButtonClicked();
+    void endCallButtonClicked();
     void cameraMenuRequested();
     void speakerMenuRequested();
     void micMenuRequested();

@@ -72,6 +72,8 @@ public:
     ToggleDeviceButton* speakerButton = nullptr;
     ToggleMicButton* micButton = nullptr;
     diduda::IconedButton* menuButton = nullptr;
+    // Only in a call's room: leaves the call.
+    diduda::FlatButton* endCallButton = nullptr;
     QPointer<StatusMessageToolTip> statusToolTip;
     int skin = 0;
     style::SkinDependentColor* skinColour = nullptr;

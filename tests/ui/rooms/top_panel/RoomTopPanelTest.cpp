@@ -150,7 +150,7 @@ TEST_F(RoomTopPanelTest, StartsEmptyAndSettersEmitNothing)
 {
     RoomTopPanelWidget panel(false, false);
     TopPanelSignals recorded(&panel);
-    EXPECT_EQ(recorded.spies.size(), 13u);
+    EXPECT_EQ(recorded.spies.size(), 14u);
     EXPECT_EQ(panel.height(), 53);
 
     auto* members = named<diduda::FlatButton>(&panel, "Room_Top_OwnerName");
