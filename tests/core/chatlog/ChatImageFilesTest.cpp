@@ -36,17 +36,27 @@ private:
     QFile file_;
 };
 
-TEST(ChatImageFilesTest, FolderFallsBackToPicturesAndRemembersTheLastPick)
+// The core with settings that keep the picture folder, and a home of the test's own.
+class ChatImageFolder : public ::testing::Test
 {
-    auto settings = std::make_shared<roomstest::RoomsFakeSettings>();
-    settings->setCurrentUserId(1);
-    core::Core::init();
-    core::Core::Services services;
-    services.applicationSettingsRepository = settings.get();
-    core::Core::instance()->publish(services);
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        settings->setCurrentUserId(1);
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = settings.get();
+        core::Core::instance()->publish(services);
+    }
+    void TearDown() override { core::Core::destroy(); }
 
+    std::shared_ptr<roomstest::RoomsFakeSettings> settings = std::make_shared<roomstest::RoomsFakeSettings>();
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+};
+
+TEST_F(ChatImageFolder, FallsBackToPicturesAndRemembersTheLastPick)
+{
     const QString pictures = home.filePath("Pictures");
     ASSERT_TRUE(QDir().mkpath(pictures));
     const PicturesFolder picturesFolder(pictures);
@@ -57,21 +67,12 @@ TEST(ChatImageFilesTest, FolderFallsBackToPicturesAndRemembersTheLastPick)
     setImageDirectory(holiday);
     EXPECT_EQ(settings->values().chatlogImageDir, holiday);
     EXPECT_EQ(imageDirectory(), holiday);
-    core::Core::destroy();
 }
 
 // A folder that is not there is never handed to the file dialog, which would take its last part
 // for the file name: the nearest folder above it that is there is opened.
-TEST(ChatImageFilesTest, FolderThatIsGoneOpensTheNearestOneAbove)
+TEST_F(ChatImageFolder, ThatIsGoneOpensTheNearestOneAbove)
 {
-    auto settings = std::make_shared<roomstest::RoomsFakeSettings>();
-    settings->setCurrentUserId(1);
-    core::Core::init();
-    core::Core::Services services;
-    services.applicationSettingsRepository = settings.get();
-    core::Core::instance()->publish(services);
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
 
     const PicturesFolder picturesFolder(home.filePath("Pictures"));
     ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), home.filePath("Pictures"));
@@ -95,7 +96,6 @@ TEST(ChatImageFilesTest, FolderThatIsGoneOpensTheNearestOneAbove)
         setImageDirectory(c.stored);
         EXPECT_EQ(imageDirectory(), c.opened) << c.name;
     }
-    core::Core::destroy();
 }
 
 TEST(ChatImageFilesTest, DroppedData)
