@@ -14,6 +14,8 @@ namespace ui::settings {
 HotkeyComboBox::HotkeyComboBox(QWidget* parent)
     : diduda::ComboBox(parent)
 {
+    // The open list is the other way to choose: the box shows the rows again, not the prompt.
+    connect(this, &diduda::ComboBox::popupShowed, this, [this] { setRecording(false); });
 }
 
 bool HotkeyComboBox::isRecording() const

@@ -347,6 +347,19 @@ TEST_F(HotkeyComboBoxKeys, RecordingSaysSoAndEndsWhenTheFocusLeaves)
     EXPECT_EQ(stored(), kCtrlAlone);
 }
 
+TEST_F(HotkeyComboBoxKeys, AClickOpensTheListAndEndsRecording)
+{
+    ASSERT_NE(hotkey, nullptr);
+    press(hotkey, Qt::Key_Return);
+    ASSERT_TRUE(hotkey->isRecording());
+    QTest::mouseClick(hotkey, Qt::LeftButton, {}, hotkey->rect().center());
+    QApplication::processEvents();
+    EXPECT_TRUE(hotkey->isPopupVisible());
+    EXPECT_FALSE(hotkey->isRecording());
+    hotkey->hidePopup();
+    EXPECT_EQ(stored(), kCtrlAlone);
+}
+
 // Scale 2: the same walks on a display scaled by two, where the rows are laid out again.
 class SettingsKeyboardAtScaleTwo : public ::testing::Test
 {
