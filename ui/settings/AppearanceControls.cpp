@@ -3,10 +3,12 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/settings/SettingsPageKit.h"
 #include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -47,6 +49,22 @@ MyTextColorClickableWidget::MyTextColorClickableWidget(QWidget* parent)
     layout->addWidget(d->colorName);
     auto* notifier = new widgets::ClickNotifier(this);
     connect(notifier, &widgets::ClickNotifier::clicked, this, &MyTextColorClickableWidget::clicked);
+    // Opened from the keys as well: Tab to it, then Space or Return.
+    setFocusPolicy(Qt::TabFocus);
+    showFocusRingFromKeys(this);
+}
+
+void MyTextColorClickableWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 MyTextColorClickableWidget::~MyTextColorClickableWidget() = default;
@@ -85,6 +103,7 @@ PictureRadioButton::PictureRadioButton(QWidget* parent, const QPixmap& picture)
     , d(new PictureRadioButtonPrivate(this))
 {
     setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
     setFixedSize(helpers::dpiScaledSize(QSize(257, 148)));
     d->picture = picture;
     QPixmap scaled = d->picture.scaled(helpers::toDevicePixels(helpers::dpiScaledSize(QSize(245, 136))),

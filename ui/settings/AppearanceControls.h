@@ -28,6 +28,9 @@ public:
 signals:
     void clicked();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::unique_ptr<MyTextColorClickableWidgetPrivate> d;
 };

@@ -71,6 +71,9 @@ widgets::FixedPointsSlider* createPointsSlider(QWidget* parent, const SliderPoin
     for (const SliderPoint& point : points)
         slider->addPoint(point.position, point.value);
     slider->highlightPoint(highlighted);
+    // Left and Right move it between its points once Tab brought the focus there.
+    slider->setFocusPolicy(Qt::TabFocus);
+    showFocusRingFromKeys(slider);
     return slider;
 }
 
@@ -188,6 +191,7 @@ AppearancePage::AppearancePage(bool defaultAvatarsVisible, int defaultFontSize, 
     d->defaultsButton->setFixedHeight(helpers::dpiScaledY(23));
     d->defaultsButton->setBorderRadius(helpers::dpiScaledY(23) / 2);
     d->defaultsButton->setEnabled(false);
+    d->defaultsButton->setFocusPolicy(Qt::TabFocus);
 
     auto* body = new QWidget();
     auto* layout = new QVBoxLayout(body);

@@ -166,6 +166,9 @@ ChatlogPreview::ChatlogPreview(QWidget* parent)
     layout->addWidget(area);
     d->fitWholeGroups();
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A picture of the chat, not a control: Tab passes it by.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
     if (core::MyUserInfo* me = previewUserInfo())
         connect(me, &core::MyUserInfo::changed, d, [this] { d->refresh(); });
 }

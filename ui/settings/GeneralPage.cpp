@@ -7,7 +7,9 @@
 #include "diduda/PlainText.h"
 #include "diduda/RadioButton.h"
 #include "diduda/ScrollArea.h"
+#include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/settings/HotkeyComboBox.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/settings/SettingsPageKit.h"
 
@@ -126,7 +128,11 @@ GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
     d->languageComboBox = createComboBox();
     d->languageComboBox->setObjectName(QStringLiteral("Settings_General_LanguageComboBox"));
     d->micHotkeyLabel = createSectionLabel();
-    d->micHotkeyComboBox = createComboBox();
+    auto* hotkey = new HotkeyComboBox();
+    styleComboBox(hotkey);
+    // The recording line in the rows' type.
+    hotkey->QWidget::setFont(robotoNormalFontPx(helpers::dpiScaledY(16)));
+    d->micHotkeyComboBox = hotkey;
     d->micHotkeyComboBox->setObjectName(QStringLiteral("Settings_General_MicHotkeysComboBox"));
     d->defaultStatusLabel = createSectionLabel();
     d->defaultStatusComboBox = createComboBox();

@@ -259,6 +259,7 @@ NotificationWidget::NotificationWidget(NotificationListWidget* list, QWidget* pa
     d->selectButton->setContentsMargins(QMargins());
     d->selectButton->setTextContentsMargins(QMargins());
     d->selectButton->setCursor(Qt::PointingHandCursor);
+    d->selectButton->setFocusPolicy(Qt::TabFocus);
     QFont font = robotoNormalFontPx(helpers::dpiScaledY(14));
     font.setWeight(75);
     d->selectButton->setFont(font);

@@ -117,12 +117,16 @@ diduda::CheckBox* createSettingsCheckBox(QWidget* parent)
     box->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(0, 2, 0, 2)));
     box->setLayoutDirection(Qt::RightToLeft);
     box->setCursor(Qt::PointingHandCursor);
+    // Every row of a page is reached with Tab and switched with Space.
+    box->setFocusPolicy(Qt::TabFocus);
     return box;
 }
 
 diduda::RadioButton* createSettingsRadioButton(QWidget* parent)
 {
-    return new SettingsRadioButton(parent);
+    auto* radio = new SettingsRadioButton(parent);
+    radio->setFocusPolicy(Qt::TabFocus);
+    return radio;
 }
 
 } // namespace ui::settings

@@ -4,13 +4,17 @@
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "diduda/Scroll.h"
 #include "diduda/ScrollArea.h"
 #include "diduda/animation/Color.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -33,6 +37,8 @@ public:
         setFixedSize(helpers::dpiScaledSize(QSize(204, 38)));
         setCursor(Qt::PointingHandCursor);
         setCheckable(true);
+        // The pages are chosen from the keys too.
+        setFocusPolicy(Qt::TabFocus);
         setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setContentsMargins(helpers::dpiScaledMargins(QMargins(11, 0, 11, 0)));
         setFont(robotoNormalFontPx(helpers::dpiScaledY(16)));
@@ -78,7 +84,88 @@ diduda::PlainText* makeSettingsText(QWidget* parent, const QFont& font, const QC
     return text;
 }
 
+// Moves the page so that the focused control stands inside the area with some room around it.
+void scrollToFocus(diduda::ScrollArea* area, QWidget* content, QWidget* focused)
+{
+    if (!focused || !content->isAncestorOf(focused) || !area->isVisible())
+        return;
+    const int room = helpers::dpiScaledY(24);
+    diduda::Scroll* scroll = area->verticalScroll();
+    const int top = focused->mapTo(content, QPoint(0, 0)).y();
+    const int bottom = top + focused->height();
+    const int shown = area->height();
+    int position = scroll->position();
+    if (bottom + room > position + shown)
+        position = bottom + room - shown;
+    if (top - room < position)
+        position = top - room;
+    position = qBound(scroll->minimum(), position, scroll->maximum());
+    if (position != scroll->position())
+        scroll->setPosition(position);
+}
+
+// Shows a ring over its control while the keyboard focus is there, as the library's buttons do.
+class KeyFocusRing : public QObject
+{
+public:
+    explicit KeyFocusRing(QWidget* control)
+        : QObject(control)
+        , control(control)
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != control)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            wanted = diduda::focusRingAfterFocusIn(static_cast<QFocusEvent*>(event)->reason(), wanted);
+            update();
+            break;
+        case QEvent::FocusOut:
+            wanted = diduda::focusRingAfterFocusOut(static_cast<QFocusEvent*>(event)->reason(), wanted);
+            update();
+            break;
+        case QEvent::KeyPress:
+            if (!wanted) {
+                wanted = true;
+                update();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void update()
+    {
+        if (!control->hasFocus() || !wanted) {
+            if (frame)
+                frame->hide();
+            return;
+        }
+        if (!frame)
+            frame = new diduda::FocusFrame(control);
+        frame->ringParent();
+        frame->show();
+        frame->raise();
+    }
+
+    QWidget* control;
+    diduda::FocusFrame* frame = nullptr;
+    bool wanted = false;
+};
+
 } // namespace
+
+void showFocusRingFromKeys(QWidget* control)
+{
+    new KeyFocusRing(control);
+}
 
 QColor accentBlue()
 {
@@ -234,7 +321,11 @@ QFrame* createLightSeparatorLine(QWidget* parent)
 
 diduda::ComboBox* createComboBox(QWidget* parent)
 {
-    auto* combo = new diduda::ComboBox(parent);
+    return styleComboBox(new diduda::ComboBox(parent));
+}
+
+diduda::ComboBox* styleComboBox(diduda::ComboBox* combo)
+{
     combo->setFixedHeight(helpers::dpiScaledY(44));
     const QFont font = robotoNormalFontPx(helpers::dpiScaledY(16));
     combo->setEditFont(font);
@@ -265,6 +356,7 @@ diduda::LineEdit* createLineEdit(QWidget* parent)
     palette.setColor(QPalette::Highlight, QColor(0, 161, 255, 153));
     palette.setColor(QPalette::HighlightedText, QColor(0, 0, 0, 180));
     edit->setPalette(palette);
+    showFocusRingFromKeys(edit);
     return edit;
 }
 
@@ -279,7 +371,11 @@ diduda::ScrollArea* createPageScrollArea(QWidget* body)
     content->setMinimumWidth(pageMinimumWidth());
     auto* area = new diduda::ScrollArea();
     area->setWheelStepFactor(0.4f);
+    // A click or the wheel may still focus the area (its keys scroll); Tab goes to the controls only.
+    area->setFocusPolicy(Qt::FocusPolicy(Qt::WheelFocus & ~Qt::TabFocus));
     area->setWidget(content);
+    QObject::connect(qApp, &QApplication::focusChanged, area,
+        [area, content](QWidget*, QWidget* now) { scrollToFocus(area, content, now); });
     auto* spy = new brevont::utils::EventSpy(area, QEvent::Resize, area);
     QObject::connect(
         spy, &brevont::utils::EventSpy::received, area,

@@ -29,6 +29,7 @@ diduda::FlatButton* createTwoStepSectionButton()
     button->setCursor(Qt::PointingHandCursor);
     button->setBackgroundVisible(true);
     button->setBorderVisible(true);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

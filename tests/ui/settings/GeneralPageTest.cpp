@@ -100,14 +100,24 @@ TEST_F(GeneralPageTest, UserActionsAreReportedWithTheirValue)
         QVariant argument;
     };
     const auto keyDown = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); };
+    // The hotkey list takes a key once Return started recording.
+    const auto recordCtrl = [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyPress(w, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyRelease(w, Qt::Key_Control);
+    };
+    const auto recordA = [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_A);
+    };
     const Case cases[] = {
         { "Settings_General_DefaultStatusComboBox", keyDown, SIGNAL(defaultOnlineStatusChanged(int)), 0 },
         { "Settings_General_DefaultStatusComboBox", keyDown, SIGNAL(defaultOnlineStatusChanged(int)), 1 },
         { "Settings_General_LanguageComboBox", keyDown, SIGNAL(languageChanged(int)), 0 },
         { "Settings_General_LanguageComboBox", keyDown, SIGNAL(languageChanged(int)), 8 },
-        { "Settings_General_MicHotkeysComboBox", keyDown, SIGNAL(micHotkeyChanged(Qt::Modifier)),
+        { "Settings_General_MicHotkeysComboBox", recordCtrl, SIGNAL(micHotkeyChanged(Qt::Modifier)),
             int(Qt::CTRL | Qt::Key_Control) },
-        { "Settings_General_MicHotkeysComboBox", keyDown, SIGNAL(micHotkeyChanged(Qt::Modifier)),
+        { "Settings_General_MicHotkeysComboBox", recordA, SIGNAL(micHotkeyChanged(Qt::Modifier)),
             int(Qt::CTRL | Qt::Key_A) },
         { "Settings_General_HomeRadioButton", clickGeneralCentre,
             SIGNAL(startPageTypeChanged(brevont::domain::StartPageType)), 3 },
@@ -327,7 +337,8 @@ TEST_F(GeneralPageControllerTest, UserChoicesAreStored)
     EXPECT_EQ(settings.store->language(), core::supportedLanguages().at(1));
 
     // The rooms use the new hotkey at once.
-    QTest::keyClick(hotkeyCombo(page), Qt::Key_Down);
+    QTest::keyClick(hotkeyCombo(page), Qt::Key_Return);
+    QTest::keyClick(hotkeyCombo(page), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(settings.store->micHotkey(), int(Qt::CTRL | Qt::Key_A));
     EXPECT_TRUE(hotkey->isHotkey(Qt::CTRL | Qt::Key_A));
     EXPECT_FALSE(hotkey->isHotkey(Qt::CTRL | Qt::Key_Control));

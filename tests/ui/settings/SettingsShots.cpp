@@ -276,4 +276,69 @@ TEST(SettingsShots, LiveNotificationsSection)
     core::Core::destroy();
 }
 
+// Tabs from the window until `name` has the focus; false when it never gets it.
+bool tabTo(QWidget* host, const QString& name)
+{
+    for (int step = 0; step < 60; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && focused->objectName() == name)
+            return true;
+        QTest::keyClick(focused ? focused : host, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    return false;
+}
+
+// The window shorter than the page: the walk scrolled the page to the focused row, which shows
+// the ring (its dark blue outer line); the hotkey list recording says so.
+TEST(SettingsShots, FocusedRowsFromTheKeys)
+{
+    testsupport::registerBundledFonts();
+    struct Stop
+    {
+        ui::settings::SettingsCategory category;
+        const char* control;
+        const char* shot;
+        bool record;
+    };
+    const Stop stops[] = {
+        { ui::settings::SettingsCategory::SoundNotification, "Settings_SoundNotification_StopAllCheckBox",
+            "settings-sounds-focused-row", false },
+        { ui::settings::SettingsCategory::ChatRoom, "Settings_ChatRoom_HighlightTextInput",
+            "settings-chatroom-focused-field", false },
+        { ui::settings::SettingsCategory::Appearance, "Settings_Appearance_SpacingSlider",
+            "settings-appearance-focused-slider", false },
+        { ui::settings::SettingsCategory::General, "Settings_General_MicHotkeysComboBox",
+            "settings-general-hotkey-recording", true },
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.shot);
+        settingsuitest::RealSettingsStore settings;
+        ui::settings::SettingsWidgetController controller(nullptr);
+        controller.selectCategory(stop.category);
+        QWidget* host = controller.widget();
+        host->resize(1100, 520);
+        host->show();
+        controller.showSettings();
+        QApplication::setActiveWindow(host->window());
+        host->window()->setFocus(Qt::OtherFocusReason);
+        testsupport::flushLayouts();
+        ASSERT_TRUE(tabTo(host, QString::fromLatin1(stop.control)));
+        QWidget* focused = QApplication::focusWidget();
+        if (stop.record) {
+            QTest::keyClick(focused, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(testsupport::waitUntilStill(host));
+        const QImage shot
+            = testsupport::loadShot(testsupport::saveShot(host, QString::fromLatin1(stop.shot)));
+        ASSERT_FALSE(shot.isNull());
+        // The ring's outer line, half-way down the control's left edge.
+        const QColor edge = testsupport::shotPixel(shot, host, focused, { 0, focused->height() / 2 });
+        ASSERT_TRUE(edge.isValid()) << "the focused control stands outside the window";
+        EXPECT_LT(edge.lightness(), 120) << edge.name().toStdString();
+        EXPECT_GT(edge.blue(), edge.red()) << edge.name().toStdString();
+    }
+}
+
 } // namespace
