@@ -66,6 +66,11 @@ StandInTitleBar::StandInTitleBar(QWidget* window)
 
 StandInTitleBar::~StandInTitleBar() = default;
 
+int StandInTitleBar::addedHeight() const
+{
+    return isHidden() ? 0 : d->header->maximumHeight();
+}
+
 bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d->window) {
@@ -86,6 +91,9 @@ bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
         QWindow* native = d->window->windowHandle();
         if (native && native->startSystemMove())
             return true;
+        // Nothing else raises a window here: a press on its bar brings it over the others.
+        d->window->raise();
+        d->window->activateWindow();
         d->dragging = true;
         d->pressPosition = mouse->globalPos();
         d->startPosition = d->window->pos();
