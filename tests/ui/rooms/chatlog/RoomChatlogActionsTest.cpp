@@ -7,6 +7,7 @@
 #include "ui/chatlog/BaseChatlogWidgetController.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/gifts/GiftStorePages.h"
+#include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
 #include "ui/rooms/chatlog/ChatlogWidgetController.h"
 #include "ui/url/UrlOpener.h"
