@@ -293,7 +293,7 @@ protected:
 TEST(RoomWindowsBareDisplay, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
-        QStringLiteral("RoomWindowsOnBareDisplay.*"), 2, 90,
+        QStringLiteral("RoomWindowsOnBareDisplay.*"), 3, 90,
         QStringLiteral("the room windows without a window manager") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -360,6 +360,38 @@ TEST_F(RoomWindowsOnBareDisplay, ARoomOpenedAgainKeepsItsWindowsSize)
     window = controller->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(RoomWindowsOnBareDisplay, AnInviteWindowClosedByItsBarStaysClosedThroughTheSwitches)
+{
+    const auto visibleInviteWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += qobject_cast<ui::rooms::RoomInviteWidget*>(top) && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    auto* controller = join(5001);
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    auto* invite = controller->findChild<ui::rooms::RoomInviteWidgetController*>();
+    ASSERT_TRUE(invite);
+    invite->show();
+    QPointer<QWidget> window = invite->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull() || !window->isVisible());
+
+    for (bool multiWindow : { false, true, false, true }) {
+        SCOPED_TRACE(multiWindow ? "multi-window" : "single window");
+        settings.announceMultiWindow(multiWindow);
+        ASSERT_EQ(controller->isDetached(), multiWindow);
+        if (multiWindow)
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleInviteWindows(), 0);
+    }
 }
 
 TEST_F(RoomWidgetManagerTest, LeavingFromAnOverlayDeletesTheWindowOnlyAfterTheClick)
