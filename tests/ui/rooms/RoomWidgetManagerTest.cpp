@@ -8,6 +8,8 @@
 #include "core/video/VideoViewerManager.h"
 #include "diduda/FlatButton.h"
 #include "diduda/StandInTitleBar.h"
+#include "diduda/WindowGeometryController.h"
+#include "diduda/base/ScreenArea.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "support/NullSettingsRepository.h"
 #include "support/OthersText.h"
@@ -293,7 +295,7 @@ protected:
 TEST(RoomWindowsBareDisplay, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
-        QStringLiteral("RoomWindowsOnBareDisplay.*"), 3, 90,
+        QStringLiteral("RoomWindowsOnBareDisplay.*"), 4, 90,
         QStringLiteral("the room windows without a window manager") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -360,6 +362,25 @@ TEST_F(RoomWindowsOnBareDisplay, ARoomOpenedAgainKeepsItsWindowsSize)
     window = controller->window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(RoomWindowsOnBareDisplay, AWindowAsTallAsTheScreenTakesTheBarFromItsContent)
+{
+    // A short screen: the room window's default size fills its height.
+    const QRect area(0, 0, 1280, 700);
+    diduda::WindowGeometryController::overrideScreenArea(area);
+    diduda::base::overrideAvailableArea(area);
+    auto* controller = join(5001);
+    QPointer<QWidget> window = controller ? controller->window() : nullptr;
+    if (window)
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    diduda::WindowGeometryController::overrideScreenArea(std::nullopt);
+    diduda::base::overrideAvailableArea(std::nullopt);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(bar(window) && bar(window)->isVisible());
+    EXPECT_EQ(window->height(), area.height());
+    EXPECT_LE(window->geometry().bottom(), area.bottom());
+    EXPECT_TRUE(area.contains(window->geometry()));
 }
 
 TEST_F(RoomWindowsOnBareDisplay, AnInviteWindowClosedByItsBarStaysClosedThroughTheSwitches)
