@@ -1,6 +1,7 @@
 #include "diduda/DefaultWindowContainer.h"
 
 #include "diduda/DefaultWindowContainer_p.h"
+#include "diduda/StandInTitleBar.h"
 
 #include <QVBoxLayout>
 
@@ -18,6 +19,8 @@ DefaultWindowContainer::DefaultWindowContainer(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The frame is the window manager's; where none runs the window draws the bar itself.
+    layout->addWidget(new StandInTitleBar(this));
 }
 
 DefaultWindowContainer::~DefaultWindowContainer() = default;

@@ -8,7 +8,8 @@ namespace diduda {
 
 class DefaultWindowContainerPrivate;
 
-// A plain window with the system's own frame around one content widget.
+// A plain window with the system's own frame around one content widget; on a display without a
+// window manager it draws a stand-in title bar above the content.
 class DefaultWindowContainer : public IWindowContainer
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "diduda/IconedButton.h"
 #include "diduda/StandInTitleBar_p.h"
 #include "diduda/WindowContainer_p.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/base/WindowManager.h"
 #include "duzi/display/Fonts.h"
 
@@ -25,11 +26,24 @@ void StandInTitleBarPrivate::showWhereNeeded()
         window->setFixedHeight(window->maximumHeight() + change);
         return;
     }
-    // A window the user sizes keeps its content's height and least height as well.
-    const int height = window->height() + change;
+    // A window the user sizes keeps its content's height and least height as well, as far as its
+    // screen goes: one sized to fill the screen would otherwise reach below its bottom edge.
+    const QRect area = wanted ? base::availableAreaAt(window->geometry().center()) : QRect();
+    int height = window->height() + change;
+    int minimum = window->minimumHeight() + change;
+    if (!area.isEmpty()) {
+        height = qMin(height, area.height());
+        minimum = qMin(minimum, area.height());
+    }
     if (window->minimumHeight() > 0)
-        window->setMinimumHeight(window->minimumHeight() + change);
+        window->setMinimumHeight(minimum);
     window->resize(window->width(), height);
+    if (area.isEmpty())
+        return;
+    const QPoint inside
+        = base::movedInside(QRect(window->pos(), QSize(window->width(), height)), area).topLeft();
+    if (inside != window->pos())
+        window->move(inside);
 }
 
 StandInTitleBar::StandInTitleBar(QWidget* window)
@@ -66,6 +80,11 @@ StandInTitleBar::StandInTitleBar(QWidget* window)
 
 StandInTitleBar::~StandInTitleBar() = default;
 
+int StandInTitleBar::addedHeight() const
+{
+    return isHidden() ? 0 : d->header->maximumHeight();
+}
+
 bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d->window) {
@@ -86,6 +105,9 @@ bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
         QWindow* native = d->window->windowHandle();
         if (native && native->startSystemMove())
             return true;
+        // Nothing else raises a window here: a press on its bar brings it over the others.
+        d->window->raise();
+        d->window->activateWindow();
         d->dragging = true;
         d->pressPosition = mouse->globalPos();
         d->startPosition = d->window->pos();

@@ -20,6 +20,9 @@ public:
     explicit StandInTitleBar(QWidget* window);
     ~StandInTitleBar() override;
 
+    // How much the bar adds to its window's height: nothing while a window manager draws the frame.
+    int addedHeight() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

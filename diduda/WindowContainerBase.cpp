@@ -82,15 +82,18 @@ bool WindowContainerBasePrivate::startMoveOrResize(WindowHit hit, const QPoint& 
     if (hit == WindowHit::Caption) {
         if (window->startSystemMove())
             return true;
-        if (maximized)
-            return true; // nothing to move by hand, but the press still belongs to the caption
     } else if (edges) {
         if (window->startSystemResize(edges))
             return true;
     } else {
         return false;
     }
-    // No window manager to ask: follow the pointer ourselves until the button goes up.
+    // No window manager to ask: nothing else raises the window, so the press brings it over the
+    // others; then follow the pointer ourselves until the button goes up.
+    q->raise();
+    q->activateWindow();
+    if (hit == WindowHit::Caption && maximized)
+        return true; // nothing to move by hand, but the press still belongs to the caption
     manualHit = hit;
     manualPressPosition = globalPosition;
     manualStartGeometry = q->geometry();

@@ -1,5 +1,6 @@
 #include "diduda/WindowGeometryController.h"
 
+#include "diduda/StandInTitleBar.h"
 #include "diduda/WindowGeometryController_p.h"
 #include "duzi/display/DisplayScale.h"
 
@@ -84,6 +85,42 @@ std::optional<QRect> savedNormalRect(const QByteArray& geometry)
     if (stream.status() != QDataStream::Ok || maximized || fullScreen || !rect.isValid())
         return std::nullopt;
     return rect;
+}
+
+// The window's geometry bytes as a window manager's frame would leave them: without the stand-in
+// title bar the window grows by when it shows, or every window restored from them would grow again.
+QByteArray geometryWithoutStandInBar(QWidget* window)
+{
+    const QByteArray bytes = window->saveGeometry();
+    const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int barHeight = bar ? bar->addedHeight() : 0;
+    if (barHeight <= 0)
+        return bytes;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    qint32 screenWidth = 0;
+    QRect rect;
+    in >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen >> screenWidth
+        >> rect;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != 0x1D9D0CB || major < 3 || maximized
+        || fullScreen)
+        return bytes;
+    normal.setHeight(qMax(1, normal.height() - barHeight));
+    rect.setHeight(qMax(1, rect.height() - barHeight));
+    QByteArray result;
+    QDataStream out(&result, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << magic << major << minor << frame << normal << screen << maximized << fullScreen << screenWidth
+        << rect;
+    return result;
 }
 
 } // namespace
@@ -189,7 +226,7 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            d->pendingGeometry = d->window->saveGeometry();
+            d->pendingGeometry = geometryWithoutStandInBar(d->window);
             if (!d->saveTimer.isActive())
                 d->saveTimer.start();
             break;

@@ -56,7 +56,7 @@ protected:
 
 TEST(WindowContainerBareDisplay, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("WindowContainerOnBareDisplay.*"), 3,
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("WindowContainerOnBareDisplay.*"), 4,
         60, QStringLiteral("window buttons without a window manager") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
@@ -99,6 +99,27 @@ TEST_F(WindowContainerOnBareDisplay, AWindowSavedMaximisedComesBackMaximisedAndR
     QTRY_COMPARE(window.geometry(), available());
     clickMiddleButton(window);
     QTRY_COMPARE(window.geometry(), QRect(120, 90, 500, 350));
+}
+
+TEST_F(WindowContainerOnBareDisplay, APressOnTheHeaderBringsTheWindowOverTheOthers)
+{
+    diduda::WindowContainer lower;
+    showOn(lower, QRect(100, 100, 400, 300));
+    diduda::WindowContainer upper;
+    showOn(upper, QRect(200, 150, 400, 300));
+    const QPoint overlap(300, 300);
+    const auto windowAt = [](const QPoint& point) {
+        QWidget* widget = QApplication::widgetAt(point);
+        return widget ? widget->window() : nullptr;
+    };
+    QTRY_COMPARE(windowAt(overlap), &upper);
+
+    // On the lower window's header, left of the upper window.
+    const QPoint onHeader(40, lower.headerHeight() / 2);
+    QTest::mousePress(lower.windowHandle(), Qt::LeftButton, Qt::NoModifier, onHeader);
+    QTest::mouseRelease(lower.windowHandle(), Qt::LeftButton, Qt::NoModifier, onHeader);
+    QTRY_COMPARE(windowAt(overlap), &lower);
+    EXPECT_EQ(lower.pos(), QPoint(100, 100)) << "a press alone moves nothing";
 }
 
 } // namespace

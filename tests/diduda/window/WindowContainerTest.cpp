@@ -2,6 +2,7 @@
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/IconedButton.h"
+#include "diduda/StandInTitleBar.h"
 #include "diduda/WindowGeometryController.h"
 #include "diduda/WindowHitTest.h"
 
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using diduda::WindowHit;
@@ -476,6 +478,22 @@ TEST(WindowGeometryController, SavesABurstOnceWithTheLatestBytesAndWhatIsPending
 
 // Attach and detach --------------------------------------------------------------------------
 
+// The labels a detached window holds besides its stand-in title bar's.
+QList<QLabel*> labelsOutsideTheTitleBar(QWidget* window)
+{
+    QList<QLabel*> labels = window->findChildren<QLabel*>();
+    labels.erase(std::remove_if(labels.begin(), labels.end(),
+                     [](QLabel* label) {
+                         for (QWidget* up = label; up; up = up->parentWidget()) {
+                             if (qobject_cast<diduda::StandInTitleBar*>(up))
+                                 return true;
+                         }
+                         return false;
+                     }),
+        labels.end());
+    return labels;
+}
+
 TEST(AttachDetachController, MovesTheContentBetweenHolderAndWindow)
 {
     auto* content = new QLabel(QStringLiteral("room"));
@@ -520,7 +538,7 @@ TEST(AttachDetachController, WithoutContentTheHolderAndWindowStayEmpty)
 
     controller.detach();
     ASSERT_TRUE(controller.container());
-    EXPECT_TRUE(controller.container()->findChildren<QLabel*>().isEmpty());
+    EXPECT_TRUE(labelsOutsideTheTitleBar(controller.container()).isEmpty());
     EXPECT_TRUE(controller.isDetached());
     EXPECT_FALSE(controller.isAttached());
     controller.attach();
@@ -537,7 +555,7 @@ TEST(AttachDetachController, ContentDeletedWithItsHolderIsNotTouchedAgain)
     EXPECT_EQ(controller.content(), nullptr);
     controller.detach();
     ASSERT_TRUE(controller.container());
-    EXPECT_TRUE(controller.container()->findChildren<QLabel*>().isEmpty());
+    EXPECT_TRUE(labelsOutsideTheTitleBar(controller.container()).isEmpty());
     controller.attach(); // no holder to go back to: stays detached
     EXPECT_TRUE(controller.isDetached());
 }

@@ -29,6 +29,8 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/StandInTitleBar.h"
+#include "tests/support/XvfbRerun.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -300,6 +302,50 @@ TEST_F(ImWidgetControllerTest, ADetachedWindowIsTitledByThePeerAndClosingItEndsT
     EXPECT_TRUE(closed.wait(2000));
     EXPECT_FALSE(session->isOpened());
     EXPECT_FALSE(controller.peerUserId().has_value());
+}
+
+// The conversation's own window on a bare X server, where no window manager frames it.
+class ImWindowOnBareDisplay : public ImWidgetControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by ImWindowBareDisplay.UnderXvfb)";
+    }
+};
+
+TEST(ImWindowBareDisplay, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("ImWindowOnBareDisplay.*"), 1,
+        60, QStringLiteral("the conversation window without a window manager") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST_F(ImWindowOnBareDisplay, ItsOwnTitleBarNamesThePeerAndItsCloseButtonEndsTheSession)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.detach();
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    QWidget* window = controller.window();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* bar = window->findChild<diduda::StandInTitleBar*>();
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(controller.imWidget()->y(), bar->height()) << "the conversation starts below the bar";
+    auto* title = window->findChild<QLabel*>(QStringLiteral("StandInTitleBar_Title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), QStringLiteral("bob"));
+
+    QSignalSpy closed(&controller, &ui::im::ImWidgetController::closed);
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_FALSE(session->isOpened());
 }
 
 // The window manager draws the title as one line of the peer's name: without its controls and

@@ -7,16 +7,22 @@
 #include "core/video/DeviceManager.h"
 #include "core/video/VideoViewerManager.h"
 #include "diduda/FlatButton.h"
+#include "diduda/StandInTitleBar.h"
+#include "diduda/WindowGeometryController.h"
+#include "diduda/base/ScreenArea.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "support/NullSettingsRepository.h"
 #include "support/OthersText.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
+#include "tests/support/XvfbRerun.h"
 #include "tests/ui/rooms/RecordingRoomHost.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
+#include "ui/rooms/invite/RoomInviteWidget.h"
+#include "ui/rooms/invite/RoomInviteWidgetController.h"
 #include "ui/sliders/CustomSliderWidget.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
@@ -26,8 +32,10 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -42,8 +50,8 @@ public:
     bool multiWindowMode() const override { return multiWindow; }
     bool notificationHighlightedWordUsed() const override { return wordSlider; }
     bool playSoundHighlightedWord() const override { return wordSound; }
-    QByteArray detachedRoomGeometry() const override { return {}; }
-    void setDetachedRoomGeometry(const QByteArray&) override { }
+    QByteArray detachedRoomGeometry() const override { return roomGeometry; }
+    void setDetachedRoomGeometry(const QByteArray& bytes) override { roomGeometry = bytes; }
 
     void announceMultiWindow(bool value)
     {
@@ -52,6 +60,7 @@ public:
     }
 
     bool multiWindow = false;
+    QByteArray roomGeometry;
     bool wordSlider = true;
     bool wordSound = false;
 };
@@ -101,7 +110,6 @@ public:
     QColor color = Qt::gray;
     bool updating = false;
 };
-
 
 class RoomWidgetManagerTest : public ::testing::Test
 {
@@ -234,6 +242,177 @@ TEST_F(RoomWidgetManagerTest, MultiWindowModeMovesEveryRoomAndTitlesTheDetachedW
     EXPECT_FALSE(second->isDetached());
     EXPECT_TRUE(firstWindow.isNull());
     EXPECT_EQ(first->widget()->window(), manager->stackedWidget()->window());
+}
+
+TEST_F(RoomWidgetManagerTest, AnInviteWindowClosedBeforeTheSwitchStaysClosed)
+{
+    const auto visibleInviteWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += qobject_cast<ui::rooms::RoomInviteWidget*>(top) && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    manager->stackedWidget()->resize(800, 600);
+    manager->stackedWidget()->show();
+    auto* controller = join(5001);
+    ASSERT_TRUE(controller);
+    auto* invite = controller->findChild<ui::rooms::RoomInviteWidgetController*>();
+    ASSERT_TRUE(invite);
+    invite->show();
+    QPointer<QWidget> window = invite->window();
+    ASSERT_TRUE(window && window->isVisible());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(visibleInviteWindows(), 0);
+
+    settings.announceMultiWindow(true);
+    ASSERT_TRUE(controller->isDetached());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleInviteWindows(), 0);
+    settings.announceMultiWindow(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(visibleInviteWindows(), 0);
+}
+
+// The room windows of multi-window mode on a bare X server: their stand-in title bar moves, raises
+// and closes them, and a room opened again keeps its size.
+class RoomWindowsOnBareDisplay : public RoomWidgetManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomWindowsBareDisplay.UnderXvfb)";
+        settings.multiWindow = true;
+        emit settings.currentUserSpecified();
+    }
+
+    static QWidget* bar(QWidget* window) { return window->findChild<diduda::StandInTitleBar*>(); }
+    // A point of the bar's title, in the window's coordinates.
+    static QPoint onBar(QWidget* window, int x) { return QPoint(x, bar(window)->height() / 2); }
+};
+
+TEST(RoomWindowsBareDisplay, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
+        QStringLiteral("RoomWindowsOnBareDisplay.*"), 4, 90,
+        QStringLiteral("the room windows without a window manager") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST_F(RoomWindowsOnBareDisplay, TheBarMovesAndRaisesTheWindowAndItsCloseLeavesTheRoom)
+{
+    auto* first = join(5001);
+    auto* second = join(5002);
+    ASSERT_TRUE(first && second);
+    QPointer<QWidget> window = first->window();
+    QWidget* other = second->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
+    ASSERT_TRUE(bar(window) && bar(window)->isVisible());
+    EXPECT_EQ(bar(window)->geometry().topLeft(), QPoint(0, 0));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("StandInTitleBar_Title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Room 5001");
+
+    // The cascade puts the second window over the first; a press on the first one's bar brings it up.
+    other->move(window->pos() + QPoint(60, 60));
+    QTRY_COMPARE(other->pos(), window->pos() + QPoint(60, 60));
+    const QPoint overlap = window->mapToGlobal(onBar(window, window->width() - 100)) + QPoint(0, 60);
+    QTRY_COMPARE(
+        QApplication::widgetAt(overlap) ? QApplication::widgetAt(overlap)->window() : nullptr, other);
+    const QPoint start = window->pos();
+    const QPoint grip = onBar(window, window->width() / 3);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, grip);
+    QTRY_COMPARE(
+        QApplication::widgetAt(overlap) ? QApplication::widgetAt(overlap)->window() : nullptr, window.data());
+
+    // The pointer carries it; the button goes up where the pointer stopped, over the moved bar.
+    QTest::mouseMove(window->windowHandle(), grip + QPoint(-40, 30));
+    QTRY_COMPARE(window->pos(), start + QPoint(-40, 30));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(window->windowHandle(), grip + QPoint(20, 0));
+    EXPECT_EQ(window->pos(), start + QPoint(-40, 30));
+
+    // Its close button closes the window, which leaves the room.
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rooms.gateway->calls.contains(QStringLiteral("groupRemove")); }));
+    EXPECT_EQ(manager->controllerForRoom(RoomId::fromTableId(5001)), nullptr);
+}
+
+TEST_F(RoomWindowsOnBareDisplay, ARoomOpenedAgainKeepsItsWindowsSize)
+{
+    auto* controller = join(5001);
+    ASSERT_TRUE(controller);
+    QPointer<QWidget> window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(bar(window) && bar(window)->isVisible());
+    const QSize size = window->size();
+    window->close();
+    QTRY_VERIFY(manager->controllerForRoom(RoomId::fromTableId(5001)) == nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    ASSERT_FALSE(settings.roomGeometry.isEmpty());
+
+    controller = join(5001);
+    ASSERT_TRUE(controller);
+    window = controller->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(RoomWindowsOnBareDisplay, AWindowAsTallAsTheScreenTakesTheBarFromItsContent)
+{
+    // A short screen: the room window's default size fills its height.
+    const QRect area(0, 0, 1280, 700);
+    diduda::WindowGeometryController::overrideScreenArea(area);
+    diduda::base::overrideAvailableArea(area);
+    auto* controller = join(5001);
+    QPointer<QWidget> window = controller ? controller->window() : nullptr;
+    if (window)
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    diduda::WindowGeometryController::overrideScreenArea(std::nullopt);
+    diduda::base::overrideAvailableArea(std::nullopt);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(bar(window) && bar(window)->isVisible());
+    EXPECT_EQ(window->height(), area.height());
+    EXPECT_LE(window->geometry().bottom(), area.bottom());
+    EXPECT_TRUE(area.contains(window->geometry()));
+}
+
+TEST_F(RoomWindowsOnBareDisplay, AnInviteWindowClosedByItsBarStaysClosedThroughTheSwitches)
+{
+    const auto visibleInviteWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += qobject_cast<ui::rooms::RoomInviteWidget*>(top) && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    auto* controller = join(5001);
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    auto* invite = controller->findChild<ui::rooms::RoomInviteWidgetController*>();
+    ASSERT_TRUE(invite);
+    invite->show();
+    QPointer<QWidget> window = invite->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(window.isNull() || !window->isVisible());
+
+    for (bool multiWindow : { false, true, false, true }) {
+        SCOPED_TRACE(multiWindow ? "multi-window" : "single window");
+        settings.announceMultiWindow(multiWindow);
+        ASSERT_EQ(controller->isDetached(), multiWindow);
+        if (multiWindow)
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleInviteWindows(), 0);
+    }
 }
 
 TEST_F(RoomWidgetManagerTest, LeavingFromAnOverlayDeletesTheWindowOnlyAfterTheClick)

@@ -1,6 +1,8 @@
 #include "tests/ui/settings/SettingsFixture.h"
 
 #include "diduda/FlatButton.h"
+#include "diduda/StandInTitleBar.h"
+#include "tests/support/XvfbRerun.h"
 #include "ui/settings/PageController.h"
 #include "ui/settings/SettingsWidgetController.h"
 
@@ -13,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +231,55 @@ TEST_F(SettingsWidgetControllerTest, MultiWindowModeMovesTheBodyIntoItsOwnWindow
     QTRY_VERIFY(window.isNull());
     EXPECT_EQ(body->parentWidget(), host);
     EXPECT_FALSE(back->isHidden());
+}
+
+// The Settings window of multi-window mode on a bare X server, where no window manager frames it.
+class SettingsWindowOnBareDisplay : public SettingsWidgetControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by SettingsWindowBareDisplay.UnderXvfb)";
+    }
+};
+
+TEST(SettingsWindowBareDisplay, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
+        QStringLiteral("SettingsWindowOnBareDisplay.*"), 1, 60,
+        QStringLiteral("the Settings window without a window manager") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST_F(SettingsWindowOnBareDisplay, ItsOwnTitleBarCarriesItsTitleAndItsCloseButtonHidesTheSettings)
+{
+    QPointer<QWidget> body = controller->widget()->findChild<QWidget*>(QStringLiteral("SettingsWidget"));
+    ASSERT_TRUE(body);
+    controller->selectCategory(SettingsCategory::Appearance);
+    store.store->setMultiWindowMode(true);
+    controller->showSettings();
+    QPointer<QWidget> window = body->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* bar = window->findChild<diduda::StandInTitleBar*>();
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
+    EXPECT_EQ(body->y(), bar->height()) << "the body starts below the bar";
+    auto* title = window->findChild<QLabel*>(QStringLiteral("StandInTitleBar_Title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), QStringLiteral("Brevont Settings"));
+    takeLog();
+
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close && close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+    // The window going may also take the activation from the page: closed once, first.
+    const std::vector<std::string> calls = takeLog();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "A.close");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "A.close"), 1);
+    EXPECT_FALSE(controller->isShown());
 }
 
 } // namespace
