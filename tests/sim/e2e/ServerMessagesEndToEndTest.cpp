@@ -3,6 +3,7 @@
 // lost connection takes down.
 
 #include "EndToEndFixture.h"
+#include "LinkClicks.h"
 
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
@@ -180,6 +181,42 @@ TEST_F(ServerMessagesEndToEnd, AButtonsMessageClosesWithoutOpeningALink)
             QTest::mouseClick(cross, Qt::LeftButton);
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
+        EXPECT_TRUE(browser.opened.isEmpty());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
+    }
+}
+
+// A button whose link is refused closes the card as any button does and tells the user, with the
+// word a refused link in a line gets, that nothing opened; a button without an address only closes.
+TEST_F(ServerMessagesEndToEnd, ARefusedButtonLinkSaysSo)
+{
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https"), QStringLiteral("http"),
+        QStringLiteral("file"), QStringLiteral("brevont") });
+    const struct
+    {
+        const char* button;
+        bool said;
+    } rows[] = {
+        { "Later=", false },
+        { "Local=file:///etc/passwd", true },
+        { "embed:Inside=file:///etc/passwd", true },
+        { "Quit=brevont://exit", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        e2etest::dismissRefusedLinkWords();
+        ASSERT_EQ(e2etest::shownRefusedLinkWords(), 0);
+        sim().control(QStringLiteral("buttons"),
+            QStringLiteral("Pick one|Offer=https://pages.test/offer|%1").arg(QLatin1String(row.button)));
+        ui::zez::ZezInfoMessage* message = presentedMessage();
+        ASSERT_NE(message, nullptr);
+        auto* button = message->findChild<diduda::FlatButton*>(QStringLiteral("ZezInfoMessage_Button1"));
+        ASSERT_NE(button, nullptr);
+        QPointer<ui::zez::ZezInfoMessage> guarded(message);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
+        EXPECT_EQ(e2etest::shownRefusedLinkWords(), row.said ? 1 : 0);
         EXPECT_TRUE(browser.opened.isEmpty());
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
