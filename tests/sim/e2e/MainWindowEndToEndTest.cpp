@@ -533,51 +533,43 @@ TEST_F(OutsideLinksEndToEnd, RoomLinesCannotQuitButARoomLinkJoins)
     EXPECT_EQ(quits_, 0);
 }
 
-// Links in a line that do not open: a refused word tells the user so under the pointer, once; a
-// word the program does not know is logged, once. Neither leaves the program or its account.
+// Links in a line that do not open: a word that may not run from a line, and one the program does
+// not know, each tell the user so under the pointer, and are logged once. Neither leaves the
+// program or its account.
 TEST_F(OutsideLinksEndToEnd, ALinkThatDoesNotOpenSaysSoOnce)
 {
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
     ASSERT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); }, kWaitMs));
-    struct Case
-    {
-        const char* href;
-        bool refused;
-    };
-    const auto shownWord = [] {
-        QStringList words;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            for (auto* label : window->findChildren<diduda::PlainText*>()) {
-                if (label->isVisible() && label->text() == QLatin1String("This link cannot be opened from here."))
-                    words << label->text();
-            }
-        }
-        return words.size();
-    };
-    // A word from an earlier click goes by itself in a few seconds.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWord() == 0; }, kWaitMs));
-    // The unknown word first: a refused one's word stays a few seconds, replaced by the next.
-    for (const Case& c : { Case { "brevont://logout", false }, Case { "brevont://register", true },
-             Case { "brevont://exit", true } }) {
-        const QString href = QString::fromLatin1(c.href);
-        SCOPED_TRACE(c.href);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); },
+        kWaitMs));
+    // Unknown words, then known words refused from a line.
+    for (const char* link :
+        { "brevont://logout", "brevont://nosuchword/12", "brevont://register", "brevont://exit" }) {
+        const QString href = QString::fromLatin1(link);
+        SCOPED_TRACE(link);
         const QString text = QStringLiteral("try %1 now").arg(href);
         roomLine(world::loungeGroup, world::loungebot, text);
         QTextBrowser* line = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(text)) != nullptr; }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(text)) != nullptr; }, kWaitMs));
+        // The word of the click before would otherwise still show.
+        e2etest::dismissRefusedLinkWords();
+        ASSERT_EQ(e2etest::shownRefusedLinkWords(), 0);
         testsupport::LogCapture log;
         ASSERT_TRUE(e2etest::clickChatLink(line, href));
         ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(href); }, kWaitMs)) << qPrintable(log.text());
-        if (c.refused)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shownWord() == 1; }, kWaitMs)) << "no word for the user";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e2etest::shownRefusedLinkWords() == 1; }, kWaitMs))
+            << "no word for the user";
+        if (href == QLatin1String("brevont://logout"))
+            shot(QStringLiteral("unknown-link-word"));
         // What the click queued has run once a call queued after it has.
         bool settled = false;
         QTimer::singleShot(0, [&settled] { settled = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return settled; }, kWaitMs));
         EXPECT_EQ(log.messages().filter(href).size(), 1) << qPrintable(log.text());
-        EXPECT_EQ(shownWord(), c.refused ? 1 : 0) << qPrintable(log.text());
+        EXPECT_EQ(e2etest::shownRefusedLinkWords(), 1) << qPrintable(log.text());
         EXPECT_EQ(quits_, 0);
         EXPECT_TRUE(state_->isLoggedIn());
         EXPECT_TRUE(app_->mainWindow()->isVisible());
