@@ -395,6 +395,40 @@ TEST_F(MainWindowEndToEnd, MessageCastBannerInBothWindowModes)
     EXPECT_TRUE(takeViolations().isEmpty());
 }
 
+// A cast with four buttons, one of them opening inside the client: the banner's one line holds the
+// first three, in order, the inside one among them.
+TEST_F(MainWindowEndToEnd, AFourButtonCastShowsItsFirstThreeInTheBanner)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 800);
+    QWidget* window = main_->mainWidget();
+    EXPECT_FALSE(
+        sim()
+            .control(QStringLiteral("cast"),
+                QStringLiteral("Our terms change on Monday|Read them=https://example.test/terms"
+                               "|embed:Privacy=https://example.test/privacy|Settings=https://example.test/s"
+                               "|Later=https://example.test/"))
+            .startsWith(QStringLiteral("error")));
+    ui::widgets::MessageCastWidget* strip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            strip = window->findChild<ui::widgets::MessageCastWidget*>();
+            return strip && strip->isVisible() && strip->height() == 39;
+        },
+        kWaitMs));
+    QStringList captions;
+    for (auto* button : strip->findChildren<diduda::FlatButton*>()) {
+        EXPECT_TRUE(button->isVisible()) << qPrintable(button->text());
+        EXPECT_TRUE(strip->rect().contains(QRect(button->mapTo(strip, QPoint()), button->size())))
+            << qPrintable(button->text()) << " inside the strip";
+        captions << button->text();
+    }
+    EXPECT_EQ(captions, QStringList({ "Read them", "Privacy", "Settings" }));
+    shot(QStringLiteral("four-button-cast-strip"));
+    sim().control(QStringLiteral("uncast"), QStringLiteral("gone"));
+}
+
 TEST_F(MainWindowEndToEnd, CreditsAndOwnInformationFollowTheService)
 {
     signInAsAlice();
