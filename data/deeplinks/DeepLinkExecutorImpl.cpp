@@ -399,6 +399,9 @@ void DeepLinkExecutorImpl::execute(const QUrl& link, domain::LinkOrigin origin)
         qWarning().noquote() << "[DeepLinks] unknown" << originText(origin) << "link:" << reportedLinkText(link);
         if (d->errorHandler)
             d->errorHandler->handleUnknown(link);
+        // A click on a word this client does not know must not look like a dead link either.
+        if (d->refusalNotice)
+            d->refusalNotice(link, origin);
         return;
     }
     const Allowed allowed = rule->second.from(origin);

@@ -27,7 +27,8 @@ public:
     // Sign-in words ("login", "ctk", "*_redirect") run only while this says a sign-in waits for that
     // word; without it they never run.
     void setSignInWaiting(std::function<bool(const QString& word)> waits);
-    // Told of every link refused for where it comes from, so the user learns it was not opened.
+    // Told of every link refused for where it comes from, and of every word it does not know, so
+    // the user learns it was not opened.
     void setRefusalNotice(std::function<void(const QUrl& link, domain::LinkOrigin origin)> notice);
 
 private:

@@ -1757,9 +1757,10 @@ int ChatServer::pushButtons(const QString& text, const QVector<QPair<QString, QS
     SvrInfoDialogWUrl notice;
     notice.set_text(text.toStdString());
     for (const auto& [caption, url] : buttons) {
-        notice.add_button_labels(caption.toStdString());
+        const bool embed = caption.startsWith(QLatin1String("embed:"));
+        notice.add_button_labels((embed ? caption.mid(6) : caption).toStdString());
         notice.add_button_urls(url.toStdString());
-        notice.add_button_targets("browser");
+        notice.add_button_targets(embed ? "embed" : "browser");
     }
     return d->emitToSignedIn(notice, Svr_InfoDialogWUrl);
 }

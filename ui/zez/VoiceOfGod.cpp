@@ -3,6 +3,7 @@
 
 #include "core/session/SessionState.h"
 #include "domain/VoiceOfGodInteractor.h"
+#include "ui/url/UrlOpener.h"
 #include "ui/zez/ZezInfoMessage.h"
 
 #include <QCoreApplication>
@@ -90,13 +91,18 @@ void VoiceOfGodPrivate::showMessageWithButtons(
 
 void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
 {
-    if (button.embedded) {
-        openPage("embedded page", button.url);
+    // A button without an address only closes the message.
+    if (button.url.isEmpty())
         return;
-    }
     if (!isWebLink(button.url)) {
         qWarning() << "[VoiceOfGod] a pushed link that is not a web address is not opened:"
                    << urlForLog(button.url);
+        // The card closes with the click, so the user is told why nothing opened.
+        ui::url::showRefusedLink(button.url, brevont::domain::LinkOrigin::OthersText);
+        return;
+    }
+    if (button.embedded) {
+        openPage("embedded page", button.url);
         return;
     }
     if (!QDesktopServices::openUrl(button.url))

@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui::zez {
 
 namespace {
@@ -43,13 +45,16 @@ ZezInfoMessage::ZezInfoMessage()
     layout->addSpacing(dpiScaledY(12));
     layout->addWidget(d->text);
     layout->addSpacing(dpiScaledY(24));
-    d->buttonRow = new QHBoxLayout;
-    d->buttonRow->setContentsMargins(0, 0, 0, 0);
-    d->buttonRow->setSpacing(dpiScaledX(10));
-    d->buttonRow->addStretch();
-    d->buttonRow->addWidget(d->okButton);
-    d->buttonRow->addStretch();
-    layout->addLayout(d->buttonRow);
+    d->buttonRows = new QVBoxLayout;
+    d->buttonRows->setContentsMargins(0, 0, 0, 0);
+    d->buttonRows->setSpacing(0);
+    auto* okRow = new QHBoxLayout;
+    okRow->setContentsMargins(0, 0, 0, 0);
+    okRow->addStretch();
+    okRow->addWidget(d->okButton);
+    okRow->addStretch();
+    d->buttonRows->addLayout(okRow);
+    layout->addLayout(d->buttonRows);
 }
 
 ZezInfoMessage::~ZezInfoMessage() = default;
@@ -91,6 +96,13 @@ void ZezInfoMessage::setButtons(const QStringList& captions)
         placeCloseButton(this, d->closeButton);
         d->closeButton->show();
     }
+    // As many buttons to a row as fit whole in the card, each row centred: a long caption or a
+    // fourth button starts a row of its own instead of squeezing the others together.
+    const QMargins margins = layout()->contentsMargins();
+    const int available = width() - margins.left() - margins.right();
+    const int spacing = dpiScaledX(10);
+    QHBoxLayout* row = nullptr;
+    int used = 0;
     for (int i = 0; i < captions.size(); ++i) {
         diduda::FlatButton* button = boxlook::button(captions[i], this);
         button->setObjectName(QStringLiteral("ZezInfoMessage_Button%1").arg(i));
@@ -100,7 +112,22 @@ void ZezInfoMessage::setButtons(const QStringList& captions)
             emit buttonClicked(i);
             accept();
         });
-        d->buttonRow->insertWidget(d->buttonRow->count() - 1, button);
+        const int needed = std::min(button->sizeHint().width(), available);
+        button->setMinimumWidth(std::max(button->minimumWidth(), needed));
+        if (!row || used + spacing + needed > available) {
+            if (row)
+                d->buttonRows->addSpacing(dpiScaledY(10));
+            row = new QHBoxLayout;
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(spacing);
+            row->addStretch();
+            row->addStretch();
+            d->buttonRows->addLayout(row);
+            used = needed;
+        } else {
+            used += spacing + needed;
+        }
+        row->insertWidget(row->count() - 1, button);
     }
 }
 

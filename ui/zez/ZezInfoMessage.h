@@ -24,7 +24,8 @@ public:
     QString title() const;
     void setText(const QString& text);
     QString text() const;
-    // Replaces the "Ok" button by one button per caption; a click reports its index and accepts.
+    // Replaces the "Ok" button by one button per caption, in centred rows of as many as fit whole;
+    // a click reports its index and accepts.
     // A close cross in the corner then rejects: declining must not need one of the links.
     void setButtons(const QStringList& captions);
 

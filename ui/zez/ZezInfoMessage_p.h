@@ -1,6 +1,6 @@
 #pragma once
 
-class QHBoxLayout;
+class QVBoxLayout;
 
 namespace diduda {
 class FlatButton;
@@ -17,7 +17,8 @@ public:
     diduda::PlainText* text = nullptr;
     diduda::FlatButton* okButton = nullptr;
     diduda::IconedButton* closeButton = nullptr;
-    QHBoxLayout* buttonRow = nullptr;
+    // The Ok button's row, or the rows of the link buttons.
+    QVBoxLayout* buttonRows = nullptr;
 };
 
 } // namespace ui::zez

@@ -253,4 +253,40 @@ TEST_F(DeepLinkExecutorTest, TheLinksOriginDecidesWhichWordsRun)
     }
 }
 
+// The notice that tells the user a link did not open: for a word refused from where it comes from,
+// and for a word the program does not know, which is still reported; never for a link that runs.
+TEST_F(DeepLinkExecutorTest, LinksThatDoNotRunAreNoticedOnce)
+{
+    QStringList noticed;
+    executor_.setRefusalNotice([&noticed](const QUrl& link, LinkOrigin origin) {
+        noticed << QStringLiteral("%1 %2").arg(link.toString()).arg(int(origin));
+    });
+    const struct
+    {
+        const char* link;
+        LinkOrigin origin;
+        bool noticed;
+        bool reported;
+    } rows[] = {
+        { "brevont://exit", LinkOrigin::OthersText, true, false },
+        { "brevont://nosuchword/12", LinkOrigin::OthersText, true, true },
+        { "brevont://logout", LinkOrigin::Program, true, true },
+        { "brevont:home", LinkOrigin::OthersText, true, true },
+        { "brevont://uid/1", LinkOrigin::OthersText, false, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.link);
+        noticed.clear();
+        qos_.records.clear();
+        executor_.execute(QUrl(QString::fromUtf8(row.link)), row.origin);
+        const QStringList expected = row.noticed
+            ? QStringList { QStringLiteral("%1 %2")
+                                .arg(QUrl(QString::fromUtf8(row.link)).toString())
+                                .arg(int(row.origin)) }
+            : QStringList();
+        EXPECT_EQ(noticed, expected);
+        EXPECT_EQ(qos_.records.size(), row.reported ? 1u : 0u);
+    }
+}
+
 } // namespace

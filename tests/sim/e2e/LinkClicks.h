@@ -4,6 +4,7 @@
 // may do.
 
 #include "data/deeplinks/DeepLinkHandlerImpl.h"
+#include "diduda/PlainText.h"
 #include "tests/support/LogCapture.h"
 
 #include <QApplication>
@@ -58,6 +59,31 @@ inline bool clickChatLink(QTextBrowser* line, const QString& href)
         }
     }
     return false;
+}
+
+// The pop-ups in sight that say a link cannot be opened.
+inline QList<QWidget*> refusedLinkWordWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (auto* label : window->findChildren<diduda::PlainText*>()) {
+            if (label->isVisible() && label->text() == QLatin1String("This link cannot be opened from here."))
+                windows << window;
+        }
+    }
+    return windows;
+}
+
+inline int shownRefusedLinkWords()
+{
+    return refusedLinkWordWindows().size();
+}
+
+// Takes down the word an earlier click left, which would otherwise stay a few seconds.
+inline void dismissRefusedLinkWords()
+{
+    for (QWidget* window : refusedLinkWordWindows())
+        window->hide();
 }
 
 // The line holding `lineText` shows a link to `href`; a click on it reaches the executor, which

@@ -395,6 +395,40 @@ TEST_F(MainWindowEndToEnd, MessageCastBannerInBothWindowModes)
     EXPECT_TRUE(takeViolations().isEmpty());
 }
 
+// A cast with four buttons, one of them opening inside the client: the banner's one line holds the
+// first three, in order, the inside one among them.
+TEST_F(MainWindowEndToEnd, AFourButtonCastShowsItsFirstThreeInTheBanner)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 800);
+    QWidget* window = main_->mainWidget();
+    EXPECT_FALSE(
+        sim()
+            .control(QStringLiteral("cast"),
+                QStringLiteral("Our terms change on Monday|Read them=https://example.test/terms"
+                               "|embed:Privacy=https://example.test/privacy|Settings=https://example.test/s"
+                               "|Later=https://example.test/"))
+            .startsWith(QStringLiteral("error")));
+    ui::widgets::MessageCastWidget* strip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            strip = window->findChild<ui::widgets::MessageCastWidget*>();
+            return strip && strip->isVisible() && strip->height() == 39;
+        },
+        kWaitMs));
+    QStringList captions;
+    for (auto* button : strip->findChildren<diduda::FlatButton*>()) {
+        EXPECT_TRUE(button->isVisible()) << qPrintable(button->text());
+        EXPECT_TRUE(strip->rect().contains(QRect(button->mapTo(strip, QPoint()), button->size())))
+            << qPrintable(button->text()) << " inside the strip";
+        captions << button->text();
+    }
+    EXPECT_EQ(captions, QStringList({ "Read them", "Privacy", "Settings" }));
+    shot(QStringLiteral("four-button-cast-strip"));
+    sim().control(QStringLiteral("uncast"), QStringLiteral("gone"));
+}
+
 TEST_F(MainWindowEndToEnd, CreditsAndOwnInformationFollowTheService)
 {
     signInAsAlice();
@@ -533,51 +567,43 @@ TEST_F(OutsideLinksEndToEnd, RoomLinesCannotQuitButARoomLinkJoins)
     EXPECT_EQ(quits_, 0);
 }
 
-// Links in a line that do not open: a refused word tells the user so under the pointer, once; a
-// word the program does not know is logged, once. Neither leaves the program or its account.
+// Links in a line that do not open: a word that may not run from a line, and one the program does
+// not know, each tell the user so under the pointer, and are logged once. Neither leaves the
+// program or its account.
 TEST_F(OutsideLinksEndToEnd, ALinkThatDoesNotOpenSaysSoOnce)
 {
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
     ASSERT_TRUE(QTest::qWaitFor([&] { return states_->isCurrentRoom(lounge); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); }, kWaitMs));
-    struct Case
-    {
-        const char* href;
-        bool refused;
-    };
-    const auto shownWord = [] {
-        QStringList words;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            for (auto* label : window->findChildren<diduda::PlainText*>()) {
-                if (label->isVisible() && label->text() == QLatin1String("This link cannot be opened from here."))
-                    words << label->text();
-            }
-        }
-        return words.size();
-    };
-    // A word from an earlier click goes by itself in a few seconds.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWord() == 0; }, kWaitMs));
-    // The unknown word first: a refused one's word stays a few seconds, replaced by the next.
-    for (const Case& c : { Case { "brevont://logout", false }, Case { "brevont://register", true },
-             Case { "brevont://exit", true } }) {
-        const QString href = QString::fromLatin1(c.href);
-        SCOPED_TRACE(c.href);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rooms_->findSession(lounge) && rooms_->findSession(lounge)->isFullyJoined(); },
+        kWaitMs));
+    // Unknown words, then known words refused from a line.
+    for (const char* link :
+        { "brevont://logout", "brevont://nosuchword/12", "brevont://register", "brevont://exit" }) {
+        const QString href = QString::fromLatin1(link);
+        SCOPED_TRACE(link);
         const QString text = QStringLiteral("try %1 now").arg(href);
         roomLine(world::loungeGroup, world::loungebot, text);
         QTextBrowser* line = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(text)) != nullptr; }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (line = e2etest::shownChatLine(text)) != nullptr; }, kWaitMs));
+        // The word of the click before would otherwise still show.
+        e2etest::dismissRefusedLinkWords();
+        ASSERT_EQ(e2etest::shownRefusedLinkWords(), 0);
         testsupport::LogCapture log;
         ASSERT_TRUE(e2etest::clickChatLink(line, href));
         ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(href); }, kWaitMs)) << qPrintable(log.text());
-        if (c.refused)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shownWord() == 1; }, kWaitMs)) << "no word for the user";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e2etest::shownRefusedLinkWords() == 1; }, kWaitMs))
+            << "no word for the user";
+        if (href == QLatin1String("brevont://logout"))
+            shot(QStringLiteral("unknown-link-word"));
         // What the click queued has run once a call queued after it has.
         bool settled = false;
         QTimer::singleShot(0, [&settled] { settled = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return settled; }, kWaitMs));
         EXPECT_EQ(log.messages().filter(href).size(), 1) << qPrintable(log.text());
-        EXPECT_EQ(shownWord(), c.refused ? 1 : 0) << qPrintable(log.text());
+        EXPECT_EQ(e2etest::shownRefusedLinkWords(), 1) << qPrintable(log.text());
         EXPECT_EQ(quits_, 0);
         EXPECT_TRUE(state_->isLoggedIn());
         EXPECT_TRUE(app_->mainWindow()->isVisible());

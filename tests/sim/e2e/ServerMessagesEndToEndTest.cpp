@@ -3,6 +3,7 @@
 // lost connection takes down.
 
 #include "EndToEndFixture.h"
+#include "LinkClicks.h"
 
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
@@ -138,6 +139,8 @@ TEST_F(ServerMessagesEndToEnd, ButtonsOpenWebLinksOnly)
                             ->findChild<diduda::FlatButton*>(QStringLiteral("ZezInfoMessage_Button%1").arg(i))
                             ->text();
         EXPECT_EQ(captions, QStringList({ "Offer", "Help", "Local" }));
+        if (row.button == 0)
+            testsupport::saveShot(message, QStringLiteral("buttons_message_three_buttons"));
         QPointer<ui::zez::ZezInfoMessage> guarded(message);
         QTest::mouseClick(message->findChild<diduda::FlatButton*>(
                               QStringLiteral("ZezInfoMessage_Button%1").arg(row.button)),
@@ -179,6 +182,86 @@ TEST_F(ServerMessagesEndToEnd, AButtonsMessageClosesWithoutOpeningALink)
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
         EXPECT_TRUE(browser.opened.isEmpty());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
+    }
+}
+
+// A button whose link is refused closes the card as any button does and tells the user, with the
+// word a refused link in a line gets, that nothing opened; a button without an address only closes.
+TEST_F(ServerMessagesEndToEnd, ARefusedButtonLinkSaysSo)
+{
+    testsupport::UrlOpenRecorder browser({ QStringLiteral("https"), QStringLiteral("http"),
+        QStringLiteral("file"), QStringLiteral("brevont") });
+    const struct
+    {
+        const char* button;
+        bool said;
+    } rows[] = {
+        { "Later=", false },
+        { "Local=file:///etc/passwd", true },
+        { "embed:Inside=file:///etc/passwd", true },
+        { "Quit=brevont://exit", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        e2etest::dismissRefusedLinkWords();
+        ASSERT_EQ(e2etest::shownRefusedLinkWords(), 0);
+        sim().control(QStringLiteral("buttons"),
+            QStringLiteral("Pick one|Offer=https://pages.test/offer|%1").arg(QLatin1String(row.button)));
+        ui::zez::ZezInfoMessage* message = presentedMessage();
+        ASSERT_NE(message, nullptr);
+        auto* button = message->findChild<diduda::FlatButton*>(QStringLiteral("ZezInfoMessage_Button1"));
+        ASSERT_NE(button, nullptr);
+        QPointer<ui::zez::ZezInfoMessage> guarded(message);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
+        EXPECT_EQ(e2etest::shownRefusedLinkWords(), row.said ? 1 : 0);
+        EXPECT_TRUE(browser.opened.isEmpty());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
+    }
+}
+
+// However many buttons a message brings, each stands apart from the next, whole and inside the card.
+TEST_F(ServerMessagesEndToEnd, TheButtonsOfAMessageStandApart)
+{
+    const struct
+    {
+        const char* name;
+        const char* message;
+        int count;
+    } rows[] = {
+        { "two", "Two ways|Offer=https://pages.test/a|Help=https://pages.test/b", 2 },
+        { "four",
+            "Your account|Open settings=https://pages.test/a|Learn more=https://pages.test/b"
+            "|Privacy=https://pages.test/c|Not now=",
+            4 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim().control(QStringLiteral("buttons"), QString::fromUtf8(row.message));
+        ui::zez::ZezInfoMessage* message = presentedMessage();
+        ASSERT_NE(message, nullptr);
+        QVector<QRect> shown;
+        for (int i = 0; i < row.count; ++i) {
+            auto* button
+                = message->findChild<diduda::FlatButton*>(QStringLiteral("ZezInfoMessage_Button%1").arg(i));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible());
+            EXPECT_GE(button->width(), button->sizeHint().width()) << qPrintable(button->text()) << " whole";
+            shown << QRect(button->mapTo(message, QPoint()), button->size());
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(message->rect().contains(shown[i])) << i << " inside the card";
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].adjusted(-4, -4, 4, 4).intersects(shown[j]))
+                    << i << " and " << j << " apart";
+        }
+        testsupport::saveShot(message, QStringLiteral("buttons_message_%1").arg(QLatin1String(row.name)));
+        QPointer<ui::zez::ZezInfoMessage> guarded(message);
+        message->reject();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !guarded; }, kWaitMs));
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !ui::zez::LayeredBackground::existingFor(host_.get()); }, kWaitMs));
     }
