@@ -62,18 +62,12 @@ QPoint topLeftWithin(const QRect& frame, const QRect& area)
     return { x, y };
 }
 
-// The window's own rectangle as the toolkit's geometry bytes carry it (format 3 and later), when
-// it was saved neither maximised nor full screen.
-std::optional<QRect> savedNormalRect(const QByteArray& geometry)
+// The toolkit's geometry bytes (format 3 and later), field by field.
+struct SavedGeometry
 {
-    QDataStream stream(geometry);
-    stream.setVersion(QDataStream::Qt_4_0);
     quint32 magic = 0;
     quint16 major = 0;
     quint16 minor = 0;
-    stream >> magic >> major >> minor;
-    if (magic != 0x1D9D0CB || major < 3)
-        return std::nullopt;
     QRect frame;
     QRect normal;
     qint32 screen = 0;
@@ -81,10 +75,33 @@ std::optional<QRect> savedNormalRect(const QByteArray& geometry)
     quint8 fullScreen = 0;
     qint32 screenWidth = 0;
     QRect rect;
-    stream >> frame >> normal >> screen >> maximized >> fullScreen >> screenWidth >> rect;
-    if (stream.status() != QDataStream::Ok || maximized || fullScreen || !rect.isValid())
+    // Nothing follows the fields above: the bytes can be written again from them alone.
+    bool whole = false;
+};
+
+std::optional<SavedGeometry> readSavedGeometry(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_0);
+    SavedGeometry g;
+    in >> g.magic >> g.major >> g.minor;
+    if (g.magic != 0x1D9D0CB || g.major < 3)
         return std::nullopt;
-    return rect;
+    in >> g.frame >> g.normal >> g.screen >> g.maximized >> g.fullScreen >> g.screenWidth >> g.rect;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    g.whole = in.atEnd();
+    return g;
+}
+
+// The window's own rectangle as the geometry bytes carry it, when it was saved neither maximised
+// nor full screen.
+std::optional<QRect> savedNormalRect(const QByteArray& geometry)
+{
+    const std::optional<SavedGeometry> g = readSavedGeometry(geometry);
+    if (!g || g->maximized || g->fullScreen || !g->rect.isValid())
+        return std::nullopt;
+    return g->rect;
 }
 
 // The window's geometry bytes as a window manager's frame would leave them: without the stand-in
@@ -96,30 +113,16 @@ QByteArray geometryWithoutStandInBar(QWidget* window)
     const int barHeight = bar ? bar->addedHeight() : 0;
     if (barHeight <= 0)
         return bytes;
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0;
-    quint16 minor = 0;
-    QRect frame;
-    QRect normal;
-    qint32 screen = 0;
-    quint8 maximized = 0;
-    quint8 fullScreen = 0;
-    qint32 screenWidth = 0;
-    QRect rect;
-    in >> magic >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen >> screenWidth
-        >> rect;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != 0x1D9D0CB || major < 3 || maximized
-        || fullScreen)
+    std::optional<SavedGeometry> g = readSavedGeometry(bytes);
+    if (!g || !g->whole || g->maximized || g->fullScreen)
         return bytes;
-    normal.setHeight(qMax(1, normal.height() - barHeight));
-    rect.setHeight(qMax(1, rect.height() - barHeight));
+    g->normal.setHeight(qMax(1, g->normal.height() - barHeight));
+    g->rect.setHeight(qMax(1, g->rect.height() - barHeight));
     QByteArray result;
     QDataStream out(&result, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_4_0);
-    out << magic << major << minor << frame << normal << screen << maximized << fullScreen << screenWidth
-        << rect;
+    out << g->magic << g->major << g->minor << g->frame << g->normal << g->screen << g->maximized
+        << g->fullScreen << g->screenWidth << g->rect;
     return result;
 }
 
