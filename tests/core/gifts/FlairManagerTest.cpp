@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QJsonObject>
@@ -206,16 +205,10 @@ TEST_F(FlairManagerTest, WaitingRequestsShareOneRetryTimer)
     constexpr int waitingCount = 100;
     manager->setRetryInterval(interval);
     testsupport::TimerEvents timers;
-    QElapsedTimer clock;
-    clock.start();
     std::vector<std::shared_ptr<Answer>> waiting;
     for (int i = 0; i < waitingCount; ++i)
         waiting.push_back(ask(i % 2 ? "gold" : "unknown", 20));
-    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 4 * interval && timers.count() >= 2, 5000);
-    const int events = timers.count();
-    // A coarse timer may fire a little early: half the interval leaves room for that.
-    EXPECT_LE(events, clock.elapsed() / (interval / 2) + 1)
-        << "timer events while " << waitingCount << " wait";
+    EXPECT_TRUE(timers.aboutOneAnInterval(interval)) << "while " << waitingCount << " wait";
 
     signIn();
     const auto allDone

@@ -18,7 +18,6 @@
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -249,19 +248,13 @@ TEST_F(GiftInfoManagerTest, WaitingRequestsShareOneRetryTimer)
     constexpr int waitingCount = 50;
     manager->setRetryInterval(interval);
     testsupport::TimerEvents timers;
-    QElapsedTimer clock;
-    clock.start();
     std::vector<std::shared_ptr<IconAnswer>> icons;
     std::vector<std::shared_ptr<DataAnswer>> data;
     for (int i = 0; i < waitingCount; ++i) {
         icons.push_back(askIcon(12, 1));
         data.push_back(askData(12));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 4 * interval && timers.count() >= 2, 5000);
-    const int events = timers.count();
-    // A coarse timer may fire a little early: half the interval leaves room for that.
-    EXPECT_LE(events, clock.elapsed() / (interval / 2) + 1)
-        << "timer events while " << 2 * waitingCount << " wait";
+    EXPECT_TRUE(timers.aboutOneAnInterval(interval)) << "while " << 2 * waitingCount << " wait";
 
     signIn();
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(icons.begin(), icons.end(), [](const auto& a) { return a->done; })

@@ -223,6 +223,23 @@ protected:
         return nullptr;
     }
 
+    // Bob's client leaves the call's group, as its hang-up does.
+    static void bobLeaves(RelayTestClient& bob, int groupId)
+    {
+        CliGroupRemove leave;
+        leave.set_type(Cli_GroupRemove);
+        leave.set_group_id(groupId);
+        bob.send(leave);
+    }
+
+    // The main window holds no room widget any more: the call's window went.
+    bool roomWidgetGone() const
+    {
+        return QTest::qWaitFor(
+            [&] { return app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget")) == nullptr; },
+            kWaitMs);
+    }
+
     static void click(QWidget* button)
     {
         ASSERT_NE(button, nullptr);
@@ -327,10 +344,7 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
     EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("call_room_in_view")).isEmpty());
 
     // Bob hangs up: within a second alice's room counts one chatter.
-    CliGroupRemove leave;
-    leave.set_type(Cli_GroupRemove);
-    leave.set_group_id(bobsRoom.group_id());
-    bob.send(leave);
+    bobLeaves(bob, bobsRoom.group_id());
     EXPECT_TRUE(QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("1 chatters")); }, 1000))
         << labelTexts(row).toStdString();
     EXPECT_EQ(session->info()->memberCount(), 1);
@@ -408,10 +422,7 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
         EXPECT_EQ(recordedAboutGroup(QStringLiteral("CliGroupRemove"), groupId), 0);
 
         if (row.goes == Goes::Leaves) {
-            CliGroupRemove leave;
-            leave.set_type(Cli_GroupRemove);
-            leave.set_group_id(groupId);
-            bob.send(leave);
+            bobLeaves(bob, groupId);
         } else {
             bob.disconnect();
         }
@@ -450,9 +461,7 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
         click(closeRoom);
         ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
         // The room window of the next call is another one.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget")) == nullptr; },
-            kWaitMs));
+        ASSERT_TRUE(roomWidgetGone());
         if (row.goes == Goes::Leaves)
             bob.disconnect();
         ASSERT_TRUE(QTest::qWaitFor(
@@ -538,13 +547,8 @@ TEST_F(CallRoadsEndToEnd, TheCallsWindowEndsTheCallByMouseAndByKeys)
         EXPECT_EQ(recordedAboutGroup(QStringLiteral("CliGroupRemove"), groupId), 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
         // Bob leaves his side too, as his client would once told.
-        CliGroupRemove leave;
-        leave.set_type(Cli_GroupRemove);
-        leave.set_group_id(groupId);
-        bob.send(leave);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget")) == nullptr; },
-            kWaitMs));
+        bobLeaves(bob, groupId);
+        ASSERT_TRUE(roomWidgetGone());
     }
 }
 
