@@ -8,6 +8,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/widgets/SvgImage.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -167,9 +168,11 @@ bool CoachPopupWidgetPrivate::escapeClosesCard(QObject* watched, QEvent* event)
         return false;
     if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !q->isVisible() || !watchedParent)
         return false;
-    // Only keys typed in the window the card explains: a dialog or menu over it keeps its Escape.
+    // Only keys typed in the window the card explains: a dialog or menu over it keeps its Escape,
+    // and so does a card on the window's layer, which lies inside that window.
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!receiver || (receiver->window() != watchedParent->window() && receiver->window() != q))
+    if (!receiver || (receiver->window() != watchedParent->window() && receiver->window() != q)
+        || ui::zez::UserAttention::cardOrMenuOpen())
         return false;
     // Taken before any shortcut of the window, so that one Escape closes only the card on top.
     event->accept();

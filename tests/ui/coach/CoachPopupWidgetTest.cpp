@@ -4,14 +4,16 @@
 #include "ui/coach/CoachPopupWidget.h"
 #include "ui/coach/CoachPopupPresenter.h"
 
+#include "diduda/AnimationClock.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
-#include "diduda/AnimationClock.h"
 #include "support/Shots.h"
 #include "tests/support/XvfbRerun.h"
 #include "ui/widgets/SvgImage.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/UserAttention.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
@@ -223,6 +226,40 @@ TEST_F(CoachPopupWidgetTest, FollowsTheMainWindowsStateAndStaysAtItsScreenPositi
     mainWindow.setWindowState(Qt::WindowMinimized);
 }
 
+// A card on the window's layer (the report card, an error page's card) lies inside the window: the
+// first Escape is that card's, not the coach card's beside it.
+TEST_F(CoachPopupWidgetTest, EscapeGoesToACardOverItsWindowFirst)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(100, 100, 600, 400);
+    mainWindow.show();
+    ui::CoachPopupPresenter presenter(&mainWindow);
+    ui::widgets::CoachPopupWidget card;
+    int gotIt = 0;
+    QObject::connect(&card, &ui::widgets::CoachPopupWidget::gotItButtonClicked, [&gotIt] { ++gotIt; });
+    card.adjustHeight();
+    presenter.show(&card, QPoint(300, 200));
+    // The offscreen platform activates every window shown, the card too.
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+
+    auto* message = new ui::zez::ZezInfoMessage;
+    message->setText(QStringLiteral("Your report was sent."));
+    QPointer<ui::zez::LayeredWidget> shown = message;
+    message->showOver(&mainWindow);
+    QTRY_VERIFY(shown && shown->isVisible() && shown->isArmed());
+    QTest::keyClick(mainWindow.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!shown || shown->isFinished());
+    EXPECT_EQ(gotIt, 0);
+    EXPECT_TRUE(card.isVisible());
+
+    // The card answered, the next Escape is the coach card's.
+    QTRY_VERIFY(!ui::zez::UserAttention::cardOrMenuOpen());
+    QTest::keyClick(mainWindow.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(gotIt, 1);
+    presenter.hide();
+}
+
 class OnDisplayMessage : public ui::zez::LayeredWidget
 {
 public:
@@ -244,8 +281,9 @@ protected:
     // The share of the card's screen area in its green header colour, as the screen shows it.
     static double greenShown(const QRect& area)
     {
-        const QImage shown
-            = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                 .toImage();
         int green = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
@@ -261,8 +299,8 @@ protected:
 
 TEST(CoachPopupWidget, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("CoachPopupOnDisplay.*"), 1, 60,
-        QStringLiteral("a hint card over its window") };
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("CoachPopupOnDisplay.*"), 1,
+        60, QStringLiteral("a hint card over its window") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
 
