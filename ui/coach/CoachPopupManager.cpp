@@ -3,11 +3,18 @@
 
 #include "core/session/SessionState.h"
 #include "ui/coach/CoachPopupPresenter.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+constexpr int kRecheckMs = 1000;
+} // namespace
 
 using core::CoachPopupType;
 using Arrow = widgets::CoachPopupWidget::ArrowPosition;
@@ -51,12 +58,74 @@ void CoachPopupManagerPrivate::markRead(CoachPopupType type)
 void CoachPopupManagerPrivate::showNext()
 {
     while (!queue.isEmpty()) {
-        const CoachPopupInfo entry = queue.takeFirst();
-        if (isUnread(entry.type) && entry.widget && entry.widget->isVisible()) {
-            showPopup(entry);
+        const Queued& next = queue.first();
+        if (!isUnread(next.info.type) || !next.anchor || !next.anchor->isVisible()) {
+            queue.removeFirst();
+            continue;
+        }
+        // Not under a key or a click on its way, nor over a card, a menu or a line being written.
+        if (pauseLeft() > 0 || zez::UserAttention::busy()) {
+            waitForTheUser();
             return;
         }
+        stopWaiting();
+        showPopup(queue.takeFirst().info);
+        return;
     }
+    stopWaiting();
+}
+
+void CoachPopupManagerPrivate::waitForTheUser()
+{
+    const int left = pauseLeft();
+    // A card, a menu or a line still there is looked at again now and then; their going mostly
+    // says so itself.
+    pause.start(left > 0 ? left : std::max(inputPauseMs, kRecheckMs));
+    if (!attentionConnections.isEmpty())
+        return;
+    zez::UserAttention* attention = zez::UserAttention::instance();
+    attentionConnections.append(
+        connect(attention, &zez::UserAttention::input, this, [this] { pause.start(inputPauseMs); }));
+    attentionConnections.append(
+        connect(attention, &zez::UserAttention::mayBeFree, this, [this] { retrySoon(); }));
+}
+
+int CoachPopupManagerPrivate::pauseLeft() const
+{
+    const qint64 since = sinceInput.isValid() ? sinceInput.elapsed() : inputPauseMs;
+    return since < inputPauseMs ? int(inputPauseMs - since) : 0;
+}
+
+void CoachPopupManagerPrivate::stopWaiting()
+{
+    pause.stop();
+    for (const QMetaObject::Connection& c : qAsConst(attentionConnections))
+        disconnect(c);
+    attentionConnections.clear();
+}
+
+void CoachPopupManagerPrivate::retrySoon()
+{
+    if (retryQueued)
+        return;
+    retryQueued = true;
+    // After the event: the window or card is gone and the button is up by then.
+    QTimer::singleShot(0, this, [this] {
+        retryQueued = false;
+        if (!card)
+            showNext();
+    });
+}
+
+void CoachPopupManagerPrivate::giveWay()
+{
+    if (!card)
+        return;
+    const Queued shown { { shownType, shownAnchor, shownPosition }, shownAnchor };
+    hideCurrent();
+    queue.prepend(shown);
+    // A menu counts as open only once its show has run to its end.
+    retrySoon();
 }
 
 widgets::CoachPopupWidget* CoachPopupManagerPrivate::createPopupWidget(CoachPopupType type)
@@ -90,6 +159,8 @@ void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
 
     connect(card, &widgets::CoachPopupWidget::gotItButtonClicked, this, [this] { onGotIt(); });
     connect(card, &widgets::CoachPopupWidget::skipAllButtonClicked, this, [this] { onSkipAll(); });
+    watchConnections.append(connect(
+        zez::UserAttention::instance(), &zez::UserAttention::attentionTaken, this, [this] { giveWay(); }));
 
     presenter->show(card, shownScreenPoint());
 
@@ -172,6 +243,11 @@ CoachPopupManager::CoachPopupManager(QWidget* mainWindow, QObject* parent, Coach
     if (d->services.sessionState)
         connect(d->services.sessionState, &core::SessionState::loggedOut, this, [this] { hideAll(); });
     d->presenter = std::make_unique<CoachPopupPresenter>(mainWindow);
+    d->pause.setSingleShot(true);
+    // Counted from now on; each use of the keyboard or the mouse starts the pause again.
+    connect(zez::UserAttention::instance(), &zez::UserAttention::input, d.get(),
+        [this] { d->sinceInput.restart(); });
+    connect(&d->pause, &QTimer::timeout, d.get(), [this] { d->retrySoon(); });
 }
 
 CoachPopupManager::~CoachPopupManager()
@@ -182,7 +258,8 @@ CoachPopupManager::~CoachPopupManager()
 void CoachPopupManager::showCoachPopups(const QVector<CoachPopupInfo>& infos)
 {
     hideAll();
-    d->queue = infos;
+    for (const CoachPopupInfo& info : infos)
+        d->queue.append({ info, info.widget });
     d->showNext();
 }
 
@@ -190,6 +267,12 @@ void CoachPopupManager::hideAll()
 {
     d->hideCurrent();
     d->queue.clear();
+    d->stopWaiting();
+}
+
+void CoachPopupManager::setInputPause(int milliseconds)
+{
+    d->inputPauseMs = milliseconds;
 }
 
 void CoachPopupManager::hideIfShown(CoachPopupType type)

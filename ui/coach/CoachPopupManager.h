@@ -38,8 +38,12 @@ public:
     ~CoachPopupManager() override;
 
     // Hides the card on screen and takes the list as the new queue; shows its first unread entry whose
-    // control still exists and is visible.
+    // control still exists and is visible. A card waits while the user is busy (a card or a menu
+    // open, a line being written, input less than the input pause ago) and gives way to a card or
+    // menu that comes up, or to writing, coming again afterwards.
     void showCoachPopups(const QVector<CoachPopupInfo>& infos);
+    // 3000 ms unless a test wants it shorter; 0 holds no card back for the input alone.
+    void setInputPause(int milliseconds);
     // Hides the card on screen and drops the queue.
     void hideAll();
     void hideIfShown(core::CoachPopupType type);

@@ -3,10 +3,12 @@
 #include "ui/coach/CoachPopupManager.h"
 #include "ui/coach/CoachPopupWidget.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMetaObject>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 
 namespace ui {
@@ -24,7 +26,21 @@ public:
     QHash<int, widgets::CoachPopupWidget::ArrowPosition> arrows;
     QHash<int, QString> titles;
     QHash<int, QString> messages;
-    QVector<CoachPopupInfo> queue;
+    // The anchors are guarded: an entry may wait a while for the user before it shows.
+    struct Queued
+    {
+        CoachPopupInfo info;
+        QPointer<QWidget> anchor;
+    };
+    QVector<Queued> queue;
+    // Input less than this long ago holds the next card back.
+    int inputPauseMs = 3000;
+    QElapsedTimer sinceInput;
+    // Tries again once the input has paused; a line being written or a card or menu still open is
+    // looked at again a while later.
+    QTimer pause;
+    bool retryQueued = false;
+    QVector<QMetaObject::Connection> attentionConnections;
     // Owned; the host window may take it down first.
     QPointer<widgets::CoachPopupWidget> card;
     core::CoachPopupType shownType = core::CoachPopupType::AllRoomsTab;
@@ -42,6 +58,14 @@ public:
     bool allRead(std::initializer_list<int> types) const;
     void markRead(core::CoachPopupType type);
     void showNext();
+    // The user is busy: the next card waits, and comes once the way is clear.
+    void waitForTheUser();
+    void stopWaiting();
+    void retrySoon();
+    int pauseLeft() const;
+    // A card or menu came up, or the user writes: the card on screen goes back to the front of the
+    // queue and comes again later.
+    void giveWay();
     widgets::CoachPopupWidget* createPopupWidget(core::CoachPopupType type);
     void showPopup(const CoachPopupInfo& info);
     void hideCurrent();

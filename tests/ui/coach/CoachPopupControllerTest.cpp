@@ -192,7 +192,10 @@ protected:
         s.autoPublishWebcamUndecided = [this] { return webcamUndecided; };
         s.findSession = [this](const core::rooms::Id& id) { return sessions.value(id.tableId()); };
         s.createManager = [this](QWidget* mainWindow) {
-            return new ui::CoachPopupManager(mainWindow, nullptr, { &settings, &sessionState });
+            auto* made = new ui::CoachPopupManager(mainWindow, nullptr, { &settings, &sessionState });
+            // The clicks of earlier tests hold no card back here.
+            made->setInputPause(0);
+            return made;
         };
         return s;
     }

@@ -10,18 +10,24 @@
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSettingsRepository.h"
 #include "ui/widgets/SvgImage.h"
+#include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezInfoMessage.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QShortcut>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -99,6 +105,8 @@ protected:
         window.show();
         manager = std::make_unique<ui::CoachPopupManager>(
             &window, nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+        // The clicks and keys of these tests, and of earlier ones, hold no card back here.
+        manager->setInputPause(0);
     }
     void TearDown() override
     {
@@ -183,6 +191,93 @@ TEST_F(CoachPopupManagerTest, EscapeInItsWindowClosesTheCardOnTop)
     // With no card the window has its Escape back.
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(windowEscapes, 1);
+}
+
+// A hint comes by itself: it does not come up under a key or a click on its way, nor over a card,
+// an open menu or a line being written, but waits for them; a card or a menu coming up, or the
+// user starting to write, sends the card on screen back to the queue's front until they are gone.
+TEST_F(CoachPopupManagerTest, WaitsForTheUserAndGivesWayToACardAMenuOrWriting)
+{
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(400, 300, 150, 30);
+    field->show();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Leave room"));
+    QPointer<ui::zez::LayeredWidget> message;
+    const auto activate = [this] {
+        // The offscreen platform activates every window shown, the coach card too, and nobody
+        // hands the activation back.
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; });
+    };
+    struct Case
+    {
+        const char* name;
+        int inputPauseMs;
+        // Whether it also sends a card already on screen away.
+        bool givesWay;
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        { "the pointer moving", 300, false,
+            [&] {
+                for (int i = 0; i < 5; ++i)
+                    QTest::mouseMove(window.windowHandle(), QPoint(300 + 10 * i, 300));
+            },
+            [] {} },
+        { "a card over the window", 0, true,
+            [&] {
+                auto* card = new ui::zez::ZezInfoMessage;
+                card->setText(QStringLiteral("Your report was sent."));
+                message = card;
+                card->showOver(&window);
+                QTRY_VERIFY(message && message->isVisible() && message->isArmed());
+            },
+            [&] {
+                ASSERT_TRUE(activate());
+                QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+                QTRY_VERIFY(!message || message->isFinished());
+            } },
+        { "a menu", 0, true,
+            [&] {
+                menu.popup(window.mapToGlobal(QPoint(300, 300)));
+                QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+            },
+            [&] { QTest::keyClick(&menu, Qt::Key_Escape); } },
+        { "a line being written", 0, true,
+            [&] {
+                ASSERT_TRUE(activate());
+                field->setFocus();
+                QTest::keyClick(field, 'h');
+            },
+            [&] { QTest::keyClick(field, Qt::Key_Backspace); } },
+    };
+    for (const Case& c : cases) {
+        for (const bool shownFirst : { false, true }) {
+            if (shownFirst && !c.givesWay)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (shownFirst ? ", card on screen" : ", card due"));
+            flags.read.clear();
+            manager->setInputPause(c.inputPauseMs);
+            const QVector<ui::CoachPopupInfo> list { entry(CoachPopupType::RoomMemberList, spots[1]),
+                entry(CoachPopupType::TalkingNow, spots[2]) };
+            if (shownFirst) {
+                manager->showCoachPopups(list);
+                ASSERT_EQ(shown(), 8);
+                c.begin();
+                EXPECT_EQ(shown(), -1) << "gave way";
+            } else {
+                c.begin();
+                manager->showCoachPopups(list);
+                EXPECT_EQ(shown(), -1) << "held back";
+            }
+            c.end();
+            EXPECT_TRUE(QTest::qWaitFor([this] { return shown() == 8; }, 5000)) << "once the way is clear";
+            EXPECT_TRUE(flags.read.isEmpty()) << "nothing was read by the way";
+            manager->hideAll();
+        }
+    }
 }
 
 TEST_F(CoachPopupManagerTest, GotItOnAnyHintRetiresTheCategoriesHint)

@@ -167,7 +167,9 @@ TEST(OwnUserPanelShots, CoachPopupAtTheHomeButton)
     testsupport::NullSettingsRepository unread;
     ui::widgets::CoachPopupControllerServices services;
     services.createManager = [&](QWidget* mainWindow) {
-        return new ui::CoachPopupManager(mainWindow, nullptr, { &unread, &scene.sessionState });
+        auto* made = new ui::CoachPopupManager(mainWindow, nullptr, { &unread, &scene.sessionState });
+        made->setInputPause(0);
+        return made;
     };
     ui::widgets::CoachPopupController coach(services);
     QCoreApplication::processEvents();
