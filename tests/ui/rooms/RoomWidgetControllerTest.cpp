@@ -777,6 +777,7 @@ TEST_F(RoomWidgetControllerTest, TheFollowHintIsNotOfferedToAFollower)
         page->show();
         QCoreApplication::processEvents();
         ui::CoachPopupManager hints(page->window(), nullptr, { &settings, nullptr });
+        hints.setInputPause(0);
         ui::CoachPopupInfoFromRoomWidget* room = controller->coachPopupInfo();
         hints.showSequence({ room->followRoomButtonAnchor(), room->waitingListAnchor(), room->micButtonAnchor(),
             room->roomMenuButtonAnchor() });
@@ -1517,7 +1518,7 @@ TEST_F(RoomWindowKeysTest, EscapeInTheRoomDismissesTheMutedCardAndTheWalkthrough
     s->setSelected(true);
     auto controller = hostedController(s);
     controller->howToController()->setDelay(0);
-    controller->howToController()->setTypingPause(50);
+    controller->howToController()->setInputPause(50);
     ASSERT_NO_FATAL_FAILURE(showInWindow(*controller));
     join(*s);
     auto walkthroughs = [] {

@@ -5,6 +5,7 @@
 #include "ui/rooms/howto/HowToWidget.h"
 #include "ui/rooms/howto/HowToWidgetController_p.h"
 #include "ui/zez/LayeredBackground.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,40 +48,29 @@ bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
         || (layer && layer->coveredWindow() == roomWidget->window());
 }
 
-bool HowToWidgetControllerPrivate::cardOverRoom(const QWidget* roomWidget) const
-{
-    // The user is busy with a card over the room (a report, a server's message): the walkthrough
-    // comes after it, not on top of it.
-    const zez::LayeredBackground* layer = roomWidget ? zez::LayeredBackground::existingFor(roomWidget->window()) : nullptr;
-    return layer && !layer->layeredWidgets().isEmpty();
-}
-
 bool HowToWidgetControllerPrivate::heldBack(const QWidget* roomWidget) const
 {
+    // A card over the room (a report, a server's message) or a menu is what the user is busy
+    // with: the walkthrough comes after it, not on top of it.
     return (otherHintOnScreen && otherHintOnScreen()) || QGuiApplication::mouseButtons() != Qt::NoButton
-        || typingIn(roomWidget) || cardOverRoom(roomWidget);
+        || typingIn(roomWidget) || zez::UserAttention::cardOrMenuOpen();
 }
 
 bool HowToWidgetControllerPrivate::typingIn(const QWidget* roomWidget) const
 {
     if (!roomWidget)
         return false;
-    if (sinceKey.isValid() && sinceKey.elapsed() < typingPauseMs)
+    if (pauseLeft() > 0)
         return true;
     const QWidget* focused = QApplication::focusWidget();
-    return focused && focused->window() == roomWidget->window() && focused->testAttribute(Qt::WA_InputMethodEnabled)
+    return focused && focused->window() == roomWidget->window()
+        && focused->testAttribute(Qt::WA_InputMethodEnabled)
         && !focused->inputMethodQuery(Qt::ImSurroundingText).toString().isEmpty();
-}
-
-void HowToWidgetControllerPrivate::watchKeys(QWidget* roomWidget)
-{
-    keysRoom = roomWidget;
-    updateFilter();
 }
 
 void HowToWidgetControllerPrivate::updateFilter()
 {
-    const bool wanted = waiting || keysRoom;
+    const bool wanted = waiting;
     if (wanted == filtering)
         return;
     filtering = wanted;
@@ -104,12 +94,8 @@ void HowToWidgetControllerPrivate::retrySoon()
         }
         if (!heldBack(waitingRoom))
             q->showPendingHowTo(waitingRoom);
-        else if (typingIn(waitingRoom)) {
-            // The rest of the pause after the last key; a line left in its field is looked at
-            // again after a whole one.
-            const qint64 since = sinceKey.isValid() ? sinceKey.elapsed() : typingPauseMs;
-            typingPause.start(since < typingPauseMs ? int(typingPauseMs - since) : typingPauseMs);
-        }
+        else if (typingIn(waitingRoom))
+            restartPause();
     });
 }
 
@@ -117,18 +103,32 @@ void HowToWidgetControllerPrivate::waitForTheWayToClear(QWidget* roomWidget)
 {
     waitingRoom = roomWidget;
     if (typingIn(roomWidget))
-        typingPause.start(typingPauseMs);
+        restartPause();
     if (waiting)
         return;
     waiting = true;
-    // A hint going away hides its window; a held button ends with its release; typing ends with
-    // a pause.
+    // A hint going away hides its window; a held button ends with its release; typing, clicking
+    // and pointing end with a pause.
     updateFilter();
+}
+
+void HowToWidgetControllerPrivate::restartPause()
+{
+    // The rest of the pause after the last input; a line left in its field is looked at again
+    // after a whole one.
+    const int left = pauseLeft();
+    inputPause.start(left > 0 ? left : inputPauseMs);
+}
+
+int HowToWidgetControllerPrivate::pauseLeft() const
+{
+    const qint64 since = sinceInput.isValid() ? sinceInput.elapsed() : inputPauseMs;
+    return since < inputPauseMs ? int(inputPauseMs - since) : 0;
 }
 
 void HowToWidgetControllerPrivate::stopWaiting()
 {
-    typingPause.stop();
+    inputPause.stop();
     if (!waiting)
         return;
     waiting = false;
@@ -144,14 +144,6 @@ bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
     const bool roomBack = (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         && watched->isWidgetType() && waitingRoom
         && (watched == waitingRoom->window() || watched == waitingRoom.data());
-    const bool keyInRoom = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        && watched->isWidgetType() && keysRoom && static_cast<QWidget*>(watched)->window() == keysRoom->window();
-    if (keyInRoom) {
-        if (event->type() == QEvent::KeyPress)
-            sinceKey.restart();
-        if (waiting)
-            typingPause.start(typingPauseMs);
-    }
     if (!waiting)
         return QObject::eventFilter(watched, event);
     if (windowHidden || roomBack || event->type() == QEvent::MouseButtonRelease)
@@ -166,24 +158,26 @@ HowToWidgetController::HowToWidgetController(
     d->q = this;
     d->settings = settings;
     d->session = session;
-    d->typingPause.setSingleShot(true);
-    d->typingPause.setTimerType(Qt::PreciseTimer);
-    connect(&d->typingPause, &QTimer::timeout, d.get(), [this] { d->retrySoon(); });
+    d->inputPause.setSingleShot(true);
+    d->inputPause.setTimerType(Qt::PreciseTimer);
+    connect(&d->inputPause, &QTimer::timeout, d.get(), [this] { d->retrySoon(); });
+    // Counted from now on, so that the input before the delay ends counts too.
+    connect(zez::UserAttention::instance(), &zez::UserAttention::input, d.get(), [this] {
+        d->sinceInput.restart();
+        if (d->waiting)
+            d->inputPause.start(d->inputPauseMs);
+    });
 }
 
 HowToWidgetController::~HowToWidgetController()
 {
     d->stopWaiting();
-    d->keysRoom = nullptr;
-    d->updateFilter();
 }
 
 void HowToWidgetController::scheduleHowTo(QWidget* roomWidget)
 {
     QPointer<QWidget> room = roomWidget;
     ++d->howToChecksDue;
-    if (d->settings && !d->settings->roomVideoHowToShowed())
-        d->watchKeys(roomWidget);
     QTimer::singleShot(d->delayMs, this, [this, room] {
         --d->howToChecksDue;
         if (room)
@@ -209,8 +203,6 @@ void HowToWidgetController::showPendingHowTo(QWidget* roomWidget)
 void HowToWidgetController::showHowTo(QWidget* roomWidget)
 {
     d->stopWaiting();
-    d->keysRoom = nullptr;
-    d->updateFilter();
     auto* howTo = new HowToWidget();
     howTo->showOver(roomWidget);
     d->howToPending = false;
@@ -233,9 +225,9 @@ void HowToWidgetController::setDelay(int milliseconds)
     d->delayMs = milliseconds;
 }
 
-void HowToWidgetController::setTypingPause(int milliseconds)
+void HowToWidgetController::setInputPause(int milliseconds)
 {
-    d->typingPauseMs = milliseconds;
+    d->inputPauseMs = milliseconds;
 }
 
 void HowToWidgetController::setOtherHintOnScreen(std::function<bool()> onScreen)

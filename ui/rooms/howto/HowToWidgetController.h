@@ -39,12 +39,13 @@ public:
 
     // 20000 ms unless a test wants it shorter.
     void setDelay(int milliseconds);
-    // Nor does it open while the user writes a line in the room: it waits for the field to be
-    // empty and for this long without a key (3000 ms unless a test wants it shorter).
-    void setTypingPause(int milliseconds);
+    // Nor does it open while the user works in the program: it waits for the room's line to be
+    // empty and for this long without a key, a click, a wheel turn or a pointer move (3000 ms
+    // unless a test wants it shorter), so that no click aimed at the room lands on it.
+    void setInputPause(int milliseconds);
     // The room's other hints come first: while this says one is on screen the walkthrough waits,
     // and opens once they are gone (the room still in view). Nor does it open under a held mouse
-    // button, whose release would land on it.
+    // button, whose release would land on it, nor over a card or an open menu.
     void setOtherHintOnScreen(std::function<bool()> onScreen);
 
 private:

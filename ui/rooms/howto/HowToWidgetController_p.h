@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -27,16 +27,14 @@ class HowToWidgetControllerPrivate : public QObject
 public:
     void tryShowHowTo(QWidget* roomWidget);
     bool heldBack(const QWidget* roomWidget) const;
-    // A line in the room's window still being written: its field holds text, or a key went down
-    // there less than the typing pause ago.
+    // The user works in the program: a line in the room's window still being written (its field
+    // holds text), or a key, a click, the wheel or the pointer used less than the pause ago.
     bool typingIn(const QWidget* roomWidget) const;
-    // A card lies over the room's window.
-    bool cardOverRoom(const QWidget* roomWidget) const;
-    // Key presses are watched from the scheduling on, so that the typing before the delay ends
-    // counts too.
-    void watchKeys(QWidget* roomWidget);
     void updateFilter();
     void retrySoon();
+    void restartPause();
+    // What is left of the pause after the last input; 0 once it has passed.
+    int pauseLeft() const;
     // The room's page is on screen and no other window of the program is in front of it.
     bool roomUncovered(QWidget* roomWidget) const;
     // Waits for the hints before it to go and for the mouse to be let go, then tries again.
@@ -54,11 +52,10 @@ public:
     QPointer<QWidget> waitingRoom;
     bool waiting = false;
     bool retryQueued = false;
-    QPointer<QWidget> keysRoom;
-    QElapsedTimer sinceKey;
-    int typingPauseMs = 3000;
-    // Runs a try once the typing has paused.
-    QTimer typingPause;
+    int inputPauseMs = 3000;
+    QElapsedTimer sinceInput;
+    // Runs a try once the input has paused.
+    QTimer inputPause;
     bool filtering = false;
 };
 

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -146,7 +147,7 @@ TEST_F(HowToWidgetControllerTest, WaitsForTheTypingToPauseAndThenTakesTheKeys)
     auto s = session(RoomId::fromTableId(5));
     s->setSelected(true);
     ui::rooms::HowToWidgetController controller(&settings, s);
-    controller.setTypingPause(300);
+    controller.setInputPause(300);
     controller.setDelay(10);
     controller.scheduleHowTo(&room);
     for (const char c : QByteArray("hel"))
@@ -162,7 +163,8 @@ TEST_F(HowToWidgetControllerTest, WaitsForTheTypingToPauseAndThenTakesTheKeys)
     QTest::keyClick(room.windowHandle(), Qt::Key_Return);
     EXPECT_EQ(sent, QStringList({ "hello" }));
     EXPECT_EQ(htcOpenWalkthroughs(), 0) << "as the line goes out";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "once the typing paused";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000))
+        << "once the typing paused";
     // Inside the window, or a window of its own over it where a compositor runs.
     ui::zez::LayeredBackground* layer = ui::zez::LayeredBackground::existingFor(&room);
     ASSERT_TRUE(layer);
@@ -175,6 +177,53 @@ TEST_F(HowToWidgetControllerTest, WaitsForTheTypingToPauseAndThenTakesTheKeys)
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
     QTRY_COMPARE(htcOpenWalkthroughs(), 0);
     QTRY_VERIFY(box->hasFocus());
+}
+
+// The walkthrough comes a while after the join, often while the user works in the room: it waits
+// while the pointer moves and the clicks come, every click reaching the control it was aimed at,
+// and opens once the hands have rested for the pause.
+TEST_F(HowToWidgetControllerTest, WaitsWhileTheRoomIsInUseAndNoClickIsLost)
+{
+    room.resize(800, 600);
+    auto* viewAll = new QPushButton(QStringLiteral("View all"), &room);
+    viewAll->setGeometry(600, 40, 120, 30);
+    int clicks = 0;
+    QObject::connect(viewAll, &QPushButton::clicked, [&clicks] { ++clicks; });
+    room.show();
+    room.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&room));
+    auto s = session(RoomId::fromTableId(5));
+    s->setSelected(true);
+    const QPoint onButton = viewAll->geometry().center();
+    struct Case
+    {
+        const char* name;
+        bool click;
+    };
+    for (const Case c : { Case { "pointing", false }, Case { "clicking", true } }) {
+        SCOPED_TRACE(c.name);
+        htcCloseWalkthroughs();
+        // The layer of the one before takes the clicks until it has faded.
+        QTRY_VERIFY(!ui::zez::LayeredBackground::existingFor(&room));
+        settings.shown = false;
+        clicks = 0;
+        ui::rooms::HowToWidgetController controller(&settings, s);
+        controller.setInputPause(300);
+        controller.setDelay(10);
+        controller.scheduleHowTo(&room);
+        // The user's hands at work past the delay, at the pace of a person.
+        for (int i = 0; i < 8; ++i) {
+            QTest::mouseMove(room.windowHandle(), onButton + QPoint(i % 2, 0));
+            if (c.click)
+                QTest::mouseClick(room.windowHandle(), Qt::LeftButton, {}, onButton);
+            QTest::qWait(60);
+        }
+        EXPECT_FALSE(controller.isHowToScheduled());
+        EXPECT_EQ(htcOpenWalkthroughs(), 0) << "while the room is in use";
+        EXPECT_EQ(clicks, c.click ? 8 : 0) << "every click reached the room";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000))
+            << "once the hands rest";
+    }
 }
 
 TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
@@ -239,7 +288,8 @@ TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
     EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over another window";
     EXPECT_TRUE(controller.isHowToPending());
     QApplication::setActiveWindow(&main);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000)) << "the room back in front";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return htcOpenWalkthroughs() == 1; }, 5000))
+        << "the room back in front";
 }
 
 // A card over the room (a server's message, the report flow) is what the user is busy with: the
@@ -257,7 +307,7 @@ TEST_F(HowToWidgetControllerTest, WaitsForACardOverTheRoomToBeAnswered)
     auto s = session(RoomId::fromTableId(5));
     s->setSelected(true);
     ui::rooms::HowToWidgetController controller(&settings, s);
-    controller.setTypingPause(100);
+    controller.setInputPause(100);
     controller.setDelay(10);
     controller.scheduleHowTo(&room);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
