@@ -74,7 +74,7 @@ bool BaseButtonPrivate::toggleAndClick()
 void BaseButtonPrivate::updateFocusFrame()
 {
     // Buttons reached with the keyboard show where the focus is; mouse users do not see the ring.
-    if (!q->hasFocus() || !focusRingWanted) {
+    if (!q->hasFocus() || !focusRing.shows()) {
         if (focusFrame)
             focusFrame->hide();
         return;
@@ -237,14 +237,15 @@ bool BaseButton::event(QEvent* event)
     // The focus a window gave as it opened shows no ring: the first Tab, Space or Return shows
     // where it is instead of moving on from, or acting on, a button nobody saw focused. Boxes that
     // also take the focus from a click show it in their own look.
-    if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRingWanted && focusPolicy() == Qt::TabFocus) {
+    if (event->type() == QEvent::KeyPress && hasFocus() && !d->focusRing.shows()
+        && focusPolicy() == Qt::TabFocus) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            d->focusRingWanted = true;
+            d->focusRing.keyPressed();
             d->updateFocusFrame();
             event->accept();
             return true;
@@ -257,8 +258,8 @@ bool BaseButton::event(QEvent* event)
 
 void BaseButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!d->focusRingWanted) {
-        d->focusRingWanted = true;
+    if (!d->focusRing.shows()) {
+        d->focusRing.keyPressed();
         d->updateFocusFrame();
     }
     switch (event->key()) {
@@ -275,7 +276,7 @@ void BaseButton::keyPressEvent(QKeyEvent* event)
 void BaseButton::focusInEvent(QFocusEvent* event)
 {
     d->updateVisualState();
-    d->focusRingWanted = focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
+    d->focusRing.focusIn(event->reason());
     d->updateFocusFrame();
     event->accept();
 }
@@ -283,7 +284,7 @@ void BaseButton::focusInEvent(QFocusEvent* event)
 void BaseButton::focusOutEvent(QFocusEvent* event)
 {
     d->updateVisualState();
-    d->focusRingWanted = focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
+    d->focusRing.focusOut(event->reason());
     d->updateFocusFrame();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diduda/FocusFrame.h"
 #include "diduda/base/ButtonState.h"
 
 #include <QTimer>
@@ -10,7 +11,6 @@ namespace diduda {
 
 class BaseButton;
 class ButtonGroup;
-class FocusFrame;
 
 class BaseButtonPrivate
 {
@@ -35,7 +35,7 @@ public:
     ButtonState state;
     bool stateApplied = false;
     FocusFrame* focusFrame = nullptr;
-    bool focusRingWanted = false;
+    FocusRingState focusRing { [this] { updateFocusFrame(); } };
 };
 
 } // namespace diduda

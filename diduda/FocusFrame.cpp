@@ -2,11 +2,64 @@
 
 #include "diduda/base/Presets.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QVector>
 
 namespace diduda {
+
+// Watches the whole program's keys and mouse presses for the rings: which came last, and which
+// rings a press takes away. Every key and press reaches the application's filters on the window
+// it is typed into before any widget's filter can take it.
+class FocusRingInput : public QObject
+{
+public:
+    static FocusRingInput* instance()
+    {
+        static QPointer<FocusRingInput> input;
+        if (!input && qApp) {
+            input = new FocusRingInput(qApp);
+            qApp->installEventFilter(input);
+        }
+        return input;
+    }
+
+    bool lastWasKey = false;
+    QVector<FocusRingState*> showing;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            lastWasKey = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            lastWasKey = false;
+            // A ring cleared may lay another out: each is taken off the list before it is told.
+            while (!showing.isEmpty()) {
+                FocusRingState* state = showing.takeLast();
+                state->shows_ = false;
+                if (state->cleared_)
+                    state->cleared_();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
 {
@@ -14,8 +67,9 @@ bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
         return true;
+    case Qt::OtherFocusReason:
+        return lastInputWasKey();
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
@@ -28,6 +82,53 @@ bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
 bool focusRingAfterFocusOut(Qt::FocusReason reason, bool shown)
 {
     return (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && shown;
+}
+
+bool lastInputWasKey()
+{
+    const FocusRingInput* input = FocusRingInput::instance();
+    return input && input->lastWasKey;
+}
+
+FocusRingState::FocusRingState(std::function<void()> cleared)
+    : cleared_(std::move(cleared))
+{
+    // Watching from the first ring on, so that the input before any focus moves is known.
+    FocusRingInput::instance();
+}
+
+FocusRingState::~FocusRingState()
+{
+    set(false);
+}
+
+void FocusRingState::focusIn(Qt::FocusReason reason)
+{
+    set(focusRingAfterFocusIn(reason, shows_));
+}
+
+void FocusRingState::focusOut(Qt::FocusReason reason)
+{
+    set(focusRingAfterFocusOut(reason, shows_));
+}
+
+void FocusRingState::keyPressed()
+{
+    set(true);
+}
+
+void FocusRingState::set(bool on)
+{
+    if (on == shows_)
+        return;
+    shows_ = on;
+    FocusRingInput* input = FocusRingInput::instance();
+    if (!input)
+        return;
+    if (on)
+        input->showing.append(this);
+    else
+        input->showing.removeOne(this);
 }
 
 FocusFrame::FocusFrame(QWidget* parent)

@@ -2,19 +2,48 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace diduda {
+
+// Whether a ring shows once the focus came in, or went, for `reason`, `shown` being whether it showed
+// before. The keyboard's own moves (Tab, Backtab, a shortcut) show it; a move of the program's shows
+// it only right after a key, so that a card closed or a page opened with the mouse hands its focus
+// back without one; a click hides it; the window's activation or a pop-up leaves it as it was, so
+// that a window never opens with a ring nobody asked for.
+bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown);
+bool focusRingAfterFocusOut(Qt::FocusReason reason, bool shown);
+// Whether the user's last key or mouse press in the program was a key (false before either).
+bool lastInputWasKey();
+
+// Whether one control's ring shows: as the functions above have it, and also once a key is pressed
+// while it has the focus; a mouse press anywhere in the program takes it away, `cleared` then
+// letting the owner hide its ring. One per control that draws a ring.
+class FocusRingState
+{
+public:
+    explicit FocusRingState(std::function<void()> cleared);
+    ~FocusRingState();
+    FocusRingState(const FocusRingState&) = delete;
+    FocusRingState& operator=(const FocusRingState&) = delete;
+
+    bool shows() const { return shows_; }
+    void focusIn(Qt::FocusReason reason);
+    void focusOut(Qt::FocusReason reason);
+    void keyPressed();
+
+private:
+    friend class FocusRingInput;
+    void set(bool on);
+
+    std::function<void()> cleared_;
+    bool shows_ = false;
+};
 
 // The ring the library draws where the keyboard focus is: a two-pixel dark blue line with a one-pixel
 // white line inside it, so that it shows on the light and the dark backgrounds alike. A child of the
 // widget it rings, painted over that widget's own drawing, passing every mouse event through. It
 // covers its parent whole (and follows its size) unless given a rectangle.
-// Whether a ring shows once the focus came in, or went, for `reason`, `shown` being whether it showed
-// before: the keyboard and the program's own moves show it, a click hides it, and the window's
-// activation or a pop-up leaves it as it was, so that a window never opens with a ring nobody asked
-// for. Any key pressed while focused shows it as well (the owner's business).
-bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown);
-bool focusRingAfterFocusOut(Qt::FocusReason reason, bool shown);
-
 class FocusFrame : public QWidget
 {
     Q_OBJECT

@@ -518,7 +518,8 @@ void ContactListWidgetPrivate::updateFocusRing()
 {
     if (!focusRing)
         return;
-    QWidget* row = current.isValid() && q->hasFocus() && focusRingWanted ? q->rowWidget(current.row()) : nullptr;
+    QWidget* row
+        = current.isValid() && q->hasFocus() && ringState.shows() ? q->rowWidget(current.row()) : nullptr;
     if (!row) {
         focusRing->hide();
         return;
@@ -706,7 +707,7 @@ void ContactListWidget::resizeEvent(QResizeEvent* event)
 
 void ContactListWidget::keyPressEvent(QKeyEvent* event)
 {
-    d->focusRingWanted = true;
+    d->ringState.keyPressed();
     switch (event->key()) {
     case Qt::Key_Up:
         d->moveCurrent(-1);
@@ -736,7 +737,7 @@ void ContactListWidget::keyPressEvent(QKeyEvent* event)
 
 void ContactListWidget::focusInEvent(QFocusEvent* event)
 {
-    d->focusRingWanted = diduda::focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
+    d->ringState.focusIn(event->reason());
     if (!d->current.isValid())
         d->moveCurrent(1);
     else
@@ -747,7 +748,7 @@ void ContactListWidget::focusInEvent(QFocusEvent* event)
 
 void ContactListWidget::focusOutEvent(QFocusEvent* event)
 {
-    d->focusRingWanted = diduda::focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
+    d->ringState.focusOut(event->reason());
     d->updateFocusRing();
     QWidget::focusOutEvent(event);
 }

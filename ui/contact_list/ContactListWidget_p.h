@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diduda/FocusFrame.h"
 #include "ui/contact_list/ContactListWidget.h"
 
 #include <QMetaObject>
@@ -13,7 +14,6 @@
 #include <optional>
 
 namespace diduda {
-class FocusFrame;
 class Scroll;
 } // namespace diduda
 
@@ -88,7 +88,7 @@ public:
     diduda::Scroll* scrollBar = nullptr;
     diduda::FocusFrame* focusRing = nullptr;
     QPersistentModelIndex current;
-    bool focusRingWanted = false;
+    diduda::FocusRingState ringState { [this] { updateFocusRing(); } };
     int anchorMode = ContactListWidget::Top;
     QPersistentModelIndex anchorIndex;
     int anchorOffset = 0;

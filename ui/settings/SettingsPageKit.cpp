@@ -121,16 +121,16 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            wanted = diduda::focusRingAfterFocusIn(static_cast<QFocusEvent*>(event)->reason(), wanted);
+            state.focusIn(static_cast<QFocusEvent*>(event)->reason());
             update();
             break;
         case QEvent::FocusOut:
-            wanted = diduda::focusRingAfterFocusOut(static_cast<QFocusEvent*>(event)->reason(), wanted);
+            state.focusOut(static_cast<QFocusEvent*>(event)->reason());
             update();
             break;
         case QEvent::KeyPress:
-            if (!wanted) {
-                wanted = true;
+            if (!state.shows()) {
+                state.keyPressed();
                 update();
             }
             break;
@@ -143,7 +143,7 @@ public:
 private:
     void update()
     {
-        if (!control->hasFocus() || !wanted) {
+        if (!control->hasFocus() || !state.shows()) {
             if (frame)
                 frame->hide();
             return;
@@ -157,7 +157,7 @@ private:
 
     QWidget* control;
     diduda::FocusFrame* frame = nullptr;
-    bool wanted = false;
+    diduda::FocusRingState state { [this] { update(); } };
 };
 
 } // namespace
@@ -204,7 +204,8 @@ QColor categoryButtonTextColor()
 diduda::StateColors categoryButtonBackgroundColors()
 {
     diduda::StateColors colors;
-    colors.setColors(0, QColor(243, 245, 246), QColor(231, 233, 233), QColor(231, 233, 233), QColor(243, 245, 246));
+    colors.setColors(
+        0, QColor(243, 245, 246), QColor(231, 233, 233), QColor(231, 233, 233), QColor(243, 245, 246));
     const QColor checked(207, 208, 209);
     colors.setColors(1, checked, checked, checked, checked);
     return colors;
@@ -291,7 +292,8 @@ diduda::PlainText* createSectionLabel(QWidget* parent)
 
 diduda::PlainText* createDescriptionText(QWidget* parent)
 {
-    auto* text = makeSettingsText(parent, robotoNormalFontPx(helpers::dpiScaledY(16)), descriptionTextColor());
+    auto* text
+        = makeSettingsText(parent, robotoNormalFontPx(helpers::dpiScaledY(16)), descriptionTextColor());
     text->setWordWrap(true);
     return text;
 }

@@ -1,11 +1,13 @@
 // The signed-in main window without a mouse: Tab reaches the own user's buttons with the gear, the
 // contact list, the navigation buttons and the directory's tabs, each ringed while it has the
-// focus, and Space on the gear opens the settings.
+// focus, and Space on the gear opens the settings. With the mouse no ring shows: not on the gear
+// the settings hand the focus back to, nor on the settings' rows or the contact list's after clicks.
 
 #include "diduda/BaseButton.h"
 #include "diduda/FocusFrame.h"
 #include "diduda/base/Presets.h"
 #include "support/Shots.h"
+#include "tests/support/XvfbRerun.h"
 #include "tests/ui/shell/ShellFixture.h"
 #include "ui/MainWindowController.h"
 #include "ui/contact_list/ContactListWidget.h"
@@ -16,6 +18,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -32,6 +36,46 @@ protected:
         QTRY_VERIFY((QApplication::setActiveWindow(window()), QApplication::activeWindow() == window()));
     }
     QWidget* window() const { return app_->mainWindowController()->window(); }
+    ui::helpers::MainViewState viewState() const
+    {
+        auto* controller
+            = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
+        return controller ? controller->mainViewStateController()->currentState()
+                          : ui::helpers::MainViewState {};
+    }
+    template <typename T = QWidget> T* find(const char* name) const
+    {
+        return window()->findChild<T*>(QLatin1String(name));
+    }
+    // Every ring shown in the window, by the name of what it rings.
+    QStringList ringsShown() const
+    {
+        QStringList shown;
+        for (auto* ring : window()->findChildren<diduda::FocusFrame*>()) {
+            if (ring->isVisible())
+                shown << ring->parentWidget()->objectName();
+        }
+        return shown;
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+    // Tab until `found` holds for the focus.
+    bool tabUntil(const std::function<bool(QWidget*)>& found) const
+    {
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
+            if (found(QApplication::focusWidget()))
+                return true;
+        }
+        return false;
+    }
+    static std::function<bool(QWidget*)> named(const char* name)
+    {
+        return [name](QWidget* w) { return w && w->objectName() == QLatin1String(name); };
+    }
 
     // The ring a focused widget shows: its own, or for a list the one over its current row.
     static bool ringed(QWidget* focused)
@@ -67,9 +111,9 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
             gear = focused;
     }
     const std::string walk = visited.join(QLatin1Char(',')).toStdString();
-    for (const char* expected : { "MyUserFull_SettingsButton", "contact list", "ContactList_HomeButton",
-             "ContactList_RoomsButton", "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab",
-             "RoomsBrowser_FollowedTab" }) {
+    for (const char* expected :
+        { "MyUserFull_SettingsButton", "contact list", "ContactList_HomeButton", "ContactList_RoomsButton",
+            "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab" }) {
         EXPECT_TRUE(visited.contains(QLatin1String(expected))) << expected << " not in " << walk;
     }
 
@@ -82,6 +126,87 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     QTRY_COMPARE(controller->mainViewStateController()->currentState(), ui::helpers::MainViewState::Settings);
 }
 
+// The gear clicked opens the settings, whose rows show no ring, not even once clicked; Back clicked
+// hands the focus back to the gear without one.
+TEST_F(MainWindowKeys, ClicksOnTheGearTheSettingsRowsAndBackShowNoRing)
+{
+    auto* gear = find("MyUserFull_SettingsButton");
+    ASSERT_TRUE(gear);
+    click(gear);
+    QTRY_COMPARE(viewState(), ui::helpers::MainViewState::Settings);
+    EXPECT_EQ(ringsShown(), QStringList()) << "after the gear";
+    auto* privacy = find("Settings_Privacy_Category");
+    ASSERT_TRUE(privacy);
+    QTRY_VERIFY(privacy->isVisible());
+    click(privacy);
+    EXPECT_EQ(ringsShown(), QStringList()) << "after a row";
+    auto* back = find("Settings_CategoryBackButton");
+    ASSERT_TRUE(back);
+    click(back);
+    QTRY_VERIFY(viewState() != ui::helpers::MainViewState::Settings);
+    QTRY_VERIFY(gear->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ringsShown(), QStringList()) << "after Back";
+}
+
+using MainWindowKeysOnDisplay = MainWindowKeys;
+
+// With the keys the gear opens the settings, whose first row wears the ring, and once they close
+// after a key the gear wears it again. On a display only: the offscreen platform hands the
+// activation to the hidden sign-in window as the settings open.
+TEST_F(MainWindowKeysOnDisplay, AfterTheKeysTheGearWearsItsRingAgainWhenTheSettingsClose)
+{
+    if (!testsupport::onXDisplay())
+        GTEST_SKIP() << "needs a display (run again by MainWindowKeysRerun)";
+    ASSERT_TRUE(tabUntil(named("MyUserFull_SettingsButton")));
+    QWidget* gear = QApplication::focusWidget();
+    QTest::keyClick(gear, Qt::Key_Space);
+    QTRY_COMPARE(viewState(), ui::helpers::MainViewState::Settings);
+    QTRY_COMPARE(ringsShown(), QStringList({ QStringLiteral("Settings_General_Category") }));
+    // Back takes no Tab stop: it is worked as a screen reader would, the last input being a key.
+    auto* back = find<diduda::BaseButton>("Settings_CategoryBackButton");
+    ASSERT_TRUE(back);
+    back->click();
+    QTRY_VERIFY(viewState() != ui::helpers::MainViewState::Settings);
+    QTRY_COMPARE(QApplication::focusWidget(), gear);
+    EXPECT_EQ(ringsShown(), QStringList({ QStringLiteral("MyUserFull_SettingsButton") }));
+}
+
+// The contact list reached with the keys rings its current row; a click on a row takes the ring
+// away.
+TEST_F(MainWindowKeys, AClickOnAContactRowTakesTheRingAway)
+{
+    ASSERT_TRUE(tabUntil([](QWidget* w) { return qobject_cast<ui::contact_list::ContactListWidget*>(w); }));
+    auto* list = static_cast<ui::contact_list::ContactListWidget*>(QApplication::focusWidget());
+    QTest::keyClick(list, Qt::Key_Down);
+    auto* ring = list->contentWidget()->findChild<diduda::FocusFrame*>();
+    ASSERT_TRUE(ring && ring->isVisible());
+    QWidget* row = list->contentWidget()->childAt(ring->geometry().center());
+    ASSERT_TRUE(row);
+    click(row);
+    EXPECT_FALSE(ring->isVisible());
+    if (list->hasFocus()) {
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(ring->isVisible()) << "a key shows it again";
+    }
+}
+
+// The rings after clicks and after keys on a display, at scale 1 and 2.
+TEST(MainWindowKeysRerun, UnderXvfbAtScalesOneAndTwo)
+{
+    for (const char* scale : { "1", "2" }) {
+        SCOPED_TRACE(scale);
+        testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
+            QStringLiteral(
+                "MainWindowKeys.ClicksOnTheGearTheSettingsRowsAndBackShowNoRing"
+                ":MainWindowKeys.AClickOnAContactRowTakesTheRingAway"
+                ":MainWindowKeysOnDisplay.AfterTheKeysTheGearWearsItsRingAgainWhenTheSettingsClose"),
+            3, 180, QStringLiteral("the main window's rings on a display") };
+        rerun.scaleFactor = QLatin1String(scale);
+        testsupport::expectPassesUnderXvfb(rerun);
+    }
+}
+
 using MainWindowKeysShots = MainWindowKeys;
 
 // The ring as it stands on the gear and over the contact list's current row.
@@ -90,17 +215,20 @@ TEST_F(MainWindowKeysShots, TheRingOnTheGearAndOnAContactRow)
     // At least one Tab: the window's first focus, given as it opens, shows no ring.
     const auto tabUntil = [this](const auto& found) {
         for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Tab);
             if (found(QApplication::focusWidget()))
                 return true;
         }
         return false;
     };
-    ASSERT_TRUE(tabUntil([](QWidget* w) { return w && w->objectName() == QLatin1String("MyUserFull_SettingsButton"); }));
+    ASSERT_TRUE(tabUntil(
+        [](QWidget* w) { return w && w->objectName() == QLatin1String("MyUserFull_SettingsButton"); }));
     QWidget* gear = QApplication::focusWidget();
     QImage shot = testsupport::loadShot(testsupport::saveShot(window(), QStringLiteral("ring-on-the-gear")));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(testsupport::shotPixel(shot, window(), gear, QPoint(0, gear->height() / 2)), diduda::focusFrameColor());
+    EXPECT_EQ(testsupport::shotPixel(shot, window(), gear, QPoint(0, gear->height() / 2)),
+        diduda::focusFrameColor());
 
     ASSERT_TRUE(tabUntil([](QWidget* w) { return qobject_cast<ui::contact_list::ContactListWidget*>(w); }));
     auto* list = static_cast<ui::contact_list::ContactListWidget*>(QApplication::focusWidget());
@@ -109,8 +237,8 @@ TEST_F(MainWindowKeysShots, TheRingOnTheGearAndOnAContactRow)
     ASSERT_FALSE(shot.isNull());
     auto* ring = list->contentWidget()->findChild<diduda::FocusFrame*>();
     ASSERT_TRUE(ring && ring->isVisible());
-    EXPECT_EQ(testsupport::shotPixel(shot, window(), ring, QPoint(0, ring->height() / 2)), diduda::focusFrameColor());
+    EXPECT_EQ(testsupport::shotPixel(shot, window(), ring, QPoint(0, ring->height() / 2)),
+        diduda::focusFrameColor());
 }
 
 } // namespace
-

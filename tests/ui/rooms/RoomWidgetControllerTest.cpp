@@ -1,8 +1,8 @@
 // The room window controller on a real room session fed by recording gateways: the layout follows
 // the join, the server's refusals become overlays, the password prompt, and the push-to-talk key.
 
-#include "tests/ui/rooms/RoomSessionFixture.h"
 #include "ui/rooms/RoomWidgetController.h"
+#include "tests/ui/rooms/RoomSessionFixture.h"
 
 #include "core/Core.h"
 #include "core/audio/DeviceManager.h"
@@ -166,7 +166,8 @@ protected:
         brevont::domain::MyUserInfoData me;
         me.uid = kRwcOwnUid;
         emit gateway->myInfoChanged(me);
-        emit deviceMedia->audioInputDeviceListReceived({ { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
+        emit deviceMedia->audioInputDeviceListReceived(
+            { { 1, QStringLiteral("Mic"), QStringLiteral("mic-1") } });
         devices->setInputDeviceId(1);
     }
 
@@ -181,7 +182,8 @@ protected:
 
     QSharedPointer<Session> makeSession(RoomId id = RoomId::fromTableId(5))
     {
-        core::rooms::SessionServices services = roomstest::sessionServices(media, kRwcOwnUid, QStringLiteral("token"));
+        core::rooms::SessionServices services
+            = roomstest::sessionServices(media, kRwcOwnUid, QStringLiteral("token"));
         services.updateNotificationLevel = [this](const RoomId&, int level) {
             sentLevels << level;
             return true;
@@ -382,7 +384,6 @@ TEST_F(RoomWidgetControllerTest, PushToTalkKeyIgnoresAutoRepeatReleasesAndKeepsH
     }
 }
 
-
 // A hotkey of one modifier: Ctrl held alone a moment talks; Ctrl with another key is a shortcut of
 // the message box and never opens the microphone, however the keys are let go.
 TEST_F(RoomWidgetControllerTest, ModifierHotkeyTalksOnlyWhenHeldAlone)
@@ -401,17 +402,20 @@ TEST_F(RoomWidgetControllerTest, ModifierHotkeyTalksOnlyWhenHeldAlone)
         const char* name;
         QVector<Step> shortcut;
     } cases[] = {
-        { "Ctrl+V", { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
-                        { QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier },
-                        { QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier },
-                        { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier } } },
-        { "Ctrl+A, Ctrl let go first", { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
-                                           { QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier },
-                                           { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier },
-                                           { QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier } } },
-        { "Ctrl+C, Ctrl kept down", { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
-                                        { QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier },
-                                        { QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier } } },
+        { "Ctrl+V",
+            { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
+                { QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier },
+                { QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier },
+                { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier } } },
+        { "Ctrl+A, Ctrl let go first",
+            { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
+                { QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier },
+                { QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier },
+                { QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier } } },
+        { "Ctrl+C, Ctrl kept down",
+            { { QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier },
+                { QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier },
+                { QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier } } },
     };
     hotkey->setHotkey(ctrl);
     for (const auto& c : cases) {
@@ -779,8 +783,8 @@ TEST_F(RoomWidgetControllerTest, TheFollowHintIsNotOfferedToAFollower)
         ui::CoachPopupManager hints(page->window(), nullptr, { &settings, nullptr });
         hints.setInputPause(0);
         ui::CoachPopupInfoFromRoomWidget* room = controller->coachPopupInfo();
-        hints.showSequence({ room->followRoomButtonAnchor(), room->waitingListAnchor(), room->micButtonAnchor(),
-            room->roomMenuButtonAnchor() });
+        hints.showSequence({ room->followRoomButtonAnchor(), room->waitingListAnchor(),
+            room->micButtonAnchor(), room->roomMenuButtonAnchor() });
         ASSERT_TRUE(hints.currentType());
         EXPECT_EQ(*hints.currentType(),
             followed ? core::CoachPopupType::WaitingList : core::CoachPopupType::FollowRoomButton);
@@ -836,8 +840,8 @@ TEST_F(RoomWindowShots, StandardLayoutAfterJoinAndTheBannedScreen)
     ASSERT_TRUE(controller->isDetached());
     EXPECT_EQ(controller->window()->windowTitle(), "Lounge");
     // The banner follows the room into its window on the next turns.
-    QTRY_VERIFY(testsupport::showsInOrder(
-        controller->window(), { QStringLiteral("Lounge"), QStringLiteral("Follow"), QStringLiteral("Today") }));
+    QTRY_VERIFY(testsupport::showsInOrder(controller->window(),
+        { QStringLiteral("Lounge"), QStringLiteral("Follow"), QStringLiteral("Today") }));
     settleRoomShot(controller->window());
     EXPECT_FALSE(
         testsupport::saveShot(controller->window(), QStringLiteral("room_window_detached")).isEmpty());
@@ -868,9 +872,10 @@ TEST_F(RoomWindowShots, PresentationModeWithThePresenterCard)
     // The presenter's card heads the member column; the chat column says the room presents.
     EXPECT_TRUE(testsupport::showsInOrder(controller->roomWidget(),
         { QStringLiteral("user1"), QStringLiteral("PRESENTER"), QStringLiteral("Talking Now"),
-            QStringLiteral("Speakers"), QStringLiteral("Mic Requests"), QStringLiteral("Request Mic to Talk") }));
-    EXPECT_TRUE(testsupport::showsInOrder(controller->roomWidget(),
-        { QStringLiteral("Today"), QStringLiteral("Presentation Mode") }));
+            QStringLiteral("Speakers"), QStringLiteral("Mic Requests"),
+            QStringLiteral("Request Mic to Talk") }));
+    EXPECT_TRUE(testsupport::showsInOrder(
+        controller->roomWidget(), { QStringLiteral("Today"), QStringLiteral("Presentation Mode") }));
     EXPECT_FALSE(testsupport::saveShot(controller->roomWidget(), QStringLiteral("room_window_presentation"))
                      .isEmpty());
 }
@@ -950,7 +955,6 @@ TEST_F(RoomWindowShots, PrivateRoomWithItsChatShown)
 } // namespace
 
 namespace {
-
 
 // Room links that can be made to fail, as a service that does not answer.
 class RwcRoomLinks : public brevont::data::DeepLinkUtilsImpl
@@ -1506,6 +1510,58 @@ TEST_F(RoomWindowKeysTest, TabFromTheMessageBoxLeavesTheRoomOverStopsThatShowThe
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("hi"));
+}
+
+// The muted-audio card's Dismiss is the Tab stop after where the keyboard was (the message box
+// here), ringed when reached; Tab goes on from it as from the box, Shift+Tab comes back both ways,
+// and Space on it closes the card with the keyboard back in the box.
+TEST_F(RoomWindowKeysTest, TabReachesTheMutedCardsDismissRingedAndGoesOn)
+{
+    settings.muteOnJoin = true;
+    settings.mutedNoticeAllowed = true;
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(600000);
+    ASSERT_NO_FATAL_FAILURE(showInWindow(*controller));
+    join(*s);
+    QPointer<ui::rooms::MutedPopUp> card = controller->roomWidget()->findChild<ui::rooms::MutedPopUp*>();
+    ASSERT_TRUE(card);
+    QTRY_VERIFY(card->isVisible());
+    auto* box
+        = controller->roomWidget()->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    QTRY_VERIFY(box->isVisible() && box->isEnabled());
+    box->setFocus(Qt::OtherFocusReason);
+    QWidget* dismiss = card->content()->dismissButton;
+    const auto tab = [](Qt::Key key) {
+        QTest::keyClick(
+            QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+
+    tab(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), dismiss);
+    EXPECT_TRUE(showsTheFocus(dismiss));
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    tab(Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    tab(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), dismiss);
+    tab(Qt::Key_Tab);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &window
+        && QApplication::focusWidget() != box);
+    QWidget* afterBox = QApplication::focusWidget();
+    EXPECT_TRUE(showsTheFocus(afterBox)) << stopName(afterBox).toStdString();
+    tab(Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::focusWidget(), dismiss);
+    EXPECT_TRUE(showsTheFocus(dismiss));
+
+    QSignalSpy closed(controller.get(), &ui::rooms::RoomWidgetController::mutedPopUpClosed);
+    QTest::keyClick(dismiss, Qt::Key_Space);
+    EXPECT_EQ(closed.count(), 1);
+    QTRY_VERIFY(!card);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
 }
 
 // The muted-audio card takes no focus: Escape typed in the room (in the message box here) works its

@@ -47,7 +47,7 @@ public:
     // The keyboard's row: moved by the arrows, ringed while the view has the focus.
     QPersistentModelIndex current;
     diduda::FocusFrame* focusRing = nullptr;
-    bool focusRingWanted = false;
+    diduda::FocusRingState ringState { [this] { updateFocusRing(); } };
     RoomsTableView* q;
 
     int rowCount() const { return model ? model->rowCount() : 0; }
@@ -267,7 +267,8 @@ public:
 
     void updateFocusRing()
     {
-        const auto entry = current.isValid() && q->hasFocus() && focusRingWanted ? entryFor(current) : nullptr;
+        const auto entry
+            = current.isValid() && q->hasFocus() && ringState.shows() ? entryFor(current) : nullptr;
         if (!entry) {
             focusRing->hide();
             return;
@@ -336,23 +337,30 @@ void RoomsTableView::setModel(QAbstractItemModel* model)
     if (!model)
         return;
     d->modelConnections << connect(model, &QAbstractItemModel::dataChanged, d,
-        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) { d->onDataChanged(topLeft, bottomRight); });
-    d->modelConnections << connect(model, &QAbstractItemModel::modelAboutToBeReset, d, [this] { d->closeAll(); });
+        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            d->onDataChanged(topLeft, bottomRight);
+        });
+    d->modelConnections << connect(
+        model, &QAbstractItemModel::modelAboutToBeReset, d, [this] { d->closeAll(); });
     d->modelConnections << connect(model, &QAbstractItemModel::modelReset, d, [this] {
         d->reset();
         d->relayoutIfVisible();
     });
     // Rows before the change keep their rectangles: a chunk appended at the end lays out its rows only.
-    d->modelConnections << connect(model, &QAbstractItemModel::rowsInserted, d, [this](const QModelIndex&, int first) {
-        if (isVisible())
-            d->relayout(first);
-    });
-    d->modelConnections << connect(model, &QAbstractItemModel::rowsRemoved, d, [this](const QModelIndex&, int first) {
-        if (isVisible())
-            d->relayout(first);
-    });
+    d->modelConnections << connect(
+        model, &QAbstractItemModel::rowsInserted, d, [this](const QModelIndex&, int first) {
+            if (isVisible())
+                d->relayout(first);
+        });
+    d->modelConnections << connect(
+        model, &QAbstractItemModel::rowsRemoved, d, [this](const QModelIndex&, int first) {
+            if (isVisible())
+                d->relayout(first);
+        });
     d->modelConnections << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, d,
-        [this](const QModelIndex& parent, int first, int last) { d->onRowsAboutToBeRemoved(parent, first, last); });
+        [this](const QModelIndex& parent, int first, int last) {
+            d->onRowsAboutToBeRemoved(parent, first, last);
+        });
     d->relayoutIfVisible();
 }
 
@@ -430,7 +438,7 @@ void RoomsTableView::wheelEvent(QWheelEvent* event)
 
 void RoomsTableView::keyPressEvent(QKeyEvent* event)
 {
-    d->focusRingWanted = true;
+    d->ringState.keyPressed();
     switch (event->key()) {
     case Qt::Key_Up:
         d->moveCurrent(-1);
@@ -452,7 +460,7 @@ void RoomsTableView::keyPressEvent(QKeyEvent* event)
 
 void RoomsTableView::focusInEvent(QFocusEvent* event)
 {
-    d->focusRingWanted = diduda::focusRingAfterFocusIn(event->reason(), d->focusRingWanted);
+    d->ringState.focusIn(event->reason());
     // The rows of a new list or search start from the top.
     if (!d->current.isValid())
         d->moveCurrent(0);
@@ -462,7 +470,7 @@ void RoomsTableView::focusInEvent(QFocusEvent* event)
 
 void RoomsTableView::focusOutEvent(QFocusEvent* event)
 {
-    d->focusRingWanted = diduda::focusRingAfterFocusOut(event->reason(), d->focusRingWanted);
+    d->ringState.focusOut(event->reason());
     d->updateFocusRing();
     QWidget::focusOutEvent(event);
 }

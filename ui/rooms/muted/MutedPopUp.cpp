@@ -14,8 +14,12 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace ui::rooms {
 
@@ -83,6 +87,8 @@ Content::Content(QWidget* parent)
     dismissButton->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(14, 0, 14, 0)));
     dismissButton->setAnimationDuration(0);
     dismissButton->setContentAlignment(Qt::AlignCenter);
+    // A Tab stop of the room's window (see the pop-up's filter), ringed when reached.
+    dismissButton->setFocusPolicy(Qt::TabFocus);
     dismissButton->setBackgroundVisible(false);
     dismissButton->setBorderVisible(true);
     diduda::StateColors colors;
@@ -165,7 +171,8 @@ MutedPopUp::MutedPopUp(QWidget* parent)
     setWidget(d->content);
     setToolWindow(true);
     setContentSize(d->content->size());
-    // The card takes no focus: Escape reaches it through the application while it shows.
+    // The card takes the keyboard only by Tab: Escape reaches it through the application while it
+    // shows.
     connect(this, &diduda::Popup::visibleChanged, d.get(), [this](bool visible) {
         if (visible)
             qApp->installEventFilter(d.get());
@@ -181,26 +188,103 @@ MutedPopUp::~MutedPopUp()
 
 bool MutedPopUpPrivate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (pendingFocus && watched == pendingFocus->window()) {
+            QWidget* target = pendingFocus;
+            pendingFocus = nullptr;
+            const QScopedValueRollback<bool> own(moving, true);
+            target->setFocus(pendingReason);
+            if (std::exchange(pendingTab, false)) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(target, &tab);
+            }
+        }
         return false;
+    case QEvent::FocusIn:
+        // Shift+Tab from the stop after the card's comes back to the card first.
+        if (!moving && watched == tabOrigin && q->isVisible()
+            && static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason) {
+            QTimer::singleShot(0, this, [this] {
+                if (q->isVisible() && tabOrigin && tabOrigin->hasFocus())
+                    enterCard(Qt::BacktabFocusReason);
+            });
+        }
+        return false;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !q->isVisible()
-        || !parentWidget)
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool escape = key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier;
+    const bool tab = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool backtab
+        = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    if ((!escape && !tab && !backtab) || moving || !q->isVisible() || !parentWidget)
         return false;
     // Only keys typed in the room's window: another window, a menu or a card over the room keeps
     // its own Escape.
     auto* receiver = qobject_cast<QWidget*>(watched);
-    if (!receiver || (receiver->window() != parentWidget->window() && receiver->window() != q->frame()))
+    QWidget* room = parentWidget->window();
+    if (!receiver || (receiver->window() != room && receiver->window() != q->frame()))
         return false;
     for (QWidget* w = receiver; w; w = w->parentWidget()) {
         if (qobject_cast<zez::LayeredWidget*>(w))
             return false;
     }
-    // Taken before the window's shortcuts and the message box's own Escape, which clears it.
-    event->accept();
-    if (event->type() == QEvent::KeyPress)
-        emit q->dismissClicked();
+    if (escape) {
+        // Taken before the window's shortcuts and the message box's own Escape, which clears it.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            emit q->dismissClicked();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    if (receiver->window() == q->frame()) {
+        leaveCard(tab);
+        return true;
+    }
+    // The card is the stop after where the keyboard was at the first Tab in the room.
+    if (!tabOrigin)
+        tabOrigin = room->focusWidget();
+    if (!tab || !tabOrigin || room->focusWidget() != tabOrigin)
+        return false;
+    enterCard(Qt::TabFocusReason);
     return true;
+}
+
+void MutedPopUpPrivate::enterCard(Qt::FocusReason reason)
+{
+    if (content)
+        focusWhenActive(content->dismissButton, reason, false);
+}
+
+void MutedPopUpPrivate::leaveCard(bool forward)
+{
+    QWidget* room = parentWidget ? parentWidget->window() : nullptr;
+    if (!room)
+        return;
+    QWidget* back = tabOrigin && tabOrigin->isVisible() && tabOrigin->window() == room ? tabOrigin.data()
+                                                                                       : room->focusWidget();
+    focusWhenActive(back ? back : room, forward ? Qt::OtherFocusReason : Qt::BacktabFocusReason, forward);
+}
+
+void MutedPopUpPrivate::focusWhenActive(QWidget* target, Qt::FocusReason reason, bool thenTab)
+{
+    pendingFocus = target;
+    pendingReason = reason;
+    pendingTab = thenTab;
+    if (!target->isActiveWindow()) {
+        target->window()->activateWindow();
+        return;
+    }
+    // Already active: no activation is coming to wait for.
+    QEvent activated(QEvent::WindowActivate);
+    eventFilter(target->window(), &activated);
 }
 
 void MutedPopUp::showBelow(const QRect& globalRect)
@@ -211,6 +295,15 @@ void MutedPopUp::showBelow(const QRect& globalRect)
 
 void MutedPopUp::close()
 {
+    // Closed with the keyboard in the card: the room's window takes it back where it left.
+    if (frame()->isActiveWindow() && d->parentWidget) {
+        QWidget* room = d->parentWidget->window();
+        QWidget* back
+            = d->tabOrigin && d->tabOrigin->window() == room ? d->tabOrigin.data() : room->focusWidget();
+        room->activateWindow();
+        if (back)
+            back->setFocus(Qt::OtherFocusReason);
+    }
     hide();
     deleteLater();
 }

@@ -59,7 +59,8 @@ public:
 brevont::domain::RoomCategoryTree allRoomsTree()
 {
     brevont::domain::RoomCategoryTree tree;
-    for (const auto& [id, subId, name] : { std::make_tuple(2250, 400, "Lobby"), std::make_tuple(2300, 500, "Help") }) {
+    for (const auto& [id, subId, name] :
+        { std::make_tuple(2250, 400, "Lobby"), std::make_tuple(2300, 500, "Help") }) {
         auto category = QSharedPointer<DirectoryCategory>::create();
         category->id = id;
         category->name = QStringLiteral("Category %1").arg(id);
@@ -193,7 +194,8 @@ TEST_F(AllRoomsBrowserControllerTest, SearchWithoutResultShowsTheSearchMessageAn
     directory->answerList(0, {});
     QTRY_COMPARE(shown->currentPage(), 1);
     EXPECT_EQ(shown->errorView()->errorType(), 0);
-    EXPECT_EQ(shown->errorView()->firstLineText(), QStringLiteral("We cant find any chat rooms matching your search..."));
+    EXPECT_EQ(shown->errorView()->firstLineText(),
+        QStringLiteral("We cant find any chat rooms matching your search..."));
     EXPECT_EQ(controller->currentCategoryId(), 2250);
 
     // A failed listing shows the other message and falls back to the default category.
@@ -218,6 +220,8 @@ TEST_F(AllRoomsBrowserControllerTest, TheKeysWalkTheSearchResultsAndReturnOpensT
     QTRY_VERIFY(table->liveRowCount() >= 3);
     shown->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    // The page hands the results its focus as they come, which shows a ring only after a key.
+    table->clearFocus();
     for (int i = 0; i < 10 && !table->hasFocus(); ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shown, Qt::Key_Tab);
     ASSERT_TRUE(table->hasFocus());
@@ -243,6 +247,27 @@ TEST_F(AllRoomsBrowserControllerTest, TheKeysWalkTheSearchResultsAndReturnOpensT
     QTest::keyClick(table, Qt::Key_Return);
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened.at(0).at(0).value<core::rooms::Id>().toString(), RoomId::fromTableId(7003).toString());
+}
+
+// A click on a room takes away the ring the keys put over the results, the focus staying there.
+TEST_F(AllRoomsBrowserControllerTest, AClickOnARoomTakesTheRingAway)
+{
+    AllRoomsBrowserWidget* shown = makePage();
+    controller->search(QStringLiteral("room"), 26);
+    directory->answerList(0, roomIds(1, 12));
+    ui::rooms::RoomsTableView* table = shown->roomsView()->table();
+    QTRY_VERIFY(table->liveRowCount() >= 3);
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Down);
+    auto* ring = table->findChild<diduda::FocusFrame*>();
+    ASSERT_TRUE(ring && ring->isVisible());
+    QWidget* tile = ring->parentWidget()->childAt(ring->geometry().center());
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+    EXPECT_TRUE(table->hasFocus());
+    EXPECT_FALSE(ring->isVisible());
 }
 
 TEST_F(AllRoomsBrowserControllerTest, SortMenuChoiceReloadsAndClosesTheMenu)
