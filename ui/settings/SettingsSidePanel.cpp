@@ -39,8 +39,8 @@ const char* const kSidePanelCategoryTexts[] = {
 
 diduda::FlatButton* createSidePanelBackButton(QWidget* parent)
 {
-    auto* back = new diduda::FlatButton(
-        QStringLiteral(":/resources/images/common/settings_back"), helpers::dpiScaledX(18), QString(), parent);
+    auto* back = new diduda::FlatButton(QStringLiteral(":/resources/images/common/settings_back"),
+        helpers::dpiScaledX(18), QString(), parent);
     back->setObjectName(QStringLiteral("Settings_CategoryBackButton"));
     back->setFixedSize(helpers::dpiScaledSize(QSize(204, 50)));
     back->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -52,6 +52,8 @@ diduda::FlatButton* createSidePanelBackButton(QWidget* parent)
     back->setAnimationDuration(200);
     back->setBackgroundColors(categoryButtonBackgroundColors());
     back->setCursor(Qt::PointingHandCursor);
+    // Without it the keys could not leave the settings.
+    back->setFocusPolicy(Qt::TabFocus);
     return back;
 }
 

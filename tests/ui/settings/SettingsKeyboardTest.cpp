@@ -180,6 +180,29 @@ TEST(SettingsKeyboard, EveryPageWalksWithTabShowingTheFocus)
     expectEveryPageWalksWithTab();
 }
 
+// Back is a Tab stop with its ring, and Space or Return on it leaves the settings.
+TEST(SettingsKeyboard, TabReachesBackAndItsKeysLeaveTheSettings)
+{
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return }) {
+        SCOPED_TRACE(int(key));
+        KeyboardSettings window(SettingsCategory::General);
+        auto* back = window.child("Settings_CategoryBackButton");
+        ASSERT_NE(back, nullptr);
+        bool reached = false;
+        for (int step = 0; step < 80 && !reached; ++step) {
+            press(QApplication::focusWidget() ? QApplication::focusWidget() : window.host, Qt::Key_Tab);
+            reached = QApplication::focusWidget() == back;
+        }
+        ASSERT_TRUE(reached) << "Tab never reached Back";
+        EXPECT_TRUE(showsRing(back));
+        int closes = 0;
+        QObject::connect(&window.controller, &ui::settings::SettingsWidgetController::closeSettingsRequested,
+            [&closes] { ++closes; });
+        press(back, key);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
 // The General page with the focus on the hotkey list, brought there by the keys.
 class HotkeyComboBoxKeys : public ::testing::Test
 {
