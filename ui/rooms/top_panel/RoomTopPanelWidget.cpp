@@ -55,11 +55,13 @@ protected:
         QLabel::paintEvent(event);
         static const int fade = dpiScaledX(15);
         const QRect strip(rect().right() - fade, 0, fade + 1, height());
+        // Clear where the strip starts, the panel's own colour at the edge: the text fades out
+        // towards the end rather than stopping at a solid bar with ghost letters after it.
         QLinearGradient gradient(strip.topLeft(), strip.topRight());
-        gradient.setColorAt(0, fadeColor);
-        QColor end = fadeColor;
-        end.setAlpha(60);
-        gradient.setColorAt(1, end);
+        QColor start = fadeColor;
+        start.setAlpha(0);
+        gradient.setColorAt(0, start);
+        gradient.setColorAt(1, fadeColor);
         QPainter painter(this);
         painter.fillRect(strip, gradient);
     }

@@ -351,8 +351,8 @@ TEST_F(RoomTopPanelTest, StatusLineAndItsPopUpShowNoControls)
             testsupport::shownLabelText(status), QStringLiteral("%1 is our status"), hostile.visible));
         StatusMessageToolTip tip(&panel);
         tip.setText(hostile.text + QStringLiteral("\nsecond line"));
-        EXPECT_TRUE(testsupport::shownAsOthersText(
-            tip.content()->label()->document()->toPlainText(), QStringLiteral("%1\nsecond line"), hostile.visible));
+        EXPECT_TRUE(testsupport::shownAsOthersText(tip.content()->label()->document()->toPlainText(),
+            QStringLiteral("%1\nsecond line"), hostile.visible));
     }
 }
 
@@ -411,6 +411,40 @@ TEST_F(RoomTopPanelTest, StatusIconFollowsNonBlankMessages)
         panel.setStatusMessage(text);
         EXPECT_EQ(icon->isVisible(), shown) << text.toStdString();
     }
+}
+
+// A message longer than its line fades into the panel at the line's end: the letters go on into
+// the fade and the last pixels are the panel's colour, with no solid bar and no ghost letters after.
+TEST_F(RoomTopPanelTest, ACutStatusLineFadesOutAtItsEnd)
+{
+    RoomTopPanelWidget panel(false, false);
+    panel.resize(900, 53);
+    panel.show();
+    auto* status = panel.findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    panel.setStatusMessage(QString(400, QLatin1Char('M')));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QImage line = status->grab().toImage();
+    const QColor panelColour = panel.panelColor();
+    // How far the brightest pixel of columns [from, to) stands from the panel's colour.
+    const auto contrast = [&](int from, int to) {
+        int most = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = 0; y < line.height(); ++y) {
+                const QColor c = line.pixelColor(x, y);
+                most = std::max(most,
+                    std::abs(c.red() - panelColour.red()) + std::abs(c.green() - panelColour.green())
+                        + std::abs(c.blue() - panelColour.blue()));
+            }
+        }
+        return most;
+    };
+    const int end = line.width();
+    const int letters = contrast(end - 60, end - 30);
+    ASSERT_GT(letters, 100) << "the line shows its letters";
+    EXPECT_GT(contrast(end - 16, end - 13), letters * 7 / 10)
+        << "the letters are hidden where the fade starts";
+    EXPECT_LE(contrast(end - 1, end), 6) << "letters show at the very end of the line";
 }
 
 TEST_F(RoomTopPanelTest, CoachAnchorsPointUnderTheirButtons)
