@@ -41,7 +41,8 @@ ErrorHeader::ErrorHeader(QWidget* parent)
     layout->addWidget(label_, 0, Qt::AlignVCenter);
     layout->addStretch();
 
-    closeButton_ = new diduda::IconedButton(QStringLiteral(":/resources/images/common/close_web_view_error"), this);
+    closeButton_
+        = new diduda::IconedButton(QStringLiteral(":/resources/images/common/close_web_view_error"), this);
     closeButton_->setObjectName(QStringLiteral("WebViewErrorHeader_CloseButton"));
     closeButton_->setFixedSize(helpers::dpiScaledSize(QSize(30, 30)));
     closeButton_->setIconSize(closeButton_->imageSize());
@@ -53,14 +54,34 @@ ErrorHeader::ErrorHeader(QWidget* parent)
 
 void ErrorHeader::restartCloseTimer()
 {
-    closeTimer_.start();
+    // A page that failed while nobody could see it (a hidden window, a view that loads before it
+    // shows) keeps its band until the user has had it in view for the whole time.
+    closing_ = true;
+    if (isVisible())
+        closeTimer_.start();
+    else
+        closeTimer_.stop();
+}
+
+void ErrorHeader::showEvent(QShowEvent* event)
+{
+    if (closing_)
+        closeTimer_.start();
+    QWidget::showEvent(event);
+}
+
+void ErrorHeader::hideEvent(QHideEvent* event)
+{
+    closeTimer_.stop();
+    QWidget::hideEvent(event);
 }
 
 QString ErrorHeader::text()
 {
     return QCoreApplication::translate(
         "General", "This page loaded but with some errors, you may want to %1refresh the page%2.")
-        .arg(QStringLiteral("<a href=\"reload\" style=\"text-decoration: underline; font-weight: 500; color: #FFFFFF;\">"),
+        .arg(QStringLiteral("<a href=\"reload\" style=\"text-decoration: underline; font-weight: 500; color: "
+                            "#FFFFFF;\">"),
             QStringLiteral("</a>"));
 }
 

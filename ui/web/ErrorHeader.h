@@ -13,13 +13,14 @@ class PlainText;
 namespace ui::widgets::web {
 
 // The band above a page whose load failed: a link to load it again and a close button. Closes
-// itself 10 s after the last restart of its timer, and is deleted when closed.
+// itself 10 s after the last restart of its timer, counted while it can be seen, and is deleted
+// when closed.
 class ErrorHeader : public QWidget
 {
 public:
     explicit ErrorHeader(QWidget* parent = nullptr);
 
-    // Starts the 10 s to closing again.
+    // Starts the 10 s to closing again; a band that is not on screen starts them when it shows.
     void restartCloseTimer();
     QTimer* closeTimer() { return &closeTimer_; }
     diduda::PlainText* label() const { return label_; }
@@ -34,9 +35,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QTimer closeTimer_;
+    // Asked to close in 10 s: the count runs only while the band is shown.
+    bool closing_ = false;
     diduda::PlainText* label_ = nullptr;
     diduda::IconedButton* closeButton_ = nullptr;
     std::function<void()> reload_;

@@ -3,20 +3,20 @@
 
 #include "ui/web/WebView.h"
 #include "core/session/MyUserInfo.h"
-#include "domain/session/MyUserInfoData.h"
-#include "support/FakeWebEngine.h"
-#include "support/ShellServices.h"
-#include "tests/core/session/FakeSessionSettings.h"
-#include "ui/web/ErrorHeader.h"
-#include "ui/web/WebViewLoaderWidget.h"
-#include "ui/web/WebViewImplQt.h"
-#include "ui/web/WebViewPages.h"
 #include "core/web/js/PageBridges.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
+#include "domain/session/MyUserInfoData.h"
 #include "duzi/display/DisplayScale.h"
+#include "support/FakeWebEngine.h"
+#include "support/ShellServices.h"
 #include "support/TestNames.h"
 #include "support/UrlOpenRecorder.h"
+#include "tests/core/session/FakeSessionSettings.h"
+#include "ui/web/ErrorHeader.h"
+#include "ui/web/WebViewImplQt.h"
+#include "ui/web/WebViewLoaderWidget.h"
+#include "ui/web/WebViewPages.h"
 
 #include <QTest>
 
@@ -267,8 +267,40 @@ TEST(WebViewTest, ErrorHeaderAfterFailedLoads)
     backend->finishLoad(false);
     header = view->errorHeader();
     ASSERT_NE(header, nullptr);
-    QTest::mouseClick(static_cast<ui::widgets::web::ErrorHeader*>(header.data())->closeButton(), Qt::LeftButton);
+    QTest::mouseClick(
+        static_cast<ui::widgets::web::ErrorHeader*>(header.data())->closeButton(), Qt::LeftButton);
     QTRY_VERIFY(header.isNull());
+}
+
+// A page that fails while its view is off screen (it loads before it shows, or its window is hidden)
+// keeps its band until the user has had it in view for the 10 s: the band shows in every session,
+// however late the window comes up.
+TEST(WebViewTest, AFailureOffScreenKeepsItsHeaderUntilItHasBeenSeen)
+{
+    FakeWebEngine engine;
+    QWidget window;
+    window.resize(600, 400);
+    auto* layout = new QHBoxLayout(&window);
+    auto* view = new WebView(&window, 0, QStringLiteral("Early view"));
+    view->setLoadsWhileHidden(true);
+    layout->addWidget(view);
+    testsupport::FakeWebViewBackend* backend = engine.alive().value(0);
+    ASSERT_NE(backend, nullptr);
+    view->load(QUrl(QStringLiteral("https://pages.test/fails")));
+    ASSERT_EQ(backend->loaded.size(), 1) << "loads while hidden";
+    backend->finishLoad(false);
+    auto* header = static_cast<ui::widgets::web::ErrorHeader*>(view->errorHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->closeTimer()->isActive()) << "the 10 s run out before anybody sees the band";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_TRUE(header->closeTimer()->isActive()) << "shown: the 10 s start";
+    window.hide();
+    EXPECT_FALSE(header->closeTimer()->isActive()) << "hidden again: the count stops";
+    window.show();
+    EXPECT_TRUE(header->closeTimer()->isActive());
 }
 
 TEST(WebViewTest, SameAddressWhileLoadingLoadsOnce)
@@ -368,8 +400,8 @@ TEST(WebViewTest, BridgeIsPublishedAndTakenOff)
 TEST(WebViewTest, PageOperationsAndPermissionsForTheServiceOnly)
 {
     testsupport::ShellServices services;
-    services.router.setRuntimeOverride(
-        QJsonObject { { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
+    services.router.setRuntimeOverride(QJsonObject {
+        { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
     FakeWebEngine engine;
     WebView page(nullptr, 0, QStringLiteral("Page"));
     WebView loading(nullptr, 1, QStringLiteral("Loading page"));
@@ -400,7 +432,8 @@ TEST(WebViewTest, PageOperationsAndPermissionsForTheServiceOnly)
         const char* origin;
         bool allowed;
     } origins[] = { { "https://service.test", true }, { "https://www.service.test", true },
-        { "https://evil.test", false }, { "http://service.test", false }, { "https://service.test.evil.test", false } };
+        { "https://evil.test", false }, { "http://service.test", false },
+        { "https://service.test.evil.test", false } };
     for (const auto& o : origins)
         EXPECT_EQ(backend->permissionOriginAllowed(QUrl(QLatin1String(o.origin))), o.allowed) << o.origin;
 }
@@ -412,8 +445,8 @@ TEST(WebViewTest, BridgedViewsSendLinksOfOtherSitesToTheBrowser)
     auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
     core::MyUserInfo me(gateway, std::make_shared<sessiontest::FakeSessionSettings>());
     testsupport::ShellServices services([&me](core::Core::Services& s) { s.myUserInfo = &me; });
-    services.router.setRuntimeOverride(
-        QJsonObject { { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
+    services.router.setRuntimeOverride(QJsonObject {
+        { "client", QJsonObject { { "service_base_url", QStringLiteral("https://service.test") } } } });
     const QString key = QStringLiteral("0123456789abcdef0123456789abcdef");
     brevont::domain::MyUserInfoData data;
     data.loginKey = key;
@@ -491,7 +524,8 @@ TEST(WebViewTest, LanguageChangeReloadsOnceUnlessAskedNot)
             view.load(QUrl(QStringLiteral("https://pages.test/lang")));
             backend->finishLoad(true);
         }
-        for (QWidget* widget : QVector<QWidget*> { &view, view.findChild<ui::widgets::web::IWebViewImpl*>() }) {
+        for (QWidget* widget :
+            QVector<QWidget*> { &view, view.findChild<ui::widgets::web::IWebViewImpl*>() }) {
             ASSERT_NE(widget, nullptr);
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(widget, &change);
@@ -578,6 +612,8 @@ TEST_P(WebViewZoomTest, AnAskedZoomHoldsOverLoads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, WebViewZoomTest, ::testing::Values(ZoomCase { 96, 1.0 }, ZoomCase { 144, 1.5 }),
-    [](const ::testing::TestParamInfo<ZoomCase>& info) { return "At" + testsupport::numberName(info.param.dpi); });
+    [](const ::testing::TestParamInfo<ZoomCase>& info) {
+        return "At" + testsupport::numberName(info.param.dpi);
+    });
 
 } // namespace
