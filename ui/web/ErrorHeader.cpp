@@ -54,26 +54,46 @@ ErrorHeader::ErrorHeader(QWidget* parent)
 
 void ErrorHeader::restartCloseTimer()
 {
-    // A page that failed while nobody could see it (a hidden window, a view that loads before it
-    // shows) keeps its band until the user has had it in view for the whole time.
+    // A page that failed while nobody could see it (a hidden or minimised window, a view that
+    // loads before it shows) keeps its band until the user has had it in view for the whole time.
     closing_ = true;
-    if (isVisible())
-        closeTimer_.start();
-    else
+    closeTimer_.stop();
+    countWhileSeen();
+}
+
+bool ErrorHeader::seen() const
+{
+    return isVisible() && !window()->isMinimized();
+}
+
+void ErrorHeader::countWhileSeen()
+{
+    if (!closing_ || !seen())
         closeTimer_.stop();
+    else if (!closeTimer_.isActive())
+        closeTimer_.start();
 }
 
 void ErrorHeader::showEvent(QShowEvent* event)
 {
-    if (closing_)
-        closeTimer_.start();
+    // A minimised window keeps its widgets visible: its state changes are watched instead.
+    window()->installEventFilter(this);
+    countWhileSeen();
     QWidget::showEvent(event);
 }
 
 void ErrorHeader::hideEvent(QHideEvent* event)
 {
+    window()->removeEventFilter(this);
     closeTimer_.stop();
     QWidget::hideEvent(event);
+}
+
+bool ErrorHeader::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::WindowStateChange)
+        countWhileSeen();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ErrorHeader::text()

@@ -37,8 +37,13 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // On screen: shown, in a window that is not minimised.
+    bool seen() const;
+    void countWhileSeen();
+
     QTimer closeTimer_;
     // Asked to close in 10 s: the count runs only while the band is shown.
     bool closing_ = false;

@@ -301,6 +301,16 @@ TEST(WebViewTest, AFailureOffScreenKeepsItsHeaderUntilItHasBeenSeen)
     EXPECT_FALSE(header->closeTimer()->isActive()) << "hidden again: the count stops";
     window.show();
     EXPECT_TRUE(header->closeTimer()->isActive());
+
+    // A minimised window keeps its widgets visible, and its band waits just the same.
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(header->closeTimer()->isActive()) << "minimised: the count stops";
+    view->reload();
+    backend->finishLoad(false);
+    EXPECT_EQ(view->errorHeader(), header);
+    EXPECT_FALSE(header->closeTimer()->isActive()) << "a failure while minimised starts no count";
+    window.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(header->closeTimer()->isActive()) << "restored: the 10 s start";
 }
 
 TEST(WebViewTest, SameAddressWhileLoadingLoadsOnce)
