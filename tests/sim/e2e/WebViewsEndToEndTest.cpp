@@ -686,7 +686,7 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (buyPage = viewAt(QStringLiteral("/pages/buy_credits_url"))) != nullptr; }, 20000))
         << "the buy-credits page did not show";
-    EXPECT_TRUE(buyPage->isWindow());
+    EXPECT_EQ(buyPage->window()->objectName(), QStringLiteral("BrowserPageWindow"));
     EXPECT_EQ(QUrlQuery(buyPage->url()).queryItemValue(QStringLiteral("lk")), aliceKey_);
     EXPECT_EQ(ask(buyPage,
                   QStringLiteral("(function () { var b = document.getElementById('buy-1000');"
@@ -704,8 +704,8 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
         },
         20000));
     QTest::qWait(300);
-    testsupport::saveShot(buyPage, QStringLiteral("buy_credits_done"));
-    buyPage->close();
+    testsupport::saveShot(buyPage->window(), QStringLiteral("buy_credits_done"));
+    buyPage->window()->close();
 
     store->openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return (storePage = viewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
