@@ -265,6 +265,36 @@ QString hiddenField(const QString& name, const QString& value)
     return QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">").arg(name, escaped(value));
 }
 
+bool isStorePage(const std::string& name)
+{
+    return name == "vgifts" || name == "get_sticker_self" || name == "received_vgift_info";
+}
+
+// The store page a purchase of credits returns to: only a store page of this service, given as
+// its path and query; anything else (another site, another scheme, another page) is none.
+QString storeReturnAddress(const QString& back)
+{
+    const QUrl url(back, QUrl::StrictMode);
+    const QString prefix = QStringLiteral("/pages/");
+    if (!url.isValid() || !url.scheme().isEmpty() || !url.authority().isEmpty() || !url.fragment().isEmpty()
+        || !url.path().startsWith(prefix) || !isStorePage(url.path().mid(prefix.size()).toStdString())) {
+        return QString();
+    }
+    return url.toString(QUrl::FullyEncoded);
+}
+
+// The buy-credits page for the user of the login key, with the store page to return to when
+// there is one.
+QString buyCreditsAddress(const QString& lk, const QString& back)
+{
+    QString address
+        = QStringLiteral("/pages/buy_credits_url?lk=") + QString::fromLatin1(QUrl::toPercentEncoding(lk));
+    const QString store = storeReturnAddress(back);
+    if (!store.isEmpty())
+        address += QStringLiteral("&back=") + QString::fromLatin1(QUrl::toPercentEncoding(store));
+    return address;
+}
+
 const char* const storeStyle = "<style>body{font-family:sans-serif;margin:24px;color:#333}"
                                "li.item{margin:6px 0}li.item form{display:inline;margin-left:12px}"
                                "li.item .short{margin-left:12px;color:#b03a2e}"
@@ -337,8 +367,9 @@ std::string storePage(const std::string& name, const std::string& target, const 
         }
         shop += QStringLiteral("</ul>");
         if (short_) {
-            shop += QStringLiteral("<p><a id=\"buy-credits\" href=\"/pages/buy_credits_url?lk=%1\">Buy credits</a></p>")
-                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(lk)));
+            // The purchase leads back to this page, to the same recipients.
+            shop += QStringLiteral("<p><a id=\"buy-credits\" href=\"%1\">Buy credits</a></p>")
+                        .arg(escaped(buyCreditsAddress(lk, QString::fromStdString(target))));
         }
     }
     return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + name + "</title>" + storeStyle
@@ -352,6 +383,7 @@ std::string buyCreditsPage(const std::string& target, const StoreActions& action
 {
     const auto items = queryItems(target);
     const QString lk = queryValue(items, QStringLiteral("lk"));
+    const QString back = storeReturnAddress(queryValue(items, QStringLiteral("back")));
     const std::optional<int> credits = actions.credits ? actions.credits(lk) : std::nullopt;
     QString body;
     if (!credits) {
@@ -361,11 +393,12 @@ std::string buyCreditsPage(const std::string& target, const StoreActions& action
                    .arg(*credits);
         for (const CreditPack& pack : creditPacks()) {
             body += QStringLiteral("<li class=\"item credits\" data-credits=\"%1\">%1 credits for %2"
-                                   "<form method=\"post\" action=\"/pages/buy_credits/buy\">%3%4"
+                                   "<form method=\"post\" action=\"/pages/buy_credits/buy\">%3%4%5"
                                    "<button type=\"submit\" id=\"buy-%1\">Buy</button></form></li>")
                         .arg(pack.credits)
                         .arg(escaped(pack.price), hiddenField(QStringLiteral("lk"), lk),
-                            hiddenField(QStringLiteral("credits"), QString::number(pack.credits)));
+                            hiddenField(QStringLiteral("credits"), QString::number(pack.credits)),
+                            back.isEmpty() ? QString() : hiddenField(QStringLiteral("back"), back));
         }
         body += QStringLiteral("</ul><p class=\"note\">A purchase of the simulated service: nothing is charged.</p>");
     }
@@ -386,11 +419,6 @@ std::string storeOutcomePage(const QString& text, bool done)
         .arg(done ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
             done ? QStringLiteral("1") : QStringLiteral("0"), escaped(text), close)
         .toStdString();
-}
-
-bool isStorePage(const std::string& name)
-{
-    return name == "vgifts" || name == "get_sticker_self" || name == "received_vgift_info";
 }
 
 } // namespace
@@ -473,8 +501,14 @@ void PageService::installRoutes(httplib::Server& server)
         const QString text = actions.buyCredits
             ? actions.buyCredits(lk, QString::fromStdString(req.get_param_value("credits")).toInt(), &bought)
             : QStringLiteral("The store is closed.");
-        const QString back = QStringLiteral("<p><a id=\"back\" href=\"/pages/buy_credits_url?lk=%1\">Buy more credits</a></p>")
-                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(lk)));
+        // Bought from inside the gift store: first the way back to its gifts.
+        const QString store = storeReturnAddress(QString::fromStdString(req.get_param_value("back")));
+        QString back = store.isEmpty()
+            ? QString()
+            : QStringLiteral("<p><a id=\"back-to-gifts\" href=\"%1\">Back to gifts</a></p>")
+                  .arg(escaped(store));
+        back += QStringLiteral("<p><a id=\"back\" href=\"%1\">Buy more credits</a></p>")
+                    .arg(escaped(buyCreditsAddress(lk, store)));
         res.set_content(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head>"
                                        "<body><p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
                             .arg(bought ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),

@@ -10,6 +10,8 @@
 #include "ui/rooms/admin/AdminConsoleWidget.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
+#include "ui/web/BrowserPageWindow.h"
+#include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,12 @@ TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWi
             [] {
                 ui::widgets::showDeveloperConsoleWindow();
                 return ui::widgets::developerConsoleWindow();
+            } },
+        { "browser page",
+            [] {
+                return ui::widgets::web::showBrowserPage(
+                    QUrl(QStringLiteral("http://127.0.0.1:1/pages/buy_credits_url")))
+                    ->window();
             } },
     };
     // A lambda per row: a row's failed assertion leaves the other rows to run.

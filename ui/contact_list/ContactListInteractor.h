@@ -25,6 +25,7 @@ public:
     virtual void joinRoom(const brevont::domain::RoomId& roomId, int source) = 0;
     virtual void leaveRoom(const brevont::domain::RoomId& roomId) = 0;
     virtual void openRoomProfilePage(const brevont::domain::RoomId& roomId) = 0;
+    virtual void openAddZul() = 0;
 
 protected:
     ~ContactListInteractor() = default;

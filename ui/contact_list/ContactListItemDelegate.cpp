@@ -253,6 +253,10 @@ void ContactListItemDelegate::connectItemWidget(QWidget* widget, const QModelInd
             connect(button, &SearchButtonItemWidget::clicked, self,
                 &ContactListItemDelegate::searchChatRoomButtonClicked);
             break;
+        case AddZulButton:
+            connect(button, &SearchButtonItemWidget::clicked, self,
+                &ContactListItemDelegate::addZulListButtonClicked);
+            break;
         default:
             break;
         }
@@ -376,6 +380,9 @@ void ContactListItemDelegate::updateItemWidget(
             case SearchRoomsButton:
                 name = QStringLiteral("Search Chat Room");
                 break;
+            case AddZulButton:
+                name = QStringLiteral("Add a Zul");
+                break;
             default:
                 break;
             }
@@ -399,8 +406,13 @@ void ContactListItemDelegate::updateItemWidget(
         break;
     case TextItem: {
         auto* text = static_cast<TextItemWidget*>(widget);
-        text->setTextObjectName(QStringLiteral("ContactListWidget_RecentInfoText"));
-        text->setText(QCoreApplication::translate("ContactList", "Your recent IM's will show here"));
+        if (roleInt(index, TextTypeRole) == NoZulsInfoText) {
+            text->setTextObjectName(QStringLiteral("ContactListWidget_NoZulsText"));
+            text->setText(QCoreApplication::translate("ContactList", "No Zuls yet: add someone you know."));
+        } else {
+            text->setTextObjectName(QStringLiteral("ContactListWidget_RecentInfoText"));
+            text->setText(QCoreApplication::translate("ContactList", "Your recent IM's will show here"));
+        }
         break;
     }
     default:

@@ -43,6 +43,8 @@ signals:
     void browseRoomButtonClicked();
     void searchChatRoomButtonClicked();
     void searchBrevontButtonClicked();
+    // The button of an empty contact list.
+    void addZulListButtonClicked();
 
 protected:
     QWidget* createItemWidget(const QModelIndex& index, QWidget* parent) const override;

@@ -30,6 +30,7 @@ void registerContactListMetaTypes()
         qRegisterMetaType<ContactListModelItemType>("ui::contact_list::ContactListModelItemType");
         qRegisterMetaType<ContactListModelTitleType>("ui::contact_list::ContactListModelTitleType");
         qRegisterMetaType<ContactListModelButtonType>("ui::contact_list::ContactListModelButtonType");
+        qRegisterMetaType<ContactListModelTextType>("ui::contact_list::ContactListModelTextType");
         qRegisterMetaType<ContactListModelUserSection>("ui::contact_list::ContactListModelUserSection");
         qRegisterMetaType<brevont::domain::UserOnlineStatus>("brevont::domain::UserOnlineStatus");
         qRegisterMetaType<brevont::domain::RoomId>("brevont::domain::RoomId");

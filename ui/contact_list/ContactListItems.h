@@ -37,6 +37,12 @@ enum ContactListModelButtonType : int {
     BrowseRoomsButton = 0,
     SearchMembersButton = 1,
     SearchRoomsButton = 2,
+    AddZulButton = 3,
+};
+
+enum ContactListModelTextType : int {
+    RecentInfoText = 0,
+    NoZulsInfoText = 1,
 };
 
 enum ContactListModelUserSection : int {
@@ -87,6 +93,7 @@ enum ContactListModelRoles : int {
     ButtonToolTipRole,
     SearchTextRole,
     CompactModeRole,
+    TextTypeRole,
 };
 
 struct BaseModelItem;
@@ -94,6 +101,7 @@ struct TitleModelItem;
 struct RoomModelItem;
 struct UserModelItem;
 struct ButtonModelItem;
+struct TextModelItem;
 
 // Computes role values from the rows' items; one overload per item class.
 class ModelItemVisitor
@@ -105,6 +113,7 @@ public:
     virtual void visit(RoomModelItem& item) = 0;
     virtual void visit(UserModelItem& item) = 0;
     virtual void visit(ButtonModelItem& item) = 0;
+    virtual void visit(TextModelItem& item) = 0;
 };
 
 // Items are always made with QSharedPointer<T>::create of their own class, so no virtual destructor.
@@ -176,6 +185,18 @@ struct ButtonModelItem : BaseModelItem
     ContactListModelButtonType buttonType;
 };
 
+struct TextModelItem : BaseModelItem
+{
+    explicit TextModelItem(ContactListModelTextType type)
+        : BaseModelItem(TextItem)
+        , textType(type)
+    {
+    }
+    void accept(ModelItemVisitor& visitor) override { visitor.visit(*this); }
+
+    ContactListModelTextType textType;
+};
+
 // Registers the four enumerations and the domain value types that travel in role values.
 void registerContactListMetaTypes();
 
@@ -188,4 +209,5 @@ ContactListModelUserSection userSectionOf(const QVariant& value);
 Q_DECLARE_METATYPE(ui::contact_list::ContactListModelItemType)
 Q_DECLARE_METATYPE(ui::contact_list::ContactListModelTitleType)
 Q_DECLARE_METATYPE(ui::contact_list::ContactListModelButtonType)
+Q_DECLARE_METATYPE(ui::contact_list::ContactListModelTextType)
 Q_DECLARE_METATYPE(ui::contact_list::ContactListModelUserSection)

@@ -41,10 +41,14 @@ ContactListModelPrivate::ContactListModelPrivate(ContactListModel* q,
     activeRoomsTitle = QSharedPointer<TitleModelItem>::create(ActiveRoomsTitle, false);
     browseButton = QSharedPointer<ButtonModelItem>::create(BrowseRoomsButton);
     recentTitle = QSharedPointer<TitleModelItem>::create(RecentTitle, true);
-    recentInfoText = QSharedPointer<BaseModelItem>::create(TextItem);
+    recentInfoText = QSharedPointer<TextModelItem>::create(RecentInfoText);
     onlineTitle = QSharedPointer<TitleModelItem>::create(OnlineTitle, true);
     offlineTitle = QSharedPointer<TitleModelItem>::create(OfflineTitle, false);
-    rows = { activeRoomsTitle, browseButton, recentTitle, recentInfoText, onlineTitle, offlineTitle };
+    // Last, below the contacts: they show only while there are none.
+    noZulsText = QSharedPointer<TextModelItem>::create(NoZulsInfoText);
+    addZulButton = QSharedPointer<ButtonModelItem>::create(AddZulButton);
+    rows = { activeRoomsTitle, browseButton, recentTitle, recentInfoText, onlineTitle, offlineTitle,
+        noZulsText, addZulButton };
 }
 
 void ContactListModelPrivate::fill()
@@ -189,6 +193,10 @@ int ContactListModelPrivate::fixedRowGuess(const BaseModelItem* item) const
         return roomsEnd + 3 + recents.size();
     if (item == offlineTitle.data())
         return roomsEnd + 4 + recents.size() + online.size();
+    if (item == noZulsText.data())
+        return roomsEnd + 5 + recents.size() + online.size() + offline.size();
+    if (item == addZulButton.data())
+        return roomsEnd + 6 + recents.size() + online.size() + offline.size();
     return -1;
 }
 
@@ -297,6 +305,17 @@ void ContactListModelPrivate::updateBrowseButton()
     report(browseButton.data(), { HiddenRole });
 }
 
+void ContactListModelPrivate::updateNoZulsRows()
+{
+    const bool hidden = !online.isEmpty() || !offline.isEmpty();
+    if (noZulsText->hidden == hidden)
+        return;
+    for (const auto& item : { noZulsText, addZulButton }) {
+        item->hidden = hidden;
+        report(item.data(), { HiddenRole });
+    }
+}
+
 void ContactListModelPrivate::usersAdded(
     const QSet<brevont::domain::UserId>& users, ContactListModelUserSection section)
 {
@@ -346,6 +365,8 @@ void ContactListModelPrivate::usersAdded(
     q->endInsertRows();
     if (section == RecentSection)
         updateRecentInfoText();
+    else
+        updateNoZulsRows();
 }
 
 void ContactListModelPrivate::usersRemoved(
@@ -386,6 +407,8 @@ void ContactListModelPrivate::usersRemoved(
             q->selectUser(id);
         if (section == RecentSection)
             updateRecentInfoText();
+        else
+            updateNoZulsRows();
     }
 }
 
@@ -448,6 +471,8 @@ void ContactListModelPrivate::removeUsersAtOnce(
         q->selectUser(*reselect);
     if (section == RecentSection)
         updateRecentInfoText();
+    else
+        updateNoZulsRows();
 }
 
 void ContactListModelPrivate::roomJoined(const brevont::domain::RoomId& roomId)

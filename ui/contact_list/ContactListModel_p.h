@@ -58,7 +58,7 @@ public:
     // The user row's place in its section list, or -1.
     int placeInSection(const UserModelItem& item) const;
     const QVector<QSharedPointer<UserModelItem>>& sectionRows(ContactListModelUserSection section) const;
-    // Where a title, the browse button or the empty-recents text should be; -1 for other rows.
+    // Where a title, a button or an information text should be; -1 for other rows.
     int fixedRowGuess(const BaseModelItem* item) const;
 
     void report(const BaseModelItem* item, const QVector<int>& roles);
@@ -67,6 +67,8 @@ public:
     void refreshRecentHidden(UserModelItem& item);
     void updateRecentInfoText();
     void updateBrowseButton();
+    // The line and button about adding contacts show while the user has none.
+    void updateNoZulsRows();
     void setUserSelected(const QSharedPointer<UserModelItem>& item, int userId);
     // The item at `index` of this model; none for another model's index or a row past the end.
     const QSharedPointer<BaseModelItem>* itemAt(const QModelIndex& index) const;
@@ -116,6 +118,8 @@ public:
     QSharedPointer<BaseModelItem> recentInfoText;
     QSharedPointer<BaseModelItem> onlineTitle;
     QSharedPointer<BaseModelItem> offlineTitle;
+    QSharedPointer<BaseModelItem> noZulsText;
+    QSharedPointer<BaseModelItem> addZulButton;
     QVector<QSharedPointer<RoomModelItem>> rooms;
     QVector<QSharedPointer<UserModelItem>> recents;
     QVector<QSharedPointer<UserModelItem>> online;

@@ -174,6 +174,10 @@ void ContactListWidgetControllerPrivate::createDelegate()
     connect(del, &D::browseRoomButtonClicked, this, openRoomDirectory, Qt::QueuedConnection);
     connect(del, &D::searchChatRoomButtonClicked, this, openRoomDirectory, Qt::QueuedConnection);
     connect(del, &D::searchBrevontButtonClicked, this, [this] { globalSearch->searchInDirectory(); });
+    connect(del, &D::addZulListButtonClicked, this, [this] {
+        if (interactor())
+            interactor()->openAddZul();
+    });
 }
 
 void ContactListWidgetControllerPrivate::createWidget()

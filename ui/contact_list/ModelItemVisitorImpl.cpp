@@ -66,6 +66,8 @@ QVariant buttonText(int type)
         return QCoreApplication::translate("General", "Search Brevont");
     case SearchRoomsButton:
         return QCoreApplication::translate("General", "Search Chat Room");
+    case AddZulButton:
+        return QCoreApplication::translate("General", "Add a Zul");
     default:
         return {};
     }
@@ -81,6 +83,8 @@ QVariant buttonToolTip(int type, const QString& searchText)
     case SearchRoomsButton:
         return QCoreApplication::translate("General", "Find Brevont chat rooms matching '%1'")
             .arg(searchText);
+    case AddZulButton:
+        return QCoreApplication::translate("ContactList", "Click to find people to add");
     default:
         return {};
     }
@@ -288,6 +292,14 @@ void ModelItemVisitorImpl::visit(ButtonModelItem& item)
     default:
         break;
     }
+}
+
+void ModelItemVisitorImpl::visit(TextModelItem& item)
+{
+    if (d->visitBase(item))
+        return;
+    if (d->role == TextTypeRole)
+        d->result = QVariant::fromValue(item.textType);
 }
 
 QVariant visitItemRole(ModelItemVisitorImpl& visitor, BaseModelItem& item, int role)

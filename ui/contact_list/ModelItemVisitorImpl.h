@@ -39,6 +39,7 @@ public:
     void visit(RoomModelItem& item) override;
     void visit(UserModelItem& item) override;
     void visit(ButtonModelItem& item) override;
+    void visit(TextModelItem& item) override;
 
 private:
     std::unique_ptr<ModelItemVisitorImplPrivate> d;

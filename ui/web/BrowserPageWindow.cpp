@@ -1,5 +1,6 @@
 #include "ui/web/BrowserPageWindow.h"
 
+#include "diduda/DefaultWindowContainer.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/web/WebView.h"
@@ -7,16 +8,27 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 
 namespace ui::widgets::web {
 
 WebView* showBrowserPage(const QUrl& url)
 {
-    static QPointer<WebView> window;
+    static QPointer<diduda::DefaultWindowContainer> window;
+    static QPointer<WebView> view;
     if (!window) {
-        // Mode 0: the page alone, its links and forms followed as in a browser.
-        window = new WebView(nullptr, 0, QStringLiteral("BrowserPageWindow"));
+        // The system's frame, or without a window manager the stand-in title bar with its close
+        // button: nothing else would close the window there.
+        window = new diduda::DefaultWindowContainer;
+        window->setObjectName(QStringLiteral("BrowserPageWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // Mode 0: the page alone, its links and forms followed as in a browser.
+        view = new WebView(window, 0, QStringLiteral("BrowserPageView"));
+        window->setWidget(view);
+        // As a browser's window would, whatever in the page has the focus.
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        escape->setContext(Qt::WindowShortcut);
+        QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
         QSize size = helpers::dpiScaledSize(QSize(720, 560));
         // In the middle of the screen, wholly on it (with room for the window's frame).
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -29,10 +41,10 @@ WebView* showBrowserPage(const QUrl& url)
         window->resize(size);
     }
     window->setWindowTitle(url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
-    window->load(url);
+    view->load(url);
     window->show();
     helpers::bringWindowToFront(window);
-    return window;
+    return view;
 }
 
 } // namespace ui::widgets::web

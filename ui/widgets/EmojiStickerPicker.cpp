@@ -9,8 +9,10 @@
 #include "core/models/StickerPackModel.h"
 #include "core/models/StickerSortFilterModel.h"
 #include "diduda/ButtonGroup.h"
+#include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
 #include "diduda/Separator.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
@@ -26,6 +28,7 @@
 #include "ui/widgets/ResultsNotFoundWidget.h"
 #include "ui/widgets/SliderItemDelegate.h"
 #include "ui/widgets/StickerItemDelegate.h"
+#include "ui/widgets/SvgImage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -101,7 +104,8 @@ bool pickerSourceHasGroups(const core::models::StickerSortFilterModel* filter)
     return false;
 }
 
-QWidget* pickerPageOf(QWidget* searchEdit, int searchSpacing, QWidget* noResults, QWidget* grid, QWidget* bar)
+QWidget* pickerPageOf(QWidget* searchEdit, int searchSpacing, QWidget* noResults, QWidget* grid, QWidget* bar,
+    QWidget* empty = nullptr)
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -113,6 +117,8 @@ QWidget* pickerPageOf(QWidget* searchEdit, int searchSpacing, QWidget* noResults
     searchRow->addWidget(searchEdit);
     layout->addLayout(searchRow);
     layout->addWidget(noResults);
+    if (empty)
+        layout->addWidget(empty);
     layout->addWidget(grid);
     auto* separator = new diduda::Separator(page);
     separator->setFixedHeight(helpers::dpiScaledY(1));
@@ -151,9 +157,55 @@ void EmojiStickerPickerPrivate::buildStickerPage()
     connect(stickerGrid, &QAbstractItemView::clicked, this, &EmojiStickerPickerPrivate::onStickerChosen);
     connect(stickerSearch, &QLineEdit::textChanged, this, &EmojiStickerPickerPrivate::onStickerSearch);
     connect(stickerNoResults, &ResultsNotFoundWidget::browseAllRequested, stickerSearch, &QLineEdit::clear);
-    stickerPage = pickerPageOf(stickerSearch, helpers::dpiScaledX(8), stickerNoResults, stickerGrid, stickerBar);
+    buildNoStickers();
+    stickerPage = pickerPageOf(
+        stickerSearch, helpers::dpiScaledX(8), stickerNoResults, stickerGrid, stickerBar, noStickers);
     stickerPage->installEventFilter(this);
     stack->addWidget(stickerPage);
+}
+
+void EmojiStickerPickerPrivate::buildNoStickers()
+{
+    noStickers = new QWidget(q);
+    noStickers->setObjectName(QStringLiteral("EmojiStickerPicker_NoStickers"));
+    noStickers->hide();
+    auto* image = new SvgImage(QStringLiteral(":/resources/images/common/results_not_found_sticker.svg"),
+        helpers::dpiScaledSize(QSize(73, 73)), noStickers);
+    noStickersText = new diduda::PlainText(noStickers);
+    noStickersText->setObjectName(QStringLiteral("EmojiStickerPicker_NoStickersText"));
+    noStickersText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    noStickersText->setFont(robotoNormalFontPx(helpers::dpiScaledY(14)));
+    noStickersText->setTextColor(QColor(26, 29, 31, 153));
+    noStickersButton = new diduda::FlatButton(noStickers);
+    noStickersButton->setObjectName(QStringLiteral("EmojiStickerPicker_NoStickersStoreButton"));
+    noStickersButton->setFont(robotoMediumFontPx(helpers::dpiScaledY(14)));
+    noStickersButton->setFixedHeight(helpers::dpiScaledY(32));
+    noStickersButton->setBorderRadius(helpers::dpiScaledY(16));
+    noStickersButton->setBorderVisible(false);
+    noStickersButton->setTextContentsMargins(helpers::dpiScaledMargins(QMargins(18, 0, 18, 0)));
+    noStickersButton->setBackgroundColors(
+        diduda::StateColors(QColor(QStringLiteral("#1895D2")), QColor(QStringLiteral("#51b0f2")),
+            QColor(QStringLiteral("#1380b5")), QColor(QStringLiteral("#1895D2"))));
+    noStickersButton->setTextColors(diduda::StateColors(Qt::white));
+    noStickersButton->setCursor(Qt::PointingHandCursor);
+    connect(noStickersButton, &diduda::BaseButton::clicked, q, &EmojiStickerPicker::storeButtonClicked);
+
+    auto* layout = new QVBoxLayout(noStickers);
+    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(12, 0, 12, 40)));
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignVCenter);
+    layout->addWidget(image, 0, Qt::AlignHCenter);
+    layout->addSpacing(helpers::dpiScaledY(15));
+    layout->addWidget(noStickersText);
+    layout->addSpacing(helpers::dpiScaledY(14));
+    layout->addWidget(noStickersButton, 0, Qt::AlignHCenter);
+}
+
+void EmojiStickerPickerPrivate::updateNoStickers()
+{
+    const bool none = !pickerSourceHasGroups(stickerFilter);
+    noStickers->setVisible(none);
+    stickerGrid->setVisible(!none && !stickerNoResults->isVisibleTo(stickerPage));
 }
 
 void EmojiStickerPickerPrivate::buildTabs()
@@ -204,6 +256,14 @@ void EmojiStickerPickerPrivate::setUpModels()
     stickerGrid->setSelectionModel(stickerSelection);
 
     connect(sliderDelegate, &SliderItemDelegate::storeRequested, q, &EmojiStickerPicker::storeButtonClicked);
+
+    if (stickerModel) {
+        for (const auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
+            connect(stickerModel, signal, this, &EmojiStickerPickerPrivate::updateNoStickers);
+        connect(stickerModel, &QAbstractItemModel::modelReset, this,
+            &EmojiStickerPickerPrivate::updateNoStickers);
+    }
+    updateNoStickers();
 }
 
 void EmojiStickerPickerPrivate::retranslate()
@@ -212,6 +272,9 @@ void EmojiStickerPickerPrivate::retranslate()
     stickerSearch->setPlaceholderText(QCoreApplication::translate("EmojiCategory", "Search stickers"));
     emojiTab->setToolTip(QCoreApplication::translate("EmojiCategory", "EMOJIS"));
     stickerTab->setToolTip(QCoreApplication::translate("EmojiCategory", "STICKERS"));
+    noStickersText->setText(
+        QCoreApplication::translate("EmojiCategory", "No stickers yet: get some in the store."));
+    noStickersButton->setText(QCoreApplication::translate("EmojiCategory", "Open sticker store"));
 }
 
 void EmojiStickerPickerPrivate::onEmojiChosen(const QModelIndex& index)
@@ -270,7 +333,7 @@ void EmojiStickerPickerPrivate::onStickerSearch(const QString& text)
     if (noResults)
         stickerNoResults->setSearchText(text);
     stickerNoResults->setVisible(noResults);
-    stickerGrid->setVisible(!noResults);
+    updateNoStickers();
 }
 
 bool EmojiStickerPickerPrivate::eventFilter(QObject* watched, QEvent* event)

@@ -14,7 +14,9 @@ class StickerSortFilterModel;
 
 namespace diduda {
 class ButtonGroup;
+class FlatButton;
 class LineEdit;
+class PlainText;
 } // namespace diduda
 
 namespace ui::widgets {
@@ -45,6 +47,9 @@ public:
     void onStickerChosen(const QModelIndex& index);
     void onEmojiSearch(const QString& text);
     void onStickerSearch(const QString& text);
+    void buildNoStickers();
+    // The grid, or while the user has no sticker pack the line about the store with its button.
+    void updateNoStickers();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     EmojiStickerPicker* q;
@@ -58,6 +63,9 @@ public:
     diduda::LineEdit* stickerSearch = nullptr;
     ResultsNotFoundWidget* emojiNoResults = nullptr;
     ResultsNotFoundWidget* stickerNoResults = nullptr;
+    QWidget* noStickers = nullptr;
+    diduda::PlainText* noStickersText = nullptr;
+    diduda::FlatButton* noStickersButton = nullptr;
     ImageGroupView* emojiGrid = nullptr;
     ImageGroupView* stickerGrid = nullptr;
     ListViewDelegatable* emojiBar = nullptr;

@@ -70,11 +70,41 @@ namespace {
 
 constexpr int kWebViewsOnDisplaySeconds = 180;
 // The on-display tests below.
-constexpr int kWebViewsOnDisplayTests = 11;
+constexpr int kWebViewsOnDisplayTests = 12;
 
 bool webViewsOnDisplay()
 {
     return testsupport::onXDisplay();
+}
+
+// The shown web view whose page is at the path, if any.
+ui::widgets::web::WebView* shownViewAt(const QString& path)
+{
+    for (auto* view : ui::widgets::web::WebViewStaticObject::instance()->webViews()) {
+        if (view->url().path() == path && view->isVisible())
+            return view;
+    }
+    return nullptr;
+}
+
+// The page's answer to a script, once it has one (null when it gave none in time).
+QVariant pageAnswer(ui::widgets::web::WebView* view, const QString& script)
+{
+    QVariant answer;
+    bool answered = false;
+    const bool done = QTest::qWaitFor(
+        [&] {
+            if (!answered) {
+                view->runJavaScript(script, [&](const QVariant& result) {
+                    answer = result;
+                    answered = !result.isNull();
+                });
+            }
+            QTest::qWait(50);
+            return answered;
+        },
+        20000);
+    return done ? answer : QVariant();
 }
 
 class WebViewsOpenImCatcher : public QObject
@@ -644,39 +674,16 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
     ui::gifts::GiftStorePages pages;
     pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
     ui::gifts::setGiftStorePages(pages);
-    const auto viewAt = [](const QString& path) -> ui::widgets::web::WebView* {
-        for (auto* view : ui::widgets::web::WebViewStaticObject::instance()->webViews()) {
-            if (view->url().path() == path && view->isVisible())
-                return view;
-        }
-        return nullptr;
-    };
-    // The page's answer to a script, once it has one.
-    const auto ask = [](ui::widgets::web::WebView* view, const QString& script) {
-        QVariant answer;
-        bool answered = false;
-        const bool done = QTest::qWaitFor(
-            [&] {
-                if (!answered) {
-                    view->runJavaScript(script, [&](const QVariant& result) {
-                        answer = result;
-                        answered = !result.isNull();
-                    });
-                }
-                QTest::qWait(50);
-                return answered;
-            },
-            20000);
-        return done ? answer : QVariant();
-    };
     const QString shortOf = QStringLiteral("(function () { var s = document.getElementById('short-13');"
                                            " var b = document.getElementById('send-13');"
                                            " if (!s && !b) return null; return s ? s.textContent : 'sendable'; })()");
 
     store->openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
     ui::widgets::web::WebView* storePage = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (storePage = viewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
-    EXPECT_EQ(ask(storePage, shortOf).toString(), QStringLiteral("Not enough credits: you need 500 more."));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (storePage = shownViewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
+    EXPECT_EQ(
+        pageAnswer(storePage, shortOf).toString(), QStringLiteral("Not enough credits: you need 500 more."));
     store->closeAll(true);
 
     auto* buy = strip->findChild<QWidget*>(QStringLiteral("CreditsWidget_BuyNowButton"));
@@ -684,11 +691,11 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
     QTest::mouseClick(buy, Qt::LeftButton, Qt::NoModifier, buy->rect().center());
     ui::widgets::web::WebView* buyPage = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (buyPage = viewAt(QStringLiteral("/pages/buy_credits_url"))) != nullptr; }, 20000))
+        [&] { return (buyPage = shownViewAt(QStringLiteral("/pages/buy_credits_url"))) != nullptr; }, 20000))
         << "the buy-credits page did not show";
-    EXPECT_TRUE(buyPage->isWindow());
+    EXPECT_EQ(buyPage->window()->objectName(), QStringLiteral("BrowserPageWindow"));
     EXPECT_EQ(QUrlQuery(buyPage->url()).queryItemValue(QStringLiteral("lk")), aliceKey_);
-    EXPECT_EQ(ask(buyPage,
+    EXPECT_EQ(pageAnswer(buyPage,
                   QStringLiteral("(function () { var b = document.getElementById('buy-1000');"
                                  " if (!b) return null; b.click(); return true; })()"))
                   .toBool(),
@@ -697,20 +704,23 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
         << balance->text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return ask(buyPage, QStringLiteral("(function () { var o = document.getElementById('outcome');"
-                                               " return o ? o.textContent : null; })()"))
-                       .toString()
+            return pageAnswer(buyPage,
+                QStringLiteral("(function () { var o = document.getElementById('outcome');"
+                               " return o ? o.textContent : null; })()"))
+                .toString()
                 .startsWith(QStringLiteral("1000 credits were added"));
         },
         20000));
     QTest::qWait(300);
-    testsupport::saveShot(buyPage, QStringLiteral("buy_credits_done"));
-    buyPage->close();
+    testsupport::saveShot(buyPage->window(), QStringLiteral("buy_credits_done"));
+    buyPage->window()->close();
 
     store->openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (storePage = viewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
-    ASSERT_EQ(ask(storePage, shortOf).toString(), QStringLiteral("sendable"));
-    ask(storePage, QStringLiteral("(function () { document.getElementById('send-13').click(); return true; })()"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (storePage = shownViewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
+    ASSERT_EQ(pageAnswer(storePage, shortOf).toString(), QStringLiteral("sendable"));
+    pageAnswer(storePage,
+        QStringLiteral("(function () { document.getElementById('send-13').click(); return true; })()"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == 500; }, 20000)) << myInfo_->credits();
     const auto gifts = bob.until(Svr_SendVgift);
     ASSERT_FALSE(gifts.empty());
@@ -719,6 +729,52 @@ TEST_F(WebViewsEndToEnd, OnDisplayBuyNowSellsCreditsTheStoreThenTakes)
     EXPECT_EQ(gift.vgift_id(), 13);
     EXPECT_EQ(gift.vgift_name(), "Cake");
     store->closeAll(true);
+}
+
+// Too few credits in the gift store over a window: its "Buy credits" shows the buy-credits page in
+// the store itself, and after the purchase "Back to gifts" brings the store back for the same
+// recipient, the Cake now sendable.
+TEST_F(WebViewsEndToEnd, OnDisplayCreditsBoughtInTheStoreLeadBackToItsGifts)
+{
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=0")).startsWith("error"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == 0; }, kWaitMs));
+    window_.show();
+    ui::gifts::GiftStorePages pages;
+    pages.usersGiftStoreUrl = brevont::data::usersGiftStoreUrl;
+    ui::gifts::setGiftStorePages(pages);
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ world::bob }, -1, &window_, 0);
+    ui::widgets::web::WebView* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (page = shownViewAt(QStringLiteral("/pages/vgifts"))) != nullptr; }, 20000));
+    ASSERT_TRUE(store.pageWindow() && store.pageWindow()->isAncestorOf(page)) << "the store over the window";
+    const auto click = [&](const char* id) {
+        return pageAnswer(page,
+            QStringLiteral("(function () { var e = document.getElementById('%1');"
+                           " if (!e) return null; e.click(); return true; })()")
+                .arg(QLatin1String(id)))
+            .toBool();
+    };
+    const auto textOf = [&](const char* id) {
+        return pageAnswer(page,
+            QStringLiteral("(function () { var e = document.getElementById('%1');"
+                           " return e ? e.textContent : null; })()")
+                .arg(QLatin1String(id)))
+            .toString();
+    };
+    ASSERT_TRUE(click("buy-credits"));
+    ASSERT_TRUE(click("buy-1000"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return myInfo_->credits() == 1000; }, 20000)) << myInfo_->credits();
+    EXPECT_EQ(textOf("back-to-gifts"), QStringLiteral("Back to gifts"));
+    EXPECT_EQ(textOf("back"), QStringLiteral("Buy more credits"));
+    QTest::qWait(300);
+    testsupport::saveShot(page->window(), QStringLiteral("store_buy_credits_done"));
+
+    ASSERT_TRUE(click("back-to-gifts"));
+    EXPECT_EQ(textOf("send-13"), QStringLiteral("Send")) << "the store again, the Cake sendable";
+    EXPECT_EQ(QUrlQuery(page->url()).queryItemValue(QStringLiteral("guid")), QString::number(world::bob));
+    store.closeAll(true);
 }
 
 TEST(WebViewsEndToEndLauncher, UnderXvfb)

@@ -247,5 +247,66 @@ TEST_F(GiftStoreRoutesTest, OneBalanceForTheOwnInformationTheBuyPageAndTheStore)
     }
 }
 
+// Credits bought from inside the gift store lead back to its gifts, for the same recipients; a
+// page to return to that is not a store page of the service itself offers no way back.
+TEST_F(GiftStoreRoutesTest, CreditsBoughtFromTheStoreLeadBackToItsGifts)
+{
+    WorldUser alice;
+    ASSERT_TRUE(sim().world().user(world::alice, &alice));
+    const std::string lk = alice.loginKey.toStdString();
+    httplib::Client http("127.0.0.1", sim().httpPort());
+    ASSERT_FALSE(
+        sim().control(QStringLiteral("myinfo"), QStringLiteral("alice credits=150")).startsWith("error"));
+    const auto linkOf = [](const std::string& body, const QString& id) {
+        const QRegularExpression link(QStringLiteral("id=\"%1\" href=\"([^\"]*)\"").arg(id));
+        return link.match(QString::fromStdString(body))
+            .captured(1)
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    };
+
+    const std::string storeTarget = "/pages/vgifts?lk=" + lk + "&guid=1002&gname=The%20Lounge";
+    const auto store = http.Get(storeTarget.c_str());
+    ASSERT_TRUE(store);
+    const QString buyLink = linkOf(store->body, QStringLiteral("buy-credits"));
+    ASSERT_FALSE(buyLink.isEmpty());
+    const auto offer = http.Get(buyLink.toStdString().c_str());
+    ASSERT_TRUE(offer);
+    const QRegularExpression backField(QStringLiteral("name=\"back\" value=\"([^\"]*)\""));
+    const QString back = backField.match(QString::fromStdString(offer->body))
+                             .captured(1)
+                             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    EXPECT_EQ(back, QString::fromStdString(storeTarget)) << "each pack's form carries the store page";
+
+    const auto bought = http.Post("/pages/buy_credits/buy",
+        httplib::Params { { "lk", lk }, { "credits", "500" }, { "back", back.toStdString() } });
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(pageElement(bought->body, QStringLiteral("back-to-gifts")), QStringLiteral("Back to gifts"));
+    EXPECT_EQ(linkOf(bought->body, QStringLiteral("back-to-gifts")), QString::fromStdString(storeTarget));
+    EXPECT_EQ(pageElement(bought->body, QStringLiteral("back")), QStringLiteral("Buy more credits"));
+    const auto returned
+        = http.Get(linkOf(bought->body, QStringLiteral("back-to-gifts")).toStdString().c_str());
+    ASSERT_TRUE(returned);
+    EXPECT_NE(returned->body.find("id=\"send-13\""), std::string::npos) << "the Cake is sendable now";
+    EXPECT_NE(linkOf(bought->body, QStringLiteral("back")).indexOf(QStringLiteral("&back=")), -1)
+        << "buying more keeps the way back";
+
+    const char* const foreign[]
+        = { "", "http://elsewhere.test/pages/vgifts?guid=1002", "//elsewhere.test/pages/vgifts",
+              "javascript:alert(1)", "/pages/support_url", "/pages/vgifts#x", "/other/vgifts" };
+    for (const char* address : foreign) {
+        SCOPED_TRACE(address);
+        const auto page = http.Get(
+            ("/pages/buy_credits_url?lk=" + lk + "&back=" + httplib::detail::encode_query_param(address))
+                .c_str());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->body.find("name=\"back\""), std::string::npos);
+        const auto outcome = http.Post("/pages/buy_credits/buy",
+            httplib::Params { { "lk", lk }, { "credits", "500" }, { "back", address } });
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->body.find("back-to-gifts"), std::string::npos);
+        EXPECT_EQ(pageElement(outcome->body, QStringLiteral("back")), QStringLiteral("Buy more credits"));
+    }
+}
+
 } // namespace
 } // namespace sim::testing

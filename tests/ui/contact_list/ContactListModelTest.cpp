@@ -91,16 +91,37 @@ protected:
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
-TEST_F(ContactListModelTest, AFreshModelHasItsSixFixedRowsShown)
+// Without contacts, the line about adding one and its button close the list.
+TEST_F(ContactListModelTest, AFreshModelHasItsEightFixedRowsShown)
 {
     build();
     EXPECT_EQ(rowsText(),
-        QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "Offline" }));
+        QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "Offline", "info",
+            "Add a Zul" }));
+    EXPECT_EQ(model->index(3).data(TextTypeRole).value<ContactListModelTextType>(), RecentInfoText);
+    EXPECT_EQ(model->index(6).data(TextTypeRole).value<ContactListModelTextType>(), NoZulsInfoText);
+    EXPECT_EQ(model->index(7).data(ButtonTypeRole).value<ContactListModelButtonType>(), AddZulButton);
     for (int row = 0; row < model->rowCount(); ++row) {
         EXPECT_EQ(model->index(row).data(CompactModeRole), QVariant(false));
         EXPECT_FALSE(model->index(row).data(SearchTextRole).isValid());
     }
     EXPECT_FALSE(model->index(99).data(ItemTypeRole).isValid());
+}
+
+// The line about adding contacts and its button follow whether there is any contact, online or
+// offline; a recent conversation with someone who is none is no contact.
+TEST_F(ContactListModelTest, TheAddAZulRowsShowExactlyWhileThereIsNoContact)
+{
+    world.addRecent(5, QStringLiteral("stranger"));
+    build();
+    const auto noZulsRows = [this] { return rowsText().mid(rowsText().size() - 2); };
+    EXPECT_EQ(noZulsRows(), QStringList({ "info", "Add a Zul" }));
+    world.addBuddy(2, QStringLiteral("bob"));
+    EXPECT_EQ(noZulsRows(), QStringList({ "[info]", "[Add a Zul]" }));
+    world.setStatus(2, UserOnlineStatus::Online);
+    EXPECT_EQ(noZulsRows(), QStringList({ "[info]", "[Add a Zul]" }));
+    world.removeBuddy(2);
+    EXPECT_EQ(noZulsRows(), QStringList({ "info", "Add a Zul" }));
 }
 
 TEST_F(ContactListModelTest, StartsFromTheAdapterAndInsertsABatchUnderItsTitle)
@@ -110,7 +131,7 @@ TEST_F(ContactListModelTest, StartsFromTheAdapterAndInsertsABatchUnderItsTitle)
     build();
     EXPECT_EQ(rowsText(),
         QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "user:bob", "Offline",
-            "user:carol" }));
+            "user:carol", "[info]", "[Add a Zul]" }));
 
     QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
     world.addBuddies(
@@ -136,8 +157,8 @@ TEST_F(ContactListModelTest, ComingOnlineMovesTheRowAndAChangeReportsAllRoles)
     QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     world.setStatus(2, UserOnlineStatus::Online);
     EXPECT_EQ(rowsText(),
-        QStringList(
-            { "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "user:bob", "Offline" }));
+        QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "user:bob", "Offline",
+            "[info]", "[Add a Zul]" }));
     changed.clear();
     world.setStatus(2, UserOnlineStatus::Away);
     // The contact object says "changed" once per field it stores; each time the one row, all roles.
@@ -198,7 +219,7 @@ TEST_F(ContactListModelTest, MovesInAnyOrderRemoveAndReportTheMovingContactsRows
     }
     EXPECT_EQ(rowsText(),
         QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "info", "Online", "user:ben", "Offline",
-            "user:eve", "user:ann", "user:cy", "user:dot" }));
+            "user:eve", "user:ann", "user:cy", "user:dot", "[info]", "[Add a Zul]" }));
 }
 
 TEST_F(ContactListModelTest, ThePictureAndUnreadSignalsReportTheirOneRole)
@@ -229,7 +250,7 @@ TEST_F(ContactListModelTest, ThePictureAndUnreadSignalsReportTheirOneRole)
             { { HiddenRole }, { HiddenRole }, { UserUnreadCountRole }, { UserUnreadCountRole } }));
     EXPECT_EQ(rowsText(),
         QStringList({ "Active Rooms", "Browse Chat Rooms", "Recent", "user:bob", "[info]", "Online",
-            "Offline", "user:bob" }));
+            "Offline", "user:bob", "[info]", "[Add a Zul]" }));
 }
 
 TEST_F(ContactListModelTest, RecentRowsWithoutAConversationTimeFollowTheFilter)
@@ -284,7 +305,7 @@ TEST_F(ContactListModelTest, FiltersOnlyFlipHiddenFlagsAndReportEachRow)
     EXPECT_EQ(changed.count(), 3);
     for (const auto& report : changed)
         EXPECT_EQ(report.at(2).value<QVector<int>>(), QVector<int>({ HiddenRole }));
-    QStringList offlineRows = rowsText().mid(5);
+    QStringList offlineRows = rowsText().mid(5, 3);
     std::sort(offlineRows.begin() + 1, offlineRows.end());
     EXPECT_EQ(offlineRows, QStringList({ "[Offline]", "[user:bob]", "[user:carol]" }));
     changed.clear();

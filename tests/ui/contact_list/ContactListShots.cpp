@@ -191,7 +191,10 @@ TEST_F(ContactListShots, EmptySections)
     auto list = showList(model.get(), 300);
     EXPECT_TRUE(list->findChild<QWidget*>(QStringLiteral("ContactListWidget_RecentInfoText")));
     EXPECT_FALSE(testsupport::saveShot(list.get(), QStringLiteral("contact_list_empty")).isEmpty());
-    EXPECT_TRUE(testsupport::showsInOrder(list.get(), { QStringLiteral("Recent") }))
+    // No contact: the line about adding one and its button close the list.
+    EXPECT_TRUE(testsupport::showsInOrder(list.get(),
+        { QStringLiteral("Recent"), QStringLiteral("No Zuls yet: add someone you know."),
+            QStringLiteral("Add a Zul") }))
         << testsupport::shownTexts(list.get()).join(QStringLiteral(" | ")).toStdString();
 }
 

@@ -85,7 +85,8 @@ TEST(ModelItemVisitorTest, TitlesAndButtonsAnswerTheirTexts)
     auto members = QSharedPointer<ButtonModelItem>::create(SearchMembersButton);
     auto rooms = QSharedPointer<ButtonModelItem>::create(SearchRoomsButton);
     auto browse = QSharedPointer<ButtonModelItem>::create(BrowseRoomsButton);
-    auto unknown = QSharedPointer<ButtonModelItem>::create(ContactListModelButtonType(3));
+    auto addZul = QSharedPointer<ButtonModelItem>::create(AddZulButton);
+    auto unknown = QSharedPointer<ButtonModelItem>::create(ContactListModelButtonType(4));
     EXPECT_EQ(f.ask(*members, ButtonToolTipRole), QVariant("Find Brevont members matching ''"));
     f.visitor.setSearchText(QStringLiteral("abc"));
     EXPECT_EQ(f.ask(*rooms, ButtonToolTipRole), QVariant("Find Brevont chat rooms matching 'abc'"));
@@ -94,8 +95,17 @@ TEST(ModelItemVisitorTest, TitlesAndButtonsAnswerTheirTexts)
     EXPECT_EQ(f.ask(*browse, ButtonTextRole), QVariant("Browse Chat Rooms"));
     EXPECT_EQ(f.ask(*browse, ButtonToolTipRole), QVariant("Click to browse chat rooms"));
     EXPECT_EQ(f.ask(*browse, ButtonTypeRole).value<ContactListModelButtonType>(), BrowseRoomsButton);
+    EXPECT_EQ(f.ask(*addZul, ButtonTextRole), QVariant("Add a Zul"));
+    EXPECT_EQ(f.ask(*addZul, ButtonToolTipRole), QVariant("Click to find people to add"));
     EXPECT_FALSE(f.ask(*unknown, ButtonTextRole).isValid());
     EXPECT_FALSE(f.ask(*unknown, ButtonToolTipRole).isValid());
+
+    for (const ContactListModelTextType type : { RecentInfoText, NoZulsInfoText }) {
+        auto text = QSharedPointer<TextModelItem>::create(type);
+        EXPECT_EQ(f.ask(*text, ItemTypeRole).value<ContactListModelItemType>(), TextItem);
+        EXPECT_EQ(f.ask(*text, TextTypeRole).value<ContactListModelTextType>(), type);
+        EXPECT_FALSE(f.ask(*text, ButtonTextRole).isValid());
+    }
 }
 
 TEST(ModelItemVisitorTest, ContactRowsReadTheContactObjectAndTheUnreadCounts)

@@ -2,8 +2,11 @@
 
 #include "core/Zul.h"
 #include "core/globals/ZulStatus.h"
+#include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingSoundPlayer.h"
+#include "ui/contact_list/ContactListInteractor.h"
 #include "ui/contact_list/ContactListWidget.h"
 #include "ui/contact_list/ContactListWidgetController.h"
 #include "ui/im/ImWidgetManager.h"
@@ -219,6 +222,68 @@ TEST_F(ContactListWidgetControllerTest, ARenamedContactsRowMovesToItsSortedPlace
     bob->setNickname(QStringLiteral("aaron"));
     EXPECT_EQ(controller->shownNames(), QStringList({ "aaron", "alan", "Alice" }));
     QTRY_VERIFY(order({ "aaron", "alan", "Alice" }));
+}
+
+} // namespace
+
+namespace {
+
+// Records what the list asks of the main window.
+class RecordingContactListInteractor : public QObject, public ContactListInteractor
+{
+public:
+    void searchRooms() override { calls << QStringLiteral("searchRooms"); }
+    duzi::base::Reply<bool>* openIm(brevont::domain::UserId, std::optional<int>) override
+    {
+        calls << QStringLiteral("openIm");
+        return nullptr;
+    }
+    void removeFromRecents(brevont::domain::UserId) override { calls << QStringLiteral("removeFromRecents"); }
+    void watchUser(brevont::domain::UserId) override { calls << QStringLiteral("watchUser"); }
+    void joinRoom(const brevont::domain::RoomId&, int) override { calls << QStringLiteral("joinRoom"); }
+    void leaveRoom(const brevont::domain::RoomId&) override { calls << QStringLiteral("leaveRoom"); }
+    void openRoomProfilePage(const brevont::domain::RoomId&) override
+    {
+        calls << QStringLiteral("openRoomProfilePage");
+    }
+    void openAddZul() override { calls << QStringLiteral("openAddZul"); }
+
+    QStringList calls;
+};
+
+// A user without contacts is told in one line how to get some, with the button that opens "Add a
+// Zul"; both go once a contact is there.
+TEST(ContactListWithoutZuls, SaysHowToAddOneAndItsButtonOpensAddAZul)
+{
+    mainshelltest::MainShellServices fixture;
+    auto imWidgets = std::make_shared<ui::ImWidgetManager>(nullptr, nullptr, nullptr, nullptr);
+    ContactListWidgetController controller(imWidgets, nullptr);
+    RecordingContactListInteractor interactor;
+    controller.setInteractor(&interactor);
+    controller.widget()->resize(250, 600);
+    controller.widget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.widget()));
+    const auto shown = [&](const QString& name) -> QWidget* {
+        auto* widget = controller.widget()->findChild<QWidget*>(name);
+        return widget && widget->isVisible() ? widget : nullptr;
+    };
+    QWidget* text = nullptr;
+    QTRY_VERIFY((text = shown(QStringLiteral("ContactListWidget_NoZulsText"))) != nullptr);
+    EXPECT_EQ(
+        static_cast<diduda::PlainText*>(text)->text(), QStringLiteral("No Zuls yet: add someone you know."));
+    QWidget* row = shown(QStringLiteral("ContactListWidget_Button_Add a Zul"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->y(), text->parentWidget()->y()) << "the button under its line";
+    auto* button = row->findChild<diduda::FlatButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Add a Zul"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(interactor.calls, QStringList { QStringLiteral("openAddZul") });
+
+    fixture.zuls->addUser(2, QStringLiteral("Alice"), core::IZul::ZulRole);
+    QTRY_VERIFY(!shown(QStringLiteral("ContactListWidget_NoZulsText")));
+    EXPECT_FALSE(shown(QStringLiteral("ContactListWidget_Button_Add a Zul")));
+    EXPECT_EQ(controller.shownNames(), QStringList { QStringLiteral("Alice") });
 }
 
 } // namespace

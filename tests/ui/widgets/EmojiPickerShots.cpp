@@ -79,6 +79,18 @@ TEST_F(EmojiPickerShots, EmojiTab)
         EXPECT_TRUE(texts.contains(text)) << "lacks " << text.toStdString() << " in " << texts.join('|').toStdString();
 }
 
+TEST_F(EmojiPickerShots, StickerTabWithoutPacks)
+{
+    open();
+    stickerTab();
+    // No pack yet: the line about the store and its button over the bar's store entry.
+    const QStringList texts = shot(QStringLiteral("sticker_none"));
+    for (const QString& text :
+        { QStringLiteral("No stickers yet: get some in the store."), QStringLiteral("Open sticker store") })
+        EXPECT_TRUE(texts.contains(text))
+            << "lacks " << text.toStdString() << " in " << texts.join('|').toStdString();
+}
+
 TEST_F(EmojiPickerShots, StickerTab)
 {
     services.addLoadingPack(QStringLiteral("wait"), QStringLiteral("Coming Soon"), 7);

@@ -4,7 +4,9 @@
 #include "ui/widgets/EmojiStickerPicker.h"
 
 #include "core/models/EmojiStickerTypes.h"
+#include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
+#include "diduda/PlainText.h"
 #include "tests/support/PickerServices.h"
 #include "ui/widgets/EmojiPopup.h"
 #include "ui/widgets/ImageGroupView.h"
@@ -144,6 +146,34 @@ TEST_F(EmojiStickerPickerTest, WithoutPacksASearchNeverShowsThePlaceholder)
     QTest::mouseClick(child<ui::widgets::PickerTabButton>("EmojiStickerPicker_StickersTabButton"), Qt::LeftButton);
     QTest::keyClicks(stickerSearch(), QStringLiteral("zebra"));
     EXPECT_FALSE(noResults(1)->isVisible()) << "the shop entry is a row; no pack can match";
+}
+
+// Without a pack the sticker tab says in one line where stickers come from, with the button that
+// opens the sticker store; the first pack takes its place.
+TEST_F(EmojiStickerPickerTest, WithoutPacksTheStickerTabOffersTheStore)
+{
+    open();
+    QSignalSpy store(picker.get(), &ui::widgets::EmojiStickerPicker::storeButtonClicked);
+    QTest::mouseClick(
+        child<ui::widgets::PickerTabButton>("EmojiStickerPicker_StickersTabButton"), Qt::LeftButton);
+    auto* empty = child<QWidget>("EmojiStickerPicker_NoStickers");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(grid(1)->isVisible());
+    auto* text = child<diduda::PlainText>("EmojiStickerPicker_NoStickersText");
+    ASSERT_TRUE(text && text->isVisible());
+    EXPECT_EQ(text->text(), QStringLiteral("No stickers yet: get some in the store."));
+    auto* button = child<diduda::FlatButton>("EmojiStickerPicker_NoStickersStoreButton");
+    ASSERT_TRUE(button && button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("Open sticker store"));
+    EXPECT_GT(button->mapTo(picker.get(), QPoint()).y(), text->mapTo(picker.get(), QPoint()).y());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(store.count(), 1);
+
+    services.addPack(QStringLiteral("pals"), QStringLiteral("Good Pals"), 3);
+    QTRY_VERIFY(!empty->isVisible());
+    EXPECT_TRUE(grid(1)->isVisible());
+    EXPECT_FALSE(noResults(1)->isVisible());
 }
 
 TEST_F(EmojiStickerPickerTest, PickingAnEmojiRecordsAndAnnouncesIt)
