@@ -78,9 +78,6 @@ SettingsSidePanel::SettingsSidePanel(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    d->backButton = createSidePanelBackButton(this);
-    connect(d->backButton, &diduda::BaseButton::clicked, this, &SettingsSidePanel::backButtonClicked);
-
     d->categoryGroup = new diduda::ButtonGroup(this);
     d->categoryGroup->setExclusive(true);
     for (int i = 0; i < kSettingsCategoryCount; ++i) {
@@ -99,6 +96,11 @@ SettingsSidePanel::SettingsSidePanel(QWidget* parent)
     d->logOutButton->setAccessibleName(QStringLiteral("Log Out Button"));
     d->logOutButton->setAccessibleDescription(QStringLiteral("Log Out Button"));
     connect(d->logOutButton, &diduda::BaseButton::clicked, this, &SettingsSidePanel::logOutButtonClicked);
+
+    // Made last so it is last in the Tab order: the settings opened from the keys give the focus
+    // to the first page's button.
+    d->backButton = createSidePanelBackButton(this);
+    connect(d->backButton, &diduda::BaseButton::clicked, this, &SettingsSidePanel::backButtonClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

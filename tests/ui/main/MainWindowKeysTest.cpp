@@ -163,10 +163,8 @@ TEST_F(MainWindowKeysOnDisplay, AfterTheKeysTheGearWearsItsRingAgainWhenTheSetti
     QTest::keyClick(gear, Qt::Key_Space);
     QTRY_COMPARE(viewState(), ui::helpers::MainViewState::Settings);
     QTRY_COMPARE(ringsShown(), QStringList({ QStringLiteral("Settings_General_Category") }));
-    // Back takes no Tab stop: it is worked as a screen reader would, the last input being a key.
-    auto* back = find<diduda::BaseButton>("Settings_CategoryBackButton");
-    ASSERT_TRUE(back);
-    back->click();
+    ASSERT_TRUE(tabUntil(named("Settings_CategoryBackButton")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(viewState() != ui::helpers::MainViewState::Settings);
     QTRY_COMPARE(QApplication::focusWidget(), gear);
     EXPECT_EQ(ringsShown(), QStringList({ QStringLiteral("MyUserFull_SettingsButton") }));
