@@ -37,12 +37,14 @@ QRect shownPart(const QRect& window, int margin)
 // Starts worth trying along one axis: the area's ends, both sides of the windows (their margins
 // over each other) and of what else is to be kept free, and the rows' steps across the area; only
 // those that keep the window inside.
-QVector<int> starts(int areaStart, int areaEnd, int length, int margin, const QVector<QPair<int, int>>& windows,
-    const QVector<QPair<int, int>>& others)
+QVector<int> starts(int areaStart, int areaEnd, int length, int margin, int cascade,
+    const QVector<QPair<int, int>>& windows, const QVector<QPair<int, int>>& others)
 {
     QSet<int> values { areaStart, areaEnd - length };
+    // A step off a window's corner too: where nothing is free, a cascade still shows every window.
     for (const auto& [begin, end] : windows)
-        values << begin - length + margin << end - margin << begin << end - length;
+        values << begin - length + margin << end - margin << begin << end - length << begin + cascade
+               << begin - cascade;
     for (const auto& [begin, end] : others)
         values << begin - length << end;
     const int step = length - 2 * margin > 0 ? length - margin : length;
@@ -71,13 +73,14 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
     const auto spans = [](const QVector<QRect>& rects, bool across) {
         QVector<QPair<int, int>> out;
         for (const QRect& rect : rects)
-            out.append(across ? qMakePair(rect.left(), rect.right() + 1) : qMakePair(rect.top(), rect.bottom() + 1));
+            out.append(
+                across ? qMakePair(rect.left(), rect.right() + 1) : qMakePair(rect.top(), rect.bottom() + 1));
         return out;
     };
-    const QVector<int> xs = starts(
-        area.left(), area.right() + 1, size.width(), p.overlap, spans(p.windows, true), spans(others, true));
-    const QVector<int> ys
-        = starts(area.top(), area.bottom() + 1, size.height(), 0, spans(p.windows, false), spans(others, false));
+    const QVector<int> xs = starts(area.left(), area.right() + 1, size.width(), p.overlap,
+        std::abs(p.cascadeStep.x()), spans(p.windows, true), spans(others, true));
+    const QVector<int> ys = starts(area.top(), area.bottom() + 1, size.height(), 0,
+        std::abs(p.cascadeStep.y()), spans(p.windows, false), spans(others, false));
 
     const int nearX = std::max(1, std::abs(p.cascadeStep.x()) / 2);
     const int nearY = std::max(1, std::abs(p.cascadeStep.y()) / 2);
@@ -91,10 +94,10 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
     }
     const QRegion roomVisible = QRegion(p.room).subtracted(above);
 
-    // Lowest first: controls covered, corners shared with a window, windows left hardly to be seen,
-    // what is hidden, reading order.
-    using Cost = std::tuple<qint64, int, int, qint64, int, int>;
-    Cost best { std::numeric_limits<qint64>::max(), 0, 0, 0, 0, 0 };
+    // Lowest first: corners shared with a window (one opened there would hide it whole), controls
+    // covered, windows left hardly to be seen, what is hidden, reading order.
+    using Cost = std::tuple<int, qint64, int, qint64, int, int>;
+    Cost best { std::numeric_limits<int>::max(), 0, 0, 0, 0, 0 };
     QPoint bestAt = area.topLeft();
     for (const int y : ys) {
         for (const int x : xs) {
@@ -117,7 +120,7 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
                 hidden += covered;
                 buried += (before - covered) * 4 < areaOf(shownPart(window, p.overlap));
             }
-            const Cost cost { controls, stacked, buried, hidden, y, x };
+            const Cost cost { stacked, controls, buried, hidden, y, x };
             if (cost < best) {
                 best = cost;
                 bestAt = QPoint(x, y);
