@@ -454,7 +454,7 @@ protected:
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 19, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 20, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -802,6 +802,37 @@ TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
     EXPECT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().isEmpty(); }, kWaitMs));
 }
 
+
+// Her own camera taken out of the grid: when she turns it off its window goes with it, rather than
+// staying as an empty "My video" window that could only be put back.
+TEST_F(RoomVideoGridShots, TheOwnCamerasWindowGoesWhenTheCameraIsTurnedOff)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    videos->startMyBroadcast(lounge->info()->id());
+    ui::video::SelfRoomVideoSlotWidget* own = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+                if (auto* self = qobject_cast<ui::video::SelfRoomVideoSlotWidget*>(wrapper->contentWidget()))
+                    own = self;
+            }
+            return own != nullptr;
+        },
+        kWaitMs));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(own, &enter);
+    ASSERT_TRUE(own->overlay());
+    QMetaObject::invokeMethod(own->overlay(), "detachButtonClicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+
+    videos->stopMyBroadcast(lounge->info()->id());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::alice)->isPublishing(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().isEmpty(); }, kWaitMs))
+        << "the camera's window stayed after the camera was turned off";
+}
 
 TEST_F(RoomVideoGridShots, HerCameraInASecondRoomLocksThisRoomsWebcamButton)
 {
