@@ -18,6 +18,7 @@
 #include "ui/helpers/WindowFront.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/rooms/microphone/MicButtonWidget.h"
@@ -40,6 +41,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -113,6 +115,9 @@ public:
     // Where a window of this size goes, leaving out the window being placed again.
     QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
     QVector<QRect> keepClearAreas() const;
+    // What else a new window keeps clear while it can: the program's windows but the chat's
+    // messages, whose middle may be covered (lists, headers and rows are read and clicked).
+    QVector<QRect> readAreas() const;
     // The window that shows the current room, else the main window.
     QWidget* roomHost() const;
     // Moves the windows that lie over the current room's controls to free places.
@@ -452,6 +457,26 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
     return areas;
 }
 
+QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
+{
+    rooms::RoomWidgetController* current
+        = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
+    QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
+    QRegion read;
+    for (QWidget* host : hosts) {
+        if (host && host->isVisible())
+            read += host->frameGeometry();
+    }
+    QWidget* room = current ? current->widget() : nullptr;
+    if (room && room->isVisible()) {
+        for (auto* chat : room->findChildren<rooms::ChatlogAreaWidget*>()) {
+            if (chat->isVisible())
+                read -= QRect(chat->mapToGlobal(QPoint(0, 0)), chat->size());
+        }
+    }
+    return QVector<QRect>(read.begin(), read.end());
+}
+
 QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size, const QWidget* placed) const
 {
     DetachedWindowPlacement placement;
@@ -465,7 +490,7 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
         placement.windows << QRect(window->pos(), window->size());
         placement.overlap = window->contentsMargins().left();
     }
-    placement.keepClear = keepClearAreas();
+    placement.keepClear = keepClearAreas() + readAreas();
     placement.cascadeStep = helpers::dpiScaledPoint(QPoint(50, 50));
     return nextDetachedWindowPosition(placement, size);
 }

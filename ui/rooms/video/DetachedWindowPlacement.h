@@ -19,10 +19,12 @@ struct DetachedWindowPlacement
 };
 
 // The place for a new window: never where another window's corner is (within half the cascade
-// step), never over the room's controls while another place exists; of those,
-// one that covers nothing of the room nor of another video window, else the one that covers the
-// least of them; on a tie the first in reading order (top to bottom, left to right). Inside the
-// screen where the window fits; a larger one keeps its top-left corner inside.
+// step); while another place exists, never over what is kept clear, then none that leaves another
+// window less than a quarter in sight, then none over another window's picture but its edge (a
+// cascade step wide); of those, one that covers nothing of the room nor of another video window,
+// else the one that covers the least of them; on a tie the first in reading order (top to bottom,
+// left to right). Inside the screen where the window fits; a larger one keeps its top-left corner
+// inside.
 QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size);
 
 } // namespace ui::video
