@@ -158,8 +158,10 @@ bool OverlayInstantToolTipPainter::eventFilter(QObject* watched, QEvent* event)
         // several widgets at once, leaves the toolkit's enter and leave events out of step.
         switch (event->type()) {
         case QEvent::MouseMove:
-        case QEvent::Enter:
             followPointer(static_cast<QMouseEvent*>(event)->globalPos());
+            break;
+        case QEvent::Enter:
+            followPointer(static_cast<QEnterEvent*>(event)->globalPos());
             break;
         case QEvent::Leave:
             hideToolTip();
