@@ -20,6 +20,7 @@
 #include "ui/system_menu/SystemMenuWin.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
+#include "ui/video/OverlayToolTips.h"
 #include "ui/widgets/CreateUsernameWidget.h"
 #include "ui/widgets/UsernameWidget.h"
 #include "ui/widgets/UsernameWidgetWatcher.h"
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,6 +74,14 @@ void pointerTo(const QWidget* widget, QPoint local)
         (void)QTest::qWaitFor([&] { return QCursor::pos() == at; }, 1000);
         QCoreApplication::processEvents();
     }
+}
+
+// The real pointer put elsewhere at once, as xdotool or a quick flick does: no point between is seen.
+void jumpTo(const QWidget* widget, QPoint local)
+{
+    const QPoint to = widget->mapToGlobal(local);
+    QCursor::setPos(to);
+    (void)QTest::qWaitFor([&] { return QCursor::pos() == to; }, 1000);
 }
 
 class PointerHoverOnDisplay : public ::testing::Test
@@ -127,6 +137,48 @@ protected:
         rooms.session(hoverRoomTable)->onMemberListReceived({ room, { bob }, true });
     }
 
+    // A window with bob's tile, every tipped button on its overlay, made active: the toolkit shows
+    // tips only in the active window, as the user's window is once clicked.
+    CommonRoomVideoSlotWidget* showTile(QWidget& window)
+    {
+        window.setGeometry(60, 60, 420, 300);
+        const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(0);
+        slot->setViewer(
+            std::make_shared<core::video::Viewer>(core::rooms::Id::fromTableId(hoverRoomTable), hoverMember));
+        auto* tile = new CommonRoomVideoSlotWidget(
+            slot, 1,
+            [] {
+                CommonVideoOverlayWidget::Options options;
+                options.showRestrict = options.showBounce = options.showSendMessage = options.showGift = true;
+                options.showNext = options.showDetach = options.showExpand = true;
+                options.userName = QStringLiteral("bob");
+                return static_cast<QWidget*>(new CommonVideoOverlayWidget(options));
+            },
+            &window);
+        tile->setGeometry(10, 10, 376, 240);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            ADD_FAILURE() << "the window was not shown";
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            ADD_FAILURE() << "the window did not become active";
+        return tile;
+    }
+
+    // The tipped buttons of the tile's overlay, shown by the pointer resting on the tile.
+    QList<diduda::BaseButton*> tippedButtons(CommonRoomVideoSlotWidget* tile)
+    {
+        pointerTo(tile, tile->rect().center());
+        if (!QTest::qWaitFor([&] { return tile->overlay() && tile->overlay()->isVisible(); }, 5000))
+            ADD_FAILURE() << "no overlay on hover";
+        QList<diduda::BaseButton*> buttons;
+        if (tile->overlay())
+            for (auto* button : tile->overlay()->findChildren<diduda::BaseButton*>())
+                if (button->isVisible() && !button->toolTip().isEmpty())
+                    buttons << button;
+        return buttons;
+    }
+
     testsupport::TestRoomsManager rooms;
     std::shared_ptr<testsupport::ScriptedAchievementsManager> achievements
         = std::make_shared<testsupport::ScriptedAchievementsManager>();
@@ -144,33 +196,10 @@ protected:
 TEST_F(VideoTileHoverOnDisplay, EveryOverlayTipGoesWhenThePointerLeaves)
 {
     QWidget window;
-    window.setGeometry(60, 60, 420, 300);
-    const auto slot = QSharedPointer<RoomVideoViewerSlot>::create(0);
-    slot->setViewer(
-        std::make_shared<core::video::Viewer>(core::rooms::Id::fromTableId(hoverRoomTable), hoverMember));
-    auto* tile = new CommonRoomVideoSlotWidget(
-        slot, 1,
-        [] {
-            CommonVideoOverlayWidget::Options options;
-            options.showRestrict = options.showBounce = options.showSendMessage = options.showGift = true;
-            options.showNext = options.showDetach = options.showExpand = true;
-            options.userName = QStringLiteral("bob");
-            return static_cast<QWidget*>(new CommonVideoOverlayWidget(options));
-        },
-        &window);
-    tile->setGeometry(10, 10, 376, 240);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // The toolkit shows tips only in the active window, as the user's window is once clicked.
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
-    pointerTo(tile, tile->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->overlay() && tile->overlay()->isVisible(); }, 5000));
+    CommonRoomVideoSlotWidget* tile = showTile(window);
     QStringList tips;
-    for (const auto* button : tile->overlay()->findChildren<diduda::BaseButton*>())
-        if (button->isVisible() && !button->toolTip().isEmpty())
-            tips << button->toolTip();
+    for (const auto* button : tippedButtons(tile))
+        tips << button->toolTip();
     ASSERT_TRUE(tips.contains(QStringLiteral("Restrict User"))) << tips.join(", ").toStdString();
 
     enum class Away { InTheTile, OutOfTheTile, OutOfTheWindow };
@@ -204,6 +233,46 @@ TEST_F(VideoTileHoverOnDisplay, EveryOverlayTipGoesWhenThePointerLeaves)
                 << "the tip stayed after the pointer left";
         }
     }
+}
+
+bool hasInstantTip(const QWidget* button)
+{
+    const QObjectList& children = button->children();
+    return std::any_of(children.begin(), children.end(), [](QObject* child) {
+        return dynamic_cast<ui::video::OverlayInstantToolTipPainter*>(child) != nullptr;
+    });
+}
+
+// The pointer put straight onto a button with an instant tip from beside the tile, so that the
+// overlay opens under it, then put at once on another part of the tile: the tip goes, as it does
+// after a slow move.
+TEST_F(VideoTileHoverOnDisplay, ATipGoesWhenThePointerJumpsFromTheButtonItLandedOn)
+{
+    QWidget window;
+    CommonRoomVideoSlotWidget* tile = showTile(window);
+    QVector<QPair<QString, QPoint>> buttons;
+    for (const auto* button : tippedButtons(tile))
+        if (hasInstantTip(button))
+            buttons.append(
+                { button->toolTip(), tile->mapFromGlobal(button->mapToGlobal(button->rect().center())) });
+    ASSERT_FALSE(buttons.isEmpty());
+    const QPoint freeSpot = freeSpotOf(tile);
+    // From the window beside the tile, and from outside the window.
+    const QPoint starts[] = { QPoint(window.width() - 10, window.height() - 10),
+        QPoint(window.width() + 40, window.height() / 2) };
+    for (const auto& [tip, at] : qAsConst(buttons))
+        for (const QPoint& start : starts) {
+            SCOPED_TRACE(
+                tip.toStdString() + (start.x() < window.width() ? " from the window" : " from outside"));
+            pointerTo(&window, start);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !tile->overlay(); }, 5000)) << "the overlay stayed";
+            jumpTo(tile, at);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindowWithText(tip) != nullptr; }, 5000))
+                << "no tip on landing";
+            jumpTo(tile, freeSpot);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowWithText(tip) == nullptr; }, 3000))
+                << "the tip stayed after the pointer left its button";
+        }
 }
 
 class BadgeRepository : public brevont::domain::BigSpenderAssetsRepository
@@ -351,12 +420,12 @@ TEST_F(SystemMenuHoverOnDisplay, SubMenusOpenOnHoverAlone)
 TEST(PointerHover, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1280x800x24"), QStringLiteral("*HoverOnDisplay.*"),
-        3, 180, QStringLiteral("hover with the real pointer") });
+        4, 180, QStringLiteral("hover with the real pointer") });
 }
 
 TEST(PointerHover, UnderXvfbAtScaleTwo)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("*HoverOnDisplay.*"), 3,
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("*HoverOnDisplay.*"), 4,
         180, QStringLiteral("hover with the real pointer at scale two") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);

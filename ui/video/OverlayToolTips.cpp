@@ -5,9 +5,13 @@
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui::video {
 
@@ -38,7 +42,9 @@ public:
         }
         textLabel_->setText(text);
         const QMargins margins = layout_->contentsMargins();
-        const QSize label = textLabel_->sizeHint().boundedTo(textLabel_->maximumSize()).expandedTo(textLabel_->minimumSize());
+        const QSize label = textLabel_->sizeHint()
+                                .boundedTo(textLabel_->maximumSize())
+                                .expandedTo(textLabel_->minimumSize());
         setFixedSize(label + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
     }
 
@@ -128,12 +134,16 @@ OverlayInstantToolTipPainter::OverlayInstantToolTipPainter(QWidget* watched)
     , watched_(watched)
 {
     watched->installEventFilter(this);
+    if (watched->isVisible())
+        watchWindow();
 }
 
 OverlayInstantToolTipPainter::~OverlayInstantToolTipPainter()
 {
     // The bubble is nobody's child: it goes with the widget it explains.
     hideToolTip();
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
 }
 
 OverlayToolTip* OverlayInstantToolTipPainter::toolTip() const
@@ -143,6 +153,24 @@ OverlayToolTip* OverlayInstantToolTipPainter::toolTip() const
 
 bool OverlayInstantToolTipPainter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == watchedWindow_) {
+        // Where the pointer is decides: a widget shown under a still pointer, or a jump over
+        // several widgets at once, leaves the toolkit's enter and leave events out of step.
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            followPointer(static_cast<QMouseEvent*>(event)->globalPos());
+            break;
+        case QEvent::Enter:
+            followPointer(static_cast<QEnterEvent*>(event)->globalPos());
+            break;
+        case QEvent::Leave:
+            hideToolTip();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     if (watched != watched_)
         return false;
     switch (event->type()) {
@@ -150,6 +178,14 @@ bool OverlayInstantToolTipPainter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ToolTip:
         if (!watched_->toolTip().isEmpty())
             showToolTip();
+        break;
+    case QEvent::Show:
+        watchWindow();
+        // Shown under a pointer that does not move: no enter comes.
+        QTimer::singleShot(0, this, [this] {
+            if (watched_->isVisible())
+                followPointer(QCursor::pos());
+        });
         break;
     case QEvent::Leave:
     case QEvent::Hide:
@@ -160,6 +196,28 @@ bool OverlayInstantToolTipPainter::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return event->type() == QEvent::ToolTip;
+}
+
+void OverlayInstantToolTipPainter::watchWindow()
+{
+    QWindow* window = watched_->window()->windowHandle();
+    if (window == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+void OverlayInstantToolTipPainter::followPointer(const QPoint& global)
+{
+    const bool over = watched_->isVisible() && watched_->rect().contains(watched_->mapFromGlobal(global))
+        && watched_->window()->isActiveWindow();
+    if (over && !watched_->toolTip().isEmpty())
+        showToolTip();
+    else if (!over)
+        hideToolTip();
 }
 
 void OverlayInstantToolTipPainter::showToolTip()

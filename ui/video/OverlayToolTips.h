@@ -8,6 +8,7 @@
 #include <memory>
 
 class QWidget;
+class QWindow;
 
 namespace diduda {
 class Popup;
@@ -34,8 +35,12 @@ protected:
 private:
     void showToolTip();
     void hideToolTip();
+    void watchWindow();
+    // Shows the tip while the pointer is over the watched widget, hides it otherwise.
+    void followPointer(const QPoint& global);
 
     QWidget* watched_ = nullptr;
+    QPointer<QWindow> watchedWindow_;
     QPointer<OverlayToolTip> toolTip_;
 };
 

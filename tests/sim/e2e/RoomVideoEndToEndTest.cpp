@@ -451,10 +451,16 @@ protected:
     std::unique_ptr<ui::video::GridVideoBarWidgetController> grid;
 };
 
+TEST(RoomVideoOverflow, UnderXvfb)
+{
+    testsupport::expectPassesUnderXvfb({ QStringLiteral("1920x1080x24"), QStringLiteral("RoomWindowVideoFullHdShots.*"),
+        1, 300, QStringLiteral("the overflow windows on a full HD screen") });
+}
+
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 19, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 20, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -803,6 +809,37 @@ TEST_F(RoomVideoGridShots, OwnCameraTakesTheTopRightCellWithItsPill)
 }
 
 
+// Her own camera taken out of the grid: when she turns it off its window goes with it, rather than
+// staying as an empty "My video" window that could only be put back.
+TEST_F(RoomVideoGridShots, TheOwnCamerasWindowGoesWhenTheCameraIsTurnedOff)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->isInitialized(); }, kWaitMs));
+    videos->startMyBroadcast(lounge->info()->id());
+    ui::video::SelfRoomVideoSlotWidget* own = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+                if (auto* self = qobject_cast<ui::video::SelfRoomVideoSlotWidget*>(wrapper->contentWidget()))
+                    own = self;
+            }
+            return own != nullptr;
+        },
+        kWaitMs));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(own, &enter);
+    ASSERT_TRUE(own->overlay());
+    QMetaObject::invokeMethod(own->overlay(), "detachButtonClicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+
+    videos->stopMyBroadcast(lounge->info()->id());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lounge->member(world::alice)->isPublishing(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().isEmpty(); }, kWaitMs))
+        << "the camera's window stayed after the camera was turned off";
+}
+
 TEST_F(RoomVideoGridShots, HerCameraInASecondRoomLocksThisRoomsWebcamButton)
 {
     const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
@@ -1034,8 +1071,10 @@ struct VideoBarMinimizedSettings : testsupport::NullSettingsRepository
     std::optional<bool> videoBarMinimized() const override { return minimized; }
     void setVideoBarMinimized(bool value) override { minimized = value; }
     void setAutoPublishWebcamInRoom(bool value) override { autoPublish = value; }
+    int detachedVideoWindowSize() const override { return windowSize; }
     std::optional<bool> minimized;
     std::optional<bool> autoPublish;
+    int windowSize = 0;
 };
 
 // Videos in the real room window, with its detached video windows.
@@ -1344,6 +1383,74 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         << " points alike)";
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-room-forward"));
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// On a full HD screen the room's window where it opens, in the middle, and the videos' windows at
+// their usual size: the overflow of twenty webcams takes the free screen beside it and the chat's
+// middle, and keeps off the room's member list, its grid of webcams, its top panel and the line
+// being written.
+class RoomWindowVideoFullHdShots : public RoomWindowVideoShots
+{
+};
+
+TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveItsListsClear)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.width() < 1920 || area.height() < 1080)
+        GTEST_SKIP() << "needs a 1920 x 1080 screen (run again under Xvfb by RoomVideoOverflow.UnderXvfb)";
+    settings->autoOpened = 0;
+    roomSettings.windowSize = 1;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    QWidget* host = room->window();
+    ASSERT_TRUE(host);
+    const QSize frame(1200, 710);
+    host->resize(frame - (host->frameGeometry().size() - host->size()));
+    const QPoint middle = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    host->move(host->pos() + middle - host->frameGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry() == QRect(middle, frame); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 1; i <= 20; ++i) {
+                if (!viewers->viewer(sim::kCrowdUidBase + i))
+                    return false;
+            }
+            return true;
+        },
+        kWaitMs))
+        << "every webcam is viewed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 11; }, kWaitMs));
+    QTest::qWait(0);
+    QVector<QPair<const char*, QRect>> kept;
+    const std::pair<const char*, QWidget*> parts[] = {
+        { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+        { "grid", room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() },
+        { "top panel", room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>() },
+        { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
+    };
+    for (const auto& [name, widget] : parts) {
+        ASSERT_TRUE(widget && widget->isVisible()) << name;
+        kept.append({ name, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) });
+    }
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        const QRect rect(window->pos(), window->size());
+        EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y();
+        for (const auto& [name, part] : qAsConst(kept))
+            EXPECT_FALSE(rect.intersects(part)) << "over the " << name << ": " << rect.x() << "," << rect.y();
+    }
+    testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty-full-hd"));
 }
 
 // The videos of one room lie where they please over its window; the room shown next in that window

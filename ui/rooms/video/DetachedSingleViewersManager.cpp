@@ -10,20 +10,21 @@
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/SingleVideoViewersModel.h"
 #include "core/video/Viewer.h"
-#include "domain/rooms/RoomAdminConsole.h"
 #include "diduda/WindowContainer.h"
 #include "diduda/base/ScreenArea.h"
+#include "domain/rooms/RoomAdminConsole.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/helpers/WindowFront.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
-#include "ui/rooms/menus/RoomMemberContextMenuController.h"
-#include "ui/helpers/WindowFront.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+#include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/rooms/microphone/MicButtonWidget.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
-#include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/rooms/video/DetachedWindowPlacement.h"
+#include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/rooms/video/SelectUserVideoMenu.h"
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
@@ -36,11 +37,13 @@
 #include "ui/video/VideoOverlays.h"
 #include "ui/widgets/DetachedWindow.h"
 
-#include <QGuiApplication>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -112,6 +115,9 @@ public:
     // Where a window of this size goes, leaving out the window being placed again.
     QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
     QVector<QRect> keepClearAreas() const;
+    // What else a new window keeps clear while it can: the program's windows but the chat's
+    // messages, whose middle may be covered (lists, headers and rows are read and clicked).
+    QVector<QRect> readAreas() const;
     // The window that shows the current room, else the main window.
     QWidget* roomHost() const;
     // Moves the windows that lie over the current room's controls to free places.
@@ -141,6 +147,8 @@ public:
     QVector<QPointer<widgets::DetachedWindow>> madeWindows;
     QMap<int, QSize> windowSizes;
     QSize minimumContentSize;
+    // Own-camera slots whose window has shown the camera: they go when it stops.
+    QSet<const core::video::RoomVideoViewerSlot*> ownSlotsShown;
 };
 
 QString DetachedSingleViewersManagerPrivate::roomNameOf(const core::rooms::Id& roomId) const
@@ -180,7 +188,8 @@ QWidget* DetachedSingleViewersManagerPrivate::createOverlay(const SlotPtr& slot)
     return viewer->isBlurred() ? createBlurredOverlay(slot) : createCommonOverlay(slot);
 }
 
-brevont::domain::RoomAdminConsole* DetachedSingleViewersManagerPrivate::adminConsoleFor(const SlotPtr& slot) const
+brevont::domain::RoomAdminConsole* DetachedSingleViewersManagerPrivate::adminConsoleFor(
+    const SlotPtr& slot) const
 {
     // The admin buttons exist only for an admin; the room may have been left since.
     const auto viewer = slot ? slot->viewer() : nullptr;
@@ -277,8 +286,10 @@ QWidget* DetachedSingleViewersManagerPrivate::createCommonOverlay(const SlotPtr&
         if (auto* videos = detachedVideos())
             videos->showNextVideo(slot);
     });
-    connect(overlay, &Overlay::giftButtonClicked, this, [this, viewer] { emit q->giftButtonClicked(viewer->roomId(), viewer->userId()); });
-    connect(overlay, &Overlay::sendMessageButtonClicked, this, [this, viewer] { emit q->sendMessageButtonClicked(viewer->userId()); });
+    connect(overlay, &Overlay::giftButtonClicked, this,
+        [this, viewer] { emit q->giftButtonClicked(viewer->roomId(), viewer->userId()); });
+    connect(overlay, &Overlay::sendMessageButtonClicked, this,
+        [this, viewer] { emit q->sendMessageButtonClicked(viewer->userId()); });
     using Console = brevont::domain::RoomAdminConsole;
     const std::pair<void (Overlay::*)(), std::function<void(Console*, int)>> adminActions[] = {
         { &Overlay::restrictButtonClicked, [](Console* c, int uid) { c->takeMic(uid); } },
@@ -307,26 +318,30 @@ void DetachedSingleViewersManagerPrivate::showSlotContextMenu(const SlotPtr& slo
     const auto member = slot ? slot->roomMember() : nullptr;
     rooms::RoomWidgetController* controller
         = member && roomWidgetManager ? roomWidgetManager->controllerForRoom(member->roomId()) : nullptr;
-    rooms::RoomMemberContextMenuController* menu = controller ? controller->memberContextMenuController() : nullptr;
+    rooms::RoomMemberContextMenuController* menu
+        = controller ? controller->memberContextMenuController() : nullptr;
     if (!menu)
         return;
     QPointer<DetachedSingleViewersManagerPrivate> self(this);
     QVector<QMetaObject::Connection> connections;
-    connections << connect(menu, &rooms::RoomMemberContextMenuController::viewNextVideoActionTriggered, this, [slot] {
-        if (auto* videos = detachedVideos())
-            videos->showNextVideo(slot);
-    });
-    connections << connect(menu, &rooms::RoomMemberContextMenuController::viewAnotherVideoActionTriggered, this,
-        [self, slot, globalPoint] {
+    connections << connect(
+        menu, &rooms::RoomMemberContextMenuController::viewNextVideoActionTriggered, this, [slot] {
+            if (auto* videos = detachedVideos())
+                videos->showNextVideo(slot);
+        });
+    connections << connect(menu, &rooms::RoomMemberContextMenuController::viewAnotherVideoActionTriggered,
+        this, [self, slot, globalPoint] {
             widgets::DetachedWindow* window = self ? self->windowForSlot(slot) : nullptr;
             if (window)
                 rooms::showSelectUserVideoMenu(slot, globalPoint, window->contentWidget());
         });
     // The menu closes when the slot changes while it is open.
     QPointer<QObject> context = new QObject(this);
-    connections << connect(slot.data(), &core::video::RoomVideoViewerSlot::changed, context.data(), &QObject::deleteLater);
+    connections << connect(
+        slot.data(), &core::video::RoomVideoViewerSlot::changed, context.data(), &QObject::deleteLater);
     widgets::DetachedWindow* window = windowForSlot(slot);
-    menu->showForVideo(member->uid(), globalPoint, window ? window->contentWidget() : nullptr, context.data());
+    menu->showForVideo(
+        member->uid(), globalPoint, window ? window->contentWidget() : nullptr, context.data());
     if (context)
         context->deleteLater();
     for (const auto& connection : qAsConst(connections))
@@ -351,7 +366,8 @@ QWidget* DetachedSingleViewersManagerPrivate::createSelfOverlay(const SlotPtr& s
         &DetachedSingleViewersManager::myBroadcastSettingsButtonClicked);
     connect(overlay, &SelfOverlayVideoWidget::roomNameButtonClicked, this, [slot] {
         const auto v = slot ? slot->viewer() : nullptr;
-        if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr; rooms && v)
+        if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr;
+            rooms && v)
             rooms->selectRoom(v->roomId(), true);
     });
     return overlay;
@@ -361,7 +377,8 @@ RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createCommonT
 {
     QPointer<DetachedSingleViewersManagerPrivate> self(this);
     auto* tile = new CommonRoomVideoSlotWidget(
-        slot, 0, [self, slot]() -> QWidget* { return self ? self->createOverlay(slot) : nullptr; }, mainWindow());
+        slot, 0, [self, slot]() -> QWidget* { return self ? self->createOverlay(slot) : nullptr; },
+        mainWindow());
     tile->setClosable(false);
     QPointer<CommonRoomVideoSlotWidget> guarded(tile);
     connect(slot.data(), &core::video::RoomVideoViewerSlot::changed, this, [this, guarded] {
@@ -381,7 +398,8 @@ RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createSelfTil
     QPointer<SelfRoomVideoSlotWidget> guarded(tile);
     connect(tile, &SelfRoomVideoSlotWidget::publishButtonClicked, this, [guarded] {
         if (guarded)
-            startMyBroadcast(core::rooms::Id(), guarded->menuAnchorGlobal() + helpers::dpiScaledPoint(QPoint(0, 18)), guarded);
+            startMyBroadcast(core::rooms::Id(),
+                guarded->menuAnchorGlobal() + helpers::dpiScaledPoint(QPoint(0, 18)), guarded);
     });
     connect(slot.data(), &core::video::RoomVideoViewerSlot::changed, this, [this, guarded] {
         if (guarded)
@@ -392,7 +410,8 @@ RoomVideoSlotWidgetInterface* DetachedSingleViewersManagerPrivate::createSelfTil
 
 QWidget* DetachedSingleViewersManagerPrivate::roomHost() const
 {
-    rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
+    rooms::RoomWidgetController* current
+        = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
     QWidget* host = current ? current->window() : nullptr;
     return host && host->isVisible() ? host : mainWindow();
 }
@@ -403,7 +422,8 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
     // controls: its top panel with the menu that leaves it, the grid's header with "View all", a
     // private room's call gallery and buttons, the microphone and the line being written.
     QVector<QRect> areas;
-    rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
+    rooms::RoomWidgetController* current
+        = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
     QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
     for (QWidget* host : hosts) {
         if (!host || !host->isVisible())
@@ -437,6 +457,26 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
     return areas;
 }
 
+QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
+{
+    rooms::RoomWidgetController* current
+        = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
+    QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
+    QRegion read;
+    for (QWidget* host : hosts) {
+        if (host && host->isVisible())
+            read += host->frameGeometry();
+    }
+    QWidget* room = current ? current->widget() : nullptr;
+    if (room && room->isVisible()) {
+        for (auto* chat : room->findChildren<rooms::ChatlogAreaWidget*>()) {
+            if (chat->isVisible())
+                read -= QRect(chat->mapToGlobal(QPoint(0, 0)), chat->size());
+        }
+    }
+    return QVector<QRect>(read.begin(), read.end());
+}
+
 QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size, const QWidget* placed) const
 {
     DetachedWindowPlacement placement;
@@ -450,7 +490,7 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
         placement.windows << QRect(window->pos(), window->size());
         placement.overlap = window->contentsMargins().left();
     }
-    placement.keepClear = keepClearAreas();
+    placement.keepClear = keepClearAreas() + readAreas();
     placement.cascadeStep = helpers::dpiScaledPoint(QPoint(50, 50));
     return nextDetachedWindowPosition(placement, size);
 }
@@ -463,8 +503,8 @@ void DetachedSingleViewersManagerPrivate::clearRoomControls()
         if (!dialog || !dialog->isVisible())
             continue;
         const QRect rect(window->pos(), window->size());
-        const bool over = std::any_of(
-            controls.begin(), controls.end(), [&rect](const QRect& control) { return control.intersects(rect); });
+        const bool over = std::any_of(controls.begin(), controls.end(),
+            [&rect](const QRect& control) { return control.intersects(rect); });
         if (over)
             window->move(nextWindowPosition(window->size(), dialog));
     }
@@ -490,12 +530,14 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     window->setContentWidget(body);
     window->setHeaderHeight(header);
     window->setKeepAspectRatio(true, ratio);
-    if (rooms::RoomWidgetController* current = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
+    if (rooms::RoomWidgetController* current
+        = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
     const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1);
     const QMargins m = window->contentsMargins();
     if (size.isValid())
-        window->resize(QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
+        window->resize(
+            QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
     window->move(nextWindowPosition(window->window() ? window->window()->size() : size));
     // Above the room's window when the program brings that forward: without a window manager
     // nothing else keeps it there.
@@ -505,7 +547,8 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
         if (guarded)
             onWindowCloseRequested(guarded);
     });
-    // The pointer as it was made: by `destroyed` the window is only a QObject, and casting it back is undefined.
+    // The pointer as it was made: by `destroyed` the window is only a QObject, and casting it back is
+    // undefined.
     connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
     QPointer<DetachedRoomVideoSlotWidget> guardedBody(body);
     connect(body, &DetachedRoomVideoSlotWidget::attachButtonClicked, this, [this, guardedBody] {
@@ -514,7 +557,8 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     });
     // A full grid takes nothing back: the button says so instead of doing nothing when clicked.
     body->setAttachCheck([guardedBody] {
-        const SlotPtr slot = guardedBody && guardedBody->contentWidget() ? guardedBody->contentWidget()->slot() : nullptr;
+        const SlotPtr slot
+            = guardedBody && guardedBody->contentWidget() ? guardedBody->contentWidget()->slot() : nullptr;
         if (!slot)
             return true;
         if (slot->kind() == 1 && !slot->viewer())
@@ -540,9 +584,11 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
     RoomVideoSlotWidgetInterface* tile = nullptr;
     if (slot->kind() == 0)
         tile = createCommonTile(slot);
-    else if (slot->kind() == 1)
+    else if (slot->kind() == 1) {
         tile = createSelfTile(slot);
-    else
+        if (slot->viewer())
+            ownSlotsShown.insert(slot.data());
+    } else
         return;
     widgets::DetachedWindow* window = createWindow(tile);
     videoWindows.append(window);
@@ -552,6 +598,7 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
 
 void DetachedSingleViewersManagerPrivate::onSlotRemoved(const SlotPtr& slot)
 {
+    ownSlotsShown.remove(slot.data());
     widgets::DetachedWindow* window = windowForSlot(slot);
     if (!window)
         return;
@@ -570,7 +617,8 @@ void DetachedSingleViewersManagerPrivate::onSlotRestrictionTimeout(const SlotPtr
         return;
     videoWindows.removeAll(window);
     auto* wrapper = new DetachedUpgradePlaceholderWrapperWidget();
-    wrapper->setMinimumSize(minimumContentSize.width(), wrapper->headerHeight() + minimumContentSize.height());
+    wrapper->setMinimumSize(
+        minimumContentSize.width(), wrapper->headerHeight() + minimumContentSize.height());
     QWidget* previous = window->contentWidget();
     window->setContentWidget(wrapper);
     window->setHeaderHeight(wrapper->headerHeight());
@@ -625,7 +673,19 @@ void DetachedSingleViewersManagerPrivate::onSlotChanged(const SlotPtr& slot)
         return;
     }
     QWidget* parent = mainWindow();
+    if (!slot->viewer() && ownSlotsShown.contains(slot.data())) {
+        // The camera was turned off: its window goes with it. Once the emission is over, as the
+        // window's content listens to this slot too.
+        ownSlotsShown.remove(slot.data());
+        QPointer<DetachedSingleViewersManagerPrivate> self(this);
+        QTimer::singleShot(0, this, [self, slot] {
+            if (self && self->viewersModel && !slot->viewer() && self->windowForSlot(slot))
+                self->viewersModel->removeSlot(slot);
+        });
+        return;
+    }
     if (slot->viewer()) {
+        ownSlotsShown.insert(slot.data());
         parent = parentWindowFor(slot);
         if (!parent)
             return;
@@ -690,9 +750,8 @@ DetachedSingleViewersManager::DetachedSingleViewersManager(ui::rooms::RoomWidget
     if (auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr) {
         // Once the room shown now has been laid out: its controls may lie where another room's
         // videos are.
-        connect(rooms, &core::rooms::Manager::roomSelected, d.get(), [this] {
-            QTimer::singleShot(0, d.get(), [this] { d->clearRoomControls(); });
-        });
+        connect(rooms, &core::rooms::Manager::roomSelected, d.get(),
+            [this] { QTimer::singleShot(0, d.get(), [this] { d->clearRoomControls(); }); });
     }
     if (!d->viewersModel)
         return;

@@ -37,12 +37,16 @@ QRect shownPart(const QRect& window, int margin)
 // Starts worth trying along one axis: the area's ends, both sides of the windows (their margins
 // over each other) and of what else is to be kept free, and the rows' steps across the area; only
 // those that keep the window inside.
-QVector<int> starts(int areaStart, int areaEnd, int length, int margin, const QVector<QPair<int, int>>& windows,
-    const QVector<QPair<int, int>>& others)
+QVector<int> starts(int areaStart, int areaEnd, int length, int margin, int cascade,
+    const QVector<QPair<int, int>>& windows, const QVector<QPair<int, int>>& others)
 {
     QSet<int> values { areaStart, areaEnd - length };
-    for (const auto& [begin, end] : windows)
-        values << begin - length + margin << end - margin << begin << end - length;
+    // A step off a window's corner too, and over no more than its edge: where nothing is free, a
+    // cascade still shows every window.
+    for (const auto& [begin, end] : windows) {
+        values << begin - length + margin << end - margin << begin << end - length << begin + cascade
+               << begin - cascade << end - margin - cascade << begin - length + margin + cascade;
+    }
     for (const auto& [begin, end] : others)
         values << begin - length << end;
     const int step = length - 2 * margin > 0 ? length - margin : length;
@@ -71,13 +75,14 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
     const auto spans = [](const QVector<QRect>& rects, bool across) {
         QVector<QPair<int, int>> out;
         for (const QRect& rect : rects)
-            out.append(across ? qMakePair(rect.left(), rect.right() + 1) : qMakePair(rect.top(), rect.bottom() + 1));
+            out.append(
+                across ? qMakePair(rect.left(), rect.right() + 1) : qMakePair(rect.top(), rect.bottom() + 1));
         return out;
     };
-    const QVector<int> xs = starts(
-        area.left(), area.right() + 1, size.width(), p.overlap, spans(p.windows, true), spans(others, true));
-    const QVector<int> ys
-        = starts(area.top(), area.bottom() + 1, size.height(), 0, spans(p.windows, false), spans(others, false));
+    const QVector<int> xs = starts(area.left(), area.right() + 1, size.width(), p.overlap,
+        std::abs(p.cascadeStep.x()), spans(p.windows, true), spans(others, true));
+    const QVector<int> ys = starts(area.top(), area.bottom() + 1, size.height(), 0,
+        std::abs(p.cascadeStep.y()), spans(p.windows, false), spans(others, false));
 
     const int nearX = std::max(1, std::abs(p.cascadeStep.x()) / 2);
     const int nearY = std::max(1, std::abs(p.cascadeStep.y()) / 2);
@@ -90,11 +95,20 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
         above += shown;
     }
     const QRegion roomVisible = QRegion(p.room).subtracted(above);
+    // A window's picture but its edge, a cascade step wide: what a new window may not lie over.
+    const int edgeX = std::abs(p.cascadeStep.x());
+    const int edgeY = std::abs(p.cascadeStep.y());
+    QVector<QRegion> pictures;
+    for (int i = 0; i < p.windows.size(); ++i)
+        pictures << visible.at(i).intersected(
+            shownPart(p.windows.at(i), p.overlap).adjusted(edgeX, edgeY, -edgeX, -edgeY));
 
-    // Lowest first: controls covered, corners shared with a window, windows left hardly to be seen,
-    // what is hidden, reading order.
-    using Cost = std::tuple<qint64, int, int, qint64, int, int>;
-    Cost best { std::numeric_limits<qint64>::max(), 0, 0, 0, 0, 0 };
+    // Lowest first: corners shared with a window (one opened there would hide it whole), what is
+    // kept clear covered, windows hidden but for less than an edge's square, windows left hardly
+    // to be seen, the windows' pictures covered, their edges covered, the room covered, reading
+    // order.
+    using Cost = std::tuple<int, qint64, int, int, qint64, qint64, qint64, int, int>;
+    Cost best { std::numeric_limits<int>::max(), 0, 0, 0, 0, 0, 0, 0, 0 };
     QPoint bestAt = area.topLeft();
     for (const int y : ys) {
         for (const int x : xs) {
@@ -105,19 +119,24 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
             for (const QRect& kept : p.keepClear)
                 controls += areaOf(kept.intersected(rect));
             int stacked = 0;
+            qint64 pictured = 0;
             int buried = 0;
-            qint64 hidden = areaOf(roomVisible.intersected(shown));
+            int gone = 0;
+            qint64 edges = 0;
+            const qint64 room = areaOf(roomVisible.intersected(shown));
             for (int i = 0; i < p.windows.size(); ++i) {
                 const QRect& window = p.windows.at(i);
                 stacked += std::abs(window.x() - x) < nearX && std::abs(window.y() - y) < nearY;
                 if (!visible.at(i).intersects(shown))
                     continue;
+                pictured += areaOf(pictures.at(i).intersected(shown));
                 const qint64 before = areaOf(visible.at(i));
                 const qint64 covered = areaOf(visible.at(i).intersected(shown));
-                hidden += covered;
+                edges += covered;
                 buried += (before - covered) * 4 < areaOf(shownPart(window, p.overlap));
+                gone += before - covered < qint64(edgeX) * edgeY;
             }
-            const Cost cost { controls, stacked, buried, hidden, y, x };
+            const Cost cost { stacked, controls, gone, buried, pictured, edges, room, y, x };
             if (cost < best) {
                 best = cost;
                 bestAt = QPoint(x, y);

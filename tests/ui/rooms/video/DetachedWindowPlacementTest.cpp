@@ -61,8 +61,10 @@ TEST_P(DetachedWindowCrowds, NoWindowOpensOverAnotherAndAllStayInside)
     for (const QRect& window : windows) {
         EXPECT_TRUE(row.area.contains(window)) << window.x() << "," << window.y();
         for (const QPair<int, int>& corner : qAsConst(corners))
-            EXPECT_FALSE(std::abs(corner.first - window.x()) < 25 && std::abs(corner.second - window.y()) < 25)
-                << "window at " << window.x() << "," << window.y() << " lies over " << corner.first << "," << corner.second;
+            EXPECT_FALSE(
+                std::abs(corner.first - window.x()) < 25 && std::abs(corner.second - window.y()) < 25)
+                << "window at " << window.x() << "," << window.y() << " lies over " << corner.first << ","
+                << corner.second;
         corners.insert({ window.x(), window.y() });
     }
 }
@@ -119,10 +121,12 @@ qint64 hiddenBy(const QVector<QRect>& windows, int index, const QRect& room)
 }
 
 // The main window centred on a 1920 x 1040 desktop, its title bar and the room's top panel kept clear.
-DetachedWindowPlacement aroundTheRoom(const QSize& screen = QSize(1920, 1040), const QSize& room = QSize(1200, 710))
+DetachedWindowPlacement aroundTheRoom(
+    const QSize& screen = QSize(1920, 1040), const QSize& room = QSize(1200, 710))
 {
     DetachedWindowPlacement placement = desktop(QRect(QPoint(), screen));
-    placement.room = QRect(QPoint((screen.width() - room.width()) / 2, (screen.height() - room.height()) / 2), room);
+    placement.room
+        = QRect(QPoint((screen.width() - room.width()) / 2, (screen.height() - room.height()) / 2), room);
     placement.keepClear << QRect(placement.room.topLeft(), QSize(room.width(), 90));
     return placement;
 }
@@ -182,3 +186,78 @@ TEST(DetachedWindowPlacement, AtScaleTwoTheLeastHiddenPlacesGoFirstAndTheHeaderS
         EXPECT_TRUE(placement.area.contains(windows[i]));
     }
 }
+
+// At scale 2 the main window fills the screen and its controls leave hardly any free place: once
+// those are taken, the next window still opens where no other one is.
+TEST(DetachedWindowPlacement, WhereTheControlsLeaveNoFreePlaceNoWindowOpensOverAnother)
+{
+    DetachedWindowPlacement placement = desktop(QRect(0, 0, 960, 540));
+    placement.room = QRect(0, 0, 960, 540);
+    // The title bar with the room's top panel, the grid's header, the line being written.
+    placement.keepClear << QRect(0, 0, 960, 67) << QRect(187, 67, 143, 35) << QRect(330, 370, 330, 170);
+    const QVector<QRect> windows = openWindows(placement, QSize(336, 285), 12);
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << i << " at " << windows[i].x() << "," << windows[i].y());
+        EXPECT_TRUE(placement.area.contains(windows[i]));
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(std::abs(windows[i].x() - windows[j].x()) < 25
+                && std::abs(windows[i].y() - windows[j].y()) < 25)
+                << "over the window at " << windows[j].x() << "," << windows[j].y();
+    }
+}
+
+namespace {
+
+// The main window of 1200 x 710 where it opens on a 1920 x 1080 screen: what a video may cover there
+// is the chat's messages; its header, the lists beside and the room's controls are kept clear.
+DetachedWindowPlacement besideTheMainWindow()
+{
+    DetachedWindowPlacement placement = desktop();
+    placement.room = QRect(310, 135, 1200, 710);
+    const QRect chat(937, 316, 363, 476);
+    for (const QRect& part : QRegion(placement.room).subtracted(chat))
+        placement.keepClear << part;
+    return placement;
+}
+
+} // namespace
+
+struct CrowdBesideTheRoomRow
+{
+    const char* name;
+    int count;
+    qint64 leastInSight; // of each window's picture, once all are open
+};
+
+class DetachedWindowsBesideTheRoom : public ::testing::TestWithParam<CrowdBesideTheRoomRow>
+{
+};
+
+// Ten and eighteen windows (twelve and twenty webcams, two in the grid): the main window's header,
+// lists and controls stay clear; of ten each keeps a quarter in sight, of eighteen, where the free
+// screen and the chat hold no more, none is hidden but for less than its edge's square.
+TEST_P(DetachedWindowsBesideTheRoom, NoneCoversTheListsAndEachStaysInSight)
+{
+    const DetachedWindowPlacement placement = besideTheMainWindow();
+    const QSize size(336, 285);
+    const QVector<QRect> windows = openWindows(placement, size, GetParam().count);
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << i << " at " << windows[i].x() << "," << windows[i].y());
+        EXPECT_TRUE(placement.area.contains(windows[i]));
+        for (const QRect& kept : placement.keepClear)
+            EXPECT_FALSE(windows[i].intersects(kept))
+                << "over " << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+        QRegion shows(windows[i].adjusted(8, 0, -8, 0));
+        for (int j = i + 1; j < windows.size(); ++j)
+            shows -= windows[j].adjusted(8, 0, -8, 0);
+        qint64 shown = 0;
+        for (const QRect& part : shows)
+            shown += qint64(part.width()) * part.height();
+        EXPECT_GE(shown, GetParam().leastInSight) << "hardly in sight";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Webcams, DetachedWindowsBesideTheRoom,
+    ::testing::Values(CrowdBesideTheRoomRow { "Twelve", 10, (336 - 16) * 285 / 4 },
+        CrowdBesideTheRoomRow { "Twenty", 18, 50 * 50 }),
+    [](const ::testing::TestParamInfo<CrowdBesideTheRoomRow>& info) { return std::string(info.param.name); });
