@@ -469,7 +469,9 @@ void ImSessionImpl::addMessage(QSharedPointer<chatlog::messages::Message> messag
     if (d->userInfoRepository && message->senderId == d->userInfoRepository->myUserId())
         accept();
     d->chatlog->addMessage(message);
-    if (d->historyAvailable() && d->opened && message->serverMessageId)
+    // Read only while the conversation is on screen in the active window; otherwise the marker
+    // waits for the next activation.
+    if (d->historyAvailable() && d->active && message->serverMessageId)
         d->lastReadSender->markAsRead(*message->serverMessageId);
 }
 

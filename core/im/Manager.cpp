@@ -83,7 +83,11 @@ QSharedPointer<ImAdminConsoleSessionImpl> ManagerPrivate::adminConsoleSessionFor
 void ManagerPrivate::connectSession(SessionInterface& session)
 {
     connect(&session, &SessionInterface::activated, this, &ManagerPrivate::onSessionActivated);
-    connect(&session, &SessionInterface::deactivated, q, &Manager::imSessionDeactivated);
+    connect(&session, &SessionInterface::deactivated, this, [this, raw = &session](UserId userId) {
+        if (activeSession.data() == raw)
+            activeSessionShown = false;
+        emit q->imSessionDeactivated(userId);
+    });
     connect(&session, &SessionInterface::closed, q, &Manager::imSessionClosed);
 }
 
@@ -132,6 +136,7 @@ void ManagerPrivate::onSessionActivated(UserId userId)
     if (!found)
         return;
     activeSession = found;
+    activeSessionShown = true;
     if (unreadConversations)
         unreadConversations->markAsRead(userId);
     emit q->imSessionActivated(userId);
@@ -147,6 +152,7 @@ void ManagerPrivate::onLoggedOut()
     for (const auto& entry : consoles)
         entry.second->close();
     activeSession.reset();
+    activeSessionShown = false;
     chatlogUserInfoRepository->clearRecords();
     // The next account must not send this account's credential before its own token arrives.
     chatHistoryToken.clear();

@@ -77,7 +77,7 @@ void ManagerPrivate::ensureContact(UserId userId, const QString& nickname, bool 
 
 bool ManagerPrivate::isLookedAt(const QSharedPointer<SessionInterface>& session) const
 {
-    return session && session->isOpened() && session == activeSession;
+    return session && session->isOpened() && session == activeSession && activeSessionShown;
 }
 
 std::shared_ptr<chatlog::ChatlogUserInfo> ManagerPrivate::senderInfo(UserId userId)

@@ -98,6 +98,8 @@ public:
     std::map<brevont::domain::UserId, QSharedPointer<ImSessionImpl>> imSessions;
     std::map<brevont::domain::UserId, QSharedPointer<ImAdminConsoleSessionImpl>> adminConsoleSessions;
     QSharedPointer<SessionInterface> activeSession;
+    // The active session stays named after it was deactivated; it is looked at only until then.
+    bool activeSessionShown = false;
     QString chatHistoryToken;
     ImManagerServices services;
 };

@@ -171,6 +171,8 @@ void BaseChatlogWidgetControllerPrivate::buildView()
         Qt::QueuedConnection);
     connect(view, &ChatlogView::indexEnteredVisibleArea, this,
         [this](const QModelIndex& index) { onIndexEnteredVisibleArea(index); });
+    // Each step of the user's scrolling, before the next: a line passed on the way counts too.
+    connect(view, &ChatlogView::scrolledByUser, this, [this] { markVisibleMentionsRead(true); });
     for (QEvent::Type type : { QEvent::Show, QEvent::WindowActivate }) {
         auto* spy = new brevont::utils::EventSpy(view, type, this);
         connect(spy, &brevont::utils::EventSpy::received, this, [this] { markVisibleMentionsRead(); });
@@ -334,10 +336,12 @@ void BaseChatlogWidgetControllerPrivate::updateMentionButton()
     mentionButton->setVisible(count > 0);
 }
 
-void BaseChatlogWidgetControllerPrivate::markMentionReadIfVisible(const QModelIndex& index)
+void BaseChatlogWidgetControllerPrivate::markMentionReadIfVisible(
+    const QModelIndex& index, bool scrolledByUser)
 {
-    if (!index.isValid() || !view || !view->isVisible() || !view->window()->isActiveWindow()
-        || index.data(itemTypeRole).toInt() != Text || !chatlog)
+    if (!index.isValid() || !view || !view->isVisible()
+        || !(scrolledByUser || view->window()->isActiveWindow()) || index.data(itemTypeRole).toInt() != Text
+        || !chatlog)
         return;
     const MessagePtr entry = message(ClientMessageId(index.data(localIdRole).toULongLong()));
     if (!entry || !entry->serverMessageId)
@@ -346,13 +350,13 @@ void BaseChatlogWidgetControllerPrivate::markMentionReadIfVisible(const QModelIn
         chatlog->markMentionRead(*entry->serverMessageId);
 }
 
-void BaseChatlogWidgetControllerPrivate::markVisibleMentionsRead()
+void BaseChatlogWidgetControllerPrivate::markVisibleMentionsRead(bool scrolledByUser)
 {
     if (!chatlog || !view)
         return;
     const QVector<QModelIndex> indexes = view->visibleIndexes();
     for (const QModelIndex& index : indexes)
-        markMentionReadIfVisible(index);
+        markMentionReadIfVisible(index, scrolledByUser);
 }
 
 void BaseChatlogWidgetControllerPrivate::layoutOverlayButtons()

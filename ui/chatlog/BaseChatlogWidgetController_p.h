@@ -42,8 +42,10 @@ public:
     void updateNewMessagesButton();
     void hideNewMessagesButton();
     void updateMentionButton();
-    void markMentionReadIfVisible(const QModelIndex& index);
-    void markVisibleMentionsRead();
+    // A mention is read once its line is in view in the active window, or scrolled through the
+    // view by the user, whose wheel says he looks at it whatever window is active.
+    void markMentionReadIfVisible(const QModelIndex& index, bool scrolledByUser = false);
+    void markVisibleMentionsRead(bool scrolledByUser = false);
     void layoutOverlayButtons();
     void onContextMenuRequested(brevont::domain::ClientMessageId messageId);
     void copySelectedMessages();

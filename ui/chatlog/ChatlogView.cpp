@@ -481,6 +481,7 @@ void ChatlogViewPrivate::onScrollBarMoved(int position)
     }
     if (mode == ChatlogView::PinnedToBottom)
         emit q->scrolledToBottom();
+    emit q->scrolledByUser();
 }
 
 void ChatlogViewPrivate::installSelectionModel(QItemSelectionModel* selection)
@@ -794,6 +795,7 @@ void ChatlogView::wheelEvent(QWheelEvent* event)
     d->layoutRows();
     d->updateScrollBar();
     event->accept();
+    emit scrolledByUser();
 }
 
 void ChatlogView::enterEvent(QEvent* event)

@@ -65,6 +65,8 @@ signals:
     void scrolledToBottom();
     void scrollPositionChanged();
     void indexEnteredVisibleArea(const QModelIndex& messageIndex);
+    // The user moved the rows (wheel, scroll bar); the rows of the new position are placed.
+    void scrolledByUser();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -577,6 +577,9 @@ void ImWidgetManager::openAttached(UserId userId)
                 d->attachedIm->closeSession();
             if (ims)
                 console->setSession(ims->adminConsoleSession(userId));
+        } else if (const auto session = ims->adminConsoleSession(userId)) {
+            // Back on screen after another view: read again only where the window is the active one.
+            session->setActive(isActiveWindowOf(console->widget()));
         }
         return;
     }
@@ -586,7 +589,10 @@ void ImWidgetManager::openAttached(UserId userId)
     setHostVisible(im->widget(), true, true);
     if (ims && ims->isSessionOpen(userId) && im->peerUserId() == userId) {
         im->showChat();
-        // Back on screen after another view: the conversation is looked at again.
+        // Back on screen after another view: the conversation is looked at again, and read only
+        // where its window is the active one.
+        if (const auto session = ims->imSession(userId))
+            session->setActive(isActiveWindowOf(im->widget()));
         emit attachedImOpened(userId);
         return;
     }

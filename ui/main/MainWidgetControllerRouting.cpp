@@ -51,6 +51,8 @@ void MainWidgetControllerPrivate::onMainViewStateChanged(
     if (state == helpers::MainViewState::Settings) {
         interactor->bringMainWindowToFront();
         mainWidget->showSettingsPage(useAnimatedTransition);
+        // The settings cover the conversation: what arrives meanwhile is not read.
+        imWidgetManager->hideAttachedConversation();
     } else {
         mainWidget->showMainContainer(useAnimatedTransition);
         switch (state) {

@@ -796,6 +796,12 @@ TEST_F(ImManagerFixture, ConsoleLinesGoToTheConsoleAndCountUnreadUnlessLookedAt)
     emit gateway->instantTextMessageReceived(imIncomingText(1, QStringLiteral("ok: again")));
     EXPECT_EQ(console->messages().size(), 2);
     EXPECT_EQ(unread->unreadMessageCount(1), 0);
+    // Still open, no longer looked at (its window went behind another): counted again.
+    console->setActive(false);
+    emit gateway->instantTextMessageReceived(imIncomingText(1, QStringLiteral("ok: unseen")));
+    EXPECT_EQ(unread->unreadMessageCount(1), 1);
+    console->setActive(true);
+    EXPECT_EQ(unread->unreadMessageCount(1), 0);
     EXPECT_EQ(received.count(), 0);
     EXPECT_FALSE(manager->imSession(1)->hasMessages());
 }

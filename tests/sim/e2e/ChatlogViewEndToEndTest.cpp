@@ -46,6 +46,7 @@
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
+#include "ui/widgets/PixmapWidget.h"
 #include "vesk/audio/ZulxaudioWrapper.h"
 
 #include "support/FakeYoutubePlayer.h"
@@ -754,4 +755,46 @@ TEST_F(OthersLinesEndToEnd, TheNewMessagesPillGoesWhileTheChatFollowsNewLines)
     ASSERT_TRUE(botSays(QStringLiteral("follow1 anyone here?")));
     ASSERT_TRUE(shownTextRow(view, QStringLiteral("follow1")).isValid());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pill->isHidden(); }, kWaitMs));
+}
+
+// loungebot mentions alice while another window is the active one (a card that took the
+// activation): the line is in view but not looked at, and "@1" comes. alice scrolls with the wheel
+// up past the line and back without clicking the window: the line has been in view under her
+// wheel, so the pill goes.
+TEST_F(OthersLinesEndToEnd, TheMentionPillGoesOnceTheMentioningLineWasScrolledThroughInView)
+{
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    auto* pill = view->findChild<ui::chatlog::NavigateToNextMentionButton*>();
+    ASSERT_TRUE(pill);
+    // The history's own mentions (they come with the read marker) go with the pill's cross.
+    if (!lounge_->chatlog()->unreadMentions().isEmpty()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pill->isVisible(); }, kWaitMs));
+        auto* cross = pill->findChild<ui::widgets::PixmapWidget*>();
+        ASSERT_TRUE(cross);
+        QTest::mouseClick(cross, Qt::LeftButton, {}, cross->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pill->isHidden(); }, kWaitMs));
+    }
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->window()->isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(view->isScrolledToBottom());
+    ASSERT_TRUE(sim()
+                    .control(QStringLiteral("mention"),
+                        QStringLiteral("%1 loungebot mention1 @alice look").arg(world::loungeTable))
+                    .startsWith(QLatin1String("mention sent to 1")));
+    const QModelIndex line = shownTextRow(view, QStringLiteral("mention1"));
+    ASSERT_TRUE(line.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pill->isVisible(); }, kWaitMs)) << "in view, not looked at";
+    EXPECT_EQ(pill->text(), QStringLiteral("@1"));
+
+    for (int step = 0; step < 40 && view->rowWidget(line); ++step)
+        wheelUp(view, 1);
+    ASSERT_FALSE(view->rowWidget(line)) << "scrolled up past the line";
+    for (int step = 0; step < 80 && !view->isScrolledToBottom(); ++step)
+        wheelUp(view, -1);
+    ASSERT_TRUE(view->isScrolledToBottom());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pill->isHidden(); }, kWaitMs));
+    EXPECT_TRUE(lounge_->chatlog()->unreadMentions().isEmpty());
 }

@@ -27,6 +27,7 @@
 #include "ui/MainWindowController.h"
 #include "ui/ads/ViewWidget.h"
 #include "ui/contact_list/ContactListWidget.h"
+#include "ui/controls/EmojiTextEdit.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
 #include "ui/main/MainViewStateController.h"
