@@ -2,6 +2,7 @@
 
 #include "diduda/StandInTitleBar.h"
 #include "diduda/WindowGeometryController_p.h"
+#include "diduda/WindowPlacement.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QDataStream>
@@ -198,9 +199,12 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
         const std::optional<QRect> saved = savedNormalRect(geometry);
         if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
             d->window->setGeometry(*saved);
-        return;
+    } else {
+        d->placeByDefault();
     }
-    d->placeByDefault();
+    // Windows that share one saved place, or a cascade that came round again, would open exactly
+    // over one another.
+    stepOffOtherWindows(d->window, screenAreaOverride());
 }
 
 QRect WindowGeometryController::screenArea()

@@ -1,0 +1,136 @@
+#include "diduda/WindowPlacement.h"
+#include "diduda/WindowGeometryController.h"
+#include "support/DesktopScreenArea.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QRect kPlacementDesktop(0, 0, 1920, 1080);
+
+std::unique_ptr<QWidget> shownWindowAt(const QRect& geometry)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(geometry);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+}
+
+// Neither window's title lies under the other: their corners are a step apart one way or both.
+bool titlesBothShow(const QWidget& a, const QWidget& b)
+{
+    const QPoint step = diduda::windowCascadeStep();
+    const QPoint apart = a.frameGeometry().topLeft() - b.frameGeometry().topLeft();
+    return qAbs(apart.x()) >= step.x() || qAbs(apart.y()) >= step.y();
+}
+
+} // namespace
+
+TEST(WindowPlacement, AnOwnedWindowOpensCentredOnItsOwnerInsideTheScreen)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const struct
+    {
+        const char* name;
+        QRect owner; // empty: the owner is not shown
+        std::optional<QPoint> centre; // none: the owner's
+    } rows[] = {
+        { "owner in the middle", QRect(600, 300, 800, 600), std::nullopt },
+        { "owner at the origin", QRect(0, 0, 800, 600), std::nullopt },
+        { "owner hidden: the screen's centre", QRect(), kPlacementDesktop.center() },
+        // Centred on it, the window would reach past the screen's bottom-right corner.
+        { "owner at the corner", QRect(1700, 900, 200, 150), QRect(1516, 593, 404, 487).center() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget owner;
+        if (!row.owner.isEmpty()) {
+            owner.setGeometry(row.owner);
+            owner.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        }
+        QWidget window;
+        window.resize(404, 487);
+        diduda::placeOnOwner(&window, &owner);
+        EXPECT_EQ(window.geometry().center(), row.centre.value_or(owner.frameGeometry().center()));
+        EXPECT_TRUE(kPlacementDesktop.contains(window.geometry()));
+    }
+}
+
+TEST(WindowPlacement, AWindowOpensOffTheSpotOfAShownOneAndLeavesOthersAlone)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QPoint step = diduda::windowCascadeStep();
+    const auto first = shownWindowAt(QRect(560, 240, 800, 600));
+    const struct
+    {
+        const char* name;
+        QPoint asked;
+        QPoint opens;
+    } rows[] = {
+        { "exactly over it", QPoint(560, 240), QPoint(560, 240) + step },
+        { "over its title", QPoint(570, 250), QPoint(570, 250) + step },
+        { "a step below it", QPoint(560, 240 + step.y()), QPoint(560, 240 + step.y()) },
+        { "elsewhere", QPoint(100, 80), QPoint(100, 80) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget window;
+        window.setGeometry(QRect(row.asked, QSize(800, 600)));
+        diduda::stepOffOtherWindows(&window);
+        EXPECT_EQ(window.pos(), row.opens);
+    }
+}
+
+// Windows opened one after the other at one spot until the screen is full: every one keeps its
+// title in sight and stays on the screen.
+TEST(WindowPlacement, WindowsAtOneSpotCascadeUntilTheScreenIsFullAndBeyond)
+{
+    const QRect area(0, 0, 1280, 800);
+    testsupport::DesktopScreenArea desktop(area);
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 24; ++i) {
+        auto window = std::make_unique<QWidget>();
+        window->setGeometry(QRect(QPoint(300, 200), QSize(700, 500)));
+        diduda::stepOffOtherWindows(window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << i;
+        for (const auto& earlier : windows)
+            EXPECT_TRUE(titlesBothShow(*window, *earlier)) << i;
+        windows.push_back(std::move(window));
+    }
+}
+
+// Conversation windows share one saved place: the second one opens a step off the first.
+TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    QWidget source;
+    source.setGeometry(560, 240, 800, 600);
+    const QByteArray saved = source.saveGeometry();
+    const diduda::WindowGeometryController::Defaults defaults { QSize(200, 150),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) };
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 3; ++i) {
+        auto window = std::make_unique<QWidget>();
+        auto* geometry = new diduda::WindowGeometryController(
+            window.get(), defaults, diduda::WindowGeometryController::Cascade, {});
+        geometry->restoreGeometry(saved);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        windows.push_back(std::move(window));
+    }
+    // The first keeps the place the user chose.
+    EXPECT_EQ(windows[0]->geometry(), QRect(560, 240, 800, 600));
+    EXPECT_TRUE(titlesBothShow(*windows[1], *windows[0]));
+    EXPECT_TRUE(titlesBothShow(*windows[2], *windows[0]));
+    EXPECT_TRUE(titlesBothShow(*windows[2], *windows[1]));
+}
