@@ -104,6 +104,14 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
     const bool ownerShown
         = ownerWindow && ownerWindow != window && ownerWindow->isVisible() && !ownerWindow->isMinimized();
     QRect frame(QPoint(), window->size());
+    // The frame a window manager adds is not known before the window maps; the owner's is the
+    // best guess, both having the same kind of frame.
+    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
+    if (ownerShown && framed && !(ownerWindow->windowFlags() & Qt::FramelessWindowHint)) {
+        const QRect outer = ownerWindow->frameGeometry();
+        const QRect inner = ownerWindow->geometry();
+        frame.adjust(0, 0, outer.width() - inner.width(), outer.height() - inner.height());
+    }
     QRect area;
     if (ownerShown) {
         const QPoint centre = ownerWindow->frameGeometry().center();

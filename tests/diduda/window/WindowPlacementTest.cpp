@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -40,13 +39,13 @@ TEST(WindowPlacement, AnOwnedWindowOpensCentredOnItsOwnerInsideTheScreen)
     {
         const char* name;
         QRect owner; // empty: the owner is not shown
-        std::optional<QPoint> centre; // none: the owner's
     } rows[] = {
-        { "owner in the middle", QRect(600, 300, 800, 600), std::nullopt },
-        { "owner at the origin", QRect(0, 0, 800, 600), std::nullopt },
-        { "owner hidden: the screen's centre", QRect(), kPlacementDesktop.center() },
-        // Centred on it, the window would reach past the screen's bottom-right corner.
-        { "owner at the corner", QRect(1700, 900, 200, 150), QRect(1516, 593, 404, 487).center() },
+        { "owner in the middle", QRect(600, 300, 800, 600) },
+        { "owner at the origin", QRect(0, 0, 800, 600) },
+        { "owner hidden: the screen's centre", QRect() },
+        // Centred on it, the window would reach past the screen's bottom-right corner: it stands
+        // in that corner instead.
+        { "owner at the corner", QRect(1700, 900, 200, 150) },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -59,8 +58,18 @@ TEST(WindowPlacement, AnOwnedWindowOpensCentredOnItsOwnerInsideTheScreen)
         QWidget window;
         window.resize(404, 487);
         diduda::placeOnOwner(&window, &owner);
-        EXPECT_EQ(window.geometry().center(), row.centre.value_or(owner.frameGeometry().center()));
-        EXPECT_TRUE(kPlacementDesktop.contains(window.geometry()));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(kPlacementDesktop.contains(frame));
+        QRect centred(QPoint(), window.size());
+        centred.moveCenter(kPlacementDesktop.center());
+        if (row.owner.isEmpty()) // no frame to go by: the frame opens where the window's size is centred
+            EXPECT_EQ(frame.topLeft(), centred.topLeft());
+        else if (row.owner.right() > kPlacementDesktop.right() - 200)
+            EXPECT_EQ(frame.bottomRight(), kPlacementDesktop.bottomRight());
+        else
+            EXPECT_EQ(frame.center(), owner.frameGeometry().center());
     }
 }
 
