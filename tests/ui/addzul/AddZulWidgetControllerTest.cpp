@@ -17,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServerGateway.h"
+#include "support/ShownMainWindow.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
 #include "ui/menu_events/MenuEvent.h"
@@ -257,6 +258,22 @@ TEST_F(AddZulWidgetControllerTest, CommandTwentySevenOpensOneWindowAndOtherComma
     first->showMaximized();
     controller->show();
     EXPECT_TRUE(first->isMaximized());
+}
+
+// Without a window manager a window given no place opens at the screen's corner.
+TEST_F(AddZulWidgetControllerTest, TheWindowOpensCentredOnTheMainWindow)
+{
+    const QRect rows[] = { QRect(500, 300, 1000, 700), QRect(0, 0, 900, 640) };
+    for (const QRect& mainWindow : rows) {
+        testsupport::ShownMainWindow shell(mainWindow);
+        ASSERT_TRUE(shell.exposed);
+        controller->show();
+        QPointer<QWidget> window = controller->widget();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->frameGeometry().center(), shell.window.frameGeometry().center());
+        window->close();
+        QTRY_VERIFY(!window);
+    }
 }
 
 TEST_F(AddZulWidgetControllerTest, AClosedWindowIsForgottenAndTheNextShowStartsEmpty)
