@@ -1,5 +1,6 @@
 #include "diduda/WindowPlacement.h"
 
+#include "diduda/StandInTitleBar.h"
 #include "diduda/base/ScreenArea.h"
 #include "duzi/display/DisplayScale.h"
 
@@ -112,6 +113,9 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
         const QRect inner = ownerWindow->geometry();
         frame.adjust(0, 0, outer.width() - inner.width(), outer.height() - inner.height());
     }
+    // Where no window manager runs, the window grows by its own title bar as it shows.
+    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
+        frame.setHeight(frame.height() + bar->heightToAdd());
     QRect area;
     if (ownerShown) {
         const QPoint centre = ownerWindow->frameGeometry().center();

@@ -11,6 +11,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/session/SessionState.h"
 #include "diduda/List.h"
+#include "diduda/base/WindowManager.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/UserGeneralInfo.h"
 #include "duzi/base/Reply.h"
@@ -260,11 +261,18 @@ TEST_F(AddZulWidgetControllerTest, CommandTwentySevenOpensOneWindowAndOtherComma
     EXPECT_TRUE(first->isMaximized());
 }
 
-// Without a window manager a window given no place opens at the screen's corner.
+// Without a window manager a window given no place opens at the screen's corner; there it also
+// grows by its own title bar as it shows.
 TEST_F(AddZulWidgetControllerTest, TheWindowOpensCentredOnTheMainWindow)
 {
-    const QRect rows[] = { QRect(500, 300, 1000, 700), QRect(0, 0, 900, 640) };
-    for (const QRect& mainWindow : rows) {
+    const struct
+    {
+        QRect mainWindow;
+        bool windowManager;
+    } rows[] = { { QRect(500, 300, 1000, 700), true }, { QRect(0, 0, 900, 640), true },
+        { QRect(400, 200, 1000, 700), false } };
+    for (const auto& [mainWindow, windowManager] : rows) {
+        diduda::base::overrideWindowManagerRunning(windowManager);
         testsupport::ShownMainWindow shell(mainWindow);
         ASSERT_TRUE(shell.exposed);
         controller->show();
@@ -274,6 +282,7 @@ TEST_F(AddZulWidgetControllerTest, TheWindowOpensCentredOnTheMainWindow)
         window->close();
         QTRY_VERIFY(!window);
     }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
 }
 
 TEST_F(AddZulWidgetControllerTest, AClosedWindowIsForgottenAndTheNextShowStartsEmpty)
