@@ -2,6 +2,7 @@
 #include "diduda/WindowGeometryController.h"
 #include "support/DesktopScreenArea.h"
 
+#include <QDataStream>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -142,4 +143,44 @@ TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
     EXPECT_TRUE(titlesBothShow(*windows[1], *windows[0]));
     EXPECT_TRUE(titlesBothShow(*windows[2], *windows[0]));
     EXPECT_TRUE(titlesBothShow(*windows[2], *windows[1]));
+}
+
+// The window stepped off another one saves the place it was asked to open at, the one the user
+// chose, until the user moves it; from then on its own place is saved.
+TEST(WindowPlacement, AWindowSteppedAsideKeepsThePlaceTheUserChoseUntilMoved)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QRect chosen(560, 240, 800, 600);
+    QWidget source;
+    source.setGeometry(chosen);
+    const QByteArray bytes = source.saveGeometry();
+    // The window's own rectangle in the bytes (the toolkit's format: a header, the frame, then it).
+    const auto placeOf = [](const QByteArray& saved) {
+        QDataStream in(saved);
+        in.setVersion(QDataStream::Qt_4_0);
+        quint32 magic = 0;
+        quint16 major = 0;
+        quint16 minor = 0;
+        QRect frame;
+        QRect normal;
+        in >> magic >> major >> minor >> frame >> normal;
+        return normal;
+    };
+    const diduda::WindowGeometryController::Defaults defaults { QSize(200, 150),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) };
+    const auto first = shownWindowAt(chosen);
+    QVector<QByteArray> saved;
+    QWidget second;
+    auto* geometry = new diduda::WindowGeometryController(&second, defaults,
+        diduda::WindowGeometryController::Cascade, [&](const QByteArray& b) { saved << b; });
+    geometry->setSaveDelay(20);
+    geometry->restoreGeometry(bytes);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_NE(second.pos(), chosen.topLeft()) << "stepped aside";
+    QTRY_VERIFY(!saved.isEmpty());
+    EXPECT_EQ(placeOf(saved.last()), chosen);
+
+    second.move(second.pos() + QPoint(200, 100));
+    QTRY_COMPARE(placeOf(saved.last()), second.geometry());
 }
