@@ -5,6 +5,7 @@
 #include "duzi/display/DisplayScale.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QVector>
 #include <QWidget>
 
@@ -25,14 +26,67 @@ bool isStackedWindow(const QWidget* widget)
     }
 }
 
+bool isFramed(const QWidget* window)
+{
+    return !(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+QMargins frameMarginsOf(const QWidget* shown)
+{
+    const QRect outer = shown->frameGeometry();
+    const QRect inner = shown->geometry();
+    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom() };
+}
+
+// The frame a window manager puts around a window is known only once it maps: until then, that of
+// a shown window of the program with a frame of the same kind, the preferred one first.
+QMargins guessedFrameMargins(const QWidget* window, const QWidget* preferred)
+{
+    if (!isFramed(window))
+        return {};
+    if (window->isVisible())
+        return frameMarginsOf(window);
+    if (preferred && preferred->isVisible() && isFramed(preferred))
+        return frameMarginsOf(preferred);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && isStackedWindow(other) && isFramed(other))
+            return frameMarginsOf(other);
+    }
+    return {};
+}
+
+// The window's size as it will show: with the frame and, where no window manager runs, the
+// stand-in title bar it grows by.
+QSize sizeAsShown(const QWidget* window, const QMargins& frame)
+{
+    QSize size = window->size().grownBy(frame);
+    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
+        size.rheight() += bar->heightToAdd();
+    return size;
+}
+
+// Where the other windows' own areas start (inside their frames): compared with the window's own,
+// whose frame is not there yet.
 QVector<QPoint> otherWindowCorners(const QWidget* window)
 {
     QVector<QPoint> corners;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && !other->isMinimized() && isStackedWindow(other))
-            corners.append(other->frameGeometry().topLeft());
+            corners.append(other->geometry().topLeft());
     }
     return corners;
+}
+
+// Moves the window's own area by the offset. Before the window exists natively a position is taken
+// as that of its own area once set as geometry, and as that of its frame once moved to: stay with
+// the first.
+void shiftWindow(QWidget* window, const QPoint& offset)
+{
+    if (window->testAttribute(Qt::WA_WState_Created))
+        window->move(window->pos() + offset);
+    else
+        window->setGeometry(window->geometry().translated(offset));
 }
 
 // Taken where another window's corner is nearer than a step both ways: one of the two titles
@@ -69,29 +123,31 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
 {
     if (!window)
         return;
-    const QPoint start = window->pos();
+    const QPoint start = window->geometry().topLeft();
     const QRect within = area ? *area : base::availableAreaAt(window->geometry().center());
     const QVector<QPoint> corners = otherWindowCorners(window);
     const QPoint step = windowCascadeStep();
-    const QSize size = window->frameGeometry().size();
+    const QMargins frame = guessedFrameMargins(window, nullptr);
+    const QPoint frameOffset(frame.left(), frame.top());
+    const QSize size = sizeAsShown(window, frame);
     QPoint spot = start;
     int restarts = 0;
     // Bounded: a screen full of windows ends with the window where it was asked to be.
     for (int tries = 0; tries < 256 && spotTaken(spot, corners, step); ++tries) {
         QPoint next = spot + step;
-        if (!showsEnough(QRect(next, size), within, step)) {
+        if (!showsEnough(QRect(next - frameOffset, size), within, step)) {
             // Each new diagonal starts a step further right than the one before.
-            next = within.topLeft() + QPoint(restarts * step.x(), 0);
+            next = within.topLeft() + frameOffset + QPoint(restarts * step.x(), 0);
             ++restarts;
-            if (!showsEnough(QRect(next, size), within, step)) {
-                next = within.topLeft();
+            if (!showsEnough(QRect(next - frameOffset, size), within, step)) {
+                next = within.topLeft() + frameOffset;
                 restarts = 1;
             }
         }
         spot = next;
     }
     if (spot != start && !spotTaken(spot, corners, step))
-        window->move(spot);
+        shiftWindow(window, spot - start);
 }
 
 void placeOnOwner(QWidget* window, const QWidget* owner)
@@ -104,18 +160,8 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
     const QWidget* ownerWindow = owner ? owner->window() : nullptr;
     const bool ownerShown
         = ownerWindow && ownerWindow != window && ownerWindow->isVisible() && !ownerWindow->isMinimized();
-    QRect frame(QPoint(), window->size());
-    // The frame a window manager adds is not known before the window maps; the owner's is the
-    // best guess, both having the same kind of frame.
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
-    if (ownerShown && framed && !(ownerWindow->windowFlags() & Qt::FramelessWindowHint)) {
-        const QRect outer = ownerWindow->frameGeometry();
-        const QRect inner = ownerWindow->geometry();
-        frame.adjust(0, 0, outer.width() - inner.width(), outer.height() - inner.height());
-    }
-    // Where no window manager runs, the window grows by its own title bar as it shows.
-    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
-        frame.setHeight(frame.height() + bar->heightToAdd());
+    const QMargins margins = guessedFrameMargins(window, ownerShown ? ownerWindow : nullptr);
+    QRect frame(QPoint(), sizeAsShown(window, margins));
     QRect area;
     if (ownerShown) {
         const QPoint centre = ownerWindow->frameGeometry().center();
@@ -126,7 +172,11 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
         area = base::availableAreaAt(QPoint());
         frame.moveCenter(area.center());
     }
-    window->move(base::movedInside(frame, area).topLeft());
+    frame = base::movedInside(frame, area);
+    if (window->testAttribute(Qt::WA_WState_Created))
+        window->move(frame.topLeft());
+    else
+        window->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
     stepOffOtherWindows(window, area);
 }
 

@@ -65,8 +65,8 @@ TEST(WindowPlacement, AnOwnedWindowOpensCentredOnItsOwnerInsideTheScreen)
         EXPECT_TRUE(kPlacementDesktop.contains(frame));
         QRect centred(QPoint(), window.size());
         centred.moveCenter(kPlacementDesktop.center());
-        if (row.owner.isEmpty()) // no frame to go by: the frame opens where the window's size is centred
-            EXPECT_EQ(frame.topLeft(), centred.topLeft());
+        if (row.owner.isEmpty()) // no frame to go by: the window's own area is centred
+            EXPECT_EQ(window.geometry(), centred);
         else if (row.owner.right() > kPlacementDesktop.right() - 200)
             EXPECT_EQ(frame.bottomRight(), kPlacementDesktop.bottomRight());
         else
@@ -183,4 +183,19 @@ TEST(WindowPlacement, AWindowSteppedAsideKeepsThePlaceTheUserChoseUntilMoved)
 
     second.move(second.pos() + QPoint(200, 100));
     QTRY_COMPARE(placeOf(saved.last()), second.geometry());
+}
+
+// A window manager's frame counts: the window stepped aside shows exactly a step off the other,
+// frame to frame, as the user sees them.
+TEST(WindowPlacement, AWindowSteppedAsideShowsExactlyAStepOffFrameToFrame)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const auto first = shownWindowAt(QRect(560, 240, 800, 600));
+    QWidget second;
+    second.setGeometry(560, 240, 800, 600);
+    diduda::stepOffOtherWindows(&second);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    EXPECT_EQ(
+        second.frameGeometry().topLeft() - first->frameGeometry().topLeft(), diduda::windowCascadeStep());
 }

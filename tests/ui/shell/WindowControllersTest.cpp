@@ -161,7 +161,8 @@ TEST_F(ShellFixture, TheSignInWindowOpensCentredOnTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QRect centred(QPoint(), window->size());
     centred.moveCenter(desktopArea.center());
-    EXPECT_EQ(window->frameGeometry().topLeft(), centred.topLeft());
+    // No other window tells the frame a window manager would add: the window itself is centred.
+    EXPECT_EQ(window->geometry(), centred);
 }
 
 TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTheServersWords)
