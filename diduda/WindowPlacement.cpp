@@ -100,15 +100,16 @@ bool spotTaken(const QPoint& spot, const QVector<QPoint>& corners, const QPoint&
     return false;
 }
 
-// A window that fits the area with room for a few steps stays inside it whole; a larger one may
-// reach past the right and bottom edges by those few steps, its title and most of it in sight.
+// A window stays wholly inside the area where it fits; one wider or taller than the area may reach
+// past its right or bottom edge by a few steps, its title and most of it in sight.
 bool showsEnough(const QRect& frame, const QRect& area, const QPoint& step)
 {
     if (area.isEmpty())
         return true;
-    const QSize room = area.size() - QSize(4 * step.x(), 4 * step.y());
-    const QSize needed = frame.size().boundedTo(room.expandedTo(QSize(1, 1)));
-    return area.contains(QRect(frame.topLeft(), needed));
+    const int width = frame.width() <= area.width() ? frame.width() : qMax(1, area.width() - 4 * step.x());
+    const int height
+        = frame.height() <= area.height() ? frame.height() : qMax(1, area.height() - 4 * step.y());
+    return area.contains(QRect(frame.topLeft(), QSize(width, height)));
 }
 
 } // namespace

@@ -199,3 +199,19 @@ TEST(WindowPlacement, AWindowSteppedAsideShowsExactlyAStepOffFrameToFrame)
     EXPECT_EQ(
         second.frameGeometry().topLeft() - first->frameGeometry().topLeft(), diduda::windowCascadeStep());
 }
+
+// A call window on a screen scaled twice is nearly as tall as the screen: stepped aside, it still
+// shows whole, buttons and all, rather than a step lower and cut off.
+TEST(WindowPlacement, AWindowThatFitsTheScreenStaysWhollyOnItWhenSteppedAside)
+{
+    const QRect area(0, 0, 960, 540);
+    testsupport::DesktopScreenArea desktop(area);
+    const auto first = shownWindowAt(QRect(278, 27, 404, 487));
+    QWidget second;
+    second.setGeometry(278, 27, 404, 487);
+    diduda::stepOffOtherWindows(&second);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    EXPECT_TRUE(area.contains(second.frameGeometry()));
+    EXPECT_TRUE(titlesBothShow(second, *first));
+}
