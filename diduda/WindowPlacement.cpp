@@ -130,8 +130,19 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
     const QPoint step = windowCascadeStep();
     const QMargins frame = guessedFrameMargins(window, nullptr);
     const QPoint frameOffset(frame.left(), frame.top());
-    const QSize size = sizeAsShown(window, frame);
-    QPoint spot = start;
+    QSize size = sizeAsShown(window, frame);
+    // The stand-in title bar keeps its window on the screen as it shows, no taller than the screen:
+    // count where it will end up.
+    const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool keptInside = bar && bar->heightToAdd() > 0 && !within.isEmpty();
+    if (keptInside)
+        size = size.boundedTo(within.size());
+    const auto landing = [&](const QPoint& spot) {
+        if (!keptInside)
+            return spot;
+        return base::movedInside(QRect(spot - frameOffset, size), within).topLeft() + frameOffset;
+    };
+    QPoint spot = landing(start);
     int restarts = 0;
     // Bounded: a screen full of windows ends with the window where it was asked to be.
     for (int tries = 0; tries < 256 && spotTaken(spot, corners, step); ++tries) {
@@ -145,7 +156,7 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
                 restarts = 1;
             }
         }
-        spot = next;
+        spot = landing(next);
     }
     if (spot != start && !spotTaken(spot, corners, step))
         shiftWindow(window, spot - start);

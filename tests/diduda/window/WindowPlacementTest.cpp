@@ -1,5 +1,7 @@
 #include "diduda/WindowPlacement.h"
+#include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowGeometryController.h"
+#include "diduda/base/WindowManager.h"
 #include "support/DesktopScreenArea.h"
 
 #include <QDataStream>
@@ -214,4 +216,31 @@ TEST(WindowPlacement, AWindowThatFitsTheScreenStaysWhollyOnItWhenSteppedAside)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
     EXPECT_TRUE(area.contains(second.frameGeometry()));
     EXPECT_TRUE(titlesBothShow(second, *first));
+}
+
+// Without a window manager a window grows by its stand-in title bar and is kept on the screen no
+// taller than it: on a screen scaled twice conversation windows end up along its top edge, and
+// must still not open over one another's bar there.
+TEST(WindowPlacement, WindowsKeptOnTheScreenByTheirOwnTitleBarStillOpenApart)
+{
+    const QRect area(0, 0, 960, 540);
+    testsupport::DesktopScreenArea desktop(area);
+    diduda::base::overrideWindowManagerRunning(false);
+    std::vector<std::unique_ptr<diduda::DefaultWindowContainer>> windows;
+    const QPoint asked[] = { { 130, 0 }, { 70, 0 }, { 120, 4 } };
+    for (int i = 0; i < 3; ++i) {
+        auto window = std::make_unique<diduda::DefaultWindowContainer>();
+        window->setWidget(new QWidget);
+        window->setGeometry(QRect(asked[i], QSize(700, 600)));
+        diduda::stepOffOtherWindows(window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // No frame where no window manager runs (the test platform adds one all the same): the
+        // window's own size from where its frame starts.
+        EXPECT_TRUE(area.contains(QRect(window->pos(), window->size()))) << i;
+        for (const auto& earlier : windows)
+            EXPECT_TRUE(titlesBothShow(*window, *earlier)) << i;
+        windows.push_back(std::move(window));
+    }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
 }
