@@ -85,6 +85,11 @@ int StandInTitleBar::addedHeight() const
     return isHidden() ? 0 : d->header->maximumHeight();
 }
 
+int StandInTitleBar::heightToAdd() const
+{
+    return isHidden() && !base::windowManagerRunning() ? d->header->maximumHeight() : 0;
+}
+
 bool StandInTitleBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d->window) {

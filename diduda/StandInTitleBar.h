@@ -22,6 +22,8 @@ public:
 
     // How much the bar adds to its window's height: nothing while a window manager draws the frame.
     int addedHeight() const;
+    // How much it will add when its window is next shown, while it is not shown yet.
+    int heightToAdd() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "diduda/StandInTitleBar.h"
 #include "diduda/WindowGeometryController_p.h"
+#include "diduda/WindowPlacement.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QDataStream>
@@ -104,6 +105,16 @@ std::optional<QRect> savedNormalRect(const QByteArray& geometry)
     return g->rect;
 }
 
+QByteArray writeSavedGeometry(const SavedGeometry& g)
+{
+    QByteArray result;
+    QDataStream out(&result, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << g.magic << g.major << g.minor << g.frame << g.normal << g.screen << g.maximized << g.fullScreen
+        << g.screenWidth << g.rect;
+    return result;
+}
+
 // The window's geometry bytes as a window manager's frame would leave them: without the stand-in
 // title bar the window grows by when it shows, or every window restored from them would grow again.
 QByteArray geometryWithoutStandInBar(QWidget* window)
@@ -118,12 +129,18 @@ QByteArray geometryWithoutStandInBar(QWidget* window)
         return bytes;
     g->normal.setHeight(qMax(1, g->normal.height() - barHeight));
     g->rect.setHeight(qMax(1, g->rect.height() - barHeight));
-    QByteArray result;
-    QDataStream out(&result, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_0);
-    out << g->magic << g->major << g->minor << g->frame << g->normal << g->screen << g->maximized
-        << g->fullScreen << g->screenWidth << g->rect;
-    return result;
+    return writeSavedGeometry(*g);
+}
+
+QByteArray geometryMovedBy(const QByteArray& bytes, const QPoint& offset)
+{
+    std::optional<SavedGeometry> g = readSavedGeometry(bytes);
+    if (!g || !g->whole)
+        return bytes;
+    g->frame.translate(offset);
+    g->normal.translate(offset);
+    g->rect.translate(offset);
+    return writeSavedGeometry(*g);
 }
 
 } // namespace
@@ -147,6 +164,22 @@ void WindowGeometryControllerPrivate::flush()
     pendingGeometry.clear();
     if (save)
         save(bytes);
+}
+
+QByteArray WindowGeometryControllerPrivate::geometryToSave()
+{
+    const QByteArray bytes = geometryWithoutStandInBar(window);
+    if (steppedBy.isNull())
+        return bytes;
+    // A window manager may still shift it by its frame; a move of a step or more is the user's,
+    // and the place is theirs from then on.
+    const QPoint moved = window->pos() - steppedTo;
+    const QPoint step = windowCascadeStep();
+    if (qAbs(moved.x()) >= step.x() || qAbs(moved.y()) >= step.y()) {
+        steppedBy = QPoint();
+        return bytes;
+    }
+    return geometryMovedBy(bytes, -steppedBy);
 }
 
 void WindowGeometryControllerPrivate::placeByDefault()
@@ -198,9 +231,16 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
         const std::optional<QRect> saved = savedNormalRect(geometry);
         if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
             d->window->setGeometry(*saved);
-        return;
+    } else {
+        d->placeByDefault();
     }
-    d->placeByDefault();
+    // Windows that share one saved place, or a cascade that came round again, would open exactly
+    // over one another.
+    const QPoint asked = d->window->pos();
+    stepOffOtherWindows(d->window, screenAreaOverride());
+    // The place asked for stays the one saved: the next window alone opens there again.
+    d->steppedBy = d->window->pos() - asked;
+    d->steppedTo = d->window->pos();
 }
 
 QRect WindowGeometryController::screenArea()
@@ -229,7 +269,7 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            d->pendingGeometry = geometryWithoutStandInBar(d->window);
+            d->pendingGeometry = d->geometryToSave();
             if (!d->saveTimer.isActive())
                 d->saveTimer.start();
             break;

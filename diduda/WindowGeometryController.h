@@ -42,7 +42,7 @@ public:
     ~WindowGeometryController() override;
 
     // Bytes of QWidget::saveGeometry; rejected bytes or a window partly off every screen fall back
-    // to the defaults.
+    // to the defaults. A window that would open exactly over another shown one steps off it.
     void restoreGeometry(const QByteArray& geometry);
 
     // How long changes settle before they are saved (3000 ms).

@@ -16,6 +16,9 @@ public:
 
     void flush();
     void placeByDefault();
+    // The bytes to save now: those of the place the window was asked to open at while it stays
+    // where it was stepped aside to.
+    QByteArray geometryToSave();
 
     WindowGeometryController* q = nullptr;
     QPointer<QWidget> window;
@@ -25,6 +28,9 @@ public:
     QTimer saveTimer;
     QByteArray pendingGeometry;
     int saveDelay = 3000;
+    // How far the window was stepped off another one as it opened, and where that put it.
+    QPoint steppedBy;
+    QPoint steppedTo;
 };
 
 } // namespace diduda

@@ -6,6 +6,7 @@
 #include "core/session/SessionState.h"
 #include "core/utils/EventSpy.h"
 #include "diduda/DefaultWindowContainer.h"
+#include "diduda/WindowPlacement.h"
 #include "ui/Application.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/devconsole/DeveloperConsoleActivator.h"
@@ -49,6 +50,8 @@ void AuthWindowControllerPrivate::createWindow()
     window = new diduda::DefaultWindowContainer;
     window->setWindowTitle(QCoreApplication::translate("General", "Brevont"));
     window->setFixedSize(signInWindowSize());
+    // Where no window manager places it, a window given no place opens at the screen's corner.
+    diduda::placeOnOwner(window, nullptr);
     window->installEventFilter(this);
 }
 

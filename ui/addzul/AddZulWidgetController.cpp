@@ -1,8 +1,10 @@
 #include "ui/addzul/AddZulWidgetController.h"
 
 #include "core/session/SessionState.h"
+#include "diduda/WindowPlacement.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
+#include "ui/helpers/ApplicationShell.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/menu_events/MenuEvent.h"
 
@@ -67,8 +69,11 @@ AddZulWidgetController::~AddZulWidgetController()
 
 void AddZulWidgetController::show()
 {
-    if (!d->widget)
+    if (!d->widget) {
         d->createWidget();
+        // It belongs to the main window, wherever it is asked for from.
+        diduda::placeOnOwner(d->widget, helpers::shellMainWindow());
+    }
     helpers::bringWindowToFront(d->widget);
 }
 

@@ -5,6 +5,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/calls/Call.h"
 #include "domain/calls/CallRepository.h"
@@ -13,6 +14,7 @@
 #include "duzi/display/Pixmaps.h"
 #include "ui/calls/CallWidget.h"
 #include "ui/calls/CallWidgetPages.h"
+#include "ui/helpers/ApplicationShell.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/sounds/Sounds.h"
 #include "ui/widgets/web/PageView.h"
@@ -39,6 +41,15 @@ namespace {
 
 enum CallSound { IncomingRing = 10, OutgoingRing = 11, CallerHungUp = 12, CallUnanswered = 13 };
 constexpr int callRetryDelayMs = 500;
+
+// A call window belongs to the main window: it opens centred on it, off the other call window.
+void showNewCallWindow(QWidget* window)
+{
+    diduda::placeOnOwner(window, ui::helpers::shellMainWindow());
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
 
 void bringToFront(QWidget* window)
 {
@@ -418,7 +429,7 @@ void CallWidgetControllerPrivate::showIncomingCallWindow(const std::shared_ptr<I
     incomingWindow = window;
     incomingShown = call;
     window->setUserName(call->peer().nickname);
-    bringToFront(window);
+    showNewCallWindow(window);
     // Tied to the window: a call whose window is gone no longer moves a later one.
     connect(call.get(), &brevont::domain::calls::Call::currentStateChanged, window,
         [this, window](CallState state) { updateIncomingCallWindow(state, window); });
@@ -509,7 +520,7 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
     auto* window = new CallWidget(card, buttons, false);
     outgoingWindow = window;
     window->setUserName(peer.nickname);
-    bringToFront(window);
+    showNewCallWindow(window);
     OutgoingCall* raw = call.get();
     connect(raw, &brevont::domain::calls::Call::currentStateChanged, window,
         [this, window, raw](CallState state) { updateOutgoingCallWindow(state, window, *raw); });

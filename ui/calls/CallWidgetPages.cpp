@@ -1,6 +1,8 @@
 #include "ui/calls/CallWidgetPages.h"
 
+#include "diduda/WindowPlacement.h"
 #include "duzi/display/Colors.h"
+#include "ui/helpers/ApplicationShell.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/web/FlutterWidget.h"
 
@@ -27,6 +29,7 @@ QWidget* makeCallPageWindow(ui::widgets::FlutterWidgetController* page)
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     window->setFixedSize(ui::helpers::dpiScaledSize(QSize(404, 487)));
     window->setWindowTitle(QCoreApplication::translate("General", "BREVONT CALL"));
+    diduda::placeOnOwner(window, ui::helpers::shellMainWindow());
     window->show();
     return window;
 }

@@ -18,4 +18,9 @@ void setApplicationShell(ApplicationShell* shell)
     theShell = shell;
 }
 
+QWidget* shellMainWindow()
+{
+    return theShell ? theShell->mainWindow() : nullptr;
+}
+
 } // namespace ui::helpers

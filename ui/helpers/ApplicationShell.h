@@ -28,5 +28,7 @@ protected:
 // Null before the application object registered itself and after it left.
 ApplicationShell* applicationShell();
 void setApplicationShell(ApplicationShell* shell);
+// The registered shell's main window; null without one.
+QWidget* shellMainWindow();
 
 } // namespace ui::helpers

@@ -424,6 +424,11 @@ void RoomInteractor::openUpgradeRoomPage(const QString& reference)
 
 // ---- admin console windows
 
+void RoomInteractor::setRoomWidget(QWidget* room)
+{
+    d->roomWidget = room;
+}
+
 void RoomInteractor::showAdminConsole()
 {
     if (!d->session || !d->session->isAdmin() || d->session->isTransientPrivateRoom())
@@ -438,7 +443,7 @@ void RoomInteractor::showPrivateAdminConsole()
 {
     if (!d->privateAdminConsole)
         d->privateAdminConsole = std::make_unique<PrivateAdminConsoleController>(d->session);
-    d->privateAdminConsole->show();
+    d->privateAdminConsole->show(d->roomWidget);
 }
 
 PrivateAdminConsoleController* RoomInteractor::privateAdminConsole() const
@@ -453,7 +458,7 @@ void RoomInteractor::showPublicAdminConsole()
         connect(d->publicAdminConsole.get(), &PublicAdminConsoleController::upgradeNowRequested, this,
             [this] { openUpgradeRoomPage(QStringLiteral("admin_console")); });
     }
-    d->publicAdminConsole->show();
+    d->publicAdminConsole->show(d->roomWidget);
 }
 
 PublicAdminConsoleController* RoomInteractor::publicAdminConsole() const

@@ -114,7 +114,9 @@ public:
     void openRoomRatingsInfo();
     void openUpgradeRoomPage(const QString& reference);
 
-    // The room's admin console window, for an admin of a room that is not a transient private room.
+    // The room's admin console window, for an admin of a room that is not a transient private room;
+    // it opens centred on the window that holds the room's widget.
+    void setRoomWidget(QWidget* room);
     void showAdminConsole();
     void showPublicAdminConsole();
     void showPrivateAdminConsole();

@@ -46,6 +46,7 @@ public:
     ChatlogWidgetController* chatlog = nullptr;
     ChatlogAreaWidgetController* chatArea = nullptr;
     RoomMemberContextMenuController* memberMenu = nullptr;
+    QPointer<QWidget> roomWidget;
     std::unique_ptr<PublicAdminConsoleController> publicAdminConsole;
     // Declared last, so it goes first.
     std::unique_ptr<PrivateAdminConsoleController> privateAdminConsole;

@@ -803,6 +803,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
         d->roomInteractor = new RoomInteractor(
             d->session, d->mainInteractor, d->giftStore, d->sendGift, d->chatlog, d->chatArea, d->memberMenu);
         d->roomInteractor->setParent(this);
+        d->roomInteractor->setRoomWidget(d->roomWidget);
         d->topPanel->setMainInteractor(d->mainInteractor);
         d->topPanel->setRoomInteractor(d->roomInteractor);
         connect(d->topPanel.get(), &RoomTopPanelController::menuButtonClicked, this,
@@ -812,6 +813,7 @@ RoomWidgetController::RoomWidgetController(QSharedPointer<core::rooms::Session> 
             d->inviteController = new RoomInviteWidgetController(d->session,
                 core ? core->sessionController() : nullptr, core ? core->roomInvitesRepository() : nullptr);
             d->inviteController->setParent(this);
+            d->inviteController->setRoomWidget(d->roomWidget);
             connect(d->inviteController, &RoomInviteWidgetController::addZulsRequested, this, [this] {
                 if (d->mainInteractor)
                     d->mainInteractor->openAddZul();

@@ -11,12 +11,14 @@
 #include "core/managers/ZulManager.h"
 #include "core/session/SessionState.h"
 #include "diduda/List.h"
+#include "diduda/base/WindowManager.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/UserGeneralInfo.h"
 #include "duzi/base/Reply.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServerGateway.h"
+#include "support/ShownMainWindow.h"
 #include "ui/addzul/AddZulContextMenu.h"
 #include "ui/addzul/AddZulWidget.h"
 #include "ui/menu_events/MenuEvent.h"
@@ -257,6 +259,30 @@ TEST_F(AddZulWidgetControllerTest, CommandTwentySevenOpensOneWindowAndOtherComma
     first->showMaximized();
     controller->show();
     EXPECT_TRUE(first->isMaximized());
+}
+
+// Without a window manager a window given no place opens at the screen's corner; there it also
+// grows by its own title bar as it shows.
+TEST_F(AddZulWidgetControllerTest, TheWindowOpensCentredOnTheMainWindow)
+{
+    const struct
+    {
+        QRect mainWindow;
+        bool windowManager;
+    } rows[] = { { QRect(500, 300, 1000, 700), true }, { QRect(0, 0, 900, 640), true },
+        { QRect(400, 200, 1000, 700), false } };
+    for (const auto& [mainWindow, windowManager] : rows) {
+        diduda::base::overrideWindowManagerRunning(windowManager);
+        testsupport::ShownMainWindow shell(mainWindow);
+        ASSERT_TRUE(shell.exposed);
+        controller->show();
+        QPointer<QWidget> window = controller->widget();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->frameGeometry().center(), shell.window.frameGeometry().center());
+        window->close();
+        QTRY_VERIFY(!window);
+    }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
 }
 
 TEST_F(AddZulWidgetControllerTest, AClosedWindowIsForgottenAndTheNextShowStartsEmpty)

@@ -6,28 +6,30 @@
 #include "core/Core.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/managers/ZulManager.h"
-#include "domain/ProfilePictureRepositories.h"
-#include "support/RecordingServerGateway.h"
 #include "core/router/BootstrapObserver.h"
 #include "core/router/Router.h"
+#include "core/session/SessionState.h"
 #include "core/web/LocalServer.h"
 #include "core/web/js/PageBridges.h"
-#include "core/session/SessionState.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/WindowPlacement.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/calls/Call.h"
 #include "domain/calls/CallRepository.h"
 #include "domain/gifts/BigSpenderAssetsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Colors.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/FakeWebEngine.h"
 #include "support/PseudoTranslator.h"
+#include "support/RecordingServerGateway.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
-#include "duzi/display/DisplayScale.h"
-#include "ui/helpers/Dpi.h"
+#include "support/ShownMainWindow.h"
 #include "ui/calls/CallWidgetPages.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/web/FlutterWidget.h"
 #include "ui/web/WebView.h"
 
@@ -541,6 +543,24 @@ TEST_F(CallWidgetControllerTest, ALanguageChangeReTextsBothWindowsButNotTheNames
     QTRY_COMPARE(button(incoming, "CallWidgetButtons_Accept")->text(), QStringLiteral("Accept"));
     EXPECT_EQ(textOf(incoming, "CallWidget_Status"), QStringLiteral("bob is calling you..."));
     EXPECT_EQ(button(outgoing, "CallWidgetButtons_Accept")->text(), QStringLiteral("Call Again"));
+}
+
+// Without a window manager a window given no place opens at the screen's corner, both of a
+// call's windows on top of each other.
+TEST_F(CallWidgetControllerTest, BothCallWindowsOpenOverTheMainWindowWithoutCoveringEachOther)
+{
+    testsupport::ShownMainWindow shell(QRect(300, 200, 1000, 700));
+    ASSERT_TRUE(shell.exposed);
+    calls_->offer(1002);
+    controller_->showCallWidget(1003);
+    QWidget* incoming = controller_->incomingCallWindow();
+    QWidget* outgoing = controller_->outgoingCallWindow();
+    ASSERT_TRUE(incoming && outgoing);
+    EXPECT_EQ(incoming->frameGeometry().center(), shell.window.frameGeometry().center());
+    const QPoint apart = outgoing->frameGeometry().topLeft() - incoming->frameGeometry().topLeft();
+    const QPoint step = diduda::windowCascadeStep();
+    EXPECT_TRUE(qAbs(apart.x()) >= step.x() || qAbs(apart.y()) >= step.y()) << apart.x() << "," << apart.y();
+    EXPECT_TRUE(shell.window.frameGeometry().contains(outgoing->frameGeometry()));
 }
 
 TEST_F(CallWidgetControllerTest, TheShutdownStepDeletesBothWindowsAtOnceAndEndsTheCalls)

@@ -1,4 +1,5 @@
 #include "ui/im/ImWidgetManager.h"
+#include "support/DesktopScreenArea.h"
 #include "support/FakeTaskbarManager.h"
 #include "support/LocalPipe.h"
 #include "support/RecordingSoundPlayer.h"
@@ -15,6 +16,7 @@
 #include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "ui/im/ImInteractor.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
@@ -127,7 +130,10 @@ public:
     bool playSoundIm() const override { return true; }
     bool playSoundReceiveIm() const override { return true; }
     bool notificationSendIm() const override { return sendIm; }
+    QByteArray detachedImGeometry() const override { return imGeometry; }
+    void setDetachedImGeometry(const QByteArray& bytes) override { imGeometry = bytes; }
     bool sendIm = true;
+    QByteArray imGeometry;
 };
 
 // The main window's side of the conversation windows: which conversations were asked for.
@@ -389,6 +395,40 @@ TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWind
     manager.openDetached(world::bob);
     EXPECT_FALSE(manager.attachedPeerUserId() == std::optional<UserId>(world::bob));
     EXPECT_TRUE(manager.hasDetachedWindow(world::bob));
+}
+
+// Every conversation window restores the one place they all save: without a step aside the
+// second opened exactly over the first.
+TEST_F(ImWidgetManagerNotifications, ConversationWindowsOpenedOneAfterAnotherLeaveEachOthersTitle)
+{
+    testsupport::DesktopScreenArea desktop;
+    QWidget saved;
+    saved.setGeometry(560, 240, 800, 600);
+    settings.imGeometry = saved.saveGeometry();
+    zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Buddy);
+    zuls->addUser(world::console, QStringLiteral("Console"), core::IZul::Buddy);
+    QVector<QWidget*> windows;
+    for (UserId peer : { world::bob, world::carol, world::console }) {
+        manager.openDetached(peer);
+        ASSERT_TRUE(manager.hasDetachedWindow(peer)) << peer;
+        QWidget* window
+            = manager.imWidgetController(peer) ? manager.imWidgetController(peer)->window() : nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!window && top->objectName() == QLatin1String("ImAdminConsole_DetachedWindow"))
+                window = top;
+        }
+        ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window)) << peer;
+        windows << window;
+    }
+    EXPECT_EQ(windows.first()->geometry().topLeft(), QPoint(560, 240)) << "the place the user chose";
+    const QPoint step = diduda::windowCascadeStep();
+    for (int i = 0; i < windows.size(); ++i) {
+        for (int j = 0; j < i; ++j) {
+            const QPoint apart
+                = windows[i]->frameGeometry().topLeft() - windows[j]->frameGeometry().topLeft();
+            EXPECT_TRUE(qAbs(apart.x()) >= step.x() || qAbs(apart.y()) >= step.y()) << i << " over " << j;
+        }
+    }
 }
 
 // More peers at once than the stack holds cards: the newest wait until the four on screen have been

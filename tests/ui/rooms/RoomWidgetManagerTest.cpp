@@ -11,6 +11,7 @@
 #include "diduda/WindowGeometryController.h"
 #include "diduda/base/ScreenArea.h"
 #include "domain/ProfilePictureRepositories.h"
+#include "support/DesktopScreenArea.h"
 #include "support/NullSettingsRepository.h"
 #include "support/OthersText.h"
 #include "support/RecordingSoundPlayer.h"
@@ -272,6 +273,37 @@ TEST_F(RoomWidgetManagerTest, AnInviteWindowClosedBeforeTheSwitchStaysClosed)
     settings.announceMultiWindow(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(visibleInviteWindows(), 0);
+}
+
+// Without a window manager a window given no place opens at the screen's corner: the invitation
+// window opens over the room instead, in the main window or in a room window of its own.
+TEST_F(RoomWidgetManagerTest, TheInviteWindowOpensCentredOnTheWindowThatHoldsTheRoom)
+{
+    testsupport::DesktopScreenArea desktop;
+    QWidget* mainWindow = manager->stackedWidget()->window();
+    mainWindow->setGeometry(100, 80, 1000, 700);
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    for (const bool detached : { false, true }) {
+        SCOPED_TRACE(detached ? "own window" : "main window");
+        settings.multiWindow = detached;
+        emit settings.currentUserSpecified();
+        auto* controller = join(detached ? 5002 : 5001);
+        ASSERT_TRUE(controller);
+        ASSERT_EQ(controller->isDetached(), detached);
+        QWidget* roomWindow = detached ? controller->window() : mainWindow;
+        if (detached) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(roomWindow));
+            roomWindow->move(700, 300);
+            QTRY_COMPARE(roomWindow->frameGeometry().topLeft(), QPoint(700, 300));
+        }
+        auto* invite = controller->findChild<ui::rooms::RoomInviteWidgetController*>();
+        ASSERT_TRUE(invite);
+        invite->show();
+        ASSERT_TRUE(invite->window());
+        EXPECT_EQ(invite->window()->frameGeometry().center(), roomWindow->frameGeometry().center());
+        invite->closeWindow();
+    }
 }
 
 // The room windows of multi-window mode on a bare X server: their stand-in title bar moves, raises

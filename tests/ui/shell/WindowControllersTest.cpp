@@ -4,12 +4,13 @@
 #include "ShellFixture.h"
 
 #include "core/router/BootstrapObserver.h"
+#include "core/utils/EventSpy.h"
 #include "duzi/display/DisplayScale.h"
+#include "support/DesktopScreenArea.h"
 #include "support/LogCapture.h"
 #include "support/TestNames.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
-#include "core/utils/EventSpy.h"
 #include "ui/auth/AuthWidget.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/auth/OfflineServerWidget.h"
@@ -147,6 +148,21 @@ TEST_F(ShellFixture, TheSignInWindowHasItsFixedSizeAndStaysHiddenWhenStartedMini
     // An automatic sign-in: nothing visible to hide, the main window comes.
     signIn();
     EXPECT_TRUE(app->mainWindow()->isVisible());
+}
+
+// Where no window manager places it, a window given no place opens at the screen's corner.
+TEST_F(ShellFixture, TheSignInWindowOpensCentredOnTheScreen)
+{
+    const QRect desktopArea(0, 0, 1920, 1080);
+    testsupport::DesktopScreenArea desktop(desktopArea);
+    publish();
+    ui::Application* app = startShell({ false, nullptr });
+    QWidget* window = app->authWindowController()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QRect centred(QPoint(), window->size());
+    centred.moveCenter(desktopArea.center());
+    // No other window tells the frame a window manager would add: the window itself is centred.
+    EXPECT_EQ(window->geometry(), centred);
 }
 
 TEST_F(ShellFixture, TheSignInPageHandsNicknameAndPasswordToTheSessionAndShowsTheServersWords)

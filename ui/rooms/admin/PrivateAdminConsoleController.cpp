@@ -8,6 +8,7 @@
 #include "core/session/SessionState.h"
 #include "core/web/ValidatePrivateRoomNameResponse.h"
 #include "core/web/WebServices.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/UploadImage.h"
 #include "domain/rooms/RoomJoinTokenRepository.h"
@@ -501,12 +502,15 @@ PrivateAdminConsoleController::~PrivateAdminConsoleController()
     d->closeConsole();
 }
 
-void PrivateAdminConsoleController::show()
+void PrivateAdminConsoleController::show(const QWidget* owner)
 {
+    const bool fresh = !d->widget;
     d->createWidget();
     d->loadRoomData();
     if (!d->widget)
         return;
+    if (fresh)
+        diduda::placeOnOwner(d->widget, owner);
     d->widget->setClearingHistory(false);
     d->widget->showNormal();
     d->widget->raise();

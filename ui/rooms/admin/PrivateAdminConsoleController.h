@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace core::rooms {
 class Session;
 }
@@ -24,7 +26,8 @@ public:
     explicit PrivateAdminConsoleController(QSharedPointer<core::rooms::Session> session);
     ~PrivateAdminConsoleController() override;
 
-    void show();
+    // Opens the console, a new one centred on the owner's window, and brings it to the front.
+    void show(const QWidget* owner = nullptr);
 
     PrivateAdminConsoleWidget* window() const;
     bool canSave() const;

@@ -2,6 +2,7 @@
 
 #include "core/rooms/Session.h"
 #include "core/youtube/YouTubeManager.h"
+#include "diduda/WindowPlacement.h"
 #include "ui/rooms/admin/AdminConsoleWidget.h"
 #include "ui/rooms/admin/YoutubePlaylistWidgetController.h"
 
@@ -52,15 +53,17 @@ PublicAdminConsoleController::PublicAdminConsoleController(QSharedPointer<core::
 
 PublicAdminConsoleController::~PublicAdminConsoleController() = default;
 
-void PublicAdminConsoleController::show()
+void PublicAdminConsoleController::show(const QWidget* owner)
 {
     if (!d->youtubeController) {
         d->youtubeController = new YoutubePlaylistWidgetController(d.get());
         if (auto* manager = d->session->youTubeManager())
             manager->setPlaylistController(d->youtubeController);
     }
-    if (!d->widget)
+    if (!d->widget) {
         d->createWindow();
+        diduda::placeOnOwner(d->widget, owner);
+    }
     d->widget->showNormal();
     d->widget->raise();
     d->widget->activateWindow();

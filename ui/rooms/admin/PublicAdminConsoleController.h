@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace core::rooms {
 class Session;
 }
@@ -25,7 +27,8 @@ public:
     explicit PublicAdminConsoleController(QSharedPointer<core::rooms::Session> session);
     ~PublicAdminConsoleController() override;
 
-    void show();
+    // Opens the console, a new one centred on the owner's window, and brings it to the front.
+    void show(const QWidget* owner = nullptr);
 
     AdminConsoleWidget* window() const;
     YoutubePlaylistWidgetController* youtubeController() const;

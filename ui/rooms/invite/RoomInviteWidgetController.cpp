@@ -10,6 +10,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/session/SessionController.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/rooms/RoomInvitesRepository.h"
 #include "duzi/display/Pixmaps.h"
@@ -214,10 +215,17 @@ RoomInviteWidgetController::~RoomInviteWidgetController()
     delete d->window.data();
 }
 
+void RoomInviteWidgetController::setRoomWidget(QWidget* room)
+{
+    d->roomWidget = room;
+}
+
 void RoomInviteWidgetController::show()
 {
-    if (!d->window)
+    if (!d->window) {
         d->createInviteWindow();
+        diduda::placeOnOwner(d->window, d->roomWidget);
+    }
     const auto info = d->session ? d->session->info() : nullptr;
     d->window->setRoomName(info ? info->name() : QString());
     d->updateRoomPicture();

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace brevont::domain {
 class RoomInvitesRepository;
 } // namespace brevont::domain
@@ -32,6 +34,8 @@ public:
         std::shared_ptr<brevont::domain::RoomInvitesRepository> invitesRepository);
     ~RoomInviteWidgetController() override;
 
+    // The room's widget: a new window opens centred on the window that holds it.
+    void setRoomWidget(QWidget* room);
     // Opens the window (made when there is none), refreshes it and brings it to the front.
     void show();
     void closeWindow();

@@ -36,6 +36,7 @@ public:
     std::shared_ptr<brevont::domain::RoomInvitesRepository> invitesRepository;
     widgets::InviteCodeWidgetController* inviteCode = nullptr;
     QPointer<RoomInviteWidget> window;
+    QPointer<QWidget> roomWidget;
     RoomInviteWidgetController* q;
 };
 

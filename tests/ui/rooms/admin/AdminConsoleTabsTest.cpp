@@ -25,6 +25,7 @@
 #include "duzi/display/DisplayScale.h"
 
 #include "AdminConsoleFixture.h"
+#include "support/DesktopScreenArea.h"
 #include "support/OthersText.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
@@ -421,6 +422,21 @@ TEST_F(AdminConsoleTabsTest, ControllerKeepsOneWindowAndOnePlaylistView)
     QPointer<ui::rooms::AdminConsoleWidget> second = controller.window();
     emit session->connectionLost();
     QTRY_VERIFY(second.isNull());
+}
+
+// Without a window manager a window given no place opens at the screen's corner.
+TEST_F(AdminConsoleTabsTest, TheConsoleOpensCentredOnTheRoomsWindow)
+{
+    testsupport::DesktopScreenArea desktop;
+    QWidget roomWindow;
+    roomWindow.setGeometry(500, 200, 1100, 760);
+    auto* room = new QWidget(&roomWindow);
+    roomWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roomWindow));
+    ui::rooms::PublicAdminConsoleController controller(joinedAsAdmin(0));
+    controller.show(room);
+    ASSERT_TRUE(controller.window());
+    EXPECT_EQ(controller.window()->frameGeometry().center(), roomWindow.frameGeometry().center());
 }
 
 // However the window closes (the user, the lost connection, the controller on that loss as well),

@@ -23,6 +23,7 @@
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/widgets/InviteCodeWidget.h"
 
+#include "support/DesktopScreenArea.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingMediaGateway.h"
@@ -235,6 +236,24 @@ TEST_F(RoomInviteWidgetControllerTest, OffersPresentContactsOutsideTheRoomByNick
     EXPECT_NE(window->findChild<ui::widgets::InviteCodeWidget*>(), nullptr) << "a public room has its link";
     EXPECT_FALSE(inviteButton(window)->isEnabled()) << "nothing ticked";
     testsupport::saveShot(window, "list");
+}
+
+// Without a window manager a window given no place opens at the screen's corner.
+TEST_F(RoomInviteWidgetControllerTest, TheWindowOpensCentredOnTheWindowThatHoldsTheRoom)
+{
+    testsupport::DesktopScreenArea desktop;
+    QWidget roomWindow;
+    roomWindow.setGeometry(400, 150, 1100, 760);
+    auto* room = new QWidget(&roomWindow);
+    room->setGeometry(0, 0, 700, 500);
+    roomWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roomWindow));
+    RoomInviteWidgetController controller(joinedSession(publicRoom(), { 1002 }), nullptr, invites);
+    controller.setRoomWidget(room);
+    controller.show();
+    RoomInviteWidget* window = controller.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frameGeometry().center(), roomWindow.frameGeometry().center());
 }
 
 TEST_F(RoomInviteWidgetControllerTest, RebuildsOncePerPassOnPresenceAndMembershipChanges)

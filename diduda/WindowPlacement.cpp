@@ -1,0 +1,195 @@
+#include "diduda/WindowPlacement.h"
+
+#include "diduda/StandInTitleBar.h"
+#include "diduda/base/ScreenArea.h"
+#include "duzi/display/DisplayScale.h"
+
+#include <QApplication>
+#include <QMargins>
+#include <QVector>
+#include <QWidget>
+
+namespace diduda {
+
+namespace {
+
+// The windows a user moves and stacks; pop-ups, tool tips and the like come and go by themselves.
+bool isStackedWindow(const QWidget* widget)
+{
+    switch (widget->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Tool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isFramed(const QWidget* window)
+{
+    return !(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+QMargins frameMarginsOf(const QWidget* shown)
+{
+    const QRect outer = shown->frameGeometry();
+    const QRect inner = shown->geometry();
+    return { inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom() };
+}
+
+// The frame a window manager puts around a window is known only once it maps: until then, that of
+// a shown window of the program with a frame of the same kind, the preferred one first.
+QMargins guessedFrameMargins(const QWidget* window, const QWidget* preferred)
+{
+    if (!isFramed(window))
+        return {};
+    if (window->isVisible())
+        return frameMarginsOf(window);
+    if (preferred && preferred->isVisible() && isFramed(preferred))
+        return frameMarginsOf(preferred);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && isStackedWindow(other) && isFramed(other))
+            return frameMarginsOf(other);
+    }
+    return {};
+}
+
+// The window's size as it will show: with the frame and, where no window manager runs, the
+// stand-in title bar it grows by.
+QSize sizeAsShown(const QWidget* window, const QMargins& frame)
+{
+    QSize size = window->size().grownBy(frame);
+    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
+        size.rheight() += bar->heightToAdd();
+    return size;
+}
+
+// Where the other windows' own areas start (inside their frames): compared with the window's own,
+// whose frame is not there yet.
+QVector<QPoint> otherWindowCorners(const QWidget* window)
+{
+    QVector<QPoint> corners;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && !other->isMinimized() && isStackedWindow(other))
+            corners.append(other->geometry().topLeft());
+    }
+    return corners;
+}
+
+// Moves the window's own area by the offset. Before the window exists natively a position is taken
+// as that of its own area once set as geometry, and as that of its frame once moved to: stay with
+// the first.
+void shiftWindow(QWidget* window, const QPoint& offset)
+{
+    if (window->testAttribute(Qt::WA_WState_Created))
+        window->move(window->pos() + offset);
+    else
+        window->setGeometry(window->geometry().translated(offset));
+}
+
+// Taken where another window's corner is nearer than a step both ways: one of the two titles
+// would lie under the other window.
+bool spotTaken(const QPoint& spot, const QVector<QPoint>& corners, const QPoint& step)
+{
+    for (const QPoint& corner : corners) {
+        if (qAbs(corner.x() - spot.x()) < step.x() && qAbs(corner.y() - spot.y()) < step.y())
+            return true;
+    }
+    return false;
+}
+
+// A window stays wholly inside the area where it fits; one wider or taller than the area may reach
+// past its right or bottom edge by a few steps, its title and most of it in sight.
+bool showsEnough(const QRect& frame, const QRect& area, const QPoint& step)
+{
+    if (area.isEmpty())
+        return true;
+    const int width = frame.width() <= area.width() ? frame.width() : qMax(1, area.width() - 4 * step.x());
+    const int height
+        = frame.height() <= area.height() ? frame.height() : qMax(1, area.height() - 4 * step.y());
+    return area.contains(QRect(frame.topLeft(), QSize(width, height)));
+}
+
+} // namespace
+
+QPoint windowCascadeStep()
+{
+    // Taller than the stand-in title bar and the window managers' title bars.
+    return { dpiScaledX(40), dpiScaledY(40) };
+}
+
+void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
+{
+    if (!window)
+        return;
+    const QPoint start = window->geometry().topLeft();
+    const QRect within = area ? *area : base::availableAreaAt(window->geometry().center());
+    const QVector<QPoint> corners = otherWindowCorners(window);
+    const QPoint step = windowCascadeStep();
+    const QMargins frame = guessedFrameMargins(window, nullptr);
+    const QPoint frameOffset(frame.left(), frame.top());
+    QSize size = sizeAsShown(window, frame);
+    // The stand-in title bar keeps its window on the screen as it shows, no taller than the screen:
+    // count where it will end up.
+    const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool keptInside = bar && bar->heightToAdd() > 0 && !within.isEmpty();
+    if (keptInside)
+        size = size.boundedTo(within.size());
+    const auto landing = [&](const QPoint& spot) {
+        if (!keptInside)
+            return spot;
+        return base::movedInside(QRect(spot - frameOffset, size), within).topLeft() + frameOffset;
+    };
+    QPoint spot = landing(start);
+    int restarts = 0;
+    // Bounded: a screen full of windows ends with the window where it was asked to be.
+    for (int tries = 0; tries < 256 && spotTaken(spot, corners, step); ++tries) {
+        QPoint next = spot + step;
+        if (!showsEnough(QRect(next - frameOffset, size), within, step)) {
+            // Each new diagonal starts a step further right than the one before.
+            next = within.topLeft() + frameOffset + QPoint(restarts * step.x(), 0);
+            ++restarts;
+            if (!showsEnough(QRect(next - frameOffset, size), within, step)) {
+                next = within.topLeft() + frameOffset;
+                restarts = 1;
+            }
+        }
+        spot = landing(next);
+    }
+    if (spot != start && !spotTaken(spot, corners, step))
+        shiftWindow(window, spot - start);
+}
+
+void placeOnOwner(QWidget* window, const QWidget* owner)
+{
+    if (!window)
+        return;
+    // The size it would take when shown, so that it is centred as it will be.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    const QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    const bool ownerShown
+        = ownerWindow && ownerWindow != window && ownerWindow->isVisible() && !ownerWindow->isMinimized();
+    const QMargins margins = guessedFrameMargins(window, ownerShown ? ownerWindow : nullptr);
+    QRect frame(QPoint(), sizeAsShown(window, margins));
+    QRect area;
+    if (ownerShown) {
+        const QPoint centre = ownerWindow->frameGeometry().center();
+        area = base::availableAreaAt(centre);
+        frame.moveCenter(centre);
+    } else {
+        // The screen at the origin is the primary one on usual desktops.
+        area = base::availableAreaAt(QPoint());
+        frame.moveCenter(area.center());
+    }
+    frame = base::movedInside(frame, area);
+    if (window->testAttribute(Qt::WA_WState_Created))
+        window->move(frame.topLeft());
+    else
+        window->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
+    stepOffOtherWindows(window, area);
+}
+
+} // namespace diduda

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+namespace diduda {
+
+// Where the program puts its new windows itself. Without a window manager a window given no
+// position opens at the screen's top-left corner, over whatever is there; with one, the window
+// manager knows nothing of the program's own windows either.
+
+// Centres a window that belongs to another on its owner's window (on the screen where the owner is
+// not shown), inside the screen's available area, then off the other windows as below. For a
+// window about to be shown for the first time.
+void placeOnOwner(QWidget* window, const QWidget* owner);
+
+// Moves a window about to open down and right in steps taller than a title bar while it would open
+// at the spot of another shown window of the program, so that each keeps its title in sight. Where
+// the screen ends the steps start again near its top-left corner. The area defaults to the
+// available area of the window's screen.
+void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
+
+// How far one step goes (scaled).
+QPoint windowCascadeStep();
+
+} // namespace diduda

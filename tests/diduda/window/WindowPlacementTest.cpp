@@ -1,0 +1,246 @@
+#include "diduda/WindowPlacement.h"
+#include "diduda/DefaultWindowContainer.h"
+#include "diduda/WindowGeometryController.h"
+#include "diduda/base/WindowManager.h"
+#include "support/DesktopScreenArea.h"
+
+#include <QDataStream>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QRect kPlacementDesktop(0, 0, 1920, 1080);
+
+std::unique_ptr<QWidget> shownWindowAt(const QRect& geometry)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(geometry);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+}
+
+// Neither window's title lies under the other: their corners are a step apart one way or both.
+bool titlesBothShow(const QWidget& a, const QWidget& b)
+{
+    const QPoint step = diduda::windowCascadeStep();
+    const QPoint apart = a.frameGeometry().topLeft() - b.frameGeometry().topLeft();
+    return qAbs(apart.x()) >= step.x() || qAbs(apart.y()) >= step.y();
+}
+
+} // namespace
+
+TEST(WindowPlacement, AnOwnedWindowOpensCentredOnItsOwnerInsideTheScreen)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const struct
+    {
+        const char* name;
+        QRect owner; // empty: the owner is not shown
+    } rows[] = {
+        { "owner in the middle", QRect(600, 300, 800, 600) },
+        { "owner at the origin", QRect(0, 0, 800, 600) },
+        { "owner hidden: the screen's centre", QRect() },
+        // Centred on it, the window would reach past the screen's bottom-right corner: it stands
+        // in that corner instead.
+        { "owner at the corner", QRect(1700, 900, 200, 150) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget owner;
+        if (!row.owner.isEmpty()) {
+            owner.setGeometry(row.owner);
+            owner.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        }
+        QWidget window;
+        window.resize(404, 487);
+        diduda::placeOnOwner(&window, &owner);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(kPlacementDesktop.contains(frame));
+        QRect centred(QPoint(), window.size());
+        centred.moveCenter(kPlacementDesktop.center());
+        if (row.owner.isEmpty()) // no frame to go by: the window's own area is centred
+            EXPECT_EQ(window.geometry(), centred);
+        else if (row.owner.right() > kPlacementDesktop.right() - 200)
+            EXPECT_EQ(frame.bottomRight(), kPlacementDesktop.bottomRight());
+        else
+            EXPECT_EQ(frame.center(), owner.frameGeometry().center());
+    }
+}
+
+TEST(WindowPlacement, AWindowOpensOffTheSpotOfAShownOneAndLeavesOthersAlone)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QPoint step = diduda::windowCascadeStep();
+    const auto first = shownWindowAt(QRect(560, 240, 800, 600));
+    const struct
+    {
+        const char* name;
+        QPoint asked;
+        QPoint opens;
+    } rows[] = {
+        { "exactly over it", QPoint(560, 240), QPoint(560, 240) + step },
+        { "over its title", QPoint(570, 250), QPoint(570, 250) + step },
+        { "a step below it", QPoint(560, 240 + step.y()), QPoint(560, 240 + step.y()) },
+        { "elsewhere", QPoint(100, 80), QPoint(100, 80) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget window;
+        window.setGeometry(QRect(row.asked, QSize(800, 600)));
+        diduda::stepOffOtherWindows(&window);
+        EXPECT_EQ(window.pos(), row.opens);
+    }
+}
+
+// Windows opened one after the other at one spot until the screen is full: every one keeps its
+// title in sight and stays on the screen.
+TEST(WindowPlacement, WindowsAtOneSpotCascadeUntilTheScreenIsFullAndBeyond)
+{
+    const QRect area(0, 0, 1280, 800);
+    testsupport::DesktopScreenArea desktop(area);
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 24; ++i) {
+        auto window = std::make_unique<QWidget>();
+        window->setGeometry(QRect(QPoint(300, 200), QSize(700, 500)));
+        diduda::stepOffOtherWindows(window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << i;
+        for (const auto& earlier : windows)
+            EXPECT_TRUE(titlesBothShow(*window, *earlier)) << i;
+        windows.push_back(std::move(window));
+    }
+}
+
+// Conversation windows share one saved place: the second one opens a step off the first.
+TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    QWidget source;
+    source.setGeometry(560, 240, 800, 600);
+    const QByteArray saved = source.saveGeometry();
+    const diduda::WindowGeometryController::Defaults defaults { QSize(200, 150),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) };
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (int i = 0; i < 3; ++i) {
+        auto window = std::make_unique<QWidget>();
+        auto* geometry = new diduda::WindowGeometryController(
+            window.get(), defaults, diduda::WindowGeometryController::Cascade, {});
+        geometry->restoreGeometry(saved);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        windows.push_back(std::move(window));
+    }
+    // The first keeps the place the user chose.
+    EXPECT_EQ(windows[0]->geometry(), QRect(560, 240, 800, 600));
+    EXPECT_TRUE(titlesBothShow(*windows[1], *windows[0]));
+    EXPECT_TRUE(titlesBothShow(*windows[2], *windows[0]));
+    EXPECT_TRUE(titlesBothShow(*windows[2], *windows[1]));
+}
+
+// The window stepped off another one saves the place it was asked to open at, the one the user
+// chose, until the user moves it; from then on its own place is saved.
+TEST(WindowPlacement, AWindowSteppedAsideKeepsThePlaceTheUserChoseUntilMoved)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QRect chosen(560, 240, 800, 600);
+    QWidget source;
+    source.setGeometry(chosen);
+    const QByteArray bytes = source.saveGeometry();
+    // The window's own rectangle in the bytes (the toolkit's format: a header, the frame, then it).
+    const auto placeOf = [](const QByteArray& saved) {
+        QDataStream in(saved);
+        in.setVersion(QDataStream::Qt_4_0);
+        quint32 magic = 0;
+        quint16 major = 0;
+        quint16 minor = 0;
+        QRect frame;
+        QRect normal;
+        in >> magic >> major >> minor >> frame >> normal;
+        return normal;
+    };
+    const diduda::WindowGeometryController::Defaults defaults { QSize(200, 150),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) };
+    const auto first = shownWindowAt(chosen);
+    QVector<QByteArray> saved;
+    QWidget second;
+    auto* geometry = new diduda::WindowGeometryController(&second, defaults,
+        diduda::WindowGeometryController::Cascade, [&](const QByteArray& b) { saved << b; });
+    geometry->setSaveDelay(20);
+    geometry->restoreGeometry(bytes);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    ASSERT_NE(second.pos(), chosen.topLeft()) << "stepped aside";
+    QTRY_VERIFY(!saved.isEmpty());
+    EXPECT_EQ(placeOf(saved.last()), chosen);
+
+    second.move(second.pos() + QPoint(200, 100));
+    QTRY_COMPARE(placeOf(saved.last()), second.geometry());
+}
+
+// A window manager's frame counts: the window stepped aside shows exactly a step off the other,
+// frame to frame, as the user sees them.
+TEST(WindowPlacement, AWindowSteppedAsideShowsExactlyAStepOffFrameToFrame)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const auto first = shownWindowAt(QRect(560, 240, 800, 600));
+    QWidget second;
+    second.setGeometry(560, 240, 800, 600);
+    diduda::stepOffOtherWindows(&second);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    EXPECT_EQ(
+        second.frameGeometry().topLeft() - first->frameGeometry().topLeft(), diduda::windowCascadeStep());
+}
+
+// A call window on a screen scaled twice is nearly as tall as the screen: stepped aside, it still
+// shows whole, buttons and all, rather than a step lower and cut off.
+TEST(WindowPlacement, AWindowThatFitsTheScreenStaysWhollyOnItWhenSteppedAside)
+{
+    const QRect area(0, 0, 960, 540);
+    testsupport::DesktopScreenArea desktop(area);
+    const auto first = shownWindowAt(QRect(278, 27, 404, 487));
+    QWidget second;
+    second.setGeometry(278, 27, 404, 487);
+    diduda::stepOffOtherWindows(&second);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    EXPECT_TRUE(area.contains(second.frameGeometry()));
+    EXPECT_TRUE(titlesBothShow(second, *first));
+}
+
+// Without a window manager a window grows by its stand-in title bar and is kept on the screen no
+// taller than it: on a screen scaled twice conversation windows end up along its top edge, and
+// must still not open over one another's bar there.
+TEST(WindowPlacement, WindowsKeptOnTheScreenByTheirOwnTitleBarStillOpenApart)
+{
+    const QRect area(0, 0, 960, 540);
+    testsupport::DesktopScreenArea desktop(area);
+    diduda::base::overrideWindowManagerRunning(false);
+    std::vector<std::unique_ptr<diduda::DefaultWindowContainer>> windows;
+    const QPoint asked[] = { { 130, 0 }, { 70, 0 }, { 120, 4 } };
+    for (int i = 0; i < 3; ++i) {
+        auto window = std::make_unique<diduda::DefaultWindowContainer>();
+        window->setWidget(new QWidget);
+        window->setGeometry(QRect(asked[i], QSize(700, 600)));
+        diduda::stepOffOtherWindows(window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // No frame where no window manager runs (the test platform adds one all the same): the
+        // window's own size from where its frame starts.
+        EXPECT_TRUE(area.contains(QRect(window->pos(), window->size()))) << i;
+        for (const auto& earlier : windows)
+            EXPECT_TRUE(titlesBothShow(*window, *earlier)) << i;
+        windows.push_back(std::move(window));
+    }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
+}
