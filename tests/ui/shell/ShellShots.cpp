@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "core/router/BootstrapObserver.h"
+#include "diduda/StandInTitleBar.h"
 #include "support/Shots.h"
 #include "ui/AuthWindowController.h"
 #include "ui/zez/ConfirmationMessageBox.h"
@@ -26,7 +27,10 @@ TEST_F(ShellShots, SignInPagesAndTheExitQuestion)
     // The configuration is there: the first run's sign-up methods page replaces the connecting page.
     router_->bootstrapObserver()->setBootstrapped();
     QTest::qWait(50);
-    EXPECT_EQ(window->size(), QSize(710, 500));
+    // Without a window manager the window grows by its stand-in title bar, above the pages.
+    const auto* bar = window->findChild<diduda::StandInTitleBar*>();
+    const int barHeight = bar && bar->isVisible() ? bar->height() : 0;
+    EXPECT_EQ(window->size(), QSize(710, 500 + barHeight));
     EXPECT_FALSE(testsupport::saveShot(window, QStringLiteral("sign-in-page-0")).isEmpty());
 
     emit controller_->serverMaintenance(
