@@ -5,8 +5,10 @@
 #include "ui/coach/CoachPopupPresenter.h"
 #include "ui/zez/UserAttention.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -14,6 +16,22 @@ namespace ui {
 
 namespace {
 constexpr int kRecheckMs = 1000;
+
+// A hint points into the window the user is in: while another of the program's windows has the
+// user (a conversation window of its own, a call), it would cover what they look at.
+bool anotherWindowHasTheUser(const QWidget* anchor, const QWidget* card)
+{
+    const QWidget* active = QApplication::activeWindow();
+    // No window of ours at all: the user is elsewhere, nothing of ours is covered.
+    if (!active || !active->isVisible() || !anchor)
+        return false;
+    // Popups and tool windows are a card's business, not another place the user went to.
+    const Qt::WindowType type = active->windowType();
+    if (type != Qt::Window && type != Qt::Dialog)
+        return false;
+    // Some platforms activate the card itself as it shows.
+    return active != anchor->window() && !(card && active == card->window());
+}
 } // namespace
 
 using core::CoachPopupType;
@@ -64,7 +82,7 @@ void CoachPopupManagerPrivate::showNext()
             continue;
         }
         // Not under a key or a click on its way, nor over a card, a menu or a line being written.
-        if (pauseLeft() > 0 || zez::UserAttention::busy()) {
+        if (pauseLeft() > 0 || zez::UserAttention::busy() || anotherWindowHasTheUser(next.anchor, nullptr)) {
             waitForTheUser();
             return;
         }
@@ -88,6 +106,8 @@ void CoachPopupManagerPrivate::waitForTheUser()
         connect(attention, &zez::UserAttention::input, this, [this] { pause.start(inputPauseMs); }));
     attentionConnections.append(
         connect(attention, &zez::UserAttention::mayBeFree, this, [this] { retrySoon(); }));
+    attentionConnections.append(
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { retrySoon(); }));
 }
 
 int CoachPopupManagerPrivate::pauseLeft() const
@@ -161,6 +181,11 @@ void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
     connect(card, &widgets::CoachPopupWidget::skipAllButtonClicked, this, [this] { onSkipAll(); });
     watchConnections.append(connect(
         zez::UserAttention::instance(), &zez::UserAttention::attentionTaken, this, [this] { giveWay(); }));
+    // The user went to another of our windows: the card waits until they are back.
+    watchConnections.append(connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (card && anotherWindowHasTheUser(shownAnchor, card))
+            giveWay();
+    }));
 
     presenter->show(card, shownScreenPoint());
 

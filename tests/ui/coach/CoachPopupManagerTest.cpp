@@ -103,6 +103,9 @@ protected:
             spots[i]->setGeometry(10 + 60 * i, 20, 40, 30);
         }
         window.show();
+        // The user is in this window, as in the main window after sign-in.
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
         manager = std::make_unique<ui::CoachPopupManager>(
             &window, nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
         // The clicks and keys of these tests, and of earlier ones, hold no card back here.
@@ -175,12 +178,23 @@ TEST_F(CoachPopupManagerTest, EscapeInItsWindowClosesTheCardOnTop)
     QWidget other;
     auto* otherField = new QLineEdit(&other);
     other.show();
+    // The platform hands the new window the activation; the user goes back to the first one.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
     manager->showCoachPopups(
         { entry(CoachPopupType::RoomMemberList, spots[1]), entry(CoachPopupType::TalkingNow, spots[2]) });
     ASSERT_EQ(shown(), 8);
 
+    // Escape typed in the other window is not for the card, which waits there and comes back with
+    // the user.
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
     QTest::keyClick(otherField, Qt::Key_Escape);
-    EXPECT_EQ(shown(), 8);
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shown() == 8; }));
+    EXPECT_TRUE(flags.read.isEmpty());
 
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(flags.read, (QSet<int> { 8, 0 }));
@@ -204,6 +218,8 @@ TEST_F(CoachPopupManagerTest, WaitsForTheUserAndGivesWayToACardAMenuOrWriting)
     QMenu menu;
     menu.addAction(QStringLiteral("Leave room"));
     QPointer<ui::zez::LayeredWidget> message;
+    // A conversation window of its own, say, opened over the main window.
+    QWidget other;
     const auto activate = [this] {
         // The offscreen platform activates every window shown, the coach card too, and nobody
         // hands the activation back.
@@ -245,6 +261,18 @@ TEST_F(CoachPopupManagerTest, WaitsForTheUserAndGivesWayToACardAMenuOrWriting)
                 QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
             },
             [&] { QTest::keyClick(&menu, Qt::Key_Escape); } },
+        { "another of the program's windows in use", 0, true,
+            [&] {
+                other.setGeometry(300, 200, 300, 200);
+                other.show();
+                // Through the platform, as a window manager or a click hands it over.
+                other.activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), &other);
+            },
+            [&] {
+                window.activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), &window);
+            } },
         { "a line being written", 0, true,
             [&] {
                 ASSERT_TRUE(activate());
@@ -382,6 +410,8 @@ TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
     auto* button = new QWidget(host.get());
     button->setGeometry(10, 10, 40, 20);
     host->show();
+    host->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), host.get());
     auto own = std::make_unique<ui::CoachPopupManager>(
         host.get(), nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
     own->showCoachPopups({ entry(CoachPopupType::HomeButton, button) });
