@@ -1,4 +1,5 @@
 #include "GlDriver.h"
+#include "PrivateDisplay.h"
 #include "ProcessRegistries.h"
 #include "SessionBus.h"
 #include "TempHome.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv)
         qputenv("QT_FONT_DPI", "96");
     ::testing::InitGoogleTest(&argc, argv);
     // A listing runs no test.
-    if (!::testing::GTEST_FLAG(list_tests))
+    if (!::testing::GTEST_FLAG(list_tests)) {
         testsupport::startWantedSessionBus();
+        testsupport::useOwnXServerWhenAsked();
+    }
     testsupport::watchProcessRegistries();
     QApplication app(argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -1358,6 +1358,13 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         if (host->frameGeometry().intersects(QRect(window->pos(), window->size())))
             over = window;
     }
+    // A screen that holds them all beside the room (full HD): the user moves the last one over it.
+    if (!over && area.width() >= 1920) {
+        over = detached->videoWindows().last();
+        over->move(host->frameGeometry().center() - QPoint(over->size().width(), over->size().height()) / 2);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return host->frameGeometry().intersects(QRect(over->pos(), over->size())); }, kWaitMs));
+    }
     ASSERT_TRUE(over) << "one window lies over the room";
     ui::helpers::bringWindowToFront(host);
     const QRect shown = QRect(over->pos(), over->size()).marginsRemoved(over->contentsMargins());

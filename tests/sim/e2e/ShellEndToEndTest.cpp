@@ -11,6 +11,7 @@
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "data/gateway/BvlibGateway.h"
+#include "diduda/StandInTitleBar.h"
 #include "support/DesktopScreenArea.h"
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
@@ -125,7 +126,10 @@ protected:
 TEST_F(ShellEndToEndShots, SignInDropSignOutMaintenanceAndExit)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(signInWindow()));
-    EXPECT_EQ(signInWindow()->size(), QSize(710, 500));
+    // Without a window manager the window grows by its stand-in title bar, above the pages.
+    const auto* bar
+        = signInWindow()->findChild<diduda::StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(signInWindow()->size(), QSize(710, 500 + (bar ? bar->addedHeight() : 0)));
     EXPECT_EQ(app_->currentWindow(), signInWindow());
     shot(QStringLiteral("1-sign-in"));
 

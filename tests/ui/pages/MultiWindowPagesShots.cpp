@@ -1,6 +1,7 @@
 // The whole screen in multi-window mode as the program builds it: the 245-pixel main column with
 // the detached "Home" and "Room Browser" windows opened from it, in the multi-window skin.
 
+#include "diduda/StandInTitleBar.h"
 #include "support/FakePageViews.h"
 #include "support/Shots.h"
 #include "tests/ui/shell/ShellFixture.h"
@@ -53,11 +54,16 @@ TEST_F(MultiWindowPagesShots, ColumnWithHomeAndRoomBrowserWindows)
     QWidget* directory = topLevel(QStringLiteral("Room Browser"));
     ASSERT_TRUE(home);
     ASSERT_TRUE(directory);
-    EXPECT_EQ(home->size(), QSize(600, 600));
-    EXPECT_EQ(directory->size(), QSize(866, 600));
+    // Without a window manager each window grows by its stand-in title bar, above the page.
+    const auto barHeight = [](const QWidget* window) {
+        const auto* bar = window->findChild<diduda::StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+        return bar ? bar->addedHeight() : 0;
+    };
+    EXPECT_EQ(home->size(), QSize(600, 600 + barHeight(home)));
+    EXPECT_EQ(directory->size(), QSize(866, 600 + barHeight(directory)));
     EXPECT_EQ(app_->mainWindowController()->window()->width(), 245);
     // The page bars take the multi-window skin's accent colour.
-    EXPECT_EQ(home->grab().toImage().pixelColor(300, 5), QColor(QStringLiteral("#366190")));
+    EXPECT_EQ(home->grab().toImage().pixelColor(300, barHeight(home) + 5), QColor(QStringLiteral("#366190")));
     EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("multi-window-pages")).isEmpty());
 }
 

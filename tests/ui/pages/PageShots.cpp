@@ -1,6 +1,7 @@
 // Pictures of the pages' own windows (multi-window mode) and of the two update banners, to compare
 // with their design; the sizes and colours that matter are checked here too.
 
+#include "diduda/StandInTitleBar.h"
 #include "support/DesktopScreenArea.h"
 #include "support/FakePageViews.h"
 #include "support/FakeUpdateChecker.h"
@@ -72,17 +73,21 @@ TEST(PageShots, DetachedPageWindows)
                 window = w;
         }
         ASSERT_TRUE(window);
-        QTRY_COMPARE(window->size(), shot.size);
+        // Without a window manager the window grows by its stand-in title bar, above the page.
+        const auto* bar = window->findChild<diduda::StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+        const int top = bar ? bar->addedHeight() : 0;
+        const QSize size = shot.size + QSize(0, top);
+        QTRY_COMPARE(window->size(), size);
         testsupport::flushLayouts();
         EXPECT_TRUE(testsupport::waitUntilStill(window));
         const QImage picture = testsupport::loadShot(testsupport::saveShot(window, QLatin1String(shot.file)));
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), shot.size);
+        EXPECT_EQ(picture.size(), size);
         // The page fills the window: its band runs edge to edge, or the page starts at the top.
         const QColor blue(QStringLiteral("#1795D2"));
-        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(3, 3), blue, 0), shot.band);
-        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(shot.size.width() - 3, 3), blue, 0), shot.band);
-        EXPECT_FALSE(testsupport::sameColour(picture.pixelColor(3, shot.size.height() - 3), blue, 0));
+        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(3, top + 3), blue, 0), shot.band);
+        EXPECT_EQ(testsupport::sameColour(picture.pixelColor(size.width() - 3, top + 3), blue, 0), shot.band);
+        EXPECT_FALSE(testsupport::sameColour(picture.pixelColor(3, size.height() - 3), blue, 0));
         services.settings->setMultiWindowMode(false);
     }
 }
