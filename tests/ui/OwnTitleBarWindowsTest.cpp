@@ -6,6 +6,7 @@
 #include "diduda/base/WindowManager.h"
 #include "support/QtPrinters.h"
 #include "tests/ui/rooms/admin/AdminConsoleFixture.h"
+#include "ui/calls/CallWidget.h"
 #include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "ui/rooms/admin/AdminConsoleWidget.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
@@ -50,6 +51,16 @@ TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWi
             [] {
                 ui::widgets::showDeveloperConsoleWindow();
                 return ui::widgets::developerConsoleWindow();
+            } },
+        { "incoming call",
+            [] {
+                return new ui::calls::CallWidget(
+                    new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, true);
+            } },
+        { "outgoing call",
+            [] {
+                return new ui::calls::CallWidget(
+                    new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, false);
             } },
         { "browser page",
             [] {
