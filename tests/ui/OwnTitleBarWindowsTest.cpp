@@ -12,6 +12,7 @@
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/web/BrowserPageWindow.h"
+#include "ui/web/WebViewWithStatesWidget.h"
 #include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,12 @@ TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWi
             [] {
                 return new ui::calls::CallWidget(
                     new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, false);
+            } },
+        { "gift store window",
+            [] {
+                auto* store = new ui::widgets::WebViewWithStatesWidget(QStringLiteral("Gift Store"), nullptr);
+                store->setFixedSize(590, 600);
+                return store;
             } },
         { "browser page",
             [] {
