@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -112,6 +114,26 @@ TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWi
         SCOPED_TRACE(row.name);
         check(row);
     }
+}
+
+// A title holds the names of rooms and people: the bar shows every character of it, as a frame would.
+TEST_F(OwnTitleBarWindows, TheTitleShowsTheWindowTitleAsItStands)
+{
+    const QString name = QStringLiteral("<b>X</b><a href=\"brevont://exit\">y</a>");
+    diduda::base::overrideWindowManagerRunning(false);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new diduda::StandInTitleBar(&window));
+    layout->addStretch();
+    window.setWindowTitle(name);
+    window.resize(600, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* title = window.findChild<QLabel*>(QStringLiteral("StandInTitleBar_Title"));
+    ASSERT_TRUE(title && title->isVisible());
+    EXPECT_EQ(title->text(), name);
+    EXPECT_GE(title->sizeHint().width(), title->fontMetrics().horizontalAdvance(name))
+        << "the markup is drawn as text, not as a bold letter and a link";
 }
 
 } // namespace
