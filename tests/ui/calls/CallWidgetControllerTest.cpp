@@ -539,6 +539,27 @@ TEST_F(CallWidgetControllerTest, WithoutAWindowManagerTheStandInCloseEndsTheRing
     diduda::base::overrideWindowManagerRunning(std::nullopt);
 }
 
+// The block confirmation turns the window's stays-on-top off and on again, showing it anew each
+// time: the bar stays, and the window does not grow by it twice.
+TEST_F(CallWidgetControllerTest, WithoutAWindowManagerTheBlockConfirmationKeepsTheBarOnce)
+{
+    diduda::base::overrideWindowManagerRunning(false);
+    calls_->offer(1002);
+    QPointer<QWidget> window = controller_->incomingCallWindow();
+    const QSize shown = window ? window->size() : QSize();
+    if (window) {
+        click(window, "CallWidgetButtons_Block");
+        answerBlock(false);
+    }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
+    ASSERT_TRUE(window && window->isVisible());
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(window->size(), shown);
+    EXPECT_EQ(shown, QSize(404, 487 + 34));
+}
+
 TEST_F(CallWidgetControllerTest, CallAgainPlacesAFreshCallInAFreshWindow)
 {
     controller_->showCallWidget(1002);
