@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -304,6 +306,26 @@ TEST_F(GiftStoreControllerTest, WithoutAWindowManagerTheStoreWindowClosesByItsSt
     QTest::mouseClick(close, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kGiftStoreWaitMs));
     EXPECT_EQ(store.storeWindow(), nullptr);
+}
+
+TEST_F(GiftStoreControllerTest, TheStoreWindowOpensOverTheWindowItWasOpenedFrom)
+{
+    services.settings->multiWindow = true;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    // Off the screen's centre, so that a window merely centred on the screen is told apart.
+    QRect place(QPoint(), QSize(700, 500));
+    place.moveCenter(screen.center() + QPoint(40, 0));
+    opener.setGeometry(place);
+    opener.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener));
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ 4 }, -1, &opener, 0);
+    QPointer<QWidget> window = store.storeWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kGiftStoreWaitMs));
+    EXPECT_EQ(window->frameGeometry().center().x(), opener.frameGeometry().center().x());
+    EXPECT_GE(window->frameGeometry().top(), screen.top()) << "its title on the screen";
 }
 
 TEST_F(GiftStoreControllerTest, TheStoreWindowClosesWithItsPageAndTakesOnlyWebPages)
