@@ -63,6 +63,8 @@ StandInTitleBar::StandInTitleBar(QWidget* window)
     QPalette palette = d->header->titleLabel_->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     d->header->titleLabel_->setPalette(palette);
+    // A window title names rooms and people: shown as it stands, as a frame would, never as markup.
+    d->header->titleLabel_->setTextFormat(Qt::PlainText);
     d->header->titleLabel_->setText(window->windowTitle());
     d->header->titleLabel_->show();
     d->header->installEventFilter(this);

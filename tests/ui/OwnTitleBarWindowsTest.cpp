@@ -6,17 +6,21 @@
 #include "diduda/base/WindowManager.h"
 #include "support/QtPrinters.h"
 #include "tests/ui/rooms/admin/AdminConsoleFixture.h"
+#include "ui/calls/CallWidget.h"
 #include "ui/devconsole/DeveloperConsoleWidget.h"
 #include "ui/rooms/admin/AdminConsoleWidget.h"
 #include "ui/rooms/admin/PrivateAdminConsoleWidget.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/web/BrowserPageWindow.h"
+#include "ui/web/WebViewWithStatesWidget.h"
 #include "ui/web/WebView.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -50,6 +54,22 @@ TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWi
             [] {
                 ui::widgets::showDeveloperConsoleWindow();
                 return ui::widgets::developerConsoleWindow();
+            } },
+        { "incoming call",
+            [] {
+                return new ui::calls::CallWidget(
+                    new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, true);
+            } },
+        { "outgoing call",
+            [] {
+                return new ui::calls::CallWidget(
+                    new ui::calls::CallerWidget, new ui::calls::CallWidgetButtons, false);
+            } },
+        { "gift store window",
+            [] {
+                auto* store = new ui::widgets::WebViewWithStatesWidget(QStringLiteral("Gift Store"), nullptr);
+                store->setFixedSize(590, 600);
+                return store;
             } },
         { "browser page",
             [] {
@@ -94,6 +114,26 @@ TEST_F(OwnTitleBarWindows, OnlyWithoutAWindowManagerAndItsCloseButtonClosesTheWi
         SCOPED_TRACE(row.name);
         check(row);
     }
+}
+
+// A title holds the names of rooms and people: the bar shows every character of it, as a frame would.
+TEST_F(OwnTitleBarWindows, TheTitleShowsTheWindowTitleAsItStands)
+{
+    const QString name = QStringLiteral("<b>X</b><a href=\"brevont://exit\">y</a>");
+    diduda::base::overrideWindowManagerRunning(false);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new diduda::StandInTitleBar(&window));
+    layout->addStretch();
+    window.setWindowTitle(name);
+    window.resize(600, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* title = window.findChild<QLabel*>(QStringLiteral("StandInTitleBar_Title"));
+    ASSERT_TRUE(title && title->isVisible());
+    EXPECT_EQ(title->text(), name);
+    EXPECT_GE(title->sizeHint().width(), title->fontMetrics().horizontalAdvance(name))
+        << "the markup is drawn as text, not as a bold letter and a link";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
+#include "diduda/StandInTitleBar.h"
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/display/Pixmaps.h"
@@ -293,6 +294,7 @@ public:
     diduda::PlainText* status = nullptr;
     QPointer<CallerWidget> caller;
     QPointer<CallWidgetButtons> buttons;
+    diduda::StandInTitleBar* titleBar = nullptr;
     int incoming = 0;
     CallWidget* q = nullptr;
 
@@ -353,9 +355,16 @@ CallWidget::CallWidget(CallerWidget* caller, CallWidgetButtons* buttons, bool in
         d->title->setTextColor(Qt::white);
     }
 
-    auto* layout = new QVBoxLayout(this);
+    // Without a window manager nothing else lets the mouse move or close the window.
+    d->titleBar = new diduda::StandInTitleBar(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(d->titleBar);
+    auto* layout = new QVBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(dpiScaledMargins(incoming ? QMargins(15, 28, 15, 13) : QMargins(15, 28, 15, 24)));
+    outer->addLayout(layout);
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
     titleRow->setContentsMargins(0, 0, 0, 0);
@@ -400,8 +409,10 @@ void CallWidget::paintEvent(QPaintEvent* event)
         painter.setPen(Qt::NoPen);
         painter.fillRect(rect(), Qt::white);
         painter.setBrush(QColor(QStringLiteral("#F3F5F6")));
-        const int arcBottom = d->caller ? d->caller->geometry().y() + d->caller->geometry().height() : 0;
-        painter.drawEllipse(QPointF(width() / 2.0, 0), int(width() * 1.15), arcBottom);
+        // The arc hangs from the top of the content, below the stand-in bar where it shows.
+        const int top = d->titleBar->addedHeight();
+        const int arcBottom = d->caller ? d->caller->geometry().bottom() + 1 - top : 0;
+        painter.drawEllipse(QPointF(width() / 2.0, top), int(width() * 1.15), arcBottom);
     } else if (d->wave) {
         d->wave->paint(this);
     }

@@ -4,6 +4,7 @@
 #include "core/gifts/GiftStorePlacement.h"
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/gifts/GiftStoreRepository.h"
 #include "domain/settings/SettingsRepository.h"
@@ -186,6 +187,8 @@ void GiftStoreControllerPrivate::openWebPage(const QUrl& url, QWidget* parent, c
             // The page's end closes its window.
             connect(window, &widgets::WebViewWithStatesWidget::accept, window, &QWidget::close);
             connect(window, &widgets::WebViewWithStatesWidget::reject, window, &QWidget::close);
+            // Over the window it was opened from: without a window manager nothing else places it.
+            diduda::placeOnOwner(window, parent);
             storeWindow = window;
         }
         // The host loads whatever it is given: only web pages go into it.

@@ -10,9 +10,10 @@
 #include "core/web/WebEventsListener.h"
 #include "core/web/js/BrevontWebBridge.h"
 #include "core/web/js/Notifiers.h"
+#include "diduda/StandInTitleBar.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QSharedPointer>
 
 namespace ui::widgets {
@@ -83,9 +84,13 @@ WebViewWithStatesWidget::WebViewWithStatesWidget(const QString& objectName, QWid
         if (d->pageIsTrusted())
             emit reject();
     });
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // Made as a window of its own (the store window): without a window manager nothing else
+    // would move or close it.
+    if (!parent)
+        layout->addWidget(new diduda::StandInTitleBar(this));
     layout->addWidget(d->webView);
     core::Core* locator = core::Core::instance();
     if (core::web::WebEventsListener* events = locator ? locator->webEventsListener() : nullptr) {

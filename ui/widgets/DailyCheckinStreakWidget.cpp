@@ -2,6 +2,7 @@
 
 #include "diduda/IconedButton.h"
 #include "diduda/base/Translucency.h"
+#include "diduda/base/WindowManager.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/web/PageView.h"
 
@@ -65,10 +66,11 @@ void DailyCheckinStreakWidget::load(const QUrl& url)
 
 duzi::base::Reply<bool>* DailyCheckinStreakWidget::showOver(QWidget* host)
 {
-    // A window of its own has a frame with its own close button.
+    // A window of its own has a frame with its own close button, where a window manager draws one.
     const bool overlay = !showsInOwnWindow(host);
-    setFixedSize(ui::helpers::dpiScaledSize(overlay ? QSize(375, 375) : QSize(348, 375)));
-    d->closeButton->setVisible(overlay);
+    const bool closeShown = overlay || !diduda::base::windowManagerRunning();
+    setFixedSize(ui::helpers::dpiScaledSize(closeShown ? QSize(375, 375) : QSize(348, 375)));
+    d->closeButton->setVisible(closeShown);
     // A see-through card in a window of its own needs windows that can be see-through.
     if (!overlay && testAttribute(Qt::WA_TranslucentBackground) && !diduda::base::applyWindowTranslucency(this)
         && d->webView)

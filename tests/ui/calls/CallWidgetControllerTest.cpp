@@ -14,6 +14,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/WindowPlacement.h"
+#include "diduda/base/WindowManager.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/calls/Call.h"
 #include "domain/calls/CallRepository.h"
@@ -485,6 +486,79 @@ INSTANTIATE_TEST_SUITE_P(Calls, OutgoingCallWindow,
             },
             true, "Calling bob...", false, { "call 1002" }, { "+11" }, {} }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without a window manager the stand-in bar's close is the window's only close: it ends a ringing
+// call as the window's own end button does, and Escape ends nothing.
+TEST_F(CallWidgetControllerTest, WithoutAWindowManagerTheStandInCloseEndsTheRingingCall)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<QWidget*(CallWidgetControllerTest&)> open;
+        QStringList log;
+        CallState after;
+    };
+    const Row rows[] = {
+        { "incoming",
+            [](CallWidgetControllerTest& t) {
+                t.calls_->offer(1002);
+                return t.controller_->incomingCallWindow();
+            },
+            { "reject 1002" }, CallState::Rejected },
+        { "outgoing",
+            [](CallWidgetControllerTest& t) {
+                t.controller_->showCallWidget(1002);
+                return t.controller_->outgoingCallWindow();
+            },
+            { "call 1002", "cancel 1002" }, CallState::Down },
+    };
+    diduda::base::overrideWindowManagerRunning(false);
+    const auto check = [this](const Row& row) {
+        calls_->log.clear();
+        QPointer<QWidget> window = row.open(*this);
+        ASSERT_TRUE(window);
+        const auto call = row.after == CallState::Rejected
+            ? std::static_pointer_cast<brevont::domain::calls::Call>(calls_->incomingCall())
+            : std::static_pointer_cast<brevont::domain::calls::Call>(calls_->outgoingCall());
+        ASSERT_TRUE(call);
+        auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+        ASSERT_TRUE(close);
+        ASSERT_TRUE(close->isVisible());
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(window && window->isVisible());
+        EXPECT_EQ(call->state(), CallState::Ringing);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+        EXPECT_EQ(calls_->log, row.log);
+        EXPECT_EQ(call->state(), row.after);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        check(row);
+    }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
+}
+
+// The block confirmation turns the window's stays-on-top off and on again, showing it anew each
+// time: the bar stays, and the window does not grow by it twice.
+TEST_F(CallWidgetControllerTest, WithoutAWindowManagerTheBlockConfirmationKeepsTheBarOnce)
+{
+    diduda::base::overrideWindowManagerRunning(false);
+    calls_->offer(1002);
+    QPointer<QWidget> window = controller_->incomingCallWindow();
+    const QSize shown = window ? window->size() : QSize();
+    if (window) {
+        click(window, "CallWidgetButtons_Block");
+        answerBlock(false);
+    }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
+    ASSERT_TRUE(window && window->isVisible());
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(window->size(), shown);
+    EXPECT_EQ(shown, QSize(404, 487 + 34));
+}
 
 TEST_F(CallWidgetControllerTest, CallAgainPlacesAFreshCallInAFreshWindow)
 {

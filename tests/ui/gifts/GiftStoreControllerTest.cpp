@@ -2,6 +2,7 @@
 // which window each opening takes, what it remembers and when the windows close.
 
 #include "core/web/js/PageBridges.h"
+#include "diduda/base/WindowManager.h"
 #include "domain/gifts/GiftStoreRepository.h"
 #include "support/FakePageViews.h"
 #include "support/FakeWebEngine.h"
@@ -19,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -282,6 +285,47 @@ TEST_F(GiftStoreControllerTest, InMultiWindowModeOneStoreWindowIsReusedUntilSign
 
     services.signOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kGiftStoreWaitMs)) << "sign-out closes it";
+}
+
+// Without a window manager the store window draws the stand-in title bar; its close is the
+// window's own close, after which a new opening makes a new window.
+TEST_F(GiftStoreControllerTest, WithoutAWindowManagerTheStoreWindowClosesByItsStandInBar)
+{
+    services.settings->multiWindow = true;
+    diduda::base::overrideWindowManagerRunning(false);
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ 4 }, -1, &parentA, 0);
+    QPointer<QWidget> window = store.storeWindow();
+    const bool shown = QTest::qWaitFor([&] { return window && window->isVisible(); }, kGiftStoreWaitMs);
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
+    ASSERT_TRUE(shown);
+    auto* close = window->findChild<QWidget*>(QStringLiteral("StandInTitleBar_Close"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isVisible());
+    EXPECT_EQ(window->height(), 600 + 34) << "the bar is added to the page's fixed height";
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, kGiftStoreWaitMs));
+    EXPECT_EQ(store.storeWindow(), nullptr);
+}
+
+TEST_F(GiftStoreControllerTest, TheStoreWindowOpensOverTheWindowItWasOpenedFrom)
+{
+    services.settings->multiWindow = true;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    // Off the screen's centre, so that a window merely centred on the screen is told apart.
+    QRect place(QPoint(), QSize(700, 500));
+    place.moveCenter(screen.center() + QPoint(40, 0));
+    opener.setGeometry(place);
+    opener.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener));
+    ui::gifts::GiftStoreController store;
+    store.openGiftStoreForUsers({ 4 }, -1, &opener, 0);
+    QPointer<QWidget> window = store.storeWindow();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, kGiftStoreWaitMs));
+    EXPECT_EQ(window->frameGeometry().center().x(), opener.frameGeometry().center().x());
+    EXPECT_GE(window->frameGeometry().top(), screen.top()) << "its title on the screen";
 }
 
 TEST_F(GiftStoreControllerTest, TheStoreWindowClosesWithItsPageAndTakesOnlyWebPages)

@@ -4,6 +4,7 @@
 #include "ui/widgets/DailyCheckinStreakWidget.h"
 #include "diduda/IconedButton.h"
 #include "diduda/base/Translucency.h"
+#include "diduda/base/WindowManager.h"
 #include "support/FakePageViews.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,20 @@ TEST_F(CheckinCard, OverTheWindowWithCloseButtonAloneWithout)
     struct
     {
         QSize host;
+        bool windowManager;
         QSize card;
         bool closeShown;
     } const cases[] = {
-        { QSize(1000, 700), QSize(375, 375), true },
-        { QSize(348, 375), QSize(375, 375), true },
-        { QSize(300, 300), QSize(348, 375), false },
+        { QSize(1000, 700), true, QSize(375, 375), true },
+        { QSize(348, 375), true, QSize(375, 375), true },
+        { QSize(300, 300), true, QSize(348, 375), false },
+        // Alone without a window manager: no frame draws a close button, so the card keeps its own.
+        { QSize(300, 300), false, QSize(375, 375), true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.host.width());
+        SCOPED_TRACE(c.windowManager ? "window manager" : "bare X");
+        diduda::base::overrideWindowManagerRunning(c.windowManager);
         QWidget host;
         host.resize(c.host);
         host.show();
@@ -80,6 +86,7 @@ TEST_F(CheckinCard, OverTheWindowWithCloseButtonAloneWithout)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(card_.isNull());
     }
+    diduda::base::overrideWindowManagerRunning(std::nullopt);
 }
 
 TEST_F(CheckinCard, TransparencyFollowsTheFlag)
