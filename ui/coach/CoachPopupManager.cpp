@@ -17,20 +17,30 @@ namespace ui {
 namespace {
 constexpr int kRecheckMs = 1000;
 
-// A hint points into the window the user is in: while another of the program's windows has the
-// user (a conversation window of its own, a call), it would cover what they look at.
-bool anotherWindowHasTheUser(const QWidget* anchor, const QWidget* card)
+bool isOrdinaryWindow(const QWidget* window)
 {
-    const QWidget* active = QApplication::activeWindow();
-    // No window of ours at all: the user is elsewhere, nothing of ours is covered.
-    if (!active || !active->isVisible() || !anchor)
-        return false;
     // Popups and tool windows are a card's business, not another place the user went to.
-    const Qt::WindowType type = active->windowType();
-    if (type != Qt::Window && type != Qt::Dialog)
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+// A hint points into the window the user is in: while another of the program's windows has the
+// user (a conversation window of its own, a call), or lies over the spot the hint points at, the
+// card would stand over what they look at and point at nothing they can see.
+bool anotherWindowHasTheUser(const QWidget* anchor, QPoint point, const QWidget* card)
+{
+    if (!anchor)
         return false;
-    // Some platforms activate the card itself as it shows.
-    return active != anchor->window() && !(card && active == card->window());
+    const auto ours = [anchor, card](const QWidget* window) {
+        return window == anchor->window() || (card && window == card->window());
+    };
+    // No window of ours active at all: the user is elsewhere, nothing of ours is covered. Some
+    // platforms activate the card itself as it shows.
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && isOrdinaryWindow(active) && !ours(active))
+        return true;
+    const QWidget* top = QApplication::topLevelAt(anchor->mapToGlobal(point));
+    return top && isOrdinaryWindow(top) && !ours(top);
 }
 } // namespace
 
@@ -82,7 +92,8 @@ void CoachPopupManagerPrivate::showNext()
             continue;
         }
         // Not under a key or a click on its way, nor over a card, a menu or a line being written.
-        if (pauseLeft() > 0 || zez::UserAttention::busy() || anotherWindowHasTheUser(next.anchor, nullptr)) {
+        if (pauseLeft() > 0 || zez::UserAttention::busy()
+            || anotherWindowHasTheUser(next.anchor, next.info.position, nullptr)) {
             waitForTheUser();
             return;
         }
@@ -183,7 +194,7 @@ void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
         zez::UserAttention::instance(), &zez::UserAttention::attentionTaken, this, [this] { giveWay(); }));
     // The user went to another of our windows: the card waits until they are back.
     watchConnections.append(connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-        if (card && anotherWindowHasTheUser(shownAnchor, card))
+        if (card && anotherWindowHasTheUser(shownAnchor, shownPosition, card))
             giveWay();
     }));
 

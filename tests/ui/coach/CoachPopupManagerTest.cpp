@@ -220,6 +220,7 @@ TEST_F(CoachPopupManagerTest, WaitsForTheUserAndGivesWayToACardAMenuOrWriting)
     QPointer<ui::zez::LayeredWidget> message;
     // A conversation window of its own, say, opened over the main window.
     QWidget other;
+    QWidget over;
     const auto activate = [this] {
         // The offscreen platform activates every window shown, the coach card too, and nobody
         // hands the activation back.
@@ -273,6 +274,18 @@ TEST_F(CoachPopupManagerTest, WaitsForTheUserAndGivesWayToACardAMenuOrWriting)
                 window.activateWindow();
                 QTRY_COMPARE(QApplication::activeWindow(), &window);
             } },
+        { "another of the program's windows over the spot it points at", 0, true,
+            [&] {
+                // Over the member list spot's point, raised and left by the user.
+                over.setGeometry(spots[1]->mapToGlobal(QPoint(0, 0)).x(),
+                    spots[1]->mapToGlobal(QPoint(0, 0)).y(), 200, 150);
+                over.show();
+                over.raise();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&over));
+                window.activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), &window);
+            },
+            [&] { over.hide(); } },
         { "a line being written", 0, true,
             [&] {
                 ASSERT_TRUE(activate());
