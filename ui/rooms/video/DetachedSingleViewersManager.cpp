@@ -114,6 +114,9 @@ public:
     QWidget* parentWindowFor(const SlotPtr& slot) const;
     // Where a window of this size goes, leaving out the window being placed again.
     QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
+    // Where a new window goes and how large it is, its picture of `picture` at most.
+    QRect nextWindowGeometry(const QSize& picture, const QSize& chrome) const;
+    DetachedWindowPlacement placementFor(const QWidget* placed) const;
     QVector<QRect> keepClearAreas() const;
     // What else a new window keeps clear while it can: the program's windows but the chat's
     // messages, whose middle may be covered (lists, headers and rows are read and clicked).
@@ -479,6 +482,16 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
 
 QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size, const QWidget* placed) const
 {
+    return nextDetachedWindowPosition(placementFor(placed), size);
+}
+
+QRect DetachedSingleViewersManagerPrivate::nextWindowGeometry(const QSize& picture, const QSize& chrome) const
+{
+    return nextDetachedWindowGeometry(placementFor(nullptr), picture, minimumContentSize, chrome);
+}
+
+DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const QWidget* placed) const
+{
     DetachedWindowPlacement placement;
     QWidget* host = roomHost();
     placement.area = diduda::base::availableAreaAt(host ? host->frameGeometry().center() : QPoint());
@@ -492,7 +505,7 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
     }
     placement.keepClear = keepClearAreas() + readAreas();
     placement.cascadeStep = helpers::dpiScaledPoint(QPoint(50, 50));
-    return nextDetachedWindowPosition(placement, size);
+    return placement;
 }
 
 void DetachedSingleViewersManagerPrivate::clearRoomControls()
@@ -533,12 +546,14 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     if (rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
-    const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1);
+    // An unknown preset opens the window at its smallest.
+    const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1, minimumContentSize);
     const QMargins m = window->contentsMargins();
-    if (size.isValid())
-        window->resize(
-            QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
-    window->move(nextWindowPosition(window->window() ? window->window()->size() : size));
+    const QSize chrome(m.left() + m.right(), header + m.top() + m.bottom());
+    // Where the screen has no room for that size, smaller, down to the window's least.
+    const QRect geometry = nextWindowGeometry(size, chrome);
+    window->resize(geometry.size());
+    window->move(geometry.topLeft());
     // Above the room's window when the program brings that forward: without a window manager
     // nothing else keeps it there.
     helpers::keepAboveItsWindow(window->window());
