@@ -3,12 +3,15 @@
 #include "diduda/StandInTitleBar.h"
 #include "diduda/WindowGeometryController_p.h"
 #include "diduda/WindowPlacement.h"
+#include "diduda/base/ScreenArea.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 namespace diduda {
@@ -202,13 +205,33 @@ void WindowGeometryControllerPrivate::placeByDefault()
     window->move(topLeftWithin(frame, area));
 }
 
+void WindowGeometryControllerPrivate::fitWithFrame()
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = screenAreaOverride() ? *screenAreaOverride() : base::availableAreaAt(frame.center());
+    if (area.isEmpty())
+        return;
+    // The least size, like the defaults, leaves room for the frame.
+    const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
+        frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
+    QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
+    // Not below what a layout holds its content to.
+    const QLayout* layout = window->layout();
+    if (layout && layout->sizeConstraint() != QLayout::SetDefaultConstraint
+        && layout->sizeConstraint() != QLayout::SetNoConstraint)
+        room = room.expandedTo(layout->totalMinimumSize());
+    if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height())
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+    fitInsideAvailableArea(window, area);
+}
+
 WindowGeometryController::WindowGeometryController(QWidget* window, const Defaults& defaults,
     Placement placement, std::function<void(const QByteArray&)> save)
     : QObject(window)
     , d(std::make_unique<WindowGeometryControllerPrivate>(this, window, defaults, placement, std::move(save)))
 {
-    if (d->save)
-        window->installEventFilter(this);
+    // Also for the first showing, to fit the window with its frame once that is known.
+    window->installEventFilter(this);
     d->saveTimer.setSingleShot(true);
     d->saveTimer.setInterval(d->saveDelay);
     connect(&d->saveTimer, &QTimer::timeout, d.get(), &WindowGeometryControllerPrivate::flush);
@@ -264,11 +287,31 @@ void WindowGeometryController::setSaveDelay(int ms)
 
 bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == d->fittedHandle && event->type() == QEvent::Expose && d->fitOnExpose && d->window
+        && d->fittedHandle->isExposed()) {
+        // The window manager's frame is known once the window is mapped: the window and its frame
+        // fit the screen, as far as its minimum size lets it.
+        d->fitOnExpose = false;
+        d->fitWithFrame();
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == d->window) {
         switch (event->type()) {
+        case QEvent::Show:
+            if (!event->spontaneous() && !d->shownOnce) {
+                d->shownOnce = true;
+                if (QWindow* handle = d->window->windowHandle()) {
+                    d->fittedHandle = handle;
+                    d->fitOnExpose = true;
+                    handle->installEventFilter(this);
+                }
+            }
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
+            if (!d->save)
+                break;
             d->pendingGeometry = d->geometryToSave();
             if (!d->saveTimer.isActive())
                 d->saveTimer.start();

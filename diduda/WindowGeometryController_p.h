@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace diduda {
 
@@ -19,6 +20,8 @@ public:
     // The bytes to save now: those of the place the window was asked to open at while it stays
     // where it was stepped aside to.
     QByteArray geometryToSave();
+    // Fits the window with its frame into the screen's available area.
+    void fitWithFrame();
 
     WindowGeometryController* q = nullptr;
     QPointer<QWidget> window;
@@ -31,6 +34,10 @@ public:
     // How far the window was stepped off another one as it opened, and where that put it.
     QPoint steppedBy;
     QPoint steppedTo;
+    // The first showing: fitted again once mapped, when the frame is known.
+    bool shownOnce = false;
+    bool fitOnExpose = false;
+    QPointer<QWindow> fittedHandle;
 };
 
 } // namespace diduda
