@@ -1100,6 +1100,7 @@ protected:
         ui::rooms::RoomWidgetManagerServices services;
         services.rooms = manager.get();
         services.settings = &roomSettings;
+        services.mainWindow = mainWindow;
         windows = e2etest::shownRoomWindows(services, hotkey);
     }
 
@@ -1124,6 +1125,8 @@ protected:
     }
 
     VideoBarMinimizedSettings roomSettings;
+    // The program's main window, for the room windows; none unless a test sets one before SetUp.
+    std::function<QWidget*()> mainWindow;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
     std::unique_ptr<ui::rooms::RoomWidgetManager> windows;
 };
@@ -1467,6 +1470,14 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
 // header, its lists, the grid or the line being written and the microphone beside it.
 class RoomWindowVideoScaledShots : public RoomWindowVideoShots
 {
+protected:
+    RoomWindowVideoScaledShots()
+    {
+        mainWindow = [this] { return &main; };
+    }
+
+    // Where the main window of a program with a window per room opens, under the room's window.
+    QWidget main;
 };
 
 TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLeaveTheRoomsControlsClear)
@@ -1488,9 +1499,15 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
     ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
     QWidget* host = room->window();
     ASSERT_TRUE(host);
-    // Filling the screen, as a room's window of its usual size does here.
+    // Filling the screen, as a room's window of its usual size does here, over the main window.
+    main.setGeometry(QRect(357, 0, 245, 540));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     host->setGeometry(area);
+    host->raise();
+    host->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->isVisible() && area.contains(host->frameGeometry()); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, kWaitMs)) << "the room's window in use";
     auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
     ASSERT_TRUE(detached);
 

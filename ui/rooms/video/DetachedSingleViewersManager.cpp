@@ -38,6 +38,7 @@
 #include "ui/widgets/DetachedWindow.h"
 
 #include <QDebug>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
@@ -464,18 +465,28 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
 {
     rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
-    QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
+    QWidget* host = current ? current->window() : nullptr;
+    QWidget* main = mainWindow();
+    const bool hostShown = host && host->isVisible();
+    const bool mainShown = main && main != host && main->isVisible() && !main->isMinimized();
     QRegion read;
-    for (QWidget* host : hosts) {
-        if (host && host->isVisible())
-            read += host->frameGeometry();
-    }
+    if (hostShown)
+        read += host->frameGeometry();
     QWidget* room = current ? current->widget() : nullptr;
     if (room && room->isVisible()) {
         for (auto* chat : room->findChildren<rooms::ChatlogAreaWidget*>()) {
             if (chat->isVisible())
                 read -= QRect(chat->mapToGlobal(QPoint(0, 0)), chat->size());
         }
+    }
+    if (mainShown) {
+        // The room's window is taken to lie over the main window, as it does when its videos
+        // are opened from it, unless the main window is the one in use: what it hides of the
+        // main window is not read.
+        QRegion mainRead(main->frameGeometry());
+        if (hostShown && QApplication::activeWindow() != main)
+            mainRead -= host->frameGeometry();
+        read += mainRead;
     }
     return QVector<QRect>(read.begin(), read.end());
 }
