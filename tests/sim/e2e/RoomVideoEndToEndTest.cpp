@@ -1081,7 +1081,9 @@ struct VideoBarMinimizedSettings : testsupport::NullSettingsRepository
     void setVideoBarMinimized(bool value) override { minimized = value; }
     void setAutoPublishWebcamInRoom(bool value) override { autoPublish = value; }
     int detachedVideoWindowSize() const override { return windowSize; }
+    bool multiWindowMode() const override { return multiWindow; }
     std::optional<bool> minimized;
+    bool multiWindow = false;
     std::optional<bool> autoPublish;
     int windowSize = 0;
 };
@@ -1465,18 +1467,20 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty-full-hd"));
 }
 
-// A full HD screen scaled twice holds 960 x 540 and the room's window fills it as it opens: the
-// overflow of twenty webcams opens in smaller windows over the chat's middle, never over the room's
-// header, its lists, the grid or the line being written and the microphone beside it.
+// A full HD screen scaled twice holds 960 x 540 and the room's own window fills it as it opens, over
+// the main window: the overflow of twenty webcams opens in smaller windows over the chat's middle,
+// never over the room's header, its lists, the grid or the line being written and the microphone
+// beside it.
 class RoomWindowVideoScaledShots : public RoomWindowVideoShots
 {
 protected:
     RoomWindowVideoScaledShots()
     {
         mainWindow = [this] { return &main; };
+        roomSettings.multiWindow = true;
     }
 
-    // Where the main window of a program with a window per room opens, under the room's window.
+    // With a window per room, the main window opens under the room's window.
     QWidget main;
 };
 
@@ -1489,6 +1493,7 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
     roomSettings.windowSize = 1;
     ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
                      .startsWith(QLatin1String("error")));
+    emit roomSettings.multiWindowModeChanged();
     signInAsAlice();
     ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
     const RoomId lounge = RoomId::fromTableId(world::loungeTable);
@@ -1498,7 +1503,7 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
     const QSharedPointer<Session> session = manager->findSession(lounge);
     ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
     QWidget* host = room->window();
-    ASSERT_TRUE(host);
+    ASSERT_TRUE(host && host != windows->stackedWidget()->window()) << "the room in a window of its own";
     // Filling the screen, as a room's window of its usual size does here, over the main window.
     main.setGeometry(QRect(357, 0, 245, 540));
     main.show();

@@ -16,6 +16,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
+#include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
@@ -438,7 +439,8 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
         if (header > 0)
             areas << QRect(frame.topLeft(), QSize(frame.width(), header));
     }
-    QWidget* room = current ? current->widget() : nullptr;
+    // The room itself, wherever it shows: in its own window it is no longer in its page.
+    QWidget* room = current ? current->roomWidget() : nullptr;
     if (!room || !room->isVisible())
         return areas;
     QVector<QWidget*> controls;
@@ -472,7 +474,7 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
     QRegion read;
     if (hostShown)
         read += host->frameGeometry();
-    QWidget* room = current ? current->widget() : nullptr;
+    QWidget* room = current ? current->roomWidget() : nullptr;
     if (room && room->isVisible()) {
         for (auto* chat : room->findChildren<rooms::ChatlogAreaWidget*>()) {
             if (chat->isVisible())
