@@ -11,8 +11,8 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 namespace diduda {
 

@@ -44,7 +44,8 @@ protected:
 
 TEST(WindowFitUnderAWindowManager, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("WindowsUnderAWindowManager.*"), 1, 120,
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
+        QStringLiteral("WindowsUnderAWindowManager.*"), 1, 120,
         QStringLiteral("windows fitted with a window manager's frame") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
@@ -89,7 +90,8 @@ TEST_F(WindowsUnderAWindowManager, AWindowOpensWithItsFrameInsideTheScreen)
             << "the manager framed it";
         if (row.content.isValid()) {
             // At its least, its title bar at the screen's top-left corner.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == area.topLeft(); }, 5000))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == area.topLeft(); }, 5000))
                 << window.frameGeometry().x() << "," << window.frameGeometry().y();
             EXPECT_EQ(window.size(), window.minimumSize());
             EXPECT_GE(window.width(), row.content.width());
@@ -99,7 +101,10 @@ TEST_F(WindowsUnderAWindowManager, AWindowOpensWithItsFrameInsideTheScreen)
             << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
             << window.frameGeometry().width() << "x" << window.frameGeometry().height();
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return window.frameGeometry().height() == area.height() || window.height() == row.size.height(); },
+            [&] {
+                return window.frameGeometry().height() == area.height()
+                    || window.height() == row.size.height();
+            },
             5000))
             << "as tall as the screen lets it be: " << window.frameGeometry().height();
     }

@@ -38,8 +38,8 @@
 #include "ui/video/VideoOverlays.h"
 #include "ui/widgets/DetachedWindow.h"
 
-#include <QDebug>
 #include <QApplication>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QMap>
 #include <QPointer>
@@ -560,7 +560,8 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
     // An unknown preset opens the window at its smallest.
-    const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1, minimumContentSize);
+    const QSize size
+        = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1, minimumContentSize);
     const QMargins m = window->contentsMargins();
     const QSize chrome(m.left() + m.right(), header + m.top() + m.bottom());
     // Where the screen has no room for that size, smaller, down to the window's least.

@@ -75,8 +75,8 @@ struct Place
 // Covers nothing kept clear, shares no corner, and of the other windows no more than their edges.
 bool coversNoPicture(const Cost& cost)
 {
-    return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) == 0 && std::get<3>(cost) == 0
-        && std::get<4>(cost) == 0;
+    return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) == 0
+        && std::get<3>(cost) == 0 && std::get<4>(cost) == 0;
 }
 
 Place bestPlace(const DetachedWindowPlacement& p, const QSize& size)
@@ -165,8 +165,8 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, cons
     return bestPlace(placement, size).at;
 }
 
-QRect nextDetachedWindowGeometry(
-    const DetachedWindowPlacement& placement, const QSize& picture, const QSize& smallest, const QSize& chrome)
+QRect nextDetachedWindowGeometry(const DetachedWindowPlacement& placement, const QSize& picture,
+    const QSize& smallest, const QSize& chrome)
 {
     const QSize largest = picture.expandedTo(smallest);
     if (largest.isEmpty() || largest.width() == smallest.width())

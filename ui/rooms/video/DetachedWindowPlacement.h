@@ -31,7 +31,7 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, cons
 // margins) around it: the largest picture of that ratio, down to `smallest`, whose place as above
 // covers nothing kept clear and of the other windows no more than their edges; where even the
 // smallest finds no such place, the smallest where it covers the least.
-QRect nextDetachedWindowGeometry(
-    const DetachedWindowPlacement& placement, const QSize& picture, const QSize& smallest, const QSize& chrome);
+QRect nextDetachedWindowGeometry(const DetachedWindowPlacement& placement, const QSize& picture,
+    const QSize& smallest, const QSize& chrome);
 
 } // namespace ui::video

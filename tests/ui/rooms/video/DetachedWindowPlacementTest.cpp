@@ -324,8 +324,8 @@ TEST_P(DetachedWindowsOnASmallScreen, SmallerWindowsKeepOffTheRoomsControlsAndLi
     EXPECT_EQ(windows.first().size(), kPicture + kChrome) << "the chat holds one at its usual size";
     for (int i = 0; i < windows.size(); ++i) {
         const QRect& window = windows[i];
-        SCOPED_TRACE(testing::Message() << i << " at " << window.x() << "," << window.y() << " " << window.width()
-                                        << "x" << window.height());
+        SCOPED_TRACE(testing::Message() << i << " at " << window.x() << "," << window.y() << " "
+                                        << window.width() << "x" << window.height());
         EXPECT_TRUE(placement.area.contains(window));
         const QSize picture = window.size() - kChrome;
         EXPECT_GE(picture.width(), kSmallest.width());
@@ -335,7 +335,8 @@ TEST_P(DetachedWindowsOnASmallScreen, SmallerWindowsKeepOffTheRoomsControlsAndLi
             EXPECT_FALSE(window.intersects(kept))
                 << "over " << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
         for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(std::abs(window.x() - windows[j].x()) < 25 && std::abs(window.y() - windows[j].y()) < 25)
+            EXPECT_FALSE(
+                std::abs(window.x() - windows[j].x()) < 25 && std::abs(window.y() - windows[j].y()) < 25)
                 << "on the corner of the window at " << windows[j].x() << "," << windows[j].y();
         EXPECT_GE(inSight(windows, i), 50 * 50) << "hidden but for less than its edge's square";
     }
@@ -353,8 +354,8 @@ TEST(DetachedWindowPlacement, WhereTheScreenHasRoomWindowsKeepTheirUsualSize)
     const QVector<QRect> windows = openSizedWindows(placement, 10);
     int usual = 0;
     for (const QRect& window : windows) {
-        SCOPED_TRACE(testing::Message() << window.x() << "," << window.y() << " " << window.width() << "x"
-                                        << window.height());
+        SCOPED_TRACE(testing::Message()
+            << window.x() << "," << window.y() << " " << window.width() << "x" << window.height());
         usual += window.size() == kPicture + kChrome;
         EXPECT_GE(window.width(), kSmallest.width() + kChrome.width());
         for (const QRect& kept : placement.keepClear)
