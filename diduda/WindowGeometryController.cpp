@@ -205,15 +205,27 @@ void WindowGeometryControllerPrivate::placeByDefault()
     window->move(topLeftWithin(frame, area));
 }
 
-void WindowGeometryControllerPrivate::fitWithFrame()
+void WindowGeometryControllerPrivate::fitAgain()
+{
+    // Not while its own resizing and moving come back, and a few times at most: a frame never
+    // reported leaves the window to the user.
+    fitOnExpose = false;
+    fitOnExpose = !fitWithFrame() && ++fitTries < 4;
+}
+
+bool WindowGeometryControllerPrivate::fitWithFrame()
 {
     const QRect frame = window->frameGeometry();
-    const QRect area = screenAreaOverride() ? *screenAreaOverride() : base::availableAreaAt(frame.center());
+    const QRect inner = window->geometry();
+    // Not known yet while the window manager has not framed the window: fitted without it for now.
+    const bool framed = frame.contains(inner);
+    const QRect area = screenAreaOverride() ? *screenAreaOverride() : base::availableAreaAt(inner.center());
     if (area.isEmpty())
-        return;
+        return true;
     // The least size, like the defaults, leaves room for the frame.
-    const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
-        frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
+    const QMargins margins = framed ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                 frame.right() - inner.right(), frame.bottom() - inner.bottom())
+                                    : QMargins();
     QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
     // Not below what a layout holds its content to.
     const QLayout* layout = window->layout();
@@ -222,7 +234,17 @@ void WindowGeometryControllerPrivate::fitWithFrame()
         room = room.expandedTo(layout->totalMinimumSize());
     if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height())
         window->setMinimumSize(window->minimumSize().boundedTo(room));
-    fitInsideAvailableArea(window, area);
+    if (framed) {
+        fitInsideAvailableArea(window, area);
+        return true;
+    }
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    const QRect inside = base::movedInside(QRect(inner.topLeft(), size), area);
+    if (inside.topLeft() != inner.topLeft())
+        window->move(window->pos() + (inside.topLeft() - inner.topLeft()));
+    return false;
 }
 
 WindowGeometryController::WindowGeometryController(QWidget* window, const Defaults& defaults,
@@ -289,13 +311,16 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d->fittedHandle && event->type() == QEvent::Expose && d->fitOnExpose && d->window
         && d->fittedHandle->isExposed()) {
-        // The window manager's frame is known once the window is mapped: the window and its frame
-        // fit the screen, as far as its minimum size lets it.
-        d->fitOnExpose = false;
-        d->fitWithFrame();
+        // The window manager's frame is known once the window is mapped and framed: the window
+        // and its frame fit the screen, as far as its minimum size lets it. Framed later, it is
+        // fitted as the manager moves it into its frame.
+        d->fitAgain();
         return QObject::eventFilter(watched, event);
     }
     if (watched == d->window) {
+        if (d->fitOnExpose && d->fittedHandle && d->fittedHandle->isExposed()
+            && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            d->fitAgain();
         switch (event->type()) {
         case QEvent::Show:
             if (!event->spontaneous() && !d->shownOnce) {

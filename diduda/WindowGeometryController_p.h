@@ -20,8 +20,10 @@ public:
     // The bytes to save now: those of the place the window was asked to open at while it stays
     // where it was stepped aside to.
     QByteArray geometryToSave();
-    // Fits the window with its frame into the screen's available area.
-    void fitWithFrame();
+    // Fits the window with its frame into the screen's available area; false while the frame is
+    // not known yet.
+    bool fitWithFrame();
+    void fitAgain();
 
     WindowGeometryController* q = nullptr;
     QPointer<QWidget> window;
@@ -37,6 +39,7 @@ public:
     // The first showing: fitted again once mapped, when the frame is known.
     bool shownOnce = false;
     bool fitOnExpose = false;
+    int fitTries = 0;
     QPointer<QWindow> fittedHandle;
 };
 
