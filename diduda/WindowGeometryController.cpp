@@ -3,13 +3,16 @@
 #include "diduda/StandInTitleBar.h"
 #include "diduda/WindowGeometryController_p.h"
 #include "diduda/WindowPlacement.h"
+#include "diduda/base/ScreenArea.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace diduda {
 
@@ -202,13 +205,55 @@ void WindowGeometryControllerPrivate::placeByDefault()
     window->move(topLeftWithin(frame, area));
 }
 
+void WindowGeometryControllerPrivate::fitAgain()
+{
+    // Not while its own resizing and moving come back, and a few times at most: a frame never
+    // reported leaves the window to the user.
+    fitOnExpose = false;
+    fitOnExpose = !fitWithFrame() && ++fitTries < 4;
+}
+
+bool WindowGeometryControllerPrivate::fitWithFrame()
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    // Not known yet while the window manager has not framed the window: fitted without it for now.
+    const bool framed = frame.contains(inner);
+    const QRect area = screenAreaOverride() ? *screenAreaOverride() : base::availableAreaAt(inner.center());
+    if (area.isEmpty())
+        return true;
+    // The least size, like the defaults, leaves room for the frame.
+    const QMargins margins = framed ? QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                 frame.right() - inner.right(), frame.bottom() - inner.bottom())
+                                    : QMargins();
+    QSize room = area.size().shrunkBy(margins).expandedTo(QSize(1, 1));
+    // Not below what a layout holds its content to.
+    const QLayout* layout = window->layout();
+    if (layout && layout->sizeConstraint() != QLayout::SetDefaultConstraint
+        && layout->sizeConstraint() != QLayout::SetNoConstraint)
+        room = room.expandedTo(layout->totalMinimumSize());
+    if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height())
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
+    if (framed) {
+        fitInsideAvailableArea(window, area);
+        return true;
+    }
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    const QRect inside = base::movedInside(QRect(inner.topLeft(), size), area);
+    if (inside.topLeft() != inner.topLeft())
+        window->move(window->pos() + (inside.topLeft() - inner.topLeft()));
+    return false;
+}
+
 WindowGeometryController::WindowGeometryController(QWidget* window, const Defaults& defaults,
     Placement placement, std::function<void(const QByteArray&)> save)
     : QObject(window)
     , d(std::make_unique<WindowGeometryControllerPrivate>(this, window, defaults, placement, std::move(save)))
 {
-    if (d->save)
-        window->installEventFilter(this);
+    // Also for the first showing, to fit the window with its frame once that is known.
+    window->installEventFilter(this);
     d->saveTimer.setSingleShot(true);
     d->saveTimer.setInterval(d->saveDelay);
     connect(&d->saveTimer, &QTimer::timeout, d.get(), &WindowGeometryControllerPrivate::flush);
@@ -264,11 +309,34 @@ void WindowGeometryController::setSaveDelay(int ms)
 
 bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == d->fittedHandle && event->type() == QEvent::Expose && d->fitOnExpose && d->window
+        && d->fittedHandle->isExposed()) {
+        // The window manager's frame is known once the window is mapped and framed: the window
+        // and its frame fit the screen, as far as its minimum size lets it. Framed later, it is
+        // fitted as the manager moves it into its frame.
+        d->fitAgain();
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == d->window) {
+        if (d->fitOnExpose && d->fittedHandle && d->fittedHandle->isExposed()
+            && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            d->fitAgain();
         switch (event->type()) {
+        case QEvent::Show:
+            if (!event->spontaneous() && !d->shownOnce) {
+                d->shownOnce = true;
+                if (QWindow* handle = d->window->windowHandle()) {
+                    d->fittedHandle = handle;
+                    d->fitOnExpose = true;
+                    handle->installEventFilter(this);
+                }
+            }
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
+            if (!d->save)
+                break;
             d->pendingGeometry = d->geometryToSave();
             if (!d->saveTimer.isActive())
                 d->saveTimer.start();

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace diduda {
 
@@ -19,6 +20,10 @@ public:
     // The bytes to save now: those of the place the window was asked to open at while it stays
     // where it was stepped aside to.
     QByteArray geometryToSave();
+    // Fits the window with its frame into the screen's available area; false while the frame is
+    // not known yet.
+    bool fitWithFrame();
+    void fitAgain();
 
     WindowGeometryController* q = nullptr;
     QPointer<QWidget> window;
@@ -31,6 +36,11 @@ public:
     // How far the window was stepped off another one as it opened, and where that put it.
     QPoint steppedBy;
     QPoint steppedTo;
+    // The first showing: fitted again once mapped, when the frame is known.
+    bool shownOnce = false;
+    bool fitOnExpose = false;
+    int fitTries = 0;
+    QPointer<QWindow> fittedHandle;
 };
 
 } // namespace diduda

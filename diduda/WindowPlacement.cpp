@@ -162,6 +162,26 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
         shiftWindow(window, spot - start);
 }
 
+void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area)
+{
+    if (!window || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect within = area ? *area : base::availableAreaAt(frame.center());
+    if (within.isEmpty())
+        return;
+    const QMargins margins = frameMarginsOf(window);
+    const QSize room = within.size().shrunkBy(margins).expandedTo(QSize(1, 1));
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
+    // A window that could not be made small enough shows its top-left corner, where the title is.
+    const QRect shown = window->frameGeometry();
+    const QRect inside = base::movedInside(shown, within);
+    if (inside != shown)
+        window->move(window->pos() + (inside.topLeft() - shown.topLeft()));
+}
+
 void placeOnOwner(QWidget* window, const QWidget* owner)
 {
     if (!window)

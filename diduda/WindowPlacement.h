@@ -24,6 +24,11 @@ void placeOnOwner(QWidget* window, const QWidget* owner);
 // available area of the window's screen.
 void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
 
+// Makes a shown window no larger than the area with its frame (the available area of its screen by
+// default) and moves it inside: never smaller than its minimum size, and where even that does not
+// fit, at its minimum with its frame's top-left corner at the area's, its title bar in sight.
+void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area = std::nullopt);
+
 // How far one step goes (scaled).
 QPoint windowCascadeStep();
 

@@ -35,6 +35,7 @@
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/menus/RoomMemberContextMenuController.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
+#include "ui/rooms/microphone/MicButtonWidget.h"
 #include "ui/rooms/microphone/TalkingNowWidget.h"
 #include "ui/chatlog/Button.h"
 #include "ui/rooms/webcam/AutoPublishWidget.h"
@@ -455,6 +456,14 @@ TEST(RoomVideoOverflow, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb({ QStringLiteral("1920x1080x24"), QStringLiteral("RoomWindowVideoFullHdShots.*"),
         1, 300, QStringLiteral("the overflow windows on a full HD screen") });
+}
+
+TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("RoomWindowVideoScaledShots.*"), 1,
+        300, QStringLiteral("the overflow windows on a full HD screen scaled twice") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 TEST(RoomVideoGrid, UnderXvfb)
@@ -1072,7 +1081,9 @@ struct VideoBarMinimizedSettings : testsupport::NullSettingsRepository
     void setVideoBarMinimized(bool value) override { minimized = value; }
     void setAutoPublishWebcamInRoom(bool value) override { autoPublish = value; }
     int detachedVideoWindowSize() const override { return windowSize; }
+    bool multiWindowMode() const override { return multiWindow; }
     std::optional<bool> minimized;
+    bool multiWindow = false;
     std::optional<bool> autoPublish;
     int windowSize = 0;
 };
@@ -1091,6 +1102,7 @@ protected:
         ui::rooms::RoomWidgetManagerServices services;
         services.rooms = manager.get();
         services.settings = &roomSettings;
+        services.mainWindow = mainWindow;
         windows = e2etest::shownRoomWindows(services, hotkey);
     }
 
@@ -1115,6 +1127,8 @@ protected:
     }
 
     VideoBarMinimizedSettings roomSettings;
+    // The program's main window, for the room windows; none unless a test sets one before SetUp.
+    std::function<QWidget*()> mainWindow;
     std::shared_ptr<core::rooms::RoomMicHotkey> hotkey = std::make_shared<core::rooms::RoomMicHotkey>(nullptr, nullptr);
     std::unique_ptr<ui::rooms::RoomWidgetManager> windows;
 };
@@ -1458,6 +1472,90 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
             EXPECT_FALSE(rect.intersects(part)) << "over the " << name << ": " << rect.x() << "," << rect.y();
     }
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty-full-hd"));
+}
+
+// A full HD screen scaled twice holds 960 x 540 and the room's own window fills it as it opens, over
+// the main window: the overflow of twenty webcams opens in smaller windows over the chat's middle,
+// never over the room's header, its lists, the grid or the line being written and the microphone
+// beside it.
+class RoomWindowVideoScaledShots : public RoomWindowVideoShots
+{
+protected:
+    RoomWindowVideoScaledShots()
+    {
+        mainWindow = [this] { return &main; };
+        roomSettings.multiWindow = true;
+    }
+
+    // With a window per room, the main window opens under the room's window.
+    QWidget main;
+};
+
+TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLeaveTheRoomsControlsClear)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.size() != QSize(960, 540))
+        GTEST_SKIP() << "needs a 1920 x 1080 screen scaled twice (run again under Xvfb by RoomVideoOverflowScaledTwice.UnderXvfb)";
+    settings->autoOpened = 0;
+    roomSettings.windowSize = 1;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    emit roomSettings.multiWindowModeChanged();
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    QWidget* host = room->window();
+    ASSERT_TRUE(host && host != windows->stackedWidget()->window()) << "the room in a window of its own";
+    // Filling the screen, as a room's window of its usual size does here, over the main window.
+    main.setGeometry(QRect(357, 0, 245, 540));
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    host->setGeometry(area);
+    host->raise();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->isVisible() && area.contains(host->frameGeometry()); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, kWaitMs)) << "the room's window in use";
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int i = 1; i <= 20; ++i) {
+                if (!viewers->viewer(sim::kCrowdUidBase + i))
+                    return false;
+            }
+            return true;
+        },
+        kWaitMs))
+        << "every webcam is viewed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 10; }, kWaitMs));
+    QTest::qWait(0);
+    QVector<QPair<const char*, QRect>> kept;
+    const std::pair<const char*, QWidget*> parts[] = {
+        { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+        { "grid", room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() },
+        { "top panel", room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>() },
+        { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
+        { "microphone", room->roomWidget()->findChild<ui::rooms::MicButtonWidget*>() },
+    };
+    for (const auto& [name, widget] : parts) {
+        ASSERT_TRUE(widget && widget->isVisible()) << name;
+        kept.append({ name, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) });
+    }
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        const QRect rect(window->pos(), window->size());
+        SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height());
+        EXPECT_TRUE(area.contains(rect));
+        EXPECT_GE(rect.width(), window->window()->minimumWidth());
+        for (const auto& [name, part] : qAsConst(kept))
+            EXPECT_FALSE(rect.intersects(part)) << "over the " << name;
+    }
 }
 
 // The videos of one room lie where they please over its window; the room shown next in that window

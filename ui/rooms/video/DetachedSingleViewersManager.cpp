@@ -16,6 +16,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
+#include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/RoomWidgetManager.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
@@ -37,6 +38,7 @@
 #include "ui/video/VideoOverlays.h"
 #include "ui/widgets/DetachedWindow.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMap>
@@ -114,6 +116,9 @@ public:
     QWidget* parentWindowFor(const SlotPtr& slot) const;
     // Where a window of this size goes, leaving out the window being placed again.
     QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
+    // Where a new window goes and how large it is, its picture of `picture` at most.
+    QRect nextWindowGeometry(const QSize& picture, const QSize& chrome) const;
+    DetachedWindowPlacement placementFor(const QWidget* placed) const;
     QVector<QRect> keepClearAreas() const;
     // What else a new window keeps clear while it can: the program's windows but the chat's
     // messages, whose middle may be covered (lists, headers and rows are read and clicked).
@@ -434,7 +439,8 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
         if (header > 0)
             areas << QRect(frame.topLeft(), QSize(frame.width(), header));
     }
-    QWidget* room = current ? current->widget() : nullptr;
+    // The room itself, wherever it shows: in its own window it is no longer in its page.
+    QWidget* room = current ? current->roomWidget() : nullptr;
     if (!room || !room->isVisible())
         return areas;
     QVector<QWidget*> controls;
@@ -461,23 +467,43 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::readAreas() const
 {
     rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr;
-    QWidget* hosts[] = { current ? current->window() : nullptr, mainWindow() };
+    QWidget* host = current ? current->window() : nullptr;
+    QWidget* main = mainWindow();
+    const bool hostShown = host && host->isVisible();
+    const bool mainShown = main && main != host && main->isVisible() && !main->isMinimized();
     QRegion read;
-    for (QWidget* host : hosts) {
-        if (host && host->isVisible())
-            read += host->frameGeometry();
-    }
-    QWidget* room = current ? current->widget() : nullptr;
+    if (hostShown)
+        read += host->frameGeometry();
+    QWidget* room = current ? current->roomWidget() : nullptr;
     if (room && room->isVisible()) {
         for (auto* chat : room->findChildren<rooms::ChatlogAreaWidget*>()) {
             if (chat->isVisible())
                 read -= QRect(chat->mapToGlobal(QPoint(0, 0)), chat->size());
         }
     }
+    if (mainShown) {
+        // The room's window is taken to lie over the main window, as it does when its videos
+        // are opened from it, unless the main window is the one in use: what it hides of the
+        // main window is not read.
+        QRegion mainRead(main->frameGeometry());
+        if (hostShown && QApplication::activeWindow() != main)
+            mainRead -= host->frameGeometry();
+        read += mainRead;
+    }
     return QVector<QRect>(read.begin(), read.end());
 }
 
 QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size, const QWidget* placed) const
+{
+    return nextDetachedWindowPosition(placementFor(placed), size);
+}
+
+QRect DetachedSingleViewersManagerPrivate::nextWindowGeometry(const QSize& picture, const QSize& chrome) const
+{
+    return nextDetachedWindowGeometry(placementFor(nullptr), picture, minimumContentSize, chrome);
+}
+
+DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const QWidget* placed) const
 {
     DetachedWindowPlacement placement;
     QWidget* host = roomHost();
@@ -492,7 +518,7 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
     }
     placement.keepClear = keepClearAreas() + readAreas();
     placement.cascadeStep = helpers::dpiScaledPoint(QPoint(50, 50));
-    return nextDetachedWindowPosition(placement, size);
+    return placement;
 }
 
 void DetachedSingleViewersManagerPrivate::clearRoomControls()
@@ -533,12 +559,15 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     if (rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
-    const QSize size = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1);
+    // An unknown preset opens the window at its smallest.
+    const QSize size
+        = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1, minimumContentSize);
     const QMargins m = window->contentsMargins();
-    if (size.isValid())
-        window->resize(
-            QSize(m.left() + size.width() + m.right(), header + size.height() + m.top() + m.bottom()));
-    window->move(nextWindowPosition(window->window() ? window->window()->size() : size));
+    const QSize chrome(m.left() + m.right(), header + m.top() + m.bottom());
+    // Where the screen has no room for that size, smaller, down to the window's least.
+    const QRect geometry = nextWindowGeometry(size, chrome);
+    window->resize(geometry.size());
+    window->move(geometry.topLeft());
     // Above the room's window when the program brings that forward: without a window manager
     // nothing else keeps it there.
     helpers::keepAboveItsWindow(window->window());

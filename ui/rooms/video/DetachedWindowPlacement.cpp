@@ -61,13 +61,30 @@ QVector<int> starts(int areaStart, int areaEnd, int length, int margin, int casc
     return inside;
 }
 
-} // namespace
+// Lowest first: corners shared with a window (one opened there would hide it whole), what is kept
+// clear covered, windows hidden but for less than an edge's square, windows left hardly to be seen,
+// the windows' pictures covered, their edges covered, the room covered, reading order.
+using Cost = std::tuple<int, qint64, int, int, qint64, qint64, qint64, int, int>;
 
-QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize& size)
+struct Place
+{
+    QPoint at;
+    Cost cost;
+};
+
+// Covers nothing kept clear, shares no corner, and of the other windows no more than their edges.
+bool coversNoPicture(const Cost& cost)
+{
+    return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) == 0
+        && std::get<3>(cost) == 0 && std::get<4>(cost) == 0;
+}
+
+Place bestPlace(const DetachedWindowPlacement& p, const QSize& size)
 {
     const QRect& area = p.area;
     if (size.width() > area.width() || size.height() > area.height() || size.isEmpty())
-        return diduda::base::movedInside(QRect(area.topLeft(), size), area).topLeft();
+        return { diduda::base::movedInside(QRect(area.topLeft(), size), area).topLeft(),
+            Cost { 1, 1, 0, 0, 0, 0, 0, 0, 0 } };
 
     QVector<QRect> others = p.keepClear;
     if (!p.room.isEmpty())
@@ -103,11 +120,6 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
         pictures << visible.at(i).intersected(
             shownPart(p.windows.at(i), p.overlap).adjusted(edgeX, edgeY, -edgeX, -edgeY));
 
-    // Lowest first: corners shared with a window (one opened there would hide it whole), what is
-    // kept clear covered, windows hidden but for less than an edge's square, windows left hardly
-    // to be seen, the windows' pictures covered, their edges covered, the room covered, reading
-    // order.
-    using Cost = std::tuple<int, qint64, int, int, qint64, qint64, qint64, int, int>;
     Cost best { std::numeric_limits<int>::max(), 0, 0, 0, 0, 0, 0, 0, 0 };
     QPoint bestAt = area.topLeft();
     for (const int y : ys) {
@@ -143,7 +155,36 @@ QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& p, const QSize&
             }
         }
     }
-    return bestAt;
+    return { bestAt, best };
+}
+
+} // namespace
+
+QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size)
+{
+    return bestPlace(placement, size).at;
+}
+
+QRect nextDetachedWindowGeometry(const DetachedWindowPlacement& placement, const QSize& picture,
+    const QSize& smallest, const QSize& chrome)
+{
+    const QSize largest = picture.expandedTo(smallest);
+    if (largest.isEmpty() || largest.width() == smallest.width())
+        return QRect(nextDetachedWindowPosition(placement, largest + chrome), largest + chrome);
+    const double ratio = double(largest.width()) / largest.height();
+    // Widths a step apart down to the smallest: a few tries, each a whole placement.
+    const int steps = 8;
+    const int span = largest.width() - smallest.width();
+    for (int i = 0; i <= steps; ++i) {
+        const int width = largest.width() - span * i / steps;
+        const QSize size = QSize(width, qMax(smallest.height(), qRound(width / ratio))) + chrome;
+        const Place place = bestPlace(placement, size);
+        // Where none fits, the smallest: it covers the least and leaves the most room to those
+        // still to come.
+        if (coversNoPicture(place.cost) || i == steps)
+            return QRect(place.at, size);
+    }
+    return QRect();
 }
 
 } // namespace ui::video

@@ -27,4 +27,11 @@ struct DetachedWindowPlacement
 // inside.
 QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size);
 
+// The place and size for a new window whose picture is `picture` at most, `chrome` (its header and
+// margins) around it: the largest picture of that ratio, down to `smallest`, whose place as above
+// covers nothing kept clear and of the other windows no more than their edges; where even the
+// smallest finds no such place, the smallest where it covers the least.
+QRect nextDetachedWindowGeometry(const DetachedWindowPlacement& placement, const QSize& picture,
+    const QSize& smallest, const QSize& chrome);
+
 } // namespace ui::video

@@ -261,3 +261,107 @@ INSTANTIATE_TEST_SUITE_P(Webcams, DetachedWindowsBesideTheRoom,
     ::testing::Values(CrowdBesideTheRoomRow { "Twelve", 10, (336 - 16) * 285 / 4 },
         CrowdBesideTheRoomRow { "Twenty", 18, 50 * 50 }),
     [](const ::testing::TestParamInfo<CrowdBesideTheRoomRow>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A 4:3 picture of 320 x 240 at most and 160 x 120 at least, a header and shadow margins around it.
+const QSize kPicture(320, 240);
+const QSize kSmallest(160, 120);
+const QSize kChrome(8, 37);
+
+// Opens `count` windows one after another, each as large as its place lets it be.
+QVector<QRect> openSizedWindows(DetachedWindowPlacement placement, int count)
+{
+    for (int i = 0; i < count; ++i)
+        placement.windows << nextDetachedWindowGeometry(placement, kPicture, kSmallest, kChrome);
+    return placement.windows;
+}
+
+// A 1920 x 1080 screen scaled twice: the room's window fills it, and only the chat's messages (left
+// of the member list, right of the grid, above the line being written) may be covered.
+DetachedWindowPlacement roomFillingASmallScreen()
+{
+    DetachedWindowPlacement placement = desktop(QRect(0, 0, 960, 540));
+    placement.overlap = 4;
+    placement.room = placement.area;
+    const QRect chat(378, 183, 391, 305);
+    for (const QRect& part : QRegion(placement.room).subtracted(chat))
+        placement.keepClear << part;
+    return placement;
+}
+
+qint64 inSight(const QVector<QRect>& windows, int index)
+{
+    QRegion shows(windows[index].adjusted(4, 0, -4, 0));
+    for (int j = index + 1; j < windows.size(); ++j)
+        shows -= windows[j].adjusted(4, 0, -4, 0);
+    qint64 shown = 0;
+    for (const QRect& part : shows)
+        shown += qint64(part.width()) * part.height();
+    return shown;
+}
+
+} // namespace
+
+struct SmallScreenRow
+{
+    const char* name;
+    int count; // the webcams beyond the four the room's grid shows
+};
+
+class DetachedWindowsOnASmallScreen : public ::testing::TestWithParam<SmallScreenRow>
+{
+};
+
+// Where the room leaves no free screen the windows open smaller, to their picture's ratio and no
+// smaller than their least, in the chat's middle: never over the room's header, lists or controls,
+// none on another's corner, and each with part of it in sight.
+TEST_P(DetachedWindowsOnASmallScreen, SmallerWindowsKeepOffTheRoomsControlsAndLists)
+{
+    const DetachedWindowPlacement placement = roomFillingASmallScreen();
+    const QVector<QRect> windows = openSizedWindows(placement, GetParam().count);
+    ASSERT_EQ(windows.size(), GetParam().count);
+    EXPECT_EQ(windows.first().size(), kPicture + kChrome) << "the chat holds one at its usual size";
+    for (int i = 0; i < windows.size(); ++i) {
+        const QRect& window = windows[i];
+        SCOPED_TRACE(testing::Message() << i << " at " << window.x() << "," << window.y() << " "
+                                        << window.width() << "x" << window.height());
+        EXPECT_TRUE(placement.area.contains(window));
+        const QSize picture = window.size() - kChrome;
+        EXPECT_GE(picture.width(), kSmallest.width());
+        EXPECT_LE(picture.width(), kPicture.width());
+        EXPECT_LE(std::abs(picture.width() * 3 - picture.height() * 4), 4) << "the picture keeps its ratio";
+        for (const QRect& kept : placement.keepClear)
+            EXPECT_FALSE(window.intersects(kept))
+                << "over " << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(
+                std::abs(window.x() - windows[j].x()) < 25 && std::abs(window.y() - windows[j].y()) < 25)
+                << "on the corner of the window at " << windows[j].x() << "," << windows[j].y();
+        EXPECT_GE(inSight(windows, i), 50 * 50) << "hidden but for less than its edge's square";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Webcams, DetachedWindowsOnASmallScreen,
+    ::testing::Values(SmallScreenRow { "Ten", 6 }, SmallScreenRow { "Twenty", 16 }),
+    [](const ::testing::TestParamInfo<SmallScreenRow>& info) { return std::string(info.param.name); });
+
+// Where the screen beside the room's window or the chat's middle holds them, the windows keep their
+// usual size; those that would lie over another's picture open smaller.
+TEST(DetachedWindowPlacement, WhereTheScreenHasRoomWindowsKeepTheirUsualSize)
+{
+    const DetachedWindowPlacement placement = besideTheMainWindow();
+    const QVector<QRect> windows = openSizedWindows(placement, 10);
+    int usual = 0;
+    for (const QRect& window : windows) {
+        SCOPED_TRACE(testing::Message()
+            << window.x() << "," << window.y() << " " << window.width() << "x" << window.height());
+        usual += window.size() == kPicture + kChrome;
+        EXPECT_GE(window.width(), kSmallest.width() + kChrome.width());
+        for (const QRect& kept : placement.keepClear)
+            EXPECT_FALSE(window.intersects(kept));
+    }
+    EXPECT_GE(usual, 5) << "beside the room, in the chat's middle and below the room";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(windows[i].size(), kPicture + kChrome) << i;
+}
