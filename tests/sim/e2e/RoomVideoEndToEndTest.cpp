@@ -1406,11 +1406,89 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
-// On a full HD screen the room's window where it opens, in the middle, and the videos' windows at
+// Twenty webcams in the Lounge, all viewed: more than the grid holds, so the rest open in windows of
+// their own, which must keep off the room's parts.
+class RoomWindowVideoOverflowShots : public RoomWindowVideoShots
+{
+protected:
+    using Kept = QVector<QPair<const char*, QRect>>;
+
+    // Alice in the Lounge with twenty webcams on, its member list complete.
+    ui::rooms::RoomWidgetController* joinTheLoungeWithTwentyWebcams()
+    {
+        settings->autoOpened = 0;
+        roomSettings.windowSize = 1;
+        EXPECT_FALSE(sim()
+                         .control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
+                         .startsWith(QLatin1String("error")));
+        signInAsAlice();
+        if (!QTest::qWaitFor(
+                [this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs))
+            return nullptr;
+        const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+        manager->joinRoom(lounge, 1);
+        ui::rooms::RoomWidgetController* room = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs))
+            return nullptr;
+        const QSharedPointer<Session> session = manager->findSession(lounge);
+        if (!session || !QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs))
+            return nullptr;
+        return room;
+    }
+
+    // "View all", until every webcam is viewed and at least that many have windows of their own.
+    ui::video::DetachedSingleViewersManager* viewAllWebcams(int windowsAtLeast)
+    {
+        auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+        if (!detached)
+            return nullptr;
+        videos->viewAllWebcams(RoomId::fromTableId(world::loungeTable));
+        const bool viewed = QTest::qWaitFor(
+            [&] {
+                for (int i = 1; i <= 20; ++i) {
+                    if (!viewers->viewer(sim::kCrowdUidBase + i))
+                        return false;
+                }
+                return true;
+            },
+            kWaitMs);
+        EXPECT_TRUE(viewed) << "every webcam is viewed";
+        if (!viewed
+            || !QTest::qWaitFor([&] { return detached->videoWindows().size() >= windowsAtLeast; }, kWaitMs))
+            return nullptr;
+        QTest::qWait(0);
+        return detached;
+    }
+
+    // Where the room's parts are on the screen, each checked shown.
+    static Kept shownParts(const std::vector<std::pair<const char*, QWidget*>>& parts)
+    {
+        Kept kept;
+        for (const auto& [name, widget] : parts) {
+            EXPECT_TRUE(widget && widget->isVisible()) << name;
+            if (widget)
+                kept.append({ name, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) });
+        }
+        return kept;
+    }
+
+    static std::vector<std::pair<const char*, QWidget*>> listsGridPanelAndLine(QWidget* room)
+    {
+        return {
+            { "member list", room->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+            { "grid", room->findChild<ui::video::GridVideoBarWidget*>() },
+            { "top panel", room->findChild<ui::rooms::RoomTopPanelWidget*>() },
+            { "line being written", room->findChild<ui::rooms::RoomEditMessageWidget*>() },
+        };
+    }
+};
+
+// On a full HD screen the room's window of 1200 x 710 leaves room for the webcams' own windows at
 // their usual size: the overflow of twenty webcams takes the free screen beside it and the chat's
 // middle, and keeps off the room's member list, its grid of webcams, its top panel and the line
 // being written.
-class RoomWindowVideoFullHdShots : public RoomWindowVideoShots
+class RoomWindowVideoFullHdShots : public RoomWindowVideoOverflowShots
 {
 };
 
@@ -1419,18 +1497,8 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     if (area.width() < 1920 || area.height() < 1080)
         GTEST_SKIP() << "needs a 1920 x 1080 screen (run again under Xvfb by RoomVideoOverflow.UnderXvfb)";
-    settings->autoOpened = 0;
-    roomSettings.windowSize = 1;
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
-    signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
-    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
-    manager->joinRoom(lounge, 1);
-    ui::rooms::RoomWidgetController* room = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
-    const QSharedPointer<Session> session = manager->findSession(lounge);
-    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    ui::rooms::RoomWidgetController* room = joinTheLoungeWithTwentyWebcams();
+    ASSERT_TRUE(room);
     QWidget* host = room->window();
     ASSERT_TRUE(host);
     const QSize frame(1200, 710);
@@ -1438,33 +1506,11 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
     const QPoint middle = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
     host->move(host->pos() + middle - host->frameGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry() == QRect(middle, frame); }, kWaitMs));
-    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
-    ASSERT_TRUE(detached);
 
-    videos->viewAllWebcams(lounge);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int i = 1; i <= 20; ++i) {
-                if (!viewers->viewer(sim::kCrowdUidBase + i))
-                    return false;
-            }
-            return true;
-        },
-        kWaitMs))
-        << "every webcam is viewed";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 11; }, kWaitMs));
-    QTest::qWait(0);
-    QVector<QPair<const char*, QRect>> kept;
-    const std::pair<const char*, QWidget*> parts[] = {
-        { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
-        { "grid", room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() },
-        { "top panel", room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>() },
-        { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
-    };
-    for (const auto& [name, widget] : parts) {
-        ASSERT_TRUE(widget && widget->isVisible()) << name;
-        kept.append({ name, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) });
-    }
+    auto* detached = viewAllWebcams(11);
+    ASSERT_TRUE(detached);
+    const Kept kept = shownParts(listsGridPanelAndLine(room->roomWidget()));
+    ASSERT_FALSE(HasFailure());
     for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
         const QRect rect(window->pos(), window->size());
         EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y();
@@ -1478,7 +1524,7 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
 // the main window: the overflow of twenty webcams opens in smaller windows over the chat's middle,
 // never over the room's header, its lists, the grid or the line being written and the microphone
 // beside it.
-class RoomWindowVideoScaledShots : public RoomWindowVideoShots
+class RoomWindowVideoScaledShots : public RoomWindowVideoOverflowShots
 {
 protected:
     RoomWindowVideoScaledShots()
@@ -1495,20 +1541,11 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     if (area.size() != QSize(960, 540))
-        GTEST_SKIP() << "needs a 1920 x 1080 screen scaled twice (run again under Xvfb by RoomVideoOverflowScaledTwice.UnderXvfb)";
-    settings->autoOpened = 0;
-    roomSettings.windowSize = 1;
-    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
-                     .startsWith(QLatin1String("error")));
+        GTEST_SKIP() << "needs a 1920 x 1080 screen scaled twice (run again under Xvfb by "
+                        "RoomVideoOverflowScaledTwice.UnderXvfb)";
     emit roomSettings.multiWindowModeChanged();
-    signInAsAlice();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
-    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
-    manager->joinRoom(lounge, 1);
-    ui::rooms::RoomWidgetController* room = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
-    const QSharedPointer<Session> session = manager->findSession(lounge);
-    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    ui::rooms::RoomWidgetController* room = joinTheLoungeWithTwentyWebcams();
+    ASSERT_TRUE(room);
     QWidget* host = room->window();
     ASSERT_TRUE(host && host != windows->stackedWidget()->window()) << "the room in a window of its own";
     // Filling the screen, as a room's window of its usual size does here, over the main window.
@@ -1518,39 +1555,21 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
     host->setGeometry(area);
     host->raise();
     host->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->isVisible() && area.contains(host->frameGeometry()); }, kWaitMs));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, kWaitMs)) << "the room's window in use";
-    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
-    ASSERT_TRUE(detached);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return host->isVisible() && area.contains(host->frameGeometry()); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, kWaitMs))
+        << "the room's window in use";
 
-    videos->viewAllWebcams(lounge);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (int i = 1; i <= 20; ++i) {
-                if (!viewers->viewer(sim::kCrowdUidBase + i))
-                    return false;
-            }
-            return true;
-        },
-        kWaitMs))
-        << "every webcam is viewed";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 10; }, kWaitMs));
-    QTest::qWait(0);
-    QVector<QPair<const char*, QRect>> kept;
-    const std::pair<const char*, QWidget*> parts[] = {
-        { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
-        { "grid", room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>() },
-        { "top panel", room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>() },
-        { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
-        { "microphone", room->roomWidget()->findChild<ui::rooms::MicButtonWidget*>() },
-    };
-    for (const auto& [name, widget] : parts) {
-        ASSERT_TRUE(widget && widget->isVisible()) << name;
-        kept.append({ name, QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) });
-    }
+    auto* detached = viewAllWebcams(10);
+    ASSERT_TRUE(detached);
+    auto parts = listsGridPanelAndLine(room->roomWidget());
+    parts.push_back({ "microphone", room->roomWidget()->findChild<ui::rooms::MicButtonWidget*>() });
+    const Kept kept = shownParts(parts);
+    ASSERT_FALSE(HasFailure());
     for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
         const QRect rect(window->pos(), window->size());
-        SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height());
+        SCOPED_TRACE(
+            testing::Message() << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height());
         EXPECT_TRUE(area.contains(rect));
         EXPECT_GE(rect.width(), window->window()->minimumWidth());
         for (const auto& [name, part] : qAsConst(kept))
