@@ -270,14 +270,18 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
 {
     if (!d->window)
         return;
+    bool defaultPlace = true;
     if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry())) {
         // The toolkit keeps room above a window for a title bar it assumes; a window that draws
         // its own header has none, and goes back exactly where it was.
         const std::optional<QRect> saved = savedNormalRect(geometry);
         if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
             d->window->setGeometry(*saved);
+        defaultPlace = false;
     } else {
         d->placeByDefault();
+        // Not over another window, where that would hide it.
+        moveOffCoveredWindows(d->window, screenAreaOverride());
     }
     // Windows that share one saved place, or a cascade that came round again, would open exactly
     // over one another.
@@ -286,6 +290,7 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     // The place asked for stays the one saved: the next window alone opens there again.
     d->steppedBy = d->window->pos() - asked;
     d->steppedTo = d->window->pos();
+    markPlacedByDefault(d->window, defaultPlace);
 }
 
 QRect WindowGeometryController::screenArea()

@@ -2,10 +2,12 @@
 
 #include "diduda/StandInTitleBar.h"
 #include "diduda/base/ScreenArea.h"
+#include "diduda/base/WindowManager.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QApplication>
 #include <QMargins>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -112,6 +114,55 @@ bool showsEnough(const QRect& frame, const QRect& area, const QPoint& step)
     return area.contains(QRect(frame.topLeft(), QSize(width, height)));
 }
 
+// Where a window given its default place stood then (dynamic property, a QPoint).
+const char* const kDefaultPlaceProperty = "diduda_defaultPlace";
+
+struct ShownWindow
+{
+    QWidget* widget;
+    QRect frame;
+};
+
+// The windows another one may cover: a maximised or full-screen one is covered by any.
+QVector<ShownWindow> otherShownWindows(const QWidget* window)
+{
+    QVector<ShownWindow> shown;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && isStackedWindow(other) && !other->isMinimized()
+            && !other->isMaximized() && !other->isFullScreen())
+            shown.append({ other, other->frameGeometry() });
+    }
+    return shown;
+}
+
+// Of the other window, its title and a strip of its content stay in sight beside the frame: a
+// column at least a step wide on its left or right, or a band along its top two steps tall (a step
+// is taller than a title bar).
+bool keepsInSight(const QRect& other, const QRect& frame, const QPoint& step)
+{
+    return !other.intersects(frame) || frame.left() >= other.left() + step.x()
+        || frame.right() <= other.right() - step.x() || frame.top() >= other.top() + 2 * step.y();
+}
+
+bool allKeptInSight(const QVector<ShownWindow>& others, const QRect& frame, const QPoint& step)
+{
+    for (const ShownWindow& other : others) {
+        if (!keepsInSight(other.frame, frame, step))
+            return false;
+    }
+    return true;
+}
+
+// Still where it was placed by default: moves of less than a step are a window manager's framing.
+bool standsAtDefaultPlace(const QWidget* window, const QPoint& step)
+{
+    const QVariant place = window->property(kDefaultPlaceProperty);
+    if (!place.isValid())
+        return false;
+    const QPoint moved = window->pos() - place.toPoint();
+    return qAbs(moved.x()) < step.x() && qAbs(moved.y()) < step.y();
+}
+
 } // namespace
 
 QPoint windowCascadeStep()
@@ -160,6 +211,133 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
     }
     if (spot != start && !spotTaken(spot, corners, step))
         shiftWindow(window, spot - start);
+}
+
+void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
+{
+    if (!window)
+        return;
+    const QVector<ShownWindow> others = otherShownWindows(window);
+    const QPoint step = windowCascadeStep();
+    QMargins margins = guessedFrameMargins(window, nullptr);
+    // A frame not known yet: the sides a window manager gives it at least, so that fitted inside the
+    // area it does not come to lie over the other.
+    if (margins.isNull() && isFramed(window) && !window->isVisible() && base::windowManagerRunning()) {
+        const int border = dpiScaledX(4);
+        margins = QMargins(border, 0, border, border);
+    }
+    const QPoint frameOffset(margins.left(), margins.top());
+    const QSize asShown = sizeAsShown(window, margins);
+    // What the frame and a stand-in title bar add to the window's own size.
+    const QSize added = asShown - window->size();
+    const QRect frame(window->geometry().topLeft() - frameOffset, asShown);
+    const QRect within = area ? *area : base::availableAreaAt(frame.center());
+    if (others.isEmpty() || within.isEmpty() || allKeptInSight(others, frame, step))
+        return;
+    // The window is fitted to the area as it shows.
+    const QSize size = asShown.boundedTo(within.size());
+    const QSize least = window->minimumSize().grownBy(QMargins(0, 0, added.width(), added.height()));
+    const int top = qMax(within.top(), qMin(frame.top(), within.bottom() + 1 - size.height()));
+    const auto place = [&](const QRect& to) {
+        const QSize own = to.size() - added;
+        if (own != window->size())
+            window->resize(own);
+        shiftWindow(window, to.topLeft() - frame.topLeft());
+    };
+    QVector<ShownWindow> covered;
+    for (const ShownWindow& other : others) {
+        if (!keepsInSight(other.frame, frame, step))
+            covered.append(other);
+    }
+    for (const ShownWindow& other : qAsConst(covered)) {
+        const QRect beside[] = { QRect(QPoint(other.frame.right() + 1, top), size),
+            QRect(QPoint(other.frame.left() - size.width(), top), size) };
+        for (const QRect& to : beside) {
+            if (within.contains(to) && allKeptInSight(others, to, step)) {
+                place(to);
+                return;
+            }
+        }
+    }
+
+    // The one window in the way, when it still stands where it was put by default and not where
+    // the user put it, moves along as little as lets the two stand side by side, or where the area
+    // is too narrow for both, at its opposite ends, the other's nearer end in sight.
+    struct Pair
+    {
+        QRect other;
+        QRect window;
+    };
+    std::optional<Pair> pair;
+    QWidget* movable
+        = others.size() == 1 && covered.size() == 1 && standsAtDefaultPlace(covered.first().widget, step)
+        ? covered.first().widget
+        : nullptr;
+    if (movable) {
+        const QRect otherFrame = covered.first().frame;
+        const auto fine = [&](const Pair& p) {
+            if (!within.contains(p.other) || !within.contains(p.window)
+                || !keepsInSight(p.other, p.window, step))
+                return false;
+            for (const ShownWindow& shown : others) {
+                if (shown.widget != movable
+                    && (!keepsInSight(shown.frame, p.window, step)
+                        || !keepsInSight(shown.frame, p.other, step)))
+                    return false;
+            }
+            return true;
+        };
+        const auto moved
+            = [](const Pair& p, const QRect& from) { return qAbs(p.other.left() - from.left()); };
+        // To the right of the other, then to its left.
+        Pair right { otherFrame, QRect(QPoint(otherFrame.right() + 1, top), size) };
+        const int pastRight = right.window.right() - within.right();
+        if (pastRight > 0) {
+            right.other.translate(-qMin(pastRight, otherFrame.left() - within.left()), 0);
+            right.window.moveRight(within.right());
+        }
+        Pair left { otherFrame, QRect(QPoint(), size) };
+        left.window.moveTopRight(QPoint(otherFrame.left() - 1, top));
+        const int pastLeft = within.left() - left.window.left();
+        if (pastLeft > 0) {
+            left.other.translate(qMin(pastLeft, within.right() - otherFrame.right()), 0);
+            left.window.moveLeft(within.left());
+        }
+        for (const Pair& p : { right, left }) {
+            if (fine(p) && (!pair || moved(p, otherFrame) < moved(*pair, otherFrame)))
+                pair = p;
+        }
+        const bool sideBySide = pair && !pair->other.intersects(pair->window);
+        if (pair && sideBySide) {
+            movable->move(movable->pos() + (pair->other.topLeft() - otherFrame.topLeft()));
+            markPlacedByDefault(movable);
+            place(pair->window);
+            return;
+        }
+    }
+
+    // Cascaded: the other keeps the left end of its title and a column of its content.
+    for (const ShownWindow& other : qAsConst(covered)) {
+        QRect cascaded(other.frame.topLeft() + step, size);
+        cascaded.setRight(qMin(cascaded.right(), within.right()));
+        cascaded.setBottom(qMin(cascaded.bottom(), within.bottom()));
+        if (cascaded.width() >= least.width() && cascaded.height() >= least.height()
+            && within.contains(cascaded) && allKeptInSight(others, cascaded, step)) {
+            place(cascaded);
+            return;
+        }
+    }
+    if (pair) {
+        movable->move(movable->pos() + (pair->other.topLeft() - covered.first().frame.topLeft()));
+        markPlacedByDefault(movable);
+        place(pair->window);
+    }
+}
+
+void markPlacedByDefault(QWidget* window, bool placedByDefault)
+{
+    if (window)
+        window->setProperty(kDefaultPlaceProperty, placedByDefault ? QVariant(window->pos()) : QVariant());
 }
 
 void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area)
