@@ -280,9 +280,8 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
         defaultPlace = false;
     } else {
         d->placeByDefault();
-        // Not over another window, where that would hide it.
-        moveOffCoveredWindows(d->window, screenAreaOverride());
     }
+    d->placedByDefault = defaultPlace;
     // Windows that share one saved place, or a cascade that came round again, would open exactly
     // over one another.
     const QPoint asked = d->window->pos();
@@ -330,6 +329,11 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
             if (!event->spontaneous() && !d->shownOnce) {
                 d->shownOnce = true;
+                // Not over another window, where that would hide it: the windows shown as it shows.
+                if (d->placedByDefault) {
+                    moveOffCoveredWindows(d->window, screenAreaOverride());
+                    markPlacedByDefault(d->window);
+                }
                 if (QWindow* handle = d->window->windowHandle()) {
                     d->fittedHandle = handle;
                     d->fitOnExpose = true;

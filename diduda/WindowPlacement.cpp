@@ -260,60 +260,60 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
         }
     }
 
-    // The one window in the way, when it still stands where it was put by default and not where
-    // the user put it, moves along as little as lets the two stand side by side, or where the area
-    // is too narrow for both, at its opposite ends, the other's nearer end in sight.
+    // A window in the way that still stands where it was put by default, not where the user put
+    // it, moves along as little as lets the two stand side by side, or where the area is too
+    // narrow for both, at its opposite ends, the other's nearer end in sight; never over a third.
     struct Pair
     {
-        QRect other;
+        QWidget* other;
+        QRect from;
+        QRect to;
         QRect window;
     };
     std::optional<Pair> pair;
-    QWidget* movable
-        = others.size() == 1 && covered.size() == 1 && standsAtDefaultPlace(covered.first().widget, step)
-        ? covered.first().widget
-        : nullptr;
-    if (movable) {
-        const QRect otherFrame = covered.first().frame;
-        const auto fine = [&](const Pair& p) {
-            if (!within.contains(p.other) || !within.contains(p.window)
-                || !keepsInSight(p.other, p.window, step))
+    const auto fine = [&](const Pair& p) {
+        if (!within.contains(p.to) || !within.contains(p.window) || !keepsInSight(p.to, p.window, step))
+            return false;
+        for (const ShownWindow& shown : others) {
+            if (shown.widget != p.other
+                && (!keepsInSight(shown.frame, p.window, step)
+                    || (shown.frame.intersects(p.to) && !shown.frame.intersects(p.from))))
                 return false;
-            for (const ShownWindow& shown : others) {
-                if (shown.widget != movable
-                    && (!keepsInSight(shown.frame, p.window, step)
-                        || !keepsInSight(shown.frame, p.other, step)))
-                    return false;
-            }
-            return true;
-        };
-        const auto moved
-            = [](const Pair& p, const QRect& from) { return qAbs(p.other.left() - from.left()); };
+        }
+        return true;
+    };
+    for (const ShownWindow& other : qAsConst(covered)) {
+        if (!standsAtDefaultPlace(other.widget, step))
+            continue;
+        const QRect from = other.frame;
         // To the right of the other, then to its left.
-        Pair right { otherFrame, QRect(QPoint(otherFrame.right() + 1, top), size) };
+        Pair right { other.widget, from, from, QRect(QPoint(from.right() + 1, top), size) };
         const int pastRight = right.window.right() - within.right();
         if (pastRight > 0) {
-            right.other.translate(-qMin(pastRight, otherFrame.left() - within.left()), 0);
+            right.to.translate(-qMin(pastRight, from.left() - within.left()), 0);
             right.window.moveRight(within.right());
         }
-        Pair left { otherFrame, QRect(QPoint(), size) };
-        left.window.moveTopRight(QPoint(otherFrame.left() - 1, top));
+        Pair left { other.widget, from, from, QRect(QPoint(), size) };
+        left.window.moveTopRight(QPoint(from.left() - 1, top));
         const int pastLeft = within.left() - left.window.left();
         if (pastLeft > 0) {
-            left.other.translate(qMin(pastLeft, within.right() - otherFrame.right()), 0);
+            left.to.translate(qMin(pastLeft, within.right() - from.right()), 0);
             left.window.moveLeft(within.left());
         }
         for (const Pair& p : { right, left }) {
-            if (fine(p) && (!pair || moved(p, otherFrame) < moved(*pair, otherFrame)))
+            const int moved = qAbs(p.to.left() - p.from.left());
+            if (fine(p) && (!pair || moved < qAbs(pair->to.left() - pair->from.left())))
                 pair = p;
         }
-        const bool sideBySide = pair && !pair->other.intersects(pair->window);
-        if (pair && sideBySide) {
-            movable->move(movable->pos() + (pair->other.topLeft() - otherFrame.topLeft()));
-            markPlacedByDefault(movable);
-            place(pair->window);
-            return;
-        }
+    }
+    const auto placePair = [&](const Pair& p) {
+        p.other->move(p.other->pos() + (p.to.topLeft() - p.from.topLeft()));
+        markPlacedByDefault(p.other);
+        place(p.window);
+    };
+    if (pair && !pair->to.intersects(pair->window)) {
+        placePair(*pair);
+        return;
     }
 
     // Cascaded: the other keeps the left end of its title and a column of its content.
@@ -327,11 +327,8 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
             return;
         }
     }
-    if (pair) {
-        movable->move(movable->pos() + (pair->other.topLeft() - covered.first().frame.topLeft()));
-        markPlacedByDefault(movable);
-        place(pair->window);
-    }
+    if (pair)
+        placePair(*pair);
 }
 
 void markPlacedByDefault(QWidget* window, bool placedByDefault)

@@ -345,6 +345,35 @@ TEST(WindowPlacement, AWindowOpeningByDefaultLeavesTheOthersTitlesAndContentInSi
     }
 }
 
+// At sign-in the room browser's window is made and placed while the launcher is still hidden, and
+// shown after it.
+TEST(WindowPlacement, AWindowPlacedBeforeTheOthersShowedMovesOffThemAsItShows)
+{
+    const QRect rows[] = { QRect(0, 0, 1920, 1080), QRect(0, 0, 960, 540) };
+    for (const QRect& area : rows) {
+        SCOPED_TRACE(testing::Message() << area.width() << "x" << area.height());
+        testsupport::DesktopScreenArea desktop(area);
+        QWidget browser;
+        auto* browserGeometry = new diduda::WindowGeometryController(
+            &browser, kRoomBrowser.defaults, diduda::WindowGeometryController::Cascade, {});
+        browserGeometry->restoreGeometry(QByteArray());
+        QWidget launcher;
+        launcher.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        auto* launcherGeometry = new diduda::WindowGeometryController(
+            &launcher, kLauncher.defaults, diduda::WindowGeometryController::Cascade, {});
+        launcherGeometry->restoreGeometry(QByteArray());
+        launcher.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+        browser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+        EXPECT_TRUE(area.contains(browser.frameGeometry()));
+        EXPECT_TRUE(area.contains(launcher.frameGeometry()));
+        EXPECT_TRUE(keepsTitleAndStripInSight(launcher, browser))
+            << launcher.frameGeometry().x() << "," << launcher.frameGeometry().y() << " under "
+            << browser.frameGeometry().x() << "," << browser.frameGeometry().y();
+    }
+}
+
 // A window the user put over another one opens there again.
 TEST(WindowPlacement, AWindowRestoredOverAnotherStaysWhereTheUserPutIt)
 {
