@@ -249,20 +249,18 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
         if (!keepsInSight(other.frame, frame, step))
             covered.append(other);
     }
-    for (const ShownWindow& other : qAsConst(covered)) {
-        const QRect beside[] = { QRect(QPoint(other.frame.right() + 1, top), size),
-            QRect(QPoint(other.frame.left() - size.width(), top), size) };
-        for (const QRect& to : beside) {
-            if (within.contains(to) && allKeptInSight(others, to, step)) {
-                place(to);
-                return;
-            }
+    // First so that every window stays in sight; where none does, the window the place is found
+    // for alone, and those it would not have hidden anyway (another one may be closing just then).
+    const auto othersKept = [&](const QRect& to, const QWidget* target, const QWidget* moved, bool strict) {
+        for (const ShownWindow& other : others) {
+            if (other.widget == moved)
+                continue;
+            const bool hiddenAnyway = !keepsInSight(other.frame, frame, step);
+            if ((strict || other.widget == target || !hiddenAnyway) && !keepsInSight(other.frame, to, step))
+                return false;
         }
-    }
-
-    // A window in the way that still stands where it was put by default, not where the user put
-    // it, moves along as little as lets the two stand side by side, or where the area is too
-    // narrow for both, at its opposite ends, the other's nearer end in sight; never over a third.
+        return true;
+    };
     struct Pair
     {
         QWidget* other;
@@ -270,65 +268,84 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
         QRect to;
         QRect window;
     };
-    std::optional<Pair> pair;
-    const auto fine = [&](const Pair& p) {
-        if (!within.contains(p.to) || !within.contains(p.window) || !keepsInSight(p.to, p.window, step))
-            return false;
-        for (const ShownWindow& shown : others) {
-            if (shown.widget != p.other
-                && (!keepsInSight(shown.frame, p.window, step)
-                    || (shown.frame.intersects(p.to) && !shown.frame.intersects(p.from))))
-                return false;
-        }
-        return true;
-    };
-    for (const ShownWindow& other : qAsConst(covered)) {
-        if (!standsAtDefaultPlace(other.widget, step))
-            continue;
-        const QRect from = other.frame;
-        // To the right of the other, then to its left.
-        Pair right { other.widget, from, from, QRect(QPoint(from.right() + 1, top), size) };
-        const int pastRight = right.window.right() - within.right();
-        if (pastRight > 0) {
-            right.to.translate(-qMin(pastRight, from.left() - within.left()), 0);
-            right.window.moveRight(within.right());
-        }
-        Pair left { other.widget, from, from, QRect(QPoint(), size) };
-        left.window.moveTopRight(QPoint(from.left() - 1, top));
-        const int pastLeft = within.left() - left.window.left();
-        if (pastLeft > 0) {
-            left.to.translate(qMin(pastLeft, within.right() - from.right()), 0);
-            left.window.moveLeft(within.left());
-        }
-        for (const Pair& p : { right, left }) {
-            const int moved = qAbs(p.to.left() - p.from.left());
-            if (fine(p) && (!pair || moved < qAbs(pair->to.left() - pair->from.left())))
-                pair = p;
-        }
-    }
     const auto placePair = [&](const Pair& p) {
         p.other->move(p.other->pos() + (p.to.topLeft() - p.from.topLeft()));
         markPlacedByDefault(p.other);
         place(p.window);
     };
-    if (pair && !pair->to.intersects(pair->window)) {
-        placePair(*pair);
-        return;
-    }
+    for (const bool strict : { true, false }) {
+        for (const ShownWindow& other : qAsConst(covered)) {
+            const QRect beside[] = { QRect(QPoint(other.frame.right() + 1, top), size),
+                QRect(QPoint(other.frame.left() - size.width(), top), size) };
+            for (const QRect& to : beside) {
+                if (within.contains(to) && othersKept(to, other.widget, nullptr, strict)) {
+                    place(to);
+                    return;
+                }
+            }
+        }
 
-    // Cascaded: the other keeps the left end of its title and a column of its content.
-    for (const ShownWindow& other : qAsConst(covered)) {
-        QRect cascaded(other.frame.topLeft() + step, size);
-        cascaded.setRight(qMin(cascaded.right(), within.right()));
-        cascaded.setBottom(qMin(cascaded.bottom(), within.bottom()));
-        if (cascaded.width() >= least.width() && cascaded.height() >= least.height()
-            && within.contains(cascaded) && allKeptInSight(others, cascaded, step)) {
-            place(cascaded);
+        // A window in the way that still stands where it was put by default, not where the user
+        // put it, moves along as little as lets the two stand side by side, or where the area is
+        // too narrow for both, at its opposite ends, the other's nearer end in sight; never over a
+        // third.
+        std::optional<Pair> pair;
+        const auto fine = [&](const Pair& p) {
+            if (!within.contains(p.to) || !within.contains(p.window) || !keepsInSight(p.to, p.window, step)
+                || !othersKept(p.window, p.other, p.other, strict))
+                return false;
+            for (const ShownWindow& shown : others) {
+                if (shown.widget != p.other && shown.frame.intersects(p.to)
+                    && !shown.frame.intersects(p.from))
+                    return false;
+            }
+            return true;
+        };
+        for (const ShownWindow& other : qAsConst(covered)) {
+            if (!standsAtDefaultPlace(other.widget, step))
+                continue;
+            const QRect from = other.frame;
+            // To the right of the other, then to its left.
+            Pair right { other.widget, from, from, QRect(QPoint(from.right() + 1, top), size) };
+            const int pastRight = right.window.right() - within.right();
+            if (pastRight > 0) {
+                right.to.translate(-qMin(pastRight, from.left() - within.left()), 0);
+                right.window.moveRight(within.right());
+            }
+            Pair left { other.widget, from, from, QRect(QPoint(), size) };
+            left.window.moveTopRight(QPoint(from.left() - 1, top));
+            const int pastLeft = within.left() - left.window.left();
+            if (pastLeft > 0) {
+                left.to.translate(qMin(pastLeft, within.right() - from.right()), 0);
+                left.window.moveLeft(within.left());
+            }
+            for (const Pair& p : { right, left }) {
+                const int moved = qAbs(p.to.left() - p.from.left());
+                if (fine(p) && (!pair || moved < qAbs(pair->to.left() - pair->from.left())))
+                    pair = p;
+            }
+        }
+        if (pair && !pair->to.intersects(pair->window)) {
+            placePair(*pair);
+            return;
+        }
+
+        // Cascaded: the other keeps the left end of its title and a column of its content.
+        for (const ShownWindow& other : qAsConst(covered)) {
+            QRect cascaded(other.frame.topLeft() + step, size);
+            cascaded.setRight(qMin(cascaded.right(), within.right()));
+            cascaded.setBottom(qMin(cascaded.bottom(), within.bottom()));
+            if (cascaded.width() >= least.width() && cascaded.height() >= least.height()
+                && within.contains(cascaded) && othersKept(cascaded, other.widget, nullptr, strict)) {
+                place(cascaded);
+                return;
+            }
+        }
+        if (pair) {
+            placePair(*pair);
             return;
         }
     }
-    if (pair)
-        placePair(*pair);
 }
 
 void markPlacedByDefault(QWidget* window, bool placedByDefault)

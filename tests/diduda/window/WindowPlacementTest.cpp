@@ -346,13 +346,21 @@ TEST(WindowPlacement, AWindowOpeningByDefaultLeavesTheOthersTitlesAndContentInSi
 }
 
 // At sign-in the room browser's window is made and placed while the launcher is still hidden, and
-// shown after it.
+// shown after it, while the sign-in window is still shown in the middle of the screen.
 TEST(WindowPlacement, AWindowPlacedBeforeTheOthersShowedMovesOffThemAsItShows)
 {
-    const QRect rows[] = { QRect(0, 0, 1920, 1080), QRect(0, 0, 960, 540) };
-    for (const QRect& area : rows) {
+    const struct
+    {
+        QRect area;
+        QSize signIn;
+    } rows[] = { { QRect(0, 0, 1920, 1080), QSize(710, 534) }, { QRect(0, 0, 960, 540), QSize(710, 500) } };
+    for (const auto& row : rows) {
+        const QRect& area = row.area;
         SCOPED_TRACE(testing::Message() << area.width() << "x" << area.height());
         testsupport::DesktopScreenArea desktop(area);
+        QRect signInPlace(QPoint(), row.signIn);
+        signInPlace.moveCenter(area.center());
+        const auto signIn = shownWindowAt(signInPlace);
         QWidget browser;
         auto* browserGeometry = new diduda::WindowGeometryController(
             &browser, kRoomBrowser.defaults, diduda::WindowGeometryController::Cascade, {});
