@@ -222,7 +222,7 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
     QMargins margins = guessedFrameMargins(window, nullptr);
     // A frame not known yet: the sides a window manager gives it at least, so that fitted inside the
     // area it does not come to lie over the other.
-    if (margins.isNull() && isFramed(window) && !window->isVisible() && base::windowManagerRunning()) {
+    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
         const int border = dpiScaledX(4);
         margins = QMargins(border, 0, border, border);
     }

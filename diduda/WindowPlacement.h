@@ -26,10 +26,10 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullo
 
 // Moves a window about to open at its default place off another shown window of the program it
 // would cover so far that less than the other's title and a strip of its content stays in sight:
-// beside it where the area has room, right first, else a step down and right of it (made smaller as
-// far as its minimum size lets it). Where neither keeps the other in sight and the other still
-// stands at its own default place, the two go to opposite sides of the area. The area defaults to
-// the available area of the window's screen.
+// beside it where the area has room, right first; else, where the other still stands at its own
+// default place, with the other moved along as little as lets the two stand side by side; else a
+// step down and right of it (made smaller as far as its minimum size lets it); else the two at
+// opposite ends of the area. The area defaults to the available area of the window's screen.
 void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
 
 // Marks a window as standing at the default place it was given (not one the user chose), or no
