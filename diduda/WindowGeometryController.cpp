@@ -270,15 +270,18 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
 {
     if (!d->window)
         return;
+    bool defaultPlace = true;
     if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry())) {
         // The toolkit keeps room above a window for a title bar it assumes; a window that draws
         // its own header has none, and goes back exactly where it was.
         const std::optional<QRect> saved = savedNormalRect(geometry);
         if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
             d->window->setGeometry(*saved);
+        defaultPlace = false;
     } else {
         d->placeByDefault();
     }
+    d->placedByDefault = defaultPlace;
     // Windows that share one saved place, or a cascade that came round again, would open exactly
     // over one another.
     const QPoint asked = d->window->pos();
@@ -286,6 +289,7 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     // The place asked for stays the one saved: the next window alone opens there again.
     d->steppedBy = d->window->pos() - asked;
     d->steppedTo = d->window->pos();
+    markPlacedByDefault(d->window, defaultPlace);
 }
 
 QRect WindowGeometryController::screenArea()
@@ -325,6 +329,11 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Show:
             if (!event->spontaneous() && !d->shownOnce) {
                 d->shownOnce = true;
+                // Not over another window, where that would hide it: the windows shown as it shows.
+                if (d->placedByDefault) {
+                    moveOffCoveredWindows(d->window, screenAreaOverride());
+                    markPlacedByDefault(d->window);
+                }
                 if (QWindow* handle = d->window->windowHandle()) {
                     d->fittedHandle = handle;
                     d->fitOnExpose = true;

@@ -38,6 +38,8 @@ public:
     QPoint steppedTo;
     // The first showing: fitted again once mapped, when the frame is known.
     bool shownOnce = false;
+    // Placed by default: moved off the windows it would hide once it shows, when they are known.
+    bool placedByDefault = false;
     bool fitOnExpose = false;
     int fitTries = 0;
     QPointer<QWindow> fittedHandle;

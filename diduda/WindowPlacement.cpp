@@ -2,10 +2,12 @@
 
 #include "diduda/StandInTitleBar.h"
 #include "diduda/base/ScreenArea.h"
+#include "diduda/base/WindowManager.h"
 #include "duzi/display/DisplayScale.h"
 
 #include <QApplication>
 #include <QMargins>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
@@ -112,6 +114,55 @@ bool showsEnough(const QRect& frame, const QRect& area, const QPoint& step)
     return area.contains(QRect(frame.topLeft(), QSize(width, height)));
 }
 
+// Where a window given its default place stood then (dynamic property, a QPoint).
+const char* const kDefaultPlaceProperty = "diduda_defaultPlace";
+
+struct ShownWindow
+{
+    QWidget* widget;
+    QRect frame;
+};
+
+// The windows another one may cover: a maximised or full-screen one is covered by any.
+QVector<ShownWindow> otherShownWindows(const QWidget* window)
+{
+    QVector<ShownWindow> shown;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && isStackedWindow(other) && !other->isMinimized()
+            && !other->isMaximized() && !other->isFullScreen())
+            shown.append({ other, other->frameGeometry() });
+    }
+    return shown;
+}
+
+// Of the other window, its title and a strip of its content stay in sight beside the frame: a
+// column at least a step wide on its left or right, or a band along its top two steps tall (a step
+// is taller than a title bar).
+bool keepsInSight(const QRect& other, const QRect& frame, const QPoint& step)
+{
+    return !other.intersects(frame) || frame.left() >= other.left() + step.x()
+        || frame.right() <= other.right() - step.x() || frame.top() >= other.top() + 2 * step.y();
+}
+
+bool allKeptInSight(const QVector<ShownWindow>& others, const QRect& frame, const QPoint& step)
+{
+    for (const ShownWindow& other : others) {
+        if (!keepsInSight(other.frame, frame, step))
+            return false;
+    }
+    return true;
+}
+
+// Still where it was placed by default: moves of less than a step are a window manager's framing.
+bool standsAtDefaultPlace(const QWidget* window, const QPoint& step)
+{
+    const QVariant place = window->property(kDefaultPlaceProperty);
+    if (!place.isValid())
+        return false;
+    const QPoint moved = window->pos() - place.toPoint();
+    return qAbs(moved.x()) < step.x() && qAbs(moved.y()) < step.y();
+}
+
 } // namespace
 
 QPoint windowCascadeStep()
@@ -160,6 +211,147 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
     }
     if (spot != start && !spotTaken(spot, corners, step))
         shiftWindow(window, spot - start);
+}
+
+void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
+{
+    if (!window)
+        return;
+    const QVector<ShownWindow> others = otherShownWindows(window);
+    const QPoint step = windowCascadeStep();
+    QMargins margins = guessedFrameMargins(window, nullptr);
+    // A frame not known yet: the sides a window manager gives it at least, so that fitted inside the
+    // area it does not come to lie over the other.
+    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
+        const int border = dpiScaledX(4);
+        margins = QMargins(border, 0, border, border);
+    }
+    const QPoint frameOffset(margins.left(), margins.top());
+    const QSize asShown = sizeAsShown(window, margins);
+    // What the frame and a stand-in title bar add to the window's own size.
+    const QSize added = asShown - window->size();
+    const QRect frame(window->geometry().topLeft() - frameOffset, asShown);
+    const QRect within = area ? *area : base::availableAreaAt(frame.center());
+    if (others.isEmpty() || within.isEmpty() || allKeptInSight(others, frame, step))
+        return;
+    // The window is fitted to the area as it shows.
+    const QSize size = asShown.boundedTo(within.size());
+    const QSize least = window->minimumSize().grownBy(QMargins(0, 0, added.width(), added.height()));
+    const int top = qMax(within.top(), qMin(frame.top(), within.bottom() + 1 - size.height()));
+    const auto place = [&](const QRect& to) {
+        const QSize own = to.size() - added;
+        if (own != window->size())
+            window->resize(own);
+        shiftWindow(window, to.topLeft() - frame.topLeft());
+    };
+    QVector<ShownWindow> covered;
+    for (const ShownWindow& other : others) {
+        if (!keepsInSight(other.frame, frame, step))
+            covered.append(other);
+    }
+    // First so that every window stays in sight; where none does, the window the place is found
+    // for alone, and those it would not have hidden anyway (another one may be closing just then).
+    const auto othersKept = [&](const QRect& to, const QWidget* target, const QWidget* moved, bool strict) {
+        for (const ShownWindow& other : others) {
+            if (other.widget == moved)
+                continue;
+            const bool hiddenAnyway = !keepsInSight(other.frame, frame, step);
+            if ((strict || other.widget == target || !hiddenAnyway) && !keepsInSight(other.frame, to, step))
+                return false;
+        }
+        return true;
+    };
+    struct Pair
+    {
+        QWidget* other;
+        QRect from;
+        QRect to;
+        QRect window;
+    };
+    const auto placePair = [&](const Pair& p) {
+        p.other->move(p.other->pos() + (p.to.topLeft() - p.from.topLeft()));
+        markPlacedByDefault(p.other);
+        place(p.window);
+    };
+    for (const bool strict : { true, false }) {
+        for (const ShownWindow& other : qAsConst(covered)) {
+            const QRect beside[] = { QRect(QPoint(other.frame.right() + 1, top), size),
+                QRect(QPoint(other.frame.left() - size.width(), top), size) };
+            for (const QRect& to : beside) {
+                if (within.contains(to) && othersKept(to, other.widget, nullptr, strict)) {
+                    place(to);
+                    return;
+                }
+            }
+        }
+
+        // A window in the way that still stands where it was put by default, not where the user
+        // put it, moves along as little as lets the two stand side by side, or where the area is
+        // too narrow for both, at its opposite ends, the other's nearer end in sight; never over a
+        // third.
+        std::optional<Pair> pair;
+        const auto fine = [&](const Pair& p) {
+            if (!within.contains(p.to) || !within.contains(p.window) || !keepsInSight(p.to, p.window, step)
+                || !othersKept(p.window, p.other, p.other, strict))
+                return false;
+            for (const ShownWindow& shown : others) {
+                if (shown.widget != p.other && shown.frame.intersects(p.to)
+                    && !shown.frame.intersects(p.from))
+                    return false;
+            }
+            return true;
+        };
+        for (const ShownWindow& other : qAsConst(covered)) {
+            if (!standsAtDefaultPlace(other.widget, step))
+                continue;
+            const QRect from = other.frame;
+            // To the right of the other, then to its left.
+            Pair right { other.widget, from, from, QRect(QPoint(from.right() + 1, top), size) };
+            const int pastRight = right.window.right() - within.right();
+            if (pastRight > 0) {
+                right.to.translate(-qMin(pastRight, from.left() - within.left()), 0);
+                right.window.moveRight(within.right());
+            }
+            Pair left { other.widget, from, from, QRect(QPoint(), size) };
+            left.window.moveTopRight(QPoint(from.left() - 1, top));
+            const int pastLeft = within.left() - left.window.left();
+            if (pastLeft > 0) {
+                left.to.translate(qMin(pastLeft, within.right() - from.right()), 0);
+                left.window.moveLeft(within.left());
+            }
+            for (const Pair& p : { right, left }) {
+                const int moved = qAbs(p.to.left() - p.from.left());
+                if (fine(p) && (!pair || moved < qAbs(pair->to.left() - pair->from.left())))
+                    pair = p;
+            }
+        }
+        if (pair && !pair->to.intersects(pair->window)) {
+            placePair(*pair);
+            return;
+        }
+
+        // Cascaded: the other keeps the left end of its title and a column of its content.
+        for (const ShownWindow& other : qAsConst(covered)) {
+            QRect cascaded(other.frame.topLeft() + step, size);
+            cascaded.setRight(qMin(cascaded.right(), within.right()));
+            cascaded.setBottom(qMin(cascaded.bottom(), within.bottom()));
+            if (cascaded.width() >= least.width() && cascaded.height() >= least.height()
+                && within.contains(cascaded) && othersKept(cascaded, other.widget, nullptr, strict)) {
+                place(cascaded);
+                return;
+            }
+        }
+        if (pair) {
+            placePair(*pair);
+            return;
+        }
+    }
+}
+
+void markPlacedByDefault(QWidget* window, bool placedByDefault)
+{
+    if (window)
+        window->setProperty(kDefaultPlaceProperty, placedByDefault ? QVariant(window->pos()) : QVariant());
 }
 
 void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area)

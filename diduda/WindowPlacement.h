@@ -24,6 +24,18 @@ void placeOnOwner(QWidget* window, const QWidget* owner);
 // available area of the window's screen.
 void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
 
+// Moves a window about to open at its default place off another shown window of the program it
+// would cover so far that less than the other's title and a strip of its content stays in sight:
+// beside it where the area has room, right first; else, where the other still stands at its own
+// default place, with the other moved along as little as lets the two stand side by side; else a
+// step down and right of it (made smaller as far as its minimum size lets it); else the two at
+// opposite ends of the area. The area defaults to the available area of the window's screen.
+void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
+
+// Marks a window as standing at the default place it was given (not one the user chose), or no
+// longer: a window opening over it may move it aside until it is moved.
+void markPlacedByDefault(QWidget* window, bool placedByDefault = true);
+
 // Makes a shown window no larger than the area with its frame (the available area of its screen by
 // default) and moves it inside: never smaller than its minimum size, and where even that does not
 // fit, at its minimum with its frame's top-left corner at the area's, its title bar in sight.

@@ -1,11 +1,13 @@
 // Windows opened under a window manager on a full HD screen scaled twice (960 x 540): the frame the
 // manager puts around a window is known only once it maps, and the window with it must fit.
 #include "diduda/WindowGeometryController.h"
+#include "diduda/WindowPlacement.h"
 #include "diduda/base/WindowManager.h"
 #include "tests/support/XvfbRerun.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QRegion>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -14,38 +16,53 @@
 
 namespace {
 
+// One manager for all the cases: one started after another has ended may never take the display.
 class WindowsUnderAWindowManager : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!testsupport::onXDisplay() || openbox.isEmpty())
+            return;
+        manager = new QProcess;
+        manager->start(openbox, { QStringLiteral("--sm-disable") });
+        manager->waitForStarted();
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (!manager)
+            return;
+        if (manager->state() != QProcess::NotRunning) {
+            manager->terminate();
+            if (!manager->waitForFinished(5000))
+                manager->kill();
+            manager->waitForFinished(5000);
+        }
+        delete manager;
+        manager = nullptr;
+    }
+
     void SetUp() override
     {
         if (!testsupport::onXDisplay())
             GTEST_SKIP() << "needs a display (run again by WindowFitUnderAWindowManager.UnderXvfb)";
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (openbox.isEmpty())
+        if (!manager)
             GTEST_SKIP() << "openbox is not installed: windows under a window manager left unchecked";
-        manager.start(openbox, { QStringLiteral("--sm-disable") });
-        ASSERT_TRUE(manager.waitForStarted());
+        ASSERT_EQ(manager->state(), QProcess::Running);
         ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::windowManagerRunning(); }, 10000));
     }
 
-    void TearDown() override
-    {
-        if (manager.state() == QProcess::NotRunning)
-            return;
-        manager.terminate();
-        if (!manager.waitForFinished(5000))
-            manager.kill();
-        manager.waitForFinished(5000);
-    }
-
-    QProcess manager;
+    static QProcess* manager;
 };
+
+QProcess* WindowsUnderAWindowManager::manager = nullptr;
 
 TEST(WindowFitUnderAWindowManager, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"),
-        QStringLiteral("WindowsUnderAWindowManager.*"), 1, 120,
+        QStringLiteral("WindowsUnderAWindowManager.*"), 2, 120,
         QStringLiteral("windows fitted with a window manager's frame") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
@@ -108,6 +125,56 @@ TEST_F(WindowsUnderAWindowManager, AWindowOpensWithItsFrameInsideTheScreen)
             5000))
             << "as tall as the screen lets it be: " << window.frameGeometry().height();
     }
+}
+
+// At sign-in in the multi-window mode: the room browser's window is placed while the launcher is
+// hidden and the sign-in window shown, and shows after the launcher. It cannot stand beside the
+// launcher on this screen: the launcher keeps its title's end and a column of its list in sight.
+TEST_F(WindowsUnderAWindowManager, TheRoomBrowserLeavesPartOfTheLauncherInSight)
+{
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(960, 540)) << "a full HD screen scaled twice";
+    QWidget signIn;
+    signIn.setWindowTitle(QStringLiteral("sign-in"));
+    signIn.setGeometry(QRect(area.center() - QPoint(355, 240), QSize(710, 480)));
+    signIn.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&signIn));
+    QWidget browser;
+    browser.setWindowTitle(QStringLiteral("room browser"));
+    diduda::WindowGeometryController browserGeometry(&browser,
+        { QSize(866, 600), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(866, 600) },
+        diduda::WindowGeometryController::Cascade, {});
+    browserGeometry.restoreGeometry(QByteArray());
+    QWidget launcher;
+    launcher.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    diduda::WindowGeometryController launcherGeometry(&launcher,
+        { QSize(245, 600), QSize(245, QWIDGETSIZE_MAX), QSize(245, 655) },
+        diduda::WindowGeometryController::Cascade, {});
+    launcherGeometry.restoreGeometry(QByteArray());
+    launcher.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.frameGeometry() != browser.geometry(); }, 5000))
+        << "the manager framed it";
+    const QPoint step = diduda::windowCascadeStep();
+    const auto launcherInSight = [&] {
+        const QRect l = launcher.frameGeometry();
+        const QRegion seen = QRegion(l).subtracted(browser.frameGeometry());
+        const QRect columns[] = { QRect(l.topLeft(), QSize(step.x(), l.height())),
+            QRect(QPoint(l.right() + 1 - step.x(), l.top()), QSize(step.x(), l.height())) };
+        for (const QRect& column : columns) {
+            if (seen.intersected(column) == QRegion(column))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(launcherInSight, 5000))
+        << launcher.frameGeometry().x() << "," << launcher.frameGeometry().y() << " under "
+        << browser.frameGeometry().x() << "," << browser.frameGeometry().y();
+    EXPECT_TRUE(area.contains(launcher.frameGeometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(browser.frameGeometry()); }, 5000))
+        << browser.frameGeometry().x() << "," << browser.frameGeometry().y();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/DesktopScreenArea.h"
 
 #include <QDataStream>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -243,4 +244,156 @@ TEST(WindowPlacement, WindowsKeptOnTheScreenByTheirOwnTitleBarStillOpenApart)
         windows.push_back(std::move(window));
     }
     diduda::base::overrideWindowManagerRunning(std::nullopt);
+}
+
+namespace {
+
+struct OpenedWindow
+{
+    const char* name;
+    bool frameless; // draws its own header, as the launcher does
+    diduda::WindowGeometryController::Defaults defaults;
+};
+
+// The launcher of the multi-window mode and the windows opened by default over it.
+const OpenedWindow kLauncher { "launcher", true,
+    { QSize(245, 600), QSize(245, QWIDGETSIZE_MAX), QSize(245, 655) } };
+const OpenedWindow kRoomBrowser { "room browser", false,
+    { QSize(866, 600), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(866, 600) } };
+const OpenedWindow kConversation { "conversation", false,
+    { QSize(750, 570), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) } };
+const OpenedWindow kRoom { "room", false,
+    { QSize(865, 600), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(865, 710) } };
+
+// What stays in sight of `under` beside `over` holds its title and a strip of its content: a
+// column a step wide down its whole height, or a band two steps tall across its top. The thin
+// border of a frame not known before its window showed may lie over the other's edge.
+bool keepsTitleAndStripInSight(const QWidget& under, const QWidget& over)
+{
+    const QPoint step = diduda::windowCascadeStep();
+    const QRect u = under.frameGeometry();
+    const QRegion seen = QRegion(u).subtracted(over.geometry());
+    const QRect columns[] = { QRect(u.topLeft(), QSize(step.x(), u.height())),
+        QRect(QPoint(u.right() + 1 - step.x(), u.top()), QSize(step.x(), u.height())),
+        QRect(u.topLeft(), QSize(u.width(), 2 * step.y())) };
+    for (const QRect& strip : columns) {
+        if (seen.intersected(strip) == QRegion(strip))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Windows opened one after another at their default places, none restored: each leaves the title
+// and a strip of content of every one already shown in sight, and shows whole on the screen.
+TEST(WindowPlacement, AWindowOpeningByDefaultLeavesTheOthersTitlesAndContentInSight)
+{
+    const struct
+    {
+        const char* name;
+        QRect area;
+        std::vector<OpenedWindow> windows;
+        bool sideBySide; // the first two fit beside each other
+    } rows[] = {
+        { "launcher and room browser", QRect(0, 0, 1920, 1080), { kLauncher, kRoomBrowser }, true },
+        { "scaled twice: launcher and room browser", QRect(0, 0, 960, 540), { kLauncher, kRoomBrowser },
+            false },
+        { "launcher and conversations", QRect(0, 0, 1920, 1080), { kLauncher, kConversation, kConversation },
+            true },
+        { "launcher, room browser and a room", QRect(0, 0, 1920, 1080), { kLauncher, kRoomBrowser, kRoom },
+            true },
+        { "a panel below", QRect(0, 0, 1366, 728), { kLauncher, kConversation }, true },
+    };
+    for (const auto& row : rows) {
+        // The cascade counter is shared: every start of the cycle.
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(testing::Message() << row.name << ", start " << start);
+            testsupport::DesktopScreenArea desktop(row.area);
+            {
+                QWidget skipped;
+                for (int i = 0; i < start; ++i)
+                    diduda::WindowGeometryController(
+                        &skipped, kConversation.defaults, diduda::WindowGeometryController::Cascade, {})
+                        .restoreGeometry(QByteArray());
+            }
+            std::vector<std::unique_ptr<QWidget>> shown;
+            for (const OpenedWindow& opened : row.windows) {
+                SCOPED_TRACE(opened.name);
+                auto window = std::make_unique<QWidget>();
+                if (opened.frameless)
+                    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+                auto* geometry = new diduda::WindowGeometryController(
+                    window.get(), opened.defaults, diduda::WindowGeometryController::Cascade, {});
+                geometry->restoreGeometry(QByteArray());
+                window->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+                EXPECT_TRUE(row.area.contains(window->frameGeometry()))
+                    << window->frameGeometry().x() << "," << window->frameGeometry().y();
+                for (const auto& earlier : shown) {
+                    EXPECT_TRUE(keepsTitleAndStripInSight(*earlier, *window))
+                        << earlier->frameGeometry().x() << "," << earlier->frameGeometry().y() << " under "
+                        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+                }
+                shown.push_back(std::move(window));
+            }
+            if (row.sideBySide)
+                EXPECT_FALSE(shown[0]->frameGeometry().intersects(shown[1]->geometry()))
+                    << shown[0]->frameGeometry().x() << "," << shown[0]->frameGeometry().y() << " and "
+                    << shown[1]->geometry().x() << "," << shown[1]->geometry().y();
+        }
+    }
+}
+
+// At sign-in the room browser's window is made and placed while the launcher is still hidden, and
+// shown after it, while the sign-in window is still shown in the middle of the screen.
+TEST(WindowPlacement, AWindowPlacedBeforeTheOthersShowedMovesOffThemAsItShows)
+{
+    const struct
+    {
+        QRect area;
+        QSize signIn;
+    } rows[] = { { QRect(0, 0, 1920, 1080), QSize(710, 534) }, { QRect(0, 0, 960, 540), QSize(710, 500) } };
+    for (const auto& row : rows) {
+        const QRect& area = row.area;
+        SCOPED_TRACE(testing::Message() << area.width() << "x" << area.height());
+        testsupport::DesktopScreenArea desktop(area);
+        QRect signInPlace(QPoint(), row.signIn);
+        signInPlace.moveCenter(area.center());
+        const auto signIn = shownWindowAt(signInPlace);
+        QWidget browser;
+        auto* browserGeometry = new diduda::WindowGeometryController(
+            &browser, kRoomBrowser.defaults, diduda::WindowGeometryController::Cascade, {});
+        browserGeometry->restoreGeometry(QByteArray());
+        QWidget launcher;
+        launcher.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        auto* launcherGeometry = new diduda::WindowGeometryController(
+            &launcher, kLauncher.defaults, diduda::WindowGeometryController::Cascade, {});
+        launcherGeometry->restoreGeometry(QByteArray());
+        launcher.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+        browser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+        EXPECT_TRUE(area.contains(browser.frameGeometry()));
+        EXPECT_TRUE(area.contains(launcher.frameGeometry()));
+        EXPECT_TRUE(keepsTitleAndStripInSight(launcher, browser))
+            << launcher.frameGeometry().x() << "," << launcher.frameGeometry().y() << " under "
+            << browser.frameGeometry().x() << "," << browser.frameGeometry().y();
+    }
+}
+
+// A window the user put over another one opens there again.
+TEST(WindowPlacement, AWindowRestoredOverAnotherStaysWhereTheUserPutIt)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const auto launcher = shownWindowAt(QRect(787, 162, 245, 655));
+    QWidget source;
+    source.setGeometry(477, 190, 866, 600);
+    QWidget browser;
+    auto* geometry = new diduda::WindowGeometryController(
+        &browser, kRoomBrowser.defaults, diduda::WindowGeometryController::Cascade, {});
+    geometry->restoreGeometry(source.saveGeometry());
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    EXPECT_EQ(browser.geometry(), QRect(477, 190, 866, 600));
 }
