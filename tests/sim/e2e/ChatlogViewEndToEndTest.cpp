@@ -662,7 +662,7 @@ protected:
     static QModelIndex shownTextRow(ChatlogView* view, const QString& start)
     {
         QModelIndex found;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] {
                 const QAbstractItemModel& model = *view->model();
                 for (int row = model.rowCount() - 1; row >= 0; --row) {
@@ -677,7 +677,7 @@ protected:
                 return false;
             },
             kWaitMs);
-        return found;
+        return shown ? found : QModelIndex();
     }
 
     // What the row's text label shows, each picture as U+FFFC.
