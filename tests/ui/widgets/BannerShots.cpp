@@ -2,6 +2,7 @@
 // over a window and alone, to compare with their design (./dev shots lists them).
 
 #include "diduda/IconedButton.h"
+#include "diduda/base/WindowManager.h"
 #include "domain/gateway/NoticeRecords.h"
 #include "support/FakePageViews.h"
 #include "support/Shots.h"
@@ -92,14 +93,17 @@ TEST(BannerShots, StripsAndCards)
 TEST(BannerShots, CheckinCardOverWindowAndAlone)
 {
     testsupport::FakePageViews views;
-    struct
+    struct Shot
     {
         QSize host;
         const char* file;
         QSize card;
         bool closeButton;
-    } const shots[] = { { QSize(1000, 700), "checkin_overlay", QSize(375, 375), true },
-        { QSize(300, 300), "checkin_window", QSize(348, 375), false } };
+    };
+    // Alone, the frame a window manager gives it has the close control; without one it keeps its own.
+    const bool framed = diduda::base::windowManagerRunning();
+    const Shot shots[] = { { QSize(1000, 700), "checkin_overlay", QSize(375, 375), true },
+        { QSize(300, 300), "checkin_window", framed ? QSize(348, 375) : QSize(375, 375), !framed } };
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.file);
         QWidget host;
@@ -110,7 +114,7 @@ TEST(BannerShots, CheckinCardOverWindowAndAlone)
         card->showOver(&host);
         EXPECT_TRUE(testsupport::waitUntilStill(card));
         EXPECT_FALSE(testsupport::saveShot(card, QString::fromLatin1(shot.file)).isEmpty());
-        // Over a window it fits into: 375 x 375 with the close cross; alone: 348 x 375 without it.
+        // Over a window it fits into: 375 x 375 with the close cross; alone and framed: 348 x 375 without it.
         EXPECT_EQ(card->size(), shot.card);
         auto* close = card->findChild<diduda::IconedButton*>();
         ASSERT_NE(close, nullptr);
