@@ -72,6 +72,7 @@
 #include "data/analytics/BigQuerryApi.h"
 #include "data/analytics/LoginAnalyticsController.h"
 #include "data/qos/DataQosUnits.h"
+#include "data/qos/DiagnosticsRequests.h"
 #include "data/qos/EngineLogSenders.h"
 #include "data/qos/LogMessageProxy.h"
 #include "data/qos/Manager.h"
@@ -232,6 +233,7 @@ struct Composition
     std::unique_ptr<brevont::data::qos::BvlibLogsSender> chatQosLogs;
     std::unique_ptr<brevont::data::qos::ZulxvideoLogsSender> videoQosLogs;
     std::unique_ptr<brevont::data::qos::ZulxaudioLogsSender> audioQosLogs;
+    std::unique_ptr<brevont::data::qos::DiagnosticsRequests> diagnosticsRequests;
     std::unique_ptr<core::qos::QosUnitCollection> qosUnits;
     std::unique_ptr<handoff::NetworkStateReporter> networkState;
     std::unique_ptr<brevont::data::LoginAnalyticsController> loginAnalytics;
@@ -446,6 +448,8 @@ void startEngineQueues(Composition& c)
     c.chatQosLogs = std::make_unique<brevont::data::qos::BvlibLogsSender>();
     c.videoQosLogs = std::make_unique<brevont::data::qos::ZulxvideoLogsSender>();
     c.audioQosLogs = std::make_unique<brevont::data::qos::ZulxaudioLogsSender>();
+    c.diagnosticsRequests
+        = std::make_unique<brevont::data::qos::DiagnosticsRequests>([] { return core::SystemInfoCollector::report(); });
     c.queueThread = std::make_unique<QThread>();
     c.queueThread->setObjectName(QStringLiteral("SequentialEventQueues"));
     auto wireQueue = [thread = c.queueThread.get()](auto* wrapper) {

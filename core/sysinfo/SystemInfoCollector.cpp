@@ -32,7 +32,7 @@ QString SystemInfoCollector::openGlVersion()
         .arg(format.renderableType() == QSurfaceFormat::OpenGLES ? QStringLiteral(" ES") : QString());
 }
 
-QString SystemInfoCollector::collect()
+QString SystemInfoCollector::report()
 {
     QStringList lines;
     lines << QStringLiteral("System information:");
@@ -61,9 +61,14 @@ QString SystemInfoCollector::collect()
     } else {
         lines << QStringLiteral("Screens: 0") << QStringLiteral("OpenGL: ");
     }
-    const QString report = lines.join(QLatin1Char('\n'));
-    qCInfo(lcSystemInfo).noquote() << report;
-    return report;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString SystemInfoCollector::collect()
+{
+    const QString text = report();
+    qCInfo(lcSystemInfo).noquote() << text;
+    return text;
 }
 
 bool isSystemInfoCollectionDue(const QDateTime& lastCollected, const QDateTime& now)

@@ -20,6 +20,8 @@ public:
 
     // The report as logged.
     virtual QString collect();
+    // The same text, not logged.
+    static QString report();
 
     // The OpenGL version of the process-wide shared context, once the first web page or frame viewer
     // has made it; "" before.

@@ -1727,6 +1727,13 @@ int ChatServer::pushInfoDialog(const QString& text)
     return d->emitToSignedIn(notice, Svr_InfoDialog);
 }
 
+int ChatServer::pushQosRequestInfo(const QString& requestedItems)
+{
+    SvrQosRequestInfo request;
+    request.set_requested_items(requestedItems.toStdString());
+    return d->emitToSignedIn(request, Svr_QosRequestInfo);
+}
+
 int ChatServer::pushNegativeBuddy()
 {
     SvrBuddyList list;

@@ -97,6 +97,9 @@ public:
     // (info dialog); a titled notice; a message with link buttons (caption and address pairs, opened
     // in the browser).
     int pushInfoDialog(const QString& text);
+    // The service asks every signed-in client for diagnostics reports (items as the service
+    // writes them, unchecked).
+    int pushQosRequestInfo(const QString& requestedItems);
     // A buddy list with one entry of user id -1 (a broken list) to every signed-in session.
     int pushNegativeBuddy();
     // Sign-ins (also the engine's repeated one after a drop) wait from now on ...

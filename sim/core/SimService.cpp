@@ -444,6 +444,10 @@ QString SimService::control(const QString& verb, const QString& argument)
         d->onRelayThread([&] { n = d->chat ? d->chat->pushNegativeBuddy() : 0; });
         return QStringLiteral("buddy list with uid -1 sent to %1 session(s)").arg(n);
     }
+    if (verb == QLatin1String("qosrequest")) {
+        d->onRelayThread([&] { n = d->chat ? d->chat->pushQosRequestInfo(argument) : 0; });
+        return QStringLiteral("diagnostics request sent to %1 session(s)").arg(n);
+    }
     if (verb == QLatin1String("dialog")) {
         d->onRelayThread([&] { n = d->chat ? d->chat->pushInfoDialog(argument) : 0; });
         return QStringLiteral("dialog sent to %1 session(s)").arg(n);

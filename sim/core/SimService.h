@@ -124,7 +124,8 @@ public:
     // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration),
     // "signin-answer NAME normal|silence|server-text TEXT|error-3" (how NAME's password sign-ins
     // are answered), "gdpr on|off", "nick-delay NAME MS", "nick-fail NAME [on|off]" and
-    // "kv-otl NAME" (see SignUpService).
+    // "kv-otl NAME" (see SignUpService), "qosrequest ITEMS" (the diagnostics reports wanted, as
+    // the service writes them: "qtdiag;dxdiag").
     // What it did, or an error starting with "error:".
     QString control(const QString& verb, const QString& argument);
     // The chat-log words of `control` (history-fail, history-delay, say, whisper, gift, feed,

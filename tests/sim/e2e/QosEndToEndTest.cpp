@@ -13,9 +13,11 @@
 #include "data/deeplinks/DeepLinkHandlerImpl.h"
 #include "core/qos/QosUnitCollection.h"
 #include "data/qos/DataQosUnits.h"
+#include "data/qos/DiagnosticsRequests.h"
 #include "data/qos/EngineLogSenders.h"
 #include "data/qos/LogMessageProxy.h"
 #include "data/qos/Manager.h"
+#include "platform/process/DiagnosticsRunner.h"
 #include "sim/core/QosRecords.h"
 #include "sim/core/Recorder.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -200,3 +202,26 @@ TEST_F(QosEndToEnd, NegativeBuddyIsReportedOnce)
 }
 
 } // namespace
+
+// The service's request for diagnostics reports runs each report it names exactly, in its order,
+// through the real engine.
+TEST_F(QosEndToEnd, TheServicesDiagnosticsRequestRunsTheReportsItNames)
+{
+    brevont::platform::DiagnosticsRunner runner;
+    QStringList ran;
+    runner.setInProcessReport(QStringLiteral("qtdiag"), [&] {
+        ran << QStringLiteral("qtdiag");
+        return QString();
+    });
+    brevont::data::qos::DiagnosticsRequests requests(
+        [&] {
+            ran << QStringLiteral("dxdiag");
+            return QString();
+        },
+        &runner);
+    signInAsAlice();
+    EXPECT_EQ(sim().control(QStringLiteral("qosrequest"), QStringLiteral("qtdiag;dxdiag;QtDiag; qtdiag;qtdiag")),
+        QStringLiteral("diagnostics request sent to 1 session(s)"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() >= 3; }, kWaitMs));
+    EXPECT_EQ(ran, (QStringList { "qtdiag", "dxdiag", "qtdiag" }));
+}
