@@ -123,29 +123,48 @@ std::string genericPage(const std::string& name)
         + "</h1><p>A page of the simulated service.</p>" + pageBridgeCalls + "</body></html>";
 }
 
-// The check-in card's page, sized for the card (348 x 375): the user's streak and a button
-// that checks the day in with the service, after which the service answers the day as unlocked.
+// The check-in card's page, sized for the card (348 x 375): the user's streak, the week's
+// rewards and a button that checks the day in with the service, after which the service answers
+// the day as unlocked. The page is the card's left part: the client draws the close button's
+// column beside it in the same white, so its right corners are square.
 const char* const dailyCheckInPageTemplate = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
-<style>body{font-family:sans-serif;margin:0;padding:20px 18px;color:#333;background:#fff;overflow:hidden}
-h1{font-size:22px;margin:0 0 6px}p{margin:0 0 14px;font-size:13px}
-.days{display:flex;gap:6px;margin-bottom:18px}.day{flex:1;height:44px;border-radius:6px;background:#eef3f6;
-font-size:11px;display:flex;align-items:center;justify-content:center}.day.done{background:#5ebaf9;color:#fff}
-button{width:100%;height:40px;border:0;border-radius:20px;background:#ff8400;color:#fff;font-size:15px}
-button:disabled{background:#9ab}</style></head><body>
-<h1>Daily Check-in</h1><p id="text">Check in every day to keep your streak and earn rewards.</p>
-<div class="days" id="days"></div><button id="go">Check In</button>
+<style>html{background:transparent;height:100%}
+body{font-family:Roboto,"Helvetica Neue",Arial,sans-serif;margin:0;height:100%;box-sizing:border-box;
+padding:22px 6px 20px 20px;color:#333;background:#fff;border-radius:6px 0 0 6px;overflow:hidden;
+display:flex;flex-direction:column}
+h1{font-size:22px;font-weight:500;margin:0 0 4px}#streak{font-size:13px;color:#ff8400;font-weight:500;margin:0 0 10px}
+p{margin:0 0 14px;font-size:13px;line-height:1.35}
+.days{display:grid;grid-template-columns:repeat(4,1fr);gap:6px;margin-bottom:14px}
+.day{height:52px;border-radius:6px;background:#eef3f6;font-size:11px;display:flex;flex-direction:column;
+align-items:center;justify-content:center;gap:3px}.day b{font-size:14px;font-weight:500}
+.day.done{background:#5ebaf9;color:#fff}.day.today{box-shadow:inset 0 0 0 2px #ff8400}
+#reward{font-size:13px;margin:0}
+button{font:inherit;font-size:15px;font-weight:500;margin-top:auto;width:100%;height:40px;border:0;
+border-radius:20px;background:#ff8400;color:#fff;cursor:pointer}
+button:disabled{background:#9ab;cursor:default}</style></head><body>
+<h1>Daily Check-in</h1><div id="streak"></div><p id="text">Check in every day to keep your streak and earn rewards.</p>
+<div class="days" id="days"></div><p id="reward"></p><button id="go">Check In</button>
 <script>
 var streak = @STREAK@, checkedIn = @CHECKED_IN@;
+var rewards = [5, 10, 15, 20, 25, 30, 50];
 function draw() {
   var days = document.getElementById("days"); days.innerHTML = "";
-  var done = Math.min(streak, 7);
-  for (var i = 1; i <= 7; ++i) {
-    var d = document.createElement("div"); d.className = "day" + (i <= done ? " done" : "");
-    d.textContent = "Day " + i; days.appendChild(d);
+  var done = Math.min(streak, 7), today = checkedIn ? -1 : done % 7;
+  for (var i = 0; i < 7; ++i) {
+    var d = document.createElement("div");
+    d.className = "day" + (i < done ? " done" : "") + (i === today ? " today" : "");
+    var n = document.createElement("span"); n.textContent = "Day " + (i + 1);
+    var r = document.createElement("b"); r.textContent = "+" + rewards[i];
+    d.appendChild(n); d.appendChild(r); days.appendChild(d);
   }
+  document.getElementById("streak").textContent = streak + (streak === 1 ? " day" : " days") + " in a row";
+  document.getElementById("reward").textContent = checkedIn
+    ? "Come back tomorrow for " + rewards[Math.min(streak, 6)] + " credits."
+    : "Today's reward: " + rewards[done % 7] + " credits.";
   if (checkedIn) {
     document.getElementById("text").textContent = "Checked in! See you tomorrow.";
     document.getElementById("go").disabled = true;
+    document.getElementById("go").textContent = "Checked In";
   }
 }
 draw();
