@@ -317,6 +317,7 @@ QString buyCreditsAddress(const QString& lk, const QString& back)
 const char* const storeStyle = "<style>body{font-family:sans-serif;margin:24px;color:#333}"
                                "li.item{margin:6px 0}li.item form{display:inline;margin-left:12px}"
                                "li.item .short{margin-left:12px;color:#b03a2e}"
+                               "li.item .owned{margin-left:12px;color:#2e7d32}"
                                "#outcome{font-size:18px}</style>";
 
 // The gift store's stand-in: its query items in the order they came (tests read them), then what it
@@ -339,15 +340,22 @@ std::string storePage(const std::string& name, const std::string& target, const 
         shop = QStringLiteral("<p id=\"signed-out\">Sign in to shop.</p>");
     } else if (stickers) {
         const QString only = name == "get_sticker_self" ? queryValue(items, QStringLiteral("id")) : QString();
+        const QStringList owned = actions.ownedPacks ? actions.ownedPacks(lk) : QStringList();
+        // Back here after a pack was got, to these packs.
+        const QString back = hiddenField(QStringLiteral("back"), QString::fromStdString(target));
         shop = QStringLiteral("<h2>Sticker packs</h2><ul id=\"packs\">");
         for (const StorePack& pack : storePacks()) {
             if (!only.isEmpty() && pack.id != only)
                 continue;
-            shop += QStringLiteral("<li class=\"item pack\" data-id=\"%1\">%2 (free)"
-                                   "<form method=\"post\" action=\"/pages/stickers/get\">%3%4"
-                                   "<button type=\"submit\" id=\"get-%1\">Get</button></form></li>")
-                        .arg(escaped(pack.id), escaped(pack.name), hiddenField(QStringLiteral("lk"), lk),
-                            hiddenField(QStringLiteral("id"), pack.id));
+            // A pack the user has is shown as such, with nothing to get.
+            const QString action = owned.contains(pack.id)
+                ? QStringLiteral("<span class=\"owned\" id=\"owned-%1\">Owned</span>").arg(escaped(pack.id))
+                : QStringLiteral("<form method=\"post\" action=\"/pages/stickers/get\">%2%3%4"
+                                 "<button type=\"submit\" id=\"get-%1\">Get</button></form>")
+                      .arg(escaped(pack.id), hiddenField(QStringLiteral("lk"), lk),
+                          hiddenField(QStringLiteral("id"), pack.id), back);
+            shop += QStringLiteral("<li class=\"item pack\" data-id=\"%1\">%2 (free)%3</li>")
+                        .arg(escaped(pack.id), escaped(pack.name), action);
         }
         shop += QStringLiteral("</ul>");
     } else {
@@ -427,9 +435,13 @@ std::string buyCreditsPage(const std::string& target, const StoreActions& action
 
 // What a purchase came to: the service's text, and once it went through, the store window closes
 // itself through the client's bridge when the page has one.
-std::string storeOutcomePage(const QString& text, bool done)
+std::string storeOutcomePage(const QString& text, bool done, const QString& back = QString())
 {
-    const QString close = done ? QStringLiteral("<script>setTimeout(function () {"
+    // Where the page leads back to the store, the user goes on there or closes it: the store does
+    // not vanish by itself under a click on its way.
+    const QString close = !back.isEmpty()
+        ? QStringLiteral("<p><a id=\"back\" href=\"%1\">Back to the sticker packs</a></p>").arg(escaped(back))
+        : done ? QStringLiteral("<script>setTimeout(function () {"
                                                 " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
                                                 " QtBridge.closeWindow(); }, 1500);</script>")
                                : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
@@ -542,7 +554,8 @@ void PageService::installRoutes(httplib::Server& server)
             ? actions.getPack(QString::fromStdString(req.get_param_value("lk")),
                   QString::fromStdString(req.get_param_value("id")), &owned)
             : QStringLiteral("The store is closed.");
-        res.set_content(storeOutcomePage(text, owned), "text/html; charset=utf-8");
+        res.set_content(storeOutcomePage(text, owned, storeReturnAddress(QString::fromStdString(req.get_param_value("back")))),
+            "text/html; charset=utf-8");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {
