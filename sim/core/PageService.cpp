@@ -594,9 +594,22 @@ void PageService::setStoreActions(StoreActions actions)
 QString PageService::setCheckInMode(const QString& mode)
 {
     const QString m = mode.trimmed();
+    if (m == QLatin1String("again")) {
+        // Today's check-ins are undone (the streaks stay), so the card can be walked once more.
+        std::lock_guard<std::mutex> lock(d->mutex);
+        int undone = 0;
+        for (CheckInRecord& record : d->checkIns) {
+            if (record.last != QDate::currentDate())
+                continue;
+            record.days = std::max(0, record.days - 1);
+            record.last = record.days > 0 ? QDate::currentDate().addDays(-1) : QDate();
+            ++undone;
+        }
+        return QStringLiteral("%1 check-in(s) of today undone").arg(undone);
+    }
     if (!checkInModes().contains(m))
         return QStringLiteral("error: checkin is one of %1, not \"%2\"")
-            .arg(checkInModes().join(QLatin1Char('|')), m);
+            .arg(checkInModes().join(QLatin1Char('|')) + QStringLiteral("|again"), m);
     std::lock_guard<std::mutex> lock(d->mutex);
     d->checkInMode = m;
     return QStringLiteral("daily check-in answers %1").arg(m);

@@ -120,7 +120,8 @@ public:
     // "maintenance TEXT" (every session ends with the server-maintenance notice),
     // "maintenance-hold TEXT" (the same, and sign-ins are refused for maintenance with TEXT until
     // "maintenance-over"), "outage SECONDS" (the relay goes away for that long; 0: until "online"),
-    // "checkin locked|unlocked|absent|500" (the daily check-in's answer),
+    // "checkin locked|unlocked|absent|500|again" (the daily check-in's answer; "again" undoes
+    // today's check-ins),
     // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration),
     // "signin-answer NAME normal|silence|server-text TEXT|error-3" (how NAME's password sign-ins
     // are answered), "gdpr on|off", "nick-delay NAME MS", "nick-fail NAME [on|off]" and
