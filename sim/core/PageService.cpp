@@ -127,7 +127,8 @@ std::string genericPage(const std::string& name)
 // rewards and a button that checks the day in with the service, after which the service answers
 // the day as unlocked. The page is the card's left part: the client draws the close button's
 // column beside it in the same white, so its right corners are square.
-const char* const dailyCheckInPageTemplate = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
+const char* const dailyCheckInPageTemplate
+    = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
 <style>html{background:transparent;height:100%}
 body{font-family:Roboto,"Helvetica Neue",Arial,sans-serif;margin:0;height:100%;box-sizing:border-box;
 padding:22px 6px 20px 20px;color:#333;background:#fff;border-radius:6px 0 0 6px;overflow:hidden;
@@ -441,10 +442,11 @@ std::string storeOutcomePage(const QString& text, bool done, const QString& back
     // not vanish by itself under a click on its way.
     const QString close = !back.isEmpty()
         ? QStringLiteral("<p><a id=\"back\" href=\"%1\">Back to the sticker packs</a></p>").arg(escaped(back))
-        : done ? QStringLiteral("<script>setTimeout(function () {"
-                                                " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
-                                                " QtBridge.closeWindow(); }, 1500);</script>")
-                               : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
+        : done
+        ? QStringLiteral("<script>setTimeout(function () {"
+                         " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
+                         " QtBridge.closeWindow(); }, 1500);</script>")
+        : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head><body>"
                           "<p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
         .arg(done ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
@@ -554,7 +556,8 @@ void PageService::installRoutes(httplib::Server& server)
             ? actions.getPack(QString::fromStdString(req.get_param_value("lk")),
                   QString::fromStdString(req.get_param_value("id")), &owned)
             : QStringLiteral("The store is closed.");
-        res.set_content(storeOutcomePage(text, owned, storeReturnAddress(QString::fromStdString(req.get_param_value("back")))),
+        res.set_content(storeOutcomePage(text, owned,
+                            storeReturnAddress(QString::fromStdString(req.get_param_value("back")))),
             "text/html; charset=utf-8");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",

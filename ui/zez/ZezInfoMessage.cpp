@@ -186,8 +186,8 @@ bool ZezInfoMessage::hasHeightForWidth() const
 int ZezInfoMessage::heightForWidth(int width) const
 {
     const QMargins margins = layout()->contentsMargins();
-    return margins.top() + d->bodyHeightFor(width, margins) + dpiScaledY(24) + d->buttonRows->sizeHint().height()
-        + margins.bottom();
+    return margins.top() + d->bodyHeightFor(width, margins) + dpiScaledY(24)
+        + d->buttonRows->sizeHint().height() + margins.bottom();
 }
 
 duzi::base::Reply<bool>* ZezInfoMessage::showOver(QWidget* host)

@@ -158,7 +158,8 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
     // The store stays until the user leaves it, with the way back to the packs; a pack owned is
     // offered as owned, not to get again.
     EXPECT_EQ(got->body.find("closeWindow"), std::string::npos);
-    EXPECT_NE(got->body.find("id=\"back\" href=\"" + QString::fromStdString(storeAddress).toHtmlEscaped().toStdString() + "\""),
+    EXPECT_NE(got->body.find("id=\"back\" href=\""
+                  + QString::fromStdString(storeAddress).toHtmlEscaped().toStdString() + "\""),
         std::string::npos);
     SvrMyInfoUpdate owned;
     bool told = false;

@@ -225,7 +225,8 @@ TEST_F(StickerAndSystemRowsTest, GetStickerOnlyWhereOffered)
     QWidget list;
     auto* row = new StickerMessageWidget(&list);
     auto* d = StickerMessageWidgetPrivate::get(row);
-    row->setGeometry(0, 0, 300, ui::chatlog::stickerRowSize({ {}, false, FontScale(2), 300, false }).height());
+    row->setGeometry(
+        0, 0, 300, ui::chatlog::stickerRowSize({ {}, false, FontScale(2), 300, false }).height());
     list.show();
     bool owned = true;
     row->setGetStickerOffered([&owned] { return !owned; });

@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -38,7 +38,8 @@ protected:
     void SetUp() override
     {
         if (!testsupport::onXDisplay())
-            GTEST_SKIP() << "needs a display (run again under Xvfb by ServiceCardsRerun.UnderXvfbAtScalesOneAndTwo)";
+            GTEST_SKIP()
+                << "needs a display (run again under Xvfb by ServiceCardsRerun.UnderXvfbAtScalesOneAndTwo)";
         testsupport::registerBundledFonts();
         host = std::make_unique<QWidget>();
         host->setGeometry(40, 40, 700, 500);
@@ -113,8 +114,10 @@ TEST_F(ServiceCardsOnDisplay, TheKeysAnswerTheCardWhileTheBoxKeepsItsLine)
     const std::vector<CardKeysCase> cases = {
         { "Escape declines", { Qt::Key_X, Qt::Key_Escape }, false, -1 },
         { "Return takes the answer", { Qt::Key_X, Qt::Key_Return }, true, -1 },
-        { "Tab then Return clicks the button with the ring", { Qt::Key_X, Qt::Key_Tab, Qt::Key_Return }, true, 0 },
-        { "Tab twice then Return clicks the second button", { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return }, true, 1 },
+        { "Tab then Return clicks the button with the ring", { Qt::Key_X, Qt::Key_Tab, Qt::Key_Return }, true,
+            0 },
+        { "Tab twice then Return clicks the second button", { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return },
+            true, 1 },
     };
     for (const CardKeysCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +131,8 @@ TEST_F(ServiceCardsOnDisplay, TheKeysAnswerTheCardWhileTheBoxKeepsItsLine)
         QSignalSpy finished(card, &ui::zez::LayeredWidget::finished);
         QSignalSpy clicked(card, &ZezInfoMessage::buttonClicked);
         bool result = false;
-        QObject::connect(card, &ui::zez::LayeredWidget::finished, card, [&result, card] { result = card->result(); });
+        QObject::connect(
+            card, &ui::zez::LayeredWidget::finished, card, [&result, card] { result = card->result(); });
         for (Qt::Key key : c.keys)
             press(key);
         QTRY_COMPARE(finished.count(), 1);
@@ -211,10 +215,12 @@ TEST_F(ServiceCardsOnDisplay, AVeryLongTitleScrollsInsideTheCard)
 // as its tip; the buttons never overlap and all stand inside the card.
 TEST_F(ServiceCardsOnDisplay, ALongCaptionEndsInAnEllipsisInItsOwnPill)
 {
-    const QString longCaption = QStringLiteral("Open the very long page of the service that has a long caption indeed");
+    const QString longCaption
+        = QStringLiteral("Open the very long page of the service that has a long caption indeed");
     ZezInfoMessage* card = showCard([&](ZezInfoMessage* m) {
         m->setText(QStringLiteral("Pick one"));
-        m->setButtons({ longCaption, QStringLiteral("Second"), QStringLiteral("Third one"), QStringLiteral("Fourth") });
+        m->setButtons(
+            { longCaption, QStringLiteral("Second"), QStringLiteral("Third one"), QStringLiteral("Fourth") });
     });
     QList<QRect> pills;
     for (int i = 0; i < 4; ++i) {
@@ -257,8 +263,9 @@ TEST_F(ServiceCardShots, LongTitleAndButtonsWithTheRing)
 
     showCard([](ZezInfoMessage* m) {
         m->setText(QStringLiteral("Pick one of these"));
-        m->setButtons({ QStringLiteral("Open the very long page of the service that has a long caption indeed"),
-            QStringLiteral("Second"), QStringLiteral("Third one"), QStringLiteral("Fourth") });
+        m->setButtons(
+            { QStringLiteral("Open the very long page of the service that has a long caption indeed"),
+                QStringLiteral("Second"), QStringLiteral("Third one"), QStringLiteral("Fourth") });
     });
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
