@@ -164,6 +164,8 @@ const QVector<SettingsKeyInfo>& settingsKeyTable()
         { SettingsKey::AutoOpenedVideosInChatRoomCount,
             QStringLiteral("core/auto_opened_videos_in_chat_room_count"), SettingsArea::User, QVariant(3),
             false },
+        { SettingsKey::DailyCheckInClosedOn, QStringLiteral("ui/daily_check_in_closed_on"),
+            SettingsArea::User, QVariant(QString()), false },
         { SettingsKey::ZulPriorityForAutoOpenedVideo,
             QStringLiteral("core/zul_priority_for_auto_opened_video"), SettingsArea::User, QVariant(true),
             false },

@@ -89,6 +89,7 @@ enum class SettingsKey {
     AutoPublishWebcamInRoom,
     AutoOpenVideosInChatRoom,
     AutoOpenedVideosInChatRoomCount,
+    DailyCheckInClosedOn,
     ZulPriorityForAutoOpenedVideo,
     NotifyWhenMuted,
     RoomSystemMessagesFilter,

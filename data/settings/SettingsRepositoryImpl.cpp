@@ -288,6 +288,7 @@ SettingsRepositoryImpl::~SettingsRepositoryImpl()
     }
 
 BREVONT_INT(lastLoggedUid, setLastLoggedUid, LastLoggedUid)
+BREVONT_TEXT(dailyCheckInClosedOn, setDailyCheckInClosedOn, DailyCheckInClosedOn)
 BREVONT_BOOL(autoLoginEnabled, setAutoLoginEnabled, AutoLoginEnabled)
 BREVONT_INT(autoLoginType, setAutoLoginType, AutoLoginType)
 BREVONT_SETTER(const QString&, setAdvc, Advc)

@@ -185,6 +185,8 @@ public:
     bool autoOpenVideosInChatRoom() const override;
     void setAutoOpenVideosInChatRoom(bool enabled) override;
     int autoOpenedVideosInChatRoomCount() const override;
+    QString dailyCheckInClosedOn() const override;
+    void setDailyCheckInClosedOn(const QString& day) override;
     void setAutoOpenedVideosInChatRoomCount(int count) override;
     bool zulPriorityForAutoOpenedVideo() const override;
     void setZulPriorityForAutoOpenedVideo(bool enabled) override;

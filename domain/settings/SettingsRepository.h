@@ -214,6 +214,9 @@ public:
     virtual void setAutoOpenVideosInChatRoom(bool enabled) = 0;
     virtual int autoOpenedVideosInChatRoomCount() const = 0;
     virtual void setAutoOpenedVideosInChatRoomCount(int count) = 0;
+    // The day ("yyyy-MM-dd") the user last closed the daily check-in card; empty when never.
+    virtual QString dailyCheckInClosedOn() const = 0;
+    virtual void setDailyCheckInClosedOn(const QString& day) = 0;
     virtual bool zulPriorityForAutoOpenedVideo() const = 0;
     virtual void setZulPriorityForAutoOpenedVideo(bool enabled) = 0;
     virtual bool notifyWhenMuted() const = 0;

@@ -199,6 +199,8 @@ public:
     std::optional<int> storeCredits(const QString& loginKey) const;
     QString storeBuyGift(const QString& loginKey, int giftId, const QVector<int>& userIds, int groupId, bool* sent);
     QString storeGetPack(const QString& loginKey, const QString& packId, bool* owned);
+    // The sticker packs the user of the login key owns; none for an unknown key.
+    QStringList storeOwnedPacks(const QString& loginKey) const;
     // A pack of credits of the buy-credits page added to the user's balance.
     QString storeBuyCredits(const QString& loginKey, int credits, bool* bought);
     // Sends `uid`'s clients their list entry of the conversation with `other` (201).

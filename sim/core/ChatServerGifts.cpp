@@ -131,6 +131,14 @@ QString ChatServer::storeBuyCredits(const QString& loginKey, int credits, bool* 
     return QStringLiteral("%1 credits were added. Your balance is %2 credits.").arg(credits).arg(balance);
 }
 
+QStringList ChatServer::storeOwnedPacks(const QString& loginKey) const
+{
+    WorldUser user;
+    if (!userOfLoginKey(d->world, loginKey, &user))
+        return {};
+    return d->stickerPacks.value(user.uid);
+}
+
 QString ChatServer::storeGetPack(const QString& loginKey, const QString& packId, bool* owned)
 {
     *owned = false;

@@ -54,6 +54,8 @@ struct StoreActions
     std::function<QString(const QString& loginKey, int credits, bool* bought)> buyCredits;
     // Gives the pack; the service's answer and whether the user owns it now.
     std::function<QString(const QString& loginKey, const QString& packId, bool* owned)> getPack;
+    // The packs the user owns already: the store offers them as owned, not to get.
+    std::function<QStringList(const QString& loginKey)> ownedPacks;
 };
 
 } // namespace sim

@@ -123,29 +123,49 @@ std::string genericPage(const std::string& name)
         + "</h1><p>A page of the simulated service.</p>" + pageBridgeCalls + "</body></html>";
 }
 
-// The check-in card's page, sized for the card (348 x 375): the user's streak and a button
-// that checks the day in with the service, after which the service answers the day as unlocked.
-const char* const dailyCheckInPageTemplate = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
-<style>body{font-family:sans-serif;margin:0;padding:20px 18px;color:#333;background:#fff;overflow:hidden}
-h1{font-size:22px;margin:0 0 6px}p{margin:0 0 14px;font-size:13px}
-.days{display:flex;gap:6px;margin-bottom:18px}.day{flex:1;height:44px;border-radius:6px;background:#eef3f6;
-font-size:11px;display:flex;align-items:center;justify-content:center}.day.done{background:#5ebaf9;color:#fff}
-button{width:100%;height:40px;border:0;border-radius:20px;background:#ff8400;color:#fff;font-size:15px}
-button:disabled{background:#9ab}</style></head><body>
-<h1>Daily Check-in</h1><p id="text">Check in every day to keep your streak and earn rewards.</p>
-<div class="days" id="days"></div><button id="go">Check In</button>
+// The check-in card's page, sized for the card (348 x 375): the user's streak, the week's
+// rewards and a button that checks the day in with the service, after which the service answers
+// the day as unlocked. The page is the card's left part: the client draws the close button's
+// column beside it in the same white, so its right corners are square.
+const char* const dailyCheckInPageTemplate
+    = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>Daily Check-in</title>
+<style>html{background:transparent;height:100%}
+body{font-family:Roboto,"Helvetica Neue",Arial,sans-serif;margin:0;height:100%;box-sizing:border-box;
+padding:22px 6px 20px 20px;color:#333;background:#fff;border-radius:6px 0 0 6px;overflow:hidden;
+display:flex;flex-direction:column}
+h1{font-size:22px;font-weight:500;margin:0 0 4px}#streak{font-size:13px;color:#ff8400;font-weight:500;margin:0 0 10px}
+p{margin:0 0 14px;font-size:13px;line-height:1.35}
+.days{display:grid;grid-template-columns:repeat(4,1fr);gap:6px;margin-bottom:14px}
+.day{height:52px;border-radius:6px;background:#eef3f6;font-size:11px;display:flex;flex-direction:column;
+align-items:center;justify-content:center;gap:3px}.day b{font-size:14px;font-weight:500}
+.day.done{background:#5ebaf9;color:#fff}.day.today{box-shadow:inset 0 0 0 2px #ff8400}
+#reward{font-size:13px;margin:0}
+button{font:inherit;font-size:15px;font-weight:500;margin-top:auto;width:100%;height:40px;border:0;
+border-radius:20px;background:#ff8400;color:#fff;cursor:pointer}
+button:disabled{background:#9ab;cursor:default}</style></head><body>
+<h1>Daily Check-in</h1><div id="streak"></div><p id="text">Check in every day to keep your streak and earn rewards.</p>
+<div class="days" id="days"></div><p id="reward"></p><button id="go">Check In</button>
 <script>
 var streak = @STREAK@, checkedIn = @CHECKED_IN@;
+var rewards = [5, 10, 15, 20, 25, 30, 50];
 function draw() {
   var days = document.getElementById("days"); days.innerHTML = "";
-  var done = Math.min(streak, 7);
-  for (var i = 1; i <= 7; ++i) {
-    var d = document.createElement("div"); d.className = "day" + (i <= done ? " done" : "");
-    d.textContent = "Day " + i; days.appendChild(d);
+  var done = Math.min(streak, 7), today = checkedIn ? -1 : done % 7;
+  for (var i = 0; i < 7; ++i) {
+    var d = document.createElement("div");
+    d.className = "day" + (i < done ? " done" : "") + (i === today ? " today" : "");
+    var n = document.createElement("span"); n.textContent = "Day " + (i + 1);
+    var r = document.createElement("b"); r.textContent = "+" + rewards[i];
+    d.appendChild(n); d.appendChild(r); days.appendChild(d);
   }
+  document.getElementById("streak").textContent = streak + (streak === 1 ? " day" : " days") + " in a row";
+  document.getElementById("reward").textContent = checkedIn
+    ? "Come back tomorrow for " + rewards[Math.min(streak, 6)] + " credits."
+    : "Today's reward: " + rewards[done % 7] + " credits.";
   if (checkedIn) {
     document.getElementById("text").textContent = "Checked in! See you tomorrow.";
     document.getElementById("go").disabled = true;
+    document.getElementById("go").textContent = "Checked In";
   }
 }
 draw();
@@ -298,6 +318,7 @@ QString buyCreditsAddress(const QString& lk, const QString& back)
 const char* const storeStyle = "<style>body{font-family:sans-serif;margin:24px;color:#333}"
                                "li.item{margin:6px 0}li.item form{display:inline;margin-left:12px}"
                                "li.item .short{margin-left:12px;color:#b03a2e}"
+                               "li.item .owned{margin-left:12px;color:#2e7d32}"
                                "#outcome{font-size:18px}</style>";
 
 // The gift store's stand-in: its query items in the order they came (tests read them), then what it
@@ -320,15 +341,22 @@ std::string storePage(const std::string& name, const std::string& target, const 
         shop = QStringLiteral("<p id=\"signed-out\">Sign in to shop.</p>");
     } else if (stickers) {
         const QString only = name == "get_sticker_self" ? queryValue(items, QStringLiteral("id")) : QString();
+        const QStringList owned = actions.ownedPacks ? actions.ownedPacks(lk) : QStringList();
+        // Back here after a pack was got, to these packs.
+        const QString back = hiddenField(QStringLiteral("back"), QString::fromStdString(target));
         shop = QStringLiteral("<h2>Sticker packs</h2><ul id=\"packs\">");
         for (const StorePack& pack : storePacks()) {
             if (!only.isEmpty() && pack.id != only)
                 continue;
-            shop += QStringLiteral("<li class=\"item pack\" data-id=\"%1\">%2 (free)"
-                                   "<form method=\"post\" action=\"/pages/stickers/get\">%3%4"
-                                   "<button type=\"submit\" id=\"get-%1\">Get</button></form></li>")
-                        .arg(escaped(pack.id), escaped(pack.name), hiddenField(QStringLiteral("lk"), lk),
-                            hiddenField(QStringLiteral("id"), pack.id));
+            // A pack the user has is shown as such, with nothing to get.
+            const QString action = owned.contains(pack.id)
+                ? QStringLiteral("<span class=\"owned\" id=\"owned-%1\">Owned</span>").arg(escaped(pack.id))
+                : QStringLiteral("<form method=\"post\" action=\"/pages/stickers/get\">%2%3%4"
+                                 "<button type=\"submit\" id=\"get-%1\">Get</button></form>")
+                      .arg(escaped(pack.id), hiddenField(QStringLiteral("lk"), lk),
+                          hiddenField(QStringLiteral("id"), pack.id), back);
+            shop += QStringLiteral("<li class=\"item pack\" data-id=\"%1\">%2 (free)%3</li>")
+                        .arg(escaped(pack.id), escaped(pack.name), action);
         }
         shop += QStringLiteral("</ul>");
     } else {
@@ -408,12 +436,17 @@ std::string buyCreditsPage(const std::string& target, const StoreActions& action
 
 // What a purchase came to: the service's text, and once it went through, the store window closes
 // itself through the client's bridge when the page has one.
-std::string storeOutcomePage(const QString& text, bool done)
+std::string storeOutcomePage(const QString& text, bool done, const QString& back = QString())
 {
-    const QString close = done ? QStringLiteral("<script>setTimeout(function () {"
-                                                " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
-                                                " QtBridge.closeWindow(); }, 1500);</script>")
-                               : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
+    // Where the page leads back to the store, the user goes on there or closes it: the store does
+    // not vanish by itself under a click on its way.
+    const QString close = !back.isEmpty()
+        ? QStringLiteral("<p><a id=\"back\" href=\"%1\">Back to the sticker packs</a></p>").arg(escaped(back))
+        : done
+        ? QStringLiteral("<script>setTimeout(function () {"
+                         " if (window.QtBridge && typeof QtBridge.closeWindow === \"function\")"
+                         " QtBridge.closeWindow(); }, 1500);</script>")
+        : QStringLiteral("<p><a id=\"back\" href=\"javascript:history.back()\">Back to the store</a></p>");
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>%2</head><body>"
                           "<p id=\"outcome\" data-done=\"%3\">%4</p>%5</body></html>")
         .arg(done ? QStringLiteral("done") : QStringLiteral("refused"), QLatin1String(storeStyle),
@@ -523,7 +556,9 @@ void PageService::installRoutes(httplib::Server& server)
             ? actions.getPack(QString::fromStdString(req.get_param_value("lk")),
                   QString::fromStdString(req.get_param_value("id")), &owned)
             : QStringLiteral("The store is closed.");
-        res.set_content(storeOutcomePage(text, owned), "text/html; charset=utf-8");
+        res.set_content(storeOutcomePage(text, owned,
+                            storeReturnAddress(QString::fromStdString(req.get_param_value("back")))),
+            "text/html; charset=utf-8");
     });
     server.Get("/rewards/api/wallet/streak/dailyCheckIn",
         [this](const httplib::Request& req, httplib::Response& res) {
@@ -562,9 +597,22 @@ void PageService::setStoreActions(StoreActions actions)
 QString PageService::setCheckInMode(const QString& mode)
 {
     const QString m = mode.trimmed();
+    if (m == QLatin1String("again")) {
+        // Today's check-ins are undone (the streaks stay), so the card can be walked once more.
+        std::lock_guard<std::mutex> lock(d->mutex);
+        int undone = 0;
+        for (CheckInRecord& record : d->checkIns) {
+            if (record.last != QDate::currentDate())
+                continue;
+            record.days = std::max(0, record.days - 1);
+            record.last = record.days > 0 ? QDate::currentDate().addDays(-1) : QDate();
+            ++undone;
+        }
+        return QStringLiteral("%1 check-in(s) of today undone").arg(undone);
+    }
     if (!checkInModes().contains(m))
         return QStringLiteral("error: checkin is one of %1, not \"%2\"")
-            .arg(checkInModes().join(QLatin1Char('|')), m);
+            .arg(checkInModes().join(QLatin1Char('|')) + QStringLiteral("|again"), m);
     std::lock_guard<std::mutex> lock(d->mutex);
     d->checkInMode = m;
     return QStringLiteral("daily check-in answers %1").arg(m);

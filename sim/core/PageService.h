@@ -39,7 +39,8 @@ public:
     void installRoutes(httplib::Server& server);
     // The control word "checkin MODE": "locked" (the start: each user's own day, {"dayUnlocked":false}
     // until the user checks in), "unlocked" ({"dayUnlocked":true} for everybody), "absent" ({}), "500"
-    // (HTTP 500). What it did, or "error: ...".
+    // (HTTP 500); "again" undoes today's check-ins, so the card comes once more. What it did, or
+    // "error: ...".
     QString setCheckInMode(const QString& mode);
     // What the store pages ask of the chat service.
     void setStoreActions(StoreActions actions);

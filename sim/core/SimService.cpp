@@ -144,6 +144,14 @@ bool SimService::start(const SimOptions& options, QString* error)
         });
         return text;
     };
+    store.ownedPacks = [this](const QString& loginKey) {
+        QStringList packs;
+        d->onRelayThread([&] {
+            if (d->chat)
+                packs = d->chat->storeOwnedPacks(loginKey);
+        });
+        return packs;
+    };
     d->pages.setStoreActions(std::move(store));
     d->rest->addRoutes([this](httplib::Server& server) { d->pages.installRoutes(server); });
     d->oauth = std::make_unique<OAuthRoutes>(d->authKit, d->recorder, [this] { return baseUrl(); });

@@ -115,12 +115,13 @@ public:
     // The control words (also POST /sim/control/<verb> with the argument as body): "dialog TEXT",
     // "notice TITLE|TEXT", "buttons TEXT|CAPTION=URL|...", "version recurring|atsignout TEXT" (the
     // client-version check), "url MODE URL [sson] [default-browser]" (a page request: 1 default,
-    // 2 hidden, 3 slider), "nag URL W H TYPE" (the upgrade offer: 1 new window, 2 browser), "drop" (every chat connection breaks),
-    // "drop-hold" (a drop whose reconnection waits for "resume", or fails with "loginfail"),
-    // "maintenance TEXT" (every session ends with the server-maintenance notice),
+    // 2 hidden, 3 slider), "nag URL W H TYPE" (the upgrade offer: 1 new window, 2 browser), "drop" (every
+    // chat connection breaks), "drop-hold" (a drop whose reconnection waits for "resume", or fails with
+    // "loginfail"), "maintenance TEXT" (every session ends with the server-maintenance notice),
     // "maintenance-hold TEXT" (the same, and sign-ins are refused for maintenance with TEXT until
     // "maintenance-over"), "outage SECONDS" (the relay goes away for that long; 0: until "online"),
-    // "checkin locked|unlocked|absent|500" (the daily check-in's answer),
+    // "checkin locked|unlocked|absent|500|again" (the daily check-in's answer; "again" undoes
+    // today's check-ins),
     // "ads ok|fail|notjson|badformat|noadult|norotation|nourl|rotation0" (the ad configuration),
     // "signin-answer NAME normal|silence|server-text TEXT|error-3" (how NAME's password sign-ins
     // are answered), "gdpr on|off", "nick-delay NAME MS", "nick-fail NAME [on|off]" and

@@ -176,6 +176,8 @@ public:
     void setAutoOpenVideosInChatRoom(bool) override { }
     int autoOpenedVideosInChatRoomCount() const override { return {}; }
     void setAutoOpenedVideosInChatRoomCount(int) override { }
+    QString dailyCheckInClosedOn() const override { return {}; }
+    void setDailyCheckInClosedOn(const QString&) override { }
     bool zulPriorityForAutoOpenedVideo() const override { return {}; }
     void setZulPriorityForAutoOpenedVideo(bool) override { }
     bool notifyWhenMuted() const override { return {}; }

@@ -55,6 +55,9 @@ public:
     int webProfileCacheVersion = 0;
     bool doubleClickToDetachIm() const override { return doubleClickDetaches; }
     bool doubleClickDetaches = false;
+    QString dailyCheckInClosedOn() const override { return checkInClosedOn; }
+    void setDailyCheckInClosedOn(const QString& day) override { checkInClosedOn = day; }
+    QString checkInClosedOn;
 };
 
 class ShellServices

@@ -18,6 +18,7 @@
 #include "ui/calls/CallWidgetPages.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/web/YoutubeWidgetController.h"
+#include "ui/widgets/DailyCheckinStreakWidget.h"
 #include "ui/widgets/WebViewLayeredWidget.h"
 #include "duzi/base/Reply.h"
 #include "ui/web/WebView.h"
@@ -38,8 +39,13 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QJsonDocument>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -47,8 +53,8 @@ using ui::widgets::FlutterWidgetWeb;
 using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
-// Tests of the run under Xvfb: the sixteen below and the three shots.
-constexpr int statesOnDisplayTests = 19;
+// Tests of the run under Xvfb: the seventeen below and the three shots.
+constexpr int statesOnDisplayTests = 20;
 
 bool statesOnDisplay()
 {
@@ -360,6 +366,59 @@ QPoint elementCentre(WebView* view, const QString& id)
             .arg(id))
                                  .toList();
     return box.size() == 2 ? QPoint(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble())) : QPoint();
+}
+
+// A card holding a web page (the check-in card, a page card showing its failed load) closes on
+// Escape also once a click in the page has given the page the keyboard.
+TEST_F(WebViewStatesOnDisplayTest, WebCardsCloseOnEscapeWhileTheirPageHasTheKeys)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ui::widgets::web::installWebViewPages();
+    QWidget window;
+    window.resize(900, 600);
+    window.move(0, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct Card
+    {
+        const char* name;
+        std::function<ui::zez::LayeredWidget*()> make;
+    };
+    const std::vector<Card> cards = {
+        { "check-in card",
+            [this] {
+                auto* card = new ui::widgets::DailyCheckinStreakWidget(true);
+                card->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/discover")));
+                return card;
+            } },
+        { "page card on its failed load",
+            [this] {
+                auto* card = new ui::widgets::WebViewLayeredWidget(QStringLiteral("FailingCard"));
+                card->load(QUrl(sim().baseUrl() + QStringLiteral("/pages/fail")));
+                return card;
+            } },
+    };
+    for (const Card& c : cards) {
+        SCOPED_TRACE(c.name);
+        QPointer<ui::zez::LayeredWidget> card = c.make();
+        QSignalSpy finished(card.data(), &ui::zez::LayeredWidget::finished);
+        card->showOver(&window);
+        auto* view = card->findChild<WebView*>();
+        ASSERT_NE(view, nullptr);
+        QWidget* input = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (input = pageInput(view)) != nullptr && input->isVisible(); }, 20000));
+        QTest::qWait(600);
+        QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, QPoint(input->width() / 2, input->height() - 20));
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == input; }, 5000))
+            << "the click gave the page the keyboard";
+        QTest::keyClick(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : window.windowHandle(),
+            Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return finished.count() == 1; }, 5000));
+        if (card)
+            EXPECT_FALSE(card->result());
+        EXPECT_TRUE(waitUntil([&] { return card.isNull(); }, 5000));
+    }
 }
 
 TEST_F(WebViewStatesOnDisplayTest, ARefusedLinkLeavesThePageLoaded)

@@ -347,6 +347,16 @@ void requestSticker(StickerMessageWidget* row, const QModelIndex& index)
         });
 }
 
+// "Get sticker" leads to the sticker's pack: not offered for a pack the user has already.
+bool ownsPackOfSticker(const QString& stickerId)
+{
+    core::Core* locator = core::Core::instance();
+    core::emote::StickerManager* stickers = locator ? locator->stickerManager() : nullptr;
+    core::MyUserInfo* me = locator ? locator->myUserInfo() : nullptr;
+    const QString pack = stickers ? stickers->packIdForSticker(stickerId) : QString();
+    return me && !pack.isEmpty() && me->stickerPackIds().contains(pack);
+}
+
 void fillStickerRow(
     ChatlogItemDelegatePrivate&, QWidget* widget, const QModelIndex& index, const ChatlogRoleFilter& wants)
 {
@@ -359,6 +369,10 @@ void fillStickerRow(
     fillSenderParts(row, index, wants);
     if (wants.any({ stickerIdRole, stickerFrameRole }))
         requestSticker(row, index);
+    if (wants(stickerIdRole)) {
+        const QString stickerId = index.data(stickerIdRole).toString();
+        row->setGetStickerOffered([stickerId] { return !ownsPackOfSticker(stickerId); });
+    }
     if (wants(backgroundStyleRole))
         row->setBackgroundStyle(qvariant_cast<MessageBackgroundStyle>(index.data(backgroundStyleRole)));
     fillAvatarAndGrouping(row, index, wants);

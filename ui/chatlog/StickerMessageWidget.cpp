@@ -335,12 +335,19 @@ int StickerMessageWidget::stickerFrame() const
     return d->image->currentFrame();
 }
 
+void StickerMessageWidget::setGetStickerOffered(std::function<bool()> offered)
+{
+    d->getStickerOffered = std::move(offered);
+    if (d->hovered)
+        d->getStickerButton->setVisible(!d->getStickerOffered || d->getStickerOffered());
+}
+
 void StickerMessageWidget::enterEvent(QEvent* event)
 {
     d->hovered = true;
     if (d->grouped)
         d->timeLabel->show();
-    d->getStickerButton->show();
+    d->getStickerButton->setVisible(!d->getStickerOffered || d->getStickerOffered());
     d->updateMenuButton();
     update();
     QWidget::enterEvent(event);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace diduda::animation {
@@ -51,6 +52,9 @@ public:
     void setAvatarHidden(bool hidden);
     void setGroupedWithPrevious(bool grouped);
     void setActionFailed(bool failed);
+    // Whether "Get sticker" is offered under the pointer, asked each time the pointer comes (a
+    // pack got meanwhile is no longer offered); offered while unset.
+    void setGetStickerOffered(std::function<bool()> offered);
     void setActionFailedText(const QString& text);
     void setSelected(bool selected);
     // The frame the sticker shows now; a later setSticker with it continues from there.

@@ -72,6 +72,7 @@ public:
     MessageBackgroundStyle backgroundStyle = MessageBackgroundStyle::None;
     FontScale fontScale = FontScale(2);
     bool hovered = false;
+    std::function<bool()> getStickerOffered;
     bool avatarHidden = false;
     bool grouped = false;
     bool selected = false;

@@ -9,6 +9,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/PageServices.h"
 
+#include <QDate>
 #include <QTimer>
 
 namespace ui {
@@ -40,8 +41,11 @@ void DailyCheckinStreakControllerPrivate::onLoggedOut()
 {
     shown = false;
     awaitingLoginKey = false;
-    if (overlay)
+    if (overlay) {
+        // Closed by the sign-out, not by the user: the next sign-in today may show it again.
+        disconnect(overlay, &ui::zez::LayeredWidget::finished, this, nullptr);
         overlay->close();
+    }
 }
 
 void DailyCheckinStreakControllerPrivate::requestCheckIn()
@@ -79,6 +83,9 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
         return;
     core::Core* locator = core::Core::instance();
     auto* settings = pages::pageSettings();
+    // A card the user closed today does not come back today, whatever the program's next start.
+    if (settings && settings->dailyCheckInClosedOn() == QDate::currentDate().toString(Qt::ISODate))
+        return;
     const bool multiWindow = settings && settings->multiWindowMode();
     overlay = new widgets::DailyCheckinStreakWidget(!multiWindow);
     overlay->setOpaquePaint(false);
@@ -92,6 +99,12 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
             cardOnScreen = true;
             emit q->cardShown();
         });
+    });
+    connect(overlay, &ui::zez::LayeredWidget::finished, this, [this] {
+        if (!cardOnScreen)
+            return;
+        if (auto* closedIn = pages::pageSettings())
+            closedIn->setDailyCheckInClosedOn(QDate::currentDate().toString(Qt::ISODate));
     });
     connect(overlay, &QObject::destroyed, this, [this] {
         if (!cardOnScreen)

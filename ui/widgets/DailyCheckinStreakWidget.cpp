@@ -7,6 +7,8 @@
 #include "ui/widgets/web/PageView.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace ui::widgets {
 
@@ -76,6 +78,24 @@ duzi::base::Reply<bool>* DailyCheckinStreakWidget::showOver(QWidget* host)
         && d->webView)
         d->webView->setBackgroundColor(Qt::white);
     return LayeredWidget::showOver(host);
+}
+
+void DailyCheckinStreakWidget::paintEvent(QPaintEvent* event)
+{
+    LayeredWidget::paintEvent(event);
+    if (!d->closeButton->isVisible())
+        return;
+    // The close button's column is part of the card, in the page's white, so the cross stands
+    // inside the card's top right corner rather than on the window beneath.
+    const QRect column(d->closeButton->x(), 0, width() - d->closeButton->x(), height());
+    const qreal radius = ui::helpers::dpiScaledX(6);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(column).adjusted(-radius, 0, 0, 0), radius, radius);
+    QPainterPath clip;
+    clip.addRect(column);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path.intersected(clip), Qt::white);
 }
 
 bool DailyCheckinStreakWidget::closesOnOutsideClick() const

@@ -27,6 +27,9 @@ public:
     bool closesOnOutsideClick() const override;
     bool handlesKeys() const override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 signals:
     // The page finished loading.
     void ready();

@@ -51,6 +51,8 @@ diduda::FlatButton* boxButton(const QString& text, QWidget* parent)
     b->setFixedHeight(dpiScaledY(23));
     b->setMinimumWidth(dpiScaledX(101));
     b->setContentsMargins(dpiScaledMargins(QMargins(14, 0, 14, 0)));
+    // Tab reaches every answer of a card, and the ring shows which one Return takes.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

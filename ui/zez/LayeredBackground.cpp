@@ -27,6 +27,16 @@ QHash<QWidget*, QPointer<LayeredBackground>>& layersByWindow()
     return layers;
 }
 
+// Whether `widget` lies in a web view inside `card`.
+bool inWebPage(const QWidget* widget, const QWidget* card)
+{
+    for (const QWidget* w = widget; w && w != card; w = w->parentWidget()) {
+        if (w->inherits("QWebEngineView"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LayeredBackgroundPrivate::LayeredBackgroundPrivate(LayeredBackground* q)
@@ -123,6 +133,13 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
     if (judged.type == type && judged.stamp == input->timestamp() && judged.what == what && judged.repeat == repeat)
         return judged.blocked;
     judged = { type, input->timestamp(), what, repeat, blocksOnCard(card, input) };
+    // A web page takes every key it is given and hands none back: Escape in a card's page closes
+    // the card, as it does everywhere else on it.
+    if (!judged.blocked && type == QEvent::KeyPress && !repeat && card->handlesDialogKeys()
+        && card->isRejectKey(what) && inWebPage(widget, card)) {
+        judged.blocked = true;
+        card->reject();
+    }
     return judged.blocked;
 }
 

@@ -8,7 +8,10 @@
 #include "ui/zez/BoxLook.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,9 +44,30 @@ ZezInfoMessage::ZezInfoMessage()
     d->okButton->setObjectName(QStringLiteral("ZezInfoMessage_OkButton"));
     connect(d->okButton, &diduda::FlatButton::clicked, this, &ZezInfoMessage::accept);
 
-    layout->addWidget(d->title);
-    layout->addSpacing(dpiScaledY(12));
-    layout->addWidget(d->text);
+    // Title and text scroll inside the card where they need more than the window's height: the
+    // answers stay in sight and every word can still be read.
+    d->body = new QWidget;
+    d->body->setObjectName(QStringLiteral("ZezInfoMessage_Body"));
+    auto* bodyLayout = new QVBoxLayout(d->body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    d->title->setParent(d->body);
+    d->text->setParent(d->body);
+    bodyLayout->addWidget(d->title);
+    bodyLayout->addSpacing(dpiScaledY(12));
+    bodyLayout->addWidget(d->text);
+    d->scroll = new QScrollArea(this);
+    d->scroll->setObjectName(QStringLiteral("ZezInfoMessage_Scroll"));
+    d->scroll->setFrameShape(QFrame::NoFrame);
+    d->scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    d->scroll->setWidgetResizable(true);
+    d->scroll->setFocusPolicy(Qt::NoFocus);
+    d->scroll->setWidget(d->body);
+    // The card's white shows through (the scroll area would fill both with the window colour).
+    d->scroll->viewport()->setAutoFillBackground(false);
+    d->body->setAutoFillBackground(false);
+    layout->addWidget(d->scroll);
     layout->addSpacing(dpiScaledY(24));
     d->buttonRows = new QVBoxLayout;
     d->buttonRows->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +136,14 @@ void ZezInfoMessage::setButtons(const QStringList& captions)
             emit buttonClicked(i);
             accept();
         });
+        if (button->sizeHint().width() > available) {
+            // A caption longer than the card ends in an ellipsis; the whole of it is the tip.
+            const QMargins inner = button->contentsMargins();
+            const int room = available - inner.left() - inner.right() - dpiScaledX(4);
+            button->setText(QFontMetrics(button->font()).elidedText(captions[i], Qt::ElideRight, room));
+            button->setToolTip(captions[i]);
+            button->setAccessibleName(captions[i]);
+        }
         const int needed = std::min(button->sizeHint().width(), available);
         button->setMinimumWidth(std::max(button->minimumWidth(), needed));
         if (!row || used + spacing + needed > available) {
@@ -129,6 +161,33 @@ void ZezInfoMessage::setButtons(const QStringList& captions)
         }
         row->insertWidget(row->count() - 1, button);
     }
+}
+
+int ZezInfoMessagePrivate::bodyHeightFor(int cardWidth, const QMargins& margins) const
+{
+    const int width = cardWidth - margins.left() - margins.right();
+    return std::min(body->heightForWidth(width), bodyRoom);
+}
+
+void ZezInfoMessage::fitInto(const QSize& available)
+{
+    // Room for the title and text once the margins, the gap and the answers have theirs.
+    const QMargins margins = layout()->contentsMargins();
+    const int rest = margins.top() + margins.bottom() + dpiScaledY(24) + d->buttonRows->sizeHint().height();
+    d->bodyRoom = std::max(dpiScaledY(40), available.height() - dpiScaledY(20) - rest);
+    LayeredWidgetNG::fitInto(available);
+}
+
+bool ZezInfoMessage::hasHeightForWidth() const
+{
+    return true;
+}
+
+int ZezInfoMessage::heightForWidth(int width) const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return margins.top() + d->bodyHeightFor(width, margins) + dpiScaledY(24)
+        + d->buttonRows->sizeHint().height() + margins.bottom();
 }
 
 duzi::base::Reply<bool>* ZezInfoMessage::showOver(QWidget* host)

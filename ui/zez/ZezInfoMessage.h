@@ -29,6 +29,10 @@ public:
     // A close cross in the corner then rejects: declining must not need one of the links.
     void setButtons(const QStringList& captions);
 
+    // Title and text scroll where the card would be taller than the space it is shown in.
+    void fitInto(const QSize& available) override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     duzi::base::Reply<bool>* showOver(QWidget* host) override;
     bool handlesKeys() const override;
 

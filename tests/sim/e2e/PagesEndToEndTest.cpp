@@ -81,6 +81,31 @@ TEST_F(PagesEndToEnd, CheckInAnswersFollowTheControlWord)
     EXPECT_TRUE(sim().control(QStringLiteral("checkin"), QStringLiteral("sometimes")).startsWith("error:"));
 }
 
+// Checking in unlocks the day for that user; "checkin again" undoes today's check-in, so the card
+// can be walked once more, and keeps the streak of the days before.
+TEST_F(PagesEndToEnd, ACheckInUnlocksTheDayUntilTheControlWordUndoesIt)
+{
+    const QString aliceKey = e2etest::worldLoginKey(sim().world(), QStringLiteral("alice"));
+    QNetworkAccessManager network;
+    const auto checkInNow = [&] {
+        QUrl url(sim().baseUrl() + QStringLiteral("/rewards/api/wallet/streak/checkIn"));
+        url.setQuery(QStringLiteral("lk=") + QString::fromLatin1(QUrl::toPercentEncoding(aliceKey)));
+        QNetworkReply* reply = network.post(QNetworkRequest(url), QByteArray());
+        EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 15000));
+        const QByteArray body = reply->readAll();
+        reply->deleteLater();
+        return body;
+    };
+    ASSERT_EQ(checkIn(), std::optional<bool>(true));
+    const QByteArray first = checkInNow();
+    EXPECT_TRUE(first.contains("\"dayUnlocked\":true")) << first.toStdString();
+    EXPECT_EQ(checkIn(), std::optional<bool>(false)) << "checked in today";
+    EXPECT_EQ(sim().control(QStringLiteral("checkin"), QStringLiteral("again")),
+        QStringLiteral("1 check-in(s) of today undone"));
+    EXPECT_EQ(checkIn(), std::optional<bool>(true)) << "locked again";
+    EXPECT_EQ(checkInNow(), first) << "the same streak as the first time";
+}
+
 TEST_F(PagesEndToEnd, EveryPageKeyAnswersAndIsRecorded)
 {
     QNetworkAccessManager network;

@@ -150,9 +150,17 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
     const auto packs = http.Get(("/pages/vgifts?lk=" + lk + "&prd=stickers").c_str());
     ASSERT_TRUE(packs);
     EXPECT_TRUE(packs->body.find("id=\"get-l\"") != std::string::npos);
-    const auto got = http.Post("/pages/stickers/get", httplib::Params { { "lk", lk }, { "id", "l" } });
+    const std::string storeAddress = "/pages/vgifts?lk=" + lk + "&prd=stickers";
+    const auto got = http.Post(
+        "/pages/stickers/get", httplib::Params { { "lk", lk }, { "id", "l" }, { "back", storeAddress } });
     ASSERT_TRUE(got);
     EXPECT_EQ(pageElement(got->body, QStringLiteral("outcome")), QStringLiteral("Lively is yours."));
+    // The store stays until the user leaves it, with the way back to the packs; a pack owned is
+    // offered as owned, not to get again.
+    EXPECT_EQ(got->body.find("closeWindow"), std::string::npos);
+    EXPECT_NE(got->body.find("id=\"back\" href=\""
+                  + QString::fromStdString(storeAddress).toHtmlEscaped().toStdString() + "\""),
+        std::string::npos);
     SvrMyInfoUpdate owned;
     bool told = false;
     ReceivedEvent e;
@@ -161,6 +169,11 @@ TEST_F(GiftStoreRoutesTest, TheStoreSellsGiftsAndGivesStickerPacks)
             told = owned.sticker_pack_ids() == "l";
     }
     EXPECT_TRUE(told);
+    const auto packsNow = http.Get(storeAddress.c_str());
+    ASSERT_TRUE(packsNow);
+    EXPECT_EQ(packsNow->body.find("id=\"get-l\""), std::string::npos);
+    EXPECT_NE(packsNow->body.find("id=\"owned-l\""), std::string::npos);
+    EXPECT_NE(packsNow->body.find("id=\"get-"), std::string::npos) << "the other packs are still to get";
 }
 
 // One balance per user: the "myinfo" word, the buy-credits page and the store read and change the

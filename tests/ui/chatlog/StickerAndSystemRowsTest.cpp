@@ -218,6 +218,32 @@ TEST_F(StickerAndSystemRowsTest, StickerHoverFailureAndTime)
     EXPECT_EQ(menus.at(0).at(0).toPoint(), d->avatar->geometry().center());
 }
 
+// "Get sticker" comes under the pointer only while it is offered, asked anew at each coming: a
+// pack the user has gets no offer, one he does not has it.
+TEST_F(StickerAndSystemRowsTest, GetStickerOnlyWhereOffered)
+{
+    QWidget list;
+    auto* row = new StickerMessageWidget(&list);
+    auto* d = StickerMessageWidgetPrivate::get(row);
+    row->setGeometry(
+        0, 0, 300, ui::chatlog::stickerRowSize({ {}, false, FontScale(2), 300, false }).height());
+    list.show();
+    bool owned = true;
+    row->setGetStickerOffered([&owned] { return !owned; });
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &enter);
+    EXPECT_FALSE(d->getStickerButton->isVisible()) << "the pack is the user's";
+    EXPECT_TRUE(d->menuButton->isVisible()) << "the menu is still there";
+    QApplication::sendEvent(row, &leave);
+    owned = false;
+    QApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(d->getStickerButton->isVisible());
+    // Refilled for a sticker of an owned pack while the pointer is on it.
+    row->setGetStickerOffered([] { return false; });
+    EXPECT_FALSE(d->getStickerButton->isVisible());
+}
+
 TEST_F(StickerAndSystemRowsTest, StickerButtonFollowsTheLanguage)
 {
     QWidget list;

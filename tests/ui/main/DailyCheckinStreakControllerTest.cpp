@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -205,6 +206,51 @@ TEST_F(DailyCheckin, OnlyACardThatWasOnScreenReportsItsClosing)
         EXPECT_EQ(closed.count(), ready ? 1 : 0);
         EXPECT_FALSE(controller_->isCardShown());
     }
+}
+
+// A card the user closed (its cross, Escape or a click beside it) stays away for the rest of the
+// day, also at the program's next start; one closed by the sign-out may come at the next sign-in.
+TEST_F(DailyCheckin, ACardTheUserClosedTodayStaysAwayTodayAlsoAfterARestart)
+{
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    make();
+    configure(true);
+    services_.signIn();
+    settle();
+    ASSERT_NE(overlay(), nullptr);
+    page()->complete();
+    QTRY_VERIFY(controller_->isCardShown());
+    services_.signOut();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(services_.settings->checkInClosedOn.isEmpty()) << "the sign-out closed it, not the user";
+
+    services_.signIn();
+    settle();
+    ASSERT_NE(overlay(), nullptr) << "shown again at the next sign-in";
+    page()->complete();
+    QTRY_VERIFY(controller_->isCardShown());
+    QTest::keyClick(overlay(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(overlay(), nullptr);
+    EXPECT_EQ(services_.settings->checkInClosedOn, today);
+
+    // The next start of the program, the day still locked at the service.
+    services_.signOut();
+    controller_.reset();
+    make();
+    const int asked = requests_;
+    configure(true);
+    services_.signIn();
+    settle();
+    EXPECT_GT(requests_, asked) << "the service is still asked";
+    EXPECT_EQ(overlay(), nullptr) << "closed today: not shown again today";
+
+    // Another day, another card.
+    services_.signOut();
+    services_.settings->checkInClosedOn = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+    services_.signIn();
+    settle();
+    EXPECT_NE(overlay(), nullptr);
 }
 
 // Two answers in flight (the configuration came again before the first): one card.

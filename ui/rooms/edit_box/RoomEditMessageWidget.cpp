@@ -266,10 +266,15 @@ bool RoomEditMessageWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape) {
-                if (editMode == 1)
+                if (editMode == 1) {
                     q->cancelWhisper();
-                else
-                    editField->clear();
+                } else if (!editField->document()->isEmpty()) {
+                    // As one edit, so Ctrl+Z brings the line back; clear() would drop the undo steps.
+                    QTextCursor cursor = editField->textCursor();
+                    cursor.select(QTextCursor::Document);
+                    cursor.removeSelectedText();
+                    editField->setTextCursor(cursor);
+                }
             } else if (key->key() == Qt::Key_Backspace) {
                 const QTextCursor cursor = editField->textCursor();
                 if (cursor.position() == 0 && !cursor.hasSelection())

@@ -229,13 +229,20 @@ public:
         roomPicture->setPixmap(picture);
     }
 
+    // The signed-in user, who sends the gifts.
+    bool isOwn(int uid) const { return session && uid > 0 && uid == session->ownUserId(); }
+
     void reloadMembers()
     {
         QVector<QSharedPointer<core::rooms::IMember>> members = session->members();
         QVector<QPair<QString, QSharedPointer<core::rooms::IMember>>> keyed;
         keyed.reserve(members.size());
-        for (const auto& member : members)
+        for (const auto& member : members) {
+            // A gift goes to someone else: the sender is no recipient.
+            if (isOwn(member->uid()))
+                continue;
             keyed.append({ member->displayName().toLower(), member });
+        }
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         memberList->clear();
         QVector<QWidget*> rows;
@@ -252,7 +259,7 @@ public:
             return;
         for (qint32 uid : userIds) {
             const QSharedPointer<core::rooms::IMember> member = session->member(uid);
-            if (!member)
+            if (!member || isOwn(uid))
                 continue;
             // The rows are in name order, so the first row the newcomer precedes is found by halving.
             const QString name = member->displayName();

@@ -1,6 +1,8 @@
 #include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
 
 #include "core/rooms/Session.h"
+#include "diduda/WindowPlacement.h"
+#include "diduda/base/ScreenArea.h"
 #include "ui/rooms/gifts/SendGiftRoomWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 
@@ -8,6 +10,27 @@
 #include <QPointer>
 
 namespace ui::rooms {
+
+namespace {
+
+// Over the window it was opened from, centred, but never above that window's top edge (a picker
+// taller than the window would otherwise stand out over its title), and inside the screen.
+void placeOverOwner(QWidget* picker, QWidget* owner)
+{
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    if (!ownerWindow || !ownerWindow->isVisible())
+        return;
+    diduda::placeOnOwner(picker, ownerWindow);
+    const QRect ownerFrame = ownerWindow->frameGeometry();
+    QRect frame(picker->pos(), picker->size());
+    if (frame.top() >= ownerFrame.top())
+        return;
+    frame.moveTop(ownerFrame.top());
+    frame = diduda::base::movedInside(frame, diduda::base::availableAreaAt(ownerFrame.center()));
+    picker->move(frame.topLeft());
+}
+
+} // namespace
 
 class SendGiftRoomWidgetControllerPrivate : public QObject
 {
@@ -78,6 +101,8 @@ void SendGiftRoomWidgetController::show(int source)
     if (!d->window)
         d->createWindow();
     d->panel->setSource(source);
+    if (QWidget* frame = d->window->window(); frame && !frame->isVisible())
+        placeOverOwner(frame, d->parentWindow);
     d->window->show();
     // Shown again by a second click: in front, not hidden behind where it was.
     if (QWidget* frame = d->window->window()) {

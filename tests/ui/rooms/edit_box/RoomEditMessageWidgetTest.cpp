@@ -103,6 +103,19 @@ TEST_F(RoomEditMessageWidgetTest, KeysOfTheEditField)
     }
 }
 
+// Escape clears the line as one edit: the undo key brings it back, caret and all, and typing goes on.
+TEST_F(RoomEditMessageWidgetTest, AnEscapedLineComesBackWithUndo)
+{
+    type(QStringLiteral("a half-written line"));
+    QTest::keyClick(field(), Qt::Key_Escape);
+    ASSERT_EQ(box->text(), QString());
+    EXPECT_TRUE(field()->hasFocus());
+    QTest::keyClick(field(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("a half-written line"));
+    type(QStringLiteral("!"));
+    EXPECT_EQ(box->text(), QStringLiteral("a half-written line!"));
+}
+
 TEST_F(RoomEditMessageWidgetTest, WhisperModeChangesHeightsAndLabel)
 {
     EXPECT_EQ(box->minimumHeight(), 40);

@@ -18,6 +18,9 @@
 
 #include <QTest>
 
+#include "diduda/base/ScreenArea.h"
+
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -95,10 +98,39 @@ TEST_F(SendGiftRoomWidgetControllerTest, ShownWithItsSourceAndMembersByName)
     QStringList names;
     for (auto* row : c.panel()->findChildren<ui::rooms::SendGiftRoomMemberListItem*>())
         names << row->displayName();
-    EXPECT_EQ(names.size(), 3);
+    // Every member but the sender (carol, the user himself), by name.
+    EXPECT_EQ(names, QStringList({ QStringLiteral("alice"), QStringLiteral("Bob") }));
     EXPECT_TRUE(c.panel()->selectedUserIds().isEmpty());
     emit c.panel()->closeButtonClicked();
     EXPECT_FALSE(frame(c)->isVisible());
+}
+
+// The panel is taller than a window of 500: it opens over that window, centred across it, with
+// its top at the window's top edge rather than above it; a window taller than the panel has it in
+// its middle.
+TEST_F(SendGiftRoomWidgetControllerTest, OpensOverItsWindowNeverAboveItsTop)
+{
+    diduda::base::overrideAvailableArea(QRect(0, 0, 1920, 1080));
+    for (const int height : { 500, 900 }) {
+        SCOPED_TRACE(height);
+        QWidget owner;
+        owner.setGeometry(300, 120, 1000, height);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        SendGiftRoomWidgetController c(joinedGiftRoom(RoomId::fromTableId(8)), store, &owner);
+        c.show(1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(c)));
+        const QRect panel = frame(c)->frameGeometry();
+        const QRect window = owner.frameGeometry();
+        EXPECT_GE(panel.top(), window.top());
+        EXPECT_LE(std::abs(panel.center().x() - window.center().x()), 1);
+        if (panel.height() < window.height())
+            EXPECT_LE(std::abs(panel.center().y() - window.center().y()), 1);
+        else
+            EXPECT_EQ(panel.top(), window.top());
+        emit c.panel()->closeButtonClicked();
+    }
+    diduda::base::overrideAvailableArea(std::nullopt);
 }
 
 TEST_F(SendGiftRoomWidgetControllerTest, ReattachingKeepsAnOpenPanelAndItsRecipients)

@@ -250,6 +250,24 @@ TEST_F(SendGiftRoomWidgetTest, JoinsAreListedInTheOrderOfAFreshShow)
     EXPECT_EQ(joined.size(), 7);
 }
 
+// The user sends the gifts: the panel lists every other member, on its first fill and on joins,
+// and never the sender, whose own row would buy a gift for himself.
+TEST_F(SendGiftRoomWidgetTest, TheSenderIsNoRecipient)
+{
+    auto session = roomWith({ QStringLiteral("Bob"), QStringLiteral("carol") });
+    session->onMemberJoined({ answered, memberData(10, QStringLiteral("me")) });
+    auto panel = shownPanel(session);
+    EXPECT_EQ(listedNames(*panel), QStringList({ QStringLiteral("Bob"), QStringLiteral("carol") }));
+    session->onMemberJoined({ answered, memberData(202, QStringLiteral("Dan")) });
+    session->onMemberLeft({ answered, 10 });
+    session->onMemberJoined({ answered, memberData(10, QStringLiteral("me")) });
+    EXPECT_EQ(listedNames(*panel),
+        QStringList({ QStringLiteral("Bob"), QStringLiteral("carol"), QStringLiteral("Dan") }));
+    QTest::mouseClick(selectAll(*panel), Qt::LeftButton);
+    EXPECT_EQ(panel->selectedUserIds().size(), 3);
+    EXPECT_FALSE(panel->selectedUserIds().contains(10));
+}
+
 TEST_F(SendGiftRoomWidgetTest, AHiddenPanelHoldsNoRowsAndIgnoresJoins)
 {
     auto session = roomWith({ QStringLiteral("alice"), QStringLiteral("bob") });
