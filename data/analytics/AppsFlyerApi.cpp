@@ -4,6 +4,7 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/ServerGateway.h"
 #include "domain/settings/SettingsRepository.h"
+#include "duzi/utils/TextUtils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -398,9 +399,9 @@ QByteArray AppsFlyerApi::signature(const QByteArray& body, const QByteArray& key
 QString installationUuid(QSettings& store)
 {
     const QString stored = store.value(QStringLiteral("uuid")).toString();
-    if (!QUuid::fromString(stored).isNull())
+    if (duzi::utils::isUuidText(stored))
         return QUuid::fromString(stored).toString(QUuid::WithoutBraces);
-    const QString made = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString made = duzi::utils::newUuidText();
     store.setValue(QStringLiteral("uuid"), made);
     return made;
 }

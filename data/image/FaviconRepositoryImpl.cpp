@@ -40,7 +40,7 @@ public:
     double ratio() const { return devicePixelRatio ? devicePixelRatio() : 1.0; }
 
     std::unique_ptr<core::DownloadManager> downloads;
-    std::shared_ptr<duzi::cache::MemoryCache<QPixmap>> icons;
+    QSharedPointer<duzi::cache::ICache<QPixmap>> icons;
     QSet<QString> downloading;
     std::function<double()> devicePixelRatio;
     QObject context;
@@ -72,16 +72,13 @@ QImage decodeLargestIcon(const QByteArray& bytes)
 
 FaviconRepositoryImpl::FaviconRepositoryImpl(std::function<double()> devicePixelRatio,
     std::unique_ptr<core::DownloadManager> downloads,
-    QSharedPointer<duzi::cache::ExpirationController> expiration, QObject* parent)
+    duzi::cache::ExpirationController::Clock clock, QObject* parent)
     : FaviconRepository(parent)
     , d(std::make_unique<FaviconRepositoryImplPrivate>())
 {
     d->devicePixelRatio = std::move(devicePixelRatio);
     d->downloads = downloads ? std::move(downloads) : std::make_unique<core::DownloadManager>();
-    if (!expiration)
-        expiration = QSharedPointer<duzi::cache::ExpirationController>::create(faviconExpiryCheckMs);
-    d->icons = std::make_shared<duzi::cache::MemoryCache<QPixmap>>(expiration, nullptr);
-    d->icons->setMaxCost(faviconCacheEntries);
+    d->icons = duzi::cache::createMemoryCache<QPixmap>(faviconCacheEntries, faviconExpiryCheckMs, std::move(clock));
 }
 
 FaviconRepositoryImpl::~FaviconRepositoryImpl() = default;

@@ -2,16 +2,12 @@
 
 #include "core/download/DownloadManager.h"
 #include "domain/image/FaviconRepository.h"
+#include "duzi/cache/ExpirationController.h"
 
 #include <QImage>
-#include <QSharedPointer>
 
 #include <functional>
 #include <memory>
-
-namespace duzi::cache {
-class ExpirationController;
-} // namespace duzi::cache
 
 namespace brevont::data::image {
 
@@ -27,10 +23,10 @@ class FaviconRepositoryImpl : public brevont::domain::image::FaviconRepository
 
 public:
     // devicePixelRatio gives the screen's ratio at the time of a request; null downloads make a
-    // manager of their own, a null controller one checking every 10 minutes.
+    // manager of their own. The clock (seconds since the epoch) defaults to the system's.
     explicit FaviconRepositoryImpl(std::function<double()> devicePixelRatio,
         std::unique_ptr<core::DownloadManager> downloads = nullptr,
-        QSharedPointer<duzi::cache::ExpirationController> expiration = {}, QObject* parent = nullptr);
+        duzi::cache::ExpirationController::Clock clock = {}, QObject* parent = nullptr);
     ~FaviconRepositoryImpl() override;
 
     void requestFavicon(const QString& url, const QSize& size) override;

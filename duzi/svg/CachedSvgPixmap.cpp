@@ -1,6 +1,7 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 
 #include "duzi/base/FreedPages.h"
+#include "duzi/display/DisplayScale.h"
 #include "duzi/display/Pixmaps.h"
 #include "duzi/svg/SvgPixmapCache.h"
 
@@ -13,11 +14,10 @@
 
 namespace {
 
-// Read once; the client scales its own layout and does not follow later screen changes.
+// The ratio the display helpers render at (read once: the client scales its own layout).
 qreal applicationRatio()
 {
-    static const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return ratio;
+    return appDevicePixelRatio();
 }
 
 QPixmap renderInto(QSvgRenderer& renderer, const QSize& size, const QColor& fill)
@@ -38,8 +38,7 @@ QPixmap renderInto(QSvgRenderer& renderer, const QSize& size, const QColor& fill
 
 QPixmap renderPath(const QString& path, const QSize& size, const QColor& fill)
 {
-    QSvgRenderer renderer(path);
-    return renderInto(renderer, size, fill);
+    return keptPixmap(renderSvgPixmap(path, size, fill));
 }
 
 // Downloaded pictures choose their own aspect ratio; keep a freak one from allocating a huge pixmap.

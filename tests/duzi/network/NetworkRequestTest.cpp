@@ -388,6 +388,48 @@ protected:
     }
 };
 
+// A reply that fails without ever learning its own URL.
+class FailedReplyWithoutUrl : public QNetworkReply
+{
+public:
+    FailedReplyWithoutUrl(const QNetworkRequest& request, QObject* parent)
+        : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setOperation(QNetworkAccessManager::GetOperation);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QTimer::singleShot(0, this, [this] {
+            setError(QNetworkReply::HostNotFoundError, QStringLiteral("no such host"));
+            emit errorOccurred(QNetworkReply::HostNotFoundError);
+            setFinished(true);
+            emit finished();
+        });
+    }
+
+    void abort() override { }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+};
+
+TEST(NetworkRequestErrorRecord, ReplyWithoutAValidUrlReportsTheRequestsUrl)
+{
+    ScriptedAccessManager manager;
+    manager.makeReply = [](const QNetworkRequest& request, QObject* parent) {
+        return new FailedReplyWithoutUrl(request, parent);
+    };
+    const QUrl url(QStringLiteral("http://127.0.0.1:1/asked"));
+    NetworkRequest request(&manager, QNetworkRequest(url), get);
+    Recorder rec(&request);
+    request.send();
+    ASSERT_TRUE(rec.waitForEnd());
+
+    ASSERT_EQ(rec.errors.count(), 1);
+    EXPECT_EQ(rec.error().url, url);
+    EXPECT_EQ(rec.error().networkError, QNetworkReply::HostNotFoundError);
+    EXPECT_EQ(rec.error().httpStatus, -1);
+}
+
 struct AnnouncedLengthCase
 {
     const char* name;
