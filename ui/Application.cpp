@@ -140,9 +140,36 @@ void ApplicationPrivate::loadLanguage(int language)
     if (!isSupportedLanguage(language))
         return;
     core::setCurrentLanguage(language);
-    // A missing file leaves the translator empty: the texts stay in their source language.
-    if (!translator->load(core::languageFilePath(language), QString(), QString(), QString()))
-        qDebug() << "No translation loaded for UI language" << language;
+    const QString file = languageFile ? languageFile(language) : core::languageFilePath(language);
+    // A missing or broken file leaves the translator empty: the texts stay in their source language,
+    // and the user who chose another one is told why.
+    if (translator->load(file, QString(), QString(), QString()))
+        return;
+    qWarning() << "No translation loaded for UI language" << language << "from" << file;
+    if (language == core::English)
+        return;
+    const bool queued = languageNotLoaded >= 0;
+    languageNotLoaded = language;
+    if (!queued)
+        QTimer::singleShot(0, this, &ApplicationPrivate::sayLanguageNotLoaded);
+}
+
+void ApplicationPrivate::sayLanguageNotLoaded()
+{
+    const int language = languageNotLoaded;
+    languageNotLoaded = -1;
+    // Only the language still chosen is worth a word.
+    if (language < 0 || language != core::currentLanguage())
+        return;
+    QWidget* window = currentWindow();
+    if (!window) {
+        qWarning() << "No window to tell that UI language" << language << "is missing";
+        return;
+    }
+    zez::showSomethingWentWrong(QCoreApplication::translate("General",
+                                    "%1 could not be loaded: the texts stay in English.")
+                                    .arg(core::languageNativeName(language)),
+        window);
 }
 
 void ApplicationPrivate::initSession()
@@ -187,6 +214,7 @@ Application::Application(ApplicationOptions options)
     : d(std::make_unique<ApplicationPrivate>(this))
 {
     d->quit = std::move(options.quit);
+    d->languageFile = std::move(options.languageFile);
     d->bringToFrontTimer.setParent(this);
     d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
     d->translator = processTranslator();
