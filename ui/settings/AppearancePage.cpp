@@ -109,16 +109,16 @@ public:
 
 void AppearancePagePrivate::retranslate()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Settings", text); };
-    title->setText(tr("APPEARANCE"));
+    const auto settingsText = [](const char* text) { return QCoreApplication::translate("Settings", text); };
+    title->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "APPEARANCE")));
     for (int i = 0; i < 6; ++i)
-        sectionLabels[i]->setText(tr(kAppearanceSectionLabels[i]));
-    hideAvatarsCheckBox->setText(tr("Hide avatars"));
-    defaultsButton->setText(tr("Use default settings"));
+        sectionLabels[i]->setText(settingsText(kAppearanceSectionLabels[i]));
+    hideAvatarsCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Hide avatars")));
+    defaultsButton->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Use default settings")));
     for (int i = 0; i < AppearanceTileCount; ++i)
-        tileCaptions[i]->setText(tr(kAppearanceTiles[i].caption));
-    myTextColor->setTitle(tr("My text color"));
-    blackCheckBox->setText(tr("Show incoming messages in black"));
+        tileCaptions[i]->setText(settingsText(kAppearanceTiles[i].caption));
+    myTextColor->setTitle(settingsText(QT_TRANSLATE_NOOP("Settings", "My text color")));
+    blackCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Show incoming messages in black")));
 }
 
 void AppearancePagePrivate::updateDefaultsButton()
