@@ -135,6 +135,24 @@ void ApplicationPrivate::initLanguage(const std::function<QLocale::Language()>& 
     loadLanguage(language);
 }
 
+namespace {
+
+// Each catalogue says which way its language reads ("RTL" or "LTR") as the answer to the toolkit's own
+// question, asked with the toolkit's comment, which the catalogue must repeat.
+const char* const kLayoutDirectionText[] = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
+// Set at once, so windows built right after the language loaded already read its way.
+void applyLayoutDirectionOfCatalogue()
+{
+    const bool rightToLeft = QCoreApplication::translate("QGuiApplication", kLayoutDirectionText[0], kLayoutDirectionText[1])
+        == QLatin1String("RTL");
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+} // namespace
+
 void ApplicationPrivate::loadLanguage(int language)
 {
     if (!isSupportedLanguage(language))
@@ -143,7 +161,9 @@ void ApplicationPrivate::loadLanguage(int language)
     const QString file = languageFile ? languageFile(language) : core::languageFilePath(language);
     // A missing or broken file leaves the translator empty: the texts stay in their source language,
     // and the user who chose another one is told why.
-    if (translator->load(file, QString(), QString(), QString()))
+    const bool loaded = translator->load(file, QString(), QString(), QString());
+    applyLayoutDirectionOfCatalogue();
+    if (loaded)
         return;
     qWarning() << "No translation loaded for UI language" << language << "from" << file;
     if (language == core::English)
