@@ -30,6 +30,6 @@ set(BREVONT_LANGUAGES_QRC ${languages_out}/languages.qrc)
 
 add_custom_target(update_translations
   COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt5::lupdate> -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-    -DLANGUAGES_DIR=${languages_src} "-DNAMES=${languages_names}" -P ${languages_src}/UpdateTranslations.cmake
+    -DLANGUAGES_DIR=${languages_src} "-DNAMES=${languages_names}" -DWORK_DIR=${languages_out} -P ${languages_src}/UpdateTranslations.cmake
   COMMENT "Refreshing the translation sources from the code"
   VERBATIM)

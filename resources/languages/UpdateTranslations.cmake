@@ -1,7 +1,8 @@
 # Refreshes the translation sources from the program's code with lupdate: new texts are added
 # untranslated, translated ones are kept, texts gone from the code are kept as vanished.
 # English is the source language: its catalogue holds only the plural forms.
-# Run by the update_translations target: LUPDATE, SOURCE_DIR, LANGUAGES_DIR and NAMES are given.
+# Run by the update_translations target: LUPDATE, SOURCE_DIR, LANGUAGES_DIR, NAMES and WORK_DIR are
+# given; EXTRA_OPTIONS may add lupdate options (-no-obsolete drops the texts gone from the code).
 set(product_folders app core data diduda domain duzi http_server platform ui vesk)
 set(sources "")
 foreach(folder ${product_folders})
@@ -10,7 +11,10 @@ foreach(folder ${product_folders})
 endforeach()
 list(SORT sources)
 string(REPLACE ";" "\n" sources_text "${sources}")
-set(list_file ${CMAKE_CURRENT_BINARY_DIR}/translation-sources.lst)
+if(NOT WORK_DIR)
+  set(WORK_DIR ${CMAKE_CURRENT_BINARY_DIR})
+endif()
+set(list_file ${WORK_DIR}/translation-sources.lst)
 file(WRITE ${list_file} "${sources_text}\n")
 
 set(translated "")
@@ -20,7 +24,7 @@ foreach(name ${NAMES})
   endif()
 endforeach()
 # No line numbers: each change of the code would otherwise touch every catalogue.
-set(options -locations none -no-ui-lines -silent)
+set(options -locations none -no-ui-lines -silent ${EXTRA_OPTIONS})
 execute_process(COMMAND ${LUPDATE} ${options} @${list_file} -ts ${translated} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "lupdate failed")

@@ -81,6 +81,186 @@
         <source>Clear Mic Queue</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Upgrade your room to unlock more admin features, more members and a room of your own design.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In presentation mode one presenter holds the microphone and the main video; the members watch and chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentation Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super-Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get help running your chat room by asking trusted friends to become room admin!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname not found, please check spelling and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type Nickname Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Super-Admins to manage admins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ban</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all Recents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+ clear ALL bounces?
+ (this can’t be undone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all Bounces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bounced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to
+ clear ALL bans?
+ (this can’t be undone)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all Bans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Banned User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear chat history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent searches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most Popular Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Authentication</name>
@@ -154,6 +334,105 @@ logged on as soon as Brevont is back online.</source>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as a connection can be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouch!
+We were unable to auto log you in.
+Please login manually with the Nickname and Password you choose when creating your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoStartWebcamMessage</name>
+    <message>
+        <source>Smile!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Members on webcam get many more messages and Virtual Gifts!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Webcam will automatically turn on when you join a chat room. Our members love to see a friendly face, it&apos;s more fun!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto start my Webcam</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BannedMessage</name>
+    <message>
+        <source>Close Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been banned from %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been banned from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will not be able to join this room again unless your ban is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may want to reach out to the room owner and request the ban be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BouncedMessage</name>
+    <message>
+        <source>You have been bounced from %1 by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been bounced from %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will not be able to join this room again for 24 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each chat room tends to have its own set of {rules/etiquette} often listed in welcome message shown when you join the room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below we have compiled the most common Brevont room etiquette:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Respect the room rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the Mic Queue (if available) and wait to be called before speaking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t harass other members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing in CAPS is considered as SHOUTING in chat text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room rating info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -237,6 +516,90 @@ logged on as soon as a connection can be made.</source>
     </message>
     <message>
         <source>BROWSE ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open IM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Zuls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alphabetically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unread Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Recents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will unblock %1 and they will now be able to contact you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to unblock %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unblock Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will remove %1 from your Zul list and they may not be able to contact you depending on your privacy settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Zul Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1897,6 +2260,695 @@ Click to turn your video on</source>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 could not be loaded: the texts stay in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block this Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unblock this Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Zul List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Zul List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are having issues on our end when trying to log you in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login request timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-up request timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code you entered has expired. Please click the resend button to get a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Behaviour Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push to talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock microphone (Mute/Unmute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default preferences for all rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No microphone devices found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To speak, please connect a microphone device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice-activated mode is a premium feature for chat rooms. The owner of this room has purchased this feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice-activated mode is a premium feature for chat rooms. The owner of this room has not purchased this feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the room, or members a Virtual Gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View a member on webcam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can choose a user using a context menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize the video windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can resize the video using the &quot;+&quot; and &quot;-&quot; controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag’n’drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop videos to change positions. Just clip and drag the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the video area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the whole video area by clicking the hide button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite your online zuls to join you in %1. Choose one or more zuls from the list below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite zuls to Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have ignored %1 and will not see any of their text or hear their audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to view Webcam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are viewing %1&apos;s video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been restricted by one of the chat room admins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrestrict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Cam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of members currently publishing their Webcams in this chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of members in this chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrestrict All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrict All Speakers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete ALL messages from
+this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as Presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Mic Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Restrictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spamming (text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harassing room members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adult Video/Text in non 18+ Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annoying or Rude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View next video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Another Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute my mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute my mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send IM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Whisper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buy a Gift Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop ignoring member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tutorial Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait. The Admin will approve your request shortly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An admin must approve your request to use the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is 1 member 
+ in the queue for the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %1 members 
+ in the queue for the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are next 
+ in queue for the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is 1 member ahead of you in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %1 people ahead of you in the queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are the %1 
+ in queue for the mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Mic to Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Queue to Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talking Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to say something?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Queue to talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Mic to talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio is now muted by default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute your Audio to listen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change the default in %1settings%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don’t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The presenter got disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select another presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This room is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There may be adult content or language in this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been mention since you last joined this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner of this chat room has upgraded to %1 room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 members follow this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 live videos in this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Members chatting in this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This room has active chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This room may be idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This room may be closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been %1 messages since you last joined this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to view chat room info page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite a Brevont member or share this room with friends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your microphone is currently muted.
+Click to unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your microphone is currently on.
+Click to mute your microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 members chatting in this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 created and owns this chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio is currently muted.
+Click to unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio is currently on.
+Click to mute audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send members a Virtual Gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup 2-Step Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER YOUR PHONE NUMBER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-Step Verification Enabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-Step Verification Disabled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-Step Verification Updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your microphone is currently muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user muted their mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This message will be permanently deleted from this chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This message will be permanently deleted from this chat for both you and your zul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Message?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Content?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This message will be flagged as inappropriate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignoring this user will:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide their messages in public rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute their microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They won’t be notified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete ALL Messages from %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will remove all chat messages from %1 in this room. This action cannot be undone. Do you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Mic Queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the Mic Queue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only edit one message at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will lose any unsaved changes to your message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Chat History?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This cannot be undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adult Content Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms rated 18+ may show content meant for adults only. Show them anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow this chat room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow this chat room to change notification settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are having issues on our end when trying to set the room notification level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re leaving Brevont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure you trust this site before continuing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsafe Link Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This URL is flagged as potentially unsafe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling 2-step verification will remove the extra security on your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked contacts will no longer be able to call you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel whisper</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -1942,6 +2994,38 @@ Click to turn your video on</source>
     </message>
     <message>
         <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Credit Balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a Gift to the Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help this room get noticed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each gift gets this room closer to a new achievement level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a Gift for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send to Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2011,6 +3095,54 @@ Click to turn your video on</source>
         <source>This is the start of your IM with %1. IMs are private between the two of you. Why not start this friendship by sending %1 a Virtual Gift.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach IM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detach an IM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unblock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute notifications for this IM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute notifications for this IM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to clear chat history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will clear your history. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Chat History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also clear for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>
@@ -2036,6 +3168,14 @@ Click to turn your video on</source>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open File</source>
@@ -2043,6 +3183,29 @@ Click to turn your video on</source>
     </message>
     <message>
         <source>Config files (*.brevontkv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2372,6 +3535,109 @@ Please contact the room administrator for a new link.</source>
         <source>Copy Link</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed to load room info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set room name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An invalid password was specified. Passwords must be between 5-12 characters long and may only contain letters and numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete room picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to regenerate room link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regenerate room link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite friends to this room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and paste the link below into chats, emails or browsers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the %share_icon% in the top right corner to access this link at any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat shown.
+Click to hide room chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is hidden. You have new messages.
+Click to show room chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is hidden.
+Click to show room chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show 18+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting a room cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You won’t be able to undo this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting pictures cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you generate a new room link, people will no longer be able to join using the old link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to save or discard them?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -2666,6 +3932,194 @@ fear of all</source>
         <source>NOTIFICATIONS</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>APPEARANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide avatars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show incoming messages in black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHAT ROOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DETACHED VIDEO WINDOW SIZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto start my video when I enter chat rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically show videos when I join a chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify me if I am talking while muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room audio muted by default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto view Zuls where possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEED FILTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone views my webcam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone starts their webcam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone enters the chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone exits the chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone follows the room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGHLIGHT WORDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words you enter below will be highlighted in the chat room text. Separate words with commas, words are not case sensitive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter words here...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t followed any members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIVE NOTIFICATIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify me when my Zuls are LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZULS LIVE NOTIFICATIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESELECT ALL ZULS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECT ALL ZULS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-STEP VERIFICATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you log in from an unrecognized device, service or application, we’ll ask for your verification code to keep your account safe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up 2-Step Verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-STEP VERIFICATION IS ENABLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A verification code will be sent to your phone when you log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VIDEO &amp; AUDIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAMERA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PREVIEW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display members achievement level over videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display recent gifts over videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MICROPHONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize for Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPEAKER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRIVATE ROOMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHEN JOINING A PRIVATE ROOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always show video preview before joining a room</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sliders</name>
@@ -2739,6 +4193,162 @@ fear of all</source>
         <source>Show Brevont</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show Admin Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Custom Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Compact Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a New Zul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block this Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add this Member as a Zul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Zul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage blocked Zuls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a Virtual Gift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Private Chat Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restrict all Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Brevont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Support Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report a bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Brevont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>
@@ -2759,255 +4369,60 @@ fear of all</source>
     </message>
 </context>
 <context>
-    <name>WhisperLabel</name>
+    <name>WebcamRequiredMessage</name>
     <message>
-        <source>Cancel whisper</source>
+        <source>Webcam required Chat Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The owner of this chat room requires that everyone turns on their webcam…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Webcam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning your webcam off will exit this chat room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to turn off your webcam and exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep webcam on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, Exit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ui::settings::AppearancePagePrivate</name>
+    <name>diduda::LineEdit</name>
     <message>
-        <source>APPEARANCE</source>
+        <source>Cut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide avatars</source>
+        <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use default settings</source>
+        <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>My text color</source>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show incoming messages in black</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ui::settings::TwoStepVerificationSettingsPrivate</name>
-    <message>
-        <source>2-STEP VERIFICATION</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If you log in from an unrecognized device, service or application, we’ll ask for your verification code to keep your account safe.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set up 2-Step Verification</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2-STEP VERIFICATION IS ENABLED</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A verification code will be sent to your phone when you log in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Phone Number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone number: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ui::settings::VideoAndAudioPagePrivate</name>
-    <message>
-        <source>VIDEO &amp; AUDIO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CAMERA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display members achievement level over videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display recent gifts over videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MICROPHONE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimize for Music</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPEAKER</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PRIVATE ROOMS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WHEN JOINING A PRIVATE ROOM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join with video</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute my microphone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always show video preview before joining a room</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ui::zez</name>
-    <message>
-        <source>InstantMessage</source>
-        <comment>Do you want to clear chat history?</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>InstantMessage</source>
-        <comment>This will clear your history. This cannot be undone.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>InstantMessage</source>
-        <comment>Clear Chat History</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>InstantMessage</source>
-        <comment>Also clear for %1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Show 18+</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Are you sure?</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Deleting a room cannot be undone.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Yes, Delete</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Clear history?</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>You won’t be able to undo this.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Clear All</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Deleting pictures cannot be undone.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>If you generate a new room link, people will no longer be able to join using the old link.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Confirm</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>You have unsaved changes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Would you like to save or discard them?</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RoomsBrowser</source>
-        <comment>Save Changes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Block</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>This will unblock %1 and they will now be able to contact you.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Are you sure you want to unblock %1?</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Unblock Confirmation</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Unblock</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>This will remove %1 from your Zul list and they may not be able to contact you depending on your privacy settings.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Are you sure you want to remove %1?</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Remove Zul Confirmation</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ContactList</source>
-        <comment>Remove</comment>
+        <source>Select All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,262 @@
+// Each offered language against the simulated service: the program started in it shows the sign-in
+// window, the main window, a room, a conversation and every settings page, and what they show is
+// read from the widgets and judged against the language's catalogue. Per language the counts of
+// texts translated, left in English, built outside the translation and cut are reported; a language
+// whose catalogue is marked complete (resources/languages/complete.txt) must leave none in English,
+// and no language may show English built outside the catalogue.
+
+#include "MainWindowClient.h"
+#include "ShownTexts.h"
+
+#include "core/events/Bus.h"
+#include "core/events/MainWindowEvents.h"
+#include "core/im/Manager.h"
+#include "core/languages/Languages.h"
+#include "core/managers/ZulManager.h"
+#include "core/rooms/IgnoreList.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
+#include "data/im/RecentConversationsRepositoryImpl.h"
+#include "sim/core/World.h"
+#include "tests/support/TestNames.h"
+#include "tests/support/WorldIds.h"
+#include "tests/ui/shell/ShellSettings.h"
+#include "ui/Application.h"
+#include "ui/MainWindowController.h"
+#include "ui/helpers/MainViewState.h"
+#include "ui/im/ImWidget.h"
+#include "ui/main/MainInteractor.h"
+#include "ui/main/MainViewStateController.h"
+#include "ui/main/MainWidgetController.h"
+#include "ui/settings/SettingsCategory.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QString languagesDir()
+{
+    return QStringLiteral(BREVONT_LANGUAGES_DIR);
+}
+
+// The Linguist source the build compiles into the language's catalogue.
+QString sourceOfCatalogue(int language)
+{
+    QString name = QFileInfo(core::languageFilePath(language)).completeBaseName();
+    return QDir(languagesDir()).filePath(name + QStringLiteral(".ts"));
+}
+
+// The catalogues their translators have marked complete, by file name without suffix.
+QStringList completeCatalogues()
+{
+    QFile file(QDir(languagesDir()).filePath(QStringLiteral("complete.txt")));
+    QStringList names;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString name = line.trimmed();
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
+            names << name;
+    }
+    return names;
+}
+
+struct LanguageRow
+{
+    const char* label;
+    int language;
+};
+
+class LanguagesEndToEnd : public e2etest::MainWindowClient, public ::testing::WithParamInterface<LanguageRow>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowClient::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(makeRouterAndMe());
+        rooms_ = std::make_shared<core::rooms::Manager>(state_.get(), gateway_,
+            QSharedPointer<core::rooms::IgnoreList>::create(nullptr),
+            e2etest::roomManagerServices(media_, me_.get()));
+        makeWebAndDirectory();
+        makeContacts();
+        im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
+            nullptr, nullptr, recents_, unread_, gateway_);
+        settingsRepository_.storedLanguage = GetParam().language;
+        openMainWindow(mainWindowServices(&settingsRepository_));
+    }
+
+    void TearDown() override
+    {
+        quitAsTheProgramDoes();
+        closeMainWindow();
+        im_.reset();
+        zuls_.reset();
+        recents_.reset();
+        rooms_.reset();
+        MainWindowClient::TearDown();
+        core::setCurrentLanguage(core::English);
+    }
+
+    // The users' and the service's own texts: names, addresses, rooms, categories and lines.
+    QStringList worldTexts()
+    {
+        // The balance's unit is shown as written in every language.
+        QStringList data { QStringLiteral("Brevont KV"), QStringLiteral("Brevont"), QStringLiteral("Credit(s)") };
+        // Each language offers itself by its own name.
+        for (int language : core::supportedLanguages())
+            data << core::languageNativeName(language);
+        const sim::World& world = sim().world();
+        for (const sim::WorldUser& user : world.users()) {
+            data << user.nickname << user.email << user.statusMessage << user.serviceTierName
+                 << user.secretQuestion << user.bot.roomLines;
+            data << user.bot.imReply.split(QStringLiteral("%1"));
+        }
+        for (const sim::WorldRoom& room : world.rooms()) {
+            data << room.name << room.topic;
+            for (const sim::WorldLine& line : room.history)
+                data << line.text;
+        }
+        for (const sim::WorldCategory& category : world.categories()) {
+            data << category.name;
+            for (const sim::WorldSubcategory& sub : category.subcategories)
+                data << sub.name;
+        }
+        for (const sim::WorldConversation& conversation : world.conversationsOf(world::alice)) {
+            for (const sim::WorldLine& line : conversation.messages)
+                data << line.text;
+        }
+        return data;
+    }
+
+    void look(const QString& where)
+    {
+        QCoreApplication::processEvents();
+        for (e2etest::ShownText& text : e2etest::shownTexts()) {
+            text.where = where + QStringLiteral(": ") + text.where;
+            shown_.append(text);
+        }
+    }
+
+    QVector<e2etest::ShownText> shown_;
+    shelltest::ShellSettings settingsRepository_;
+};
+
+TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
+{
+    const int language = GetParam().language;
+    ASSERT_EQ(core::currentLanguage(), language);
+    const QString sourcePath = sourceOfCatalogue(language);
+    const e2etest::Catalogue catalogue = e2etest::Catalogue::fromFile(sourcePath);
+    ASSERT_TRUE(catalogue.read) << qPrintable(sourcePath);
+    const e2etest::Catalogue sources = e2etest::Catalogue::fromFile(sourceOfCatalogue(core::German));
+    ASSERT_TRUE(sources.read && !sources.entries.isEmpty());
+
+    // The catalogue sets the way the language reads.
+    const Qt::LayoutDirection reads = language == core::Arabic ? Qt::RightToLeft : Qt::LeftToRight;
+    EXPECT_EQ(QGuiApplication::layoutDirection(), reads);
+    // Which texts the program looks up from here on.
+    e2etest::LookupRecorder recorder;
+    // The sign-in window, before signing in.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->currentWindow() && app_->currentWindow()->isVisible(); }, kWaitMs));
+    look(QStringLiteral("sign-in"));
+
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+    look(QStringLiteral("main"));
+    EXPECT_EQ(app_->mainWindow()->layoutDirection(), reads);
+
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto session = rooms_->findSession(lounge);
+            return main_->mainViewStateController()->isCurrentRoom(lounge) && session && session->isFullyJoined()
+                && session->isMemberListCompleted();
+        },
+        kWaitMs));
+    look(QStringLiteral("room"));
+
+    core::events::Bus::send(new core::events::OpenImUid(world::echobot));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* im : main_->mainWidget()->findChildren<ui::im::ImWidget*>()) {
+                if (im->isVisible())
+                    return true;
+            }
+            return false;
+        },
+        kWaitMs));
+    look(QStringLiteral("conversation"));
+
+    for (int page = 0; page < ui::settings::kSettingsCategoryCount; ++page) {
+        main_->interactor()->openSettings(page, true, true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Settings; },
+            kWaitMs));
+        look(QStringLiteral("settings %1").arg(page));
+    }
+
+    // Every text looked up is one the catalogues hold, in the context it is looked up in.
+    QSet<e2etest::LookupRecorder::Lookup> known;
+    for (const e2etest::Catalogue::Entry& e : sources.entries)
+        known.insert({ e.context, e.source, e.comment });
+    QStringList unknownLookups;
+    for (const e2etest::LookupRecorder::Lookup& l : recorder.lookups) {
+        // The toolkit's own texts (its error strings) are not ours to list.
+        const bool toolkits = l.context.startsWith(QLatin1Char('Q')) && l.context.size() > 1 && l.context.at(1).isUpper()
+            && l.context != QLatin1String("QObject") && l.context != QLatin1String("QTextEdit")
+            && l.context != QLatin1String("QGuiApplication");
+        if (!known.contains(l) && !toolkits)
+            unknownLookups << l.context + QStringLiteral(" / ") + l.source + QStringLiteral(" / ") + l.disambiguation;
+    }
+    unknownLookups.sort();
+    EXPECT_TRUE(unknownLookups.isEmpty()) << "looked up outside the catalogue:\n"
+                                          << qPrintable(unknownLookups.join(QLatin1Char('\n')));
+
+    e2etest::TextCounts counts;
+    e2etest::TextJudge(catalogue, sources, worldTexts()).judge(shown_, &counts);
+    counts.translated.removeDuplicates();
+    counts.leftInEnglish.removeDuplicates();
+    counts.outsideCatalogue.removeDuplicates();
+    counts.cut.removeDuplicates();
+    const QString name = QFileInfo(sourcePath).completeBaseName();
+    const bool complete = language == core::English || completeCatalogues().contains(name);
+    std::printf("LANGUAGE %s: %d translated, %d left in English, %d outside the catalogue, %d cut%s\n",
+        qPrintable(name), int(counts.translated.size()), int(counts.leftInEnglish.size()),
+        int(counts.outsideCatalogue.size()), int(counts.cut.size()), complete ? " (catalogue complete)" : "");
+    RecordProperty("translated", int(counts.translated.size()));
+    RecordProperty("left_in_english", int(counts.leftInEnglish.size()));
+    RecordProperty("outside_catalogue", int(counts.outsideCatalogue.size()));
+    RecordProperty("cut", int(counts.cut.size()));
+
+    if (language != core::English && complete) {
+        EXPECT_TRUE(counts.leftInEnglish.isEmpty()) << qPrintable(counts.leftInEnglish.join(QLatin1Char('\n')));
+    } else if (language != core::English) {
+        for (const QString& line : counts.leftInEnglish)
+            std::printf("  left: %s\n", qPrintable(line));
+    }
+    EXPECT_TRUE(counts.outsideCatalogue.isEmpty()) << qPrintable(counts.outsideCatalogue.join(QLatin1Char('\n')));
+    EXPECT_TRUE(counts.cut.isEmpty()) << qPrintable(counts.cut.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguagesEndToEnd,
+    ::testing::Values(LanguageRow { "English", core::English }, LanguageRow { "Arabic", core::Arabic },
+        LanguageRow { "Dutch", core::Dutch }, LanguageRow { "German", core::German },
+        LanguageRow { "Italian", core::Italian }, LanguageRow { "French", core::French },
+        LanguageRow { "Spanish", core::Spanish }, LanguageRow { "Vietnamese", core::Vietnamese },
+        LanguageRow { "Swedish", core::Swedish }, LanguageRow { "Portuguese", core::Portuguese }),
+    testsupport::rowNamedBy(&LanguageRow::label));
+
+} // namespace
