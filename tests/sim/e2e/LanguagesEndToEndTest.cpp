@@ -9,6 +9,8 @@
 #include "ShownTexts.h"
 
 #include "core/events/Bus.h"
+#include "diduda/Scroll.h"
+#include "diduda/ScrollArea.h"
 #include "core/events/MainWindowEvents.h"
 #include "core/im/Manager.h"
 #include "core/languages/Languages.h"
@@ -25,7 +27,9 @@
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/helpers/MainViewState.h"
+#include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
+#include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
@@ -33,7 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QMap>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QTest>
 
@@ -67,6 +74,12 @@ QStringList completeCatalogues()
             names << name;
     }
     return names;
+}
+
+// The pseudo translation the tests build from the German catalogue: every text marked.
+QString pseudoCatalogue()
+{
+    return QStringLiteral(":/tests/languages/pseudo_de.qm");
 }
 
 struct LanguageRow
@@ -258,5 +271,173 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguagesEndToEnd,
         LanguageRow { "Spanish", core::Spanish }, LanguageRow { "Vietnamese", core::Vietnamese },
         LanguageRow { "Swedish", core::Swedish }, LanguageRow { "Portuguese", core::Portuguese }),
     testsupport::rowNamedBy(&LanguageRow::label));
+
+
+// A room, a conversation and the settings open at once in the main window, with a line typed in each
+// box and every list scrolled: the language switched from the settings turns every text at once, in
+// the settings and in the room and the conversation shown again, and leaves the lines and the
+// scrolling as they were.
+class LanguageSwitchEndToEnd : public LanguagesEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        languageFile_ = [](int language) {
+            return language == core::German ? pseudoCatalogue() : core::languageFilePath(language);
+        };
+        LanguagesEndToEnd::SetUp();
+    }
+
+    ui::rooms::RoomEditMessageWidget* roomBox() const
+    {
+        for (auto* b : app_->mainWindow()->findChildren<ui::rooms::RoomEditMessageWidget*>()) {
+            if (b->isVisible() && b->editField()->isEnabled())
+                return b;
+        }
+        return nullptr;
+    }
+
+    ui::im::ImEditMessageWidget* imBox() const
+    {
+        for (auto* b : app_->mainWindow()->findChildren<ui::im::ImEditMessageWidget*>()) {
+            if (b->isVisible())
+                return b;
+        }
+        return nullptr;
+    }
+
+    // Every visible list and page that can scroll goes half way; their positions.
+    static QMap<QString, int> scrollHalfWay()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+                if (area->isVisible())
+                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+            }
+            for (diduda::Scroll* scroll : window->findChildren<diduda::Scroll*>()) {
+                if (scroll->isVisible())
+                    scroll->setPosition((scroll->minimum() + scroll->maximum()) / 2);
+            }
+        }
+        return scrollPositions();
+    }
+
+    // The visible scrolled lists and pages, by where they are, with their positions.
+    static QMap<QString, int> scrollPositions()
+    {
+        QMap<QString, int> positions;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+                if (area->isVisible() && area->verticalScrollBar()->maximum() > 0)
+                    positions.insert(e2etest::widgetName(window) + QLatin1Char('>') + e2etest::widgetName(area),
+                        area->verticalScrollBar()->value());
+            }
+            for (diduda::Scroll* scroll : window->findChildren<diduda::Scroll*>()) {
+                if (scroll->isVisible() && scroll->maximum() > scroll->minimum())
+                    positions.insert(e2etest::widgetName(window) + QLatin1Char('>')
+                            + e2etest::widgetName(scroll->parentWidget()) + QLatin1Char('>') + e2etest::widgetName(scroll),
+                        scroll->position());
+            }
+        }
+        return positions;
+    }
+};
+
+TEST_P(LanguageSwitchEndToEnd, EveryOpenWindowTurnsAtOnceKeepingLinesAndScrolling)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
+    app_->mainWindow()->resize(900, 480);
+
+    const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
+    const auto showRoom = [&] {
+        core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
+        return QTest::qWaitFor([&] { return roomBox() != nullptr; }, kWaitMs);
+    };
+    const auto showConversation = [&] {
+        core::events::Bus::send(new core::events::OpenImUid(world::echobot));
+        return QTest::qWaitFor([&] { return imBox() != nullptr; }, kWaitMs);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            core::events::Bus::send(new core::events::JoinRoom(lounge, 7));
+            const auto session = rooms_->findSession(lounge);
+            return session && session->isFullyJoined() && session->isMemberListCompleted() && roomBox();
+        },
+        kWaitMs));
+    QTest::keyClicks(roomBox()->editField(), QStringLiteral("a line for the room"));
+    const QMap<QString, int> roomScrolled = scrollHalfWay();
+
+    ASSERT_TRUE(showConversation());
+    QTest::keyClicks(imBox()->editField(), QStringLiteral("a line for echobot"));
+    const QMap<QString, int> conversationScrolled = scrollHalfWay();
+
+    main_->interactor()->openSettings(int(ui::settings::SettingsCategory::General), true, true);
+    diduda::ComboBox* languages = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            languages = app_->mainWindow()->findChild<diduda::ComboBox*>(
+                QStringLiteral("Settings_General_LanguageComboBox"));
+            return languages && languages->isVisible();
+        },
+        kWaitMs));
+    // The page scrolled so the list of languages, which takes the keys, is the first thing in view.
+    languages->setFocus();
+    diduda::ScrollArea* page = nullptr;
+    for (QWidget* up = languages->parentWidget(); up && !page; up = up->parentWidget())
+        page = dynamic_cast<diduda::ScrollArea*>(up);
+    ASSERT_TRUE(page);
+    page->verticalScroll()->setPosition(languages->mapTo(page->widget(), QPoint()).y() - 8);
+    ASSERT_GT(page->verticalScroll()->position(), 0);
+    const QMap<QString, int> settingsScrolled = scrollPositions();
+
+    const e2etest::Catalogue pseudo = e2etest::Catalogue::fromFile(QStringLiteral(BREVONT_PSEUDO_CATALOGUE_TS));
+    ASSERT_TRUE(pseudo.read && !pseudo.entries.isEmpty());
+    const e2etest::Catalogue sources = e2etest::Catalogue::fromFile(sourceOfCatalogue(core::German));
+    const e2etest::TextJudge judge(pseudo, sources, worldTexts());
+    const auto judged = [&] {
+        e2etest::TextCounts now;
+        judge.judge(e2etest::shownTexts(), &now);
+        now.leftInEnglish.removeDuplicates();
+        return now;
+    };
+    // The turn reaches every window within the event loop's next rounds.
+    const auto turned = [&](const char* where) {
+        QTest::qWaitFor([&] { return judged().leftInEnglish.isEmpty(); }, 5000);
+        const e2etest::TextCounts counts = judged();
+        std::printf("SWITCH %s: %d translated, %d left in English\n", where, int(counts.translated.size()),
+            int(counts.leftInEnglish.size()));
+        EXPECT_FALSE(counts.translated.isEmpty()) << where;
+        EXPECT_TRUE(counts.leftInEnglish.isEmpty()) << where << ":\n"
+                                                   << qPrintable(counts.leftInEnglish.join(QLatin1Char('\n')));
+    };
+
+    // English, Arabic, Dutch, Deutsch: three steps down the list, each one chosen as it is reached.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(languages, Qt::Key_Down);
+    EXPECT_EQ(core::currentLanguage(), core::German);
+    EXPECT_EQ(settingsRepository_.storedLanguage, int(core::German)) << "the choice holds after a restart";
+    turned("settings");
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(scrollPositions(), settingsScrolled);
+
+    ASSERT_TRUE(showRoom());
+    turned("room");
+    EXPECT_EQ(static_cast<QTextEdit*>(roomBox()->editField())->toPlainText(), QStringLiteral("a line for the room"));
+    EXPECT_EQ(scrollPositions(), roomScrolled);
+
+    ASSERT_TRUE(showConversation());
+    turned("conversation");
+    EXPECT_EQ(static_cast<QTextEdit*>(imBox()->editField())->toPlainText(), QStringLiteral("a line for echobot"));
+    EXPECT_EQ(scrollPositions(), conversationScrolled);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEnglish, LanguageSwitchEndToEnd,
+    ::testing::Values(LanguageRow { "ToPseudoGerman", core::English }), testsupport::rowNamedBy(&LanguageRow::label));
 
 } // namespace
