@@ -9,6 +9,7 @@
 #include "ShownTexts.h"
 
 #include "core/events/Bus.h"
+#include "diduda/PlainText.h"
 #include "diduda/Scroll.h"
 #include "diduda/ScrollArea.h"
 #include "core/events/MainWindowEvents.h"
@@ -189,6 +190,28 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
     ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
     look(QStringLiteral("main"));
     EXPECT_EQ(app_->mainWindow()->layoutDirection(), reads);
+    // The directory's categories, on its All Rooms tab: names marked to start left to right lay
+    // themselves out the way their own text reads, in every language.
+    auto* allRooms = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomsBrowser_AllRoomsTab"));
+    ASSERT_TRUE(allRooms);
+    QTest::mouseClick(allRooms, Qt::LeftButton, {}, allRooms->rect().center());
+    int rightToLeftNames = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            rightToLeftNames = 0;
+            for (auto* name : app_->mainWindow()->findChildren<diduda::PlainText*>()) {
+                const QString text = name->text();
+                if (!name->isVisible() || !text.startsWith(QChar(0x200E)))
+                    continue;
+                const bool rightToLeft = text.mid(1).isRightToLeft();
+                EXPECT_EQ(name->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight) << qPrintable(text);
+                rightToLeftNames += rightToLeft;
+            }
+            return rightToLeftNames > 0;
+        },
+        kWaitMs))
+        << "the directory shows its Arabic category";
+    look(QStringLiteral("all rooms"));
 
     const auto lounge = brevont::domain::RoomId::fromTableId(world::loungeTable);
     core::events::Bus::send(new core::events::JoinRoom(lounge, 7));

@@ -204,7 +204,8 @@ inline QRegularExpression textPattern(const QString& text)
         from = m.capturedEnd();
     }
     pattern += QRegularExpression::escape(spacedText(text.mid(from))) + QStringLiteral("$");
-    return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression(
+        pattern, QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
 }
 
 // Every lookup of the program's translation while it is installed, answered by the catalogues
@@ -326,7 +327,8 @@ private:
     static bool matches(const QVector<Pattern>& patterns, const QString& text)
     {
         for (const Pattern& p : patterns) {
-            if (p.hasPlaceholder ? p.re.match(text).hasMatch() : p.exact == text)
+            // Some texts are shown upper-cased from their translation.
+            if (p.hasPlaceholder ? p.re.match(text).hasMatch() : p.exact.compare(text, Qt::CaseInsensitive) == 0)
                 return true;
         }
         return false;
