@@ -87,6 +87,8 @@ struct LanguageRow
 {
     const char* label;
     int language;
+    // German read from the pseudo translation: every text marked and a third longer.
+    bool pseudo = false;
 };
 
 class LanguagesEndToEnd : public e2etest::MainWindowClient, public ::testing::WithParamInterface<LanguageRow>
@@ -106,6 +108,11 @@ protected:
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr,
             nullptr, nullptr, recents_, unread_, gateway_);
         settingsRepository_.storedLanguage = GetParam().language;
+        if (GetParam().pseudo) {
+            languageFile_ = [](int language) {
+                return language == core::German ? pseudoCatalogue() : core::languageFilePath(language);
+            };
+        }
         openMainWindow(mainWindowServices(&settingsRepository_));
     }
 
@@ -169,7 +176,8 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
 {
     const int language = GetParam().language;
     ASSERT_EQ(core::currentLanguage(), language);
-    const QString sourcePath = sourceOfCatalogue(language);
+    const QString sourcePath
+        = GetParam().pseudo ? QStringLiteral(BREVONT_PSEUDO_CATALOGUE_TS) : sourceOfCatalogue(language);
     const e2etest::Catalogue catalogue = e2etest::Catalogue::fromFile(sourcePath);
     ASSERT_TRUE(catalogue.read) << qPrintable(sourcePath);
     const e2etest::Catalogue sources = e2etest::Catalogue::fromFile(sourceOfCatalogue(core::German));
@@ -262,16 +270,22 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
                                           << qPrintable(unknownLookups.join(QLatin1Char('\n')));
 
     e2etest::TextCounts counts;
-    e2etest::TextJudge(catalogue, sources, worldTexts()).judge(shown_, &counts);
+    e2etest::TextJudge judge(catalogue, sources, worldTexts());
+    // The ad slot's button and the settings' side panel keep their sizes whatever the language.
+    judge.setFixedSizeControls({ QStringLiteral("ui::ads::ViewWidget"), QStringLiteral("ui::settings::SettingsSidePanel") });
+    judge.judge(shown_, &counts);
     counts.translated.removeDuplicates();
     counts.leftInEnglish.removeDuplicates();
     counts.outsideCatalogue.removeDuplicates();
     counts.cut.removeDuplicates();
+    counts.cutInFixedSize.removeDuplicates();
     const QString name = QFileInfo(sourcePath).completeBaseName();
-    const bool complete = language == core::English || completeCatalogues().contains(name);
-    std::printf("LANGUAGE %s: %d translated, %d left in English, %d outside the catalogue, %d cut%s\n",
+    const bool complete = language == core::English || GetParam().pseudo || completeCatalogues().contains(name);
+    std::printf("LANGUAGE %s: %d translated, %d left in English, %d outside the catalogue, %d cut, %d cut in a "
+                "fixed size%s\n",
         qPrintable(name), int(counts.translated.size()), int(counts.leftInEnglish.size()),
-        int(counts.outsideCatalogue.size()), int(counts.cut.size()), complete ? " (catalogue complete)" : "");
+        int(counts.outsideCatalogue.size()), int(counts.cut.size()), int(counts.cutInFixedSize.size()),
+        complete ? " (catalogue complete)" : "");
     RecordProperty("translated", int(counts.translated.size()));
     RecordProperty("left_in_english", int(counts.leftInEnglish.size()));
     RecordProperty("outside_catalogue", int(counts.outsideCatalogue.size()));
@@ -285,6 +299,11 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
     }
     EXPECT_TRUE(counts.outsideCatalogue.isEmpty()) << qPrintable(counts.outsideCatalogue.join(QLatin1Char('\n')));
     EXPECT_TRUE(counts.cut.isEmpty()) << qPrintable(counts.cut.join(QLatin1Char('\n')));
+    for (const QString& line : counts.cutInFixedSize)
+        std::printf("  cut in a fixed size: %s\n", qPrintable(line));
+    // A real catalogue chooses texts that fit; the pseudo translation only shows where they must.
+    if (!GetParam().pseudo)
+        EXPECT_TRUE(counts.cutInFixedSize.isEmpty()) << qPrintable(counts.cutInFixedSize.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguagesEndToEnd,
@@ -292,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguagesEndToEnd,
         LanguageRow { "Dutch", core::Dutch }, LanguageRow { "German", core::German },
         LanguageRow { "Italian", core::Italian }, LanguageRow { "French", core::French },
         LanguageRow { "Spanish", core::Spanish }, LanguageRow { "Vietnamese", core::Vietnamese },
-        LanguageRow { "Swedish", core::Swedish }, LanguageRow { "Portuguese", core::Portuguese }),
+        LanguageRow { "Swedish", core::Swedish }, LanguageRow { "Portuguese", core::Portuguese },
+        LanguageRow { "PseudoLong", core::German, true }),
     testsupport::rowNamedBy(&LanguageRow::label));
 
 

@@ -40,6 +40,8 @@ struct ShownText
     QString text;
     QString where; // class/objectName of the widget
     bool cut = false;
+    // The class names of the widget's ancestors, nearest first.
+    QStringList ancestors;
 };
 
 // One text as a reader sees it: markup, accelerators and runs of white space gone.
@@ -76,8 +78,12 @@ inline QVector<ShownText> shownTexts()
     QVector<ShownText> out;
     const auto add = [&out](const QWidget* w, const QString& raw, bool cut) {
         const QString text = readableText(raw);
-        if (!text.isEmpty())
-            out.append({ text, widgetName(w), cut });
+        if (text.isEmpty())
+            return;
+        QStringList ancestors;
+        for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+            ancestors << QString::fromLatin1(up->metaObject()->className());
+        out.append({ text, widgetName(w), cut, ancestors });
     };
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
@@ -250,11 +256,16 @@ struct TextCounts
     // English texts the catalogue does not hold: built without the translation.
     QStringList outsideCatalogue;
     QStringList cut;
+    // Cut inside a control whose size is fixed whatever its text: the text must be chosen to fit.
+    QStringList cutInFixedSize;
 };
 
 class TextJudge
 {
 public:
+    // Controls whose size does not follow their text, by class name.
+    void setFixedSizeControls(QStringList classes) { fixedSize_ = std::move(classes); }
+
     // `catalogue`: the language's; `sources`: one holding every text of the code (the source
     // language's own holds only plural forms). `data`: texts that are the service's or the users'
     // own (names, addresses, room names, lines).
@@ -294,8 +305,12 @@ public:
                 continue;
             *kind << line;
             // Only the program's own texts: a user's long name or line fades out by design.
-            if (shown.cut)
-                counts->cut << line;
+            if (!shown.cut)
+                continue;
+            bool fixed = false;
+            for (const QString& c : fixedSize_)
+                fixed = fixed || shown.ancestors.contains(c);
+            (fixed ? counts->cutInFixedSize : counts->cut) << line;
         }
     }
 
@@ -353,6 +368,7 @@ private:
     QVector<Pattern> translations_;
     QVector<Pattern> sources_;
     QStringList data_;
+    QStringList fixedSize_;
 };
 
 } // namespace e2etest
