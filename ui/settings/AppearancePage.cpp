@@ -67,7 +67,7 @@ template <size_t N>
 widgets::FixedPointsSlider* createPointsSlider(QWidget* parent, const SliderPoint (&points)[N], int highlighted)
 {
     auto* slider = new widgets::FixedPointsSlider(parent);
-    slider->setSuffix(QStringLiteral("px"));
+    slider->setSuffix(QCoreApplication::translate("Settings", "px"));
     for (const SliderPoint& point : points)
         slider->addPoint(point.position, point.value);
     slider->highlightPoint(highlighted);
