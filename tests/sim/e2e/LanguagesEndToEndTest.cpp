@@ -42,6 +42,7 @@
 #include <QDir>
 #include <QMap>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QFileInfo>
 #include <QTest>
 
@@ -244,11 +245,27 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
         kWaitMs));
     look(QStringLiteral("conversation"));
 
+    QWidget* shownPage = nullptr;
     for (int page = 0; page < ui::settings::kSettingsCategoryCount; ++page) {
         main_->interactor()->openSettings(page, true, true);
+        // Each page slides in: looked at once it is the only one in the stack still shown.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return main_->mainViewStateController()->currentState() == ui::helpers::MainViewState::Settings; },
-            kWaitMs));
+            [&] {
+                if (main_->mainViewStateController()->currentState() != ui::helpers::MainViewState::Settings)
+                    return false;
+                auto* stack = app_->mainWindow()->findChild<QStackedWidget*>(QStringLiteral("Settings_PageStack"));
+                if (!stack || !stack->currentWidget() || !stack->currentWidget()->isVisible()
+                    || (page > 0 && stack->currentWidget() == shownPage))
+                    return false;
+                for (int i = 0; i < stack->count(); ++i) {
+                    if (stack->widget(i) != stack->currentWidget() && stack->widget(i)->isVisible())
+                        return false;
+                }
+                shownPage = stack->currentWidget();
+                return true;
+            },
+            kWaitMs))
+            << "settings page " << page;
         look(QStringLiteral("settings %1").arg(page));
     }
 

@@ -271,9 +271,9 @@ public:
     // own (names, addresses, room names, lines).
     TextJudge(const Catalogue& catalogue, const Catalogue& sources, const QStringList& data)
     {
+        // A translation may read like its source ("Online" in German): it is still the language's.
         for (const Catalogue::Entry& e : catalogue.entries) {
-            const bool translated = !e.translation.isEmpty() && readableText(e.translation) != readableText(e.source);
-            if (translated)
+            if (!e.translation.isEmpty())
                 addPattern(translations_, e.translation);
         }
         for (const Catalogue::Entry& e : sources.entries)
@@ -293,11 +293,15 @@ public:
         for (const ShownText& shown : texts) {
             const QString line = shown.text + QStringLiteral("  [") + shown.where + QLatin1Char(']');
             QStringList* kind = nullptr;
-            if (matches(translations_, shown.text))
+            // A number with a unit ("12px") is the unit's text.
+            static const QRegularExpression digits(QStringLiteral("\\d+"), QRegularExpression::UseUnicodePropertiesOption);
+            const QString unit = QString(shown.text).remove(digits).trimmed();
+            const bool numbered = unit != shown.text && !unit.isEmpty();
+            if (matches(translations_, shown.text) || (numbered && matches(translations_, unit)))
                 kind = &counts->translated;
             else if (!looksEnglish(withoutData(shown.text)))
                 continue;
-            else if (matches(sources_, shown.text))
+            else if (matches(sources_, shown.text) || (numbered && matches(sources_, unit)))
                 kind = &counts->leftInEnglish;
             else if (looksEnglish(withoutData(shown.text)))
                 kind = &counts->outsideCatalogue;
