@@ -5,3166 +5,3190 @@
     <name>About</name>
     <message>
         <source>The licence notices are missing from this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lizenzhinweise fehlen in diesem Build.</translation>
     </message>
     <message>
         <source>About Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Brevont</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Built on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt am %1</translation>
     </message>
     <message>
         <source>Licences of bundled assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen der mitgelieferten Inhalte</translation>
     </message>
 </context>
 <context>
     <name>AddZul</name>
     <message>
         <source>Enter your zul&apos;s nickname here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname deines Zuls hier eingeben</translation>
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
     <message>
         <source>Add a Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Zul hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Enter your zul&apos;s nickname in the field above to start searching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib oben den Nickname deines Zuls ein, um die Suche zu starten.</translation>
     </message>
 </context>
 <context>
     <name>AdminConsole</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Room Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Raummodus</translation>
     </message>
     <message>
         <source>Bans &amp; Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbannungen &amp; Rauswürfe</translation>
     </message>
     <message>
         <source>Admins</source>
-        <translation type="unfinished"></translation>
+        <translation>Admins</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Failed to clear chat history</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chatverlauf konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Clear Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon-Warteschlange leeren</translation>
     </message>
     <message>
         <source>Upgrade your room to unlock more admin features, more members and a room of your own design.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Upgrade deines Raums bekommst du mehr Admin-Funktionen, mehr Mitglieder und einen Raum nach deinem eigenen Design.</translation>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt upgraden</translation>
     </message>
     <message>
         <source>In presentation mode one presenter holds the microphone and the main video; the members watch and chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Präsentationsmodus hat eine Person das Mikrofon und das Hauptvideo; die Mitglieder schauen zu und chatten.</translation>
     </message>
     <message>
         <source>Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentationsmodus</translation>
     </message>
     <message>
         <source>Super-Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-Admin</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Get help running your chat room by asking trusted friends to become room admin!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hol dir Hilfe für deinen Chatraum, indem du vertraute Freunde zu Raum-Admins machst!</translation>
     </message>
     <message>
         <source>Nickname not found, please check spelling and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname nicht gefunden, bitte prüfe die Schreibweise und versuche es noch einmal</translation>
     </message>
     <message>
         <source>Type Nickname Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname hier eingeben</translation>
     </message>
     <message>
         <source>Make Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Admin machen</translation>
     </message>
     <message>
         <source>Allow Super-Admins to manage admins</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-Admins dürfen Admins verwalten</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Ban</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbannen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Clear all Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle letzten entfernen</translation>
     </message>
     <message>
         <source>Are you sure you want to
  clear ALL bounces?
  (this can’t be undone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du wirklich
+ ALLE Rauswürfe aufheben?
+ (nicht rückgängig zu machen)</translation>
     </message>
     <message>
         <source>Clear all Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rauswürfe aufheben</translation>
     </message>
     <message>
         <source>Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Bounced</source>
-        <translation type="unfinished"></translation>
+        <translation>Rausgeworfen</translation>
     </message>
     <message>
         <source>Search Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder suchen</translation>
     </message>
     <message>
         <source>Are you sure you want to
  clear ALL bans?
  (this can’t be undone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du wirklich
+ ALLE Verbannungen aufheben?
+ (nicht rückgängig zu machen)</translation>
     </message>
     <message>
         <source>Clear all Bans</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Verbannungen aufheben</translation>
     </message>
     <message>
         <source>Banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbannt</translation>
     </message>
     <message>
         <source>Find Banned User</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbanntes Mitglied finden</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear chat history</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf löschen</translation>
     </message>
     <message>
         <source>No users found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mitglieder gefunden</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft …</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube durchsuchen</translation>
     </message>
     <message>
         <source>Recent searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Suchen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft gerade</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Most Popular Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute am beliebtesten</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespielt</translation>
     </message>
     <message>
         <source>Video Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoauswahl</translation>
     </message>
     <message>
         <source>YouTube Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube-Modus</translation>
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnis</translation>
     </message>
 </context>
 <context>
     <name>Authentication</name>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft</translation>
     </message>
     <message>
         <source>Retry Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt erneut versuchen</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Clear User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerliste leeren</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet bleiben</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort zurücksetzen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Incorrect answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort. Bitte versuche es noch einmal.</translation>
     </message>
     <message>
         <source>To confirm this is your account, please answer the question below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beantworte die folgende Frage, um zu bestätigen, dass dies dein Konto ist:</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>Oops, we didn&apos;t recognise those login details.
 Please review them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla, diese Anmeldedaten kennen wir nicht.
+Bitte überprüfe sie und versuche es noch einmal.</translation>
     </message>
     <message>
         <source>Brevont is currently offline
 for maintenance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont ist gerade wegen Wartung
+nicht erreichbar.</translation>
     </message>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as Brevont is back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass dieses Fenster offen oder minimiert, dann wirst du automatisch
+angemeldet, sobald Brevont wieder erreichbar ist.</translation>
     </message>
     <message>
         <source>We&apos;re having trouble reaching Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir können Brevont gerade nicht erreichen</translation>
     </message>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as a connection can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lass dieses Fenster offen oder minimiert, dann wirst du automatisch
+angemeldet, sobald eine Verbindung möglich ist.</translation>
     </message>
     <message>
         <source>Ouch!
 We were unable to auto log you in.
 Please login manually with the Nickname and Password you choose when creating your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autsch!
+Die automatische Anmeldung hat nicht geklappt.
+Bitte melde dich mit dem Nickname und dem Passwort an, die du beim Anlegen deines Kontos gewählt hast.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>
     <message>
         <source>Smile!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lächeln!</translation>
     </message>
     <message>
         <source>Members on webcam get many more messages and Virtual Gifts!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder mit Webcam bekommen viel mehr Nachrichten und virtuelle Geschenke!</translation>
     </message>
     <message>
         <source>Your Webcam will automatically turn on when you join a chat room. Our members love to see a friendly face, it&apos;s more fun!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Webcam schaltet sich beim Betreten eines Chatraums automatisch ein. Unsere Mitglieder sehen gern ein freundliches Gesicht, das macht mehr Spaß!</translation>
     </message>
     <message>
         <source>Auto start my Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Webcam automatisch starten</translation>
     </message>
 </context>
 <context>
     <name>BannedMessage</name>
     <message>
         <source>Close Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum schließen</translation>
     </message>
     <message>
         <source>You have been banned from %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat dich aus %1 verbannt.</translation>
     </message>
     <message>
         <source>You have been banned from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du wurdest aus %1 verbannt.</translation>
     </message>
     <message>
         <source>You will not be able to join this room again unless your ban is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst diesen Raum erst wieder betreten, wenn die Verbannung aufgehoben ist.</translation>
     </message>
     <message>
         <source>You may want to reach out to the room owner and request the ban be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst dich an den Besitzer des Raums wenden und um Aufhebung der Verbannung bitten.</translation>
     </message>
 </context>
 <context>
     <name>BouncedMessage</name>
     <message>
         <source>You have been bounced from %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 hat dich aus %1 geworfen.</translation>
     </message>
     <message>
         <source>You have been bounced from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du wurdest aus %1 geworfen.</translation>
     </message>
     <message>
         <source>You will not be able to join this room again for 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst diesen Raum 24 Stunden lang nicht betreten.</translation>
     </message>
     <message>
         <source>Each chat room tends to have its own set of {rules/etiquette} often listed in welcome message shown when you join the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Chatraum hat meist seine eigenen {Regeln und Umgangsformen}, oft in der Begrüßung genannt, die beim Betreten des Raums erscheint.</translation>
     </message>
     <message>
         <source>Below we have compiled the most common Brevont room etiquette:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier die wichtigsten Umgangsregeln in Brevont-Räumen:</translation>
     </message>
     <message>
         <source>Respect the room rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachte die Altersfreigabe des Raums</translation>
     </message>
     <message>
         <source>Join the Mic Queue (if available) and wait to be called before speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stell dich (falls vorhanden) in die Mikrofon-Warteschlange und warte, bis du dran bist.</translation>
     </message>
     <message>
         <source>Don&apos;t harass other members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belästige keine anderen Mitglieder.</translation>
     </message>
     <message>
         <source>Typing in CAPS is considered as SHOUTING in chat text.</source>
-        <translation type="unfinished"></translation>
+        <translation>GROSSBUCHSTABEN gelten im Chat als SCHREIEN.</translation>
     </message>
     <message>
         <source>Room rating info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos zur Altersfreigabe</translation>
     </message>
     <message>
         <source>Close Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum schließen</translation>
     </message>
 </context>
 <context>
     <name>ContactList</name>
     <message>
         <source>%1d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 T.</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>No Zuls yet: add someone you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Zuls: Füge jemanden hinzu, den du kennst.</translation>
     </message>
     <message>
         <source>Your recent IM&apos;s will show here</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine letzten IMs erscheinen hier</translation>
     </message>
     <message>
         <source>Browse Chat Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaträume durchsuchen</translation>
     </message>
     <message>
         <source>Click to find people to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um Leute zum Hinzufügen zu finden</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Leave Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum verlassen</translation>
     </message>
     <message>
         <source>Follow Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum folgen</translation>
     </message>
     <message>
         <source>Unfollow Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum nicht mehr folgen</translation>
     </message>
     <message>
         <source>View Chat Room&apos;s Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Chatraums ansehen</translation>
     </message>
     <message>
         <source>%1 chatters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Chat</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach</translation>
     </message>
     <message>
         <source>Or, invite a friend to Brevont using this link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder lade mit diesem Link jemanden zu Brevont ein:</translation>
     </message>
     <message>
         <source>Or, invite a friend to the room by sharing this link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder lade jemanden in den Raum ein, indem du diesen Link teilst:</translation>
     </message>
     <message>
         <source>NO RESULTS FOR</source>
-        <translation type="unfinished"></translation>
+        <translation>KEINE ERGEBNISSE FÜR</translation>
     </message>
     <message>
         <source>No results found for</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse für</translation>
     </message>
     <message>
         <source>BROWSE ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE DURCHSUCHEN</translation>
     </message>
     <message>
         <source>Open IM</source>
-        <translation type="unfinished"></translation>
+        <translation>IM öffnen</translation>
     </message>
     <message>
         <source>All Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zuls</translation>
     </message>
     <message>
         <source>Online Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur online</translation>
     </message>
     <message>
         <source>Recently Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt online</translation>
     </message>
     <message>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisch</translation>
     </message>
     <message>
         <source>Unread Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ungelesene</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Clear Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockieren</translation>
     </message>
     <message>
         <source>This will unblock %1 and they will now be able to contact you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird damit nicht mehr blockiert und kann dich wieder kontaktieren.</translation>
     </message>
     <message>
         <source>Are you sure you want to unblock %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du %1 wirklich nicht mehr blockieren?</translation>
     </message>
     <message>
         <source>Unblock Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockierung aufheben</translation>
     </message>
     <message>
         <source>Unblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr blockieren</translation>
     </message>
     <message>
         <source>This will remove %1 from your Zul list and they may not be able to contact you depending on your privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird damit aus deiner Zul-Liste entfernt und kann dich je nach deinen Privatsphäre-Einstellungen eventuell nicht mehr kontaktieren.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du %1 wirklich entfernen?</translation>
     </message>
     <message>
         <source>Remove Zul Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zul entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>EmojiCategory</name>
     <message>
         <source>Frequently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufig verwendet</translation>
     </message>
     <message>
         <source>Smileys &amp; People</source>
-        <translation type="unfinished"></translation>
+        <translation>Smileys &amp; Personen</translation>
     </message>
     <message>
         <source>Nature &amp; Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Natur &amp; Aktivitäten</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Search emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji suchen</translation>
     </message>
     <message>
         <source>Search stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker suchen</translation>
     </message>
     <message>
         <source>EMOJIS</source>
-        <translation type="unfinished"></translation>
+        <translation>EMOJIS</translation>
     </message>
     <message>
         <source>STICKERS</source>
-        <translation type="unfinished"></translation>
+        <translation>STICKER</translation>
     </message>
     <message>
         <source>No stickers yet: get some in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Sticker: Hol dir welche im Shop.</translation>
     </message>
     <message>
         <source>Open sticker store</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker-Shop öffnen</translation>
     </message>
 </context>
 <context>
     <name>GameInvite</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Video features locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofunktionen gesperrt</translation>
     </message>
     <message>
         <source>Unlock all features by upgrading to a Premium subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalte mit einem Premium-Abo alle Funktionen frei</translation>
     </message>
     <message>
         <source>Your current subscription:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein aktuelles Abo:</translation>
     </message>
     <message>
         <source>VIEW UNLIMITED VIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>UNBEGRENZT VIDEOS ANSEHEN</translation>
     </message>
     <message>
         <source>RESIZE VIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEOGRÖSSE ÄNDERN</translation>
     </message>
     <message>
         <source>USE ANY LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>JEDES LAYOUT NUTZEN</translation>
     </message>
     <message>
         <source>POP VIDEOS OUTSIDE OF THE GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEOS AUS DEM RASTER LÖSEN</translation>
     </message>
     <message>
         <source>Upgrade to unlock all features</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade für alle Funktionen</translation>
     </message>
     <message>
         <source>This user has achieved %1 - they are one of Brevont’s top supporters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied hat %1 erreicht und gehört zu den größten Unterstützern von Brevont!</translation>
     </message>
 </context>
 <context>
     <name>General</name>
     <message>
         <source>Find Rooms by Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume nach Kategorie finden</translation>
     </message>
     <message>
         <source>Explore chat rooms by topics and interests to discover your community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdecke Chaträume nach Themen und Interessen und finde deine Community.</translation>
     </message>
     <message>
         <source>Search by keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Stichwort suchen</translation>
     </message>
     <message>
         <source>Find rooms based on a keyword such as: Politics, Music, or Friends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finde Räume über ein Stichwort wie Politik, Musik oder Freunde.</translation>
     </message>
     <message>
         <source>Home Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbereich</translation>
     </message>
     <message>
         <source>The Home area contains your Virtual Gift status and all of your account info. It also allows you edit your profile and add pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Startbereich findest du den Stand deiner virtuellen Geschenke und alle Kontoinfos. Hier kannst du auch dein Profil bearbeiten und Bilder hinzufügen.</translation>
     </message>
     <message>
         <source>Active Chat Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Chaträume</translation>
     </message>
     <message>
         <source>When in one or more chat rooms, you can navigate back to them easily in this area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du in einem oder mehreren Chaträumen, kommst du hier schnell zu ihnen zurück.</translation>
     </message>
     <message>
         <source>Now Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Spricht gerade</translation>
     </message>
     <message>
         <source>The member currently talking on the microphone or playing music is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier siehst du, wer gerade am Mikrofon spricht oder Musik spielt.</translation>
     </message>
     <message>
         <source>Mute Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aus</translation>
     </message>
     <message>
         <source>Click this button to toggle the chat room audio on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Schaltfläche schaltest du den Ton des Chatraums ein und aus.</translation>
     </message>
     <message>
         <source>Start Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video starten</translation>
     </message>
     <message>
         <source>Click to toggle your video on and off in the chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke hier, um dein Video im Chatraum ein- und auszuschalten.</translation>
     </message>
     <message>
         <source>Follow Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räumen folgen</translation>
     </message>
     <message>
         <source>Like this chat room? Follow this room for easy access later. See a list of all the rooms you follow in the &apos;My Rooms&apos; area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefällt dir dieser Chatraum? Folge ihm, dann findest du ihn später schnell wieder. Alle Räume, denen du folgst, stehen unter „Meine Räume“.</translation>
     </message>
     <message>
         <source>Chatters List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Chatter</translation>
     </message>
     <message>
         <source>This is a list of all members currently in this chat room. Click to view their video or to interact with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier stehen alle Mitglieder, die gerade in diesem Chatraum sind. Klicke, um ihr Video anzusehen oder mit ihnen zu interagieren.</translation>
     </message>
     <message>
         <source>Text Chat Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Textchat</translation>
     </message>
     <message>
         <source>Here you can see the text, Virtual Gifts, and Stickers members are using to chat in this room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier siehst du die Texte, virtuellen Geschenke und Sticker, mit denen die Mitglieder in diesem Raum chatten.</translation>
     </message>
     <message>
         <source>Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>In most rooms, you’ll need to join the Mic Queue and wait for your turn. Tap to see who’s waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den meisten Räumen stellst du dich in die Mikrofon-Warteschlange und wartest, bis du dran bist. Tippe, um zu sehen, wer wartet.</translation>
     </message>
     <message>
         <source>Talk using your Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Mikrofon sprechen</translation>
     </message>
     <message>
         <source>Click and hold this button to audio chat in this room. When in use, this button will be disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halte diese Schaltfläche gedrückt, um in diesem Raum zu sprechen. Solange jemand anderes spricht, ist sie gesperrt.</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Find more app options here, including Zoom Text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier findest du weitere Optionen, auch zum Vergrößern des Texts.</translation>
     </message>
     <message>
         <source>Exit Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum verlassen</translation>
     </message>
     <message>
         <source>Move your mouse pointer over the room name here and click the X to exit the chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahre mit dem Mauszeiger über den Raumnamen und klicke auf das X, um den Chatraum zu verlassen.</translation>
     </message>
     <message>
         <source>Drag and drop videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos verschieben</translation>
     </message>
     <message>
         <source>Drag and drop videos to arrange them as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebe Videos per Drag &amp; Drop, um sie nach Belieben anzuordnen.</translation>
     </message>
     <message>
         <source>Add Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Zul hinzufügen</translation>
     </message>
     <message>
         <source>Does this member seem pretty cool to chat with? Click the Add Zul button so you can see when they are online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheint dieses Mitglied nett zum Chatten zu sein? Klicke auf „Zul hinzufügen“, dann siehst du, wann es online ist.</translation>
     </message>
     <message>
         <source>Recent Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Nachrichten</translation>
     </message>
     <message>
         <source>In the Recent area you will find all of your recent conversations. Click to remove someone or change the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter „Zuletzt“ findest du alle deine letzten Unterhaltungen. Klicke, um jemanden zu entfernen oder den Filter zu ändern.</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ansehen</translation>
     </message>
     <message>
         <source>Check out this member&apos;s pictures and profile. Toggle between their profile and your conversation by clicking this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh dir Bilder und Profil dieses Mitglieds an. Ein Klick auf dieses Bild wechselt zwischen Profil und Unterhaltung.</translation>
     </message>
     <message>
         <source>Send a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Geschenk senden</translation>
     </message>
     <message>
         <source>Make a good impression on your Zul by sending them a fun Virtual Gift. These cute, sassy, or funny gifts are a great conversation starter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach bei deinem Zul einen guten Eindruck mit einem lustigen virtuellen Geschenk. Die süßen, frechen oder witzigen Geschenke sind ein toller Gesprächseinstieg.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwesend</translation>
     </message>
     <message>
         <source>Do-Not-Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören</translation>
     </message>
     <message>
         <source>Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsichtbar</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont</translation>
     </message>
     <message>
         <source>Remove Ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Werbung</translation>
     </message>
     <message>
         <source>Already have an account? &lt;b&gt;Log In&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon ein Konto? &lt;b&gt;Anmelden&lt;/b&gt;</translation>
     </message>
     <message>
         <source>By continuing, you acknowledge that you are over the age of 18, and accept our %1Privacy Policy%2 and %3Terms of Service%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du fortfährst, bestätigst du, dass du über 18 Jahre alt bist, und akzeptierst unsere %1Datenschutzerklärung%2 und unsere %3Nutzungsbedingungen%4.</translation>
     </message>
     <message>
         <source>Don’t have an account? &lt;b&gt;Sign Up&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Konto? &lt;b&gt;Registrieren&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit Google</translation>
     </message>
     <message>
         <source>Continue with Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit Facebook</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit Apple</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>This Google account is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Google-Konto ist nicht registriert</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using a Google account that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du versuchst wohl, dich mit einem Google-Konto anzumelden, das bei Brevont noch nicht registriert ist.</translation>
     </message>
     <message>
         <source>Continue signing up with this Google account below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriere dich unten mit diesem Google-Konto weiter oder geh zurück und melde dich mit einem anderen Konto an.</translation>
     </message>
     <message>
         <source>This Facebook account is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Facebook-Konto ist nicht registriert</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using a Facebook account that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du versuchst wohl, dich mit einem Facebook-Konto anzumelden, das bei Brevont noch nicht registriert ist.</translation>
     </message>
     <message>
         <source>Continue signing up with this Facebook account below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriere dich unten mit diesem Facebook-Konto weiter oder geh zurück und melde dich mit einem anderen Konto an.</translation>
     </message>
     <message>
         <source>This Apple account is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Apple-Konto ist nicht registriert</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using an Apple account that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du versuchst wohl, dich mit einem Apple-Konto anzumelden, das bei Brevont noch nicht registriert ist.</translation>
     </message>
     <message>
         <source>Continue signing up with this Apple account below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriere dich unten mit diesem Apple-Konto weiter oder geh zurück und melde dich mit einem anderen Konto an.</translation>
     </message>
     <message>
         <source>This phone number is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Telefonnummer ist nicht registriert</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using a phone number (%1) that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du versuchst wohl, dich mit einer Telefonnummer (%1) anzumelden, die bei Brevont noch nicht registriert ist.</translation>
     </message>
     <message>
         <source>Continue signing up with this phone number below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriere dich unten mit dieser Telefonnummer weiter oder geh zurück und melde dich mit einem anderen Konto an.</translation>
     </message>
     <message>
         <source>This email is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese E-Mail-Adresse ist nicht registriert</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using an email (%1) that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du versuchst wohl, dich mit einer E-Mail-Adresse (%1) anzumelden, die bei Brevont noch nicht registriert ist.</translation>
     </message>
     <message>
         <source>Continue signing up with this email below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registriere dich unten mit dieser E-Mail-Adresse weiter oder geh zurück und melde dich mit einem anderen Konto an.</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Continue sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung fortsetzen</translation>
     </message>
     <message>
         <source>Take me back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Cleaning off the cobwebs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinnweben werden entfernt …</translation>
     </message>
     <message>
         <source>The bits are flowing slowly today...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bits fließen heute gemächlich …</translation>
     </message>
     <message>
         <source>Making sure all the i&apos;s have dots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle i-Punkte werden gesetzt …</translation>
     </message>
     <message>
         <source>Adjusting flux capacitor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxkompensator wird justiert …</translation>
     </message>
     <message>
         <source>I swear it&apos;s almost done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehrlich, gleich ist es so weit …</translation>
     </message>
     <message>
         <source>Spinning the hamster…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hamster dreht sein Rad …</translation>
     </message>
     <message>
         <source>I didn&apos;t know paint dried so quickly...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe trocknet ja doch schneller als gedacht …</translation>
     </message>
     <message>
         <source>Listening for the sound of one hand clapping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir lauschen dem Klatschen einer Hand …</translation>
     </message>
     <message>
         <source>Doing the heavy lifting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die schwere Arbeit wird erledigt …</translation>
     </message>
     <message>
         <source>Feeding unicorns...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einhörner werden gefüttert …</translation>
     </message>
     <message>
         <source>Running with scissors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir rennen mit der Schere …</translation>
     </message>
     <message>
         <source>How about this weather, eh...</source>
-        <translation type="unfinished"></translation>
+        <translation>Und, wie findest du das Wetter …</translation>
     </message>
     <message>
         <source>Feel free to spin in your chair...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreh dich ruhig ein bisschen im Stuhl …</translation>
     </message>
     <message>
         <source>Please wait... Consulting the manual...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Moment … Wir lesen im Handbuch nach …</translation>
     </message>
     <message>
         <source>Twiddling thumbs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir drehen Däumchen …</translation>
     </message>
     <message>
         <source>Granting wishes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wünsche werden erfüllt …</translation>
     </message>
     <message>
         <source>Spinning the wheel of fortune...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Glücksrad dreht sich …</translation>
     </message>
     <message>
         <source>Counting backwards from Infinity...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir zählen von unendlich rückwärts …</translation>
     </message>
     <message>
         <source>My other loading screen is much faster...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein anderer Ladebildschirm ist viel schneller …</translation>
     </message>
     <message>
         <source>Generating witty dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geistreiche Dialoge werden erzeugt …</translation>
     </message>
     <message>
         <source>Connecting to Brevont...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu Brevont wird hergestellt …</translation>
     </message>
     <message>
         <source>Retry Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt erneut versuchen</translation>
     </message>
     <message>
         <source>Having trouble connecting to Brevont...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu Brevont klappt gerade nicht …</translation>
     </message>
     <message>
         <source>Log In to Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Brevont anmelden</translation>
     </message>
     <message>
         <source>Choose a log in method</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Anmeldemethode</translation>
     </message>
     <message>
         <source>Log in with nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Nickname anmelden</translation>
     </message>
     <message>
         <source>Log in with email or phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit E-Mail oder Telefon anmelden</translation>
     </message>
     <message>
         <source>Nickname entered is already taken, please choose a different nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Nickname ist schon vergeben, bitte wähle einen anderen</translation>
     </message>
     <message>
         <source>Try again in a few moments or try our %1Website%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche es gleich noch einmal oder besuche unsere %1Website%2.</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>2-step verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung in 2 Schritten</translation>
     </message>
     <message>
         <source>Enter 6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>6-stelligen Code eingeben</translation>
     </message>
     <message>
         <source>Your code was sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Code wurde gesendet an</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Brauchst du Hilfe?</translation>
     </message>
     <message>
         <source>Don’t ask again on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät nicht mehr fragen</translation>
     </message>
     <message>
         <source>Resend Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code erneut senden</translation>
     </message>
     <message>
         <source>Resend Code in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Code erneut senden in %1 s</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>We need your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir brauchen deine E-Mail-Adresse</translation>
     </message>
     <message>
         <source>This is needed to use some features on Brevont. Don’t worry, we won’t spam you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wird für einige Funktionen von Brevont gebraucht. Keine Sorge, wir schicken dir keinen Spam.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Signing Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung läuft …</translation>
     </message>
     <message>
         <source>Sign up for Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Brevont registrieren</translation>
     </message>
     <message>
         <source>Choose a sign up method</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Registrierungsmethode</translation>
     </message>
     <message>
         <source>Sign up with email</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit E-Mail registrieren</translation>
     </message>
     <message>
         <source>Choose a nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Nickname</translation>
     </message>
     <message>
         <source>Your nickname must have</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Nickname braucht</translation>
     </message>
     <message>
         <source>5-30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>5 bis 30 Zeichen</translation>
     </message>
     <message>
         <source>Nickname may only use (A-Z, a-z) numbers (0-9) space, dash and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nickname darf nur Buchstaben (A-Z, a-z), Ziffern (0-9), Leerzeichen, Bindestriche und Unterstriche enthalten</translation>
     </message>
     <message>
         <source>I am over the age of 18 and accept Brevont&apos;s %1Terms of Service%2 and %3Privacy Policy%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin über 18 Jahre alt und akzeptiere die %1Nutzungsbedingungen%2 und die %3Datenschutzerklärung%4 von Brevont</translation>
     </message>
     <message>
         <source>I would like to receive updates about products &amp; services, exclusive offers, events, and promotions from Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich möchte von Brevont Neuigkeiten zu Produkten und Diensten, exklusive Angebote, Events und Aktionen erhalten</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Send code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code senden</translation>
     </message>
     <message>
         <source>Security verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsprüfung</translation>
     </message>
     <message>
         <source>Secret Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimfrage</translation>
     </message>
     <message>
         <source>Need help? Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe nötig? Support kontaktieren</translation>
     </message>
     <message>
         <source>Secret answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheime Antwort</translation>
     </message>
     <message>
         <source>Select a nickname to log in with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle einen Nickname für die Anmeldung:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Google-Konto sind Nicknames verknüpft</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich unten mit einem vorhandenen Nickname an oder lege mit diesem Google-Konto ein weiteres Konto an.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT GOOGLE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ANDERES GOOGLE-KONTO VERWENDEN</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Google account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Höchstzahl (%1) an Konten erreicht, die du mit diesem Google-Konto anlegen kannst:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Facebook account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Facebook-Konto sind Nicknames verknüpft</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this Facebook account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich unten mit einem vorhandenen Nickname an oder lege mit diesem Facebook-Konto ein weiteres Konto an.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT FACEBOOK ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ANDERES FACEBOOK-KONTO VERWENDEN</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Facebook account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Höchstzahl (%1) an Konten erreicht, die du mit diesem Facebook-Konto anlegen kannst:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Apple account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Apple-Konto sind Nicknames verknüpft</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this Apple account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich unten mit einem vorhandenen Nickname an oder lege mit diesem Apple-Konto ein weiteres Konto an.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT APPLE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>ANDERES APPLE-KONTO VERWENDEN</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Apple account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Höchstzahl (%1) an Konten erreicht, die du mit diesem Apple-Konto anlegen kannst:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Telefonnummer sind Nicknames verknüpft</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich unten mit einem vorhandenen Nickname an oder lege mit dieser Telefonnummer ein weiteres Konto an.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT PHONE NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>ANDERE TELEFONNUMMER VERWENDEN</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this phone number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Höchstzahl (%1) an Konten erreicht, die du mit dieser Telefonnummer anlegen kannst:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this email</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser E-Mail-Adresse sind Nicknames verknüpft</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich unten mit einem vorhandenen Nickname an oder lege mit dieser E-Mail-Adresse ein weiteres Konto an.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>ANDERE E-MAIL-ADRESSE VERWENDEN</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Höchstzahl (%1) an Konten erreicht, die du mit dieser E-Mail-Adresse anlegen kannst:</translation>
     </message>
     <message>
         <source>CREATE ADDITIONAL ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>WEITERES KONTO ANLEGEN</translation>
     </message>
     <message>
         <source>Maximum accounts reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl an Konten erreicht</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer</translation>
     </message>
     <message>
         <source>%1 has reached achievement level %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Erfolgsstufe %2 erreicht!</translation>
     </message>
     <message>
         <source>Call Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut anrufen</translation>
     </message>
     <message>
         <source>Block Caller</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufer blockieren</translation>
     </message>
     <message>
         <source>BREVONT CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>BREVONT-ANRUF</translation>
     </message>
     <message>
         <source>%1 is calling you...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruft dich an …</translation>
     </message>
     <message>
         <source>Calling %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird angerufen …</translation>
     </message>
     <message>
         <source>%1 is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht erreichbar</translation>
     </message>
     <message>
         <source>RETRY</source>
-        <translation type="unfinished"></translation>
+        <translation>ERNEUT VERSUCHEN</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>DELETED USER</source>
-        <translation type="unfinished"></translation>
+        <translation>GELÖSCHTER BENUTZER</translation>
     </message>
     <message>
         <source>Send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden fehlgeschlagen</translation>
     </message>
     <message>
         <source>Edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten fehlgeschlagen</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Deleted by an Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem Administrator gelöscht</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Deleted Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöschte Nachricht</translation>
     </message>
     <message>
         <source>Upgrade to see who!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade, um zu sehen, wer!</translation>
     </message>
     <message>
         <source>View Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam ansehen</translation>
     </message>
     <message>
         <source>Your version of Brevont doesn&apos;t support this content. Please update the app to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Brevont-Version unterstützt diesen Inhalt nicht. Bitte aktualisiere die App, um ihn anzusehen.</translation>
     </message>
     <message>
         <source>%1 cleared history at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Verlauf am %2 gelöscht</translation>
     </message>
     <message>
         <source>Chat history is off or not available in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chatverlauf ist in diesem Raum ausgeschaltet oder nicht verfügbar</translation>
     </message>
     <message>
         <source>No matching members in this room, please check your spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Mitglieder in diesem Raum, bitte prüfe die Schreibweise</translation>
     </message>
     <message>
         <source>%1 joined the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Chatraum betreten</translation>
     </message>
     <message>
         <source>%1 left the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Chatraum verlassen</translation>
     </message>
     <message>
         <source>%1 followed the room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 folgt jetzt dem Raum</translation>
     </message>
     <message>
         <source>Someone viewed your webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand hat deine Webcam angesehen</translation>
     </message>
     <message>
         <source>Anonymous viewed your webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anonymes Mitglied hat deine Webcam angesehen</translation>
     </message>
     <message>
         <source>%1 viewed your webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat deine Webcam angesehen</translation>
     </message>
     <message>
         <source>%1 is now live!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt live!</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>%1 stopped playing &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat „%2“ beendet</translation>
     </message>
     <message>
         <source>%1 has started YouTube: Now Playing &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat YouTube gestartet: Es läuft „%2“</translation>
     </message>
     <message>
         <source>{%1} to You</source>
-        <translation type="unfinished"></translation>
+        <translation>{%1} an dich</translation>
     </message>
     <message>
         <source>You to {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>Du an {%1}</translation>
     </message>
     <message>
         <source>You to {Admins}</source>
-        <translation type="unfinished"></translation>
+        <translation>Du an {Admins}</translation>
     </message>
     <message>
         <source>{%1} to Admins</source>
-        <translation type="unfinished"></translation>
+        <translation>{%1} an Admins</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Loading messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten werden geladen</translation>
     </message>
     <message>
         <source>This message has been hidden because it may contain inappropriate content or an unsafe link. It was either flagged by community members or detected by our systems for violating community safety rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wurde ausgeblendet, weil sie unangemessene Inhalte oder einen unsicheren Link enthalten könnte. Sie wurde von Mitgliedern der Community gemeldet oder von unseren Systemen als Verstoß gegen die Sicherheitsregeln erkannt.</translation>
     </message>
     <message>
         <source>We’ve hidden it to help maintain a respectful and secure chat experience for everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir haben sie ausgeblendet, damit der Chat für alle respektvoll und sicher bleibt.</translation>
     </message>
     <message>
         <source>Download image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild herunterladen</translation>
     </message>
     <message>
         <source>Image (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild (*.%1)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>The image could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Error loading chat history messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden des Chatverlaufs</translation>
     </message>
     <message>
         <source>DISMISS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLIESSEN</translation>
     </message>
     <message>
         <source>Edit message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht bearbeiten</translation>
     </message>
     <message>
         <source>Message hidden for safety &lt;%1&gt;Show Anyway&lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht zur Sicherheit ausgeblendet &lt;%1&gt;Trotzdem zeigen&lt;%2&gt;</translation>
     </message>
     <message>
         <source>Message hidden for safety &lt;%1&gt;Hide&lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht zur Sicherheit ausgeblendet &lt;%1&gt;Ausblenden&lt;%2&gt;</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>%1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neue Nachrichten</translation>
     </message>
     <message>
         <source>Jump to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den neuesten springen</translation>
     </message>
     <message>
         <source>Get sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker holen</translation>
     </message>
     <message>
         <source>(edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bearbeitet)</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden!</translation>
     </message>
     <message>
         <source>Skip All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle überspringen</translation>
     </message>
     <message>
         <source>Active Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Räume</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Your Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zuls</translation>
     </message>
     <message>
         <source>Brevont Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont-Verzeichnis</translation>
     </message>
     <message>
         <source>Rooms you are currently chatting in will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume, in denen du gerade chattest, erscheinen hier</translation>
     </message>
     <message>
         <source>Change/view your recent node filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter für Zuletzt ansehen oder ändern</translation>
     </message>
     <message>
         <source>Change/view your Zul list filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter deiner Zul-Liste ansehen oder ändern</translation>
     </message>
     <message>
         <source>List of your offline Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste deiner Zuls, die offline sind</translation>
     </message>
     <message>
         <source>Search Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont durchsuchen</translation>
     </message>
     <message>
         <source>Search Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum suchen</translation>
     </message>
     <message>
         <source>Add a Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Zul hinzufügen</translation>
     </message>
     <message>
         <source>Click to browse chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um Chaträume zu durchsuchen</translation>
     </message>
     <message>
         <source>Find Brevont members matching &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont-Mitglieder zu „%1“ finden</translation>
     </message>
     <message>
         <source>Find Brevont chat rooms matching &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont-Chaträume zu „%1“ finden</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>%1 received Virtual Gift recently!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat vor Kurzem ein virtuelles Geschenk erhalten!</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Virtual Gift Store</source>
-        <translation type="unfinished"></translation>
+        <translation>Shop für virtuelle Geschenke</translation>
     </message>
     <message>
         <source>Brevont Admin: Part of the Brevont team; oversees all chat rooms across the platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont-Admin: Gehört zum Brevont-Team und betreut alle Chaträume der Plattform</translation>
     </message>
     <message>
         <source>Admin: Helps manage users and moderate the chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin: Hilft bei der Verwaltung der Mitglieder und moderiert den Chat</translation>
     </message>
     <message>
         <source>Super Admin: Leads the moderation team in this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Super-Admin: Leitet das Moderationsteam dieses Chatraums</translation>
     </message>
     <message>
         <source>Room Owner: Owns and manages this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumbesitzer: Besitzt und verwaltet diesen Chatraum</translation>
     </message>
     <message>
         <source>Send %1 a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ein virtuelles Geschenk schicken</translation>
     </message>
     <message>
         <source>Write a message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht schreiben …</translation>
     </message>
     <message>
         <source>Insert emoji or sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji oder Sticker einfügen</translation>
     </message>
     <message>
         <source>Send a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild senden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Add %1 to your Zul list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu deiner Zul-Liste hinzufügen</translation>
     </message>
     <message>
         <source>Call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anrufen</translation>
     </message>
     <message>
         <source>Copy messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten kopieren</translation>
     </message>
     <message>
         <source>View %1&apos;s profile and pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil und Bilder von %1 ansehen</translation>
     </message>
     <message>
         <source>Send an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild senden</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>BUY NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>KAUFEN</translation>
     </message>
     <message>
         <source>Browse and discover fun new chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Chaträume entdecken</translation>
     </message>
     <message>
         <source>View/edit your account info or add a display picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodaten ansehen oder bearbeiten oder ein Profilbild hinzufügen</translation>
     </message>
     <message>
         <source>Check your current position and view Brevont leaderboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinen Platz und die Brevont-Bestenlisten ansehen</translation>
     </message>
     <message>
         <source>Earn Points and unlock special rewards on Brevont!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammle Punkte und schalte besondere Belohnungen auf Brevont frei!</translation>
     </message>
     <message>
         <source>Broadcast the room I&apos;m in</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen aktuellen Raum anzeigen</translation>
     </message>
     <message>
         <source>Change status or set a custom message</source>
-        <translation type="unfinished"></translation>
+        <translation>Status ändern oder eigene Nachricht festlegen</translation>
     </message>
     <message>
         <source>Upgrade your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto upgraden</translation>
     </message>
     <message>
         <source>Change your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern</translation>
     </message>
     <message>
         <source>Search your Zul List or find new Zuls and chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Zul-Liste durchsuchen oder neue Zuls und Chaträume finden</translation>
     </message>
     <message>
         <source>View/edit your account information or add a display picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinformationen ansehen oder bearbeiten oder ein Profilbild hinzufügen</translation>
     </message>
     <message>
         <source>You&apos;re not in a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist in keinem Raum</translation>
     </message>
     <message>
         <source>Go find one</source>
-        <translation type="unfinished"></translation>
+        <translation>Such dir einen</translation>
     </message>
     <message>
         <source>My Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Dashboard</translation>
     </message>
     <message>
         <source>Leaderboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Brevont Rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont-Belohnungen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your message must be in English and less than %1 characters. Symbols &amp; special characters are not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Nachricht muss auf Englisch sein und weniger als %1 Zeichen haben. Symbole und Sonderzeichen sind nicht erlaubt.</translation>
     </message>
     <message>
         <source>It looks like something went wrong on our end when trying to report.
 Try again in a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Melden ist bei uns etwas schiefgegangen.
+Versuche es gleich noch einmal.</translation>
     </message>
     <message>
         <source>This room is in Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Raum ist im Präsentationsmodus</translation>
     </message>
     <message>
         <source>You must be permitted to turn on your video by this chat room&apos;s Admin(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Admins dieses Chatraums müssen dir erlauben, dein Video einzuschalten.</translation>
     </message>
     <message>
         <source>Cam Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera eingeschränkt</translation>
     </message>
     <message>
         <source>You can&apos;t turn on your camera - a room admin has restricted your video access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst deine Kamera nicht einschalten: Ein Raum-Admin hat deinen Videozugang eingeschränkt.</translation>
     </message>
     <message>
         <source>%1 left the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat den Anruf verlassen.</translation>
     </message>
     <message>
         <source>No webcam detected. Please connect your webcam or check that you have the correct webcam selected in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Webcam gefunden. Bitte schließe deine Webcam an oder prüfe, ob in den Einstellungen die richtige ausgewählt ist.</translation>
     </message>
     <message>
         <source>We couldn&apos;t start your video. Please connect your webcam or check that you have the correct webcam selected in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Video ließ sich nicht starten. Bitte schließe deine Webcam an oder prüfe, ob in den Einstellungen die richtige ausgewählt ist.</translation>
     </message>
     <message>
         <source>Admin Console: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Konsole: %1</translation>
     </message>
     <message>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite neu laden</translation>
     </message>
     <message>
         <source>Sort &amp; Filter Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume sortieren &amp; filtern</translation>
     </message>
     <message>
         <source>SORT ROOMS BY</source>
-        <translation type="unfinished"></translation>
+        <translation>RÄUME SORTIEREN NACH</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER</translation>
     </message>
     <message>
         <source>Relevance</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevanz</translation>
     </message>
     <message>
         <source>Member count</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgliederzahl</translation>
     </message>
     <message>
         <source>Achievement level</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgsstufe</translation>
     </message>
     <message>
         <source>Live video count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Live-Videos</translation>
     </message>
     <message>
         <source>Hide empty rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Räume ausblenden</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
     <message>
         <source>Rooms I Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume, die ich verwalte</translation>
     </message>
     <message>
         <source>Rooms I Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume, denen ich folge</translation>
     </message>
     <message>
         <source>Show all chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Chaträume zeigen</translation>
     </message>
     <message>
         <source>Only show public chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur öffentliche Chaträume zeigen</translation>
     </message>
     <message>
         <source>Only show private chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur private Chaträume zeigen</translation>
     </message>
     <message>
         <source>+ CREATE PUBLIC ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ÖFFENTLICHEN RAUM ERSTELLEN</translation>
     </message>
     <message>
         <source>+ CREATE PRIVATE ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>+ PRIVATEN RAUM ERSTELLEN</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer</translation>
     </message>
     <message>
         <source>Featured</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message>
         <source>All Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Räume</translation>
     </message>
     <message>
         <source>My Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Räume</translation>
     </message>
     <message>
         <source>Search Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum suchen</translation>
     </message>
     <message>
         <source>Search for chat rooms using keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaträume über Stichwörter suchen</translation>
     </message>
     <message>
         <source>18+ Rooms are currently shown.
 Click to hide all 18+ Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>18+-Räume werden gerade angezeigt.
+Klicken, um alle 18+-Räume auszublenden</translation>
     </message>
     <message>
         <source>18+ rooms are currently hidden.
 Click to show 18+ rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>18+-Räume sind gerade ausgeblendet.
+Klicken, um 18+-Räume anzuzeigen</translation>
     </message>
     <message>
         <source>Copy Room Quick Join Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellbeitrittscode des Raums kopieren</translation>
     </message>
     <message>
         <source>None (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine (stumm)</translation>
     </message>
     <message>
         <source>All Mentions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Erwähnungen</translation>
     </message>
     <message>
         <source>Room Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumbenachrichtigungen</translation>
     </message>
     <message>
         <source>Room Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumübersicht</translation>
     </message>
     <message>
         <source>Loading rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume werden geladen</translation>
     </message>
     <message>
         <source>All Admins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Admins</translation>
     </message>
     <message>
         <source>You can&apos;t send messages right now - a room admin has restricted your chat access</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst gerade keine Nachrichten senden: Ein Raum-Admin hat deinen Chatzugang eingeschränkt</translation>
     </message>
     <message>
         <source>Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentationsmodus</translation>
     </message>
     <message>
         <source>All eyes on the presenter! Access to the mic is controlled by the Admin, so the presenter doesn’t get distracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Augen auf die Präsentation! Der Admin vergibt das Mikrofon, damit niemand die Präsentation stört.</translation>
     </message>
     <message>
         <source>Select a Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera auswählen</translation>
     </message>
     <message>
         <source>Video Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen …</translation>
     </message>
     <message>
         <source>No video devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videogeräte gefunden.</translation>
     </message>
     <message>
         <source>To use a camera, please connect a video device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe bitte ein Videogerät an, um eine Kamera zu nutzen.</translation>
     </message>
     <message>
         <source>Select a Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher auswählen</translation>
     </message>
     <message>
         <source>Audio Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioeinstellungen …</translation>
     </message>
     <message>
         <source>No audio devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Audiogeräte gefunden.</translation>
     </message>
     <message>
         <source>To hear sound, please connect an audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe bitte ein Audiogerät an, um Ton zu hören.</translation>
     </message>
     <message>
         <source>PAID</source>
-        <translation type="unfinished"></translation>
+        <translation>BEZAHLT</translation>
     </message>
     <message>
         <source>You must follow this room to ‘mention’ someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst diesem Raum folgen, um jemanden zu „erwähnen“</translation>
     </message>
     <message>
         <source>FOLLOW ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAUM FOLGEN</translation>
     </message>
     <message>
         <source>Notify all room followers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Follower des Raums benachrichtigen</translation>
     </message>
     <message>
         <source>Notify all admins in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Admins im Raum benachrichtigen</translation>
     </message>
     <message>
         <source>Notify everyone in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle im Raum benachrichtigen</translation>
     </message>
     <message>
         <source>/whisper to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>/flüstern an %1:</translation>
     </message>
     <message>
         <source>You are invisible - view only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist unsichtbar: nur zuschauen</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Los geht’s</translation>
     </message>
     <message>
         <source>You don&apos;t have any Zuls to invite right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast gerade keine Zuls, die du einladen kannst</translation>
     </message>
     <message>
         <source>Your friend&apos;s privacy settings may prevent them being invited to this room, or they may already be in the room with you. You can {add a zul} to send an invite to this room, or copy the link above to invite your friends to Brevont so they can join the fun!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht verhindern die Privatsphäre-Einstellungen deiner Freunde eine Einladung in diesen Raum, oder sie sind schon mit dir im Raum. Du kannst {einen Zul hinzufügen}, um eine Einladung in diesen Raum zu schicken, oder den Link oben kopieren, um Freunde zu Brevont einzuladen, damit sie mitmachen können!</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauswerfen</translation>
     </message>
     <message>
         <source>Click and hold button to use the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche gedrückt halten, um das Mikrofon zu nutzen</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton an</translation>
     </message>
     <message>
         <source>Connecting audio service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodienst wird verbunden …</translation>
     </message>
     <message>
         <source>You can&apos;t turn on your mic - a room admin has restricted your voice access</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst dein Mikrofon nicht einschalten: Ein Raum-Admin hat deinen Sprachzugang eingeschränkt</translation>
     </message>
     <message>
         <source>This room requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Raum ist passwortgeschützt</translation>
     </message>
     <message>
         <source>PRESENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÄSENTATION</translation>
     </message>
     <message>
         <source>DISCONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>GETRENNT</translation>
     </message>
     <message>
         <source>Select a Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentierende Person auswählen</translation>
     </message>
     <message>
         <source>There is no one to present at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade kann niemand präsentieren</translation>
     </message>
     <message>
         <source>%1y ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 J.</translation>
     </message>
     <message>
         <source>%1w ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Wo.</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 T.</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Std.</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 Min.</translation>
     </message>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade eben</translation>
     </message>
     <message>
         <source>Select a Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video auswählen</translation>
     </message>
     <message>
         <source>There are no videos to view at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade gibt es keine Videos zum Ansehen</translation>
     </message>
     <message>
         <source>Your cam is already shared in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kamera wird bereits in %1 geteilt</translation>
     </message>
     <message>
         <source>Your video is on.
 Click to turn your video off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Video ist an.
+Klicken, um dein Video auszuschalten</translation>
     </message>
     <message>
         <source>Your video is off.
 Click to turn your video on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Video ist aus.
+Klicken, um dein Video einzuschalten</translation>
     </message>
     <message>
         <source>Mute for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde stummschalten</translation>
     </message>
     <message>
         <source>Mute for 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden stummschalten</translation>
     </message>
     <message>
         <source>Mute for 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden stummschalten</translation>
     </message>
     <message>
         <source>Mute until I change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten, bis ich es ändere</translation>
     </message>
     <message>
         <source>Mention Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwähnungen</translation>
     </message>
     <message>
         <source>How long would you like to mute your mention notifications for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange möchtest du Benachrichtigungen über Erwähnungen stummschalten:</translation>
     </message>
     <message>
         <source>Mute notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen stummschalten</translation>
     </message>
     <message>
         <source>Brevont Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont-Einstellungen</translation>
     </message>
     <message>
         <source>Oops! Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla! Da ist etwas schiefgegangen</translation>
     </message>
     <message>
         <source>Invalid code. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Code. Versuche es noch einmal.</translation>
     </message>
     <message>
         <source>Quick join code copied to your clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellbeitrittscode in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>An update for Brevont is now available. Please restart Brevont for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update für Brevont ist verfügbar. Bitte starte Brevont neu, um es zu installieren.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu starten</translation>
     </message>
     <message>
         <source>This link cannot be opened from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Link lässt sich von hier aus nicht öffnen.</translation>
     </message>
     <message>
         <source>Reattach video in the Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wieder im Chatraum andocken</translation>
     </message>
     <message>
         <source>My video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Video</translation>
     </message>
     <message>
         <source>Unlock all videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Videos freischalten</translation>
     </message>
     <message>
         <source>View all members on video</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Mitglieder mit Video ansehen</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Hide video area</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobereich ausblenden</translation>
     </message>
     <message>
         <source>Show video area</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobereich einblenden</translation>
     </message>
     <message>
         <source>Loading Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wird geladen</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird wiederhergestellt</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <source>This page loaded but with some errors, you may want to %1refresh the page%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde mit Fehlern geladen; du kannst die %1Seite neu laden%2.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Drop image here</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild hier ablegen</translation>
     </message>
     <message>
         <source>To send a message to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um %1 eine Nachricht zu senden</translation>
     </message>
     <message>
         <source>Hold tight while we attempt to get you back online and chatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Moment, wir versuchen, dich wieder online und ins Gespräch zu bringen.</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>App ausblenden</translation>
     </message>
     <message>
         <source>Exit Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont beenden</translation>
     </message>
     <message>
         <source>Send a whisper to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüstern an:</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geladen werden: Die Texte bleiben auf Englisch.</translation>
     </message>
     <message>
         <source>Block this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied blockieren</translation>
     </message>
     <message>
         <source>Unblock this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied nicht mehr blockieren</translation>
     </message>
     <message>
         <source>Remove from Zul List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Zul-Liste entfernen</translation>
     </message>
     <message>
         <source>Add to Zul List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Zul-Liste hinzufügen</translation>
     </message>
     <message>
         <source>We are having issues on our end when trying to log you in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei uns gibt es gerade Probleme mit deiner Anmeldung.</translation>
     </message>
     <message>
         <source>Login request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Anmeldung</translation>
     </message>
     <message>
         <source>Sign-up request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Registrierung</translation>
     </message>
     <message>
         <source>The code you entered has expired. Please click the resend button to get a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene Code ist abgelaufen. Klicke auf „Code erneut senden“, um einen neuen zu bekommen.</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 melden</translation>
     </message>
     <message>
         <source>Microphone Behaviour Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten des Mikrofons</translation>
     </message>
     <message>
         <source>Push to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sprechen drücken</translation>
     </message>
     <message>
         <source>Lock microphone (Mute/Unmute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon feststellen (stumm/an)</translation>
     </message>
     <message>
         <source>Voice activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachaktiviert</translation>
     </message>
     <message>
         <source>Default preferences for all rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard für alle Räume</translation>
     </message>
     <message>
         <source>Select a Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon auswählen</translation>
     </message>
     <message>
         <source>No microphone devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mikrofone gefunden.</translation>
     </message>
     <message>
         <source>To speak, please connect a microphone device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließe bitte ein Mikrofon an, um zu sprechen.</translation>
     </message>
     <message>
         <source>Microphone Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoneinstellungen …</translation>
     </message>
     <message>
         <source>Voice-activated mode is a premium feature for chat rooms. The owner of this room has purchased this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der sprachaktivierte Modus ist eine Premium-Funktion für Chaträume. Der Besitzer dieses Raums hat sie gekauft.</translation>
     </message>
     <message>
         <source>Voice-activated mode is a premium feature for chat rooms. The owner of this room has not purchased this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der sprachaktivierte Modus ist eine Premium-Funktion für Chaträume. Der Besitzer dieses Raums hat sie nicht gekauft.</translation>
     </message>
     <message>
         <source>Send the room, or members a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Raum oder Mitgliedern ein virtuelles Geschenk senden</translation>
     </message>
     <message>
         <source>View a member on webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Mitglied per Webcam ansehen</translation>
     </message>
     <message>
         <source>You can choose a user using a context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst ein Mitglied über das Kontextmenü auswählen</translation>
     </message>
     <message>
         <source>Resize the video windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Videofenster ändern</translation>
     </message>
     <message>
         <source>You can resize the video using the &quot;+&quot; and &quot;-&quot; controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „+“ und „-“ änderst du die Größe des Videos</translation>
     </message>
     <message>
         <source>Drag’n’drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag &amp; Drop</translation>
     </message>
     <message>
         <source>Drag and drop videos to change positions. Just clip and drag the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebe Videos per Drag &amp; Drop, um ihre Position zu ändern. Einfach anklicken und ziehen</translation>
     </message>
     <message>
         <source>Hide the video area</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobereich ausblenden</translation>
     </message>
     <message>
         <source>Hide the whole video area by clicking the hide button</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende den ganzen Videobereich mit der Schaltfläche zum Ausblenden aus</translation>
     </message>
     <message>
         <source>Invite your online zuls to join you in %1. Choose one or more zuls from the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade deine Zuls, die online sind, nach %1 ein. Wähle einen oder mehrere Zuls aus der Liste unten.</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladen</translation>
     </message>
     <message>
         <source>Invite zuls to Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuls in den Raum einladen</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation</translation>
     </message>
     <message>
         <source>You have ignored %1 and will not see any of their text or hear their audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Du ignorierst %1 und siehst keine Texte und hörst keinen Ton mehr von ihr oder ihm</translation>
     </message>
     <message>
         <source>Click to view Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Webcam anzusehen</translation>
     </message>
     <message>
         <source>You are viewing %1&apos;s video</source>
-        <translation type="unfinished"></translation>
+        <translation>Du siehst das Video von %1</translation>
     </message>
     <message>
         <source>%1 has been restricted by one of the chat room admins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem Admin des Chatraums eingeschränkt</translation>
     </message>
     <message>
         <source>Restrict</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränken</translation>
     </message>
     <message>
         <source>Unrestrict</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr einschränken</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechende</translation>
     </message>
     <message>
         <source>On Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Kamera</translation>
     </message>
     <message>
         <source>List of members currently publishing their Webcams in this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Mitglieder, die in diesem Chatraum gerade ihre Webcam übertragen</translation>
     </message>
     <message>
         <source>Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Chat</translation>
     </message>
     <message>
         <source>List of members in this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Mitglieder in diesem Chatraum</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Unrestrict All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einschränkungen aufheben</translation>
     </message>
     <message>
         <source>Restrict All Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sprechenden einschränken</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht löschen</translation>
     </message>
     <message>
         <source>Delete ALL messages from
 this user</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE Nachrichten dieses
+Mitglieds löschen</translation>
     </message>
     <message>
         <source>Report message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht melden</translation>
     </message>
     <message>
         <source>Set as Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Präsentieren lassen</translation>
     </message>
     <message>
         <source>Remove from Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Mikrofon-Warteschlange entfernen</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach oben</translation>
     </message>
     <message>
         <source>Move to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz nach unten</translation>
     </message>
     <message>
         <source>Remove Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkungen aufheben</translation>
     </message>
     <message>
         <source>Spamming (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spam (Text)</translation>
     </message>
     <message>
         <source>Harassing room members</source>
-        <translation type="unfinished"></translation>
+        <translation>Belästigt Mitglieder des Raums</translation>
     </message>
     <message>
         <source>Adult Video/Text in non 18+ Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Video/Text für Erwachsene in einem Raum ohne 18+</translation>
     </message>
     <message>
         <source>Annoying or Rude</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervig oder unhöflich</translation>
     </message>
     <message>
         <source>View next video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Video ansehen</translation>
     </message>
     <message>
         <source>View Another Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Video ansehen</translation>
     </message>
     <message>
         <source>Mute my mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mikrofon stummschalten</translation>
     </message>
     <message>
         <source>Unmute my mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mikrofon einschalten</translation>
     </message>
     <message>
         <source>Send IM</source>
-        <translation type="unfinished"></translation>
+        <translation>IM senden</translation>
     </message>
     <message>
         <source>Send Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüstern</translation>
     </message>
     <message>
         <source>Buy a Gift Subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschenk-Abo kaufen</translation>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl kopieren</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht kopieren</translation>
     </message>
     <message>
         <source>Ignore member</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglied ignorieren</translation>
     </message>
     <message>
         <source>Stop ignoring member</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglied nicht mehr ignorieren</translation>
     </message>
     <message>
         <source>Appearance Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Show Tutorial Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungsvideos zeigen</translation>
     </message>
     <message>
         <source>Report Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum melden</translation>
     </message>
     <message>
         <source>Please wait. The Admin will approve your request shortly</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warte. Der Admin bestätigt deine Anfrage gleich</translation>
     </message>
     <message>
         <source>An admin must approve your request to use the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Admin muss deine Mikrofon-Anfrage bestätigen</translation>
     </message>
     <message>
         <source>There is 1 member 
  in the queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mitglied ist 
+ in der Mikrofon-Warteschlange</translation>
     </message>
     <message>
         <source>There are %1 members 
  in the queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mitglieder sind 
+ in der Mikrofon-Warteschlange</translation>
     </message>
     <message>
         <source>You are next 
  in queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist als Nächstes 
+ am Mikrofon dran</translation>
     </message>
     <message>
         <source>There is 1 member ahead of you in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mitglied ist vor dir in der Warteschlange</translation>
     </message>
     <message>
         <source>There are %1 people ahead of you in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Leute sind vor dir in der Warteschlange</translation>
     </message>
     <message>
         <source>You are the %1 
  in queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist an Platz %1 
+ in der Mikrofon-Warteschlange</translation>
     </message>
     <message>
         <source>Cancel Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage zurückziehen</translation>
     </message>
     <message>
         <source>Request Mic to Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon anfragen</translation>
     </message>
     <message>
         <source>Leave Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange verlassen</translation>
     </message>
     <message>
         <source>Join Queue to Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sprechen anstellen</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird wiederhergestellt …</translation>
     </message>
     <message>
         <source>Talking Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Spricht gerade</translation>
     </message>
     <message>
         <source>Want to say something?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du etwas sagen?</translation>
     </message>
     <message>
         <source>Join Queue to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sprechen anstellen</translation>
     </message>
     <message>
         <source>Click Mic to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sprechen aufs Mikrofon klicken</translation>
     </message>
     <message>
         <source>Audio is now muted by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist jetzt standardmäßig stumm</translation>
     </message>
     <message>
         <source>Unmute your Audio to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalte den Ton ein, um zuzuhören.</translation>
     </message>
     <message>
         <source>You can change the default in %1settings%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst das in den %1Einstellungen%2 ändern</translation>
     </message>
     <message>
         <source>Don’t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr zeigen</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The presenter got disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zur Präsentation ist abgebrochen</translation>
     </message>
     <message>
         <source>Select another presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Person präsentieren lassen</translation>
     </message>
     <message>
         <source>This room is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Raum ist gesperrt</translation>
     </message>
     <message>
         <source>There may be adult content or language in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Raum kann es Inhalte oder Sprache für Erwachsene geben</translation>
     </message>
     <message>
         <source>There has been mention since you last joined this room</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit deinem letzten Besuch wurdest du in diesem Raum erwähnt</translation>
     </message>
     <message>
         <source>The owner of this chat room has upgraded to %1 room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Besitzer dieses Chatraums hat auf einen %1-Raum aufgewertet.</translation>
     </message>
     <message>
         <source>%1 members follow this room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mitglieder folgen diesem Raum</translation>
     </message>
     <message>
         <source>%1 live videos in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Live-Videos in diesem Raum</translation>
     </message>
     <message>
         <source>%1 Members chatting in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mitglieder chatten in diesem Raum</translation>
     </message>
     <message>
         <source>This room has active chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Raum wird gerade gechattet</translation>
     </message>
     <message>
         <source>This room may be idle</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Raum ist vielleicht gerade nichts los</translation>
     </message>
     <message>
         <source>This room may be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Raum ist vielleicht geschlossen</translation>
     </message>
     <message>
         <source>There has been %1 messages since you last joined this room</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit deinem letzten Besuch gab es in diesem Raum %1 Nachrichten</translation>
     </message>
     <message>
         <source>Active %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv %1</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgen</translation>
     </message>
     <message>
         <source>Click to view chat room info page</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Infoseite des Chatraums anzusehen</translation>
     </message>
     <message>
         <source>Invite a Brevont member or share this room with friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Brevont-Mitglied einladen oder diesen Raum mit Freunden teilen</translation>
     </message>
     <message>
         <source>End Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf beenden</translation>
     </message>
     <message>
         <source>Your microphone is currently muted.
 Click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Mikrofon ist gerade stumm.
+Klicken, um es einzuschalten</translation>
     </message>
     <message>
         <source>Your microphone is currently on.
 Click to mute your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Mikrofon ist gerade an.
+Klicken, um es stummzuschalten</translation>
     </message>
     <message>
         <source>%1 members chatting in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mitglieder chatten in diesem Raum</translation>
     </message>
     <message>
         <source>%1 created and owns this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat diesen Chatraum erstellt und besitzt ihn</translation>
     </message>
     <message>
         <source>Audio is currently muted.
 Click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist gerade stumm.
+Klicken, um ihn einzuschalten</translation>
     </message>
     <message>
         <source>Audio is currently on.
 Click to mute audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ton ist gerade an.
+Klicken, um ihn stummzuschalten</translation>
     </message>
     <message>
         <source>Send members a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitgliedern ein virtuelles Geschenk senden</translation>
     </message>
     <message>
         <source>Setup 2-Step Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung in 2 Schritten einrichten</translation>
     </message>
     <message>
         <source>ENTER YOUR PHONE NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>GIB DEINE TELEFONNUMMER EIN</translation>
     </message>
     <message>
         <source>2-Step Verification Enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung in 2 Schritten eingeschaltet!</translation>
     </message>
     <message>
         <source>2-Step Verification Disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung in 2 Schritten ausgeschaltet!</translation>
     </message>
     <message>
         <source>2-Step Verification Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung in 2 Schritten aktualisiert!</translation>
     </message>
     <message>
         <source>Your microphone is currently muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Mikrofon ist gerade stumm</translation>
     </message>
     <message>
         <source>This user muted their mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied hat sein Mikrofon stummgeschaltet</translation>
     </message>
     <message>
         <source>Your Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Video</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen</translation>
     </message>
     <message>
         <source>This message will be permanently deleted from this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wird endgültig aus diesem Chat gelöscht</translation>
     </message>
     <message>
         <source>This message will be permanently deleted from this chat for both you and your zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wird für dich und deinen Zul endgültig aus diesem Chat gelöscht</translation>
     </message>
     <message>
         <source>Delete Message?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht löschen?</translation>
     </message>
     <message>
         <source>Report Content?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt melden?</translation>
     </message>
     <message>
         <source>This message will be flagged as inappropriate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wird als unangemessen markiert.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden</translation>
     </message>
     <message>
         <source>Ignore %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorieren?</translation>
     </message>
     <message>
         <source>Ignoring this user will:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du dieses Mitglied ignorierst, werden:</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Hide their messages in public rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Nachrichten in öffentlichen Räumen ausgeblendet</translation>
     </message>
     <message>
         <source>Mute their microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>sein Mikrofon stummgeschaltet</translation>
     </message>
     <message>
         <source>They won’t be notified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mitglied erfährt davon nichts.</translation>
     </message>
     <message>
         <source>Delete ALL Messages from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE Nachrichten von %1 löschen?</translation>
     </message>
     <message>
         <source>This will remove all chat messages from %1 in this room. This action cannot be undone. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden alle Chatnachrichten von %1 in diesem Raum entfernt. Das lässt sich nicht rückgängig machen. Möchtest du fortfahren?</translation>
     </message>
     <message>
         <source>Yes, Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, löschen</translation>
     </message>
     <message>
         <source>Clear Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon-Warteschlange leeren</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the Mic Queue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die Mikrofon-Warteschlange wirklich leeren?</translation>
     </message>
     <message>
         <source>You can only edit one message at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst immer nur eine Nachricht bearbeiten</translation>
     </message>
     <message>
         <source>You will lose any unsaved changes to your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen an deiner Nachricht gehen verloren</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bearbeiten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Clear Chat History?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf löschen?</translation>
     </message>
     <message>
         <source>This cannot be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Das lässt sich nicht rückgängig machen</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
     <message>
         <source>Adult Content Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung vor Inhalten für Erwachsene</translation>
     </message>
     <message>
         <source>Rooms rated 18+ may show content meant for adults only. Show them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume mit 18+ können Inhalte nur für Erwachsene zeigen. Trotzdem anzeigen?</translation>
     </message>
     <message>
         <source>Follow this chat room?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Chatraum folgen?</translation>
     </message>
     <message>
         <source>Follow this chat room to change notification settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folge diesem Chatraum, um die Benachrichtigungen einzustellen.</translation>
     </message>
     <message>
         <source>We are having issues on our end when trying to set the room notification level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei uns gibt es gerade Probleme beim Einstellen der Raumbenachrichtigungen.</translation>
     </message>
     <message>
         <source>You&apos;re leaving Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Du verlässt Brevont</translation>
     </message>
     <message>
         <source>Make sure you trust this site before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahre nur fort, wenn du dieser Website vertraust.</translation>
     </message>
     <message>
         <source>Go to Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Website</translation>
     </message>
     <message>
         <source>Unsafe Link Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsicherer Link erkannt</translation>
     </message>
     <message>
         <source>This URL is flagged as potentially unsafe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Adresse ist als möglicherweise unsicher markiert.</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Disabling 2-step verification will remove the extra security on your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du die Bestätigung in 2 Schritten ausschaltest, verliert dein Konto den zusätzlichen Schutz.</translation>
     </message>
     <message>
         <source>Blocked contacts will no longer be able to call you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockierte Kontakte können dich nicht mehr anrufen.</translation>
     </message>
     <message>
         <source>Cancel whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüstern abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Gifts</name>
     <message>
         <source>Your text chat messages are now highlighted for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Chatnachrichten sind jetzt %1 lang hervorgehoben</translation>
     </message>
     <message>
         <source>%%user_from%% sent the room &lt;br&gt;a %%gift%%!</source>
-        <translation type="unfinished"></translation>
+        <translation>%%user_from%% hat dem Raum &lt;br&gt;ein %%gift%% geschickt!</translation>
     </message>
     <message>
         <source>%%user_from%% sent %%user_to%% &lt;br&gt;a %%gift%%!</source>
-        <translation type="unfinished"></translation>
+        <translation>%%user_from%% hat %%user_to%% &lt;br&gt;ein %%gift%% geschickt!</translation>
     </message>
     <message>
         <source>%%user_from%% sent %%user_to%% &lt;br&gt;a gift!</source>
-        <translation type="unfinished"></translation>
+        <translation>%%user_from%% hat %%user_to%% &lt;br&gt;ein Geschenk geschickt!</translation>
     </message>
     <message>
         <source>What&apos;s this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist das?</translation>
     </message>
     <message>
         <source>You can say thanks by sending %%user_from%% a Virtual Gift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst dich bedanken, indem du %%user_from%% ein virtuelles Geschenk schickst.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Send Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschenk senden</translation>
     </message>
     <message>
         <source>Send a Gift to a Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Mitglied etwas schenken</translation>
     </message>
     <message>
         <source>Send a Gift to the Room or a Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Raum oder einem Mitglied etwas schenken</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Your Credit Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Guthaben:</translation>
     </message>
     <message>
         <source>Send a Gift to the Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Raum etwas schenken</translation>
     </message>
     <message>
         <source>Help this room get noticed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilf diesem Raum, bekannter zu werden!</translation>
     </message>
     <message>
         <source>Each gift gets this room closer to a new achievement level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Geschenk bringt diesen Raum einer neuen Erfolgsstufe näher.</translation>
     </message>
     <message>
         <source>Pick a Gift for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Geschenk für:</translation>
     </message>
     <message>
         <source>Send to Room</source>
-        <translation type="unfinished"></translation>
+        <translation>An den Raum senden</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>
     <name>InstantMessage</name>
     <message>
         <source>A call was started in this conversation, but it wasn&apos;t answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Unterhaltung wurde ein Anruf gestartet, aber nicht angenommen.</translation>
     </message>
     <message>
         <source>A call was started in this conversation and answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Unterhaltung wurde ein Anruf gestartet und angenommen.</translation>
     </message>
     <message>
         <source>YOU’VE BEEN INVITED TO JOIN A PRIVATE ROOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>DU WURDEST IN EINEN PRIVATEN RAUM EINGELADEN.</translation>
     </message>
     <message>
         <source>YOU’VE BEEN INVITED TO JOIN A ROOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>DU WURDEST IN EINEN RAUM EINGELADEN.</translation>
     </message>
     <message>
         <source>YOU BLOCKED THIS USER.</source>
-        <translation type="unfinished"></translation>
+        <translation>DU HAST DIESES MITGLIED BLOCKIERT.</translation>
     </message>
     <message>
         <source>THEY WILL NOT BE ABLE TO MESSAGE YOU AND YOU WON’T BE ABLE TO MESSAGE THEM.</source>
-        <translation type="unfinished"></translation>
+        <translation>IHR KÖNNT EUCH GEGENSEITIG KEINE NACHRICHTEN SCHICKEN.</translation>
     </message>
     <message>
         <source>CLICK TO UNBLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUM ENTSPERREN KLICKEN</translation>
     </message>
     <message>
         <source>Has sent you a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat dir eine Nachricht geschickt</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Block member</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglied blockieren</translation>
     </message>
     <message>
         <source>Want to see less messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du weniger Nachrichten bekommen?</translation>
     </message>
     <message>
         <source>Change your privacy settings {here}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändere deine Privatsphäre-Einstellungen {hier}</translation>
     </message>
     <message>
         <source>Brevont updates, special offers and announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues von Brevont, Sonderangebote und Ankündigungen</translation>
     </message>
     <message>
         <source>Incoming Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehendes Bild</translation>
     </message>
     <message>
         <source>Incoming Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Sticker</translation>
     </message>
     <message>
         <source>This is the start of your IM with %1. IMs are private between the two of you. Why not start this friendship by sending %1 a Virtual Gift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier beginnt deine IM mit %1. IMs sind privat zwischen euch beiden. Wie wäre es, diese Freundschaft mit einem virtuellen Geschenk an %1 zu beginnen?</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Attach IM</source>
-        <translation type="unfinished"></translation>
+        <translation>IM andocken</translation>
     </message>
     <message>
         <source>Detach an IM</source>
-        <translation type="unfinished"></translation>
+        <translation>IM lösen</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blockieren</translation>
     </message>
     <message>
         <source>Unblock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht mehr blockieren</translation>
     </message>
     <message>
         <source>Mute notifications for this IM</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen für diese IM stummschalten</translation>
     </message>
     <message>
         <source>Unmute notifications for this IM</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen für diese IM einschalten</translation>
     </message>
     <message>
         <source>Do you want to clear chat history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du den Chatverlauf löschen?</translation>
     </message>
     <message>
         <source>This will clear your history. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Verlauf wird gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Clear Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf löschen</translation>
     </message>
     <message>
         <source>Also clear for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch für %1 löschen</translation>
     </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>
     <message>
         <source>%1 Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Credits</translation>
     </message>
     <message>
         <source>Private Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Privates Konto</translation>
     </message>
     <message>
         <source>%1 is only accepting messages from members on their Zul List.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt nur Nachrichten von Mitgliedern aus der eigenen Zul-Liste an.</translation>
     </message>
     <message>
         <source>Let %1 know you would like to chat by sending them a Virtual Gift.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeig %1 mit einem virtuellen Geschenk, dass du gern chatten möchtest.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
@@ -3179,181 +3203,181 @@ Click to mute audio</source>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Config files (*.brevontkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdateien (*.brevontkv)</translation>
     </message>
 </context>
 <context>
     <name>QTextEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Sexual content</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexuelle Inhalte</translation>
     </message>
     <message>
         <source>Content that includes graphic sexual activity, nudity, or other types of sexual activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte mit expliziten sexuellen Handlungen, Nacktheit oder anderen sexuellen Darstellungen.</translation>
     </message>
     <message>
         <source>Violent or repulsive content</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewalttätige oder abstoßende Inhalte</translation>
     </message>
     <message>
         <source>Content that is violent, graphic, or shocking to viewers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte, die gewalttätig, drastisch oder schockierend sind.</translation>
     </message>
     <message>
         <source>Hateful or abusive content</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasserfüllte oder beleidigende Inhalte</translation>
     </message>
     <message>
         <source>Content that promotes hatred against protected groups, abuses vulnerable individuals, or engages in cyberbullying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte, die Hass gegen geschützte Gruppen schüren, schutzbedürftige Menschen missbrauchen oder Cybermobbing betreiben.</translation>
     </message>
     <message>
         <source>Harmful or dangerous acts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schädliche oder gefährliche Handlungen</translation>
     </message>
     <message>
         <source>Content that includes acts that may result in physical harm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte mit Handlungen, die zu körperlichen Schäden führen können.</translation>
     </message>
     <message>
         <source>Child abuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindesmissbrauch</translation>
     </message>
     <message>
         <source>Content that includes predatory, or abusive communications towards minors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte mit übergriffiger oder missbräuchlicher Kommunikation gegenüber Minderjährigen.</translation>
     </message>
     <message>
         <source>Promotes terrorism</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützt Terrorismus</translation>
     </message>
     <message>
         <source>Content that is intended to recruit for terrorist attacks, or otherwise promote acts of terrorism.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte, die für Terroranschläge anwerben oder Terrorakte auf andere Weise fördern.</translation>
     </message>
     <message>
         <source>Spam or misleading</source>
-        <translation type="unfinished"></translation>
+        <translation>Spam oder irreführend</translation>
     </message>
     <message>
         <source>Content that is massively posted or otherwise misleading in nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte, die massenhaft gepostet werden oder auf andere Weise irreführend sind.</translation>
     </message>
     <message>
         <source>Infringes my rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Verletzt meine Rechte</translation>
     </message>
     <message>
         <source>Copyright, privacy, or other legal complaints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheberrecht, Privatsphäre oder andere rechtliche Beschwerden.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Anything that is not covered above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was oben nicht aufgeführt ist.</translation>
     </message>
     <message>
         <source>Report %1 Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum %1 melden</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 melden</translation>
     </message>
     <message>
         <source>What are you reporting this room for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum meldest du diesen Raum?</translation>
     </message>
     <message>
         <source>What are you reporting this member for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum meldest du dieses Mitglied?</translation>
     </message>
     <message>
         <source>We are going to ask you a couple of questions to help us investigate your report quickly and accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir stellen dir ein paar Fragen, damit wir deine Meldung schnell und genau prüfen können.</translation>
     </message>
     <message>
         <source>%1This screenshot%2 will be sent along with your report as evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Dieser Screenshot%2 wird als Beleg mit deiner Meldung gesendet.</translation>
     </message>
     <message>
         <source>This screenshot will be sent along with your report as evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Screenshot wird als Beleg mit deiner Meldung gesendet.</translation>
     </message>
     <message>
         <source>Close screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot schließen</translation>
     </message>
     <message>
         <source>Tell us more</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzähl uns mehr</translation>
     </message>
     <message>
         <source>Could you provide more detail about how this user has violated our %1terms of service%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannst du genauer beschreiben, wie dieses Mitglied gegen unsere %1Nutzungsbedingungen%2 verstoßen hat?</translation>
     </message>
     <message>
         <source>Could you provide more detail about how this room has violated our %1terms of service%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannst du genauer beschreiben, wie dieser Raum gegen unsere %1Nutzungsbedingungen%2 verstoßen hat?</translation>
     </message>
     <message>
         <source>Type here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier schreiben …</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke!</translation>
     </message>
     <message>
         <source>We will review your complaint as soon as possible and, if we find a violation of our %1Terms of Service (TOS)%2, we will take the appropriate actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir prüfen deine Beschwerde so bald wie möglich und ergreifen geeignete Maßnahmen, wenn wir einen Verstoß gegen unsere %1Nutzungsbedingungen%2 feststellen.</translation>
     </message>
     <message>
         <source>Because we highly regard our members’ privacy, Brevont will not contact you regarding the outcome of this report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weil uns die Privatsphäre unserer Mitglieder wichtig ist, informiert Brevont dich nicht über das Ergebnis dieser Meldung.</translation>
     </message>
     <message>
         <source>You have already reported this user and our team is reviewing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dieses Mitglied bereits gemeldet; unser Team prüft die Meldung.</translation>
     </message>
     <message>
         <source>You have already reported this room and our team is reviewing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast diesen Raum bereits gemeldet; unser Team prüft die Meldung.</translation>
     </message>
 </context>
 <context>
@@ -3361,1069 +3385,1164 @@ Click to mute audio</source>
     <message>
         <source>Unable to join the room because the link has changed.
 Please contact the room administrator for a new link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum lässt sich nicht betreten, weil sich der Link geändert hat.
+Bitte frag den Administrator des Raums nach einem neuen Link.</translation>
     </message>
     <message>
         <source>Rooms I Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine eigenen Räume</translation>
     </message>
     <message>
         <source>Recently visited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt besucht</translation>
     </message>
     <message>
         <source>You don’t own any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du besitzt noch keine Räume.</translation>
     </message>
     <message>
         <source>You don’t admin any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du verwaltest noch keine Räume.</translation>
     </message>
     <message>
         <source>You haven’t followed any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du folgst noch keinen Räumen.</translation>
     </message>
     <message>
         <source>You haven’t visited any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast noch keine Räume besucht.</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffentlich</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Create a private room</source>
-        <translation type="unfinished"></translation>
+        <translation>Privaten Raum erstellen</translation>
     </message>
     <message>
         <source>Room Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumname</translation>
     </message>
     <message>
         <source>Require a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort verlangen</translation>
     </message>
     <message>
         <source>Only people who know the password can join your chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wer das Passwort kennt, kann deinen Chatraum betreten.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Create Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum erstellen</translation>
     </message>
     <message>
         <source>Change photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto ändern</translation>
     </message>
     <message>
         <source>Choose photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto auswählen</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Please enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib ein Passwort ein</translation>
     </message>
     <message>
         <source>Failed to upload room picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Raumbild konnte nicht hochgeladen werden</translation>
     </message>
     <message>
         <source>Failed to create room</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Delete this room</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Raum löschen</translation>
     </message>
     <message>
         <source>Failed to delete private room</source>
-        <translation type="unfinished"></translation>
+        <translation>Der private Raum konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Nothing to see here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es nichts zu sehen!</translation>
     </message>
     <message>
         <source>chat room listing page</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum-Übersicht</translation>
     </message>
     <message>
         <source>We cant find any chat rooms matching your search...&lt;br&gt;Create your own room [%1] or head back to our main &lt;br&gt;[%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir finden keine Chaträume zu deiner Suche …&lt;br&gt;Erstelle deinen eigenen Raum [%1] oder geh zurück zu unserer &lt;br&gt;[%2].</translation>
     </message>
     <message>
         <source>Choose a category you are interested in to find a room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Kategorie, die dich interessiert, um einen Raum zu finden.</translation>
     </message>
     <message>
         <source>Hide Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat ausblenden</translation>
     </message>
     <message>
         <source>You are muted in the %ROOMNAME%. Click on the microphone icon to unmute yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist in %ROOMNAME% stummgeschaltet. Klicke auf das Mikrofonsymbol, um die Stummschaltung aufzuheben.</translation>
     </message>
     <message>
         <source>The Admin has muted you in the %ROOMNAME%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Admin hat dich in %ROOMNAME% stummgeschaltet.</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 user(s) currently in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder im Raum: %1</translation>
     </message>
     <message>
         <source>Don’t show this room preview again</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Raumvorschau nicht mehr zeigen</translation>
     </message>
     <message>
         <source>You are already publishing your webcam in the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du überträgst deine Webcam bereits in %1</translation>
     </message>
     <message>
         <source>Link Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopiert</translation>
     </message>
     <message>
         <source>Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Privater Raum</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht später</translation>
     </message>
     <message>
         <source>Generating link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link wird erstellt</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Failed to load room info</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rauminfos konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Failed to set room name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raumname konnte nicht gesetzt werden</translation>
     </message>
     <message>
         <source>An invalid password was specified. Passwords must be between 5-12 characters long and may only contain letters and numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist ungültig. Passwörter müssen 5 bis 12 Zeichen lang sein und dürfen nur Buchstaben und Ziffern enthalten.</translation>
     </message>
     <message>
         <source>Failed to delete room picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Raumbild konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Failed to regenerate room link</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raumlink konnte nicht neu erstellt werden</translation>
     </message>
     <message>
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu erstellen</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Regenerate room link</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumlink neu erstellen</translation>
     </message>
     <message>
         <source>Invite friends to this room</source>
-        <translation type="unfinished"></translation>
+        <translation>Freunde in diesen Raum einladen</translation>
     </message>
     <message>
         <source>Copy and paste the link below into chats, emails or browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiere den Link unten und füge ihn in Chats, E-Mails oder den Browser ein.</translation>
     </message>
     <message>
         <source>Use the %share_icon% in the top right corner to access this link at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %share_icon% oben rechts kommst du jederzeit an diesen Link.</translation>
     </message>
     <message>
         <source>Chat shown.
 Click to hide room chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat sichtbar.
+Klicken, um den Raumchat auszublenden.</translation>
     </message>
     <message>
         <source>Chat is hidden. You have new messages.
 Click to show room chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat ausgeblendet. Du hast neue Nachrichten.
+Klicken, um den Raumchat zu zeigen.</translation>
     </message>
     <message>
         <source>Chat is hidden.
 Click to show room chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat ausgeblendet.
+Klicken, um den Raumchat zu zeigen.</translation>
     </message>
     <message>
         <source>Show 18+</source>
-        <translation type="unfinished"></translation>
+        <translation>18+ zeigen</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>Deleting a room cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen eines Raums lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Yes, Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, löschen</translation>
     </message>
     <message>
         <source>Clear history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen?</translation>
     </message>
     <message>
         <source>You won’t be able to undo this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Deleting pictures cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen von Bildern lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>If you generate a new room link, people will no longer be able to join using the old link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du einen neuen Raumlink erstellst, kann niemand mehr über den alten Link beitreten.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>You have unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Would you like to save or discard them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du sie speichern oder verwerfen?</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Join with video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Video beitreten</translation>
     </message>
     <message>
         <source>Mute my microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Mikrofon stummschalten</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt</translation>
     </message>
     <message>
         <source>Single Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster</translation>
     </message>
     <message>
         <source>Multi-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Fenster</translation>
     </message>
     <message>
         <source>CHAT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>CHATVERLAUF</translation>
     </message>
     <message>
         <source>CHAT FONT SCALING</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRIFTGRÖSSE IM CHAT</translation>
     </message>
     <message>
         <source>SPACE BETWEEN MESSAGE GROUPS</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSTAND ZWISCHEN NACHRICHTENGRUPPEN</translation>
     </message>
     <message>
         <source>ZUL LIST LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT DER ZUL-LISTE</translation>
     </message>
     <message>
         <source>WINDOW LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>FENSTERLAYOUT</translation>
     </message>
     <message>
         <source>CHAT TEXT CUSTOMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>CHATTEXT ANPASSEN</translation>
     </message>
     <message>
         <source>You haven’t blocked any members</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast keine Mitglieder blockiert</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatsphäre</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video &amp; Audio</translation>
     </message>
     <message>
         <source>Sound &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne &amp; Hinweise</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>To know what you&apos;re going to draw,
 you have to begin drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um zu wissen, was du zeichnen wirst,
+musst du mit dem Zeichnen beginnen.</translation>
     </message>
     <message>
         <source>Fear of the unknown
 is the greatest
 fear of all</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angst vor dem Unbekannten
+ist die größte
+aller Ängste</translation>
     </message>
     <message>
         <source>Last used status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendeter Status</translation>
     </message>
     <message>
         <source>GENERAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLGEMEIN</translation>
     </message>
     <message>
         <source>DEFAULT STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARDSTATUS</translation>
     </message>
     <message>
         <source>SET LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRACHE</translation>
     </message>
     <message>
         <source>Set my status to away after 10 mins of inactivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Status nach 10 Minuten Inaktivität auf „Abwesend“ setzen</translation>
     </message>
     <message>
         <source>Log me in automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mich automatisch anmelden</translation>
     </message>
     <message>
         <source>WHEN I SIGN ON, SHOW:</source>
-        <translation type="unfinished"></translation>
+        <translation>NACH DER ANMELDUNG ANZEIGEN:</translation>
     </message>
     <message>
         <source>MICROPHONE HOTKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>MIKROFON-TASTENKÜRZEL</translation>
     </message>
     <message>
         <source>Start Brevont when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont bei der Anmeldung am Computer starten</translation>
     </message>
     <message>
         <source>Press Ctrl or a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg oder einen Buchstaben drücken</translation>
     </message>
     <message>
         <source>MESSAGING</source>
-        <translation type="unfinished"></translation>
+        <translation>NACHRICHTEN</translation>
     </message>
     <message>
         <source>Open conversation in new window when I double click it in my Zul List</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhaltung in einem neuen Fenster öffnen, wenn ich sie in meiner Zul-Liste doppelt anklicke</translation>
     </message>
     <message>
         <source>BLUR RECEIVED IMAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>EMPFANGENE BILDER UNSCHARF ZEIGEN</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Non-Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Zuls</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Who can IM me</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer mir IMs schicken darf</translation>
     </message>
     <message>
         <source>Who can Invite me</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer mich einladen darf</translation>
     </message>
     <message>
         <source>Who can File Transfer me</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer mir Dateien schicken darf</translation>
     </message>
     <message>
         <source>Who can Call me</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer mich anrufen darf</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Only Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zuls</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIVATSPHÄRE</translation>
     </message>
     <message>
         <source>PRIVACY LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIVATSPHÄRE-STUFE</translation>
     </message>
     <message>
         <source>Notify my Zuls when I turn on my video in public rooms (except 18+ rooms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Zuls benachrichtigen, wenn ich in öffentlichen Räumen mein Video einschalte (außer in 18+-Räumen)</translation>
     </message>
     <message>
         <source>BLOCKED MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOCKIERTE MITGLIEDER</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Comes online</source>
-        <translation type="unfinished"></translation>
+        <translation>online kommt</translation>
     </message>
     <message>
         <source>Sends me an IM</source>
-        <translation type="unfinished"></translation>
+        <translation>mir eine IM schickt</translation>
     </message>
     <message>
         <source>Sends me a file</source>
-        <translation type="unfinished"></translation>
+        <translation>mir eine Datei schickt</translation>
     </message>
     <message>
         <source>One of my highlighted words is used</source>
-        <translation type="unfinished"></translation>
+        <translation>eines meiner hervorgehobenen Wörter verwendet</translation>
     </message>
     <message>
         <source>Play IM sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>IM-Töne abspielen</translation>
     </message>
     <message>
         <source>Play sound when I receive an IM message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen, wenn ich eine IM erhalte</translation>
     </message>
     <message>
         <source>Play sound when a zul comes online</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen, wenn ein Zul online kommt</translation>
     </message>
     <message>
         <source>Play sound when a zul goes offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen, wenn ein Zul offline geht</translation>
     </message>
     <message>
         <source>Play sound when one of my highlighted words is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen, wenn eines meiner hervorgehobenen Wörter verwendet wird</translation>
     </message>
     <message>
         <source>Stop all sounds when in a chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Töne stoppen, während ich in einem Chatraum bin</translation>
     </message>
     <message>
         <source>Mute mention notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwähnungen stummschalten</translation>
     </message>
     <message>
         <source>SOUND &amp; NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÖNE &amp; BENACHRICHTIGUNGEN</translation>
     </message>
     <message>
         <source>SHOW A NOTIFICATION WINDOW WHEN SOMEONE</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN HINWEISFENSTER ZEIGEN, WENN JEMAND</translation>
     </message>
     <message>
         <source>SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>TÖNE</translation>
     </message>
     <message>
         <source>NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>BENACHRICHTIGUNGEN</translation>
     </message>
     <message>
         <source>APPEARANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>DARSTELLUNG</translation>
     </message>
     <message>
         <source>Hide avatars</source>
-        <translation type="unfinished"></translation>
+        <translation>Avatare ausblenden</translation>
     </message>
     <message>
         <source>Use default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen verwenden</translation>
     </message>
     <message>
         <source>My text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Textfarbe</translation>
     </message>
     <message>
         <source>Show incoming messages in black</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Nachrichten in Schwarz anzeigen</translation>
     </message>
     <message>
         <source>CHAT ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>CHATRAUM</translation>
     </message>
     <message>
         <source>DETACHED VIDEO WINDOW SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>GRÖSSE DES ABGELÖSTEN VIDEOFENSTERS</translation>
     </message>
     <message>
         <source>Auto start my video when I enter chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Video beim Betreten von Chaträumen automatisch starten</translation>
     </message>
     <message>
         <source>Automatically show videos when I join a chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos beim Betreten eines Chatraums automatisch anzeigen</translation>
     </message>
     <message>
         <source>Notify me if I am talking while muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mich benachrichtigen, wenn ich stummgeschaltet spreche</translation>
     </message>
     <message>
         <source>Room audio muted by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumton standardmäßig stumm</translation>
     </message>
     <message>
         <source>Auto view Zuls where possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuls nach Möglichkeit automatisch ansehen</translation>
     </message>
     <message>
         <source>NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>ANZAHL DER VIDEOS BEIM BETRETEN EINES RAUMS</translation>
     </message>
     <message>
         <source>FEED FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FEED-FILTER</translation>
     </message>
     <message>
         <source>Someone views my webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand sieht meine Webcam an</translation>
     </message>
     <message>
         <source>Someone starts their webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand startet die eigene Webcam</translation>
     </message>
     <message>
         <source>Someone enters the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand betritt den Chatraum</translation>
     </message>
     <message>
         <source>Someone exits the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand verlässt den Chatraum</translation>
     </message>
     <message>
         <source>Someone follows the room</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand folgt dem Raum</translation>
     </message>
     <message>
         <source>HIGHLIGHT WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>HERVORGEHOBENE WÖRTER</translation>
     </message>
     <message>
         <source>Words you enter below will be highlighted in the chat room text. Separate words with commas, words are not case sensitive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter, die du unten eingibst, werden im Text des Chatraums hervorgehoben. Trenne sie mit Kommas; Groß- und Kleinschreibung spielt keine Rolle.</translation>
     </message>
     <message>
         <source>Enter words here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter hier eingeben …</translation>
     </message>
     <message>
         <source>You haven&apos;t followed any members</source>
-        <translation type="unfinished"></translation>
+        <translation>Du folgst noch keinen Mitgliedern</translation>
     </message>
     <message>
         <source>LIVE NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE-BENACHRICHTIGUNGEN</translation>
     </message>
     <message>
         <source>Notify me when my Zuls are LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Mich benachrichtigen, wenn meine Zuls LIVE sind</translation>
     </message>
     <message>
         <source>ZULS LIVE NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>LIVE-BENACHRICHTIGUNGEN DER ZULS</translation>
     </message>
     <message>
         <source>DESELECT ALL ZULS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE ZULS ABWÄHLEN</translation>
     </message>
     <message>
         <source>SELECT ALL ZULS</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE ZULS AUSWÄHLEN</translation>
     </message>
     <message>
         <source>2-STEP VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTÄTIGUNG IN 2 SCHRITTEN</translation>
     </message>
     <message>
         <source>If you log in from an unrecognized device, service or application, we’ll ask for your verification code to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du dich von einem unbekannten Gerät, Dienst oder Programm aus anmeldest, fragen wir zum Schutz deines Kontos nach deinem Bestätigungscode.</translation>
     </message>
     <message>
         <source>Set up 2-Step Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung in 2 Schritten einrichten</translation>
     </message>
     <message>
         <source>2-STEP VERIFICATION IS ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTÄTIGUNG IN 2 SCHRITTEN IST AKTIV</translation>
     </message>
     <message>
         <source>A verification code will be sent to your phone when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Anmeldung wird ein Bestätigungscode an dein Telefon geschickt</translation>
     </message>
     <message>
         <source>Change Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer ändern</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Phone number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer: %1</translation>
     </message>
     <message>
         <source>VIDEO &amp; AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>VIDEO &amp; AUDIO</translation>
     </message>
     <message>
         <source>CAMERA</source>
-        <translation type="unfinished"></translation>
+        <translation>KAMERA</translation>
     </message>
     <message>
         <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>VORSCHAU</translation>
     </message>
     <message>
         <source>Display members achievement level over videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgsstufe der Mitglieder über den Videos anzeigen</translation>
     </message>
     <message>
         <source>Display recent gifts over videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Geschenke über den Videos anzeigen</translation>
     </message>
     <message>
         <source>MICROPHONE</source>
-        <translation type="unfinished"></translation>
+        <translation>MIKROFON</translation>
     </message>
     <message>
         <source>Optimize for Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Musik optimieren</translation>
     </message>
     <message>
         <source>SPEAKER</source>
-        <translation type="unfinished"></translation>
+        <translation>LAUTSPRECHER</translation>
     </message>
     <message>
         <source>PRIVATE ROOMS</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIVATE RÄUME</translation>
     </message>
     <message>
         <source>WHEN JOINING A PRIVATE ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>BEIM BETRETEN EINES PRIVATEN RAUMS</translation>
     </message>
     <message>
         <source>Always show video preview before joining a room</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Betreten eines Raums immer die Videovorschau zeigen</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Royal Blue</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>Deep Purple</source>
+        <translation>Dunkelviolett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Forest Green</source>
+        <translation>Waldgrün</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>Emerald Green</source>
+        <translation>Smaragdgrün</translation>
+    </message>
+    <message>
+        <source>Lime Green</source>
+        <translation>Limettengrün</translation>
+    </message>
+    <message>
+        <source>Bright Green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Crimson Red</source>
+        <translation>Karmesinrot</translation>
+    </message>
+    <message>
+        <source>Berry Pink</source>
+        <translation>Beerenrosa</translation>
+    </message>
+    <message>
+        <source>Burnt Orange</source>
+        <translation>Gebranntes Orange</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>Koralle</translation>
+    </message>
+    <message>
+        <source>Golden Yellow</source>
+        <translation>Goldgelb</translation>
+    </message>
+    <message>
+        <source>Navy Blue</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Dark Plum</source>
+        <translation>Dunkle Pflaume</translation>
+    </message>
+    <message>
+        <source>Mauve</source>
+        <translation>Malve</translation>
+    </message>
+    <message>
+        <source>Taupe</source>
+        <translation>Taupe</translation>
+    </message>
+    <message>
+        <source>Beige</source>
+        <translation>Beige</translation>
+    </message>
+    <message>
+        <source>Black (Default)</source>
+        <translation>Schwarz (Standard)</translation>
+    </message>
+    <message>
+        <source>Unknown color</source>
+        <translation>Unbekannte Farbe</translation>
     </message>
 </context>
 <context>
     <name>Sliders</name>
     <message>
         <source>%1 sent you a room invite.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat dich in einen Raum eingeladen.</translation>
     </message>
     <message>
         <source>%1 mentioned you in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat dich in %2 erwähnt</translation>
     </message>
     <message>
         <source>%1 was just typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde gerade in %2 geschrieben</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum betreten</translation>
     </message>
     <message>
         <source>%1 sent you a %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat dir ein %2 geschickt!</translation>
     </message>
     <message>
         <source>is now online</source>
-        <translation type="unfinished"></translation>
+        <translation>ist jetzt online</translation>
     </message>
     <message>
         <source>%1 is LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist LIVE</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1</translation>
     </message>
     <message>
         <source>A room you follow is open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Raum, dem du folgst, ist geöffnet</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Brevont does not start until the file is mended, put back or no longer named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont startet erst, wenn die Datei repariert, zurückgelegt oder nicht mehr angegeben ist.</translation>
     </message>
     <message>
         <source>Your settings file was damaged. Brevont started a new one with the settings it could read; the damaged file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Einstellungsdatei war beschädigt. Brevont hat eine neue mit den lesbaren Einstellungen angelegt; die beschädigte Datei liegt unter %1.</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Open my Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Raum öffnen</translation>
     </message>
     <message>
         <source>Edit my Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Raum bearbeiten</translation>
     </message>
     <message>
         <source>Hide Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont ausblenden</translation>
     </message>
     <message>
         <source>Show Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont anzeigen</translation>
     </message>
     <message>
         <source>Show Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin-Konsole anzeigen</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Account Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinfos …</translation>
     </message>
     <message>
         <source>Upgrade Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto upgraden</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Create a New Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Nickname anlegen</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <source>Close Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhaltung schließen</translation>
     </message>
     <message>
         <source>Set Custom Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Nachricht festlegen</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bearbeiten</translation>
     </message>
     <message>
         <source>Change Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status ändern</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Use Compact Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompaktmodus verwenden</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Add a New Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Zul hinzufügen</translation>
     </message>
     <message>
         <source>Block this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied blockieren</translation>
     </message>
     <message>
         <source>Add this Member as a Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied als Zul hinzufügen</translation>
     </message>
     <message>
         <source>Delete Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>Zul entfernen</translation>
     </message>
     <message>
         <source>Manage blocked Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockierte Zuls verwalten</translation>
     </message>
     <message>
         <source>Send a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Geschenk senden</translation>
     </message>
     <message>
         <source>Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuls</translation>
     </message>
     <message>
         <source>Search Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Räume suchen</translation>
     </message>
     <message>
         <source>Featured</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message>
         <source>All Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Räume</translation>
     </message>
     <message>
         <source>My Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Räume</translation>
     </message>
     <message>
         <source>Create Private Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Privaten Chatraum erstellen</translation>
     </message>
     <message>
         <source>Discover</source>
-        <translation type="unfinished"></translation>
+        <translation>Entdecken</translation>
     </message>
     <message>
         <source>Restrict all Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Mitglieder einschränken</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>My Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Brevont</translation>
     </message>
     <message>
         <source>Go to Support Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Support-Seite</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler melden</translation>
     </message>
     <message>
         <source>About Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Brevont</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Konto</translation>
     </message>
     <message>
         <source>Exit Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont beenden</translation>
     </message>
 </context>
 <context>
     <name>UsernameWidget</name>
     <message>
         <source>%1 Badge</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzeichen %1</translation>
     </message>
 </context>
 <context>
     <name>WebcamRequiredMessage</name>
     <message>
         <source>Webcam required Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatraum mit Webcam-Pflicht</translation>
     </message>
     <message>
         <source>The owner of this chat room requires that everyone turns on their webcam…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Besitzer dieses Chatraums verlangt, dass alle ihre Webcam einschalten …</translation>
     </message>
     <message>
         <source>Start Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam starten</translation>
     </message>
     <message>
         <source>Exit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum verlassen</translation>
     </message>
     <message>
         <source>Turning your webcam off will exit this chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du deine Webcam ausschaltest, verlässt du diesen Chatraum.</translation>
     </message>
     <message>
         <source>Are you sure you would like to turn off your webcam and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du deine Webcam wirklich ausschalten und den Raum verlassen?</translation>
     </message>
     <message>
         <source>Keep webcam on</source>
-        <translation type="unfinished"></translation>
+        <translation>Webcam anlassen</translation>
     </message>
     <message>
         <source>Yes, Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, verlassen</translation>
     </message>
 </context>
 <context>
     <name>diduda::LineEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 </TS>

@@ -4120,6 +4120,94 @@ fear of all</source>
         <source>Always show video preview before joining a room</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Royal Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forest Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emerald Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crimson Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berry Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burnt Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golden Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navy Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Plum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mauve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sliders</name>
