@@ -119,6 +119,11 @@ void AppearancePagePrivate::retranslate()
         tileCaptions[i]->setText(settingsText(kAppearanceTiles[i].caption));
     myTextColor->setTitle(settingsText(QT_TRANSLATE_NOOP("Settings", "My text color")));
     blackCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Show incoming messages in black")));
+    // The sliders' numbers carry the unit and the digits of the language.
+    for (widgets::FixedPointsSlider* slider : { fontSizeSlider, spacingSlider }) {
+        if (slider)
+            slider->setSuffix(settingsText(QT_TRANSLATE_NOOP("Settings", "px")));
+    }
 }
 
 void AppearancePagePrivate::updateDefaultsButton()

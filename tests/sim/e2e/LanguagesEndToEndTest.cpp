@@ -486,6 +486,16 @@ TEST_P(LanguageSwitchEndToEnd, EveryOpenWindowTurnsAtOnceKeepingLinesAndScrollin
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(scrollPositions(), settingsScrolled);
 
+    // A page built before the switch and shown after it: its units and its colour's name too.
+    main_->interactor()->openSettings(int(ui::settings::SettingsCategory::Appearance), true, true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* slider = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("Settings_Appearance_FontSizeSlider"));
+            return slider && slider->isVisible();
+        },
+        kWaitMs));
+    turned("appearance");
+
     ASSERT_TRUE(showRoom());
     turned("room");
     EXPECT_EQ(static_cast<QTextEdit*>(roomBox()->editField())->toPlainText(), QStringLiteral("a line for the room"));
