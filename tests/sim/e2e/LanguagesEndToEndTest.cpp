@@ -119,6 +119,9 @@ protected:
 
     void TearDown() override
     {
+        // The program's one translator outlives its application: later tests read English.
+        if (app_)
+            app_->setLanguage(core::English);
         quitAsTheProgramDoes();
         closeMainWindow();
         im_.reset();
