@@ -231,12 +231,12 @@ void LineEdit::contextMenuEvent(QContextMenuEvent* event)
         entry->setEnabled(enabled);
         connect(entry, &QAction::triggered, this, action);
     };
-    add("Cut", !noSelection && !password, [this] { cut(); });
-    add("Copy", !noSelection && !password, [this] { copy(); });
-    add("Paste", !QApplication::clipboard()->text().isNull(), [this] { paste(); });
-    add("Delete", !noSelection, [this] { del(); });
+    add(QT_TRANSLATE_NOOP("diduda::LineEdit", "Cut"), !noSelection && !password, [this] { cut(); });
+    add(QT_TRANSLATE_NOOP("diduda::LineEdit", "Copy"), !noSelection && !password, [this] { copy(); });
+    add(QT_TRANSLATE_NOOP("diduda::LineEdit", "Paste"), !QApplication::clipboard()->text().isNull(), [this] { paste(); });
+    add(QT_TRANSLATE_NOOP("diduda::LineEdit", "Delete"), !noSelection, [this] { del(); });
     contextMenu->addSeparator();
-    add("Select All", !text().isEmpty(), [this] { selectAll(); });
+    add(QT_TRANSLATE_NOOP("diduda::LineEdit", "Select All"), !text().isEmpty(), [this] { selectAll(); });
     const QMargins shadow = contextMenu->shadowMargins();
     contextMenu->exec(event->globalPos() - QPoint(shadow.left(), shadow.top()));
     delete contextMenu.data();

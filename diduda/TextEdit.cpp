@@ -199,12 +199,12 @@ void TextEdit::contextMenuEvent(QContextMenuEvent* event)
         entry->setEnabled(enabled);
         connect(entry, &QAction::triggered, this, action);
     };
-    add("Cut", !noSelection, [this] { cut(); });
-    add("Copy", !noSelection, [this] { copy(); });
-    add("Paste", !QApplication::clipboard()->text().isEmpty(), [this] { paste(); });
-    add("Delete", !noSelection, [this] { textCursor().removeSelectedText(); });
+    add(QT_TRANSLATE_NOOP("QTextEdit", "Cut"), !noSelection, [this] { cut(); });
+    add(QT_TRANSLATE_NOOP("QTextEdit", "Copy"), !noSelection, [this] { copy(); });
+    add(QT_TRANSLATE_NOOP("QTextEdit", "Paste"), !QApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+    add(QT_TRANSLATE_NOOP("QTextEdit", "Delete"), !noSelection, [this] { textCursor().removeSelectedText(); });
     contextMenu->addSeparator();
-    add("Select All", true, [this] { selectAll(); });
+    add(QT_TRANSLATE_NOOP("QTextEdit", "Select All"), true, [this] { selectAll(); });
     contextMenu->exec(event->globalPos());
     delete contextMenu.data();
 }

@@ -135,14 +135,61 @@ void ApplicationPrivate::initLanguage(const std::function<QLocale::Language()>& 
     loadLanguage(language);
 }
 
+namespace {
+
+// Each catalogue says which way its language reads ("RTL" or "LTR") as the answer to the toolkit's own
+// question, asked with the toolkit's comment, which the catalogue must repeat.
+const char* const kLayoutDirectionText[] = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
+// Set at once, so windows built right after the language loaded already read its way.
+void applyLayoutDirectionOfCatalogue()
+{
+    const bool rightToLeft = QCoreApplication::translate("QGuiApplication", kLayoutDirectionText[0], kLayoutDirectionText[1])
+        == QLatin1String("RTL");
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+} // namespace
+
 void ApplicationPrivate::loadLanguage(int language)
 {
     if (!isSupportedLanguage(language))
         return;
     core::setCurrentLanguage(language);
-    // A missing file leaves the translator empty: the texts stay in their source language.
-    if (!translator->load(core::languageFilePath(language), QString(), QString(), QString()))
-        qDebug() << "No translation loaded for UI language" << language;
+    const QString file = languageFile ? languageFile(language) : core::languageFilePath(language);
+    // A missing or broken file leaves the translator empty: the texts stay in their source language,
+    // and the user who chose another one is told why.
+    const bool loaded = translator->load(file, QString(), QString(), QString());
+    applyLayoutDirectionOfCatalogue();
+    if (loaded)
+        return;
+    qWarning() << "No translation loaded for UI language" << language << "from" << file;
+    if (language == core::English)
+        return;
+    const bool queued = languageNotLoaded >= 0;
+    languageNotLoaded = language;
+    if (!queued)
+        QTimer::singleShot(0, this, &ApplicationPrivate::sayLanguageNotLoaded);
+}
+
+void ApplicationPrivate::sayLanguageNotLoaded()
+{
+    const int language = languageNotLoaded;
+    languageNotLoaded = -1;
+    // Only the language still chosen is worth a word.
+    if (language < 0 || language != core::currentLanguage())
+        return;
+    QWidget* window = currentWindow();
+    if (!window) {
+        qWarning() << "No window to tell that UI language" << language << "is missing";
+        return;
+    }
+    zez::showSomethingWentWrong(QCoreApplication::translate("General",
+                                    "%1 could not be loaded: the texts stay in English.")
+                                    .arg(core::languageNativeName(language)),
+        window);
 }
 
 void ApplicationPrivate::initSession()
@@ -187,6 +234,7 @@ Application::Application(ApplicationOptions options)
     : d(std::make_unique<ApplicationPrivate>(this))
 {
     d->quit = std::move(options.quit);
+    d->languageFile = std::move(options.languageFile);
     d->bringToFrontTimer.setParent(this);
     d->bringToFrontTimer.setObjectName(QStringLiteral("bringToFrontTimer"));
     d->translator = processTranslator();

@@ -41,6 +41,8 @@ struct ApplicationOptions
     std::function<QLocale::Language()> systemLanguage;
     // Ends the event loop; empty: QCoreApplication::quit.
     std::function<void()> quit;
+    // Where a language's catalogue is read from; empty: the compiled-in resource.
+    std::function<QString(int language)> languageFile;
 };
 
 class Application : public QObject, public helpers::ApplicationShell

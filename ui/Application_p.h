@@ -25,6 +25,7 @@ public:
 
     void initLanguage(const std::function<QLocale::Language()>& systemLanguage);
     void loadLanguage(int language);
+    void sayLanguageNotLoaded();
     void initSession();
     void onLoggedIn();
     void notifyVisibility();
@@ -45,6 +46,9 @@ public:
     std::unique_ptr<widgets::EmojiPopup> emojiPopup;
     std::function<void(bool)> visibilityListener;
     std::function<void()> quit;
+    std::function<QString(int language)> languageFile;
+    // A chosen language whose catalogue did not load, told to the user once a window can carry it.
+    int languageNotLoaded = -1;
     // The one open exit question; further requests raise it instead of asking again.
     bool quitQuestionOpen = false;
 };

@@ -98,4 +98,16 @@ QLocale localeForLanguage(int language)
     return QLocale(info.localeLanguage, info.country);
 }
 
+QString localNumberText(qint64 number)
+{
+    QLocale locale = localeForLanguage(currentLanguage());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number);
+}
+
+QString isolatedText(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 } // namespace core

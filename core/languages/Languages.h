@@ -34,4 +34,11 @@ QString languageNativeName(int language);
 QString languageFilePath(int language);
 QLocale localeForLanguage(int language);
 
+// A number as the current UI language writes it (its digits, no group separators), so counts, ages
+// and the chat's times share one form.
+QString localNumberText(qint64 number);
+// A name, a date or a time set inside a sentence, kept in its own reading order whichever way the
+// sentence reads (Unicode first-strong isolate).
+QString isolatedText(const QString& text);
+
 } // namespace core

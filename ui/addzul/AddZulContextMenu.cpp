@@ -32,12 +32,12 @@ AddZulContextMenu::AddZulContextMenu(QObject* parent, AddZulMenuServices service
 {
     d->services = std::move(services);
     setObjectName(QStringLiteral("AddZulContextMenu"));
-    d->openConversation = d->createAction("ContactList", "Open IM");
-    d->viewProfile = d->createAction("General", "View Profile");
-    d->block = d->createAction("General", "Block this Member");
-    d->unblock = d->createAction("General", "Unblock this Member");
-    d->removeFromList = d->createAction("General", "Remove from Zul List");
-    d->addToList = d->createAction("General", "Add to Zul List");
+    d->openConversation = d->createAction("ContactList", QT_TRANSLATE_NOOP("ContactList", "Open IM"));
+    d->viewProfile = d->createAction("General", QT_TRANSLATE_NOOP("General", "View Profile"));
+    d->block = d->createAction("General", QT_TRANSLATE_NOOP("General", "Block this Member"));
+    d->unblock = d->createAction("General", QT_TRANSLATE_NOOP("General", "Unblock this Member"));
+    d->removeFromList = d->createAction("General", QT_TRANSLATE_NOOP("General", "Remove from Zul List"));
+    d->addToList = d->createAction("General", QT_TRANSLATE_NOOP("General", "Add to Zul List"));
     // The id is read when the entry fires: the one of the latest showing.
     connect(d->openConversation, &QAction::triggered, this,
         [this] { emit startConversationActionTriggered(d->userId); });

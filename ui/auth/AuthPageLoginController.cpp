@@ -536,9 +536,9 @@ void AuthPageLoginControllerPrivate::showErrorPage(const QString& message)
 {
     if (!errorPage)
         return;
-    errorPage->setTitle(generalText("Oops! Something went wrong"));
+    errorPage->setTitle(generalText(QT_TRANSLATE_NOOP("General", "Oops! Something went wrong")));
     errorPage->setMessage(message.isEmpty()
-            ? generalText("We are having issues on our end when trying to log you in.")
+            ? generalText(QT_TRANSLATE_NOOP("General", "We are having issues on our end when trying to log you in."))
             : message);
     setCurrent(errorPage);
 }

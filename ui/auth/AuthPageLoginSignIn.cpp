@@ -123,8 +123,8 @@ void AuthPageLoginControllerPrivate::onFederatedFailure(const FirebaseSession& r
     if (autoLoginRepository)
         autoLoginRepository->disableAutoLogin();
     if (result.errorCode && *result.errorCode == LoginError::FirebaseTimeout) {
-        showErrorPage(flow() == AuthFlow::Login ? generalText("Login request timed out")
-                                                : generalText("Sign-up request timed out"));
+        showErrorPage(flow() == AuthFlow::Login ? generalText(QT_TRANSLATE_NOOP("General", "Login request timed out"))
+                                                : generalText(QT_TRANSLATE_NOOP("General", "Sign-up request timed out")));
     } else if (result.errorMessage) {
         showErrorPage(*result.errorMessage);
     } else {
@@ -420,10 +420,10 @@ void AuthPageLoginControllerPrivate::onOtpValidationFailed(const QString& messag
     codePage->clearCode();
     if (message.isEmpty() || message == QLatin1String("invalid_otp")
         || message == QLatin1String("The server requires a valid result"))
-        codePage->showError(generalText("Invalid code. Try again."));
+        codePage->showError(generalText(QT_TRANSLATE_NOOP("General", "Invalid code. Try again.")));
     else if (message == QLatin1String("otp_expired"))
         codePage->showError(generalText(
-            "The code you entered has expired. Please click the resend button to get a new one."));
+            QT_TRANSLATE_NOOP("General", "The code you entered has expired. Please click the resend button to get a new one.")));
     else
         codePage->showError(message);
 }
@@ -458,13 +458,13 @@ void AuthPageLoginControllerPrivate::onLoggingInFailed(LoginError error, const Q
     enterReady();
     QString text;
     if (error == LoginError::InvalidToken)
-        text = authenticationText("Ouch!\nWe were unable to auto log you in.\nPlease login manually with the "
-                                  "Nickname and Password you choose when creating your account.");
+        text = authenticationText(QT_TRANSLATE_NOOP("Authentication", "Ouch!\nWe were unable to auto log you in.\nPlease login manually with the "
+                                  "Nickname and Password you choose when creating your account."));
     else if (!message.isEmpty())
         text = message;
     else
         text = authenticationText(
-            "Oops, we didn't recognise those login details.\nPlease review them and try again.");
+            QT_TRANSLATE_NOOP("Authentication", "Oops, we didn't recognise those login details.\nPlease review them and try again."));
 
     if (lastLoginType == LoginType::NicknamePassword && error != LoginError::ServerMessage && passwordPage) {
         if (error != LoginError::InvalidToken)

@@ -42,7 +42,7 @@ QString historyClearedText(const msg::HistoryCleared& message)
         = duzi::utils::displayedText(message.senderInfo ? message.senderInfo->name : QString());
     const QLocale locale = core::localeForLanguage(core::currentLanguage());
     return QCoreApplication::translate("General", "%1 cleared history at %2")
-        .arg(name, locale.toString(message.time, QLocale::ShortFormat));
+        .arg(core::isolatedText(name), core::isolatedText(locale.toString(message.time, QLocale::ShortFormat)));
 }
 
 QString localWarningText(const msg::LocalWarning& message)

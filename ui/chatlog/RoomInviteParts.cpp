@@ -74,8 +74,8 @@ diduda::PlainText* createRoomInviteTitle(QWidget* parent, FontScale scale, bool 
 
 void retranslateRoomInviteTitle(diduda::PlainText* title, bool publicRoom)
 {
-    title->setText(publicRoom ? inviteText("YOU\u2019VE BEEN INVITED TO JOIN A ROOM.")
-                              : inviteText("YOU\u2019VE BEEN INVITED TO JOIN A PRIVATE ROOM."));
+    title->setText(publicRoom ? inviteText(QT_TRANSLATE_NOOP("InstantMessage", "YOU\u2019VE BEEN INVITED TO JOIN A ROOM."))
+                              : inviteText(QT_TRANSLATE_NOOP("InstantMessage", "YOU\u2019VE BEEN INVITED TO JOIN A PRIVATE ROOM.")));
 }
 
 diduda::PlainText* createRoomInviteNameLabel(QWidget* parent, FontScale scale)
@@ -130,7 +130,7 @@ diduda::FlatButton* createRoomInviteJoinButton(QWidget* parent, FontScale scale)
 
 void retranslateRoomInviteJoinButton(diduda::FlatButton* button)
 {
-    button->setText(inviteText("Join"));
+    button->setText(inviteText(QT_TRANSLATE_NOOP("InstantMessage", "Join")));
     // The minimum width still holds for short texts.
     button->setFixedWidth(std::max(dpiScaledX(72),
         dpiScaledX(14) + dpiScaledX(14) + QFontMetrics(button->font()).horizontalAdvance(button->text())

@@ -1,5 +1,6 @@
 #include "ui/contact_list/ContactListItemDelegate.h"
 
+#include "core/languages/Languages.h"
 #include "domain/BigSpenderTier.h"
 #include "domain/gateway/GiftRecords.h"
 #include "domain/session/SessionEnums.h"
@@ -91,12 +92,12 @@ QString contactListTimeText(const QDateTime& time, const QDateTime& now)
     // 64-bit: a corrupt date decades away must not wrap round to a small number.
     const qint64 seconds = time.secsTo(now);
     if (seconds > 86400)
-        return QCoreApplication::translate("ContactList", "%1d").arg(seconds / 86400);
+        return QCoreApplication::translate("ContactList", "%1d").arg(core::localNumberText(seconds / 86400));
     if (seconds > 3600)
-        return QCoreApplication::translate("ContactList", "%1h").arg(seconds / 3600);
+        return QCoreApplication::translate("ContactList", "%1h").arg(core::localNumberText(seconds / 3600));
     if (seconds > 60)
-        return QCoreApplication::translate("ContactList", "%1m").arg(seconds / 60);
-    return QCoreApplication::translate("ContactList", "%1m").arg(1);
+        return QCoreApplication::translate("ContactList", "%1m").arg(core::localNumberText(seconds / 60));
+    return QCoreApplication::translate("ContactList", "%1m").arg(core::localNumberText(1));
 }
 
 class ContactListItemDelegatePrivate : public QObject

@@ -755,8 +755,21 @@ void ContactListWidget::focusOutEvent(QFocusEvent* event)
 
 void ContactListWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        // The rows are rebuilt in the new language; the list stays where the user scrolled it.
+        const int mode = d->anchorMode;
+        const int anchorRow = d->anchorIndex.isValid() ? d->anchorIndex.row() : -1;
+        const int anchorOffset = d->anchorOffset;
         emit languageChanged();
+        const bool rowStays = mode == Row && anchorRow >= 0 && anchorRow < d->rowCount();
+        if (mode != d->anchorMode && (mode != Row || rowStays)) {
+            d->anchorMode = mode;
+            d->anchorIndex = rowStays ? QPersistentModelIndex(d->rowIndex(anchorRow)) : QPersistentModelIndex();
+            d->anchorOffset = rowStays ? anchorOffset : 0;
+            d->layoutRows();
+            d->updateScrollBar();
+        }
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/contact_list/RoomBroadcastStatusPopup.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
@@ -241,17 +242,17 @@ void RoomBroadcastStatusPopupContent::setPicture(const QPixmap& picture)
 
 void RoomBroadcastStatusPopupContent::setMemberCount(int count)
 {
-    d->memberCount->setText(QString::number(count));
+    d->memberCount->setText(core::localNumberText(count));
 }
 
 void RoomBroadcastStatusPopupContent::setPublisherCount(int count)
 {
-    d->publisherCount->setText(QString::number(count));
+    d->publisherCount->setText(core::localNumberText(count));
 }
 
 void RoomBroadcastStatusPopupContent::setFollowerCount(int count)
 {
-    d->followerCount->setText(QString::number(count));
+    d->followerCount->setText(core::localNumberText(count));
 }
 
 int RoomBroadcastStatusPopupContent::currentPage() const

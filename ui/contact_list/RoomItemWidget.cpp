@@ -1,5 +1,6 @@
 #include "ui/contact_list/RoomItemWidget.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/ClickableLabel.h"
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
@@ -231,7 +232,7 @@ void RoomItemWidget::setNameColor(const QColor& color)
 
 void RoomItemWidget::setMemberCount(int count)
 {
-    d->memberCount->setText(QCoreApplication::translate("ContactList", "%1 chatters").arg(count));
+    d->memberCount->setText(QCoreApplication::translate("ContactList", "%1 chatters").arg(core::localNumberText(count)));
 }
 
 void RoomItemWidget::setSpeakerOn(bool on)

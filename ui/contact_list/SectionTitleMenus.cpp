@@ -65,13 +65,13 @@ OnlineNodeContextMenu::OnlineNodeContextMenu(QWidget* parent)
     : d(std::make_unique<OnlineNodeContextMenuPrivate>())
 {
     d->parent = parent;
-    d->allZuls = titleMenuEntry(this, "All Zuls", "ContactListWidget_OnlineContextMenu_AllZulsItem", d->all);
+    d->allZuls = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "All Zuls"), "ContactListWidget_OnlineContextMenu_AllZulsItem", d->all);
     d->onlineOnly
-        = titleMenuEntry(this, "Online Only", "ContactListWidget_OnlineContextMenu_OnlineOnlyItem", d->all);
+        = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "Online Only"), "ContactListWidget_OnlineContextMenu_OnlineOnlyItem", d->all);
     d->recently = titleMenuEntry(
-        this, "Recently Online", "ContactListWidget_OnlineContextMenu_RecentlyOnlineItem", d->all);
+        this, QT_TRANSLATE_NOOP("ContactList", "Recently Online"), "ContactListWidget_OnlineContextMenu_RecentlyOnlineItem", d->all);
     d->alphabetically = titleMenuEntry(
-        this, "Alphabetically", "ContactListWidget_OnlineContextMenu_AlphabeticallyItem", d->all);
+        this, QT_TRANSLATE_NOOP("ContactList", "Alphabetically"), "ContactListWidget_OnlineContextMenu_AlphabeticallyItem", d->all);
     for (auto* entry : d->all)
         entry->setContentsMargins(helpers::dpiScaledMargins(QMargins(20, 5, 22, 5)));
     d->showGroup = new QActionGroup(this);
@@ -129,15 +129,15 @@ RecentNodeContextMenu::RecentNodeContextMenu(QWidget* parent)
 {
     d->parent = parent;
     d->unread = titleMenuEntry(
-        this, "Unread Only", "ContactListWidget_RecentsContextMenu_UnreadOnlyItem", d->entries);
-    d->day = titleMenuEntry(this, "Today", "ContactListWidget_RecentsContextMenu_DayItem", d->entries);
+        this, QT_TRANSLATE_NOOP("ContactList", "Unread Only"), "ContactListWidget_RecentsContextMenu_UnreadOnlyItem", d->entries);
+    d->day = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "Today"), "ContactListWidget_RecentsContextMenu_DayItem", d->entries);
     d->week
-        = titleMenuEntry(this, "Last 7 Days", "ContactListWidget_RecentsContextMenu_WeekItem", d->entries);
+        = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "Last 7 Days"), "ContactListWidget_RecentsContextMenu_WeekItem", d->entries);
     d->month
-        = titleMenuEntry(this, "Last 30 Days", "ContactListWidget_RecentsContextMenu_MonthItem", d->entries);
-    d->all = titleMenuEntry(this, "All", "ContactListWidget_RecentsContextMenu_AllItem", d->entries);
+        = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "Last 30 Days"), "ContactListWidget_RecentsContextMenu_MonthItem", d->entries);
+    d->all = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "All"), "ContactListWidget_RecentsContextMenu_AllItem", d->entries);
     d->clear
-        = titleMenuEntry(this, "Clear Recents", "ContactListWidget_RecentsContextMenu_ClearItem", d->entries);
+        = titleMenuEntry(this, QT_TRANSLATE_NOOP("ContactList", "Clear Recents"), "ContactListWidget_RecentsContextMenu_ClearItem", d->entries);
     d->clear->setCheckable(false);
     d->group = new QActionGroup(this);
     for (auto* entry : { d->unread, d->day, d->week, d->month, d->all })

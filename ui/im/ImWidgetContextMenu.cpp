@@ -61,26 +61,26 @@ ImWidgetContextMenu::ImWidgetContextMenu(QObject* parent)
         return action;
     };
     const QString common = QStringLiteral(":/resources/images/common/");
-    d->attach = make(imMenuText("InstantMessage", "Attach IM"), common + QStringLiteral("menu_im_attach"),
+    d->attach = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Attach IM")), common + QStringLiteral("menu_im_attach"),
         QStringLiteral("Attach IM Window"), &M::attachImActionTriggered);
-    d->detach = make(imMenuText("InstantMessage", "Detach an IM"), common + QStringLiteral("menu_im_detach"),
+    d->detach = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Detach an IM")), common + QStringLiteral("menu_im_detach"),
         QStringLiteral("Detach IM Window"), &M::detachImActionTriggered);
-    d->addToZulList = make(imMenuText("General", "Add to Zul List"), QString(), QStringLiteral("Add to Zul List"),
+    d->addToZulList = make(imMenuText("General", QT_TRANSLATE_NOOP("General", "Add to Zul List")), QString(), QStringLiteral("Add to Zul List"),
         &M::addToZulListActionTriggered);
-    d->removeFromZulList = make(imMenuText("General", "Remove from Zul List"), QString(),
+    d->removeFromZulList = make(imMenuText("General", QT_TRANSLATE_NOOP("General", "Remove from Zul List")), QString(),
         QStringLiteral("Remove from Zul List"), &M::removeFromZulListActionTriggered);
-    d->clearHistory = make(imMenuText("InstantMessage", "Clear history"),
+    d->clearHistory = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Clear history")),
         common + QStringLiteral("menu_im_clear_history"), QStringLiteral("Clear History"),
         &M::clearMessagesActionTriggered);
-    d->block = make(imMenuText("InstantMessage", "Block %1"), QString(), QStringLiteral("Block User"),
+    d->block = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Block %1")), QString(), QStringLiteral("Block User"),
         &M::blockUserActionTriggered);
-    d->unblock = make(imMenuText("InstantMessage", "Unblock %1"), QString(), QStringLiteral("Unblock User"),
+    d->unblock = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Unblock %1")), QString(), QStringLiteral("Unblock User"),
         &M::unblockUserActionTriggered);
-    d->report = make(imMenuText("General", "Report %1"), common + QStringLiteral("menu_report"),
+    d->report = make(imMenuText("General", QT_TRANSLATE_NOOP("General", "Report %1")), common + QStringLiteral("menu_report"),
         QStringLiteral("Report User"), &M::reportActionTriggered);
-    d->mute = make(imMenuText("InstantMessage", "Mute notifications for this IM"),
+    d->mute = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Mute notifications for this IM")),
         common + QStringLiteral("menu_im_disable_history"), QString(), &M::muteNotificationsActionTriggered);
-    d->unmute = make(imMenuText("InstantMessage", "Unmute notifications for this IM"),
+    d->unmute = make(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Unmute notifications for this IM")),
         common + QStringLiteral("menu_im_disable_history"), QString(), &M::unmuteNotificationsActionTriggered);
 }
 
@@ -88,13 +88,13 @@ ImWidgetContextMenu::~ImWidgetContextMenu() = default;
 
 void ImWidgetContextMenu::retranslate()
 {
-    d->attach->setText(imMenuText("InstantMessage", "Attach IM"));
-    d->detach->setText(imMenuText("InstantMessage", "Detach an IM"));
-    d->addToZulList->setText(imMenuText("General", "Add to Zul List"));
-    d->removeFromZulList->setText(imMenuText("General", "Remove from Zul List"));
-    d->clearHistory->setText(imMenuText("InstantMessage", "Clear history"));
-    d->mute->setText(imMenuText("InstantMessage", "Mute notifications for this IM"));
-    d->unmute->setText(imMenuText("InstantMessage", "Unmute notifications for this IM"));
+    d->attach->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Attach IM")));
+    d->detach->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Detach an IM")));
+    d->addToZulList->setText(imMenuText("General", QT_TRANSLATE_NOOP("General", "Add to Zul List")));
+    d->removeFromZulList->setText(imMenuText("General", QT_TRANSLATE_NOOP("General", "Remove from Zul List")));
+    d->clearHistory->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Clear history")));
+    d->mute->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Mute notifications for this IM")));
+    d->unmute->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Unmute notifications for this IM")));
 }
 
 void ImWidgetContextMenu::show(const Options& options, const QPoint& globalTopRightPosition, QWidget* parent)
@@ -119,15 +119,15 @@ void ImWidgetContextMenu::show(const Options& options, const QPoint& globalTopRi
     const QString name
         = diduda::menu::TextAction::literalText(duzi::utils::displayedLine(options.displayName));
     if (options.blockVisible) {
-        d->block->setText(imMenuText("InstantMessage", "Block %1").arg(name));
+        d->block->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Block %1")).arg(name));
         menu->addAction(d->block);
     }
     if (options.unblockVisible) {
-        d->unblock->setText(imMenuText("InstantMessage", "Unblock %1").arg(name));
+        d->unblock->setText(imMenuText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Unblock %1")).arg(name));
         menu->addAction(d->unblock);
     }
     if (options.reportVisible) {
-        d->report->setText(imMenuText("General", "Report %1").arg(name));
+        d->report->setText(imMenuText("General", QT_TRANSLATE_NOOP("General", "Report %1")).arg(name));
         menu->addAction(d->report);
     }
     if (options.muteVisible || options.unmuteVisible)

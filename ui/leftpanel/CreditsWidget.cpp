@@ -1,4 +1,5 @@
 #include "ui/leftpanel/CreditsWidget.h"
+#include "core/languages/Languages.h"
 #include "ui/leftpanel/CreditsWidget_p.h"
 
 #include "core/session/MyUserInfo.h"
@@ -54,7 +55,7 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
     d->balanceLabel->setFont(creditsFont(10));
     d->balanceLabel->setTextColor(QColor(0, 0, 0, 180));
     d->balanceLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    d->balanceLabel->setText(d->balanceFormat.arg(0));
+    d->balanceLabel->setText(d->balanceFormat.arg(core::localNumberText(0)));
 
     d->buyButton = new diduda::FlatButton(this);
     d->buyButton->setObjectName(QStringLiteral("CreditsWidget_BuyNowButton"));
@@ -132,7 +133,7 @@ void CreditsWidget::changeEvent(QEvent* event)
 
 void CreditsWidget::updateCredits()
 {
-    d->balanceLabel->setText(d->balanceFormat.arg(d->myUserInfo ? d->myUserInfo->credits() : 0));
+    d->balanceLabel->setText(d->balanceFormat.arg(core::localNumberText(d->myUserInfo ? d->myUserInfo->credits() : 0)));
 }
 
 void CreditsWidget::retranslateUi()

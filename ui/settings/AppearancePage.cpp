@@ -67,7 +67,7 @@ template <size_t N>
 widgets::FixedPointsSlider* createPointsSlider(QWidget* parent, const SliderPoint (&points)[N], int highlighted)
 {
     auto* slider = new widgets::FixedPointsSlider(parent);
-    slider->setSuffix(QStringLiteral("px"));
+    slider->setSuffix(QCoreApplication::translate("Settings", "px"));
     for (const SliderPoint& point : points)
         slider->addPoint(point.position, point.value);
     slider->highlightPoint(highlighted);
@@ -109,16 +109,21 @@ public:
 
 void AppearancePagePrivate::retranslate()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Settings", text); };
-    title->setText(tr("APPEARANCE"));
+    const auto settingsText = [](const char* text) { return QCoreApplication::translate("Settings", text); };
+    title->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "APPEARANCE")));
     for (int i = 0; i < 6; ++i)
-        sectionLabels[i]->setText(tr(kAppearanceSectionLabels[i]));
-    hideAvatarsCheckBox->setText(tr("Hide avatars"));
-    defaultsButton->setText(tr("Use default settings"));
+        sectionLabels[i]->setText(settingsText(kAppearanceSectionLabels[i]));
+    hideAvatarsCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Hide avatars")));
+    defaultsButton->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Use default settings")));
     for (int i = 0; i < AppearanceTileCount; ++i)
-        tileCaptions[i]->setText(tr(kAppearanceTiles[i].caption));
-    myTextColor->setTitle(tr("My text color"));
-    blackCheckBox->setText(tr("Show incoming messages in black"));
+        tileCaptions[i]->setText(settingsText(kAppearanceTiles[i].caption));
+    myTextColor->setTitle(settingsText(QT_TRANSLATE_NOOP("Settings", "My text color")));
+    blackCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Show incoming messages in black")));
+    // The sliders' numbers carry the unit and the digits of the language.
+    for (widgets::FixedPointsSlider* slider : { fontSizeSlider, spacingSlider }) {
+        if (slider)
+            slider->setSuffix(settingsText(QT_TRANSLATE_NOOP("Settings", "px")));
+    }
 }
 
 void AppearancePagePrivate::updateDefaultsButton()

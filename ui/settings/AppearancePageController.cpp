@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/utils/EventSpy.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
@@ -63,6 +64,12 @@ void AppearancePageControllerPrivate::createPage()
 {
     page = new AppearancePage(kDefaultAvatarsVisible, kDefaultChatFontSize, kDefaultGroupSpacing);
     AppearancePage* view = page;
+    // The colour's name is the store's colour in the language just chosen.
+    auto* languageSpy = new brevont::utils::EventSpy(view, QEvent::LanguageChange, view);
+    connect(languageSpy, &brevont::utils::EventSpy::received, this, [this] {
+        if (auto* store = appearanceStore(); store && page)
+            page->setMyTextColorName(textColorDisplayName(store->myTextColor()));
+    });
     connect(view, &AppearancePage::useDefaultSettingsButtonClicked, this, [this] { useDefaultSettings(); });
     connect(view, &AppearancePage::chatlogAvatarsVisibleChanged, this, [this](bool visible) {
         if (auto* store = appearanceStore())

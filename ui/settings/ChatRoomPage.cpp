@@ -59,28 +59,28 @@ public:
 
 void ChatRoomPagePrivate::retranslate()
 {
-    title->setText(chatRoomText("CHAT ROOM"));
-    sizeLabel->setText(chatRoomText("DETACHED VIDEO WINDOW SIZE"));
+    title->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "CHAT ROOM")));
+    sizeLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "DETACHED VIDEO WINDOW SIZE")));
     const char* const sizeTexts[] = { QT_TRANSLATE_NOOP("Settings", "Small"), QT_TRANSLATE_NOOP("Settings", "Medium"),
         QT_TRANSLATE_NOOP("Settings", "Large"), QT_TRANSLATE_NOOP("Settings", "Huge") };
     for (int i = 0; i < 4; ++i)
         sizes[i]->setText(chatRoomText(sizeTexts[i]));
-    autoPublish->setText(chatRoomText("Auto start my video when I enter chat rooms"));
-    autoOpen->setText(chatRoomText("Automatically show videos when I join a chat room"));
-    notifyWhenMuted->setText(chatRoomText("Notify me if I am talking while muted"));
-    speakerMuted->setText(chatRoomText("Room audio muted by default"));
-    zulPriority->setText(chatRoomText("Auto view Zuls where possible"));
-    countLabel->setText(chatRoomText("NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM"));
-    feedLabel->setText(chatRoomText("FEED FILTER"));
-    viewsMyWebcam->setText(chatRoomText("Someone views my webcam"));
-    startsWebcam->setText(chatRoomText("Someone starts their webcam"));
-    entersRoom->setText(chatRoomText("Someone enters the chat room"));
-    exitsRoom->setText(chatRoomText("Someone exits the chat room"));
-    followsRoom->setText(chatRoomText("Someone follows the room"));
-    highlightLabel->setText(chatRoomText("HIGHLIGHT WORDS"));
-    highlightDescription->setText(chatRoomText("Words you enter below will be highlighted in the chat room text. "
-                                               "Separate words with commas, words are not case sensitive."));
-    highlightField->setPlaceholderText(chatRoomText("Enter words here..."));
+    autoPublish->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Auto start my video when I enter chat rooms")));
+    autoOpen->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Automatically show videos when I join a chat room")));
+    notifyWhenMuted->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Notify me if I am talking while muted")));
+    speakerMuted->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Room audio muted by default")));
+    zulPriority->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Auto view Zuls where possible")));
+    countLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM")));
+    feedLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "FEED FILTER")));
+    viewsMyWebcam->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone views my webcam")));
+    startsWebcam->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone starts their webcam")));
+    entersRoom->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone enters the chat room")));
+    exitsRoom->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone exits the chat room")));
+    followsRoom->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Someone follows the room")));
+    highlightLabel->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "HIGHLIGHT WORDS")));
+    highlightDescription->setText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Words you enter below will be highlighted in the chat room text. "
+                                               "Separate words with commas, words are not case sensitive.")));
+    highlightField->setPlaceholderText(chatRoomText(QT_TRANSLATE_NOOP("Settings", "Enter words here...")));
 }
 
 diduda::CheckBox* ChatRoomPagePrivate::box(const char* objectName)

@@ -144,7 +144,7 @@ NotificationListWidget::NotificationListWidget(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(d->list);
     layout->addWidget(d->emptyText, 0, Qt::AlignCenter);
-    d->emptyText->setText(liveText("You haven't followed any members"));
+    d->emptyText->setText(liveText(QT_TRANSLATE_NOOP("Settings", "You haven't followed any members")));
     d->updateVisibility();
     d->updateHeight();
 }
@@ -217,7 +217,7 @@ void NotificationListWidget::paintEvent(QPaintEvent* event)
 void NotificationListWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        d->emptyText->setText(liveText("You haven't followed any members"));
+        d->emptyText->setText(liveText(QT_TRANSLATE_NOOP("Settings", "You haven't followed any members")));
     QWidget::changeEvent(event);
 }
 
@@ -235,10 +235,10 @@ public:
 
 void NotificationWidgetPrivate::retranslate()
 {
-    titleLabel->setText(liveText("LIVE NOTIFICATIONS"));
-    notifyAllCheckBox->setText(liveText("Notify me when my Zuls are LIVE"));
-    zulsLabel->setText(liveText("ZULS LIVE NOTIFICATIONS"));
-    selectButton->setText(liveText("DESELECT ALL ZULS"));
+    titleLabel->setText(liveText(QT_TRANSLATE_NOOP("Settings", "LIVE NOTIFICATIONS")));
+    notifyAllCheckBox->setText(liveText(QT_TRANSLATE_NOOP("Settings", "Notify me when my Zuls are LIVE")));
+    zulsLabel->setText(liveText(QT_TRANSLATE_NOOP("Settings", "ZULS LIVE NOTIFICATIONS")));
+    selectButton->setText(liveText(QT_TRANSLATE_NOOP("Settings", "DESELECT ALL ZULS")));
 }
 
 NotificationWidget::NotificationWidget(NotificationListWidget* list, QWidget* parent)
@@ -287,12 +287,12 @@ NotificationWidget::NotificationWidget(NotificationListWidget* list, QWidget* pa
     connect(d->notifyAllCheckBox, &diduda::BaseButton::clicked, this, &NotificationWidget::notifyAllCheckboxClicked);
     connect(d->selectButton, &diduda::BaseButton::clicked, this, [this] {
         d->selectButton->hide();
-        if (d->selectButton->text() == liveText("SELECT ALL ZULS")) {
-            d->selectButton->setText(liveText("DESELECT ALL ZULS"));
+        if (d->selectButton->text() == liveText(QT_TRANSLATE_NOOP("Settings", "SELECT ALL ZULS"))) {
+            d->selectButton->setText(liveText(QT_TRANSLATE_NOOP("Settings", "DESELECT ALL ZULS")));
             d->selectButton->show();
             emit selectAllButtonClicked();
         } else {
-            d->selectButton->setText(liveText("SELECT ALL ZULS"));
+            d->selectButton->setText(liveText(QT_TRANSLATE_NOOP("Settings", "SELECT ALL ZULS")));
             d->selectButton->show();
             emit deselectAllButtonClicked();
         }

@@ -85,9 +85,9 @@ public:
 
 void SetupPhonePrivate::retranslate()
 {
-    title->setText(twoStepText("Setup 2-Step Verification").toUpper());
-    prompt->setText(twoStepText("ENTER YOUR PHONE NUMBER"));
-    sendButton->setText(twoStepText("Send code"));
+    title->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Setup 2-Step Verification")).toUpper());
+    prompt->setText(twoStepText(QT_TRANSLATE_NOOP("General", "ENTER YOUR PHONE NUMBER")));
+    sendButton->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Send code")));
 }
 
 SetupPhone::SetupPhone()
@@ -176,16 +176,16 @@ public:
 
 void SetupOtpPrivate::retranslate()
 {
-    title->setText(twoStepText("Setup 2-Step Verification").toUpper());
-    prompt->setText(twoStepText("Enter 6-digit code"));
-    sentTo->setText(twoStepText("Your code was sent to"));
-    resendButton->setText(twoStepText("Resend Code"));
+    title->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Setup 2-Step Verification")).toUpper());
+    prompt->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Enter 6-digit code")));
+    sentTo->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Your code was sent to")));
+    resendButton->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Resend Code")));
     setCountdownText();
 }
 
 void SetupOtpPrivate::setCountdownText()
 {
-    countdown->setText(twoStepText("Resend Code in %1s").arg(secondsLeft));
+    countdown->setText(twoStepText(QT_TRANSLATE_NOOP("General", "Resend Code in %1s")).arg(secondsLeft));
 }
 
 void SetupOtpPrivate::restartCountdown()
@@ -349,19 +349,19 @@ void SetupFinishedPrivate::retranslate()
 {
     switch (announcement) {
     case TwoStepVerificationFlow::Setup:
-        title->setText(twoStepText("2-Step Verification Enabled!").toUpper());
+        title->setText(twoStepText(QT_TRANSLATE_NOOP("General", "2-Step Verification Enabled!")).toUpper());
         break;
     case TwoStepVerificationFlow::TurnOff:
-        title->setText(twoStepText("2-Step Verification Disabled!").toUpper());
+        title->setText(twoStepText(QT_TRANSLATE_NOOP("General", "2-Step Verification Disabled!")).toUpper());
         break;
     case TwoStepVerificationFlow::ChangePhone:
-        title->setText(twoStepText("2-Step Verification Updated!").toUpper());
+        title->setText(twoStepText(QT_TRANSLATE_NOOP("General", "2-Step Verification Updated!")).toUpper());
         break;
     default:
         title->clear();
         break;
     }
-    closeButton->setText(twoStepText("Close", "Authentication"));
+    closeButton->setText(twoStepText(QT_TRANSLATE_NOOP("Authentication", "Close"), "Authentication"));
 }
 
 SetupFinished::SetupFinished(TwoStepVerificationFlow announcement)

@@ -71,16 +71,16 @@ public:
 
 void TwoStepVerificationSettingsPrivate::retranslate()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Settings", text); };
-    sectionLabel->setText(tr("2-STEP VERIFICATION"));
-    setupExplanation->setText(tr("If you log in from an unrecognized device, service or application, we\u2019ll ask "
-                                 "for your verification code to keep your account safe."));
-    setupButton->setText(tr("Set up 2-Step Verification"));
-    enabledLabel->setText(tr("2-STEP VERIFICATION IS ENABLED"));
-    enabledExplanation->setText(tr("A verification code will be sent to your phone when you log in"));
-    changeButton->setText(tr("Change Phone Number"));
-    turnOffButton->setText(tr("Turn Off"));
-    const QString label = tr("Phone number: %1").remove(QStringLiteral("%1"));
+    const auto settingsText = [](const char* text) { return QCoreApplication::translate("Settings", text); };
+    sectionLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "2-STEP VERIFICATION")));
+    setupExplanation->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "If you log in from an unrecognized device, service or application, we\u2019ll ask "
+                                 "for your verification code to keep your account safe.")));
+    setupButton->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Set up 2-Step Verification")));
+    enabledLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "2-STEP VERIFICATION IS ENABLED")));
+    enabledExplanation->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "A verification code will be sent to your phone when you log in")));
+    changeButton->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Change Phone Number")));
+    turnOffButton->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Turn Off")));
+    const QString label = settingsText(QT_TRANSLATE_NOOP("Settings", "Phone number: %1")).remove(QStringLiteral("%1"));
     phoneLabel->setText(label);
     phoneRow->setDirection(
         isRightToLeftInCurrentLanguage(label) ? QBoxLayout::RightToLeft : QBoxLayout::LeftToRight);

@@ -127,20 +127,20 @@ public:
 
 void VideoAndAudioPagePrivate::retranslate()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Settings", text); };
-    title->setText(tr("VIDEO & AUDIO"));
-    cameraLabel->setText(tr("CAMERA"));
-    previewLabel->setText(tr("PREVIEW"));
-    achievementCheckBox->setText(tr("Display members achievement level over videos"));
-    recentGiftsCheckBox->setText(tr("Display recent gifts over videos"));
-    microphoneLabel->setText(tr("MICROPHONE"));
-    optimizeForMusicCheckBox->setText(tr("Optimize for Music"));
-    speakerLabel->setText(tr("SPEAKER"));
-    privateRoomsTitle->setText(tr("PRIVATE ROOMS"));
-    privateRoomsLabel->setText(tr("WHEN JOINING A PRIVATE ROOM"));
-    joinWithVideoCheckBox->setText(tr("Join with video"));
-    muteMicCheckBox->setText(tr("Mute my microphone"));
-    showPreviewCheckBox->setText(tr("Always show video preview before joining a room"));
+    const auto settingsText = [](const char* text) { return QCoreApplication::translate("Settings", text); };
+    title->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "VIDEO & AUDIO")));
+    cameraLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "CAMERA")));
+    previewLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "PREVIEW")));
+    achievementCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Display members achievement level over videos")));
+    recentGiftsCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Display recent gifts over videos")));
+    microphoneLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "MICROPHONE")));
+    optimizeForMusicCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Optimize for Music")));
+    speakerLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "SPEAKER")));
+    privateRoomsTitle->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "PRIVATE ROOMS")));
+    privateRoomsLabel->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "WHEN JOINING A PRIVATE ROOM")));
+    joinWithVideoCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Join with video")));
+    muteMicCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Mute my microphone")));
+    showPreviewCheckBox->setText(settingsText(QT_TRANSLATE_NOOP("Settings", "Always show video preview before joining a room")));
 }
 
 VideoAndAudioPage::VideoAndAudioPage()

@@ -66,25 +66,25 @@ void SystemMenuWinPrivate::build()
     };
 
     auto* app = new Menu(rootMenu);
-    commandItem(app, systemMenuText("Preferences..."), Preferences, deliverToFirst);
+    commandItem(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Preferences...")), Preferences, deliverToFirst);
     app->addSeparator();
-    commandItem(app, systemMenuText("Account Info..."), AccountInfo, deliverToFirst);
-    commandItem(app, systemMenuText("Upgrade Account"), UpgradeAccount, deliverToFirst);
+    commandItem(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Account Info...")), AccountInfo, deliverToFirst);
+    commandItem(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Upgrade Account")), UpgradeAccount, deliverToFirst);
     app->addSeparator();
-    commandItem(app, systemMenuText("Log Out"), LogOut, deliverToFirst);
-    commandItem(app, systemMenuText("Create a New Nickname"), CreateNickname, deliverToFirst);
+    commandItem(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Log Out")), LogOut, deliverToFirst);
+    commandItem(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Create a New Nickname")), CreateNickname, deliverToFirst);
     app->addSeparator();
-    commandItem(app, systemMenuText("Hide Brevont"), HideApplication, deliverToFirst);
+    commandItem(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Hide Brevont")), HideApplication, deliverToFirst);
     app->addSeparator();
-    commandItem(app, generalText("Exit Brevont"), Exit, deliverToFirst);
-    appendSubmenu(app, systemMenuText("App"));
+    commandItem(app, generalText(QT_TRANSLATE_NOOP("General", "Exit Brevont")), Exit, deliverToFirst);
+    appendSubmenu(app, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "App")));
 
     auto* file = new Menu(rootMenu);
-    commandItem(file, systemMenuText("Close Conversation"), CloseConversation, deliverToFirst)
+    commandItem(file, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Close Conversation")), CloseConversation, deliverToFirst)
         ->setEnabled(false);
-    commandItem(file, systemMenuText("Set Custom Message"), SetCustomMessage, deliverToFirst);
-    commandItem(file, systemMenuText("Edit Profile"), EditProfile, deliverToFirst);
-    Menu* status = file->addMenu(systemMenuText("Change Status"));
+    commandItem(file, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Set Custom Message")), SetCustomMessage, deliverToFirst);
+    commandItem(file, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Edit Profile")), EditProfile, deliverToFirst);
+    Menu* status = file->addMenu(systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Change Status")));
     for (int value = 1; value <= 4; ++value) {
         QAction* action = status->addTextAction(helpers::statusName(value));
         action->setCheckable(true);
@@ -94,11 +94,11 @@ void SystemMenuWinPrivate::build()
         });
         statusActions << action;
     }
-    appendSubmenu(file, systemMenuText("File"));
+    appendSubmenu(file, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "File")));
 
     auto* edit = new Menu(rootMenu);
-    disabledItem(edit, systemMenuText("Undo"));
-    disabledItem(edit, systemMenuText("Redo"));
+    disabledItem(edit, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Undo")));
+    disabledItem(edit, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Redo")));
     edit->addSeparator();
     const struct
     {
@@ -119,11 +119,11 @@ void SystemMenuWinPrivate::build()
         editActions << action;
     }
     edit->addSeparator();
-    disabledItem(edit, systemMenuText("Find"));
-    appendSubmenu(edit, systemMenuText("Edit"));
+    disabledItem(edit, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Find")));
+    appendSubmenu(edit, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Edit")));
 
     auto* view = new Menu(rootMenu);
-    compactModeAction = view->addTextAction(systemMenuText("Use Compact Mode"));
+    compactModeAction = view->addTextAction(systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Use Compact Mode")));
     compactModeAction->setCheckable(true);
     connect(compactModeAction, &QAction::triggered, this, [this](bool checked) {
         if (!settings)
@@ -131,56 +131,56 @@ void SystemMenuWinPrivate::build()
         settings->setCompactMode(checked);
         settings->setCompactModeDefaultUsed();
     });
-    fullScreenAction = commandItem(view, systemMenuText("Full Screen"), FullScreen, deliverToFirst);
+    fullScreenAction = commandItem(view, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Full Screen")), FullScreen, deliverToFirst);
     fullScreenAction->setCheckable(true);
     view->addSeparator();
-    commandItem(view, generalText("Appearance Settings"), AppearanceSettings, deliverToFirst);
-    appendSubmenu(view, systemMenuText("View"));
+    commandItem(view, generalText(QT_TRANSLATE_NOOP("General", "Appearance Settings")), AppearanceSettings, deliverToFirst);
+    appendSubmenu(view, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "View")));
 
     auto* zuls = new Menu(rootMenu);
-    commandItem(zuls, systemMenuText("Add a New Zul"), AddZul, deliverToFirst);
+    commandItem(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Add a New Zul")), AddZul, deliverToFirst);
     zuls->addSeparator();
-    disabledItem(zuls, systemMenuText("Block this Member"));
-    disabledItem(zuls, systemMenuText("Add this Member as a Zul"));
-    disabledItem(zuls, systemMenuText("Delete Zul"));
-    disabledItem(zuls, systemMenuText("Manage blocked Zuls"));
-    disabledItem(zuls, systemMenuText("Send a Virtual Gift"));
-    appendSubmenu(zuls, systemMenuText("Zuls"));
+    disabledItem(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Block this Member")));
+    disabledItem(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Add this Member as a Zul")));
+    disabledItem(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Delete Zul")));
+    disabledItem(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Manage blocked Zuls")));
+    disabledItem(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Send a Virtual Gift")));
+    appendSubmenu(zuls, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Zuls")));
 
     auto* discover = new Menu(rootMenu);
-    commandItem(discover, systemMenuText("Search Rooms"), SearchRooms, deliverToAll);
+    commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Search Rooms")), SearchRooms, deliverToAll);
     discover->addSeparator();
-    commandItem(discover, systemMenuText("Featured"), FeaturedRooms, deliverToAll);
-    commandItem(discover, systemMenuText("All Rooms"), AllRooms, deliverToAll);
-    commandItem(discover, systemMenuText("My Rooms"), MyRooms, deliverToAll);
+    commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Featured")), FeaturedRooms, deliverToAll);
+    commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "All Rooms")), AllRooms, deliverToAll);
+    commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "My Rooms")), MyRooms, deliverToAll);
     discover->addSeparator();
-    commandItem(discover, systemMenuText("Create Private Chat Room"), CreatePrivateRoom, deliverToAll);
+    commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Create Private Chat Room")), CreatePrivateRoom, deliverToAll);
     discover->addSeparator();
-    openMyRoomAction = commandItem(discover, systemMenuText("Open my Room"), OpenMyRoom, deliverToAll);
-    editMyRoomAction = commandItem(discover, systemMenuText("Edit my Room"), EditMyRoom, deliverToAll);
-    appendSubmenu(discover, systemMenuText("Discover"));
+    openMyRoomAction = commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Open my Room")), OpenMyRoom, deliverToAll);
+    editMyRoomAction = commandItem(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Edit my Room")), EditMyRoom, deliverToAll);
+    appendSubmenu(discover, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Discover")));
 
     auto* admin = new Menu(rootMenu);
     showAdminConsoleAction
-        = commandItem(admin, systemMenuText("Show Admin Console"), ShowAdminConsole, deliverToFirst);
+        = commandItem(admin, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Show Admin Console")), ShowAdminConsole, deliverToFirst);
     showAdminConsoleAction->setEnabled(adminConsoleEnabled);
     disabledItem(admin, QCoreApplication::translate("AdminConsole", "Clear Mic Queue"));
-    disabledItem(admin, systemMenuText("Restrict all Members"));
-    appendSubmenu(admin, systemMenuText("Admin"));
+    disabledItem(admin, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Restrict all Members")));
+    appendSubmenu(admin, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Admin")));
 
     auto* myBrevont
-        = new diduda::menu::TextAction(systemMenuText("My Brevont"), helpers::dpiScaledX(14), rootMenu);
+        = new diduda::menu::TextAction(systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "My Brevont")), helpers::dpiScaledX(14), rootMenu);
     myBrevont->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 0, 30, 0)));
     connect(myBrevont, &QAction::triggered, this, [this] { sendCommand(MyBrevontPage, deliverToFirst); });
     rootMenu->addAction(myBrevont);
 
     auto* help = new Menu(rootMenu);
-    commandItem(help, systemMenuText("Go to Support Site"), SupportSite, deliverToFirst);
-    commandItem(help, systemMenuText("Report a bug"), ReportBug, deliverToFirst);
+    commandItem(help, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Go to Support Site")), SupportSite, deliverToFirst);
+    commandItem(help, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Report a bug")), ReportBug, deliverToFirst);
     commandItem(
         help, QCoreApplication::translate("Authentication", "Reset password"), ResetPassword, deliverToFirst);
-    commandItem(help, systemMenuText("About Brevont"), About, deliverToFirst);
-    appendSubmenu(help, systemMenuText("Help"));
+    commandItem(help, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "About Brevont")), About, deliverToFirst);
+    appendSubmenu(help, systemMenuText(QT_TRANSLATE_NOOP("SystemMenu", "Help")));
 
     if (myUserInfo)
         updateStatusChecks();

@@ -122,8 +122,8 @@ QWidget* createMuteIndicator(bool own, QWidget* parent)
     palette.setColor(QPalette::Window, QColor(0, 0, 0, 76));
     indicator->setPalette(palette);
     indicator->setAutoFillBackground(true);
-    indicator->setToolTip(own ? overlayButtonText("Your microphone is currently muted")
-                              : overlayButtonText("This user muted their mic"));
+    indicator->setToolTip(own ? overlayButtonText(QT_TRANSLATE_NOOP("General", "Your microphone is currently muted"))
+                              : overlayButtonText(QT_TRANSLATE_NOOP("General", "This user muted their mic")));
     return indicator;
 }
 
@@ -237,7 +237,7 @@ QWidget* createMoreOptionsButton(QWidget* parent)
     button->setBorderVisible(false);
     button->setAnimationDuration(0);
     button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(overlayButtonText("More options"));
+    button->setToolTip(overlayButtonText(QT_TRANSLATE_NOOP("General", "More options")));
     button->setBackgroundColors(diduda::StateColors(
         Qt::transparent, QColor(82, 82, 82, 204), QColor(75, 75, 75, 255), Qt::transparent));
     return button;

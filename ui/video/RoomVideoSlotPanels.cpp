@@ -174,7 +174,7 @@ QString CamIsAlreadySharedWidget::labelText() const
 void CamIsAlreadySharedWidget::retranslate()
 {
     label_->setText(
-        slotPanelText("Your cam is already shared in %1").arg(duzi::utils::displayedText(roomName_)));
+        slotPanelText(QT_TRANSLATE_NOOP("General", "Your cam is already shared in %1")).arg(duzi::utils::displayedText(roomName_)));
 }
 
 void CamIsAlreadySharedWidget::changeEvent(QEvent* event)
@@ -197,7 +197,7 @@ IndicatorWidget::IndicatorWidget(QWidget* parent)
     label_ = new diduda::PlainText(this);
     label_->setFont(robotoMediumFontPt(10));
     label_->setTextColor(QColor(QStringLiteral("#EB5757")));
-    label_->setText(slotPanelText("Your Video"));
+    label_->setText(slotPanelText(QT_TRANSLATE_NOOP("General", "Your Video")));
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(helpers::dpiScaledX(4));
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 0, 6, 0)));
@@ -209,7 +209,7 @@ IndicatorWidget::IndicatorWidget(QWidget* parent)
 void IndicatorWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        label_->setText(slotPanelText("Your Video"));
+        label_->setText(slotPanelText(QT_TRANSLATE_NOOP("General", "Your Video")));
     QWidget::changeEvent(event);
 }
 

@@ -45,7 +45,7 @@ diduda::FlatButton* optionsButton(QWidget* parent)
     auto* button = overlayButton(parent, QStringLiteral("\u2022\u2022\u2022"), QColor(255, 255, 255, 60));
     button->setFixedSize(helpers::dpiScaledSize(QSize(25, 25)));
     button->setTextContentsMargins(QMargins());
-    button->setToolTip(overlayText("More options"));
+    button->setToolTip(overlayText(QT_TRANSLATE_NOOP("General", "More options")));
     return button;
 }
 
@@ -71,12 +71,12 @@ BlurredVideoOverlayWidget::BlurredVideoOverlayWidget(const BlurredVideoOverlayOp
     name->setTextColor(Qt::white);
     name->setFont(robotoNormalFontPt(10));
     auto* caption = new diduda::PlainText(this);
-    caption->setText(overlayText("Unlock all videos"));
+    caption->setText(overlayText(QT_TRANSLATE_NOOP("General", "Unlock all videos")));
     caption->setTextColor(QColor(QStringLiteral("#C8C8C8")));
     caption->setFont(robotoMediumFontPt(11));
     caption->setAlignment(Qt::AlignHCenter);
     caption->setWordWrap(true);
-    auto* upgrade = overlayButton(this, overlayText("Upgrade"), QColor(QStringLiteral("#FF8400")));
+    auto* upgrade = overlayButton(this, overlayText(QT_TRANSLATE_NOOP("General", "Upgrade")), QColor(QStringLiteral("#FF8400")));
     upgrade->setMinimumWidth(helpers::dpiScaledX(75));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 6, 6, 6)));
@@ -175,7 +175,7 @@ void BlurredVideoOverlayWidget::resizeEvent(QResizeEvent* event)
 PresenterVideoOverlayWidget::PresenterVideoOverlayWidget(const PresenterVideoOverlayOptions& options)
 {
     auto* gift = overlayButton(this,
-        overlayText("Send %1 a Virtual Gift").arg(duzi::utils::displayedText(options.presenterName)),
+        overlayText(QT_TRANSLATE_NOOP("General", "Send %1 a Virtual Gift")).arg(duzi::utils::displayedText(options.presenterName)),
         QColor(QStringLiteral("#54B7FE")));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(helpers::dpiScaledY(10));
@@ -184,7 +184,7 @@ PresenterVideoOverlayWidget::PresenterVideoOverlayWidget(const PresenterVideoOve
     connect(gift, &diduda::BaseButton::clicked, this, &PresenterVideoOverlayWidget::giftButtonClicked);
     if (options.adminMode) {
         auto* select
-            = overlayButton(this, overlayText("Select another presenter"), QColor(255, 255, 255, 60));
+            = overlayButton(this, overlayText(QT_TRANSLATE_NOOP("General", "Select another presenter")), QColor(255, 255, 255, 60));
         layout->addWidget(select, 0, Qt::AlignHCenter);
         connect(select, &diduda::BaseButton::clicked, this,
             &PresenterVideoOverlayWidget::selectAnotherPresenterButtonClicked);

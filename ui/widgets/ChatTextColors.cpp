@@ -1,29 +1,31 @@
 #include "ui/widgets/ChatTextColors.h"
 
+#include <QCoreApplication>
+
 namespace ui {
 
 const std::map<QString, QString>& textColorNames()
 {
     static const std::map<QString, QString> names = {
-        { QStringLiteral("#190BB5"), QStringLiteral("Royal Blue") },
-        { QStringLiteral("#4A3DD9"), QStringLiteral("Deep Purple") },
-        { QStringLiteral("#008080"), QStringLiteral("Teal") },
-        { QStringLiteral("#2FA3DE"), QStringLiteral("Sky Blue") },
-        { QStringLiteral("#215034"), QStringLiteral("Forest Green") },
-        { QStringLiteral("#089B8D"), QStringLiteral("Turquoise") },
-        { QStringLiteral("#00BF6D"), QStringLiteral("Emerald Green") },
-        { QStringLiteral("#6BDA3A"), QStringLiteral("Lime Green") },
-        { QStringLiteral("#89CE00"), QStringLiteral("Bright Green") },
-        { QStringLiteral("#CA374C"), QStringLiteral("Crimson Red") },
-        { QStringLiteral("#A63C76"), QStringLiteral("Berry Pink") },
-        { QStringLiteral("#CC5500"), QStringLiteral("Burnt Orange") },
-        { QStringLiteral("#FF6F61"), QStringLiteral("Coral") },
-        { QStringLiteral("#FFC107"), QStringLiteral("Golden Yellow") },
-        { QStringLiteral("#2A2B59"), QStringLiteral("Navy Blue") },
-        { QStringLiteral("#4C395E"), QStringLiteral("Dark Plum") },
-        { QStringLiteral("#7F5472"), QStringLiteral("Mauve") },
-        { QStringLiteral("#A37E85"), QStringLiteral("Taupe") },
-        { QStringLiteral("#BA988E"), QStringLiteral("Beige") },
+        { QStringLiteral("#190BB5"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Royal Blue")) },
+        { QStringLiteral("#4A3DD9"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Deep Purple")) },
+        { QStringLiteral("#008080"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Teal")) },
+        { QStringLiteral("#2FA3DE"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Sky Blue")) },
+        { QStringLiteral("#215034"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Forest Green")) },
+        { QStringLiteral("#089B8D"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Turquoise")) },
+        { QStringLiteral("#00BF6D"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Emerald Green")) },
+        { QStringLiteral("#6BDA3A"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Lime Green")) },
+        { QStringLiteral("#89CE00"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Bright Green")) },
+        { QStringLiteral("#CA374C"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Crimson Red")) },
+        { QStringLiteral("#A63C76"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Berry Pink")) },
+        { QStringLiteral("#CC5500"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Burnt Orange")) },
+        { QStringLiteral("#FF6F61"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Coral")) },
+        { QStringLiteral("#FFC107"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Golden Yellow")) },
+        { QStringLiteral("#2A2B59"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Navy Blue")) },
+        { QStringLiteral("#4C395E"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Dark Plum")) },
+        { QStringLiteral("#7F5472"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Mauve")) },
+        { QStringLiteral("#A37E85"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Taupe")) },
+        { QStringLiteral("#BA988E"), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "Beige")) },
     };
     return names;
 }
@@ -31,10 +33,12 @@ const std::map<QString, QString>& textColorNames()
 QString textColorDisplayName(const std::optional<QColor>& color)
 {
     if (!color)
-        return QStringLiteral("Black (Default)");
+        return QCoreApplication::translate("Settings", "Black (Default)");
     const auto& names = textColorNames();
     const auto it = names.find(color->name(QColor::HexRgb).toUpper());
-    return it == names.end() ? QStringLiteral("Unknown color") : it->second;
+    // The table holds the English names; the user reads them in the UI language.
+    return it == names.end() ? QCoreApplication::translate("Settings", "Unknown color")
+                             : QCoreApplication::translate("Settings", it->second.toUtf8().constData());
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/widgets/FixedPointsSlider.h"
 
+#include "core/languages/Languages.h"
 #include "diduda/PlainText.h"
 #include "diduda/base/DropShadow.h"
 #include "duzi/display/Colors.h"
@@ -192,7 +193,7 @@ void FixedPointsSlider::addPoint(float position, int value)
     QFont font = robotoNormalFontPt(8);
     font.setWeight(75);
     point->label->setFont(font);
-    point->label->setText(QString::number(value) + d->suffix);
+    point->label->setText(core::localNumberText(value) + d->suffix);
     point->label->resize(point->label->sizeHint());
     point->label->show();
     if (!d->leftmostPoint) {
@@ -211,7 +212,7 @@ void FixedPointsSlider::setSuffix(const QString& suffix)
 {
     d->suffix = suffix;
     for (const auto& point : d->points) {
-        point->label->setText(QString::number(point->value) + suffix);
+        point->label->setText(core::localNumberText(point->value) + suffix);
         point->label->resize(point->label->sizeHint());
     }
     d->placeLabels();

@@ -6,6 +6,7 @@
 #include "ui/widgets/WhisperLabel_p.h"
 #include "duzi/utils/TextUtils.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,7 +38,7 @@ WhisperLabel::WhisperLabel(QWidget* parent)
     d->cancelButton->setObjectName(QStringLiteral("WhisperLabelCancelButton"));
     d->cancelButton->setFixedSize(dpiScaledSize(QSize(16, 16)));
     d->cancelButton->setIconSize(dpiScaledSize(QSize(16, 16)));
-    d->cancelButton->setAccessibleName(tr("Cancel whisper"));
+    d->cancelButton->setAccessibleName(QCoreApplication::translate("General", "Cancel whisper"));
     auto* row = new QHBoxLayout(this);
     row->setSpacing(dpiScaledX(4));
     row->setContentsMargins(dpiScaledMargins(QMargins(6, 0, 4, 0)));

@@ -13,7 +13,7 @@ namespace ui::zez {
 
 namespace {
 
-QString tr(const char* context, const char* text)
+QString boxText(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
 }
@@ -71,80 +71,80 @@ QWidget* widgetOf(QObject* object)
 duzi::base::Reply<bool>* confirmOpenVideoSettings(const QString& text, QWidget* parent)
 {
     return askWithBox(QStringLiteral("shared"),
-        { QString(), text, tr(kGeneral, "Cancel"), tr(kGeneral, "Video Settings") }, parent);
+        { QString(), text, boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Video Settings")) }, parent);
 }
 
 duzi::base::Reply<bool>* showSomethingWentWrong(const QString& text, QWidget* parent)
 {
     return askWithBox(QStringLiteral("somethingWentWrong"),
-        { tr(kGeneral, "Oops! Something went wrong"), text, QString(), tr(kGeneral, "Ok") }, parent);
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Oops! Something went wrong")), text, QString(), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Ok")) }, parent);
 }
 
 duzi::base::Reply<bool>* confirmDeleteMessage(QWidget* parent, DeleteMessageKind kind)
 {
     const QString text = kind == DeleteMessageKind::Room
-        ? tr(kGeneral, "This message will be permanently deleted from this chat")
-        : tr(kGeneral, "This message will be permanently deleted from this chat for both you and your zul");
+        ? boxText(kGeneral, QT_TRANSLATE_NOOP("General", "This message will be permanently deleted from this chat"))
+        : boxText(kGeneral, QT_TRANSLATE_NOOP("General", "This message will be permanently deleted from this chat for both you and your zul"));
     return askWithBox(QStringLiteral("deleteMessage"),
-        { tr(kGeneral, "Delete Message?"), text, tr(kGeneral, "Cancel"), tr(kGeneral, "Delete") }, parent);
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Delete Message?")), text, boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Delete")) }, parent);
 }
 
 duzi::base::Reply<bool>* confirmReportContent(QWidget* parent)
 {
     return askWithBox(QStringLiteral("reportContent"),
-        { tr(kGeneral, "Report Content?"), tr(kGeneral, "This message will be flagged as inappropriate."),
-            tr(kGeneral, "Cancel"), tr(kGeneral, "Report") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Report Content?")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "This message will be flagged as inappropriate.")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Report")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmIgnoreUser(const QString& name, QWidget* parent)
 {
-    BoxTexts texts { tr(kGeneral, "Ignore %1?").arg(duzi::utils::displayedText(name)),
-        tr(kGeneral, "Ignoring this user will:"), tr(kGeneral, "Cancel"), tr(kGeneral, "Ignore") };
-    texts.points = QStringList { tr(kGeneral, "Hide their messages in public rooms"),
-        tr(kGeneral, "Mute their microphone") };
-    texts.note = tr(kGeneral, "They won’t be notified.");
+    BoxTexts texts { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Ignore %1?")).arg(duzi::utils::displayedText(name)),
+        boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Ignoring this user will:")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Ignore")) };
+    texts.points = QStringList { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Hide their messages in public rooms")),
+        boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Mute their microphone")) };
+    texts.note = boxText(kGeneral, QT_TRANSLATE_NOOP("General", "They won’t be notified."));
     return askWithBox(QStringLiteral("ignoreUser"), texts, parent);
 }
 
 duzi::base::Reply<bool>* confirmDeleteAllMessagesFromUser(const QString& name, QWidget* parent)
 {
     return askWithBox(QStringLiteral("deleteAllMessagesFromUser"),
-        { tr(kGeneral, "Delete ALL Messages from %1?").arg(duzi::utils::displayedText(name)),
-            tr(kGeneral,
-                "This will remove all chat messages from %1 in this room. This action cannot be undone. Do "
-                "you want to proceed?")
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Delete ALL Messages from %1?")).arg(duzi::utils::displayedText(name)),
+            boxText(kGeneral,
+                QT_TRANSLATE_NOOP("General", "This will remove all chat messages from %1 in this room. This action cannot be undone. Do "
+                "you want to proceed?"))
                 .arg(duzi::utils::displayedText(name)),
-            tr(kGeneral, "Cancel"), tr(kGeneral, "Yes, Delete") },
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Yes, Delete")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmClearMicQueue(QWidget* parent)
 {
     return askWithBox(QStringLiteral("clearMicQueue"),
-        { tr(kGeneral, "Clear Mic Queue"), tr(kGeneral, "Are you sure you want to clear the Mic Queue?"),
-            tr(kGeneral, "Cancel"), tr(kGeneral, "Clear") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Clear Mic Queue")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Are you sure you want to clear the Mic Queue?")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Clear")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmDiscardMessageEdit(QWidget* parent)
 {
     return askWithBox(QStringLiteral("discardMessageEdit"),
-        { tr(kGeneral, "You can only edit one message at a time"),
-            tr(kGeneral, "You will lose any unsaved changes to your message"), tr(kGeneral, "Keep Editing"),
-            tr(kGeneral, "Continue") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "You can only edit one message at a time")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "You will lose any unsaved changes to your message")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Keep Editing")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Continue")) },
         parent);
 }
 
 duzi::base::Reply<ClearChatHistoryAction>* confirmClearChatHistory(
     const QString& nickname, bool offerBoth, QWidget* parent)
 {
-    BoxTexts texts { tr("InstantMessage", "Do you want to clear chat history?"),
-        tr("InstantMessage", "This will clear your history. This cannot be undone."), tr(kGeneral, "Cancel"),
-        tr("InstantMessage", "Clear Chat History") };
+    BoxTexts texts { boxText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Do you want to clear chat history?")),
+        boxText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "This will clear your history. This cannot be undone.")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")),
+        boxText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Clear Chat History")) };
     if (offerBoth)
         texts.checkBoxText
-            = tr("InstantMessage", "Also clear for %1").arg(duzi::utils::displayedText(nickname));
+            = boxText("InstantMessage", QT_TRANSLATE_NOOP("InstantMessage", "Also clear for %1")).arg(duzi::utils::displayedText(nickname));
     ConfirmationMessageBox* box = openBoxOfKind(QStringLiteral("clearChatHistoryWithZul"), texts);
     // The box is gone (deleted later) by the time its reply completes: the tick is read at the answer.
     auto checked = std::make_shared<bool>(false);
@@ -164,34 +164,34 @@ duzi::base::Reply<ClearChatHistoryAction>* confirmClearChatHistory(
 duzi::base::Reply<bool>* confirmClearChatHistory(QWidget* parent)
 {
     return askWithBox(QStringLiteral("clearChatHistory"),
-        { tr(kGeneral, "Clear Chat History?"), tr(kGeneral, "This cannot be undone"), tr(kGeneral, "Cancel"),
-            tr(kGeneral, "Clear History") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Clear Chat History?")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "This cannot be undone")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Clear History")) },
         parent);
 }
 
 duzi::base::Reply<bool>* showAdultContentWarning(QWidget* parent)
 {
     return askWithBox(QStringLiteral("adultContentWarning"),
-        { tr(kGeneral, "Adult Content Warning"),
-            tr(kGeneral, "Rooms rated 18+ may show content meant for adults only. Show them anyway?"),
-            tr(kGeneral, "Cancel"), tr("RoomsBrowser", "Show 18+") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Adult Content Warning")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Rooms rated 18+ may show content meant for adults only. Show them anyway?")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Show 18+")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmFollowRoom(QWidget* parent)
 {
     return askWithBox(QStringLiteral("followRoom"),
-        { tr(kGeneral, "Follow this chat room?"),
-            tr(kGeneral, "Follow this chat room to change notification settings."), tr(kGeneral, "Cancel"),
-            tr(kGeneral, "Follow") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Follow this chat room?")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Follow this chat room to change notification settings.")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Follow")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmDeleteRoom(QWidget* parent)
 {
     return askWithBox(QStringLiteral("deleteRoom"),
-        { tr("RoomsBrowser", "Are you sure?"), tr("RoomsBrowser", "Deleting a room cannot be undone."),
-            tr(kGeneral, "Cancel"), tr("RoomsBrowser", "Yes, Delete") },
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Are you sure?")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Deleting a room cannot be undone.")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Yes, Delete")) },
         parent);
 }
 
@@ -199,16 +199,16 @@ duzi::base::Reply<bool>* showRoomNotificationLevelError(const std::optional<QStr
 {
     const QString text = error && !error->isEmpty()
         ? *error
-        : tr(kGeneral, "We are having issues on our end when trying to set the room notification level.");
+        : boxText(kGeneral, QT_TRANSLATE_NOOP("General", "We are having issues on our end when trying to set the room notification level."));
     return askWithBox(QStringLiteral("roomNotificationLevelError"),
-        { tr(kGeneral, "Oops! Something went wrong"), text, QString(), tr(kGeneral, "Ok") }, parent);
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Oops! Something went wrong")), text, QString(), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Ok")) }, parent);
 }
 
 duzi::base::Reply<bool>* confirmClearHistory(QWidget* parent)
 {
     return askWithBox(QStringLiteral("clearHistory"),
-        { tr("RoomsBrowser", "Clear history?"), tr("RoomsBrowser", "You won’t be able to undo this."),
-            tr(kGeneral, "Cancel"), tr("RoomsBrowser", "Clear All") },
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Clear history?")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "You won’t be able to undo this.")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Clear All")) },
         parent);
 }
 
@@ -216,9 +216,9 @@ duzi::base::Reply<ShowUrlsAction>* showLeavingConfirmation(QWidget* parent)
 {
     auto* answer = new duzi::base::Reply<ShowUrlsAction>;
     askWithBox(QStringLiteral("leaving"),
-        { tr(kGeneral, "You're leaving Brevont"),
-            tr(kGeneral, "Make sure you trust this site before continuing."), tr(kGeneral, "Cancel"),
-            tr(kGeneral, "Go to Website") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "You're leaving Brevont")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Make sure you trust this site before continuing.")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Go to Website")) },
         parent)
         ->subscribe(answer, [answer](duzi::base::Reply<bool>* r) {
             answer->setValue(
@@ -231,44 +231,44 @@ duzi::base::Reply<ShowUrlsAction>* showLeavingConfirmation(QWidget* parent)
 void showUnsafeLinkWarning(QWidget* parent)
 {
     askWithBox(QStringLiteral("unsafeLink"),
-        { tr(kGeneral, "Unsafe Link Detected"), tr(kGeneral, "This URL is flagged as potentially unsafe."),
-            QString(), tr(kGeneral, "Close") },
+        { boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Unsafe Link Detected")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "This URL is flagged as potentially unsafe.")),
+            QString(), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Close")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmDeletePictures(QWidget* parent)
 {
     return askWithBox(QStringLiteral("deletePictures"),
-        { tr("RoomsBrowser", "Are you sure?"), tr("RoomsBrowser", "Deleting pictures cannot be undone."),
-            tr(kGeneral, "Cancel"), tr("RoomsBrowser", "Yes, Delete") },
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Are you sure?")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Deleting pictures cannot be undone.")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Yes, Delete")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmRegenerateRoomLink(QWidget* parent)
 {
     return askWithBox(QStringLiteral("regenerateRoomLink"),
-        { tr("RoomsBrowser", "Are you sure?"),
-            tr("RoomsBrowser",
-                "If you generate a new room link, people will no longer be able to join using the old link."),
-            tr(kGeneral, "Cancel"), tr("RoomsBrowser", "Confirm") },
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Are you sure?")),
+            boxText("RoomsBrowser",
+                QT_TRANSLATE_NOOP("RoomsBrowser", "If you generate a new room link, people will no longer be able to join using the old link.")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Confirm")) },
         parent);
 }
 
 duzi::base::Reply<bool>* confirmSaveChanges(QWidget* parent)
 {
     return askWithBox(QStringLiteral("saveChanges"),
-        { tr("RoomsBrowser", "You have unsaved changes"),
-            tr("RoomsBrowser", "Would you like to save or discard them?"), tr(kGeneral, "Discard"),
-            tr("RoomsBrowser", "Save Changes") },
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "You have unsaved changes")),
+            boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Would you like to save or discard them?")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Discard")),
+            boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Save Changes")) },
         parent);
 }
 
 std::pair<duzi::base::Reply<bool>*, std::function<void()>> confirmTwoStepVerificationDisable(QWidget* parent)
 {
     ConfirmationMessageBox* box = openBoxOfKind(QStringLiteral("shared"),
-        { tr("RoomsBrowser", "Are you sure?"),
-            tr(kGeneral, "Disabling 2-step verification will remove the extra security on your account."),
-            tr(kGeneral, "Cancel"), tr("RoomsBrowser", "Confirm") });
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Are you sure?")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Disabling 2-step verification will remove the extra security on your account.")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")), boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Confirm")) });
     QPointer<ConfirmationMessageBox> guarded(box);
     return { box->showOver(parent), [guarded] {
                 if (guarded)
@@ -279,9 +279,9 @@ std::pair<duzi::base::Reply<bool>*, std::function<void()>> confirmTwoStepVerific
 duzi::base::Reply<bool>* confirmBlockContact(QWidget* parent)
 {
     return askWithBox(QStringLiteral("shared"),
-        { tr("RoomsBrowser", "Are you sure?"),
-            tr(kGeneral, "Blocked contacts will no longer be able to call you."), tr(kGeneral, "Cancel"),
-            tr("ContactList", "Block") },
+        { boxText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Are you sure?")),
+            boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Blocked contacts will no longer be able to call you.")), boxText(kGeneral, QT_TRANSLATE_NOOP("General", "Cancel")),
+            boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Block")) },
         parent);
 }
 
@@ -293,51 +293,51 @@ using zez::ConfirmationMessageBox;
 
 duzi::base::Reply<bool>* askBlockConfirmation(const QString& nickname, QWidget* parent)
 {
-    zez::BoxTexts texts { zez::tr(zez::kGeneral, "Block %1?").arg(duzi::utils::displayedText(nickname)),
-        zez::tr(zez::kGeneral, "Blocking this user will:"), zez::tr(zez::kGeneral, "Cancel"),
-        zez::tr(zez::kGeneral, "Block") };
-    texts.points = QStringList { zez::tr(zez::kGeneral, "Stop all direct contact from them"),
-        zez::tr(zez::kGeneral, "Hide their messages, mute their mic, and block webcam access"),
-        zez::tr(zez::kGeneral, "Hide your online status") };
-    texts.note = zez::tr(zez::kGeneral, "They won’t be notified.");
+    zez::BoxTexts texts { zez::boxText(zez::kGeneral, "Block %1?").arg(duzi::utils::displayedText(nickname)),
+        zez::boxText(zez::kGeneral, "Blocking this user will:"), zez::boxText(zez::kGeneral, "Cancel"),
+        zez::boxText(zez::kGeneral, "Block") };
+    texts.points = QStringList { zez::boxText(zez::kGeneral, "Stop all direct contact from them"),
+        zez::boxText(zez::kGeneral, "Hide their messages, mute their mic, and block webcam access"),
+        zez::boxText(zez::kGeneral, "Hide your online status") };
+    texts.note = zez::boxText(zez::kGeneral, "They won’t be notified.");
     return zez::askWithBox(QStringLiteral("block"), texts, parent);
 }
 
 duzi::base::Reply<bool>* askUnblockConfirmation(const QString& nickname, QWidget* parent)
 {
     const QString text
-        = zez::tr("ContactList", "This will unblock %1 and they will now be able to contact you.")
+        = zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "This will unblock %1 and they will now be able to contact you."))
               .arg(duzi::utils::displayedText(nickname))
         + QStringLiteral("\n\n")
-        + zez::tr("ContactList", "Are you sure you want to unblock %1?")
+        + zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Are you sure you want to unblock %1?"))
               .arg(duzi::utils::displayedText(nickname));
     return zez::askWithBox(QStringLiteral("unblock"),
-        { zez::tr("ContactList", "Unblock Confirmation"), text, zez::tr(zez::kGeneral, "Cancel"),
-            zez::tr("ContactList", "Unblock") },
+        { zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Unblock Confirmation")), text, zez::boxText(zez::kGeneral, "Cancel"),
+            zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Unblock")) },
         parent);
 }
 
 duzi::base::Reply<bool>* askRemoveZulConfirmation(const QString& nickname, QWidget* parent)
 {
-    const QString text = zez::tr("ContactList",
-                             "This will remove %1 from your Zul list and they may not be able to contact you "
-                             "depending on your privacy settings.")
+    const QString text = zez::boxText("ContactList",
+                             QT_TRANSLATE_NOOP("ContactList", "This will remove %1 from your Zul list and they may not be able to contact you "
+                             "depending on your privacy settings."))
                              .arg(duzi::utils::displayedText(nickname))
         + QStringLiteral("\n\n")
-        + zez::tr("ContactList", "Are you sure you want to remove %1?")
+        + zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Are you sure you want to remove %1?"))
               .arg(duzi::utils::displayedText(nickname));
     return zez::askWithBox(QStringLiteral("removeZul"),
-        { zez::tr("ContactList", "Remove Zul Confirmation"), text, zez::tr(zez::kGeneral, "Cancel"),
-            zez::tr("ContactList", "Remove") },
+        { zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Remove Zul Confirmation")), text, zez::boxText(zez::kGeneral, "Cancel"),
+            zez::boxText("ContactList", QT_TRANSLATE_NOOP("ContactList", "Remove")) },
         parent);
 }
 
 duzi::base::Reply<bool>* askExitConfirmation(QObject* parent)
 {
     return zez::askWithBox(QStringLiteral("exit"),
-        { zez::tr(zez::kGeneral, "Close Brevont?"),
-            zez::tr(zez::kGeneral, "Are you sure you want to close Brevont?"),
-            zez::tr(zez::kGeneral, "Cancel"), zez::tr(zez::kGeneral, "Yes, Close") },
+        { zez::boxText(zez::kGeneral, "Close Brevont?"),
+            zez::boxText(zez::kGeneral, "Are you sure you want to close Brevont?"),
+            zez::boxText(zez::kGeneral, "Cancel"), zez::boxText(zez::kGeneral, "Yes, Close") },
         zez::widgetOf(parent));
 }
 

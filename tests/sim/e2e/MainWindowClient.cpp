@@ -113,6 +113,7 @@ void MainWindowClient::openMainWindow(core::Core::Services services)
     ui::sounds::setPlayer(std::make_unique<testsupport::RecordingSoundPlayer>(&sounds_));
     ui::ApplicationOptions options;
     options.quit = [] {};
+    options.languageFile = languageFile_;
     app_ = std::make_unique<ui::Application>(options);
     main_ = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
     ASSERT_NE(main_, nullptr);

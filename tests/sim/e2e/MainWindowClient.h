@@ -17,6 +17,7 @@
 #include "ui/Application.h"
 #include "ui/main/MainWidgetController.h"
 
+#include <functional>
 #include <memory>
 
 namespace e2etest {
@@ -66,6 +67,8 @@ protected:
     testsupport::RecordingSoundPlayer::Record sounds_;
     std::unique_ptr<ui::Application> app_;
     ui::MainWidgetController* main_ = nullptr;
+    // Where the application reads a language's catalogue from; empty: the compiled-in one.
+    std::function<QString(int language)> languageFile_;
 };
 
 } // namespace e2etest

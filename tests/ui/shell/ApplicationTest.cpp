@@ -11,10 +11,14 @@
 #include "ui/zez/ConfirmationMessageBox.h"
 #include "ui/zez/LayeredWidget.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -69,6 +73,76 @@ TEST_F(ShellFixture, SetLanguageLoadsOnlySupportedLanguages)
     app->setLanguage(0);
     EXPECT_EQ(core::currentLanguage(), 0);
 }
+
+TEST(ApplicationCatalogueTest, EveryLanguageOfferedHasItsCatalogueCompiledIn)
+{
+    for (int language : core::supportedLanguages()) {
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(core::languageFilePath(language), QString(), QString(), QString()))
+            << qPrintable(core::languageFilePath(language));
+    }
+}
+
+// The open "something went wrong" boxes' texts.
+QStringList openProblemTexts()
+{
+    QStringList texts;
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets()) {
+        auto* box = qobject_cast<ui::zez::ConfirmationMessageBox*>(w);
+        if (!box || box->isFinished() || box->property("boxKind").toString() != QLatin1String("somethingWentWrong"))
+            continue;
+        texts << box->text();
+    }
+    return texts;
+}
+
+struct MissingCatalogueRow
+{
+    const char* label;
+    // The German catalogue's file: absent, or present with these bytes.
+    std::optional<QByteArray> germanBytes;
+};
+
+class ApplicationMissingCatalogueTest : public ShellFixture,
+                                        public ::testing::WithParamInterface<MissingCatalogueRow>
+{
+};
+
+TEST_P(ApplicationMissingCatalogueTest, AChosenLanguageThatDoesNotLoadIsToldToTheUser)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString germanFile = dir.filePath(QStringLiteral("german_de.qm"));
+    if (GetParam().germanBytes) {
+        QFile file(germanFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*GetParam().germanBytes);
+    }
+    publish();
+    ui::ApplicationOptions options;
+    options.languageFile = [germanFile](int language) {
+        return language == core::German ? germanFile : core::languageFilePath(language);
+    };
+    ui::Application* app = startShell(options);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->currentWindow()));
+
+    // Languages that load say nothing.
+    app->setLanguage(core::French);
+    app->setLanguage(core::English);
+    QTest::qWait(50);
+    EXPECT_TRUE(openProblemTexts().isEmpty());
+
+    app->setLanguage(core::German);
+    EXPECT_EQ(core::currentLanguage(), core::German);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openProblemTexts().isEmpty(); }, 5000));
+    EXPECT_TRUE(openProblemTexts().join(QLatin1Char('\n')).contains(QStringLiteral("Deutsch")))
+        << qPrintable(openProblemTexts().join(QLatin1Char('|')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ApplicationMissingCatalogueTest,
+    ::testing::Values(MissingCatalogueRow { "missing", std::nullopt },
+        MissingCatalogueRow { "not a catalogue", QByteArray("not a catalogue at all") }),
+    testsupport::rowNamedBy(&MissingCatalogueRow::label));
 
 TEST_F(ShellFixture, TheCurrentWindowFollowsTheSignInWindowsShownFlag)
 {

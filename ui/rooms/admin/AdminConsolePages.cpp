@@ -92,8 +92,8 @@ void GeneralTab::retranslate()
 {
     const QString name = session_ && session_->info() ? session_->info()->name() : QString();
     title_->setText(name);
-    text_->setText(pagesText("Upgrade your room to unlock more admin features, more members and a room of your own design."));
-    upgrade_->setText(pagesText("Upgrade Now"));
+    text_->setText(pagesText(QT_TRANSLATE_NOOP("AdminConsole", "Upgrade your room to unlock more admin features, more members and a room of your own design.")));
+    upgrade_->setText(pagesText(QT_TRANSLATE_NOOP("AdminConsole", "Upgrade Now")));
 }
 
 void GeneralTab::changeEvent(QEvent* event)
@@ -113,12 +113,12 @@ RoomModeTab::RoomModeTab(std::shared_ptr<brevont::domain::RoomAdminConsole> admi
     setObjectName(QStringLiteral("AdminConsole_RoomModePage"));
     whitePage(this);
     auto* title = pageTitle(this);
-    title->setText(pagesText("Room Mode"));
+    title->setText(pagesText(QT_TRANSLATE_NOOP("AdminConsole", "Room Mode")));
     auto* text = pageText(this);
-    text->setText(pagesText("In presentation mode one presenter holds the microphone and the main video; "
-                            "the members watch and chat."));
+    text->setText(pagesText(QT_TRANSLATE_NOOP("AdminConsole", "In presentation mode one presenter holds the microphone and the main video; "
+                            "the members watch and chat.")));
     presentation_->setObjectName(QStringLiteral("RoomModeTab_Presentation"));
-    presentation_->setText(pagesText("Presentation Mode"));
+    presentation_->setText(pagesText(QT_TRANSLATE_NOOP("AdminConsole", "Presentation Mode")));
     presentation_->setFont(robotoLightFontPt(11));
     presentation_->setTextColor(blackAlpha180());
     presentation_->setChecked(session_ && session_->isPresentationMode());

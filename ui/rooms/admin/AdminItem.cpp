@@ -38,7 +38,7 @@ bool isSuperAdminLevel(int level)
 int adminStatusColumnWidth()
 {
     const QFontMetrics metrics(robotoNormalFontPt(10));
-    return std::max(metrics.horizontalAdvance(adminText("Super-Admin")), metrics.horizontalAdvance(adminText("Admin")));
+    return std::max(metrics.horizontalAdvance(adminText(QT_TRANSLATE_NOOP("AdminConsole", "Super-Admin"))), metrics.horizontalAdvance(adminText(QT_TRANSLATE_NOOP("AdminConsole", "Admin"))));
 }
 
 AdminItem::AdminItem(const QString& nickname, int uid, int level, QWidget* parent)
@@ -122,8 +122,8 @@ bool AdminItem::isActionVisible() const
 
 void AdminItem::refreshTexts()
 {
-    status_->setText(level_ == 1 ? adminText("Admin") : isSuperAdminLevel(level_) ? adminText("Super-Admin") : adminText("None"));
-    action_->setText(level_ == 1 ? adminText("Super-Admin") : adminText("Admin"));
+    status_->setText(level_ == 1 ? adminText(QT_TRANSLATE_NOOP("AdminConsole", "Admin")) : isSuperAdminLevel(level_) ? adminText(QT_TRANSLATE_NOOP("AdminConsole", "Super-Admin")) : adminText(QT_TRANSLATE_NOOP("AdminConsole", "None")));
+    action_->setText(level_ == 1 ? adminText(QT_TRANSLATE_NOOP("AdminConsole", "Super-Admin")) : adminText(QT_TRANSLATE_NOOP("AdminConsole", "Admin")));
 }
 
 void AdminItem::enterEvent(QEvent* event)

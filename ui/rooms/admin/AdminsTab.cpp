@@ -71,13 +71,13 @@ public:
 
     void retranslate()
     {
-        helpText->setText(adminsTabText("Get help running your chat room by asking trusted friends to become room admin!"));
-        errorNotice->setText(adminsTabText("Nickname not found, please check spelling and try again"));
-        nicknameEdit->setPlaceholderText(adminsTabText("Type Nickname Here"));
-        makeAdminButton->setText(adminsTabText("Make Admin"));
-        superAdminsCheckBox->setText(adminsTabText("Allow Super-Admins to manage admins"));
-        nicknameHeader->setText(adminsTabText("Nickname"));
-        statusHeader->setText(adminsTabText("Status"));
+        helpText->setText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Get help running your chat room by asking trusted friends to become room admin!")));
+        errorNotice->setText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Nickname not found, please check spelling and try again")));
+        nicknameEdit->setPlaceholderText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Type Nickname Here")));
+        makeAdminButton->setText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Make Admin")));
+        superAdminsCheckBox->setText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Allow Super-Admins to manage admins")));
+        nicknameHeader->setText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Nickname")));
+        statusHeader->setText(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Status")));
     }
 
     void updateTopRow()
@@ -118,7 +118,7 @@ public:
     void onFailed(const QString& error)
     {
         answerTimer.stop();
-        errorNotice->setText(error.isEmpty() ? adminsTabText("Nickname not found, please check spelling and try again") : error);
+        errorNotice->setText(error.isEmpty() ? adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Nickname not found, please check spelling and try again")) : error);
         topStack->setCurrentWidget(errorNotice);
         nicknameEdit->setEnabled(true);
         updateTopRow();
@@ -168,7 +168,7 @@ AdminsTab::AdminsTab(std::shared_ptr<brevont::domain::RoomAdminConsole> adminCon
     d->helpText->setWordWrap(true);
     d->helpText->setAlignment(Qt::AlignTop);
     d->helpText->installEventFilter(this);
-    d->errorNotice = new NotificationWidget(adminsTabText("Nickname not found, please check spelling and try again"));
+    d->errorNotice = new NotificationWidget(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Nickname not found, please check spelling and try again")));
     d->errorNotice->setObjectName(QStringLiteral("AdminsTab_Notice"));
     d->topStack = new diduda::AnimatedStackedWidget(this);
     d->topStack->setTransitionType(diduda::AnimatedStackedWidget::CrossFade);
@@ -297,7 +297,7 @@ AdminsTab::AdminsTab(std::shared_ptr<brevont::domain::RoomAdminConsole> adminCon
     });
     connect(d->nicknameEdit, &QLineEdit::returnPressed, d.get(), [this] { d->requestMakeAdmin(); });
     connect(d->makeAdminButton, &diduda::BaseButton::clicked, d.get(), [this] { d->requestMakeAdmin(); });
-    connect(&d->answerTimer, &QTimer::timeout, d.get(), [this] { d->onFailed(adminsTabText("Unknown error")); });
+    connect(&d->answerTimer, &QTimer::timeout, d.get(), [this] { d->onFailed(adminsTabText(QT_TRANSLATE_NOOP("AdminConsole", "Unknown error"))); });
 
     int ownerId = 0;
     if (d->session && d->session->info())

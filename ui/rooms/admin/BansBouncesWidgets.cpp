@@ -125,7 +125,7 @@ BansUserRow::BansUserRow(const UserInfo& user, bool removable, BanPredicate canB
     , user_(user)
     , canBan_(std::move(canBan))
     , status_(new diduda::PlainText(this))
-    , ban_(bansSmallButton(bansText("Ban"), this))
+    , ban_(bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Ban")), this))
 {
     setFixedHeight(dpiScaledY(30));
     setSelectable(false);
@@ -210,9 +210,9 @@ ClearAllQuestion::ClearAllQuestion(const QString& text, QWidget* parent)
     label->setTextColor(blackAlpha180());
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
-    auto* yes = bansSmallButton(bansText("Yes"), this);
+    auto* yes = bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Yes")), this);
     yes->setObjectName(QStringLiteral("ClearAllQuestion_Yes"));
-    auto* no = bansSmallButton(bansText("No"), this);
+    auto* no = bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "No")), this);
     no->setObjectName(QStringLiteral("ClearAllQuestion_No"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -234,7 +234,7 @@ RecentsTabWidget::RecentsTabWidget(BanPredicate canBan, QWidget* parent)
     : QWidget(parent)
     , canBan_(std::move(canBan))
     , list_(bansList(this))
-    , clearAll_(bansSmallButton(bansText("Clear all Recents"), this))
+    , clearAll_(bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Clear all Recents")), this))
 {
     list_->setObjectName(QStringLiteral("RecentsTab_List"));
     clearAll_->setObjectName(QStringLiteral("RecentsTab_ClearAll"));
@@ -271,8 +271,8 @@ BouncedTabWidget::BouncedTabWidget(BanPredicate canBan, QWidget* parent)
     , canBan_(std::move(canBan))
     , stack_(new diduda::AnimatedStackedWidget(this))
     , list_(bansList(nullptr))
-    , question_(new ClearAllQuestion(bansText("Are you sure you want to\n clear ALL bounces?\n (this can’t be undone)")))
-    , clearAll_(bansSmallButton(bansText("Clear all Bounces"), this))
+    , question_(new ClearAllQuestion(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Are you sure you want to\n clear ALL bounces?\n (this can’t be undone)"))))
+    , clearAll_(bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Clear all Bounces")), this))
 {
     list_->setObjectName(QStringLiteral("BouncedTab_List"));
     clearAll_->setObjectName(QStringLiteral("BouncedTab_ClearAll"));
@@ -330,8 +330,8 @@ BansLeftWidget::BansLeftWidget(
     , recents_(recents)
     , bounced_(bounced)
     , searchPage_(searchPage)
-    , recentsTab_(new diduda::FlatButton(bansText("Recents"), this))
-    , bouncedTab_(new diduda::FlatButton(bansText("Bounced"), this))
+    , recentsTab_(new diduda::FlatButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Recents")), this))
+    , bouncedTab_(new diduda::FlatButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Bounced")), this))
     , search_(new diduda::LineEdit(this))
     , closeSearch_(new diduda::IconedButton(QStringLiteral(":/resources/images/admin_console/close_bounced_button"), this))
 {
@@ -354,7 +354,7 @@ BansLeftWidget::BansLeftWidget(
     search_->setObjectName(QStringLiteral("BansLeft_Search"));
     search_->setFixedHeight(dpiScaledY(26));
     search_->setFont(robotoNormalFontPx(dpiScaledY(12)));
-    search_->setPlaceholderText(bansText("Search Users"));
+    search_->setPlaceholderText(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Search Users")));
     search_->setTextColors(diduda::translucentBlackColors());
     search_->setPlaceholderColors(diduda::inputPlaceholderColors());
     search_->setBorderColors(diduda::inputBorderColors());
@@ -471,11 +471,11 @@ BansRightWidget::BansRightWidget(QWidget* parent)
     , filter_(new diduda::LineEdit(this))
     , stack_(new diduda::AnimatedStackedWidget(this))
     , list_(bansList(nullptr))
-    , question_(new ClearAllQuestion(bansText("Are you sure you want to\n clear ALL bans?\n (this can’t be undone)")))
-    , clearAll_(bansSmallButton(bansText("Clear all Bans"), this))
+    , question_(new ClearAllQuestion(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Are you sure you want to\n clear ALL bans?\n (this can’t be undone)"))))
+    , clearAll_(bansSmallButton(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Clear all Bans")), this))
 {
     auto* title = bansTitle(this);
-    title->setText(bansText("Banned"));
+    title->setText(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Banned")));
     counter_->setObjectName(QStringLiteral("BansRight_Counter"));
     counter_->setTextColor(blackAlpha127());
     list_->setObjectName(QStringLiteral("BansRight_List"));
@@ -485,7 +485,7 @@ BansRightWidget::BansRightWidget(QWidget* parent)
     filter_->setObjectName(QStringLiteral("BansRight_Filter"));
     filter_->setFixedHeight(dpiScaledY(26));
     filter_->setFont(robotoNormalFontPx(dpiScaledY(12)));
-    filter_->setPlaceholderText(bansText("Find Banned User"));
+    filter_->setPlaceholderText(bansText(QT_TRANSLATE_NOOP("AdminConsole", "Find Banned User")));
     filter_->setTextColors(diduda::translucentBlackColors());
     filter_->setPlaceholderColors(diduda::inputPlaceholderColors());
     filter_->setBorderColors(diduda::inputBorderColors());

@@ -112,7 +112,7 @@ public:
     {
         auto token = joinToken();
         if (!token || token->isEmpty() || !privateRoomsApi) {
-            showError(title, browserText("Unknown error"));
+            showError(title, browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error")));
             return std::nullopt;
         }
         return token;
@@ -197,14 +197,14 @@ public:
         const QString name = session->info() ? session->info()->name() : QString();
         widget->setRoomName(name);
         widget->setBusy(true);
-        const auto token = tokenOrError(browserText("Failed to load room info"));
+        const auto token = tokenOrError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to load room info")));
         if (!token)
             return;
         track<brevont::domain::rooms::GetPasswordResponse>(privateRoomsApi->getPassword(*token),
             [this, name](duzi::base::Reply<brevont::domain::rooms::GetPasswordResponse>* r) {
                 const auto answer = r->hasValue() ? r->value() : brevont::domain::rooms::GetPasswordResponse();
                 if (!answer.success) {
-                    showError(browserText("Failed to load room info"), answer.errorMessage.value_or(browserText("Unknown error")));
+                    showError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to load room info")), answer.errorMessage.value_or(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error"))));
                     return false;
                 }
                 loadedName = name;
@@ -245,7 +245,7 @@ public:
         track<core::web::ValidatePrivateRoomNameResponse>(web->validatePrivateRoomName(asked),
             [this, asked](duzi::base::Reply<core::web::ValidatePrivateRoomNameResponse>* r) {
                 const auto answer = r->hasValue() ? r->value() : core::web::ValidatePrivateRoomNameResponse();
-                const QString message = answer.valid ? QString() : answer.errorMessage.value_or(browserText("Unknown error"));
+                const QString message = answer.valid ? QString() : answer.errorMessage.value_or(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error")));
                 if (asked == currentName && widget) {
                     widget->setNameValidity(answer.valid, message);
                     nameValid = answer.valid;
@@ -262,7 +262,7 @@ public:
             closeConsole();
             return;
         }
-        const auto token = tokenOrError(browserText("Failed to set room name"));
+        const auto token = tokenOrError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to set room name")));
         if (!token)
             return;
         if (nameOrPassword) {
@@ -277,15 +277,15 @@ public:
                     if (status == 1) {
                         if (widget) {
                             widget->setPasswordValidity(false,
-                                browserText("An invalid password was specified. Passwords must be between 5-12 "
-                                            "characters long and may only contain letters and numbers."));
+                                browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "An invalid password was specified. Passwords must be between 5-12 "
+                                            "characters long and may only contain letters and numbers.")));
                             widget->setBusy(false);
                         }
                         updateSave();
                         return false;
                     }
                     const auto text = r->hasValue() ? r->value().errorMessage : std::nullopt;
-                    showError(browserText("Failed to set room name"), text.value_or(browserText("Unknown error")));
+                    showError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to set room name")), text.value_or(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error"))));
                     return false;
                 });
         }
@@ -297,7 +297,7 @@ public:
                 saveReplies.insert(reply);
                 track<bool>(reply, [this](duzi::base::Reply<bool>* r) {
                     if (!r->hasValue() || !r->value()) {
-                        showError(browserText("Failed to upload room picture"), browserText("Unknown error"));
+                        showError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to upload room picture")), browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error")));
                         return false;
                     }
                     learnUploadedPictureName();
@@ -347,14 +347,14 @@ public:
     void onDeletePictureClicked()
     {
         askThen(zez::confirmDeletePictures(widget), [this] {
-            const auto token = tokenOrError(browserText("Failed to delete room picture"));
+            const auto token = tokenOrError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to delete room picture")));
             core::Core* services = core::Core::instance();
             core::web::WebServices* web = services ? services->webServices() : nullptr;
             if (!token || !web)
                 return;
             track<bool>(web->removeRoomProfilePicture(*token), [this](duzi::base::Reply<bool>* r) {
                 if (!r->hasValue() || !r->value()) {
-                    showError(browserText("Failed to delete room picture"), browserText("Unknown error"));
+                    showError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to delete room picture")), browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error")));
                     return false;
                 }
                 if (widget)
@@ -368,7 +368,7 @@ public:
     void onRegenerateClicked()
     {
         askThen(zez::confirmRegenerateRoomLink(widget), [this] {
-            const auto token = tokenOrError(browserText("Failed to regenerate room link"));
+            const auto token = tokenOrError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to regenerate room link")));
             if (!token)
                 return;
             widget->setBusy(true);
@@ -376,8 +376,8 @@ public:
                 [this](duzi::base::Reply<brevont::domain::rooms::RegenerateJoinTokenResponse>* r) {
                     const auto answer = r->hasValue() ? r->value() : brevont::domain::rooms::RegenerateJoinTokenResponse();
                     if (!answer.success)
-                        showError(browserText("Failed to regenerate room link"),
-                            answer.errorMessage.value_or(browserText("Unknown error")));
+                        showError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to regenerate room link")),
+                            answer.errorMessage.value_or(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error"))));
                     if (widget)
                         widget->setBusy(false);
                     return false;
@@ -388,7 +388,7 @@ public:
     void onDeleteRoomClicked()
     {
         askThen(zez::confirmDeleteRoom(widget), [this] {
-            const auto token = tokenOrError(browserText("Failed to delete private room"));
+            const auto token = tokenOrError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to delete private room")));
             if (!token)
                 return;
             widget->setBusy(true);
@@ -399,8 +399,8 @@ public:
                         closeConsole();
                         return false;
                     }
-                    showError(browserText("Failed to delete private room"),
-                        answer.errorMessage.value_or(browserText("Unknown error")));
+                    showError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Failed to delete private room")),
+                        answer.errorMessage.value_or(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error"))));
                     return false;
                 });
         });
@@ -411,7 +411,7 @@ public:
         askThen(zez::confirmClearChatHistory(widget), [this] {
             const auto token = joinToken();
             if (!token || token->isEmpty() || !privateRoomsApi) {
-                showHistoryError(browserText("Unknown error"));
+                showHistoryError(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error")));
                 return;
             }
             widget->setClearingHistory(true);
@@ -419,7 +419,7 @@ public:
                 this, [this](duzi::base::Reply<brevont::domain::rooms::ClearRoomHistoryResponse>* r) {
                     const auto answer = r->hasValue() ? r->value() : brevont::domain::rooms::ClearRoomHistoryResponse();
                     if (!answer.success)
-                        showHistoryError(answer.errorMessage.value_or(browserText("Unknown error")));
+                        showHistoryError(answer.errorMessage.value_or(browserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Unknown error"))));
                     if (widget)
                         widget->setClearingHistory(false);
                 });

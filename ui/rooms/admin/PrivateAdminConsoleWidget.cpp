@@ -126,20 +126,20 @@ public:
     {
         q->setWindowTitle(QCoreApplication::translate("General", "Admin Console: %1")
                               .arg(duzi::utils::displayedLine(roomName)));
-        fields->requirePasswordCheckBox()->setText(privateConsoleBrowserText("Require a password"));
-        fields->passwordEdit()->setPlaceholderText(privateConsoleBrowserText("Password"));
+        fields->requirePasswordCheckBox()->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Require a password")));
+        fields->passwordEdit()->setPlaceholderText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Password")));
         // Underlined by its font, so the text stays plain.
-        deletePictureLink->setText(privateConsoleGeneralText("Delete"));
-        regenerateButton->setText(privateConsoleBrowserText("Regenerate"));
-        deleteRoomButton->setText(privateConsoleGeneralText("Delete"));
-        clearButton->setText(privateConsoleOwnText("Clear"));
-        cancelButton->setText(privateConsoleGeneralText("Cancel"));
-        saveButton->setText(privateConsoleBrowserText("Save Changes"));
-        roomNameLabel->setText(privateConsoleBrowserText("Room Name"));
-        linkLabel->setText(privateConsoleBrowserText("Regenerate room link"));
-        historyLabel->setText(privateConsoleOwnText("Clear chat history"));
-        deletionLabel->setText(privateConsoleBrowserText("Delete this room"));
-        passwordHint->setText(privateConsoleBrowserText("Only people who know the password can join your chat room."));
+        deletePictureLink->setText(privateConsoleGeneralText(QT_TRANSLATE_NOOP("General", "Delete")));
+        regenerateButton->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Regenerate")));
+        deleteRoomButton->setText(privateConsoleGeneralText(QT_TRANSLATE_NOOP("General", "Delete")));
+        clearButton->setText(privateConsoleOwnText(QT_TRANSLATE_NOOP("AdminConsole", "Clear")));
+        cancelButton->setText(privateConsoleGeneralText(QT_TRANSLATE_NOOP("General", "Cancel")));
+        saveButton->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Save Changes")));
+        roomNameLabel->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Room Name")));
+        linkLabel->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Regenerate room link")));
+        historyLabel->setText(privateConsoleOwnText(QT_TRANSLATE_NOOP("AdminConsole", "Clear chat history")));
+        deletionLabel->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Delete this room")));
+        passwordHint->setText(privateConsoleBrowserText(QT_TRANSLATE_NOOP("RoomsBrowser", "Only people who know the password can join your chat room.")));
     }
 };
 

@@ -61,7 +61,7 @@ public:
     {
         auto* row = new BansUserRow(user, false, canBan, list);
         if (banned.contains(user.userId))
-            row->setStatusText(searchText("Banned"));
+            row->setStatusText(searchText(QT_TRANSLATE_NOOP("AdminConsole", "Banned")));
         const QString nickname = user.nickname;
         connect(row, &BansUserRow::banClicked, this, [this, nickname] { adminConsole->banNickname(nickname); });
         list->addItem(row);
@@ -81,7 +81,7 @@ public:
             if (pattern.isEmpty() || user.nickname.contains(pattern, Qt::CaseInsensitive))
                 addRow(user);
         list->updateLayout();
-        showStatus(list->count() == 0 && !pattern.isEmpty() ? searchText("No users found") : QString());
+        showStatus(list->count() == 0 && !pattern.isEmpty() ? searchText(QT_TRANSLATE_NOOP("AdminConsole", "No users found")) : QString());
     }
 
     void lookUpGlobally()
@@ -89,7 +89,7 @@ public:
         const int generation = ++lookupGeneration;
         list->clear();
         list->updateLayout();
-        showStatus(searchText("Searching..."));
+        showStatus(searchText(QT_TRANSLATE_NOOP("AdminConsole", "Searching...")));
         const QString nickname = pattern;
         lookup(nickname, this, [this, generation, nickname](std::optional<int> userId) {
             if (generation != lookupGeneration || !globalMode)
@@ -98,7 +98,7 @@ public:
             if (userId)
                 addRow(UserInfo { *userId, nickname });
             list->updateLayout();
-            showStatus(userId ? QString() : searchText("No users found"));
+            showStatus(userId ? QString() : searchText(QT_TRANSLATE_NOOP("AdminConsole", "No users found")));
         });
     }
 };
@@ -189,7 +189,7 @@ void SearchTabWidgetController::updateBanned()
         auto* row = qobject_cast<BansUserRow*>(d->list->item(i));
         if (!row)
             continue;
-        row->setStatusText(d->banned.contains(row->user().userId) ? searchText("Banned") : QString());
+        row->setStatusText(d->banned.contains(row->user().userId) ? searchText(QT_TRANSLATE_NOOP("AdminConsole", "Banned")) : QString());
         row->updateBanOffer();
     }
 }

@@ -169,14 +169,14 @@ void YoutubeVideoGrid::clickItem(int index)
 YoutubeSearchBar::YoutubeSearchBar(QWidget* parent)
     : QWidget(parent)
     , edit_(new diduda::LineEdit(this))
-    , searchButton_(youtubeButton(youtubeText("Search"), this))
-    , clearButton_(youtubeButton(youtubeText("Clear"), this))
+    , searchButton_(youtubeButton(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Search")), this))
+    , clearButton_(youtubeButton(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Clear")), this))
     , history_(new QComboBox(this))
 {
     edit_->setObjectName(QStringLiteral("YoutubeSearch_Edit"));
     edit_->setFixedHeight(dpiScaledY(30));
     edit_->setFont(robotoNormalFontPx(dpiScaledY(13)));
-    edit_->setPlaceholderText(youtubeText("Search YouTube"));
+    edit_->setPlaceholderText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Search YouTube")));
     edit_->setTextColors(diduda::translucentBlackColors());
     edit_->setPlaceholderColors(diduda::inputPlaceholderColors());
     edit_->setBorderColors(diduda::inputBorderColors());
@@ -184,7 +184,7 @@ YoutubeSearchBar::YoutubeSearchBar(QWidget* parent)
     edit_->setAccessibleName(QStringLiteral("Search YouTube"));
     history_->setObjectName(QStringLiteral("YoutubeSearch_History"));
     history_->setFixedWidth(dpiScaledX(24));
-    history_->setToolTip(youtubeText("Recent searches"));
+    history_->setToolTip(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Recent searches")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(dpiScaledMargins(QMargins(15, 8, 15, 8)));
     layout->setSpacing(dpiScaledX(6));
@@ -225,8 +225,8 @@ YoutubeNowPlaying::YoutubeNowPlaying(QWidget* parent)
     : QWidget(parent)
     , thumbnail_(new QLabel(this))
     , title_(new diduda::PlainText(this))
-    , playPause_(youtubeButton(youtubeText("Play"), this))
-    , stop_(youtubeButton(youtubeText("Stop"), this))
+    , playPause_(youtubeButton(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Play")), this))
+    , stop_(youtubeButton(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Stop")), this))
     , slider_(new QSlider(Qt::Horizontal, this))
 {
     setObjectName(QStringLiteral("YoutubeNowPlaying"));
@@ -241,7 +241,7 @@ YoutubeNowPlaying::YoutubeNowPlaying(QWidget* parent)
     playPause_->setObjectName(QStringLiteral("YoutubeNowPlaying_PlayPause"));
     stop_->setObjectName(QStringLiteral("YoutubeNowPlaying_Stop"));
     slider_->setObjectName(QStringLiteral("YoutubeNowPlaying_Slider"));
-    auto* caption = new diduda::PlainText(youtubeText("Now Playing"), this);
+    auto* caption = new diduda::PlainText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Now Playing")), this);
     caption->setFont(robotoLightFontPt(9));
     caption->setTextColor(blackAlpha127());
     auto* right = new QVBoxLayout;
@@ -273,7 +273,7 @@ YoutubeNowPlaying::YoutubeNowPlaying(QWidget* parent)
 void YoutubeNowPlaying::setPlaying()
 {
     playPause_->setVariant(0);
-    playPause_->setText(youtubeText("Pause"));
+    playPause_->setText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Pause")));
 }
 
 void YoutubeNowPlaying::setStopped()
@@ -284,7 +284,7 @@ void YoutubeNowPlaying::setStopped()
 void YoutubeNowPlaying::setPaused()
 {
     playPause_->setVariant(1);
-    playPause_->setText(youtubeText("Play"));
+    playPause_->setText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Play")));
 }
 
 void YoutubeNowPlaying::setVideoId(const QString& id)
@@ -345,8 +345,8 @@ YoutubePlaylistWidget::YoutubePlaylistWidget(QWidget* parent)
     , layout_(new QVBoxLayout(this))
     , searchSlot_(new QVBoxLayout)
     , modeBox_(new diduda::CheckBox(this))
-    , resultsTab_(new diduda::FlatButton(youtubeText("Most Popular Today"), this))
-    , recentTab_(new diduda::FlatButton(youtubeText("Recently Played"), this))
+    , resultsTab_(new diduda::FlatButton(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Most Popular Today")), this))
+    , recentTab_(new diduda::FlatButton(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Recently Played")), this))
     , pages_(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("YoutubePlaylistWidget"));
@@ -355,11 +355,11 @@ YoutubePlaylistWidget::YoutubePlaylistWidget(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(QStringLiteral("#FFFFFF")));
     setPalette(p);
-    auto* title = new diduda::PlainText(youtubeText("Video Selection"), this);
+    auto* title = new diduda::PlainText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Video Selection")), this);
     title->setFont(robotoNormalFontPt(12));
     title->setTextColor(blackAlpha180());
     modeBox_->setObjectName(QStringLiteral("YoutubePlaylist_Mode"));
-    modeBox_->setText(youtubeText("YouTube Mode"));
+    modeBox_->setText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "YouTube Mode")));
     modeBox_->setFont(robotoLightFontPt(10));
     modeBox_->setTextColor(blackAlpha180());
     diduda::StateColors tabText;
@@ -444,13 +444,13 @@ void YoutubePlaylistWidget::addRecentPage(QWidget* grid)
 
 void YoutubePlaylistWidget::showMostPopularHeader()
 {
-    resultsTab_->setText(youtubeText("Most Popular Today"));
+    resultsTab_->setText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Most Popular Today")));
     resultsTab_->click();
 }
 
 void YoutubePlaylistWidget::showSearchResultsHeader()
 {
-    resultsTab_->setText(youtubeText("Search Result"));
+    resultsTab_->setText(youtubeText(QT_TRANSLATE_NOOP("AdminConsole", "Search Result")));
     resultsTab_->click();
 }
 

@@ -108,7 +108,7 @@ QString CategoryItem::shownName() const
 
 void CategoryItem::setRoomCount(int count)
 {
-    d->count->setText(QString::number(count));
+    d->count->setText(core::localNumberText(count));
 }
 
 void CategoryItem::setSelected(bool selected)

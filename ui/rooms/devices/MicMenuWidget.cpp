@@ -109,17 +109,17 @@ void MicMenuWidgetPrivate::applyVisibility()
 
 void MicMenuWidgetPrivate::applyTexts()
 {
-    title->setText(micMenuText("Microphone Behaviour Preferences"));
-    pushToTalkItem->setText(micMenuText("Push to talk"));
-    lockItem->setText(micMenuText("Lock microphone (Mute/Unmute)"));
-    voiceActivatedItem->setText(micMenuText("Voice activated"));
-    defaultPreferencesCheckBox->setText(micMenuText("Default preferences for all rooms"));
-    devicesArea->setTitle(micMenuText("Select a Microphone"));
-    audioSettingsButton->setText(micMenuText("Audio Settings..."));
+    title->setText(micMenuText(QT_TRANSLATE_NOOP("General", "Microphone Behaviour Preferences")));
+    pushToTalkItem->setText(micMenuText(QT_TRANSLATE_NOOP("General", "Push to talk")));
+    lockItem->setText(micMenuText(QT_TRANSLATE_NOOP("General", "Lock microphone (Mute/Unmute)")));
+    voiceActivatedItem->setText(micMenuText(QT_TRANSLATE_NOOP("General", "Voice activated")));
+    defaultPreferencesCheckBox->setText(micMenuText(QT_TRANSLATE_NOOP("General", "Default preferences for all rooms")));
+    devicesArea->setTitle(micMenuText(QT_TRANSLATE_NOOP("General", "Select a Microphone")));
+    audioSettingsButton->setText(micMenuText(QT_TRANSLATE_NOOP("General", "Audio Settings...")));
     if (placeholder) {
-        placeholder->setTitle(micMenuText("No microphone devices found."));
-        placeholder->setDescription(micMenuText("To speak, please connect a microphone device."));
-        placeholder->setButtonText(micMenuText("Microphone Settings..."));
+        placeholder->setTitle(micMenuText(QT_TRANSLATE_NOOP("General", "No microphone devices found.")));
+        placeholder->setDescription(micMenuText(QT_TRANSLATE_NOOP("General", "To speak, please connect a microphone device.")));
+        placeholder->setButtonText(micMenuText(QT_TRANSLATE_NOOP("General", "Microphone Settings...")));
     }
 }
 
@@ -139,11 +139,11 @@ void MicMenuWidgetPrivate::createPlaceholder()
 QString MicMenuWidgetPrivate::paidText() const
 {
     return voiceActivatedItem->isEnabled()
-        ? micMenuText("Voice-activated mode is a premium feature for chat rooms. The owner of this room has "
-                      "purchased this feature.")
+        ? micMenuText(QT_TRANSLATE_NOOP("General", "Voice-activated mode is a premium feature for chat rooms. The owner of this room has "
+                      "purchased this feature."))
         : micMenuText(
-            "Voice-activated mode is a premium feature for chat rooms. The owner of this room has not "
-            "purchased this feature.");
+            QT_TRANSLATE_NOOP("General", "Voice-activated mode is a premium feature for chat rooms. The owner of this room has not "
+            "purchased this feature."));
 }
 
 void MicMenuWidgetPrivate::showPaidInfo(const QPoint& globalCenter)

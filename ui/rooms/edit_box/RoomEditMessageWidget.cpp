@@ -200,12 +200,12 @@ void RoomEditMessageWidgetPrivate::enterWhisperMode()
 
 void RoomEditMessageWidgetPrivate::retranslate()
 {
-    sendGiftButton->setToolTip(editBoxText("Send the room, or members a Virtual Gift"));
-    editField->setPlaceholderText(editBoxText("Write a message..."));
+    sendGiftButton->setToolTip(editBoxText(QT_TRANSLATE_NOOP("General", "Send the room, or members a Virtual Gift")));
+    editField->setPlaceholderText(editBoxText(QT_TRANSLATE_NOOP("General", "Write a message...")));
     keepRoomForHint();
-    emojiButton->setToolTip(editBoxText("Insert emoji or sticker"));
+    emojiButton->setToolTip(editBoxText(QT_TRANSLATE_NOOP("General", "Insert emoji or sticker")));
     if (saveButton)
-        saveButton->setText(editBoxText("Save"));
+        saveButton->setText(editBoxText(QT_TRANSLATE_NOOP("General", "Save")));
 }
 
 void RoomEditMessageWidgetPrivate::createSaveButton()
@@ -214,7 +214,7 @@ void RoomEditMessageWidgetPrivate::createSaveButton()
         return;
     saveButton = ui::widgets::createSaveEditButton(nullptr);
     saveButton->setObjectName(QStringLiteral("RoomEditSaveButton"));
-    saveButton->setText(editBoxText("Save"));
+    saveButton->setText(editBoxText(QT_TRANSLATE_NOOP("General", "Save")));
     saveContainer = new QWidget(q);
     saveContainer->setObjectName(QStringLiteral("RoomEditSaveContainer"));
     saveContainer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);

@@ -165,15 +165,15 @@ public:
 
     void retranslate()
     {
-        header->title->setText(privateRoom ? giftsText("Send a Gift to a Member")
-                                           : giftsText("Send a Gift to the Room or a Member"));
-        header->caption->setText(giftsText("Your Credit Balance:"));
-        roomTitle->setText(giftsText("Send a Gift to the Room"));
-        firstHint->setText(giftsText("Help this room get noticed!"));
-        secondHint->setText(giftsText("Each gift gets this room closer to a new achievement level."));
-        pickLabel->setText(giftsText("Pick a Gift for:"));
-        sendToRoomButton->setText(giftsText("Send to Room"));
-        sendGiftButton->setText(giftsText("Send Gift"));
+        header->title->setText(privateRoom ? giftsText(QT_TRANSLATE_NOOP("Gifts", "Send a Gift to a Member"))
+                                           : giftsText(QT_TRANSLATE_NOOP("Gifts", "Send a Gift to the Room or a Member")));
+        header->caption->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Your Credit Balance:")));
+        roomTitle->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Send a Gift to the Room")));
+        firstHint->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Help this room get noticed!")));
+        secondHint->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Each gift gets this room closer to a new achievement level.")));
+        pickLabel->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Pick a Gift for:")));
+        sendToRoomButton->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Send to Room")));
+        sendGiftButton->setText(giftsText(QT_TRANSLATE_NOOP("Gifts", "Send Gift")));
         updateSelectAllToolTip();
     }
 
@@ -189,7 +189,7 @@ public:
     void updateSelectAllToolTip()
     {
         const bool all = selectedCount > 1 || selectedCount == memberList->count();
-        selectAllButton->setToolTip(all ? giftsText("Deselect all") : giftsText("Select all"));
+        selectAllButton->setToolTip(all ? giftsText(QT_TRANSLATE_NOOP("Gifts", "Deselect all")) : giftsText(QT_TRANSLATE_NOOP("Gifts", "Select all")));
     }
 
     void updateSelectAllButton()

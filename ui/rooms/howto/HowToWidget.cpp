@@ -38,13 +38,13 @@ struct HowToPageTexts
 };
 
 const HowToPageTexts howToPages[] = {
-    { "View a member on webcam", "You can choose a user using a context menu",
+    { QT_TRANSLATE_NOOP("General", "View a member on webcam"), QT_TRANSLATE_NOOP("General", "You can choose a user using a context menu"),
         ":/resources/images/common/how_to/how_to_page_view_member.gif" },
-    { "Resize the video windows", "You can resize the video using the \"+\" and \"-\" controls",
+    { QT_TRANSLATE_NOOP("General", "Resize the video windows"), QT_TRANSLATE_NOOP("General", "You can resize the video using the \"+\" and \"-\" controls"),
         ":/resources/images/common/how_to/how_to_page_resize_video.gif" },
-    { "Drag’n’drop", "Drag and drop videos to change positions. Just clip and drag the video",
+    { QT_TRANSLATE_NOOP("General", "Drag’n’drop"), QT_TRANSLATE_NOOP("General", "Drag and drop videos to change positions. Just clip and drag the video"),
         ":/resources/images/common/how_to/how_to_page_drag_and_drop.gif" },
-    { "Hide the video area", "Hide the whole video area by clicking the hide button",
+    { QT_TRANSLATE_NOOP("General", "Hide the video area"), QT_TRANSLATE_NOOP("General", "Hide the whole video area by clicking the hide button"),
         ":/resources/images/common/how_to/how_to_page_hide_video_area.gif" },
 };
 

@@ -61,7 +61,7 @@ itr::Item* RoomInviteWidgetPrivate::row(int index) const
 void RoomInviteWidgetPrivate::updateDescription()
 {
     const QString pattern = inviteText(
-        "Invite your online zuls to join you in %1. Choose one or more zuls from the list below.");
+        QT_TRANSLATE_NOOP("General", "Invite your online zuls to join you in %1. Choose one or more zuls from the list below."));
     const QFontMetrics metrics(description->font());
     const QString name = duzi::utils::displayedText(roomName);
     QString text = pattern.arg(name);
@@ -73,10 +73,10 @@ void RoomInviteWidgetPrivate::updateDescription()
 
 void RoomInviteWidgetPrivate::retranslate()
 {
-    inviteButton->setText(inviteText("Invite"));
-    cancelButton->setText(inviteText("Cancel"));
+    inviteButton->setText(inviteText(QT_TRANSLATE_NOOP("General", "Invite")));
+    cancelButton->setText(inviteText(QT_TRANSLATE_NOOP("General", "Cancel")));
     updateDescription();
-    q->setWindowTitle(inviteText("Invite zuls to Room"));
+    q->setWindowTitle(inviteText(QT_TRANSLATE_NOOP("General", "Invite zuls to Room")));
 }
 
 void RoomInviteWidgetPrivate::invite()

@@ -142,7 +142,7 @@ void MemberContentWidgetPrivate::applyBadge()
         takeOutOfRow(badgeWidget);
     else
         putIntoRow(badgeWidget);
-    badgeWidget->setToolTip(presenter ? memberText("Presenter")
+    badgeWidget->setToolTip(presenter ? memberText(QT_TRANSLATE_NOOP("General", "Presenter"))
             : adminLevel != 0         ? helpers::adminLevelDescription(adminLevel)
                                       : QString());
 }
@@ -162,25 +162,25 @@ void MemberContentWidgetPrivate::applyTexts()
     const QString name = duzi::utils::displayedText(displayName);
     if (achievementWidget)
         achievementWidget->setToolTip(achievement != 0 && !displayName.isEmpty()
-                ? memberText("%1 has reached achievement level %2!").arg(name, QString::number(achievement))
+                ? memberText(QT_TRANSLATE_NOOP("General", "%1 has reached achievement level %2!")).arg(name, QString::number(achievement))
                 : QString());
     if (giftWidget)
         giftWidget->setToolTip(!giftWidget->isImageNull() && !displayName.isEmpty()
-                ? memberText("%1 received Virtual Gift recently!").arg(name)
+                ? memberText(QT_TRANSLATE_NOOP("General", "%1 received Virtual Gift recently!")).arg(name)
                 : QString());
     if (ignoredIcon && !displayName.isEmpty())
         ignoredIcon->setToolTip(
-            memberText("You have ignored %1 and will not see any of their text or hear their audio")
+            memberText(QT_TRANSLATE_NOOP("General", "You have ignored %1 and will not see any of their text or hear their audio"))
                 .arg(name));
     switch (camButton->variant()) {
     case MemberContentWidget::Available:
-        camButton->setToolTip(memberText("Click to view Webcam"));
+        camButton->setToolTip(memberText(QT_TRANSLATE_NOOP("General", "Click to view Webcam")));
         break;
     case MemberContentWidget::Viewing:
-        camButton->setToolTip(memberText("You are viewing %1's video").arg(name));
+        camButton->setToolTip(memberText(QT_TRANSLATE_NOOP("General", "You are viewing %1's video")).arg(name));
         break;
     case MemberContentWidget::Restricted:
-        camButton->setToolTip(memberText("%1 has been restricted by one of the chat room admins").arg(name));
+        camButton->setToolTip(memberText(QT_TRANSLATE_NOOP("General", "%1 has been restricted by one of the chat room admins")).arg(name));
         break;
     default:
         break;
@@ -188,7 +188,7 @@ void MemberContentWidgetPrivate::applyTexts()
     for (diduda::FlatButton* button : { restrictButton, unrestrictButton }) {
         if (!button)
             continue;
-        button->setText(button == restrictButton ? memberText("Restrict") : memberText("Unrestrict"));
+        button->setText(button == restrictButton ? memberText(QT_TRANSLATE_NOOP("General", "Restrict")) : memberText(QT_TRANSLATE_NOOP("General", "Unrestrict")));
         button->resize(button->minimumSizeHint());
     }
 }

@@ -208,21 +208,21 @@ void RoomMemberListWidgetPrivate::applyToWidget(int row, QWidget* widget, const 
             case ModelTitleType::Speakers:
                 title->setSeparatorVisible(false);
                 title->setSearchButtonVisible(true);
-                title->setTitle(listText("Speakers"));
+                title->setTitle(listText(QT_TRANSLATE_NOOP("General", "Speakers")));
                 title->setToolTip(QString());
                 break;
             case ModelTitleType::OnCam:
                 title->setSeparatorVisible(true);
                 title->setSearchButtonVisible(false);
-                title->setTitle(listText("On Cam"));
+                title->setTitle(listText(QT_TRANSLATE_NOOP("General", "On Cam")));
                 title->setToolTip(
-                    listText("List of members currently publishing their Webcams in this chat room"));
+                    listText(QT_TRANSLATE_NOOP("General", "List of members currently publishing their Webcams in this chat room")));
                 break;
             case ModelTitleType::Chatting:
                 title->setSeparatorVisible(true);
                 title->setSearchButtonVisible(false);
-                title->setTitle(listText("Chatting"));
-                title->setToolTip(listText("List of members in this chat room"));
+                title->setTitle(listText(QT_TRANSLATE_NOOP("General", "Chatting")));
+                title->setToolTip(listText(QT_TRANSLATE_NOOP("General", "List of members in this chat room")));
                 break;
             case ModelTitleType::MicQueue:
                 break;
@@ -247,9 +247,9 @@ void RoomMemberListWidgetPrivate::applyToWidget(int row, QWidget* widget, const 
             title->setJoinButtonEnabled(s.joinButtonEnabled);
             title->setLeaveButtonText(queueModeText(s.leaveButtonMode, "Leave Queue", "Cancel Request"));
             title->setLeaveButtonVisible(s.leaveButtonVisible);
-            title->setClearButtonText(listText("Clear"));
+            title->setClearButtonText(listText(QT_TRANSLATE_NOOP("General", "Clear")));
             title->setClearButtonVisible(s.clearButtonVisible);
-            title->setUnrestrictAllButtonText(listText("Unrestrict All"));
+            title->setUnrestrictAllButtonText(listText(QT_TRANSLATE_NOOP("General", "Unrestrict All")));
             title->setUnrestrictAllButtonVisible(s.unrestrictAllButtonVisible);
             title->setBottomSpacerVisible(s.hasQueuedMembers);
         }
@@ -259,7 +259,7 @@ void RoomMemberListWidgetPrivate::applyToWidget(int row, QWidget* widget, const 
         if (inUpdate(roles, Role::ButtonTypeRole)) {
             if (buttonTypeOf(index.data(Role::ButtonTypeRole)) != ModelButtonType::RestrictAllSpeakers)
                 throw std::runtime_error("Unsupported room member list ButtonType");
-            static_cast<ButtonItemWidget*>(widget)->setText(listText("Restrict All Speakers"));
+            static_cast<ButtonItemWidget*>(widget)->setText(listText(QT_TRANSLATE_NOOP("General", "Restrict All Speakers")));
         }
         break;
     case MemberKind: {

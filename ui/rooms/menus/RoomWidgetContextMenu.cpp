@@ -76,7 +76,7 @@ void RoomWidgetContextMenuPrivate::buildMenu(const RoomWidgetContextMenu::MenuSt
     if (!state.isAdmin && !state.isPrivateRoom)
         menu->addAction(reportAction);
     menu->addModernSeparator();
-    menu->addModernSeparatorTitle(roomMenuText("General", "Room Notifications"));
+    menu->addModernSeparatorTitle(roomMenuText("General", QT_TRANSLATE_NOOP("General", "Room Notifications")));
     menu->addAction(notificationsNoneAction);
     menu->addAction(notificationsMentionsAction);
     if (state.notificationLevel == 0)
@@ -184,14 +184,14 @@ void RoomWidgetContextMenu::showAbove(const MenuState& state, const QPoint& anch
 
 void RoomWidgetContextMenu::retranslate()
 {
-    d->adminConsoleAction->setText(roomMenuText("SystemMenu", "Show Admin Console"));
-    d->adminConsoleDisabledAction->setText(roomMenuText("SystemMenu", "Show Admin Console"));
-    d->appearanceSettingsAction->setText(roomMenuText("General", "Appearance Settings"));
-    d->copyQuickJoinCodeAction->setText(roomMenuText("General", "Copy Room Quick Join Code"));
-    d->howToAction->setText(roomMenuText("General", "Show Tutorial Videos"));
-    d->reportAction->setText(roomMenuText("General", "Report Room"));
-    d->notificationsNoneAction->setText(roomMenuText("General", "None (muted)"));
-    d->notificationsMentionsAction->setText(roomMenuText("General", "All Mentions"));
+    d->adminConsoleAction->setText(roomMenuText("SystemMenu", QT_TRANSLATE_NOOP("SystemMenu", "Show Admin Console")));
+    d->adminConsoleDisabledAction->setText(roomMenuText("SystemMenu", QT_TRANSLATE_NOOP("SystemMenu", "Show Admin Console")));
+    d->appearanceSettingsAction->setText(roomMenuText("General", QT_TRANSLATE_NOOP("General", "Appearance Settings")));
+    d->copyQuickJoinCodeAction->setText(roomMenuText("General", QT_TRANSLATE_NOOP("General", "Copy Room Quick Join Code")));
+    d->howToAction->setText(roomMenuText("General", QT_TRANSLATE_NOOP("General", "Show Tutorial Videos")));
+    d->reportAction->setText(roomMenuText("General", QT_TRANSLATE_NOOP("General", "Report Room")));
+    d->notificationsNoneAction->setText(roomMenuText("General", QT_TRANSLATE_NOOP("General", "None (muted)")));
+    d->notificationsMentionsAction->setText(roomMenuText("General", QT_TRANSLATE_NOOP("General", "All Mentions")));
 }
 
 diduda::menu::Menu* RoomWidgetContextMenu::openMenu() const

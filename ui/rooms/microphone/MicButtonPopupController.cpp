@@ -65,32 +65,32 @@ QString MicButtonPopupControllerPrivate::statusText() const
     const int uid = myUid();
     const bool queued = waitingList && waitingList->contains(uid);
     if (approvalMode)
-        return queued ? generalText("Please wait. The Admin will approve your request shortly")
-                      : generalText("An admin must approve your request to use the mic");
+        return queued ? generalText(QT_TRANSLATE_NOOP("General", "Please wait. The Admin will approve your request shortly"))
+                      : generalText(QT_TRANSLATE_NOOP("General", "An admin must approve your request to use the mic"));
     const int n = waitingList ? static_cast<int>(waitingList->entries().size()) : 0;
     if (!queued) {
         if (n == 1)
-            return generalText("There is 1 member \n in the queue for the mic");
-        return generalText("There are %1 members \n in the queue for the mic").arg(n);
+            return generalText(QT_TRANSLATE_NOOP("General", "There is 1 member \n in the queue for the mic"));
+        return generalText(QT_TRANSLATE_NOOP("General", "There are %1 members \n in the queue for the mic")).arg(n);
     }
     const int p = waitingList->position(uid);
     if (p == 1)
-        return generalText("You are next \n in queue for the mic");
+        return generalText(QT_TRANSLATE_NOOP("General", "You are next \n in queue for the mic"));
     if (p == n) {
         if (p == 2)
-            return generalText("There is 1 member ahead of you in the queue");
-        return generalText("There are %1 people ahead of you in the queue").arg(n - 1);
+            return generalText(QT_TRANSLATE_NOOP("General", "There is 1 member ahead of you in the queue"));
+        return generalText(QT_TRANSLATE_NOOP("General", "There are %1 people ahead of you in the queue")).arg(n - 1);
     }
     const QString place = core::currentLanguage() == core::English ? queueOrdinal(p) : QString::number(p);
-    return generalText("You are the %1 \n in queue for the mic").arg(place);
+    return generalText(QT_TRANSLATE_NOOP("General", "You are the %1 \n in queue for the mic")).arg(place);
 }
 
 QString MicButtonPopupControllerPrivate::buttonText() const
 {
     const bool queued = waitingList && waitingList->contains(myUid());
     if (approvalMode)
-        return queued ? generalText("Cancel Request") : generalText("Request Mic to Talk");
-    return queued ? generalText("Leave Queue") : generalText("Join Queue to Talk");
+        return queued ? generalText(QT_TRANSLATE_NOOP("General", "Cancel Request")) : generalText(QT_TRANSLATE_NOOP("General", "Request Mic to Talk"));
+    return queued ? generalText(QT_TRANSLATE_NOOP("General", "Leave Queue")) : generalText(QT_TRANSLATE_NOOP("General", "Join Queue to Talk"));
 }
 
 void MicButtonPopupControllerPrivate::refresh()

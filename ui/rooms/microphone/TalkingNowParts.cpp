@@ -36,7 +36,7 @@ TalkingNowTitleWidgetPrivate::TalkingNowTitleWidgetPrivate(TalkingNowTitleWidget
 
 void TalkingNowTitleWidgetPrivate::refresh()
 {
-    const QString text = textId == 1 ? talkingText("Reconnecting...") : talkingText("Talking Now");
+    const QString text = textId == 1 ? talkingText(QT_TRANSLATE_NOOP("General", "Reconnecting...")) : talkingText(QT_TRANSLATE_NOOP("General", "Talking Now"));
     const int advance = QFontMetrics(label->font()).horizontalAdvance(text);
     label->setText(text);
     label->setToolTip(label->width() < advance ? text : QString());
@@ -98,8 +98,8 @@ void TalkingNowTitleWidget::changeEvent(QEvent* event)
 
 void NobodyTalksWidgetPrivate::refresh()
 {
-    title->setText(talkingText("Want to say something?"));
-    hint->setText(textType == 1 ? talkingText("Join Queue to talk") : talkingText("Click Mic to talk"));
+    title->setText(talkingText(QT_TRANSLATE_NOOP("General", "Want to say something?")));
+    hint->setText(textType == 1 ? talkingText(QT_TRANSLATE_NOOP("General", "Join Queue to talk")) : talkingText(QT_TRANSLATE_NOOP("General", "Click Mic to talk")));
 }
 
 NobodyTalksWidget::NobodyTalksWidget(QWidget* parent)
@@ -191,7 +191,7 @@ TalkingReconnectWidget::TalkingReconnectWidget(QWidget* parent)
     d->text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // In a narrow strip the words go onto a second line beside the disc rather than fade out.
     d->text->setWordWrap(true);
-    d->text->setText(talkingText("Connecting audio service..."));
+    d->text->setText(talkingText(QT_TRANSLATE_NOOP("General", "Connecting audio service...")));
 
     auto* textColumn = new QVBoxLayout();
     textColumn->setContentsMargins(0, 0, 0, 0);
@@ -215,7 +215,7 @@ QString TalkingReconnectWidget::text() const
 void TalkingReconnectWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        d->text->setText(talkingText("Connecting audio service..."));
+        d->text->setText(talkingText(QT_TRANSLATE_NOOP("General", "Connecting audio service...")));
     QWidget::changeEvent(event);
 }
 

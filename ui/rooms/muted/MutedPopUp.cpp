@@ -119,14 +119,14 @@ Content::Content(QWidget* parent)
 
 void Content::retranslate()
 {
-    title->setText(mutedText("Audio is now muted by default"));
-    secondLine->setText(mutedText("Unmute your Audio to listen."));
-    settingsLine->setText(mutedText("You can change the default in %1settings%2")
+    title->setText(mutedText(QT_TRANSLATE_NOOP("General", "Audio is now muted by default")));
+    secondLine->setText(mutedText(QT_TRANSLATE_NOOP("General", "Unmute your Audio to listen.")));
+    settingsLine->setText(mutedText(QT_TRANSLATE_NOOP("General", "You can change the default in %1settings%2"))
                               .arg(QStringLiteral("<a href=\"openSettings\" style=\"text-decoration: "
                                                   "underline; color: #1895D2;\">"),
                                   QStringLiteral("</a>")));
-    checkBox->setText(mutedText("Don’t show again"));
-    dismissButton->setText(mutedText("Dismiss"));
+    checkBox->setText(mutedText(QT_TRANSLATE_NOOP("General", "Don’t show again")));
+    dismissButton->setText(mutedText(QT_TRANSLATE_NOOP("General", "Dismiss")));
     updateHeight();
 }
 
@@ -159,7 +159,7 @@ MutedPopUp::MutedPopUp(QWidget* parent)
     d->arrowOffset = dpiScaledX(246);
     d->parentWidget = parent;
     d->content = new Content(parent);
-    setMutedAccessibleText(d->content, mutedText("Audio is now muted by default"));
+    setMutedAccessibleText(d->content, mutedText(QT_TRANSLATE_NOOP("General", "Audio is now muted by default")));
     connect(d->content->checkBox, &diduda::BaseButton::clicked, this, &MutedPopUp::dontShowAgainToggled);
     connect(d->content->dismissButton, &diduda::BaseButton::clicked, this, [this] { emit dismissClicked(); });
     connect(d->content->settingsLine, &diduda::PlainText::linkActivated, this,

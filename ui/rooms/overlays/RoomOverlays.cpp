@@ -194,7 +194,7 @@ QString boldEscaped(const QString& value)
 
 void JoinRoomFailedMessageOverlayWidgetPrivate::retranslate()
 {
-    closeButton->setText(trBanned("Close Room"));
+    closeButton->setText(trBanned(QT_TRANSLATE_NOOP("BannedMessage", "Close Room")));
 }
 
 JoinRoomFailedMessageOverlayWidget::JoinRoomFailedMessageOverlayWidget(QWidget* parent)
@@ -346,19 +346,19 @@ void PasswordRequiredOverlayWidget::focusInEvent(QFocusEvent* event)
 void RoomBannedOverlayWidgetPrivate::updateTitle()
 {
     if (!adminName.isEmpty())
-        title->setText(trBanned("You have been banned from %1 by %2.").arg(roomName, adminName));
+        title->setText(trBanned(QT_TRANSLATE_NOOP("BannedMessage", "You have been banned from %1 by %2.")).arg(roomName, adminName));
     else if (!roomName.isEmpty())
-        title->setText(trBanned("You have been banned from %1.").arg(roomName));
+        title->setText(trBanned(QT_TRANSLATE_NOOP("BannedMessage", "You have been banned from %1.")).arg(roomName));
     else
         title->clear();
 }
 
 void RoomBannedOverlayWidgetPrivate::retranslate()
 {
-    firstBody->setText(trBanned("You will not be able to join this room again unless your ban is removed."));
+    firstBody->setText(trBanned(QT_TRANSLATE_NOOP("BannedMessage", "You will not be able to join this room again unless your ban is removed.")));
     secondBody->setText(
-        trBanned("You may want to reach out to the room owner and request the ban be removed."));
-    closeButton->setText(trBanned("Close Room"));
+        trBanned(QT_TRANSLATE_NOOP("BannedMessage", "You may want to reach out to the room owner and request the ban be removed.")));
+    closeButton->setText(trBanned(QT_TRANSLATE_NOOP("BannedMessage", "Close Room")));
     updateTitle();
 }
 
@@ -409,16 +409,16 @@ void RoomBannedOverlayWidget::changeEvent(QEvent* event)
 void RoomBouncedOverlayWidgetPrivate::updateTitle()
 {
     if (!adminName.isEmpty())
-        title->setText(trBounced("You have been bounced from %1 by %2.").arg(roomName, adminName));
+        title->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "You have been bounced from %1 by %2.")).arg(roomName, adminName));
     else if (!roomName.isEmpty())
-        title->setText(trBounced("You have been bounced from %1.").arg(roomName));
+        title->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "You have been bounced from %1.")).arg(roomName));
     else
         title->clear();
 }
 
 void RoomBouncedOverlayWidgetPrivate::retranslate()
 {
-    hoursText->setText(trBounced("You will not be able to join this room again for 24 hours."));
+    hoursText->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "You will not be able to join this room again for 24 hours.")));
     const core::Core* core = core::Core::instance();
     const QUrl url = core && core->router() ? core->router()->etiquetteUrl() : QUrl();
     // Encoded and escaped: a quote in the configured address must not end the attribute.
@@ -428,20 +428,20 @@ void RoomBouncedOverlayWidgetPrivate::retranslate()
     const QString opening
         = QStringLiteral("<a href='%1' style=\"color:#5FB7F7\">").arg(address.toHtmlEscaped());
     QString paragraph
-        = trBounced("Each chat room tends to have its own set of {rules/etiquette} often listed in "
-                    "welcome message shown when you join the room.")
+        = trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Each chat room tends to have its own set of {rules/etiquette} often listed in "
+                    "welcome message shown when you join the room."))
               .toHtmlEscaped();
     paragraph.replace(QLatin1Char('{'), opening);
     paragraph.replace(QLatin1Char('}'), QStringLiteral("</a>"));
     etiquette->setText(paragraph);
-    listHeading->setText(trBounced("Below we have compiled the most common Brevont room etiquette:"));
-    bullets[0]->setText(trBounced("Respect the room rating"));
+    listHeading->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Below we have compiled the most common Brevont room etiquette:")));
+    bullets[0]->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Respect the room rating")));
     bullets[1]->setText(
-        trBounced("Join the Mic Queue (if available) and wait to be called before speaking."));
-    bullets[2]->setText(trBounced("Don't harass other members."));
-    bullets[3]->setText(trBounced("Typing in CAPS is considered as SHOUTING in chat text."));
-    ratingInfoButton->setText(trBounced("Room rating info"));
-    closeButton->setText(trBounced("Close Room"));
+        trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Join the Mic Queue (if available) and wait to be called before speaking.")));
+    bullets[2]->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Don't harass other members.")));
+    bullets[3]->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Typing in CAPS is considered as SHOUTING in chat text.")));
+    ratingInfoButton->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Room rating info")));
+    closeButton->setText(trBounced(QT_TRANSLATE_NOOP("BouncedMessage", "Close Room")));
     updateTitle();
 }
 
@@ -545,10 +545,10 @@ void RoomBouncedOverlayWidget::changeEvent(QEvent* event)
 
 void WebcamRequiredOverlayWidgetPrivate::retranslate()
 {
-    title->setText(trWebcam("Webcam required Chat Room"));
-    body->setText(trWebcam("The owner of this chat room requires that everyone turns on their webcam\u2026"));
-    startButton->setText(trWebcam("Start Webcam"));
-    exitButton->setText(trWebcam("Exit Room"));
+    title->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Webcam required Chat Room")));
+    body->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "The owner of this chat room requires that everyone turns on their webcam\u2026")));
+    startButton->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Start Webcam")));
+    exitButton->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Exit Room")));
 }
 
 WebcamRequiredOverlayWidget::WebcamRequiredOverlayWidget(QWidget* parent)
@@ -587,10 +587,10 @@ void WebcamRequiredOverlayWidget::changeEvent(QEvent* event)
 
 void WebcamTurnedOffOverlayWidgetPrivate::retranslate()
 {
-    title->setText(trWebcam("Turning your webcam off will exit this chat room."));
-    body->setText(trWebcam("Are you sure you would like to turn off your webcam and exit?"));
-    keepButton->setText(trWebcam("Keep webcam on"));
-    exitButton->setText(trWebcam("Yes, Exit"));
+    title->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Turning your webcam off will exit this chat room.")));
+    body->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Are you sure you would like to turn off your webcam and exit?")));
+    keepButton->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Keep webcam on")));
+    exitButton->setText(trWebcam(QT_TRANSLATE_NOOP("WebcamRequiredMessage", "Yes, Exit")));
     QTimer::singleShot(0, q, [this] { updateElidedButtonToolTips(); });
 }
 

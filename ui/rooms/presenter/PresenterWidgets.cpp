@@ -274,8 +274,8 @@ void PresenterVideoWidget::resizeEvent(QResizeEvent* event)
 
 void PresenterDisconnectedPlaceholderPrivate::retranslate()
 {
-    message->setText(presenterText("The presenter got disconnected"));
-    selectButton->setText(presenterText("Select another presenter"));
+    message->setText(presenterText(QT_TRANSLATE_NOOP("General", "The presenter got disconnected")));
+    selectButton->setText(presenterText(QT_TRANSLATE_NOOP("General", "Select another presenter")));
     // The whole caption plus its side margins, in whatever language.
     selectButton->setMinimumWidth(QFontMetrics(selectButton->font()).horizontalAdvance(selectButton->text())
         + dpiScaledX(12 + 12 + 12));

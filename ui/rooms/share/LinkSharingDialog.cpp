@@ -149,7 +149,7 @@ LinkSharingDialog::~LinkSharingDialog() = default;
 
 void LinkSharingDialog::showGenerating()
 {
-    d->linkText->setText(sharingText("Generating link"));
+    d->linkText->setText(sharingText(QT_TRANSLATE_NOOP("RoomsBrowser", "Generating link")));
     d->generatingIndicator->show();
     d->copyButton->setEnabled(false);
 }
@@ -173,11 +173,11 @@ void LinkSharingDialog::setLink(const QString& link)
 
 void LinkSharingDialog::retranslate()
 {
-    d->title->setText(sharingText("Invite friends to this room"));
-    d->subtitle->setText(sharingText("Copy and paste the link below into chats, emails or browsers."));
-    d->copyButton->setText(sharingText("Copy Link"));
+    d->title->setText(sharingText(QT_TRANSLATE_NOOP("RoomsBrowser", "Invite friends to this room")));
+    d->subtitle->setText(sharingText(QT_TRANSLATE_NOOP("RoomsBrowser", "Copy and paste the link below into chats, emails or browsers.")));
+    d->copyButton->setText(sharingText(QT_TRANSLATE_NOOP("RoomsBrowser", "Copy Link")));
     const QStringList parts
-        = sharingText("Use the %share_icon% in the top right corner to access this link at any time.")
+        = sharingText(QT_TRANSLATE_NOOP("RoomsBrowser", "Use the %share_icon% in the top right corner to access this link at any time."))
               .split(QStringLiteral("%share_icon%"));
     if (parts.size() > 1) {
         d->hintBefore->setText(parts.first());

@@ -1,5 +1,6 @@
 #include "ui/rooms/tiles/RoomTileTexts.h"
 
+#include "core/languages/Languages.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -18,14 +19,14 @@ std::function<QDateTime()>& tileClock()
 
 QString unreadCountText(int count)
 {
-    return count <= 99 ? QString::number(count) : QStringLiteral("99+");
+    return count <= 99 ? core::localNumberText(count) : core::localNumberText(99) + QLatin1Char('+');
 }
 
 QString shortCountText(int count)
 {
     if (count < 10000)
-        return QString::number(count);
-    return QString::number(count / 1000) + QLatin1Char('k');
+        return core::localNumberText(count);
+    return core::localNumberText(count / 1000) + QLatin1Char('k');
 }
 
 QString timeAgoText(const QDateTime& moment)
@@ -43,15 +44,15 @@ QString timeAgoText(const QDateTime& moment, const QDateTime& now)
     const qint64 weeks = days / 7;
     const qint64 years = days / 365;
     if (years != 0)
-        return QCoreApplication::translate("General", "%1y ago").arg(years);
+        return QCoreApplication::translate("General", "%1y ago").arg(core::localNumberText(years));
     if (weeks != 0)
-        return QCoreApplication::translate("General", "%1w ago").arg(weeks);
+        return QCoreApplication::translate("General", "%1w ago").arg(core::localNumberText(weeks));
     if (days != 0)
-        return QCoreApplication::translate("General", "%1d ago").arg(days);
+        return QCoreApplication::translate("General", "%1d ago").arg(core::localNumberText(days));
     if (minutes > 120)
-        return QCoreApplication::translate("General", "%1h ago").arg(hours);
+        return QCoreApplication::translate("General", "%1h ago").arg(core::localNumberText(hours));
     if (minutes > 1)
-        return QCoreApplication::translate("General", "%1m ago").arg(minutes);
+        return QCoreApplication::translate("General", "%1m ago").arg(core::localNumberText(minutes));
     return QCoreApplication::translate("General", "just now");
 }
 

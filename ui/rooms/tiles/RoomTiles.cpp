@@ -214,11 +214,11 @@ void RoomTilesPrivate::buildLayout()
 
 void RoomTilesPrivate::retranslate()
 {
-    moreButton->setToolTip(tileGeneralText("More options"));
-    lockIcon->setToolTip(tileGeneralText("This room is locked"));
-    adultBadge->setToolTip(tileGeneralText("There may be adult content or language in this room"));
+    moreButton->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "More options")));
+    lockIcon->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "This room is locked")));
+    adultBadge->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "There may be adult content or language in this room")));
     privateIcon->setToolTip(QCoreApplication::translate("RoomsBrowser", "Private Room"));
-    mentionBadge->setToolTip(tileGeneralText("There has been mention since you last joined this room"));
+    mentionBadge->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "There has been mention since you last joined this room")));
     updatePremiumTooltip();
     updateStatusTooltips();
     updateFollowerTooltips();
@@ -237,37 +237,37 @@ void RoomTilesPrivate::updatePremiumTooltip()
 {
     premiumContainer->setToolTip(premiumName.isEmpty()
             ? QString()
-            : tileGeneralText("The owner of this chat room has upgraded to %1 room.").arg(premiumName));
+            : tileGeneralText(QT_TRANSLATE_NOOP("General", "The owner of this chat room has upgraded to %1 room.")).arg(premiumName));
 }
 
 void RoomTilesPrivate::updateFollowerTooltips()
 {
     const QString tip = followerText->text().isEmpty()
         ? QString()
-        : tileGeneralText("%1 members follow this room").arg(followerText->text());
+        : tileGeneralText(QT_TRANSLATE_NOOP("General", "%1 members follow this room")).arg(followerText->text());
     followIcon->setToolTip(tip);
     followerText->setToolTip(tip);
 }
 
 void RoomTilesPrivate::updatePublisherTooltips()
 {
-    const QString tip = tileGeneralText("%1 live videos in this room").arg(videoText->text());
+    const QString tip = tileGeneralText(QT_TRANSLATE_NOOP("General", "%1 live videos in this room")).arg(videoText->text());
     videoIcon->setToolTip(tip);
     videoText->setToolTip(tip);
 }
 
 void RoomTilesPrivate::updateStatusTooltips()
 {
-    memberText->setToolTip(tileGeneralText("%1 Members chatting in this room").arg(memberText->text()));
+    memberText->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "%1 Members chatting in this room")).arg(memberText->text()));
     switch (statusIcon->state().variant()) {
     case 0:
-        statusIcon->setToolTip(tileGeneralText("This room has active chatting"));
+        statusIcon->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "This room has active chatting")));
         break;
     case 1:
-        statusIcon->setToolTip(tileGeneralText("This room may be idle"));
+        statusIcon->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "This room may be idle")));
         break;
     case 2:
-        statusIcon->setToolTip(tileGeneralText("This room may be closed"));
+        statusIcon->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "This room may be closed")));
         break;
     default:
         statusIcon->setToolTip(QString());
@@ -277,7 +277,7 @@ void RoomTilesPrivate::updateStatusTooltips()
 
 void RoomTilesPrivate::updateUnreadCountTooltip()
 {
-    countBadge->setToolTip(tileGeneralText("There has been %1 messages since you last joined this room")
+    countBadge->setToolTip(tileGeneralText(QT_TRANSLATE_NOOP("General", "There has been %1 messages since you last joined this room"))
                                .arg(QString::number(countBadge->count())));
 }
 
@@ -312,9 +312,9 @@ void RoomTilesPrivate::updateActivityText()
     if (online) {
         const QString text = lastActive.isValid() ? timeAgoText(lastActive) : QString();
         activityText->setText(text);
-        activityText->setToolTip(text.isEmpty() ? QString() : tileGeneralText("Active %1").arg(text));
+        activityText->setToolTip(text.isEmpty() ? QString() : tileGeneralText(QT_TRANSLATE_NOOP("General", "Active %1")).arg(text));
     } else {
-        activityText->setText(tileGeneralText("Offline"));
+        activityText->setText(tileGeneralText(QT_TRANSLATE_NOOP("General", "Offline")));
         activityText->setToolTip(QString());
     }
     alignColumn(ActivityColumn, activityText->text());

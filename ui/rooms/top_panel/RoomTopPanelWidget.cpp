@@ -169,7 +169,7 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     roomName->setFont(robotoNormalFontPx(dpiScaledY(17)));
     roomName->setTextColor(Qt::white);
 
-    followButton = new diduda::FlatButton(generalText("Follow"), q);
+    followButton = new diduda::FlatButton(generalText(QT_TRANSLATE_NOOP("General", "Follow")), q);
     followButton->setObjectName(QStringLiteral("Room_Top_FollowButton"));
     followButton->setFont(robotoMediumFontPt(8));
     followButton->setBorderVisible(false);
@@ -382,14 +382,14 @@ void RoomTopPanelWidgetPrivate::connectSignals()
 
 void RoomTopPanelWidgetPrivate::retranslate()
 {
-    const QString roomInfo = generalText("Click to view chat room info page");
+    const QString roomInfo = generalText(QT_TRANSLATE_NOOP("General", "Click to view chat room info page"));
     avatar->setToolTip(roomInfo);
     roomName->setToolTip(roomInfo);
-    inviteButton->setToolTip(generalText("Invite a Brevont member or share this room with friends"));
-    giftButton->setToolTip(generalText("Send the room, or members a Virtual Gift"));
-    menuButton->setToolTip(generalText("More options"));
-    endCallButton->setText(generalText("End Call"));
-    setAccessibleText(endCallButton, generalText("End Call"));
+    inviteButton->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "Invite a Brevont member or share this room with friends")));
+    giftButton->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "Send the room, or members a Virtual Gift")));
+    menuButton->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "More options")));
+    endCallButton->setText(generalText(QT_TRANSLATE_NOOP("General", "End Call")));
+    setAccessibleText(endCallButton, generalText(QT_TRANSLATE_NOOP("General", "End Call")));
     if (privateBadge)
         privateBadge->setText(QCoreApplication::translate("RoomsBrowser", "Private Room"));
     refreshOwner();
@@ -397,8 +397,8 @@ void RoomTopPanelWidgetPrivate::retranslate()
     refreshCams();
     refreshSpeakerToolTip();
     micButton->setToolTip(micButton->isMicOff()
-            ? generalText("Your microphone is currently muted.\nClick to unmute")
-            : generalText("Your microphone is currently on.\nClick to mute your microphone"));
+            ? generalText(QT_TRANSLATE_NOOP("General", "Your microphone is currently muted.\nClick to unmute"))
+            : generalText(QT_TRANSLATE_NOOP("General", "Your microphone is currently on.\nClick to mute your microphone")));
     refreshFollowText();
 }
 
@@ -406,14 +406,14 @@ void RoomTopPanelWidgetPrivate::refreshMembers()
 {
     const QString text = countText(memberCount);
     membersLabel->setText(text);
-    membersLabel->setToolTip(generalText("%1 members chatting in this room").arg(text));
+    membersLabel->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "%1 members chatting in this room")).arg(text));
 }
 
 void RoomTopPanelWidgetPrivate::refreshCams()
 {
     const QString text = countText(publisherCount);
     camsLabel->setText(text);
-    camsLabel->setToolTip(generalText("%1 live videos in this room").arg(text));
+    camsLabel->setToolTip(generalText(QT_TRANSLATE_NOOP("General", "%1 live videos in this room")).arg(text));
 }
 
 void RoomTopPanelWidgetPrivate::refreshOwner()
@@ -421,15 +421,15 @@ void RoomTopPanelWidgetPrivate::refreshOwner()
     ownerLabel->setText(ownerName);
     // The button draws its tool tip as plain text: the name reads as typed, in its own isolate.
     ownerLabel->setToolTip(
-        generalText("%1 created and owns this chat room").arg(duzi::utils::displayedText(ownerName)));
+        generalText(QT_TRANSLATE_NOOP("General", "%1 created and owns this chat room")).arg(duzi::utils::displayedText(ownerName)));
     ownerLabel->setVisible(!ownerName.isEmpty());
 }
 
 void RoomTopPanelWidgetPrivate::refreshSpeakerToolTip()
 {
     speakerButton->setToolTip(speakerButton->deviceState() != 0
-            ? generalText("Audio is currently muted.\nClick to unmute")
-            : generalText("Audio is currently on.\nClick to mute audio"));
+            ? generalText(QT_TRANSLATE_NOOP("General", "Audio is currently muted.\nClick to unmute"))
+            : generalText(QT_TRANSLATE_NOOP("General", "Audio is currently on.\nClick to mute audio")));
 }
 
 void RoomTopPanelWidgetPrivate::refreshFollowText()

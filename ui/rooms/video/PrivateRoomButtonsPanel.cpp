@@ -332,8 +332,8 @@ public:
             return;
         const bool on = session->isVoiceActivationModeOn();
         on ? panel->showMicOn() : panel->showMicOff();
-        panel->setMicButtonToolTip(on ? privatePanelText("General", "Your microphone is currently on.\nClick to mute your microphone")
-                                      : privatePanelText("General", "Your microphone is currently muted.\nClick to unmute"));
+        panel->setMicButtonToolTip(on ? privatePanelText("General", QT_TRANSLATE_NOOP("General", "Your microphone is currently on.\nClick to mute your microphone"))
+                                      : privatePanelText("General", QT_TRANSLATE_NOOP("General", "Your microphone is currently muted.\nClick to unmute")));
     }
 
     void updateSpeaker()
@@ -343,8 +343,8 @@ public:
         const bool on = session->isSpeakerOn();
         on ? panel->showSpeakerOn() : panel->showSpeakerOff();
         panel->setSpeakerButtonEnabled(session->isFullyJoined());
-        panel->setSpeakerButtonToolTip(on ? privatePanelText("General", "Audio is currently on.\nClick to mute audio")
-                                          : privatePanelText("General", "Audio is currently muted.\nClick to unmute"));
+        panel->setSpeakerButtonToolTip(on ? privatePanelText("General", QT_TRANSLATE_NOOP("General", "Audio is currently on.\nClick to mute audio"))
+                                          : privatePanelText("General", QT_TRANSLATE_NOOP("General", "Audio is currently muted.\nClick to unmute")));
     }
 
     void updateCamera()
@@ -370,12 +370,12 @@ public:
         if (!panel)
             return;
         if (chatShown)
-            panel->setChatButtonToolTip(privatePanelText("RoomsBrowser", "Chat shown.\nClick to hide room chat."));
+            panel->setChatButtonToolTip(privatePanelText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Chat shown.\nClick to hide room chat.")));
         else if (hasNewMessages)
             panel->setChatButtonToolTip(
-                privatePanelText("RoomsBrowser", "Chat is hidden. You have new messages.\nClick to show room chat."));
+                privatePanelText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Chat is hidden. You have new messages.\nClick to show room chat.")));
         else
-            panel->setChatButtonToolTip(privatePanelText("RoomsBrowser", "Chat is hidden.\nClick to show room chat."));
+            panel->setChatButtonToolTip(privatePanelText("RoomsBrowser", QT_TRANSLATE_NOOP("RoomsBrowser", "Chat is hidden.\nClick to show room chat.")));
     }
 
     void retranslate()
@@ -386,9 +386,9 @@ public:
         updateMic();
         if (!panel)
             return;
-        panel->setGiftButtonToolTip(privatePanelText("General", "Send members a Virtual Gift"));
-        panel->setInviteButtonToolTip(privatePanelText("General", "Invite a Brevont member or share this room with friends"));
-        panel->setMenuButtonToolTip(privatePanelText("General", "More options"));
+        panel->setGiftButtonToolTip(privatePanelText("General", QT_TRANSLATE_NOOP("General", "Send members a Virtual Gift")));
+        panel->setInviteButtonToolTip(privatePanelText("General", QT_TRANSLATE_NOOP("General", "Invite a Brevont member or share this room with friends")));
+        panel->setMenuButtonToolTip(privatePanelText("General", QT_TRANSLATE_NOOP("General", "More options")));
     }
 
     void onNews()

@@ -62,11 +62,11 @@ AutoPublishWidgetPrivate::~AutoPublishWidgetPrivate() = default;
 
 void AutoPublishWidgetPrivate::retranslate()
 {
-    heading->setText(autoStartText("Smile!"));
-    subheading->setText(autoStartText("Members on webcam get many more messages and Virtual Gifts!"));
-    body->setText(autoStartText("Your Webcam will automatically turn on when you join a chat room. Our "
-                                "members love to see a friendly face, it's more fun!"));
-    autoStartOption->setText(autoStartText("Auto start my Webcam"));
+    heading->setText(autoStartText(QT_TRANSLATE_NOOP("AutoStartWebcamMessage", "Smile!")));
+    subheading->setText(autoStartText(QT_TRANSLATE_NOOP("AutoStartWebcamMessage", "Members on webcam get many more messages and Virtual Gifts!")));
+    body->setText(autoStartText(QT_TRANSLATE_NOOP("AutoStartWebcamMessage", "Your Webcam will automatically turn on when you join a chat room. Our "
+                                "members love to see a friendly face, it's more fun!")));
+    autoStartOption->setText(autoStartText(QT_TRANSLATE_NOOP("AutoStartWebcamMessage", "Auto start my Webcam")));
     okButton->setText(QCoreApplication::translate("General", "Ok"));
 }
 
