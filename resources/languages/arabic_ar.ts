@@ -5,3166 +5,3190 @@
     <name>About</name>
     <message>
         <source>The licence notices are missing from this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات الترخيص غير موجودة في هذا الإصدار.</translation>
     </message>
     <message>
         <source>About Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Brevont</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Built on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ البناء %1</translation>
     </message>
     <message>
         <source>Licences of bundled assets</source>
-        <translation type="unfinished"></translation>
+        <translation>تراخيص الملفات المرفقة</translation>
     </message>
 </context>
 <context>
     <name>AddZul</name>
     <message>
         <source>Enter your zul&apos;s nickname here</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الاسم المستعار لصديقك Zul هنا</translation>
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة البحث</translation>
     </message>
     <message>
         <source>Add a Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة Zul</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>Enter your zul&apos;s nickname in the field above to start searching.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الاسم المستعار لصديقك Zul في الحقل أعلاه لبدء البحث.</translation>
     </message>
 </context>
 <context>
     <name>AdminConsole</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Room Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الغرفة</translation>
     </message>
     <message>
         <source>Bans &amp; Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظر والطرد</translation>
     </message>
     <message>
         <source>Admins</source>
-        <translation type="unfinished"></translation>
+        <translation>المشرفون</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
     <message>
         <source>Failed to clear chat history</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح سجل الدردشة</translation>
     </message>
     <message>
         <source>Clear Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>Upgrade your room to unlock more admin features, more members and a room of your own design.</source>
-        <translation type="unfinished"></translation>
+        <translation>قم بترقية غرفتك لفتح المزيد من ميزات الإشراف والمزيد من الأعضاء وغرفة بتصميمك الخاص.</translation>
     </message>
     <message>
         <source>Upgrade Now</source>
-        <translation type="unfinished"></translation>
+        <translation>الترقية الآن</translation>
     </message>
     <message>
         <source>In presentation mode one presenter holds the microphone and the main video; the members watch and chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>في وضع العرض التقديمي، يتولى مقدّم واحد الميكروفون والفيديو الرئيسي؛ ويشاهد الأعضاء ويدردشون.</translation>
     </message>
     <message>
         <source>Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض التقديمي</translation>
     </message>
     <message>
         <source>Super-Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف أعلى</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Get help running your chat room by asking trusted friends to become room admin!</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على مساعدة في إدارة غرفة الدردشة الخاصة بك بدعوة أصدقاء موثوقين ليصبحوا مشرفين على الغرفة!</translation>
     </message>
     <message>
         <source>Nickname not found, please check spelling and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على الاسم المستعار، يُرجى التحقق من الإملاء والمحاولة مرة أخرى</translation>
     </message>
     <message>
         <source>Type Nickname Here</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الاسم المستعار هنا</translation>
     </message>
     <message>
         <source>Make Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كمشرف</translation>
     </message>
     <message>
         <source>Allow Super-Admins to manage admins</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح للمشرفين الأعلى بإدارة المشرفين</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم المستعار</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <source>Ban</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Clear all Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح كل العناصر الأخيرة</translation>
     </message>
     <message>
         <source>Are you sure you want to
  clear ALL bounces?
  (this can’t be undone)</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد
+ مسح جميع حالات الطرد؟
+ (لا يمكن التراجع عن ذلك)</translation>
     </message>
     <message>
         <source>Clear all Bounces</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح جميع حالات الطرد</translation>
     </message>
     <message>
         <source>Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>Bounced</source>
-        <translation type="unfinished"></translation>
+        <translation>المطرودون</translation>
     </message>
     <message>
         <source>Search Users</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن مستخدمين</translation>
     </message>
     <message>
         <source>Are you sure you want to
  clear ALL bans?
  (this can’t be undone)</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد
+ مسح جميع حالات الحظر؟
+ (لا يمكن التراجع عن ذلك)</translation>
     </message>
     <message>
         <source>Clear all Bans</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح جميع حالات الحظر</translation>
     </message>
     <message>
         <source>Banned</source>
-        <translation type="unfinished"></translation>
+        <translation>المحظورون</translation>
     </message>
     <message>
         <source>Find Banned User</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن مستخدم محظور</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Clear chat history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل الدردشة</translation>
     </message>
     <message>
         <source>No users found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على مستخدمين</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث...</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Search YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في YouTube</translation>
     </message>
     <message>
         <source>Recent searches</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات البحث الأخيرة</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل الآن</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Most Popular Today</source>
-        <translation type="unfinished"></translation>
+        <translation>الأكثر شعبية اليوم</translation>
     </message>
     <message>
         <source>Recently Played</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تشغيلها مؤخرًا</translation>
     </message>
     <message>
         <source>Video Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الفيديو</translation>
     </message>
     <message>
         <source>YouTube Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع YouTube</translation>
     </message>
     <message>
         <source>Search Result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة البحث</translation>
     </message>
 </context>
 <context>
     <name>Authentication</name>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل الدخول</translation>
     </message>
     <message>
         <source>Retry Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة الآن</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>Clear User List</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح قائمة المستخدمين</translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم المستعار</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Remember me</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكرني</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Incorrect answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابة غير صحيحة. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>To confirm this is your account, please answer the question below:</source>
-        <translation type="unfinished"></translation>
+        <translation>لتأكيد أن هذا حسابك، يُرجى الإجابة عن السؤال أدناه:</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Oops, we didn&apos;t recognise those login details.
 Please review them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، لم نتعرّف على بيانات تسجيل الدخول هذه.
+يُرجى مراجعتها والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Brevont is currently offline
 for maintenance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont غير متصل حاليًا
+بسبب أعمال الصيانة.</translation>
     </message>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as Brevont is back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ هذه النافذة مفتوحة أو مصغّرة وسيتم تسجيل دخولك تلقائيًا
+بمجرد عودة Brevont إلى العمل.</translation>
     </message>
     <message>
         <source>We&apos;re having trouble reaching Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>نواجه مشكلة في الوصول إلى Brevont</translation>
     </message>
     <message>
         <source>Keep this window open or minimized and you will be auto
 logged on as soon as a connection can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ هذه النافذة مفتوحة أو مصغّرة وسيتم تسجيل دخولك تلقائيًا
+بمجرد التمكّن من الاتصال.</translation>
     </message>
     <message>
         <source>Ouch!
 We were unable to auto log you in.
 Please login manually with the Nickname and Password you choose when creating your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا!
+لم نتمكن من تسجيل دخولك تلقائيًا.
+يُرجى تسجيل الدخول يدويًا باستخدام الاسم المستعار وكلمة المرور اللذين اخترتهما عند إنشاء حسابك.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>
     <message>
         <source>Smile!</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتسم!</translation>
     </message>
     <message>
         <source>Members on webcam get many more messages and Virtual Gifts!</source>
-        <translation type="unfinished"></translation>
+        <translation>يحصل الأعضاء الذين يشغّلون كاميرا الويب على رسائل وهدايا افتراضية أكثر بكثير!</translation>
     </message>
     <message>
         <source>Your Webcam will automatically turn on when you join a chat room. Our members love to see a friendly face, it&apos;s more fun!</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تشغيل كاميرا الويب تلقائيًا عند انضمامك إلى غرفة دردشة. يحب أعضاؤنا رؤية وجه ودود، فذلك أكثر متعة!</translation>
     </message>
     <message>
         <source>Auto start my Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل كاميرا الويب تلقائيًا</translation>
     </message>
 </context>
 <context>
     <name>BannedMessage</name>
     <message>
         <source>Close Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الغرفة</translation>
     </message>
     <message>
         <source>You have been banned from %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد حظرك %2 من %1.</translation>
     </message>
     <message>
         <source>You have been banned from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تم حظرك من %1.</translation>
     </message>
     <message>
         <source>You will not be able to join this room again unless your ban is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تتمكن من الانضمام إلى هذه الغرفة مرة أخرى ما لم يتم رفع الحظر عنك.</translation>
     </message>
     <message>
         <source>You may want to reach out to the room owner and request the ban be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك التواصل مع مالك الغرفة وطلب رفع الحظر.</translation>
     </message>
 </context>
 <context>
     <name>BouncedMessage</name>
     <message>
         <source>You have been bounced from %1 by %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد طردك %2 من %1.</translation>
     </message>
     <message>
         <source>You have been bounced from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تم طردك من %1.</translation>
     </message>
     <message>
         <source>You will not be able to join this room again for 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تتمكن من الانضمام إلى هذه الغرفة مرة أخرى لمدة 24 ساعة.</translation>
     </message>
     <message>
         <source>Each chat room tends to have its own set of {rules/etiquette} often listed in welcome message shown when you join the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>لكل غرفة دردشة عادةً {قواعدها/آدابها} الخاصة، وغالبًا ما تُذكر في رسالة الترحيب التي تظهر عند انضمامك إلى الغرفة.</translation>
     </message>
     <message>
         <source>Below we have compiled the most common Brevont room etiquette:</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعنا أدناه أكثر آداب غرف Brevont شيوعًا:</translation>
     </message>
     <message>
         <source>Respect the room rating</source>
-        <translation type="unfinished"></translation>
+        <translation>احترم تصنيف الغرفة</translation>
     </message>
     <message>
         <source>Join the Mic Queue (if available) and wait to be called before speaking.</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى قائمة انتظار الميكروفون (إن وُجدت) وانتظر حتى يتم استدعاؤك قبل التحدث.</translation>
     </message>
     <message>
         <source>Don&apos;t harass other members.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تضايق الأعضاء الآخرين.</translation>
     </message>
     <message>
         <source>Typing in CAPS is considered as SHOUTING in chat text.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعدّ الكتابة بالأحرف الكبيرة (CAPS) صراخًا في نص الدردشة.</translation>
     </message>
     <message>
         <source>Room rating info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات تصنيف الغرفة</translation>
     </message>
     <message>
         <source>Close Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق الغرفة</translation>
     </message>
 </context>
 <context>
     <name>ContactList</name>
     <message>
         <source>%1d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ي</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 س</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>No Zuls yet: add someone you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد Zuls بعد: أضف شخصًا تعرفه.</translation>
     </message>
     <message>
         <source>Your recent IM&apos;s will show here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر محادثاتك الأخيرة هنا</translation>
     </message>
     <message>
         <source>Browse Chat Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفّح غرف الدردشة</translation>
     </message>
     <message>
         <source>Click to find people to add</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للعثور على أشخاص لإضافتهم</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>انضمام</translation>
     </message>
     <message>
         <source>Leave Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>مغادرة غرفة الدردشة</translation>
     </message>
     <message>
         <source>Follow Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة غرفة الدردشة</translation>
     </message>
     <message>
         <source>Unfollow Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء متابعة غرفة الدردشة</translation>
     </message>
     <message>
         <source>View Chat Room&apos;s Details</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تفاصيل غرفة الدردشة</translation>
     </message>
     <message>
         <source>%1 chatters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مشارك</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب حسب</translation>
     </message>
     <message>
         <source>Or, invite a friend to Brevont using this link:</source>
-        <translation type="unfinished"></translation>
+        <translation>أو ادعُ صديقًا إلى Brevont باستخدام هذا الرابط:</translation>
     </message>
     <message>
         <source>Or, invite a friend to the room by sharing this link:</source>
-        <translation type="unfinished"></translation>
+        <translation>أو ادعُ صديقًا إلى الغرفة بمشاركة هذا الرابط:</translation>
     </message>
     <message>
         <source>NO RESULTS FOR</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج لـ</translation>
     </message>
     <message>
         <source>No results found for</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على نتائج لـ</translation>
     </message>
     <message>
         <source>BROWSE ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفّح الكل</translation>
     </message>
     <message>
         <source>Open IM</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المحادثة</translation>
     </message>
     <message>
         <source>All Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع Zuls</translation>
     </message>
     <message>
         <source>Online Only</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصلون فقط</translation>
     </message>
     <message>
         <source>Recently Online</source>
-        <translation type="unfinished"></translation>
+        <translation>متصلون مؤخرًا</translation>
     </message>
     <message>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>أبجديًا</translation>
     </message>
     <message>
         <source>Unread Only</source>
-        <translation type="unfinished"></translation>
+        <translation>غير المقروءة فقط</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر 7 أيام</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر 30 يومًا</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Clear Recents</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح العناصر الأخيرة</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر</translation>
     </message>
     <message>
         <source>This will unblock %1 and they will now be able to contact you.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إلغاء حظر %1 وسيتمكن من التواصل معك.</translation>
     </message>
     <message>
         <source>Are you sure you want to unblock %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد إلغاء حظر %1؟</translation>
     </message>
     <message>
         <source>Unblock Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد إلغاء الحظر</translation>
     </message>
     <message>
         <source>Unblock</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الحظر</translation>
     </message>
     <message>
         <source>This will remove %1 from your Zul list and they may not be able to contact you depending on your privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إزالة %1 من قائمة Zul الخاصة بك، وقد لا يتمكن من التواصل معك بحسب إعدادات الخصوصية لديك.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد إزالة %1؟</translation>
     </message>
     <message>
         <source>Remove Zul Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد إزالة Zul</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
 </context>
 <context>
     <name>EmojiCategory</name>
     <message>
         <source>Frequently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>الأكثر استخدامًا</translation>
     </message>
     <message>
         <source>Smileys &amp; People</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجوه والأشخاص</translation>
     </message>
     <message>
         <source>Nature &amp; Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>الطبيعة والأنشطة</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>الرموز</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>السفر</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشياء</translation>
     </message>
     <message>
         <source>Search emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن رمز تعبيري</translation>
     </message>
     <message>
         <source>Search stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن ملصقات</translation>
     </message>
     <message>
         <source>EMOJIS</source>
-        <translation type="unfinished"></translation>
+        <translation>الرموز التعبيرية</translation>
     </message>
     <message>
         <source>STICKERS</source>
-        <translation type="unfinished"></translation>
+        <translation>الملصقات</translation>
     </message>
     <message>
         <source>No stickers yet: get some in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملصقات بعد: احصل على بعضها من المتجر.</translation>
     </message>
     <message>
         <source>Open sticker store</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح متجر الملصقات</translation>
     </message>
 </context>
 <context>
     <name>GameInvite</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض</translation>
     </message>
     <message>
         <source>Video features locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ميزات الفيديو مقفلة</translation>
     </message>
     <message>
         <source>Unlock all features by upgrading to a Premium subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح جميع الميزات بالترقية إلى اشتراك Premium</translation>
     </message>
     <message>
         <source>Your current subscription:</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراكك الحالي:</translation>
     </message>
     <message>
         <source>VIEW UNLIMITED VIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدة فيديوهات بلا حدود</translation>
     </message>
     <message>
         <source>RESIZE VIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم الفيديوهات</translation>
     </message>
     <message>
         <source>USE ANY LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام أي تخطيط</translation>
     </message>
     <message>
         <source>POP VIDEOS OUTSIDE OF THE GRID</source>
-        <translation type="unfinished"></translation>
+        <translation>إخراج الفيديوهات من الشبكة</translation>
     </message>
     <message>
         <source>Upgrade to unlock all features</source>
-        <translation type="unfinished"></translation>
+        <translation>قم بالترقية لفتح جميع الميزات</translation>
     </message>
     <message>
         <source>This user has achieved %1 - they are one of Brevont’s top supporters!</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل هذا المستخدم إلى %1، وهو من أكبر داعمي Brevont!</translation>
     </message>
 </context>
 <context>
     <name>General</name>
     <message>
         <source>Find Rooms by Category</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن الغرف حسب الفئة</translation>
     </message>
     <message>
         <source>Explore chat rooms by topics and interests to discover your community.</source>
-        <translation type="unfinished"></translation>
+        <translation>استكشف غرف الدردشة حسب المواضيع والاهتمامات لتكتشف مجتمعك.</translation>
     </message>
     <message>
         <source>Search by keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث بكلمة مفتاحية</translation>
     </message>
     <message>
         <source>Find rooms based on a keyword such as: Politics, Music, or Friends.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعثر على الغرف باستخدام كلمة مفتاحية مثل: السياسة أو الموسيقى أو الأصدقاء.</translation>
     </message>
     <message>
         <source>Home Area</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الرئيسية</translation>
     </message>
     <message>
         <source>The Home area contains your Virtual Gift status and all of your account info. It also allows you edit your profile and add pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي المنطقة الرئيسية على حالة هداياك الافتراضية وجميع معلومات حسابك. كما تتيح لك تعديل ملفك الشخصي وإضافة الصور.</translation>
     </message>
     <message>
         <source>Active Chat Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>غرف الدردشة النشطة</translation>
     </message>
     <message>
         <source>When in one or more chat rooms, you can navigate back to them easily in this area.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما تكون في غرفة دردشة واحدة أو أكثر، يمكنك العودة إليها بسهولة من هذه المنطقة.</translation>
     </message>
     <message>
         <source>Now Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحدث الآن</translation>
     </message>
     <message>
         <source>The member currently talking on the microphone or playing music is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر هنا العضو الذي يتحدث حاليًا عبر الميكروفون أو يشغّل الموسيقى.</translation>
     </message>
     <message>
         <source>Mute Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الصوت</translation>
     </message>
     <message>
         <source>Click this button to toggle the chat room audio on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على هذا الزر لتشغيل صوت غرفة الدردشة وإيقافه.</translation>
     </message>
     <message>
         <source>Start Video</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الفيديو</translation>
     </message>
     <message>
         <source>Click to toggle your video on and off in the chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لتشغيل الفيديو الخاص بك وإيقافه في غرفة الدردشة.</translation>
     </message>
     <message>
         <source>Follow Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة الغرف</translation>
     </message>
     <message>
         <source>Like this chat room? Follow this room for easy access later. See a list of all the rooms you follow in the &apos;My Rooms&apos; area.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أعجبتك غرفة الدردشة هذه؟ تابعها للوصول إليها بسهولة لاحقًا. اطّلع على قائمة بجميع الغرف التي تتابعها في قسم &apos;غرفي&apos;.</translation>
     </message>
     <message>
         <source>Chatters List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المتحدثين</translation>
     </message>
     <message>
         <source>This is a list of all members currently in this chat room. Click to view their video or to interact with them.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه قائمة بجميع الأعضاء الموجودين حاليًا في غرفة الدردشة هذه. انقر لعرض الفيديو الخاص بهم أو للتفاعل معهم.</translation>
     </message>
     <message>
         <source>Text Chat Area</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الدردشة النصية</translation>
     </message>
     <message>
         <source>Here you can see the text, Virtual Gifts, and Stickers members are using to chat in this room.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنا يمكنك رؤية النصوص والهدايا الافتراضية والملصقات التي يستخدمها الأعضاء للدردشة في هذه الغرفة.</translation>
     </message>
     <message>
         <source>Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>In most rooms, you’ll need to join the Mic Queue and wait for your turn. Tap to see who’s waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>في معظم الغرف، ستحتاج إلى الانضمام إلى قائمة انتظار الميكروفون وانتظار دورك. اضغط لترى من ينتظر.</translation>
     </message>
     <message>
         <source>Talk using your Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>تحدّث باستخدام الميكروفون</translation>
     </message>
     <message>
         <source>Click and hold this button to audio chat in this room. When in use, this button will be disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر مع الاستمرار على هذا الزر للدردشة الصوتية في هذه الغرفة. أثناء الاستخدام، سيتم تعطيل هذا الزر.</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات إضافية</translation>
     </message>
     <message>
         <source>Find more app options here, including Zoom Text.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعثر هنا على مزيد من خيارات التطبيق، بما في ذلك تكبير النص.</translation>
     </message>
     <message>
         <source>Exit Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من غرفة الدردشة</translation>
     </message>
     <message>
         <source>Move your mouse pointer over the room name here and click the X to exit the chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>حرّك مؤشر الماوس فوق اسم الغرفة هنا وانقر على X للخروج من غرفة الدردشة.</translation>
     </message>
     <message>
         <source>Drag and drop videos</source>
-        <translation type="unfinished"></translation>
+        <translation>سحب الفيديوهات وإفلاتها</translation>
     </message>
     <message>
         <source>Drag and drop videos to arrange them as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب الفيديوهات وأفلتها لترتيبها كما تحب.</translation>
     </message>
     <message>
         <source>Add Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة Zul</translation>
     </message>
     <message>
         <source>Does this member seem pretty cool to chat with? Click the Add Zul button so you can see when they are online.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يبدو هذا العضو رائعًا للدردشة معه؟ انقر على زر إضافة Zul لتعرف متى يكون متصلًا.</translation>
     </message>
     <message>
         <source>Recent Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسائل الأخيرة</translation>
     </message>
     <message>
         <source>In the Recent area you will find all of your recent conversations. Click to remove someone or change the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستجد في قسم المحادثات الأخيرة جميع محادثاتك الأخيرة. انقر لإزالة شخص ما أو تغيير عامل التصفية.</translation>
     </message>
     <message>
         <source>View Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الملف الشخصي</translation>
     </message>
     <message>
         <source>Check out this member&apos;s pictures and profile. Toggle between their profile and your conversation by clicking this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع على صور هذا العضو وملفه الشخصي. بدّل بين ملفه الشخصي ومحادثتكما بالنقر على هذه الصورة.</translation>
     </message>
     <message>
         <source>Send a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية افتراضية</translation>
     </message>
     <message>
         <source>Make a good impression on your Zul by sending them a fun Virtual Gift. These cute, sassy, or funny gifts are a great conversation starter.</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك انطباعًا جيدًا لدى صديقك Zul بإرسال هدية افتراضية ممتعة إليه. هذه الهدايا اللطيفة أو الجريئة أو المضحكة طريقة رائعة لبدء المحادثة.</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <source>Away</source>
-        <translation type="unfinished"></translation>
+        <translation>بعيد</translation>
     </message>
     <message>
         <source>Do-Not-Disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإزعاج</translation>
     </message>
     <message>
         <source>Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مرئي</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont</translation>
     </message>
     <message>
         <source>Remove Ads</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الإعلانات</translation>
     </message>
     <message>
         <source>Already have an account? &lt;b&gt;Log In&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك حساب بالفعل؟ &lt;b&gt;تسجيل الدخول&lt;/b&gt;</translation>
     </message>
     <message>
         <source>By continuing, you acknowledge that you are over the age of 18, and accept our %1Privacy Policy%2 and %3Terms of Service%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>بالمتابعة، فإنك تقرّ بأن عمرك يزيد على 18 عامًا وتوافق على %1سياسة الخصوصية%2 و%3شروط الخدمة%4 الخاصة بنا.</translation>
     </message>
     <message>
         <source>Don’t have an account? &lt;b&gt;Sign Up&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك حساب؟ &lt;b&gt;التسجيل&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة باستخدام Google</translation>
     </message>
     <message>
         <source>Continue with Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة باستخدام Facebook</translation>
     </message>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة باستخدام Apple</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>This Google account is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب Google هذا غير مسجّل</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using a Google account that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أنك تحاول تسجيل الدخول باستخدام حساب Google لم يُسجَّل بعد في Brevont.</translation>
     </message>
     <message>
         <source>Continue signing up with this Google account below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع التسجيل باستخدام حساب Google هذا أدناه، أو ارجع وسجّل الدخول باستخدام حساب تواصل اجتماعي آخر.</translation>
     </message>
     <message>
         <source>This Facebook account is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب Facebook هذا غير مسجّل</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using a Facebook account that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أنك تحاول تسجيل الدخول باستخدام حساب Facebook لم يُسجَّل بعد في Brevont.</translation>
     </message>
     <message>
         <source>Continue signing up with this Facebook account below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع التسجيل باستخدام حساب Facebook هذا أدناه، أو ارجع وسجّل الدخول باستخدام حساب تواصل اجتماعي آخر.</translation>
     </message>
     <message>
         <source>This Apple account is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب Apple هذا غير مسجّل</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using an Apple account that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أنك تحاول تسجيل الدخول باستخدام حساب Apple لم يُسجَّل بعد في Brevont.</translation>
     </message>
     <message>
         <source>Continue signing up with this Apple account below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع التسجيل باستخدام حساب Apple هذا أدناه، أو ارجع وسجّل الدخول باستخدام حساب تواصل اجتماعي آخر.</translation>
     </message>
     <message>
         <source>This phone number is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف هذا غير مسجّل</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using a phone number (%1) that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أنك تحاول تسجيل الدخول باستخدام رقم هاتف (%1) لم يُسجَّل بعد في Brevont.</translation>
     </message>
     <message>
         <source>Continue signing up with this phone number below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع التسجيل باستخدام رقم الهاتف هذا أدناه، أو ارجع وسجّل الدخول باستخدام حساب تواصل اجتماعي آخر.</translation>
     </message>
     <message>
         <source>This email is not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا البريد الإلكتروني غير مسجّل</translation>
     </message>
     <message>
         <source>Looks like you’re trying to log in using an email (%1) that has not yet been registered on Brevont.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أنك تحاول تسجيل الدخول باستخدام بريد إلكتروني (%1) لم يُسجَّل بعد في Brevont.</translation>
     </message>
     <message>
         <source>Continue signing up with this email below or log in using a different social account by going back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع التسجيل باستخدام هذا البريد الإلكتروني أدناه، أو ارجع وسجّل الدخول باستخدام حساب تواصل اجتماعي آخر.</translation>
     </message>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>Continue sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة التسجيل</translation>
     </message>
     <message>
         <source>Take me back</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة</translation>
     </message>
     <message>
         <source>Cleaning off the cobwebs...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إزالة خيوط العنكبوت...</translation>
     </message>
     <message>
         <source>The bits are flowing slowly today...</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات تتدفق ببطء اليوم...</translation>
     </message>
     <message>
         <source>Making sure all the i&apos;s have dots...</source>
-        <translation type="unfinished"></translation>
+        <translation>نتأكد من وضع النقاط على الحروف...</translation>
     </message>
     <message>
         <source>Adjusting flux capacitor...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ضبط مكثّف التدفق...</translation>
     </message>
     <message>
         <source>I swear it&apos;s almost done...</source>
-        <translation type="unfinished"></translation>
+        <translation>أقسم إنه أوشك على الانتهاء...</translation>
     </message>
     <message>
         <source>Spinning the hamster…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل عجلة الهامستر…</translation>
     </message>
     <message>
         <source>I didn&apos;t know paint dried so quickly...</source>
-        <translation type="unfinished"></translation>
+        <translation>لم أكن أعلم أن الطلاء يجفّ بهذه السرعة...</translation>
     </message>
     <message>
         <source>Listening for the sound of one hand clapping...</source>
-        <translation type="unfinished"></translation>
+        <translation>نصغي إلى صوت تصفيق يد واحدة...</translation>
     </message>
     <message>
         <source>Doing the heavy lifting...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقوم بالعمل الشاق...</translation>
     </message>
     <message>
         <source>Feeding unicorns...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إطعام أحاديات القرن...</translation>
     </message>
     <message>
         <source>Running with scissors...</source>
-        <translation type="unfinished"></translation>
+        <translation>نركض ونحن نحمل المقص...</translation>
     </message>
     <message>
         <source>How about this weather, eh...</source>
-        <translation type="unfinished"></translation>
+        <translation>ما رأيك في هذا الطقس...</translation>
     </message>
     <message>
         <source>Feel free to spin in your chair...</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتردد في الدوران بكرسيك...</translation>
     </message>
     <message>
         <source>Please wait... Consulting the manual...</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار... نراجع دليل الاستخدام...</translation>
     </message>
     <message>
         <source>Twiddling thumbs...</source>
-        <translation type="unfinished"></translation>
+        <translation>نعدّ الدقائق...</translation>
     </message>
     <message>
         <source>Granting wishes...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحقيق الأمنيات...</translation>
     </message>
     <message>
         <source>Spinning the wheel of fortune...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تدوير عجلة الحظ...</translation>
     </message>
     <message>
         <source>Counting backwards from Infinity...</source>
-        <translation type="unfinished"></translation>
+        <translation>نعدّ تنازليًا من اللانهاية...</translation>
     </message>
     <message>
         <source>My other loading screen is much faster...</source>
-        <translation type="unfinished"></translation>
+        <translation>شاشة التحميل الأخرى لديّ أسرع بكثير...</translation>
     </message>
     <message>
         <source>Generating witty dialog...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تأليف حوار ظريف...</translation>
     </message>
     <message>
         <source>Connecting to Brevont...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بـ Brevont...</translation>
     </message>
     <message>
         <source>Retry Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة الآن</translation>
     </message>
     <message>
         <source>Having trouble connecting to Brevont...</source>
-        <translation type="unfinished"></translation>
+        <translation>نواجه مشكلة في الاتصال بـ Brevont...</translation>
     </message>
     <message>
         <source>Log In to Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى Brevont</translation>
     </message>
     <message>
         <source>Choose a log in method</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر طريقة تسجيل الدخول</translation>
     </message>
     <message>
         <source>Log in with nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول بالاسم المستعار</translation>
     </message>
     <message>
         <source>Log in with email or phone</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول بالبريد الإلكتروني أو الهاتف</translation>
     </message>
     <message>
         <source>Nickname entered is already taken, please choose a different nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم المستعار الذي أدخلته مستخدم بالفعل، يُرجى اختيار اسم مستعار آخر</translation>
     </message>
     <message>
         <source>Try again in a few moments or try our %1Website%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى بعد لحظات أو جرّب %1موقعنا الإلكتروني%2.</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>2-step verification</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق بخطوتين</translation>
     </message>
     <message>
         <source>Enter 6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الرمز المكوّن من 6 أرقام</translation>
     </message>
     <message>
         <source>Your code was sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الرمز إلى</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحتاج إلى مساعدة؟</translation>
     </message>
     <message>
         <source>Don’t ask again on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم السؤال مرة أخرى على هذا الجهاز</translation>
     </message>
     <message>
         <source>Resend Code</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إرسال الرمز</translation>
     </message>
     <message>
         <source>Resend Code in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إرسال الرمز خلال %1 ث</translation>
     </message>
     <message>
         <source>Verifying...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق...</translation>
     </message>
     <message>
         <source>We need your email</source>
-        <translation type="unfinished"></translation>
+        <translation>نحتاج إلى بريدك الإلكتروني</translation>
     </message>
     <message>
         <source>This is needed to use some features on Brevont. Don’t worry, we won’t spam you.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا مطلوب لاستخدام بعض الميزات في Brevont. لا تقلق، لن نرسل إليك رسائل مزعجة.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Signing Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التسجيل...</translation>
     </message>
     <message>
         <source>Sign up for Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل في Brevont</translation>
     </message>
     <message>
         <source>Choose a sign up method</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر طريقة التسجيل</translation>
     </message>
     <message>
         <source>Sign up with email</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل بالبريد الإلكتروني</translation>
     </message>
     <message>
         <source>Choose a nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اسمًا مستعارًا</translation>
     </message>
     <message>
         <source>Your nickname must have</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يحتوي اسمك المستعار على</translation>
     </message>
     <message>
         <source>5-30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>من 5 إلى 30 حرفًا</translation>
     </message>
     <message>
         <source>Nickname may only use (A-Z, a-z) numbers (0-9) space, dash and underscores</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يحتوي الاسم المستعار على الحروف (A-Z، a-z) والأرقام (0-9) والمسافات والشرطات والشرطات السفلية فقط</translation>
     </message>
     <message>
         <source>I am over the age of 18 and accept Brevont&apos;s %1Terms of Service%2 and %3Privacy Policy%4</source>
-        <translation type="unfinished"></translation>
+        <translation>عمري يزيد على 18 عامًا وأوافق على %1شروط الخدمة%2 و%3سياسة الخصوصية%4 الخاصة بـ Brevont</translation>
     </message>
     <message>
         <source>I would like to receive updates about products &amp; services, exclusive offers, events, and promotions from Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>أرغب في تلقي آخر الأخبار عن المنتجات والخدمات والعروض الحصرية والفعاليات والعروض الترويجية من Brevont</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاتف</translation>
     </message>
     <message>
         <source>Send code</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الرمز</translation>
     </message>
     <message>
         <source>Security verification</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق الأمني</translation>
     </message>
     <message>
         <source>Secret Question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال السري</translation>
     </message>
     <message>
         <source>Need help? Contact support</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحتاج إلى مساعدة؟ تواصل مع الدعم</translation>
     </message>
     <message>
         <source>Secret answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة السرية</translation>
     </message>
     <message>
         <source>Select a nickname to log in with:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اسمًا مستعارًا لتسجيل الدخول به:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Google account</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك أسماء مستعارة مرتبطة بحساب Google هذا</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this Google account.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول باسم مستعار موجود أدناه، أو تابع بإنشاء حساب إضافي باستخدام حساب Google هذا.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT GOOGLE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام حساب GOOGLE آخر</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Google account:</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد بلغت الحد الأقصى (%1) لعدد الحسابات التي يمكنك إنشاؤها باستخدام حساب Google هذا:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Facebook account</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك أسماء مستعارة مرتبطة بحساب Facebook هذا</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this Facebook account.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول باسم مستعار موجود أدناه، أو تابع بإنشاء حساب إضافي باستخدام حساب Facebook هذا.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT FACEBOOK ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام حساب FACEBOOK آخر</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Facebook account:</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد بلغت الحد الأقصى (%1) لعدد الحسابات التي يمكنك إنشاؤها باستخدام حساب Facebook هذا:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this Apple account</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك أسماء مستعارة مرتبطة بحساب Apple هذا</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this Apple account.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول باسم مستعار موجود أدناه، أو تابع بإنشاء حساب إضافي باستخدام حساب Apple هذا.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT APPLE ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام حساب APPLE آخر</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this Apple account:</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد بلغت الحد الأقصى (%1) لعدد الحسابات التي يمكنك إنشاؤها باستخدام حساب Apple هذا:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك أسماء مستعارة مرتبطة برقم الهاتف هذا</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول باسم مستعار موجود أدناه، أو تابع بإنشاء حساب إضافي باستخدام رقم الهاتف هذا.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT PHONE NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام رقم هاتف آخر</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this phone number:</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد بلغت الحد الأقصى (%1) لعدد الحسابات التي يمكنك إنشاؤها باستخدام رقم الهاتف هذا:</translation>
     </message>
     <message>
         <source>You have nicknames linked to this email</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك أسماء مستعارة مرتبطة بهذا البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Login with an existing nickname below or continue by creating an additional account using this email.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول باسم مستعار موجود أدناه، أو تابع بإنشاء حساب إضافي باستخدام هذا البريد الإلكتروني.</translation>
     </message>
     <message>
         <source>USE A DIFFERENT EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام بريد إلكتروني آخر</translation>
     </message>
     <message>
         <source>You’ve reached the maximum number (%1) of accounts you can create using this email:</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد بلغت الحد الأقصى (%1) لعدد الحسابات التي يمكنك إنشاؤها باستخدام هذا البريد الإلكتروني:</translation>
     </message>
     <message>
         <source>CREATE ADDITIONAL ACCOUNT</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب إضافي</translation>
     </message>
     <message>
         <source>Maximum accounts reached</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ الحد الأقصى لعدد الحسابات</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف</translation>
     </message>
     <message>
         <source>%1 has reached achievement level %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل %1 إلى مستوى الإنجاز %2!</translation>
     </message>
     <message>
         <source>Call Again</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال مرة أخرى</translation>
     </message>
     <message>
         <source>Block Caller</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر المتصل</translation>
     </message>
     <message>
         <source>BREVONT CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>مكالمة BREVONT</translation>
     </message>
     <message>
         <source>%1 is calling you...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يتصل بك...</translation>
     </message>
     <message>
         <source>Calling %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بـ %1...</translation>
     </message>
     <message>
         <source>%1 is unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير متاح</translation>
     </message>
     <message>
         <source>RETRY</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>DELETED USER</source>
-        <translation type="unfinished"></translation>
+        <translation>مستخدم محذوف</translation>
     </message>
     <message>
         <source>Send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الإرسال</translation>
     </message>
     <message>
         <source>Edit failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التعديل</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحذف</translation>
     </message>
     <message>
         <source>Deleted by an Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>حذفها أحد المشرفين</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>محذوفة</translation>
     </message>
     <message>
         <source>Deleted Message</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة محذوفة</translation>
     </message>
     <message>
         <source>Upgrade to see who!</source>
-        <translation type="unfinished"></translation>
+        <translation>قم بالترقية لترى من!</translation>
     </message>
     <message>
         <source>View Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كاميرا الويب</translation>
     </message>
     <message>
         <source>Your version of Brevont doesn&apos;t support this content. Please update the app to view it.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار Brevont لديك لا يدعم هذا المحتوى. يُرجى تحديث التطبيق لعرضه.</translation>
     </message>
     <message>
         <source>%1 cleared history at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح %1 السجل في %2</translation>
     </message>
     <message>
         <source>Chat history is off or not available in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الدردشة متوقف أو غير متاح في هذه الغرفة</translation>
     </message>
     <message>
         <source>No matching members in this room, please check your spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد أعضاء مطابقون في هذه الغرفة، يُرجى التحقق من الإملاء</translation>
     </message>
     <message>
         <source>%1 joined the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم %1 إلى غرفة الدردشة</translation>
     </message>
     <message>
         <source>%1 left the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>غادر %1 غرفة الدردشة</translation>
     </message>
     <message>
         <source>%1 followed the room</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ %1 متابعة الغرفة</translation>
     </message>
     <message>
         <source>Someone viewed your webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد أحدهم كاميرا الويب الخاصة بك</translation>
     </message>
     <message>
         <source>Anonymous viewed your webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد مستخدم مجهول كاميرا الويب الخاصة بك</translation>
     </message>
     <message>
         <source>%1 viewed your webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>شاهد %1 كاميرا الويب الخاصة بك</translation>
     </message>
     <message>
         <source>%1 is now live!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في بث مباشر الآن!</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف</translation>
     </message>
     <message>
         <source>%1 stopped playing &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف %1 تشغيل &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 has started YouTube: Now Playing &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ %1 تشغيل YouTube: يُعرض الآن &quot;%2&quot;</translation>
     </message>
     <message>
         <source>{%1} to You</source>
-        <translation type="unfinished"></translation>
+        <translation>{%1} إليك</translation>
     </message>
     <message>
         <source>You to {%1}</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت إلى {%1}</translation>
     </message>
     <message>
         <source>You to {Admins}</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت إلى {المشرفين}</translation>
     </message>
     <message>
         <source>{%1} to Admins</source>
-        <translation type="unfinished"></translation>
+        <translation>{%1} إلى المشرفين</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Loading messages</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الرسائل</translation>
     </message>
     <message>
         <source>This message has been hidden because it may contain inappropriate content or an unsafe link. It was either flagged by community members or detected by our systems for violating community safety rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إخفاء هذه الرسالة لأنها قد تحتوي على محتوى غير لائق أو رابط غير آمن. فقد أبلغ عنها أعضاء المجتمع أو اكتشفتها أنظمتنا لمخالفتها قواعد السلامة في المجتمع.</translation>
     </message>
     <message>
         <source>We’ve hidden it to help maintain a respectful and secure chat experience for everyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفيناها للمساعدة في الحفاظ على تجربة دردشة محترمة وآمنة للجميع.</translation>
     </message>
     <message>
         <source>Download image</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الصورة</translation>
     </message>
     <message>
         <source>Image (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة (*.%1)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>The image could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة.</translation>
     </message>
     <message>
         <source>Error loading chat history messages</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء تحميل رسائل سجل الدردشة</translation>
     </message>
     <message>
         <source>DISMISS</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Edit message</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الرسالة</translation>
     </message>
     <message>
         <source>Message hidden for safety &lt;%1&gt;Show Anyway&lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة مخفية حفاظًا على السلامة &lt;%1&gt;عرضها على أي حال&lt;%2&gt;</translation>
     </message>
     <message>
         <source>Message hidden for safety &lt;%1&gt;Hide&lt;%2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة مخفية حفاظًا على السلامة &lt;%1&gt;إخفاء&lt;%2&gt;</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>%1 new messages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 رسالة جديدة</translation>
     </message>
     <message>
         <source>Jump to present</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى أحدث الرسائل</translation>
     </message>
     <message>
         <source>Get sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصول على الملصق</translation>
     </message>
     <message>
         <source>(edited)</source>
-        <translation type="unfinished"></translation>
+        <translation>(معدّلة)</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>فهمت!</translation>
     </message>
     <message>
         <source>Skip All</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي الكل</translation>
     </message>
     <message>
         <source>Active Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>الغرف النشطة</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>المحادثات الأخيرة</translation>
     </message>
     <message>
         <source>Your Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuls الخاصة بك</translation>
     </message>
     <message>
         <source>Brevont Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل Brevont</translation>
     </message>
     <message>
         <source>Rooms you are currently chatting in will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر هنا الغرف التي تدردش فيها حاليًا</translation>
     </message>
     <message>
         <source>Change/view your recent node filters</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير/عرض عوامل تصفية العناصر الأخيرة</translation>
     </message>
     <message>
         <source>Change/view your Zul list filters</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير/عرض عوامل تصفية قائمة Zul</translation>
     </message>
     <message>
         <source>List of your offline Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة Zuls غير المتصلين</translation>
     </message>
     <message>
         <source>Search Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في Brevont</translation>
     </message>
     <message>
         <source>Search Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن غرفة دردشة</translation>
     </message>
     <message>
         <source>Add a Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة Zul</translation>
     </message>
     <message>
         <source>Click to browse chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لتصفّح غرف الدردشة</translation>
     </message>
     <message>
         <source>Find Brevont members matching &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>العثور على أعضاء Brevont المطابقين لـ &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Find Brevont chat rooms matching &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>العثور على غرف دردشة Brevont المطابقة لـ &apos;%1&apos;</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات إضافية</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>%1 received Virtual Gift recently!</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقّى %1 هدية افتراضية مؤخرًا!</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Virtual Gift Store</source>
-        <translation type="unfinished"></translation>
+        <translation>متجر الهدايا الافتراضية</translation>
     </message>
     <message>
         <source>Brevont Admin: Part of the Brevont team; oversees all chat rooms across the platform</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف Brevont: جزء من فريق Brevont؛ يشرف على جميع غرف الدردشة في المنصة</translation>
     </message>
     <message>
         <source>Admin: Helps manage users and moderate the chat</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف: يساعد في إدارة المستخدمين والإشراف على الدردشة</translation>
     </message>
     <message>
         <source>Super Admin: Leads the moderation team in this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف أعلى: يقود فريق الإشراف في غرفة الدردشة هذه</translation>
     </message>
     <message>
         <source>Room Owner: Owns and manages this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>مالك الغرفة: يملك غرفة الدردشة هذه ويديرها</translation>
     </message>
     <message>
         <source>Send %1 a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية افتراضية إلى %1</translation>
     </message>
     <message>
         <source>Write a message...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب رسالة...</translation>
     </message>
     <message>
         <source>Insert emoji or sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج رمز تعبيري أو ملصق</translation>
     </message>
     <message>
         <source>Send a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال صورة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صورة</translation>
     </message>
     <message>
         <source>Add %1 to your Zul list</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة %1 إلى قائمة Zul</translation>
     </message>
     <message>
         <source>Call %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ %1</translation>
     </message>
     <message>
         <source>Copy messages</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرسائل</translation>
     </message>
     <message>
         <source>View %1&apos;s profile and pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الملف الشخصي لـ %1 وصوره</translation>
     </message>
     <message>
         <source>Send an image</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال صورة</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>BUY NOW</source>
-        <translation type="unfinished"></translation>
+        <translation>اشترِ الآن</translation>
     </message>
     <message>
         <source>Browse and discover fun new chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفّح غرف دردشة جديدة وممتعة واكتشفها</translation>
     </message>
     <message>
         <source>View/edit your account info or add a display picture</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض/تعديل معلومات حسابك أو إضافة صورة شخصية</translation>
     </message>
     <message>
         <source>Check your current position and view Brevont leaderboards</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق من ترتيبك الحالي واعرض لوحات صدارة Brevont</translation>
     </message>
     <message>
         <source>Earn Points and unlock special rewards on Brevont!</source>
-        <translation type="unfinished"></translation>
+        <translation>اجمع النقاط وافتح مكافآت خاصة على Brevont!</translation>
     </message>
     <message>
         <source>Broadcast the room I&apos;m in</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الغرفة التي أنا فيها</translation>
     </message>
     <message>
         <source>Change status or set a custom message</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الحالة أو تعيين رسالة مخصصة</translation>
     </message>
     <message>
         <source>Upgrade your account</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقية حسابك</translation>
     </message>
     <message>
         <source>Change your settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير إعداداتك</translation>
     </message>
     <message>
         <source>Search your Zul List or find new Zuls and chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث في قائمة Zul أو اعثر على Zuls وغرف دردشة جديدة</translation>
     </message>
     <message>
         <source>View/edit your account information or add a display picture</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض/تعديل معلومات حسابك أو إضافة صورة شخصية</translation>
     </message>
     <message>
         <source>You&apos;re not in a room</source>
-        <translation type="unfinished"></translation>
+        <translation>لست في أي غرفة</translation>
     </message>
     <message>
         <source>Go find one</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن غرفة</translation>
     </message>
     <message>
         <source>My Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة التحكم</translation>
     </message>
     <message>
         <source>Leaderboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة الصدارة</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>Brevont Rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont Rewards</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Your message must be in English and less than %1 characters. Symbols &amp; special characters are not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون رسالتك باللغة الإنجليزية وأقل من %1 حرف. لا يُسمح بالرموز والأحرف الخاصة.</translation>
     </message>
     <message>
         <source>It looks like something went wrong on our end when trying to report.
 Try again in a few moments.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أن خطأً ما حدث من جهتنا أثناء محاولة الإبلاغ.
+حاول مرة أخرى بعد لحظات.</translation>
     </message>
     <message>
         <source>This room is in Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الغرفة في وضع العرض التقديمي</translation>
     </message>
     <message>
         <source>You must be permitted to turn on your video by this chat room&apos;s Admin(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يسمح لك مشرف (مشرفو) غرفة الدردشة هذه بتشغيل الفيديو.</translation>
     </message>
     <message>
         <source>Cam Restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا مقيّدة</translation>
     </message>
     <message>
         <source>You can&apos;t turn on your camera - a room admin has restricted your video access.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك تشغيل الكاميرا - قيّد أحد مشرفي الغرفة وصولك إلى الفيديو.</translation>
     </message>
     <message>
         <source>%1 left the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>غادر %1 المكالمة.</translation>
     </message>
     <message>
         <source>No webcam detected. Please connect your webcam or check that you have the correct webcam selected in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم اكتشاف كاميرا ويب. يُرجى توصيل كاميرا الويب أو التحقق من اختيار الكاميرا الصحيحة في الإعدادات.</translation>
     </message>
     <message>
         <source>We couldn&apos;t start your video. Please connect your webcam or check that you have the correct webcam selected in settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر علينا بدء الفيديو. يُرجى توصيل كاميرا الويب أو التحقق من اختيار الكاميرا الصحيحة في الإعدادات.</translation>
     </message>
     <message>
         <source>Admin Console: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة تحكم المشرف: %1</translation>
     </message>
     <message>
         <source>Refresh page</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الصفحة</translation>
     </message>
     <message>
         <source>Sort &amp; Filter Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الغرف وتصفيتها</translation>
     </message>
     <message>
         <source>SORT ROOMS BY</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الغرف حسب</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Relevance</source>
-        <translation type="unfinished"></translation>
+        <translation>الصلة</translation>
     </message>
     <message>
         <source>Member count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأعضاء</translation>
     </message>
     <message>
         <source>Achievement level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الإنجاز</translation>
     </message>
     <message>
         <source>Live video count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الفيديوهات المباشرة</translation>
     </message>
     <message>
         <source>Hide empty rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الغرف الفارغة</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئات</translation>
     </message>
     <message>
         <source>Rooms I Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>الغرف التي أشرف عليها</translation>
     </message>
     <message>
         <source>Rooms I Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>الغرف التي أتابعها</translation>
     </message>
     <message>
         <source>Show all chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض جميع غرف الدردشة</translation>
     </message>
     <message>
         <source>Only show public chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض غرف الدردشة العامة فقط</translation>
     </message>
     <message>
         <source>Only show private chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض غرف الدردشة الخاصة فقط</translation>
     </message>
     <message>
         <source>+ CREATE PUBLIC ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>+ إنشاء غرفة عامة</translation>
     </message>
     <message>
         <source>+ CREATE PRIVATE ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>+ إنشاء غرفة خاصة</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>المالك</translation>
     </message>
     <message>
         <source>Featured</source>
-        <translation type="unfinished"></translation>
+        <translation>مميزة</translation>
     </message>
     <message>
         <source>All Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع الغرف</translation>
     </message>
     <message>
         <source>My Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفي</translation>
     </message>
     <message>
         <source>Search Room</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن غرفة</translation>
     </message>
     <message>
         <source>Search for chat rooms using keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن غرف الدردشة باستخدام الكلمات المفتاحية</translation>
     </message>
     <message>
         <source>18+ Rooms are currently shown.
 Click to hide all 18+ Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>غرف 18+ معروضة حاليًا.
+انقر لإخفاء جميع غرف 18+</translation>
     </message>
     <message>
         <source>18+ rooms are currently hidden.
 Click to show 18+ rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>غرف 18+ مخفية حاليًا.
+انقر لعرض غرف 18+</translation>
     </message>
     <message>
         <source>Copy Room Quick Join Code</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ رمز الانضمام السريع إلى الغرفة</translation>
     </message>
     <message>
         <source>None (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء (مكتوم)</translation>
     </message>
     <message>
         <source>All Mentions</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع الإشارات</translation>
     </message>
     <message>
         <source>Room Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات الغرفة</translation>
     </message>
     <message>
         <source>Room Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>متصفح الغرف</translation>
     </message>
     <message>
         <source>Loading rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الغرف</translation>
     </message>
     <message>
         <source>All Admins</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع المشرفين</translation>
     </message>
     <message>
         <source>You can&apos;t send messages right now - a room admin has restricted your chat access</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك إرسال رسائل الآن - قيّد أحد مشرفي الغرفة وصولك إلى الدردشة</translation>
     </message>
     <message>
         <source>Presentation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض التقديمي</translation>
     </message>
     <message>
         <source>All eyes on the presenter! Access to the mic is controlled by the Admin, so the presenter doesn’t get distracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأنظار على المقدّم! يتحكم المشرف في الوصول إلى الميكروفون حتى لا يتشتت انتباه المقدّم.</translation>
     </message>
     <message>
         <source>Select a Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر كاميرا</translation>
     </message>
     <message>
         <source>Video Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الفيديو...</translation>
     </message>
     <message>
         <source>No video devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على أجهزة فيديو.</translation>
     </message>
     <message>
         <source>To use a camera, please connect a video device.</source>
-        <translation type="unfinished"></translation>
+        <translation>لاستخدام الكاميرا، يُرجى توصيل جهاز فيديو.</translation>
     </message>
     <message>
         <source>Select a Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مكبّر صوت</translation>
     </message>
     <message>
         <source>Audio Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الصوت...</translation>
     </message>
     <message>
         <source>No audio devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على أجهزة صوت.</translation>
     </message>
     <message>
         <source>To hear sound, please connect an audio device.</source>
-        <translation type="unfinished"></translation>
+        <translation>لسماع الصوت، يُرجى توصيل جهاز صوت.</translation>
     </message>
     <message>
         <source>PAID</source>
-        <translation type="unfinished"></translation>
+        <translation>مدفوع</translation>
     </message>
     <message>
         <source>You must follow this room to ‘mention’ someone</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تتابع هذه الغرفة لتتمكن من &quot;الإشارة&quot; إلى أحد</translation>
     </message>
     <message>
         <source>FOLLOW ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة الغرفة</translation>
     </message>
     <message>
         <source>Notify all room followers</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار جميع متابعي الغرفة</translation>
     </message>
     <message>
         <source>Notify all admins in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار جميع المشرفين في الغرفة</translation>
     </message>
     <message>
         <source>Notify everyone in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار جميع الموجودين في الغرفة</translation>
     </message>
     <message>
         <source>/whisper to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>/whisper إلى %1:</translation>
     </message>
     <message>
         <source>You are invisible - view only mode</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت غير مرئي - وضع المشاهدة فقط</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الآن</translation>
     </message>
     <message>
         <source>You don&apos;t have any Zuls to invite right now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك أي Zuls لدعوتهم حاليًا</translation>
     </message>
     <message>
         <source>Your friend&apos;s privacy settings may prevent them being invited to this room, or they may already be in the room with you. You can {add a zul} to send an invite to this room, or copy the link above to invite your friends to Brevont so they can join the fun!</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تمنع إعدادات الخصوصية لدى صديقك دعوته إلى هذه الغرفة، أو ربما يكون في الغرفة معك بالفعل. يمكنك {إضافة zul} لإرسال دعوة إلى هذه الغرفة، أو نسخ الرابط أعلاه لدعوة أصدقائك إلى Brevont حتى يشاركوا في المتعة!</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>طرد</translation>
     </message>
     <message>
         <source>Click and hold button to use the microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر مع الاستمرار على الزر لاستخدام الميكروفون</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الصوت</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الكتم</translation>
     </message>
     <message>
         <source>Connecting audio service...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بخدمة الصوت...</translation>
     </message>
     <message>
         <source>You can&apos;t turn on your mic - a room admin has restricted your voice access</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك تشغيل الميكروفون - قيّد أحد مشرفي الغرفة وصولك الصوتي</translation>
     </message>
     <message>
         <source>This room requires a password</source>
-        <translation type="unfinished"></translation>
+        <translation>تتطلب هذه الغرفة كلمة مرور</translation>
     </message>
     <message>
         <source>PRESENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدّم</translation>
     </message>
     <message>
         <source>DISCONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Select a Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مقدّمًا</translation>
     </message>
     <message>
         <source>There is no one to present at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد أحد للتقديم في الوقت الحالي</translation>
     </message>
     <message>
         <source>%1y ago</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 سنة</translation>
     </message>
     <message>
         <source>%1w ago</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 أسبوع</translation>
     </message>
     <message>
         <source>%1d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 يوم</translation>
     </message>
     <message>
         <source>%1h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 ساعة</translation>
     </message>
     <message>
         <source>%1m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ %1 دقيقة</translation>
     </message>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>Select a Video</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر فيديو</translation>
     </message>
     <message>
         <source>There are no videos to view at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد فيديوهات لمشاهدتها في الوقت الحالي</translation>
     </message>
     <message>
         <source>Your cam is already shared in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كاميرتك مُشارَكة بالفعل في %1</translation>
     </message>
     <message>
         <source>Your video is on.
 Click to turn your video off</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو قيد التشغيل.
+انقر لإيقاف تشغيل الفيديو</translation>
     </message>
     <message>
         <source>Your video is off.
 Click to turn your video on</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو متوقف.
+انقر لتشغيل الفيديو</translation>
     </message>
     <message>
         <source>Mute for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم لمدة ساعة واحدة</translation>
     </message>
     <message>
         <source>Mute for 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم لمدة ساعتين</translation>
     </message>
     <message>
         <source>Mute for 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم لمدة 24 ساعة</translation>
     </message>
     <message>
         <source>Mute until I change it</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم حتى أغيّر ذلك</translation>
     </message>
     <message>
         <source>Mention Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات الإشارات</translation>
     </message>
     <message>
         <source>How long would you like to mute your mention notifications for:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما المدة التي تريد كتم إشعارات الإشارات خلالها:</translation>
     </message>
     <message>
         <source>Mute notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الإشعارات</translation>
     </message>
     <message>
         <source>Brevont Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات Brevont</translation>
     </message>
     <message>
         <source>Oops! Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا! حدث خطأ ما</translation>
     </message>
     <message>
         <source>Invalid code. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز غير صالح. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Quick join code copied to your clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ رمز الانضمام السريع إلى الحافظة</translation>
     </message>
     <message>
         <source>An update for Brevont is now available. Please restart Brevont for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث لـ Brevont. يُرجى إعادة تشغيل Brevont لتثبيت التحديث.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>This link cannot be opened from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح هذا الرابط من هنا.</translation>
     </message>
     <message>
         <source>Reattach video in the Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إرفاق الفيديو في غرفة الدردشة</translation>
     </message>
     <message>
         <source>My video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو الخاص بي</translation>
     </message>
     <message>
         <source>Unlock all videos</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح جميع الفيديوهات</translation>
     </message>
     <message>
         <source>View all members on video</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض جميع الأعضاء على الفيديو</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الإعدادات</translation>
     </message>
     <message>
         <source>Hide video area</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء منطقة الفيديو</translation>
     </message>
     <message>
         <source>Show video area</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار منطقة الفيديو</translation>
     </message>
     <message>
         <source>Loading Video</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الفيديو</translation>
     </message>
     <message>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الاتصال</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقية</translation>
     </message>
     <message>
         <source>This page loaded but with some errors, you may want to %1refresh the page%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحميل هذه الصفحة مع بعض الأخطاء، قد ترغب في %1تحديث الصفحة%2.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Drop image here</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت الصورة هنا</translation>
     </message>
     <message>
         <source>To send a message to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لإرسالها إلى %1</translation>
     </message>
     <message>
         <source>Hold tight while we attempt to get you back online and chatting.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظر قليلًا بينما نحاول إعادتك إلى الاتصال والدردشة.</translation>
     </message>
     <message>
         <source>Hide App</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء التطبيق</translation>
     </message>
     <message>
         <source>Exit Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من Brevont</translation>
     </message>
     <message>
         <source>Send a whisper to:</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال همسة إلى:</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>%1 could not be loaded: the texts stay in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل %1: ستبقى النصوص باللغة الإنجليزية.</translation>
     </message>
     <message>
         <source>Block this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر هذا العضو</translation>
     </message>
     <message>
         <source>Unblock this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء حظر هذا العضو</translation>
     </message>
     <message>
         <source>Remove from Zul List</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من قائمة Zul</translation>
     </message>
     <message>
         <source>Add to Zul List</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى قائمة Zul</translation>
     </message>
     <message>
         <source>We are having issues on our end when trying to log you in.</source>
-        <translation type="unfinished"></translation>
+        <translation>نواجه مشكلات من جهتنا أثناء محاولة تسجيل دخولك.</translation>
     </message>
     <message>
         <source>Login request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة طلب تسجيل الدخول</translation>
     </message>
     <message>
         <source>Sign-up request timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة طلب التسجيل</translation>
     </message>
     <message>
         <source>The code you entered has expired. Please click the resend button to get a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية الرمز الذي أدخلته. يُرجى النقر على زر إعادة الإرسال للحصول على رمز جديد.</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن %1</translation>
     </message>
     <message>
         <source>Microphone Behaviour Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيلات سلوك الميكروفون</translation>
     </message>
     <message>
         <source>Push to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط للتحدث</translation>
     </message>
     <message>
         <source>Lock microphone (Mute/Unmute)</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الميكروفون (كتم/إلغاء الكتم)</translation>
     </message>
     <message>
         <source>Voice activated</source>
-        <translation type="unfinished"></translation>
+        <translation>التفعيل بالصوت</translation>
     </message>
     <message>
         <source>Default preferences for all rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات الافتراضية لجميع الغرف</translation>
     </message>
     <message>
         <source>Select a Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ميكروفونًا</translation>
     </message>
     <message>
         <source>No microphone devices found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على أجهزة ميكروفون.</translation>
     </message>
     <message>
         <source>To speak, please connect a microphone device.</source>
-        <translation type="unfinished"></translation>
+        <translation>للتحدث، يُرجى توصيل جهاز ميكروفون.</translation>
     </message>
     <message>
         <source>Microphone Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الميكروفون...</translation>
     </message>
     <message>
         <source>Voice-activated mode is a premium feature for chat rooms. The owner of this room has purchased this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التفعيل بالصوت ميزة Premium لغرف الدردشة. اشترى مالك هذه الغرفة هذه الميزة.</translation>
     </message>
     <message>
         <source>Voice-activated mode is a premium feature for chat rooms. The owner of this room has not purchased this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التفعيل بالصوت ميزة Premium لغرف الدردشة. لم يشترِ مالك هذه الغرفة هذه الميزة.</translation>
     </message>
     <message>
         <source>Send the room, or members a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية افتراضية إلى الغرفة أو إلى الأعضاء</translation>
     </message>
     <message>
         <source>View a member on webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدة عضو عبر كاميرا الويب</translation>
     </message>
     <message>
         <source>You can choose a user using a context menu</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك اختيار مستخدم من قائمة السياق</translation>
     </message>
     <message>
         <source>Resize the video windows</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم نوافذ الفيديو</translation>
     </message>
     <message>
         <source>You can resize the video using the &quot;+&quot; and &quot;-&quot; controls</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير حجم الفيديو باستخدام عنصري التحكم &quot;+&quot; و&quot;-&quot;</translation>
     </message>
     <message>
         <source>Drag’n’drop</source>
-        <translation type="unfinished"></translation>
+        <translation>السحب والإفلات</translation>
     </message>
     <message>
         <source>Drag and drop videos to change positions. Just clip and drag the video</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب الفيديوهات وأفلتها لتغيير مواضعها. ما عليك سوى النقر على الفيديو وسحبه</translation>
     </message>
     <message>
         <source>Hide the video area</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء منطقة الفيديو</translation>
     </message>
     <message>
         <source>Hide the whole video area by clicking the hide button</source>
-        <translation type="unfinished"></translation>
+        <translation>أخفِ منطقة الفيديو بالكامل بالنقر على زر الإخفاء</translation>
     </message>
     <message>
         <source>Invite your online zuls to join you in %1. Choose one or more zuls from the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>ادعُ Zuls المتصلين للانضمام إليك في %1. اختر واحدًا أو أكثر من Zuls من القائمة أدناه.</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة</translation>
     </message>
     <message>
         <source>Invite zuls to Room</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة Zuls إلى الغرفة</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدّم</translation>
     </message>
     <message>
         <source>You have ignored %1 and will not see any of their text or hear their audio</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تجاهلت %1 ولن ترى أي نص منه ولن تسمع صوته</translation>
     </message>
     <message>
         <source>Click to view Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لمشاهدة كاميرا الويب</translation>
     </message>
     <message>
         <source>You are viewing %1&apos;s video</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تشاهد فيديو %1</translation>
     </message>
     <message>
         <source>%1 has been restricted by one of the chat room admins</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّد أحد مشرفي غرفة الدردشة %1</translation>
     </message>
     <message>
         <source>Restrict</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد</translation>
     </message>
     <message>
         <source>Unrestrict</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التقييد</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>المتحدثون</translation>
     </message>
     <message>
         <source>On Cam</source>
-        <translation type="unfinished"></translation>
+        <translation>على الكاميرا</translation>
     </message>
     <message>
         <source>List of members currently publishing their Webcams in this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الأعضاء الذين يبثون كاميرا الويب حاليًا في غرفة الدردشة هذه</translation>
     </message>
     <message>
         <source>Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>في الدردشة</translation>
     </message>
     <message>
         <source>List of members in this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الأعضاء في غرفة الدردشة هذه</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Unrestrict All</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تقييد الجميع</translation>
     </message>
     <message>
         <source>Restrict All Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد جميع المتحدثين</translation>
     </message>
     <message>
         <source>Delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الرسالة</translation>
     </message>
     <message>
         <source>Delete ALL messages from
 this user</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف جميع رسائل
+هذا المستخدم</translation>
     </message>
     <message>
         <source>Report message</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن الرسالة</translation>
     </message>
     <message>
         <source>Set as Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كمقدّم</translation>
     </message>
     <message>
         <source>Remove from Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل للأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل للأسفل</translation>
     </message>
     <message>
         <source>Move to top</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى البداية</translation>
     </message>
     <message>
         <source>Move to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى النهاية</translation>
     </message>
     <message>
         <source>Remove Restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة القيود</translation>
     </message>
     <message>
         <source>Spamming (text)</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال رسائل مزعجة (نص)</translation>
     </message>
     <message>
         <source>Harassing room members</source>
-        <translation type="unfinished"></translation>
+        <translation>مضايقة أعضاء الغرفة</translation>
     </message>
     <message>
         <source>Adult Video/Text in non 18+ Room</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو/نص للبالغين في غرفة ليست 18+</translation>
     </message>
     <message>
         <source>Annoying or Rude</source>
-        <translation type="unfinished"></translation>
+        <translation>مزعج أو وقح</translation>
     </message>
     <message>
         <source>View next video</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الفيديو التالي</translation>
     </message>
     <message>
         <source>View Another Video</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض فيديو آخر</translation>
     </message>
     <message>
         <source>Mute my mic</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الميكروفون</translation>
     </message>
     <message>
         <source>Unmute my mic</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء كتم الميكروفون</translation>
     </message>
     <message>
         <source>Send IM</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال رسالة</translation>
     </message>
     <message>
         <source>Send Whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال همسة</translation>
     </message>
     <message>
         <source>Buy a Gift Subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>شراء اشتراك كهدية</translation>
     </message>
     <message>
         <source>Copy selection</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ التحديد</translation>
     </message>
     <message>
         <source>Copy message</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرسالة</translation>
     </message>
     <message>
         <source>Ignore member</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل العضو</translation>
     </message>
     <message>
         <source>Stop ignoring member</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تجاهل العضو</translation>
     </message>
     <message>
         <source>Appearance Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المظهر</translation>
     </message>
     <message>
         <source>Show Tutorial Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الفيديوهات التعليمية</translation>
     </message>
     <message>
         <source>Report Room</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن الغرفة</translation>
     </message>
     <message>
         <source>Please wait. The Admin will approve your request shortly</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار. سيوافق المشرف على طلبك قريبًا</translation>
     </message>
     <message>
         <source>An admin must approve your request to use the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يوافق مشرف على طلبك لاستخدام الميكروفون</translation>
     </message>
     <message>
         <source>There is 1 member 
  in the queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد عضو واحد 
+ في قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>There are %1 members 
  in the queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد %1 من الأعضاء 
+ في قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>You are next 
  in queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت التالي 
+ في قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>There is 1 member ahead of you in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد عضو واحد قبلك في قائمة الانتظار</translation>
     </message>
     <message>
         <source>There are %1 people ahead of you in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد %1 من الأشخاص قبلك في قائمة الانتظار</translation>
     </message>
     <message>
         <source>You are the %1 
  in queue for the mic</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيبك %1 
+ في قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>Cancel Request</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الطلب</translation>
     </message>
     <message>
         <source>Request Mic to Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب الميكروفون للتحدث</translation>
     </message>
     <message>
         <source>Leave Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>مغادرة قائمة الانتظار</translation>
     </message>
     <message>
         <source>Join Queue to Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب التحدث</translation>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الاتصال...</translation>
     </message>
     <message>
         <source>Talking Now</source>
-        <translation type="unfinished"></translation>
+        <translation>يتحدث الآن</translation>
     </message>
     <message>
         <source>Want to say something?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد قول شيء؟</translation>
     </message>
     <message>
         <source>Join Queue to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى قائمة الانتظار للتحدث</translation>
     </message>
     <message>
         <source>Click Mic to talk</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على الميكروفون للتحدث</translation>
     </message>
     <message>
         <source>Audio is now muted by default</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح الصوت مكتومًا افتراضيًا الآن</translation>
     </message>
     <message>
         <source>Unmute your Audio to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ كتم الصوت للاستماع.</translation>
     </message>
     <message>
         <source>You can change the default in %1settings%2</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير الإعداد الافتراضي من %1الإعدادات%2</translation>
     </message>
     <message>
         <source>Don’t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>The presenter got disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال المقدّم</translation>
     </message>
     <message>
         <source>Select another presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مقدّمًا آخر</translation>
     </message>
     <message>
         <source>This room is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الغرفة مقفلة</translation>
     </message>
     <message>
         <source>There may be adult content or language in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تحتوي هذه الغرفة على محتوى أو لغة للبالغين</translation>
     </message>
     <message>
         <source>There has been mention since you last joined this room</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الإشارة إليك منذ آخر مرة انضممت فيها إلى هذه الغرفة</translation>
     </message>
     <message>
         <source>The owner of this chat room has upgraded to %1 room.</source>
-        <translation type="unfinished"></translation>
+        <translation>قام مالك غرفة الدردشة هذه بالترقية إلى غرفة %1.</translation>
     </message>
     <message>
         <source>%1 members follow this room</source>
-        <translation type="unfinished"></translation>
+        <translation>يتابع هذه الغرفة %1 من الأعضاء</translation>
     </message>
     <message>
         <source>%1 live videos in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الفيديوهات المباشرة في هذه الغرفة: %1</translation>
     </message>
     <message>
         <source>%1 Members chatting in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>يدردش %1 من الأعضاء في هذه الغرفة</translation>
     </message>
     <message>
         <source>This room has active chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>تشهد هذه الغرفة دردشة نشطة</translation>
     </message>
     <message>
         <source>This room may be idle</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون هذه الغرفة خاملة</translation>
     </message>
     <message>
         <source>This room may be closed</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون هذه الغرفة مغلقة</translation>
     </message>
     <message>
         <source>There has been %1 messages since you last joined this room</source>
-        <translation type="unfinished"></translation>
+        <translation>وصلت %1 من الرسائل منذ آخر مرة انضممت فيها إلى هذه الغرفة</translation>
     </message>
     <message>
         <source>Active %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نشطة %1</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>Click to view chat room info page</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لعرض صفحة معلومات غرفة الدردشة</translation>
     </message>
     <message>
         <source>Invite a Brevont member or share this room with friends</source>
-        <translation type="unfinished"></translation>
+        <translation>ادعُ عضوًا في Brevont أو شارك هذه الغرفة مع أصدقائك</translation>
     </message>
     <message>
         <source>End Call</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء المكالمة</translation>
     </message>
     <message>
         <source>Your microphone is currently muted.
 Click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون مكتوم حاليًا.
+انقر لإلغاء الكتم</translation>
     </message>
     <message>
         <source>Your microphone is currently on.
 Click to mute your microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون قيد التشغيل حاليًا.
+انقر لكتم الميكروفون</translation>
     </message>
     <message>
         <source>%1 members chatting in this room</source>
-        <translation type="unfinished"></translation>
+        <translation>يدردش %1 من الأعضاء في هذه الغرفة</translation>
     </message>
     <message>
         <source>%1 created and owns this chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشأ %1 غرفة الدردشة هذه ويملكها</translation>
     </message>
     <message>
         <source>Audio is currently muted.
 Click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت مكتوم حاليًا.
+انقر لإلغاء الكتم</translation>
     </message>
     <message>
         <source>Audio is currently on.
 Click to mute audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت قيد التشغيل حاليًا.
+انقر لكتم الصوت</translation>
     </message>
     <message>
         <source>Send members a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية افتراضية إلى الأعضاء</translation>
     </message>
     <message>
         <source>Setup 2-Step Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد التحقق بخطوتين</translation>
     </message>
     <message>
         <source>ENTER YOUR PHONE NUMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل رقم هاتفك</translation>
     </message>
     <message>
         <source>2-Step Verification Enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل التحقق بخطوتين!</translation>
     </message>
     <message>
         <source>2-Step Verification Disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف التحقق بخطوتين!</translation>
     </message>
     <message>
         <source>2-Step Verification Updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث التحقق بخطوتين!</translation>
     </message>
     <message>
         <source>Your microphone is currently muted</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون الخاص بك مكتوم حاليًا</translation>
     </message>
     <message>
         <source>This user muted their mic</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم هذا المستخدم الميكروفون الخاص به</translation>
     </message>
     <message>
         <source>Your Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو الخاص بك</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الفيديو</translation>
     </message>
     <message>
         <source>This message will be permanently deleted from this chat</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف هذه الرسالة نهائيًا من هذه الدردشة</translation>
     </message>
     <message>
         <source>This message will be permanently deleted from this chat for both you and your zul</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف هذه الرسالة نهائيًا من هذه الدردشة لديك ولدى صديقك Zul</translation>
     </message>
     <message>
         <source>Delete Message?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الرسالة؟</translation>
     </message>
     <message>
         <source>Report Content?</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن المحتوى؟</translation>
     </message>
     <message>
         <source>This message will be flagged as inappropriate.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم وضع علامة على هذه الرسالة على أنها غير لائقة.</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>إبلاغ</translation>
     </message>
     <message>
         <source>Ignore %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل %1؟</translation>
     </message>
     <message>
         <source>Ignoring this user will:</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي تجاهل هذا المستخدم إلى:</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Hide their messages in public rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء رسائله في الغرف العامة</translation>
     </message>
     <message>
         <source>Mute their microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الميكروفون الخاص به</translation>
     </message>
     <message>
         <source>They won’t be notified.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتم إشعاره بذلك.</translation>
     </message>
     <message>
         <source>Delete ALL Messages from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف جميع رسائل %1؟</translation>
     </message>
     <message>
         <source>This will remove all chat messages from %1 in this room. This action cannot be undone. Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إزالة جميع رسائل الدردشة من %1 في هذه الغرفة. لا يمكن التراجع عن هذا الإجراء. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Yes, Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، احذف</translation>
     </message>
     <message>
         <source>Clear Mic Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح قائمة انتظار الميكروفون</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the Mic Queue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد مسح قائمة انتظار الميكروفون؟</translation>
     </message>
     <message>
         <source>You can only edit one message at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تعديل رسالة واحدة فقط في كل مرة</translation>
     </message>
     <message>
         <source>You will lose any unsaved changes to your message</source>
-        <translation type="unfinished"></translation>
+        <translation>ستفقد أي تغييرات غير محفوظة على رسالتك</translation>
     </message>
     <message>
         <source>Keep Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة التعديل</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>Clear Chat History?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل الدردشة؟</translation>
     </message>
     <message>
         <source>This cannot be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التراجع عن ذلك</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل</translation>
     </message>
     <message>
         <source>Adult Content Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير من محتوى للبالغين</translation>
     </message>
     <message>
         <source>Rooms rated 18+ may show content meant for adults only. Show them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تعرض الغرف المصنّفة 18+ محتوى مخصصًا للبالغين فقط. هل تريد عرضها على أي حال؟</translation>
     </message>
     <message>
         <source>Follow this chat room?</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة غرفة الدردشة هذه؟</translation>
     </message>
     <message>
         <source>Follow this chat room to change notification settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع غرفة الدردشة هذه لتغيير إعدادات الإشعارات.</translation>
     </message>
     <message>
         <source>We are having issues on our end when trying to set the room notification level.</source>
-        <translation type="unfinished"></translation>
+        <translation>نواجه مشكلات من جهتنا أثناء محاولة تعيين مستوى إشعارات الغرفة.</translation>
     </message>
     <message>
         <source>You&apos;re leaving Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تغادر Brevont</translation>
     </message>
     <message>
         <source>Make sure you trust this site before continuing.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكد من أنك تثق بهذا الموقع قبل المتابعة.</translation>
     </message>
     <message>
         <source>Go to Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الموقع</translation>
     </message>
     <message>
         <source>Unsafe Link Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف رابط غير آمن</translation>
     </message>
     <message>
         <source>This URL is flagged as potentially unsafe.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصنيف عنوان URL هذا على أنه قد يكون غير آمن.</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحفظ</translation>
     </message>
     <message>
         <source>Disabling 2-step verification will remove the extra security on your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي إيقاف التحقق بخطوتين إلى إزالة الحماية الإضافية من حسابك.</translation>
     </message>
     <message>
         <source>Blocked contacts will no longer be able to call you.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تتمكن جهات الاتصال المحظورة من الاتصال بك بعد الآن.</translation>
     </message>
     <message>
         <source>Cancel whisper</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الهمس</translation>
     </message>
 </context>
 <context>
     <name>Gifts</name>
     <message>
         <source>Your text chat messages are now highlighted for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل الدردشة النصية الخاصة بك مميّزة الآن لـ %1</translation>
     </message>
     <message>
         <source>%%user_from%% sent the room &lt;br&gt;a %%gift%%!</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل %%user_from%% إلى الغرفة &lt;br&gt;هدية %%gift%%!</translation>
     </message>
     <message>
         <source>%%user_from%% sent %%user_to%% &lt;br&gt;a %%gift%%!</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل %%user_from%% إلى %%user_to%% &lt;br&gt;هدية %%gift%%!</translation>
     </message>
     <message>
         <source>%%user_from%% sent %%user_to%% &lt;br&gt;a gift!</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل %%user_from%% إلى %%user_to%% &lt;br&gt;هدية!</translation>
     </message>
     <message>
         <source>What&apos;s this?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما هذا؟</translation>
     </message>
     <message>
         <source>You can say thanks by sending %%user_from%% a Virtual Gift.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أن تشكر %%user_from%% بإرسال هدية افتراضية إليه.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Send Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية</translation>
     </message>
     <message>
         <source>Send a Gift to a Member</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية إلى عضو</translation>
     </message>
     <message>
         <source>Send a Gift to the Room or a Member</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية إلى الغرفة أو إلى عضو</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Your Credit Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>رصيدك:</translation>
     </message>
     <message>
         <source>Send a Gift to the Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية إلى الغرفة</translation>
     </message>
     <message>
         <source>Help this room get noticed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعد هذه الغرفة على لفت الانتباه!</translation>
     </message>
     <message>
         <source>Each gift gets this room closer to a new achievement level.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل هدية تقرّب هذه الغرفة من مستوى إنجاز جديد.</translation>
     </message>
     <message>
         <source>Pick a Gift for:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر هدية لـ:</translation>
     </message>
     <message>
         <source>Send to Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال إلى الغرفة</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد الكل</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>InstantMessage</name>
     <message>
         <source>A call was started in this conversation, but it wasn&apos;t answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأت مكالمة في هذه المحادثة، لكن لم يتم الرد عليها.</translation>
     </message>
     <message>
         <source>A call was started in this conversation and answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأت مكالمة في هذه المحادثة وتم الرد عليها.</translation>
     </message>
     <message>
         <source>YOU’VE BEEN INVITED TO JOIN A PRIVATE ROOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت دعوتك للانضمام إلى غرفة خاصة.</translation>
     </message>
     <message>
         <source>YOU’VE BEEN INVITED TO JOIN A ROOM.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت دعوتك للانضمام إلى غرفة.</translation>
     </message>
     <message>
         <source>YOU BLOCKED THIS USER.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد حظرت هذا المستخدم.</translation>
     </message>
     <message>
         <source>THEY WILL NOT BE ABLE TO MESSAGE YOU AND YOU WON’T BE ABLE TO MESSAGE THEM.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن من مراسلتك ولن تتمكن من مراسلته.</translation>
     </message>
     <message>
         <source>CLICK TO UNBLOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لإلغاء الحظر</translation>
     </message>
     <message>
         <source>Has sent you a message</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إليك رسالة</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>قبول</translation>
     </message>
     <message>
         <source>Block member</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر العضو</translation>
     </message>
     <message>
         <source>Want to see less messages?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد رؤية رسائل أقل؟</translation>
     </message>
     <message>
         <source>Change your privacy settings {here}</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر إعدادات الخصوصية {من هنا}</translation>
     </message>
     <message>
         <source>Brevont updates, special offers and announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديثات Brevont والعروض الخاصة والإعلانات</translation>
     </message>
     <message>
         <source>Incoming Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة واردة</translation>
     </message>
     <message>
         <source>Incoming Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>ملصق وارد</translation>
     </message>
     <message>
         <source>This is the start of your IM with %1. IMs are private between the two of you. Why not start this friendship by sending %1 a Virtual Gift.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه بداية محادثتك مع %1. المحادثات خاصة بينكما فقط. لمَ لا تبدأ هذه الصداقة بإرسال هدية افتراضية إلى %1؟</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>انضمام</translation>
     </message>
     <message>
         <source>Attach IM</source>
-        <translation type="unfinished"></translation>
+        <translation>إرفاق المحادثة</translation>
     </message>
     <message>
         <source>Detach an IM</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل المحادثة</translation>
     </message>
     <message>
         <source>Clear history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل</translation>
     </message>
     <message>
         <source>Block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر %1</translation>
     </message>
     <message>
         <source>Unblock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء حظر %1</translation>
     </message>
     <message>
         <source>Mute notifications for this IM</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم إشعارات هذه المحادثة</translation>
     </message>
     <message>
         <source>Unmute notifications for this IM</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء كتم إشعارات هذه المحادثة</translation>
     </message>
     <message>
         <source>Do you want to clear chat history?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مسح سجل الدردشة؟</translation>
     </message>
     <message>
         <source>This will clear your history. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى مسح سجلك. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Clear Chat History</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل الدردشة</translation>
     </message>
     <message>
         <source>Also clear for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل لدى %1 أيضًا</translation>
     </message>
 </context>
 <context>
     <name>PrivateAccountMessage</name>
     <message>
         <source>%1 Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 رصيد</translation>
     </message>
     <message>
         <source>Private Account</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب خاص</translation>
     </message>
     <message>
         <source>%1 is only accepting messages from members on their Zul List.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل %1 الرسائل إلا من الأعضاء الموجودين في قائمة Zul الخاصة به.</translation>
     </message>
     <message>
         <source>Let %1 know you would like to chat by sending them a Virtual Gift.</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبر %1 بأنك ترغب في الدردشة بإرسال هدية افتراضية إليه.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
 </context>
 <context>
@@ -3179,181 +3203,181 @@ Click to mute audio</source>
     <name>QObject</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف</translation>
     </message>
     <message>
         <source>Config files (*.brevontkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الإعداد (*.brevontkv)</translation>
     </message>
 </context>
 <context>
     <name>QTextEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Sexual content</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى جنسي</translation>
     </message>
     <message>
         <source>Content that includes graphic sexual activity, nudity, or other types of sexual activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يتضمن نشاطًا جنسيًا صريحًا أو عُريًا أو أنواعًا أخرى من النشاط الجنسي.</translation>
     </message>
     <message>
         <source>Violent or repulsive content</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى عنيف أو مثير للاشمئزاز</translation>
     </message>
     <message>
         <source>Content that is violent, graphic, or shocking to viewers.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى عنيف أو صادم أو مروّع للمشاهدين.</translation>
     </message>
     <message>
         <source>Hateful or abusive content</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يحض على الكراهية أو مسيء</translation>
     </message>
     <message>
         <source>Content that promotes hatred against protected groups, abuses vulnerable individuals, or engages in cyberbullying.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يروّج للكراهية ضد الفئات المحمية أو يسيء إلى الأفراد المستضعفين أو يمارس التنمر الإلكتروني.</translation>
     </message>
     <message>
         <source>Harmful or dangerous acts</source>
-        <translation type="unfinished"></translation>
+        <translation>أفعال ضارة أو خطيرة</translation>
     </message>
     <message>
         <source>Content that includes acts that may result in physical harm.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يتضمن أفعالًا قد تؤدي إلى أذى جسدي.</translation>
     </message>
     <message>
         <source>Child abuse</source>
-        <translation type="unfinished"></translation>
+        <translation>إساءة معاملة الأطفال</translation>
     </message>
     <message>
         <source>Content that includes predatory, or abusive communications towards minors.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يتضمن تواصلًا استغلاليًا أو مسيئًا موجّهًا إلى القاصرين.</translation>
     </message>
     <message>
         <source>Promotes terrorism</source>
-        <translation type="unfinished"></translation>
+        <translation>يروّج للإرهاب</translation>
     </message>
     <message>
         <source>Content that is intended to recruit for terrorist attacks, or otherwise promote acts of terrorism.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يهدف إلى التجنيد لهجمات إرهابية أو الترويج لأعمال إرهابية بأي شكل آخر.</translation>
     </message>
     <message>
         <source>Spam or misleading</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل مزعجة أو محتوى مضلل</translation>
     </message>
     <message>
         <source>Content that is massively posted or otherwise misleading in nature.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوى يُنشر بكميات كبيرة أو مضلل بطبيعته.</translation>
     </message>
     <message>
         <source>Infringes my rights</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهك حقوقي</translation>
     </message>
     <message>
         <source>Copyright, privacy, or other legal complaints.</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر أو الخصوصية أو غيرها من الشكاوى القانونية.</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Anything that is not covered above.</source>
-        <translation type="unfinished"></translation>
+        <translation>أي شيء غير مذكور أعلاه.</translation>
     </message>
     <message>
         <source>Report %1 Room</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن الغرفة %1</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن %1</translation>
     </message>
     <message>
         <source>What are you reporting this room for?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما سبب إبلاغك عن هذه الغرفة؟</translation>
     </message>
     <message>
         <source>What are you reporting this member for?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما سبب إبلاغك عن هذا العضو؟</translation>
     </message>
     <message>
         <source>We are going to ask you a couple of questions to help us investigate your report quickly and accurately.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنطرح عليك بعض الأسئلة لمساعدتنا في التحقيق في بلاغك بسرعة ودقة.</translation>
     </message>
     <message>
         <source>%1This screenshot%2 will be sent along with your report as evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إرسال %1لقطة الشاشة هذه%2 مع بلاغك كدليل.</translation>
     </message>
     <message>
         <source>This screenshot will be sent along with your report as evidence.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إرسال لقطة الشاشة هذه مع بلاغك كدليل.</translation>
     </message>
     <message>
         <source>Close screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق لقطة الشاشة</translation>
     </message>
     <message>
         <source>Tell us more</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبرنا بالمزيد</translation>
     </message>
     <message>
         <source>Could you provide more detail about how this user has violated our %1terms of service%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يمكنك تقديم مزيد من التفاصيل حول كيفية انتهاك هذا المستخدم %1لشروط الخدمة%2 الخاصة بنا؟</translation>
     </message>
     <message>
         <source>Could you provide more detail about how this room has violated our %1terms of service%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يمكنك تقديم مزيد من التفاصيل حول كيفية انتهاك هذه الغرفة %1لشروط الخدمة%2 الخاصة بنا؟</translation>
     </message>
     <message>
         <source>Type here...</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب هنا...</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لك!</translation>
     </message>
     <message>
         <source>We will review your complaint as soon as possible and, if we find a violation of our %1Terms of Service (TOS)%2, we will take the appropriate actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>سنراجع شكواك في أقرب وقت ممكن، وإذا وجدنا انتهاكًا %1لشروط الخدمة%2 الخاصة بنا، فسنتخذ الإجراءات المناسبة.</translation>
     </message>
     <message>
         <source>Because we highly regard our members’ privacy, Brevont will not contact you regarding the outcome of this report.</source>
-        <translation type="unfinished"></translation>
+        <translation>نظرًا لحرصنا الشديد على خصوصية أعضائنا، لن يتواصل معك Brevont بشأن نتيجة هذا البلاغ.</translation>
     </message>
     <message>
         <source>You have already reported this user and our team is reviewing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أبلغت عن هذا المستخدم بالفعل ويراجع فريقنا البلاغ.</translation>
     </message>
     <message>
         <source>You have already reported this room and our team is reviewing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد أبلغت عن هذه الغرفة بالفعل ويراجع فريقنا البلاغ.</translation>
     </message>
 </context>
 <context>
@@ -3361,1157 +3385,1164 @@ Click to mute audio</source>
     <message>
         <source>Unable to join the room because the link has changed.
 Please contact the room administrator for a new link.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الانضمام إلى الغرفة لأن الرابط تغيّر.
+يُرجى التواصل مع مشرف الغرفة للحصول على رابط جديد.</translation>
     </message>
     <message>
         <source>Rooms I Own</source>
-        <translation type="unfinished"></translation>
+        <translation>الغرف التي أملكها</translation>
     </message>
     <message>
         <source>Recently visited</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت زيارتها مؤخرًا</translation>
     </message>
     <message>
         <source>You don’t own any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تملك أي غرف بعد.</translation>
     </message>
     <message>
         <source>You don’t admin any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تشرف على أي غرف بعد.</translation>
     </message>
     <message>
         <source>You haven’t followed any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتابع أي غرف بعد.</translation>
     </message>
     <message>
         <source>You haven’t visited any rooms yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تزر أي غرف بعد.</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Public</source>
-        <translation type="unfinished"></translation>
+        <translation>عامة</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>خاصة</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Create a private room</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء غرفة خاصة</translation>
     </message>
     <message>
         <source>Room Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الغرفة</translation>
     </message>
     <message>
         <source>Require a password</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب كلمة مرور</translation>
     </message>
     <message>
         <source>Only people who know the password can join your chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن فقط للأشخاص الذين يعرفون كلمة المرور الانضمام إلى غرفة الدردشة الخاصة بك.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Create Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الغرفة</translation>
     </message>
     <message>
         <source>Change photo</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الصورة</translation>
     </message>
     <message>
         <source>Choose photo</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار صورة</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <source>Please enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال كلمة مرور</translation>
     </message>
     <message>
         <source>Failed to upload room picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر رفع صورة الغرفة</translation>
     </message>
     <message>
         <source>Failed to create room</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الغرفة</translation>
     </message>
     <message>
         <source>Delete this room</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف هذه الغرفة</translation>
     </message>
     <message>
         <source>Failed to delete private room</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف الغرفة الخاصة</translation>
     </message>
     <message>
         <source>Nothing to see here!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد شيء هنا!</translation>
     </message>
     <message>
         <source>chat room listing page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة قائمة غرف الدردشة الرئيسية</translation>
     </message>
     <message>
         <source>We cant find any chat rooms matching your search...&lt;br&gt;Create your own room [%1] or head back to our main &lt;br&gt;[%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نعثر على أي غرف دردشة تطابق بحثك...&lt;br&gt;أنشئ غرفتك الخاصة [%1] أو عُد إلى &lt;br&gt;[%2].</translation>
     </message>
     <message>
         <source>Choose a category you are interested in to find a room.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر فئة تهمّك للعثور على غرفة.</translation>
     </message>
     <message>
         <source>Hide Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الدردشة</translation>
     </message>
     <message>
         <source>You are muted in the %ROOMNAME%. Click on the microphone icon to unmute yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم كتم صوتك في %ROOMNAME%. انقر على أيقونة الميكروفون لإلغاء الكتم.</translation>
     </message>
     <message>
         <source>The Admin has muted you in the %ROOMNAME%.</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم المشرف صوتك في %ROOMNAME%.</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور غير صحيحة</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>دخول</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>%1 user(s) currently in the room</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مستخدم في الغرفة حاليًا</translation>
     </message>
     <message>
         <source>Don’t show this room preview again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم عرض معاينة هذه الغرفة مرة أخرى</translation>
     </message>
     <message>
         <source>You are already publishing your webcam in the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تبث كاميرا الويب بالفعل في %1</translation>
     </message>
     <message>
         <source>Link Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الرابط</translation>
     </message>
     <message>
         <source>Private Room</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفة خاصة</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>ربما لاحقًا</translation>
     </message>
     <message>
         <source>Generating link</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء الرابط</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرابط</translation>
     </message>
     <message>
         <source>Failed to load room info</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل معلومات الغرفة</translation>
     </message>
     <message>
         <source>Failed to set room name</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعيين اسم الغرفة</translation>
     </message>
     <message>
         <source>An invalid password was specified. Passwords must be between 5-12 characters long and may only contain letters and numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صالحة. يجب أن يتراوح طول كلمة المرور بين 5 و12 حرفًا وأن تحتوي على أحرف وأرقام فقط.</translation>
     </message>
     <message>
         <source>Failed to delete room picture</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف صورة الغرفة</translation>
     </message>
     <message>
         <source>Failed to regenerate room link</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إعادة إنشاء رابط الغرفة</translation>
     </message>
     <message>
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الإنشاء</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Regenerate room link</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إنشاء رابط الغرفة</translation>
     </message>
     <message>
         <source>Invite friends to this room</source>
-        <translation type="unfinished"></translation>
+        <translation>دعوة أصدقاء إلى هذه الغرفة</translation>
     </message>
     <message>
         <source>Copy and paste the link below into chats, emails or browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الرابط أدناه والصقه في الدردشات أو رسائل البريد الإلكتروني أو المتصفحات.</translation>
     </message>
     <message>
         <source>Use the %share_icon% in the top right corner to access this link at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم %share_icon% في الزاوية العلوية للوصول إلى هذا الرابط في أي وقت.</translation>
     </message>
     <message>
         <source>Chat shown.
 Click to hide room chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة معروضة.
+انقر لإخفاء دردشة الغرفة.</translation>
     </message>
     <message>
         <source>Chat is hidden. You have new messages.
 Click to show room chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة مخفية. لديك رسائل جديدة.
+انقر لعرض دردشة الغرفة.</translation>
     </message>
     <message>
         <source>Chat is hidden.
 Click to show room chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة مخفية.
+انقر لعرض دردشة الغرفة.</translation>
     </message>
     <message>
         <source>Show 18+</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض غرف 18+</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد؟</translation>
     </message>
     <message>
         <source>Deleting a room cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التراجع عن حذف الغرفة.</translation>
     </message>
     <message>
         <source>Yes, Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، احذف</translation>
     </message>
     <message>
         <source>Clear history?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح السجل؟</translation>
     </message>
     <message>
         <source>You won’t be able to undo this.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تتمكن من التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Deleting pictures cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التراجع عن حذف الصور.</translation>
     </message>
     <message>
         <source>If you generate a new room link, people will no longer be able to join using the old link.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أنشأت رابطًا جديدًا للغرفة، فلن يتمكن الأشخاص من الانضمام باستخدام الرابط القديم.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>You have unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Would you like to save or discard them?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظها أم تجاهلها؟</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Join with video</source>
-        <translation type="unfinished"></translation>
+        <translation>الانضمام بالفيديو</translation>
     </message>
     <message>
         <source>Mute my microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الميكروفون</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>مضغوط</translation>
     </message>
     <message>
         <source>Single Window</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة واحدة</translation>
     </message>
     <message>
         <source>Multi-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>نوافذ متعددة</translation>
     </message>
     <message>
         <source>CHAT LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل الدردشة</translation>
     </message>
     <message>
         <source>CHAT FONT SCALING</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم خط الدردشة</translation>
     </message>
     <message>
         <source>SPACE BETWEEN MESSAGE GROUPS</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة بين مجموعات الرسائل</translation>
     </message>
     <message>
         <source>ZUL LIST LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط قائمة ZUL</translation>
     </message>
     <message>
         <source>WINDOW LAYOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطيط النوافذ</translation>
     </message>
     <message>
         <source>CHAT TEXT CUSTOMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>تخصيص نص الدردشة</translation>
     </message>
     <message>
         <source>You haven’t blocked any members</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تحظر أي أعضاء</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصوصية</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>المراسلة</translation>
     </message>
     <message>
         <source>Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفة الدردشة</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو والصوت</translation>
     </message>
     <message>
         <source>Sound &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات والإشعارات</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>صغير</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير</translation>
     </message>
     <message>
         <source>Huge</source>
-        <translation type="unfinished"></translation>
+        <translation>ضخم</translation>
     </message>
     <message>
         <source>To know what you&apos;re going to draw,
 you have to begin drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>لكي تعرف ما سترسمه،
+عليك أن تبدأ بالرسم.</translation>
     </message>
     <message>
         <source>Fear of the unknown
 is the greatest
 fear of all</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوف من المجهول
+هو أعظم
+المخاوف جميعًا</translation>
     </message>
     <message>
         <source>Last used status</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر حالة مستخدمة</translation>
     </message>
     <message>
         <source>GENERAL</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>DEFAULT STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة الافتراضية</translation>
     </message>
     <message>
         <source>SET LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين اللغة</translation>
     </message>
     <message>
         <source>Set my status to away after 10 mins of inactivity</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين حالتي إلى &quot;بعيد&quot; بعد 10 دقائق من عدم النشاط</translation>
     </message>
     <message>
         <source>Log me in automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل دخولي تلقائيًا</translation>
     </message>
     <message>
         <source>WHEN I SIGN ON, SHOW:</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تسجيل الدخول، اعرض:</translation>
     </message>
     <message>
         <source>MICROPHONE HOTKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح اختصار الميكروفون</translation>
     </message>
     <message>
         <source>Start Brevont when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل Brevont عند تسجيل دخولي</translation>
     </message>
     <message>
         <source>Press Ctrl or a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على Ctrl أو حرف</translation>
     </message>
     <message>
         <source>MESSAGING</source>
-        <translation type="unfinished"></translation>
+        <translation>المراسلة</translation>
     </message>
     <message>
         <source>Open conversation in new window when I double click it in my Zul List</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المحادثة في نافذة جديدة عند النقر عليها نقرًا مزدوجًا في قائمة Zul</translation>
     </message>
     <message>
         <source>BLUR RECEIVED IMAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>تمويه الصور المستلمة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Non-Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>غير Zuls</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Who can IM me</source>
-        <translation type="unfinished"></translation>
+        <translation>من يمكنه مراسلتي</translation>
     </message>
     <message>
         <source>Who can Invite me</source>
-        <translation type="unfinished"></translation>
+        <translation>من يمكنه دعوتي</translation>
     </message>
     <message>
         <source>Who can File Transfer me</source>
-        <translation type="unfinished"></translation>
+        <translation>من يمكنه إرسال ملفات إليّ</translation>
     </message>
     <message>
         <source>Who can Call me</source>
-        <translation type="unfinished"></translation>
+        <translation>من يمكنه الاتصال بي</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوح</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Only Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuls فقط</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>أي شخص</translation>
     </message>
     <message>
         <source>PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصوصية</translation>
     </message>
     <message>
         <source>PRIVACY LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الخصوصية</translation>
     </message>
     <message>
         <source>Notify my Zuls when I turn on my video in public rooms (except 18+ rooms)</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار Zuls عند تشغيل الفيديو في الغرف العامة (باستثناء غرف 18+)</translation>
     </message>
     <message>
         <source>BLOCKED MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعضاء المحظورون</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Comes online</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يصبح أحدهم متصلًا</translation>
     </message>
     <message>
         <source>Sends me an IM</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يرسل إليّ أحدهم رسالة</translation>
     </message>
     <message>
         <source>Sends me a file</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يرسل إليّ أحدهم ملفًا</translation>
     </message>
     <message>
         <source>One of my highlighted words is used</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يستخدم أحدهم إحدى كلماتي المميّزة</translation>
     </message>
     <message>
         <source>Play IM sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل أصوات المحادثات</translation>
     </message>
     <message>
         <source>Play sound when I receive an IM message</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل صوت عند تلقي رسالة</translation>
     </message>
     <message>
         <source>Play sound when a zul comes online</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل صوت عندما يتصل أحد Zuls</translation>
     </message>
     <message>
         <source>Play sound when a zul goes offline</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل صوت عندما يقطع أحد Zuls الاتصال</translation>
     </message>
     <message>
         <source>Play sound when one of my highlighted words is used</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل صوت عند استخدام إحدى كلماتي المميّزة</translation>
     </message>
     <message>
         <source>Stop all sounds when in a chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف جميع الأصوات عندما أكون في غرفة دردشة</translation>
     </message>
     <message>
         <source>Mute mention notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم إشعارات الإشارات</translation>
     </message>
     <message>
         <source>SOUND &amp; NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات والإشعارات</translation>
     </message>
     <message>
         <source>SHOW A NOTIFICATION WINDOW WHEN SOMEONE</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نافذة إشعار في الحالات التالية</translation>
     </message>
     <message>
         <source>SOUND</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات</translation>
     </message>
     <message>
         <source>APPEARANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Hide avatars</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الصور الرمزية</translation>
     </message>
     <message>
         <source>Use default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>My text color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص الخاص بي</translation>
     </message>
     <message>
         <source>Show incoming messages in black</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الرسائل الواردة باللون الأسود</translation>
     </message>
     <message>
         <source>CHAT ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفة الدردشة</translation>
     </message>
     <message>
         <source>DETACHED VIDEO WINDOW SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم نافذة الفيديو المنفصلة</translation>
     </message>
     <message>
         <source>Auto start my video when I enter chat rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الفيديو الخاص بي تلقائيًا عند دخول غرف الدردشة</translation>
     </message>
     <message>
         <source>Automatically show videos when I join a chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الفيديوهات تلقائيًا عند انضمامي إلى غرفة دردشة</translation>
     </message>
     <message>
         <source>Notify me if I am talking while muted</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيهي إذا كنت أتحدث والميكروفون مكتوم</translation>
     </message>
     <message>
         <source>Room audio muted by default</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم صوت الغرفة افتراضيًا</translation>
     </message>
     <message>
         <source>Auto view Zuls where possible</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدة Zuls تلقائيًا حيثما أمكن</translation>
     </message>
     <message>
         <source>NUMBER OF VIDEOS TO SHOW WHEN YOU JOIN A ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الفيديوهات المعروضة عند الانضمام إلى غرفة</translation>
     </message>
     <message>
         <source>FEED FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل تصفية الموجز</translation>
     </message>
     <message>
         <source>Someone views my webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يشاهد أحدهم كاميرا الويب الخاصة بي</translation>
     </message>
     <message>
         <source>Someone starts their webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يشغّل أحدهم كاميرا الويب الخاصة به</translation>
     </message>
     <message>
         <source>Someone enters the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يدخل أحدهم غرفة الدردشة</translation>
     </message>
     <message>
         <source>Someone exits the chat room</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يغادر أحدهم غرفة الدردشة</translation>
     </message>
     <message>
         <source>Someone follows the room</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما يتابع أحدهم الغرفة</translation>
     </message>
     <message>
         <source>HIGHLIGHT WORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات المميّزة</translation>
     </message>
     <message>
         <source>Words you enter below will be highlighted in the chat room text. Separate words with commas, words are not case sensitive.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تمييز الكلمات التي تدخلها أدناه في نص غرفة الدردشة. افصل بين الكلمات بفواصل، ولا يُفرَّق بين الأحرف الكبيرة والصغيرة.</translation>
     </message>
     <message>
         <source>Enter words here...</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الكلمات هنا...</translation>
     </message>
     <message>
         <source>You haven&apos;t followed any members</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتابع أي أعضاء بعد</translation>
     </message>
     <message>
         <source>LIVE NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات البث المباشر</translation>
     </message>
     <message>
         <source>Notify me when my Zuls are LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيهي عندما تكون Zuls الخاصة بي في بث مباشر</translation>
     </message>
     <message>
         <source>ZULS LIVE NOTIFICATIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات البث المباشر لـ ZULS</translation>
     </message>
     <message>
         <source>DESELECT ALL ZULS</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد جميع ZULS</translation>
     </message>
     <message>
         <source>SELECT ALL ZULS</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد جميع ZULS</translation>
     </message>
     <message>
         <source>2-STEP VERIFICATION</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق بخطوتين</translation>
     </message>
     <message>
         <source>If you log in from an unrecognized device, service or application, we’ll ask for your verification code to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا سجّلت الدخول من جهاز أو خدمة أو تطبيق غير معروف، فسنطلب منك رمز التحقق للحفاظ على أمان حسابك.</translation>
     </message>
     <message>
         <source>Set up 2-Step Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد التحقق بخطوتين</translation>
     </message>
     <message>
         <source>2-STEP VERIFICATION IS ENABLED</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق بخطوتين مُفعّل</translation>
     </message>
     <message>
         <source>A verification code will be sent to your phone when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إرسال رمز تحقق إلى هاتفك عند تسجيل الدخول</translation>
     </message>
     <message>
         <source>Change Phone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير رقم الهاتف</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Phone number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الهاتف: %1</translation>
     </message>
     <message>
         <source>VIDEO &amp; AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو والصوت</translation>
     </message>
     <message>
         <source>CAMERA</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>PREVIEW</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Display members achievement level over videos</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض مستوى إنجاز الأعضاء فوق الفيديوهات</translation>
     </message>
     <message>
         <source>Display recent gifts over videos</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الهدايا الأخيرة فوق الفيديوهات</translation>
     </message>
     <message>
         <source>MICROPHONE</source>
-        <translation type="unfinished"></translation>
+        <translation>الميكروفون</translation>
     </message>
     <message>
         <source>Optimize for Music</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسين للموسيقى</translation>
     </message>
     <message>
         <source>SPEAKER</source>
-        <translation type="unfinished"></translation>
+        <translation>مكبّر الصوت</translation>
     </message>
     <message>
         <source>PRIVATE ROOMS</source>
-        <translation type="unfinished"></translation>
+        <translation>الغرف الخاصة</translation>
     </message>
     <message>
         <source>WHEN JOINING A PRIVATE ROOM</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الانضمام إلى غرفة خاصة</translation>
     </message>
     <message>
         <source>Always show video preview before joining a room</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض معاينة الفيديو دائمًا قبل الانضمام إلى غرفة</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Royal Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق ملكي</translation>
     </message>
     <message>
         <source>Deep Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>أرجواني داكن</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق مخضر</translation>
     </message>
     <message>
         <source>Sky Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق سماوي</translation>
     </message>
     <message>
         <source>Forest Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر غابي</translation>
     </message>
     <message>
         <source>Turquoise</source>
-        <translation type="unfinished"></translation>
+        <translation>فيروزي</translation>
     </message>
     <message>
         <source>Emerald Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر زمردي</translation>
     </message>
     <message>
         <source>Lime Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر ليموني</translation>
     </message>
     <message>
         <source>Bright Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر زاهٍ</translation>
     </message>
     <message>
         <source>Crimson Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر قرمزي</translation>
     </message>
     <message>
         <source>Berry Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي توتي</translation>
     </message>
     <message>
         <source>Burnt Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي محروق</translation>
     </message>
     <message>
         <source>Coral</source>
-        <translation type="unfinished"></translation>
+        <translation>مرجاني</translation>
     </message>
     <message>
         <source>Golden Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر ذهبي</translation>
     </message>
     <message>
         <source>Navy Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق كحلي</translation>
     </message>
     <message>
         <source>Dark Plum</source>
-        <translation type="unfinished"></translation>
+        <translation>برقوقي داكن</translation>
     </message>
     <message>
         <source>Mauve</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي فاتح</translation>
     </message>
     <message>
         <source>Taupe</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي بني</translation>
     </message>
     <message>
         <source>Beige</source>
-        <translation type="unfinished"></translation>
+        <translation>بيج</translation>
     </message>
     <message>
         <source>Black (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود (افتراضي)</translation>
     </message>
     <message>
         <source>Unknown color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون غير معروف</translation>
     </message>
 </context>
 <context>
     <name>Sliders</name>
     <message>
         <source>%1 sent you a room invite.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إليك %1 دعوة إلى غرفة.</translation>
     </message>
     <message>
         <source>%1 mentioned you in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أشار إليك %1 في %2</translation>
     </message>
     <message>
         <source>%1 was just typed in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت كتابة &quot;%1&quot; للتو في %2</translation>
     </message>
     <message>
         <source>Join Room</source>
-        <translation type="unfinished"></translation>
+        <translation>الانضمام إلى الغرفة</translation>
     </message>
     <message>
         <source>%1 sent you a %2!</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل إليك %1 هدية %2!</translation>
     </message>
     <message>
         <source>is now online</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح متصلًا الآن</translation>
     </message>
     <message>
         <source>%1 is LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في بث مباشر</translation>
     </message>
     <message>
         <source>In %1</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1</translation>
     </message>
     <message>
         <source>A room you follow is open</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفة تتابعها مفتوحة الآن</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>معرفة المزيد</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Brevont does not start until the file is mended, put back or no longer named.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يبدأ Brevont حتى يتم إصلاح الملف أو إعادته أو تغيير اسمه.</translation>
     </message>
     <message>
         <source>Your settings file was damaged. Brevont started a new one with the settings it could read; the damaged file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان ملف إعداداتك تالفًا. بدأ Brevont ملفًا جديدًا بالإعدادات التي تمكّن من قراءتها؛ وتم الاحتفاظ بالملف التالف باسم %1.</translation>
     </message>
 </context>
 <context>
     <name>SystemMenu</name>
     <message>
         <source>Open my Room</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح غرفتي</translation>
     </message>
     <message>
         <source>Edit my Room</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل غرفتي</translation>
     </message>
     <message>
         <source>Hide Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء Brevont</translation>
     </message>
     <message>
         <source>Show Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار Brevont</translation>
     </message>
     <message>
         <source>Show Admin Console</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض وحدة تحكم المشرف</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات...</translation>
     </message>
     <message>
         <source>Account Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الحساب...</translation>
     </message>
     <message>
         <source>Upgrade Account</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقية الحساب</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Create a New Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء اسم مستعار جديد</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Close Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المحادثة</translation>
     </message>
     <message>
         <source>Set Custom Message</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين رسالة مخصصة</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الملف الشخصي</translation>
     </message>
     <message>
         <source>Change Status</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الحالة</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Use Compact Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الوضع المضغوط</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Add a New Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة Zul جديد</translation>
     </message>
     <message>
         <source>Block this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر هذا العضو</translation>
     </message>
     <message>
         <source>Add this Member as a Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة هذا العضو كـ Zul</translation>
     </message>
     <message>
         <source>Delete Zul</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف Zul</translation>
     </message>
     <message>
         <source>Manage blocked Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة Zuls المحظورين</translation>
     </message>
     <message>
         <source>Send a Virtual Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال هدية افتراضية</translation>
     </message>
     <message>
         <source>Zuls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuls</translation>
     </message>
     <message>
         <source>Search Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن غرف</translation>
     </message>
     <message>
         <source>Featured</source>
-        <translation type="unfinished"></translation>
+        <translation>مميزة</translation>
     </message>
     <message>
         <source>All Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع الغرف</translation>
     </message>
     <message>
         <source>My Rooms</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفي</translation>
     </message>
     <message>
         <source>Create Private Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء غرفة دردشة خاصة</translation>
     </message>
     <message>
         <source>Discover</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف</translation>
     </message>
     <message>
         <source>Restrict all Members</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد جميع الأعضاء</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرف</translation>
     </message>
     <message>
         <source>My Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevont الخاص بي</translation>
     </message>
     <message>
         <source>Go to Support Site</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى موقع الدعم</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن خطأ</translation>
     </message>
     <message>
         <source>About Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Brevont</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>حسابي</translation>
     </message>
     <message>
         <source>Exit Brevont</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من Brevont</translation>
     </message>
 </context>
 <context>
     <name>UsernameWidget</name>
     <message>
         <source>%1 Badge</source>
-        <translation type="unfinished"></translation>
+        <translation>شارة %1</translation>
     </message>
 </context>
 <context>
     <name>WebcamRequiredMessage</name>
     <message>
         <source>Webcam required Chat Room</source>
-        <translation type="unfinished"></translation>
+        <translation>غرفة دردشة تتطلب كاميرا الويب</translation>
     </message>
     <message>
         <source>The owner of this chat room requires that everyone turns on their webcam…</source>
-        <translation type="unfinished"></translation>
+        <translation>يشترط مالك غرفة الدردشة هذه أن يشغّل الجميع كاميرا الويب…</translation>
     </message>
     <message>
         <source>Start Webcam</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل كاميرا الويب</translation>
     </message>
     <message>
         <source>Exit Room</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من الغرفة</translation>
     </message>
     <message>
         <source>Turning your webcam off will exit this chat room.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي إيقاف تشغيل كاميرا الويب إلى خروجك من غرفة الدردشة هذه.</translation>
     </message>
     <message>
         <source>Are you sure you would like to turn off your webcam and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد من أنك تريد إيقاف تشغيل كاميرا الويب والخروج؟</translation>
     </message>
     <message>
         <source>Keep webcam on</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء كاميرا الويب قيد التشغيل</translation>
     </message>
     <message>
         <source>Yes, Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، خروج</translation>
     </message>
 </context>
 <context>
     <name>diduda::LineEdit</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 </TS>
