@@ -297,6 +297,10 @@ public:
             static const QRegularExpression digits(QStringLiteral("\\d+"), QRegularExpression::UseUnicodePropertiesOption);
             const QString unit = QString(shown.text).remove(digits).trimmed();
             const bool numbered = unit != shown.text && !unit.isEmpty();
+            // The service's own text (a name, a status) is no text of ours, whatever it happens to
+            // look like in the catalogue ("I %1" is Swedish for "In %1").
+            if (withoutData(shown.text).trimmed().isEmpty())
+                continue;
             if (matches(translations_, shown.text) || (numbered && matches(translations_, unit)))
                 kind = &counts->translated;
             else if (!looksEnglish(withoutData(shown.text)))
