@@ -58,6 +58,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -737,6 +738,56 @@ TEST_F(OthersLinesEndToEnd, ALoneEmoticonShowsAsItsEmoji)
         ASSERT_TRUE(index.isValid()) << row.said.toStdString();
         EXPECT_EQ(shownText(view, index).remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]"))),
             row.shown)
+            << row.said.toStdString();
+    }
+}
+
+// Links beside emoticons as the listener's row shows them: an address whole, even with an emoticon
+// inside; an emoticon after an address drawn after it; emoticons touching each other stay text.
+// A direction override in the line goes, so nobody's words read backwards; right-to-left letters stay.
+TEST_F(OthersLinesEndToEnd, LinksKeepTheirWholeAddressBesideEmoticonsAndOverridesGo)
+{
+    ASSERT_NE(emoji_.emojiByAsciiAlias(QStringLiteral(":D")), nullptr) << "catalogue not loaded";
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    const QString picture(QChar::ObjectReplacementCharacter);
+    const QString hebrew = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd");
+    const struct
+    {
+        QString said;
+        QString shown;
+        QStringList anchors; // "text>href"
+    } rows[] = {
+        { QStringLiteral("link1 https://x.example/:)/"), QStringLiteral("link1 https://x.example/:)/"),
+            { QStringLiteral("https://x.example/:)/>https://x.example/:)/") } },
+        { QStringLiteral("link2 www.example.com:D"), QStringLiteral("link2 www.example.com") + picture,
+            { QStringLiteral("www.example.com>http://www.example.com") } },
+        { QStringLiteral("link3 see x.example.com/a:D now :D"),
+            QStringLiteral("link3 see x.example.com/a%1 now %1").arg(picture),
+            { QStringLiteral("x.example.com/a>http://x.example.com/a") } },
+        { QStringLiteral("link4 :D:D"), QStringLiteral("link4 :D:D"), {} },
+        { QString::fromUtf16(u"link5 ctl:[\u202e]end %s.txt \u202d") + hebrew,
+            QStringLiteral("link5 ctl:[]end %s.txt ") + hebrew, {} },
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(botSays(row.said));
+        const QModelIndex index = shownTextRow(view, row.said.section(QLatin1Char(' '), 0, 0));
+        ASSERT_TRUE(index.isValid()) << row.said.toStdString();
+        EXPECT_EQ(shownText(view, index).remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]"))),
+            row.shown)
+            << row.said.toStdString();
+        QWidget* rowWidget = view->rowWidget(index);
+        auto* label = rowWidget ? rowWidget->findChild<ui::chatlog::ChatlogMessageLabel*>() : nullptr;
+        ASSERT_TRUE(label) << row.said.toStdString();
+        QStringList anchors;
+        for (QTextBlock block = label->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isAnchor())
+                    anchors << it.fragment().text() + QLatin1Char('>') + format.anchorHref();
+            }
+        }
+        EXPECT_EQ(anchors.join(QLatin1Char('|')).toStdString(), row.anchors.join(QLatin1Char('|')).toStdString())
             << row.said.toStdString();
     }
 }
