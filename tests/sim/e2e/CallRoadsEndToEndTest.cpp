@@ -427,8 +427,10 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
             bob.disconnect();
         }
 
-        // Told in the call's own window, and out of the room on the service.
-        const QString told = QStringLiteral("bob left the call.");
+        // Told in the call's own window, and out of the room on the service: a hang-up as a leave,
+        // a program that ended as a lost call.
+        const QString told = row.goes == Goes::Leaves ? QStringLiteral("bob left the call.")
+                                                      : QStringLiteral("The call with bob was lost.");
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return labelTexts(room).split(QLatin1Char('|')).contains(told); }, kWaitMs))
             << labelTexts(room).toStdString();
@@ -471,6 +473,42 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
             },
             kWaitMs));
     }
+}
+
+// One call, one place: calls that ended and were not closed leave no notice rooms behind once the
+// next call's room opens; Active Rooms holds the current call only.
+TEST_F(CallRoadsEndToEnd, ANewCallTakesThePlaceOfTheEndedCallsNotice)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QSharedPointer<core::rooms::Session> previous;
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        QWidget* callButton = openConversationWithBob();
+        ASSERT_NE(callButton, nullptr);
+        const auto session = callAcceptedByBob(bob, callButton);
+        ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 1; }, kWaitMs))
+            << rooms_->sessionCount() << " rooms";
+        EXPECT_TRUE(previous.isNull() || !rooms_->findSession(previous->info()->id()));
+        const int groupId = session->info()->id().groupId();
+        QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+        ASSERT_NE(room, nullptr);
+        bobLeaves(bob, groupId);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return labelTexts(room).split(QLatin1Char('|')).contains(QStringLiteral("bob left the call."));
+            },
+            kWaitMs))
+            << labelTexts(room).toStdString();
+        previous = session;
+    }
+    EXPECT_EQ(rooms_->sessionCount(), 1) << "the last call's notice stays until closed";
 }
 
 // The call's window ends the call with its own control: a click, or Tab to it and Return or Space.
