@@ -62,9 +62,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -509,6 +511,39 @@ TEST_F(CallRoadsEndToEnd, ANewCallTakesThePlaceOfTheEndedCallsNotice)
         previous = session;
     }
     EXPECT_EQ(rooms_->sessionCount(), 1) << "the last call's notice stays until closed";
+}
+
+// Bob's program ends while alice's call rings there: once the service has him offline the ringing
+// ends at once with the word why, not 95 s later, and the call is withdrawn at the service.
+TEST_F(CallRoadsEndToEnd, ACallToAClientThatEndsStopsRingingWithAWord)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
+    click(callButton);
+    QPointer<QWidget> window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+    ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+    ASSERT_TRUE(labelTexts(window).contains(QStringLiteral("Calling bob...")))
+        << labelTexts(window).toStdString();
+    QElapsedTimer sinceKilled;
+    sinceKilled.start();
+    bob.disconnect();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window && labelTexts(window).contains(QStringLiteral("bob went offline.")); }, kWaitMs))
+        << (window ? labelTexts(window).toStdString() : std::string("window gone"));
+    EXPECT_LT(sinceKilled.elapsed(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall(); }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().waitForRequest(Cli_InviteToPrivateTransientRoomCancel, kWaitMs));
+    if (window)
+        click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
 }
 
 // The call's window ends the call with its own control: a click, or Tab to it and Return or Space.
