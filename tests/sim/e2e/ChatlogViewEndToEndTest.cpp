@@ -58,6 +58,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTextBlock>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -790,6 +792,71 @@ TEST_F(OthersLinesEndToEnd, LinksKeepTheirWholeAddressBesideEmoticonsAndOverride
         EXPECT_EQ(anchors.join(QLatin1Char('|')).toStdString(), row.anchors.join(QLatin1Char('|')).toStdString())
             << row.said.toStdString();
     }
+}
+
+// While a row's menu is open, or words of a row are selected, lines loungebot says meanwhile do not
+// move the row away from under the pointer; once the menu closes or the words are let go the chat
+// follows its newest line again.
+TEST_F(OthersLinesEndToEnd, TheLogStandsStillUnderAnOpenMenuAndSelectedWords)
+{
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(botSays(QStringLiteral("hold1 point at me")));
+    const QModelIndex held = shownTextRow(view, QStringLiteral("hold1"));
+    ASSERT_TRUE(held.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isScrolledToBottom(); }, kWaitMs));
+    const auto rowTop = [&] {
+        QWidget* row = view->rowWidget(held);
+        return row ? row->mapTo(view, QPoint()).y() : -1;
+    };
+    const int before = rowTop();
+
+    // The menu, opened with the right button on the row's words, runs until it is closed.
+    QWidget* row = view->rowWidget(held);
+    auto* label = row->findChild<ui::chatlog::ChatlogMessageLabel*>();
+    ASSERT_TRUE(label);
+    const QPoint at = label->mapTo(row, label->rect().center());
+    bool sawMenu = false;
+    int during = -1;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, kWaitMs))
+            return;
+        sawMenu = true;
+        for (int i = 2; i <= 4; ++i)
+            botSays(QStringLiteral("hold%1 while the menu is open").arg(i));
+        shownTextRow(view, QStringLiteral("hold4"));
+        during = rowTop();
+        QApplication::activePopupWidget()->close();
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, at, row->mapToGlobal(at));
+    QApplication::sendEvent(row, &press);
+    ASSERT_TRUE(sawMenu) << "no menu for the row";
+    EXPECT_EQ(during, before) << "the row moved under the open menu";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isScrolledToBottom(); }, kWaitMs));
+    EXPECT_TRUE(view->visibleIndexes().contains(shownTextRow(view, QStringLiteral("hold4"))));
+
+    // Words selected in the newest row hold it where it is while more lines come in.
+    const QModelIndex newest = shownTextRow(view, QStringLiteral("hold4"));
+    auto* words = view->rowWidget(newest)->findChild<ui::chatlog::ChatlogMessageLabel*>();
+    ASSERT_TRUE(words);
+    const int wordsTop = view->rowWidget(newest)->mapTo(view, QPoint()).y();
+    QTest::mouseDClick(words->viewport(), Qt::LeftButton, {}, QPoint(8, words->viewport()->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !words->textCursor().selectedText().isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(botSays(QStringLiteral("hold5 with words selected")));
+    // In the list, though not in view: the view stands still.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel& model = *view->model();
+            const QModelIndex last = model.index(model.rowCount() - 1, 0);
+            return last.data(ui::chatlog::messageTextRole).toString().startsWith(QLatin1String("hold5"));
+        },
+        kWaitMs));
+    QTest::qWait(0);
+    EXPECT_EQ(view->rowWidget(newest)->mapTo(view, QPoint()).y(), wordsTop) << "the selected words moved";
+    EXPECT_FALSE(view->isScrolledToBottom());
+    QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isScrolledToBottom(); }, kWaitMs));
+    EXPECT_TRUE(shownTextRow(view, QStringLiteral("hold5")).isValid()) << "the newest line in view again";
 }
 
 // The "12 new messages" pill over the Lounge goes once alice, at the newest line, sees new lines come
