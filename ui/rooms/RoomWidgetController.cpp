@@ -406,8 +406,8 @@ void RoomWidgetControllerPrivate::connectSession()
                 if (!member || !session || !session->isFullyJoined() || member->uid() == session->ownUserId()
                     || !session->info() || session->info()->memberCount() > 1)
                     return;
-                session->leave();
                 callEnded = true;
+                session->leave();
                 const QString name = duzi::utils::displayedText(member->displayName());
                 const int peer = member->uid();
                 const auto lost = [this, name] {
@@ -448,6 +448,25 @@ void RoomWidgetControllerPrivate::connectSession()
                     });
                 watch->start(lostCallWatchMs);
             });
+    }
+    // The connection to the service went during a call: the call is over on both sides.
+    if (s->isTransientPrivateRoom()) {
+        QObject::connect(s, &core::rooms::Session::connectionLost, q, [this] {
+            // Leaving the room also ends its join; only the lost connection suspends it.
+            if (!session || callEnded || !session->isSuspended())
+                return;
+            QString peer;
+            for (const QSharedPointer<core::rooms::IMember>& member : session->members()) {
+                if (member && member->uid() != session->ownUserId())
+                    peer = duzi::utils::displayedText(member->displayName());
+            }
+            callEnded = true;
+            session->leave();
+            if (roomWidget)
+                roomWidget->showJoinRoomFailedOverlay(peer.isEmpty()
+                        ? QCoreApplication::translate("General", "The call was lost.")
+                        : QCoreApplication::translate("General", "The call with %1 was lost.").arg(peer));
+        });
     }
     QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
     QObject::connect(s, &core::rooms::Session::presenterChanged, q, [this] { updatePresenterCard(); });

@@ -513,6 +513,43 @@ TEST_F(CallRoadsEndToEnd, ANewCallTakesThePlaceOfTheEndedCallsNotice)
     EXPECT_EQ(rooms_->sessionCount(), 1) << "the last call's notice stays until closed";
 }
 
+// The service goes away during a call and comes back: the call's window says the call was lost,
+// and once signed in again alice is not sent back into a room the service no longer has (no
+// "This room does not exist."). The next call takes the notice's place.
+TEST_F(CallRoadsEndToEnd, AServiceOutageEndsTheCallWithItsWord)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
+    const auto session = callAcceptedByBob(bob, callButton);
+    ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+    const int groupId = session->info()->id().groupId();
+    QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+    ASSERT_NE(room, nullptr);
+    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    ASSERT_GE(sim().goOffline(1500), 1);
+    const QString told = QStringLiteral("The call with bob was lost.");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return labelTexts(room).split(QLatin1Char('|')).contains(told); }, kWaitMs))
+        << labelTexts(room).toStdString();
+    ASSERT_TRUE(loggedIn.count() > 0 || loggedIn.wait(1500 + kWaitMs)) << "not signed in again";
+    QTest::qWait(500);
+    EXPECT_FALSE(labelTexts(room).contains(QStringLiteral("This room does not exist.")))
+        << labelTexts(room).toStdString();
+    EXPECT_TRUE(labelTexts(room).split(QLatin1Char('|')).contains(told)) << labelTexts(room).toStdString();
+    int rejoins = 0;
+    for (const sim::RecordedRequest& r : sim().recorder().requests())
+        rejoins += r.name.startsWith(QLatin1String("CliJoin")) && r.summary.contains(QString::number(groupId));
+    EXPECT_EQ(rejoins, 0) << "the call's room was joined again";
+    EXPECT_EQ(rooms_->sessionCount(), 1) << "the notice stays until closed";
+}
+
 // Bob's program ends while alice's call rings there: once the service has him offline the ringing
 // ends at once with the word why, not 95 s later, and the call is withdrawn at the service.
 TEST_F(CallRoadsEndToEnd, ACallToAClientThatEndsStopsRingingWithAWord)
