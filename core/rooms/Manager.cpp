@@ -421,9 +421,16 @@ void ManagerPrivate::onConnectionLost()
     // A new connection answers nothing that was asked on the old one.
     abandonedJoins.clear();
     QList<Id> pendingIds;
+    QList<QSharedPointer<Session>> lostCalls;
     for (const auto& s : sessions) {
         if (q->hasPendingJoin(s->id())) {
             pendingIds.append(s->id());
+            continue;
+        }
+        // A call's room ends with the connection on the service's side too: there is nothing to
+        // join again, and the call's window says it was lost.
+        if (s->isTransientPrivateRoom()) {
+            lostCalls.append(s);
             continue;
         }
         if (std::find(joinQueue.begin(), joinQueue.end(), s) != joinQueue.end())
@@ -436,6 +443,8 @@ void ManagerPrivate::onConnectionLost()
         if (QSharedPointer<Session> s = q->findSession(id))
             s->close();
     }
+    for (const auto& s : lostCalls)
+        s->setSuspended(true);
 }
 
 void ManagerPrivate::initJoinAsInvisible()

@@ -93,6 +93,10 @@ public:
     {
         if (autoPublishOverride)
             return *autoPublishOverride;
+        // A call is taken from its card, which offers no camera: the camera starts only when the
+        // user turns it on in the call.
+        if (session->isTransientPrivateRoom())
+            return false;
         if (session->isPrivateRoom())
             return settings && settings->privateRoomsJoinWithVideo();
         return ownUser && ownUser->autoPublishWebcamInRoom();

@@ -4,8 +4,11 @@
 #include "core/BlockedUsers.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "domain/ServerGateway.h"
+#include "domain/gateway/AccountRecords.h"
+#include "domain/session/SessionEnums.h"
 #include "duzi/base/Reply.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace brevont::data::calls {
@@ -103,6 +106,16 @@ OutgoingCallImpl::OutgoingCallImpl(
             errorMessage_ = message;
             finish(CallState::Error);
         });
+    // A callee whose program ended cannot answer: once the service has them offline the ringing
+    // ends at once, not when it would have rung out, and the invitation is withdrawn.
+    connect(gateway_.get(), &G::zulOnlineStateChanged, this, [this](const domain::ZulOnlineState& online) {
+        if (online.userId != this->peer().userId || online.status != domain::UserOnlineStatus::Offline
+            || state() != CallState::Ringing)
+            return;
+        errorMessage_ = QCoreApplication::translate("General", "%1 went offline.").arg(this->peer().nickname);
+        gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
+        finish(CallState::Error);
+    });
     gateway_->inviteToPrivateTransientRoom(this->peer().userId);
     timeout_.start(timeoutMs);
 }

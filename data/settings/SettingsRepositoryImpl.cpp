@@ -147,7 +147,12 @@ bool SettingsRepositoryImplPrivate::write(K id, const QVariant& value)
 {
     if (!available(id))
         return false;
-    gateway->setValue(key(id), value);
+    // The store writes an empty list as "@Invalid()"; with no entry it reads as the empty list all
+    // the same.
+    if (value.userType() == QMetaType::QStringList && value.toStringList().isEmpty())
+        gateway->remove(key(id));
+    else
+        gateway->setValue(key(id), value);
     gateway->sync();
     return true;
 }

@@ -67,9 +67,10 @@ bool standsApart(QChar c)
 enum class Mark : char { Text, Address, Emoticon };
 
 // Links, and words with a scheme the link detection does not know ("file:///x").
-void markAddresses(const QString& text, std::vector<Mark>& marks)
+void markAddresses(
+    const QString& text, const duzi::emojione::EmojiStorage& catalogue, std::vector<Mark>& marks)
 {
-    for (const LinkRange& link : findLinks(text)) {
+    for (const LinkRange& link : findLinks(text, &catalogue)) {
         for (int i = link.first; i <= link.second && i < int(marks.size()); ++i)
             marks[size_t(i)] = Mark::Address;
     }
@@ -80,6 +81,9 @@ void markAddresses(const QString& text, std::vector<Mark>& marks)
     QRegularExpressionMatchIterator words = schemeWord.globalMatch(text);
     while (words.hasNext()) {
         const QRegularExpressionMatch word = words.next();
+        // A link found above ends where link detection said, an emoticon after it left out.
+        if (marks[size_t(word.capturedStart())] == Mark::Address)
+            continue;
         for (int i = word.capturedStart(); i < word.capturedEnd(); ++i)
             marks[size_t(i)] = Mark::Address;
     }
@@ -108,8 +112,13 @@ std::vector<EmoticonSpan> emoticonSpans(const QString& text, const duzi::emojion
     std::vector<Mark> marks(size_t(text.size()), Mark::Text);
     // Looked for only once the text holds an emoticon: most lines hold none.
     bool addressesMarked = false;
-    // A neighbour already shown as an emoji is no space.
-    const auto apart = [&](int i) { return marks[size_t(i)] != Mark::Emoticon && standsApart(text.at(i)); };
+    // A neighbour already shown as an emoji is no space; for an emoticon outside any address, the
+    // end of an address is ("example.com;)").
+    bool outsideAddresses = true;
+    const auto apart = [&](int i) {
+        return (outsideAddresses && marks[size_t(i)] == Mark::Address)
+            || (marks[size_t(i)] != Mark::Emoticon && standsApart(text.at(i)));
+    };
     QStringList emoticons = catalogue.allAsciiAliases();
     // UTF-16 order: "':)" comes before ":)" and wins over it.
     std::sort(emoticons.begin(), emoticons.end());
@@ -120,13 +129,15 @@ std::vector<EmoticonSpan> emoticonSpans(const QString& text, const duzi::emojion
         if (!emoji)
             continue;
         if (!addressesMarked) {
-            markAddresses(text, marks);
+            markAddresses(text, catalogue, marks);
             addressesMarked = true;
         }
         const int first = nextOccurrence(text, emoticon, 0, marks);
         if (first < 0)
             continue;
         const int after = first + emoticon.size();
+        outsideAddresses = std::none_of(marks.begin() + first, marks.begin() + after,
+            [](Mark m) { return m == Mark::Address; });
         if ((first > 0 && !apart(first - 1)) || (after < text.size() && !apart(after)))
             continue;
         for (int at = first; at >= 0; at = nextOccurrence(text, emoticon, at + emoticon.size(), marks)) {

@@ -1,5 +1,8 @@
 #include "duzi/parser/LinkDetection.h"
 
+#include "duzi/emojione/EmojiStorage.h"
+#include "duzi/parser/ParserFactory.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
@@ -127,7 +130,43 @@ int bracketIndex(const char16_t* brackets, QChar c)
 
 // Where the end scan starting at e stops: the position of the first character that is no longer part of the
 // link.
-int scanLinkEnd(const QString& text, int e)
+// The longest typed emoticon the catalogue knows is a few characters.
+constexpr int maxEmoticonLength = 8;
+
+// True when a typed emoticon of the catalogue starts at p and ends the word (at the text's end or a
+// link-breaking character): "example.com;)" is an address and a wink, not a longer address.
+bool emoticonEndsWordAt(const QString& text, int p, const duzi::emojione::EmojiStorage* catalogue)
+{
+    const int n = text.size();
+    // Emoticons start with a sign and hold at most one letter or digit (":-D", "<3"); the signs that
+    // start an address's parts start none. So plain addresses never load the catalogue.
+    const QChar first = text.at(p);
+    if (first.isLetterOrNumber() || first.unicode() > 0x7e
+        || QStringView(u"/?#&%._").contains(first))
+        return false;
+    int q = p;
+    int lettersAndDigits = 0;
+    while (q < n && q - p <= maxEmoticonLength && !isLinkBreaking(text.at(q))) {
+        lettersAndDigits += text.at(q).isLetterOrNumber();
+        ++q;
+    }
+    if (q - p < 2 || q - p > maxEmoticonLength || (q < n && !isLinkBreaking(text.at(q)))
+        || lettersAndDigits > 1)
+        return false;
+    return catalogue && catalogue->emojiByAsciiAlias(text.mid(p, q - p));
+}
+
+// True when the characters from p on still belong to an address: anything but the end, a
+// link-breaking character, trailing punctuation or another closing bracket.
+bool addressGoesOnAt(const QString& text, int p)
+{
+    if (p >= text.size())
+        return false;
+    const QChar c = text.at(p);
+    return !isLinkBreaking(c) && !isTrailingPunctuation(c) && bracketIndex(closingBrackets, c) < 0;
+}
+
+int scanLinkEnd(const QString& text, int e, const duzi::emojione::EmojiStorage* catalogue)
 {
     const int n = text.size();
     std::vector<int> openBrackets;
@@ -135,6 +174,8 @@ int scanLinkEnd(const QString& text, int e)
     while (p < n) {
         QChar c = text.at(p);
         if (isLinkBreaking(c))
+            break;
+        if (openBrackets.empty() && emoticonEndsWordAt(text, p, catalogue))
             break;
         if (isTrailingPunctuation(c)) {
             int q = p + 1;
@@ -150,8 +191,13 @@ int scanLinkEnd(const QString& text, int e)
         } else {
             const int closing = bracketIndex(closingBrackets, c);
             if (closing >= 0) {
-                if (openBrackets.empty())
-                    break;
+                // "(see example.com)" ends before the bracket; "x.example/:)/" goes on past it.
+                if (openBrackets.empty()) {
+                    if (!addressGoesOnAt(text, p + 1))
+                        break;
+                    ++p;
+                    continue;
+                }
                 const int opening = openBrackets.back();
                 openBrackets.pop_back();
                 if (opening != closing)
@@ -386,6 +432,12 @@ bool hasKnownScheme(const QString& text)
 
 std::vector<LinkRange> findLinks(const QString& text)
 {
+    const ParserFactory* factory = parserFactory();
+    return findLinks(text, factory ? factory->catalogue() : nullptr);
+}
+
+std::vector<LinkRange> findLinks(const QString& text, const duzi::emojione::EmojiStorage* emoticons)
+{
     initTopLevelDomains();
     std::vector<LinkRange> ranges;
     const int n = text.size();
@@ -440,8 +492,8 @@ std::vector<LinkRange> findLinks(const QString& text)
                 || text.at(e) == QLatin1Char('_'));
         int p = e;
         if (pathFollows) {
-            p = scanLinkEnd(text, e);
-        } else if (!scanStopsAtOnce(text, e)) {
+            p = scanLinkEnd(text, e, emoticons);
+        } else if (!scanStopsAtOnce(text, e) && !emoticonEndsWordAt(text, e, emoticons)) {
             f = e;
             continue;
         }

@@ -31,6 +31,9 @@ bool isHiddenFromDisplay(char32_t codePoint)
         return codePoint != U'\t' && codePoint != U'\n' && codePoint != U'\r';
     if (codePoint >= 0x7f && codePoint <= 0x9f)
         return true;
+    // The left-to-right and right-to-left overrides: they make a name or address read backwards.
+    if (codePoint == 0x202d || codePoint == 0x202e)
+        return true;
     return (codePoint >= 0xfdd0 && codePoint <= 0xfdef) || (codePoint & 0xfffe) == 0xfffe;
 }
 

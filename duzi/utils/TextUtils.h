@@ -20,7 +20,9 @@ bool isUuidText(const QString& text);
 
 // True for a code point that text from other people may not put on the screen: C0 controls other
 // than tab, line feed and carriage return, DEL, the C1 controls and the Unicode noncharacters. They
-// draw as boxes (or ring the terminal of whoever copies them) and carry nothing a reader needs.
+// draw as boxes (or ring the terminal of whoever copies them) and carry nothing a reader needs. Also
+// the two direction overrides, which make "file.exe" of another user read as any other name;
+// right-to-left text itself and the isolates and marks it needs are kept.
 bool isHiddenFromDisplay(char32_t codePoint);
 
 // Text from other people with only the characters above dropped, for text that is still to be

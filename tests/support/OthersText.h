@@ -1,7 +1,7 @@
 #pragma once
 
 // Text of other people that tries to break what shows it: control characters that draw as boxes
-// and a right-to-left override meant to turn the words after it. shownAsOthersText checks what a
+// and a right-to-left override meant to turn the words after it (never shown). shownAsOthersText checks what a
 // window title, tool tip or menu row ended up holding.
 
 #include <gtest/gtest.h>
@@ -39,6 +39,9 @@ inline bool mustNotShow(char32_t c, bool oneLine)
 {
     if (c == U'\t' || c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029)
         return oneLine;
+    // The direction overrides: they would make the name read backwards.
+    if (c == 0x202d || c == 0x202e)
+        return true;
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) == 0xfffe;
 }
 

@@ -384,15 +384,35 @@ void BaseChatlogWidgetControllerPrivate::layoutOverlayButtons()
 
 void BaseChatlogWidgetControllerPrivate::onContextMenuRequested(ClientMessageId messageId)
 {
+    // The menus run while they are open: the lines stay where they were until they close.
+    const QPointer<BaseChatlogWidgetControllerPrivate> self(this);
+    holdView(MenuOpen, true);
     // With several rows selected the menu is for the selection, whichever row was clicked.
     const QVector<ClientMessageId> selected = q->selectedMessageIds();
     if (selected.size() >= 2) {
         emit q->showMessagesContextMenuRequested(selected);
-        return;
+    } else {
+        const MessagePtr entry = message(messageId);
+        if (entry && isMenuMessageType(entry->type) && entry->senderId != 0)
+            emit q->showMessageContextMenuRequested(entry->senderId, messageId);
     }
-    const MessagePtr entry = message(messageId);
-    if (entry && isMenuMessageType(entry->type) && entry->senderId != 0)
-        emit q->showMessageContextMenuRequested(entry->senderId, messageId);
+    if (self)
+        holdView(MenuOpen, false);
+}
+
+void BaseChatlogWidgetControllerPrivate::holdView(int reason, bool held)
+{
+    const int before = holdReasons;
+    holdReasons = held ? holdReasons | reason : holdReasons & ~reason;
+    if (!view || (before != 0) == (holdReasons != 0))
+        return;
+    if (holdReasons != 0) {
+        followAfterHold = view->isScrolledToBottom();
+        if (followAfterHold)
+            view->holdScrollPosition();
+    } else if (std::exchange(followAfterHold, false)) {
+        view->scrollToBottom();
+    }
 }
 
 void BaseChatlogWidgetControllerPrivate::copySelectedMessages()
@@ -430,7 +450,10 @@ BaseChatlogWidgetController::BaseChatlogWidgetController(QObject* parent)
         const bool any = !d->view->selectionModel()->selectedIndexes().isEmpty();
         if (d->copyShortcut->isEnabled() != any)
             d->copyShortcut->setEnabled(any);
+        d->holdView(BaseChatlogWidgetControllerPrivate::RowsSelected, any);
     });
+    connect(d->delegate, &ChatlogItemDelegate::wordsSelectedChanged, d.get(),
+        [this](bool selected) { d->holdView(BaseChatlogWidgetControllerPrivate::WordsSelected, selected); });
 }
 
 BaseChatlogWidgetController::~BaseChatlogWidgetController()

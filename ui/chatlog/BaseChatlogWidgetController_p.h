@@ -55,6 +55,9 @@ public:
     void addToEnd(const core::chatlog::messages::MessageList& messages);
     void addHeldToEnd();
     void followedAtBottom();
+    // While the user points at lines (a row's menu is open, rows or words are selected) a chat
+    // that follows its newest line stands still, and follows again once all of them are over.
+    void holdView(int reason, bool held);
     void removeFromLog(brevont::domain::ClientMessageId id);
 
     BaseChatlogWidgetController* q;
@@ -78,6 +81,9 @@ public:
     bool autoLoadEnabled = true;
     bool addedToEndThisTurn = false;
     core::chatlog::messages::MessageList heldForEnd;
+    enum HoldReason { MenuOpen = 1, RowsSelected = 2, WordsSelected = 4 };
+    int holdReasons = 0;
+    bool followAfterHold = false;
 };
 
 } // namespace ui::chatlog

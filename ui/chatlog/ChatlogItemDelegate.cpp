@@ -953,8 +953,14 @@ ChatlogItemDelegatePrivate::ChatlogItemDelegatePrivate(ChatlogItemDelegate* q)
 
 void ChatlogItemDelegatePrivate::onSelectionChanged(ClientMessageId messageId, const QString& text)
 {
+    // Another row's words replace these only when that row has some.
+    if (text.isEmpty() && int(messageId) != selectedMessageId)
+        return;
+    const bool before = !selectedText.isEmpty();
     selectedText = text;
     selectedMessageId = int(messageId);
+    if (before != !text.isEmpty())
+        emit q->wordsSelectedChanged(!text.isEmpty());
 }
 
 ChatlogItemDelegate::ChatlogItemDelegate(QObject* parent)

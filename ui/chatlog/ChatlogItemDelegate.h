@@ -29,6 +29,8 @@ public:
 
 signals:
     void contextMenuRequested(brevont::domain::ClientMessageId messageId);
+    // Words of a row became selected, or the last selected words were let go.
+    void wordsSelectedChanged(bool selected);
     void stickerButtonClicked(const QString& stickerId);
     void sendGiftToUserClicked(brevont::domain::UserId userId, int giftId);
     void replyGiftClicked(brevont::domain::UserId userId, int giftId,

@@ -141,7 +141,13 @@ void fillMessageDocument(
     const QTextCharFormat plain = documentTextFormat(fontKind, color, scale);
     QTextCursor cursor(document);
     int from = 0;
-    for (const duzi::parser::LinkRange& link : duzi::parser::findLinks(text)) {
+    // The catalogue the row's emoticons are drawn from, so an emoticon after an address is left out
+    // of it by the same list.
+    core::Core* core = core::Core::instance();
+    const duzi::emojione::EmojiStorage* emoticons = core ? core->emojiFileManager() : nullptr;
+    const std::vector<duzi::parser::LinkRange> links
+        = emoticons ? duzi::parser::findLinks(text, emoticons) : duzi::parser::findLinks(text);
+    for (const duzi::parser::LinkRange& link : links) {
         if (link.first > from)
             cursor.insertText(text.mid(from, link.first - from), plain);
         const QString linkText = text.mid(link.first, link.second - link.first + 1);

@@ -1,6 +1,9 @@
 #include "ui/rooms/RoomWidgetController.h"
 
 #include "core/Core.h"
+#include "core/IZul.h"
+#include "core/globals/ZulStatus.h"
+#include "core/managers/ZulManager.h"
 #include "core/events/Bus.h"
 #include "core/events/FocusUpdate.h"
 #include "core/events/MainWindowEvents.h"
@@ -67,6 +70,7 @@
 #include "ui/rooms/top_panel/RoomTopPanelController.h"
 #include "ui/report/WidgetController.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/overlays/RoomOverlays.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
 
@@ -98,6 +102,9 @@ bool coachCardOnScreen()
 
 // Delay between a created private room's full join and its link-sharing card.
 constexpr int kLinkSharingDelayMs = 250;
+
+// How long after the other side left a call its going offline still says the call was lost.
+constexpr int lostCallWatchMs = 5000;
 // How long a modifier hotkey is held alone before talking starts: longer than the gap between
 // the modifier and the letter of a shortcut typed at speed.
 constexpr int kModifierHotkeyHoldMs = 300;
@@ -399,12 +406,67 @@ void RoomWidgetControllerPrivate::connectSession()
                 if (!member || !session || !session->isFullyJoined() || member->uid() == session->ownUserId()
                     || !session->info() || session->info()->memberCount() > 1)
                     return;
+                callEnded = true;
                 session->leave();
+                const QString name = duzi::utils::displayedText(member->displayName());
+                const int peer = member->uid();
+                const auto lost = [this, name] {
+                    const QString text
+                        = QCoreApplication::translate("General", "The call with %1 was lost.").arg(name);
+                    // The notice already up says it in place of its first words.
+                    const auto shown = roomWidget
+                        ? roomWidget->findChildren<JoinRoomFailedMessageOverlayWidget*>()
+                        : QList<JoinRoomFailedMessageOverlayWidget*>();
+                    if (!shown.isEmpty())
+                        shown.last()->setMessage(text);
+                    else if (roomWidget)
+                        roomWidget->showJoinRoomFailedOverlay(text);
+                };
+                // A side whose program ended leaves the room and goes offline together; one who
+                // hung up stays online.
+                core::Core* core = core::Core::instance();
+                core::managers::ZulManager* zuls = core ? core->zulManager() : nullptr;
+                const QSharedPointer<core::IZul> zul = zuls ? zuls->findZul(peer) : nullptr;
+                if (zul && zul->status() == globals::ZulStatus::Offline) {
+                    lost();
+                    return;
+                }
                 if (roomWidget)
                     roomWidget->showJoinRoomFailedOverlay(
-                        QCoreApplication::translate("General", "%1 left the call.")
-                            .arg(duzi::utils::displayedText(member->displayName())));
+                        QCoreApplication::translate("General", "%1 left the call.").arg(name));
+                if (!zuls)
+                    return;
+                auto* watch = new QTimer(q);
+                watch->setSingleShot(true);
+                QObject::connect(watch, &QTimer::timeout, watch, &QObject::deleteLater);
+                QObject::connect(zuls, &core::managers::ZulManager::buddyStatusChanged, watch,
+                    [watch, peer, lost](int userId, globals::ZulStatus, globals::ZulStatus now) {
+                        if (userId != peer || now != globals::ZulStatus::Offline)
+                            return;
+                        lost();
+                        watch->deleteLater();
+                    });
+                watch->start(lostCallWatchMs);
             });
+    }
+    // The connection to the service went during a call: the call is over on both sides.
+    if (s->isTransientPrivateRoom()) {
+        QObject::connect(s, &core::rooms::Session::connectionLost, q, [this] {
+            // Leaving the room also ends its join; only the lost connection suspends it.
+            if (!session || callEnded || !session->isSuspended())
+                return;
+            QString peer;
+            for (const QSharedPointer<core::rooms::IMember>& member : session->members()) {
+                if (member && member->uid() != session->ownUserId())
+                    peer = duzi::utils::displayedText(member->displayName());
+            }
+            callEnded = true;
+            session->leave();
+            if (roomWidget)
+                roomWidget->showJoinRoomFailedOverlay(peer.isEmpty()
+                        ? QCoreApplication::translate("General", "The call was lost.")
+                        : QCoreApplication::translate("General", "The call with %1 was lost.").arg(peer));
+        });
     }
     QObject::connect(s, &core::rooms::Session::joinRoomFailedByOtherReason, q, failed);
     QObject::connect(s, &core::rooms::Session::presenterChanged, q, [this] { updatePresenterCard(); });
@@ -1073,6 +1135,11 @@ CoachPopupInfoFromRoomWidget* RoomWidgetController::coachPopupInfo() const
             d->roomWidget.data(), d->topPanel, d->chatArea, d->micButton);
     }
     return d->coachPopupInfo.get();
+}
+
+bool RoomWidgetController::showsEndedCall() const
+{
+    return d->callEnded;
 }
 
 bool RoomWidgetController::isMutedPopUpOpen() const

@@ -82,6 +82,8 @@ public:
     CoachPopupInfoFromRoomWidget* coachPopupInfo() const;
     // The room's first hint, the muted-audio card, is still up: the coach cards wait for it.
     bool isMutedPopUpOpen() const;
+    // A call's room left since its other side went: it shows only why the call ended.
+    bool showsEndedCall() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

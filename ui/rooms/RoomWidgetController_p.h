@@ -142,6 +142,8 @@ public:
     bool passwordPromptOpen = false;
     // Banned or bounced: the room has its own overlay, not the webcam one.
     bool removedFromRoom = false;
+    // A call's room whose other side has gone: it shows only the notice of the call's end.
+    bool callEnded = false;
     // A hotkey of one modifier key starts talking only once that key has been held alone a moment:
     // pressed on its own, it is also the start of every shortcut (Ctrl+V, Ctrl+A, Ctrl+C).
     QTimer modifierHotkeyHold;

@@ -82,6 +82,15 @@ void RoomWidgetManagerPrivate::onRoomJoined(const core::rooms::Id& roomId)
         return;
     connect(session.data(), &core::rooms::Session::highlightedWordReceived, this,
         [this, roomId](const QString& word) { onHighlightedWordReceived(roomId, word); });
+    // One call, one place: a new call's room takes the place of the notices of calls that ended.
+    if (session->isTransientPrivateRoom() && services.rooms) {
+        for (RoomWidgetController* ended : QVector<RoomWidgetController*>(controllers)) {
+            if (!ended->showsEndedCall())
+                continue;
+            if (const auto old = services.rooms->findSession(ended->roomId()))
+                old->close();
+        }
+    }
     auto* controller = new RoomWidgetController(
         session, giftStoreController, roomMicHotkey, mainInteractor, this, services.settings);
     controllers.append(controller);

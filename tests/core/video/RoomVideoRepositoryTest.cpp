@@ -3,6 +3,10 @@
 
 #include "core/Core.h"
 #include "core/rooms/IMember.h"
+#include "core/rooms/SessionServices.h"
+#include "core/rooms/Session.h"
+#include "core/rooms/Info.h"
+#include "core/rooms/IgnoreList.h"
 #include "core/session/MyUserInfo.h"
 #include "core/video/DeviceManager.h"
 #include "core/video/GridVideoBarModel.h"
@@ -484,6 +488,54 @@ TEST_F(RoomVideoLogicTest, AutoPublishFollowsTheChoiceUnlessTheCameraIsOnElsewhe
     completeMembers(b);
     EXPECT_EQ(sent("startVideoPublishing"), 1) << "already published in the other room";
     EXPECT_EQ(viewers->myBroadcastViewer()->roomId(), videoRoom(kVideoTable));
+}
+
+// A one-to-one call's room: the camera stays off although private rooms join with video and the
+// user's own choice is on; a camera turned on in the call comes back after a lost connection.
+TEST_F(RoomVideoLogicTest, ACallsRoomStartsNoCameraTheUserDidNotTurnOn)
+{
+    tier(0, false, true);
+    settings->privateWithVideo = true;
+    Id call = Id::transientPrivate();
+    call.setGroupId(4242);
+    core::rooms::SessionServices services;
+    services.mediaGateway = rooms.media;
+    services.audio.ownUserId = [] { return kVideoOwnUid; };
+    services.audio.lateReconnectDelayMs = [] { return 1000; };
+    services.ownUserId = [] { return kVideoOwnUid; };
+    services.isAdministeredRoom = [](int) { return false; };
+    services.joinToken = [](int) { return QString(); };
+    services.muteSpeakerOnRoomJoin = [] { return false; };
+    services.privateRoomsMuteMic = [] { return false; };
+    const auto s = QSharedPointer<core::rooms::Session>::create(QSharedPointer<core::rooms::Info>::create(call),
+        rooms.gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), false, 0, services);
+    ASSERT_TRUE(s->isTransientPrivateRoom());
+    repository->onRoomJoined(s);
+    const auto logic = logicFor(s);
+    brevont::domain::RoomJoinData joined;
+    joined.roomId = call;
+    joined.name = QStringLiteral("alice and bob");
+    joined.audioChannelCount = 2;
+    s->onJoined(joined);
+    brevont::domain::MemberListData members;
+    members.roomId = call;
+    for (int uid : { kVideoOwnUid, 21 }) {
+        brevont::domain::RoomMemberData m;
+        m.uid = uid;
+        m.nickname = QStringLiteral("u%1").arg(uid);
+        members.members.append(m);
+    }
+    members.listCompleted = true;
+    s->onMemberListReceived(members);
+    EXPECT_EQ(sent("startVideoPublishing"), 0) << "the camera came on by itself";
+    EXPECT_FALSE(viewers->myBroadcastViewer());
+
+    repository->startMyBroadcast(call);
+    emit s->connectionLost();
+    rooms.gateway->calls.clear();
+    s->onJoined(joined);
+    s->onMemberListReceived(members);
+    EXPECT_EQ(sent("startVideoPublishing"), 1) << "turned on in the call, it comes back";
 }
 
 TEST_F(RoomVideoLogicTest, ALostConnectionDecidesTheRejoinsBroadcast)

@@ -4,6 +4,7 @@
 #include "duzi/emojione/Emoji.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/EmojiImageHtml.h"
+#include "duzi/parser/LinkDetection.h"
 #include "duzi/parser/ParserFactory.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ namespace {
 const QString smiling = QString::fromUtf8("\xF0\x9F\x99\x82"); // U+1F642
 const QString sweat = QString::fromUtf8("\xF0\x9F\x98\x85"); // U+1F605
 const QString confused = QString::fromUtf8("\xF0\x9F\x98\x95"); // U+1F615
+const QString winking = QString::fromUtf8("\xF0\x9F\x98\x89"); // U+1F609
+const QString bigEyes = QString::fromUtf8("\xF0\x9F\x98\x83"); // U+1F603
 
 class EmoticonsToEmojiTest : public ::testing::Test
 {
@@ -67,7 +70,7 @@ TEST_F(EmoticonsToEmojiTest, AnAddressIsNeverCutByAnEmoticon)
             confused + " see https://example.test/a:/b and ftp://example.test" },
         { ":/ (file:///tmp/a) then a:/b", confused + " (file:///tmp/a) then a" + confused + "b" },
         { ":) :/ x:/ y http://example.test/a:)",
-            smiling + " " + confused + " x" + confused + " y http://example.test/a:)" },
+            smiling + " " + confused + " x" + confused + " y http://example.test/a" + smiling },
         { "http://example.test/a z", "http://example.test/a z" },
         { "file:///x and x :/", "file:///x and x :/" },
         { "plain :/ text", "plain " + confused + " text" },
@@ -75,6 +78,42 @@ TEST_F(EmoticonsToEmojiTest, AnAddressIsNeverCutByAnEmoticon)
     for (const auto& row : rows)
         EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.expected)
             << row.text.toStdString();
+}
+
+// Links next to emoticons: the address found whole, an emoticon after it shown after it, and the
+// emoticon's own rule for the rest.
+TEST_F(EmoticonsToEmojiTest, LinksAndEmoticonsSideBySide)
+{
+    ASSERT_NE(catalogue.emojiByAsciiAlias(QStringLiteral(";)")), nullptr) << "fixture not loaded";
+    const struct
+    {
+        QString text;
+        QStringList links;
+        QString shown;
+    } rows[] = {
+        { "https://x.example/:)/", { "https://x.example/:)/" }, "https://x.example/:)/" },
+        { "https://x.example/:)", { "https://x.example/" }, "https://x.example/" + smiling },
+        { "www.example.com;)", { "www.example.com" }, "www.example.com" + winking },
+        { "see www.example.com;) ok", { "www.example.com" }, "see www.example.com" + winking + " ok" },
+        { "www.example.com:D", { "www.example.com" }, "www.example.com" + bigEyes },
+        { "example.com/a;-)", { "example.com/a" }, "example.com/a" + winking },
+        { "(see example.com) ;)", { "example.com" }, "(see example.com) " + winking },
+        { "example.com/wiki/Foo_(bar);)", { "example.com/wiki/Foo_(bar)" },
+            "example.com/wiki/Foo_(bar)" + winking },
+        { "example.com;x", {}, "example.com;x" },
+        { "example.com/a;)b", { "example.com/a;)b" }, "example.com/a;)b" },
+        { ":D:D", {}, ":D:D" },
+        { ":D :D", {}, bigEyes + " " + bigEyes },
+        { ":D www.example.com:D", { "www.example.com" }, bigEyes + " www.example.com" + bigEyes },
+    };
+    for (const auto& row : rows) {
+        QStringList links;
+        for (const auto& link : duzi::parser::findLinks(row.text, &catalogue))
+            links << row.text.mid(link.first, link.second - link.first + 1);
+        EXPECT_EQ(links, row.links) << row.text.toStdString();
+        EXPECT_EQ(duzi::parser::asciiEmoticonsToEmoji(row.text, &catalogue), row.shown)
+            << row.text.toStdString();
+    }
 }
 
 TEST_F(EmoticonsToEmojiTest, TheParserFactorysCatalogueServesWhenNoneIsGiven)

@@ -277,8 +277,15 @@ std::vector<LinkRange> referenceFindLinks(const QString& text)
             if (open.contains(c))
                 stack.push_back(c);
             else if (close.contains(c)) {
-                if (stack.empty())
-                    break;
+                // An unopened closing bracket in a path ends the link unless the address goes on
+                // after it.
+                if (stack.empty()) {
+                    if (p == e || p + 1 >= n || breaking(text.at(p + 1)) || punct(text.at(p + 1))
+                        || close.contains(text.at(p + 1)))
+                        break;
+                    ++p;
+                    continue;
+                }
                 const QChar o = stack.back();
                 stack.pop_back();
                 if (open.indexOf(o) != close.indexOf(c))

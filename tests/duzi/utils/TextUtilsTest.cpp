@@ -167,16 +167,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayedText,
             QString::fromUtf16(u"abcd\u00a0e") },
         DisplayedCase { "right-to-left letters isolated", QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd 1"),
             QString::fromUtf16(u"<FSI>\u05e9\u05dc\u05d5\u05dd 1<PDI>") },
-        DisplayedCase { "override stays inside", QString::fromUtf16(u"x\u202eabc"),
-            QStringLiteral("<FSI>x<RLO>abc<PDI>") },
-        DisplayedCase { "stray closing mark dropped", QString::fromUtf16(u"a\u2069\u202eb"),
-            QStringLiteral("<FSI>a<RLO>b<PDI>") },
+        DisplayedCase { "overrides dropped", QString::fromUtf16(u"ctl:[\u202e]end %s \u202dx"),
+            QStringLiteral("ctl:[]end %s x") },
+        DisplayedCase { "override dropped, right-to-left letters kept",
+            QString::fromUtf16(u"\u05e9\u202eab"), QString::fromUtf16(u"<FSI>\u05e9ab<PDI>") },
+        DisplayedCase { "stray closing mark dropped", QString::fromUtf16(u"a\u2069\u2067b"),
+            QStringLiteral("<FSI>a<RLI>b<PDI><PDI>") },
         DisplayedCase { "open isolate closed", QString::fromUtf16(u"a\u2066b"),
             QStringLiteral("<FSI>a<LRI>b<PDI><PDI>") },
         DisplayedCase { "balanced isolate kept", QString::fromUtf16(u"a\u2067b\u2069c"),
             QStringLiteral("<FSI>a<RLI>b<PDI>c<PDI>") },
-        DisplayedCase { "each line isolated", QString::fromUtf16(u"a\u202e\nb\r\n\u0001"),
-            QStringLiteral("<FSI>a<RLO><PDI>\nb\r\n") },
+        DisplayedCase { "each line isolated", QString::fromUtf16(u"a\u2067\nb\r\n\u0001"),
+            QStringLiteral("<FSI>a<RLI><PDI><PDI>\nb\r\n") },
         DisplayedCase { "emoji outside the basic plane kept", QString::fromUtf16(u"\U0001F600"),
             QString::fromUtf16(u"\U0001F600") }),
     testsupport::rowNamedBy(&DisplayedCase::label));
@@ -187,7 +189,7 @@ TEST(HiddenCharacters, OnlyTheyAreDropped)
 {
     EXPECT_EQ(markedText(withoutHiddenCharacters(QString::fromUtf16(u"a\u0007\u202eb\u0085\nc\uffff\U0001F600\tx")))
                   .toStdString(),
-        markedText(QString::fromUtf16(u"a\u202eb\nc\U0001F600\tx")).toStdString());
+        markedText(QString::fromUtf16(u"ab\nc\U0001F600\tx")).toStdString());
 }
 
 class DisplayedLine : public ::testing::TestWithParam<DisplayedCase>
@@ -205,8 +207,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayedLine,
             QStringLiteral("a b c d e f") },
         DisplayedCase {
             "controls dropped", QString::fromUtf16(u"a\u0007b\uffff\u0085"), QStringLiteral("ab") },
-        DisplayedCase { "one isolate over the whole line", QString::fromUtf16(u"\u202eevil\nnext"),
-            QStringLiteral("<FSI><RLO>evil next<PDI>") }),
+        DisplayedCase { "one isolate over the whole line", QString::fromUtf16(u"\u05e9evil\nnext"),
+            QString::fromUtf16(u"<FSI>\u05e9evil next<PDI>") },
+        DisplayedCase { "override dropped from the line", QString::fromUtf16(u"\u202eevil\nnext"),
+            QStringLiteral("evil next") }),
     testsupport::rowNamedBy(&DisplayedCase::label));
 
 } // namespace

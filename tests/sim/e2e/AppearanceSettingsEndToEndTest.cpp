@@ -5,10 +5,12 @@
 #include "tests/sim/e2e/EndToEndFixture.h"
 
 #include "core/Core.h"
+#include "core/helpers/WordHighlighter.h"
 #include "core/events/Bus.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "diduda/FlatButton.h"
+#include "diduda/LineEdit.h"
 #include "data/settings/SettingsGatewayQt.h"
 #include "data/settings/SettingsRepositoryImpl.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -17,6 +19,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/settings/AppearanceControls.h"
 #include "ui/settings/AppearancePage.h"
+#include "ui/settings/ChatRoomPage.h"
 #include "ui/settings/ChatlogPreview.h"
 #include "ui/settings/SettingsWidgetController.h"
 #include "ui/widgets/FixedPointsSlider.h"
@@ -50,6 +53,7 @@ protected:
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         core::Core::Services services = startCore(nullptr, me_.get());
         services.applicationSettingsRepository = store_.get();
+        services.wordHighlighter = std::make_shared<core::helpers::WordHighlighter>(store_.get());
         core::Core::instance()->publish(std::move(services));
     }
 
@@ -202,6 +206,51 @@ TEST_F(SettingsWindowEndToEnd, LogOutInTheSidePanelEndsTheSession)
     click(logOut);
     EXPECT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
     EXPECT_FALSE(state_->isLoggedIn());
+}
+
+// The Chat room page opened and closed untouched leaves no highlight words in the settings file,
+// nor the store's "@Invalid()" for an empty list; words typed are kept, and cleared words go again.
+TEST_F(SettingsWindowEndToEnd, AnUntouchedHighlightListIsNotWritten)
+{
+    signInAsAlice();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(openAppearance(), nullptr);
+    const QString path = brevont::data::SettingsGatewayQt().fileName();
+    const auto fileText = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const auto chatRoomField = [&]() -> diduda::LineEdit* {
+        settings->selectCategory(ui::settings::SettingsCategory::ChatRoom);
+        settings->showSettings();
+        auto* page = settings->widget()->findChild<ui::settings::ChatRoomPage*>();
+        if (!page || !QTest::qWaitFor([page] { return page->isVisible(); }, kWaitMs))
+            return nullptr;
+        return page->findChild<diduda::LineEdit*>(QStringLiteral("Settings_ChatRoom_HighlightTextInput"));
+    };
+    diduda::LineEdit* field = chatRoomField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->text().isEmpty());
+    settings->hideSettings();
+    EXPECT_FALSE(fileText().contains(QLatin1String("words_to_highlight_in_room"))) << fileText().toStdString();
+    EXPECT_FALSE(fileText().contains(QLatin1String("@Invalid"))) << fileText().toStdString();
+
+    field = chatRoomField();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("cat, dog"));
+    settings->hideSettings();
+    EXPECT_EQ(store_->wordsToHighlightInRoom(), (QStringList { QStringLiteral("cat"), QStringLiteral("dog") }));
+    EXPECT_TRUE(fileText().contains(QLatin1String("words_to_highlight_in_room"))) << fileText().toStdString();
+
+    field = chatRoomField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("cat,dog"));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    settings->hideSettings();
+    EXPECT_TRUE(store_->wordsToHighlightInRoom().isEmpty());
+    EXPECT_FALSE(fileText().contains(QLatin1String("@Invalid"))) << fileText().toStdString();
 }
 
 } // namespace

@@ -62,9 +62,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -427,8 +429,10 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
             bob.disconnect();
         }
 
-        // Told in the call's own window, and out of the room on the service.
-        const QString told = QStringLiteral("bob left the call.");
+        // Told in the call's own window, and out of the room on the service: a hang-up as a leave,
+        // a program that ended as a lost call.
+        const QString told = row.goes == Goes::Leaves ? QStringLiteral("bob left the call.")
+                                                      : QStringLiteral("The call with bob was lost.");
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return labelTexts(room).split(QLatin1Char('|')).contains(told); }, kWaitMs))
             << labelTexts(room).toStdString();
@@ -471,6 +475,112 @@ TEST_F(CallRoadsEndToEnd, WhenThePeerGoesTheOtherSideIsToldAndTheCallEnds)
             },
             kWaitMs));
     }
+}
+
+// One call, one place: calls that ended and were not closed leave no notice rooms behind once the
+// next call's room opens; Active Rooms holds the current call only.
+TEST_F(CallRoadsEndToEnd, ANewCallTakesThePlaceOfTheEndedCallsNotice)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QSharedPointer<core::rooms::Session> previous;
+    for (int call = 1; call <= 3; ++call) {
+        SCOPED_TRACE(call);
+        QWidget* callButton = openConversationWithBob();
+        ASSERT_NE(callButton, nullptr);
+        const auto session = callAcceptedByBob(bob, callButton);
+        ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 1; }, kWaitMs))
+            << rooms_->sessionCount() << " rooms";
+        EXPECT_TRUE(previous.isNull() || !rooms_->findSession(previous->info()->id()));
+        const int groupId = session->info()->id().groupId();
+        QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+        ASSERT_NE(room, nullptr);
+        bobLeaves(bob, groupId);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return labelTexts(room).split(QLatin1Char('|')).contains(QStringLiteral("bob left the call."));
+            },
+            kWaitMs))
+            << labelTexts(room).toStdString();
+        previous = session;
+    }
+    EXPECT_EQ(rooms_->sessionCount(), 1) << "the last call's notice stays until closed";
+}
+
+// The service goes away during a call and comes back: the call's window says the call was lost,
+// and once signed in again alice is not sent back into a room the service no longer has (no
+// "This room does not exist."). The next call takes the notice's place.
+TEST_F(CallRoadsEndToEnd, AServiceOutageEndsTheCallWithItsWord)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    app_->mainWindow()->resize(1200, 900);
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
+    const auto session = callAcceptedByBob(bob, callButton);
+    ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+    const int groupId = session->info()->id().groupId();
+    QWidget* room = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomWidget"));
+    ASSERT_NE(room, nullptr);
+    QSignalSpy loggedIn(state_.get(), &core::SessionState::loggedIn);
+    ASSERT_GE(sim().goOffline(1500), 1);
+    const QString told = QStringLiteral("The call with bob was lost.");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return labelTexts(room).split(QLatin1Char('|')).contains(told); }, kWaitMs))
+        << labelTexts(room).toStdString();
+    ASSERT_TRUE(loggedIn.count() > 0 || loggedIn.wait(1500 + kWaitMs)) << "not signed in again";
+    QTest::qWait(500);
+    EXPECT_FALSE(labelTexts(room).contains(QStringLiteral("This room does not exist.")))
+        << labelTexts(room).toStdString();
+    EXPECT_TRUE(labelTexts(room).split(QLatin1Char('|')).contains(told)) << labelTexts(room).toStdString();
+    int rejoins = 0;
+    for (const sim::RecordedRequest& r : sim().recorder().requests())
+        rejoins += r.name.startsWith(QLatin1String("CliJoin")) && r.summary.contains(QString::number(groupId));
+    EXPECT_EQ(rejoins, 0) << "the call's room was joined again";
+    EXPECT_EQ(rooms_->sessionCount(), 1) << "the notice stays until closed";
+}
+
+// Bob's program ends while alice's call rings there: once the service has him offline the ringing
+// ends at once with the word why, not 95 s later, and the call is withdrawn at the service.
+TEST_F(CallRoadsEndToEnd, ACallToAClientThatEndsStopsRingingWithAWord)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    RelayTestClient bob;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    QWidget* callButton = openConversationWithBob();
+    ASSERT_NE(callButton, nullptr);
+    click(callButton);
+    QPointer<QWidget> window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (window = visibleTopLevel(QStringLiteral("OutgoingCallWidget"))) != nullptr; }, kWaitMs));
+    ASSERT_FALSE(bob.until(Svr_InviteToPrivateTransientRoomOut, kWaitMs).empty());
+    ASSERT_TRUE(labelTexts(window).contains(QStringLiteral("Calling bob...")))
+        << labelTexts(window).toStdString();
+    QElapsedTimer sinceKilled;
+    sinceKilled.start();
+    bob.disconnect();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window && labelTexts(window).contains(QStringLiteral("bob went offline.")); }, kWaitMs))
+        << (window ? labelTexts(window).toStdString() : std::string("window gone"));
+    EXPECT_LT(sinceKilled.elapsed(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall(); }, kWaitMs));
+    EXPECT_TRUE(sim().recorder().waitForRequest(Cli_InviteToPrivateTransientRoomCancel, kWaitMs));
+    if (window)
+        click(window->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Decline")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window; }, kWaitMs));
 }
 
 // The call's window ends the call with its own control: a click, or Tab to it and Return or Space.

@@ -58,6 +58,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTextBlock>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -739,6 +742,121 @@ TEST_F(OthersLinesEndToEnd, ALoneEmoticonShowsAsItsEmoji)
             row.shown)
             << row.said.toStdString();
     }
+}
+
+// Links beside emoticons as the listener's row shows them: an address whole, even with an emoticon
+// inside; an emoticon after an address drawn after it; emoticons touching each other stay text.
+// A direction override in the line goes, so nobody's words read backwards; right-to-left letters stay.
+TEST_F(OthersLinesEndToEnd, LinksKeepTheirWholeAddressBesideEmoticonsAndOverridesGo)
+{
+    ASSERT_NE(emoji_.emojiByAsciiAlias(QStringLiteral(":D")), nullptr) << "catalogue not loaded";
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    const QString picture(QChar::ObjectReplacementCharacter);
+    const QString hebrew = QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd");
+    const struct
+    {
+        QString said;
+        QString shown;
+        QStringList anchors; // "text>href"
+    } rows[] = {
+        { QStringLiteral("link1 https://x.example/:)/"), QStringLiteral("link1 https://x.example/:)/"),
+            { QStringLiteral("https://x.example/:)/>https://x.example/:)/") } },
+        { QStringLiteral("link2 www.example.com:D"), QStringLiteral("link2 www.example.com") + picture,
+            { QStringLiteral("www.example.com>http://www.example.com") } },
+        { QStringLiteral("link3 see x.example.com/a:D now :D"),
+            QStringLiteral("link3 see x.example.com/a%1 now %1").arg(picture),
+            { QStringLiteral("x.example.com/a>http://x.example.com/a") } },
+        { QStringLiteral("link4 :D:D"), QStringLiteral("link4 :D:D"), {} },
+        { QString::fromUtf16(u"link5 ctl:[\u202e]end %s.txt \u202d") + hebrew,
+            QStringLiteral("link5 ctl:[]end %s.txt ") + hebrew, {} },
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(botSays(row.said));
+        const QModelIndex index = shownTextRow(view, row.said.section(QLatin1Char(' '), 0, 0));
+        ASSERT_TRUE(index.isValid()) << row.said.toStdString();
+        EXPECT_EQ(shownText(view, index).remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]"))),
+            row.shown)
+            << row.said.toStdString();
+        QWidget* rowWidget = view->rowWidget(index);
+        auto* label = rowWidget ? rowWidget->findChild<ui::chatlog::ChatlogMessageLabel*>() : nullptr;
+        ASSERT_TRUE(label) << row.said.toStdString();
+        QStringList anchors;
+        for (QTextBlock block = label->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isAnchor())
+                    anchors << it.fragment().text() + QLatin1Char('>') + format.anchorHref();
+            }
+        }
+        EXPECT_EQ(anchors.join(QLatin1Char('|')).toStdString(), row.anchors.join(QLatin1Char('|')).toStdString())
+            << row.said.toStdString();
+    }
+}
+
+// While a row's menu is open, or words of a row are selected, lines loungebot says meanwhile do not
+// move the row away from under the pointer; once the menu closes or the words are let go the chat
+// follows its newest line again.
+TEST_F(OthersLinesEndToEnd, TheLogStandsStillUnderAnOpenMenuAndSelectedWords)
+{
+    ChatlogView* view = openActiveLoungeLog();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(botSays(QStringLiteral("hold1 point at me")));
+    const QModelIndex held = shownTextRow(view, QStringLiteral("hold1"));
+    ASSERT_TRUE(held.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isScrolledToBottom(); }, kWaitMs));
+    const auto rowTop = [&] {
+        QWidget* row = view->rowWidget(held);
+        return row ? row->mapTo(view, QPoint()).y() : -1;
+    };
+    const int before = rowTop();
+
+    // The menu, opened with the right button on the row's words, runs until it is closed.
+    QWidget* row = view->rowWidget(held);
+    auto* label = row->findChild<ui::chatlog::ChatlogMessageLabel*>();
+    ASSERT_TRUE(label);
+    const QPoint at = label->mapTo(row, label->rect().center());
+    bool sawMenu = false;
+    int during = -1;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, kWaitMs))
+            return;
+        sawMenu = true;
+        for (int i = 2; i <= 4; ++i)
+            botSays(QStringLiteral("hold%1 while the menu is open").arg(i));
+        shownTextRow(view, QStringLiteral("hold4"));
+        during = rowTop();
+        QApplication::activePopupWidget()->close();
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, at, row->mapToGlobal(at));
+    QApplication::sendEvent(row, &press);
+    ASSERT_TRUE(sawMenu) << "no menu for the row";
+    EXPECT_EQ(during, before) << "the row moved under the open menu";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isScrolledToBottom(); }, kWaitMs));
+    EXPECT_TRUE(view->visibleIndexes().contains(shownTextRow(view, QStringLiteral("hold4"))));
+
+    // Words selected in the newest row hold it where it is while more lines come in.
+    const QModelIndex newest = shownTextRow(view, QStringLiteral("hold4"));
+    auto* words = view->rowWidget(newest)->findChild<ui::chatlog::ChatlogMessageLabel*>();
+    ASSERT_TRUE(words);
+    const int wordsTop = view->rowWidget(newest)->mapTo(view, QPoint()).y();
+    QTest::mouseDClick(words->viewport(), Qt::LeftButton, {}, QPoint(8, words->viewport()->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !words->textCursor().selectedText().isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(botSays(QStringLiteral("hold5 with words selected")));
+    // In the list, though not in view: the view stands still.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel& model = *view->model();
+            const QModelIndex last = model.index(model.rowCount() - 1, 0);
+            return last.data(ui::chatlog::messageTextRole).toString().startsWith(QLatin1String("hold5"));
+        },
+        kWaitMs));
+    QTest::qWait(0);
+    EXPECT_EQ(view->rowWidget(newest)->mapTo(view, QPoint()).y(), wordsTop) << "the selected words moved";
+    EXPECT_FALSE(view->isScrolledToBottom());
+    QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->isScrolledToBottom(); }, kWaitMs));
+    EXPECT_TRUE(shownTextRow(view, QStringLiteral("hold5")).isValid()) << "the newest line in view again";
 }
 
 // The "12 new messages" pill over the Lounge goes once alice, at the newest line, sees new lines come

@@ -331,7 +331,7 @@ TEST(TextMessageWidgetTest, FinalTextByHoverGroupingAndEditing)
 TEST(TextMessageWidgetTest, OthersTextIsSealedInItsIsolate)
 {
     TextMessageWidget widget;
-    const QString text = QString::fromUtf16(u"\u0007@bob \u0001hi\u202Eevil\u001b\nnext\u2069 line");
+    const QString text = QString::fromUtf16(u"\u0007@bob \u0001hi\u202E\u05e9evil\u001b\nnext\u2069 line");
     brevont::domain::ExtractedMention mention;
     mention.start = 1;
     mention.end = 5;
@@ -343,7 +343,8 @@ TEST(TextMessageWidgetTest, OthersTextIsSealedInItsIsolate)
     QApplication::sendEvent(&widget, &enter);
     QTextDocument* document = TextMessageWidgetPrivate::get(&widget)->label->document();
     const QTextBlock first = document->firstBlock();
-    EXPECT_EQ(first.text(), QString::fromUtf16(u"\u2068@bob hi\u202Eevil\u2069"));
+    EXPECT_EQ(first.text(), QString::fromUtf16(u"\u2068@bob hi\u05e9evil\u2069"))
+        << "the override goes, the right-to-left letter stays";
     EXPECT_EQ(first.next().text(), QString::fromUtf16(u"next line\ufffc"))
         << "a line without direction marks stays as it is, the time after it";
     QTextCursor at(document);

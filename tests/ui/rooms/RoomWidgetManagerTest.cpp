@@ -569,16 +569,16 @@ TEST_F(RoomWidgetManagerTest, ASecondWordUpdatesTheRoomsSliderAndAWordHoldingPla
     EXPECT_FALSE(sliders->shown.contains(first));
 }
 
-// A sender whose nickname holds a direction override: the name is isolated on its own, so the
-// override cannot turn "mentioned you in" and the room name round.
+// A sender whose nickname holds a direction override and right-to-left letters: the override goes
+// and the name is isolated on its own, so its letters cannot turn "mentioned you in" round.
 TEST_F(RoomWidgetManagerTest, AMentionTitleIsolatesTheSendersName)
 {
     join(5001);
     emit rooms.gateway->roomMentionRecieved(RoomId::fromTableId(5001), std::nullopt, 42,
-        QString::fromUtf16(u"evil\u202Ebob"), QStringLiteral("hi"), 779);
+        QString::fromUtf16(u"evil\u202E\u05e9bob"), QStringLiteral("hi"), 779);
     ASSERT_EQ(sliders->shown.size(), 1);
     EXPECT_EQ(sliders->shown.first().title,
-        QString::fromUtf16(u"\u2068evil\u202Ebob\u2069 mentioned you in Room 5001"));
+        QString::fromUtf16(u"\u2068evil\u05e9bob\u2069 mentioned you in Room 5001"));
 }
 
 TEST_F(RoomWidgetManagerTest, AMentionShowsASliderWhoseClickJoinsTheRoomAgainAndGoesToTheMessage)

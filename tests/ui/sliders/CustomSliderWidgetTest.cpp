@@ -215,14 +215,14 @@ TEST_F(CustomSliderWidgetWithEmoji, AnAddressIsNeverCutByAnEmoticon)
     }
 }
 
-TEST_F(CustomSliderWidgetWithEmoji, ControlsDroppedAndOverridesIsolated)
+TEST_F(CustomSliderWidgetWithEmoji, ControlsAndOverridesDroppedAndRightToLeftIsolated)
 {
-    CustomSliderWidget card(QString::fromUtf16(u"bob\u202Eevil mentioned you in Lounge"),
+    CustomSliderWidget card(QString::fromUtf16(u"bob\u202E\u05e9evil mentioned you in Lounge"),
         QString::fromUtf16(u"a\u0001\u0002\u0007\u0008\u001b\uffffb \u202Eoverride"), QPixmap(), QPixmap());
     const QString title = card.findChild<QLabel*>("CustomSliderWidget_Title")->text();
-    EXPECT_EQ(title, QString::fromUtf16(u"\u2068bob\u202Eevil mentioned you in Lounge\u2069"));
+    EXPECT_EQ(title, QString::fromUtf16(u"\u2068bob\u05e9evil mentioned you in Lounge\u2069"));
     auto* message = card.findChild<diduda::PlainText*>("CustomSliderWidget_Message");
-    EXPECT_EQ(message->document()->toPlainText(), QString::fromUtf16(u"\u2068ab \u202Eoverride\u2069"));
+    EXPECT_EQ(message->document()->toPlainText(), QStringLiteral("ab override"));
 }
 
 TEST(CustomSliderWidgetFactory, EveryCallGivesANewParentlessCard)

@@ -8,6 +8,8 @@
 #include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/video/RoomVideoRepository.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "duzi/display/Pixmaps.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/RoomHost.h"
 #include "ui/rooms/RoomInteractor.h"
@@ -17,6 +19,7 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/rooms/webcam/WebcamToggle.h"
 #include "ui/style/SkinManager.h"
+#include "ui/widgets/Room18PlusBadge.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -69,6 +72,7 @@ void RoomTopPanelControllerPrivate::openVideoAndAudioSettings()
 
 void RoomTopPanelControllerPrivate::updateAll()
 {
+    updateAvatar();
     updateMemberCount();
     updateRoomName();
     updateOwnerName();
@@ -82,6 +86,22 @@ void RoomTopPanelControllerPrivate::updateAll()
     updateInviteButton();
     updateGiftButton();
     updateMenuButton();
+}
+
+// The room's picture as the repository has it now; a picture still on its way comes with
+// profilePictureChanged.
+void RoomTopPanelControllerPrivate::updateAvatar()
+{
+    core::Core* core = core::Core::instance();
+    const auto pictures = core ? core->roomProfilePictureRepository() : nullptr;
+    if (!pictures)
+        return;
+    const QSize size(helpers::dpiScaledX(44), helpers::dpiScaledY(44));
+    QPixmap picture = squareMaskedPixmap(pictures->profilePicture(session->info()->id(), size).pixmap);
+    if (!picture.isNull() && session->info()->rating() == 2)
+        widgets::paintRoom18PlusBadge(
+            &picture, QRectF(0, 0, helpers::dpiScaledX(28), helpers::dpiScaledY(28)));
+    widget->setRoomAvatar(picture);
 }
 
 void RoomTopPanelControllerPrivate::updateMemberCount()
@@ -255,6 +275,13 @@ void RoomTopPanelControllerPrivate::connectSources()
             videos, &core::video::RoomVideoRepository::myBroadcastStarted, this, [this] { updateWebcam(); });
         connect(
             videos, &core::video::RoomVideoRepository::myBroadcastStopped, this, [this] { updateWebcam(); });
+    }
+    if (const auto pictures = core ? core->roomProfilePictureRepository() : nullptr) {
+        connect(pictures.get(), &brevont::domain::RoomProfilePictureRepository::profilePictureChanged, this,
+            [this](const brevont::domain::RoomId& roomId) {
+                if (roomId == session->info()->id())
+                    updateAvatar();
+            });
     }
     core::rooms::Info* info = session->info().data();
     connect(info, &core::rooms::IInfo::achievementChanged, this, [this] { updateAchievement(); });

@@ -29,6 +29,7 @@ public:
     int currentSkin() const;
 
     void updateAll();
+    void updateAvatar();
     void updateMemberCount();
     void updateRoomName();
     void updateOwnerName();

@@ -11,6 +11,7 @@
 #include "core/rooms/SessionServices.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/PlainText.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/gateway/RoomListRecords.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/NullSessionSettings.h"
@@ -23,6 +24,7 @@
 #include "ui/rooms/gifts/SendGiftRoomWidgetController.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/widgets/DetachedWindow.h"
+#include "ui/widgets/PixmapWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,25 @@ using ui::rooms::RoomTopPanelController;
 constexpr int kTopOwnUid = 10;
 constexpr int kTopGroup = 93;
 
+// Hands out a plain picture of the colour set, none while the colour is invalid.
+class ColourRoomPictures : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    brevont::domain::ProfilePicture profilePicture(const RoomId&, const QSize& size) override
+    {
+        brevont::domain::ProfilePicture picture;
+        if (colour.isValid()) {
+            picture.pixmap = QPixmap(size);
+            picture.pixmap.fill(colour);
+        }
+        return picture;
+    }
+    std::optional<QUrl> profilePictureUrl(const RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const RoomId&) override { return Qt::gray; }
+
+    QColor colour;
+};
+
 class RoomTopPanelControllerTest : public ::testing::Test
 {
 protected:
@@ -52,6 +73,7 @@ protected:
         core::Core::Services s;
         s.myUserInfo = &myUserInfo;
         s.roomBrowser = browser;
+        s.roomProfilePictureRepository = pictures;
         return s;
     }
 
@@ -114,8 +136,33 @@ protected:
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     std::shared_ptr<core::rooms::RoomBrowser> browser = std::make_shared<core::rooms::RoomBrowser>(gateway);
     core::MyUserInfo myUserInfo { gateway, std::make_shared<testsupport::NullSessionSettings>() };
+    std::shared_ptr<ColourRoomPictures> pictures = std::make_shared<ColourRoomPictures>();
     testsupport::PublishedCore core_;
 };
+
+// The header's picture slot shows the room's picture, and a picture that arrives later replaces
+// what it showed; another room's picture leaves it alone.
+TEST_F(RoomTopPanelControllerTest, TheHeaderShowsTheRoomsPictureAndFollowsItsArrival)
+{
+    signIn(0);
+    RoomId id = RoomId::fromTableId(7);
+    pictures->colour = QColor(Qt::darkMagenta);
+    auto s = makeSession(id);
+    RoomTopPanelController c(s);
+    auto* avatar = qobject_cast<ui::widgets::PixmapWidget*>(part(c, "Room_Top_AvatarIcon"));
+    ASSERT_TRUE(avatar);
+    const auto centre = [avatar] {
+        const QImage image = avatar->pixmap().toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+    };
+    EXPECT_EQ(centre(), QColor(Qt::darkMagenta));
+
+    pictures->colour = QColor(Qt::darkCyan);
+    emit pictures->profilePictureChanged(RoomId::fromTableId(8));
+    EXPECT_EQ(centre(), QColor(Qt::darkMagenta)) << "another room's picture";
+    emit pictures->profilePictureChanged(id);
+    EXPECT_EQ(centre(), QColor(Qt::darkCyan));
+}
 
 TEST_F(RoomTopPanelControllerTest, APublicRoomEnablesItsButtonsOnceFullyJoined)
 {
