@@ -162,6 +162,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->memberCount->setFixedHeight(dpiScaledY(18));
     d->memberCount->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     d->memberCount->setTextColor(blackAlpha153());
+    d->memberCount->setObjectName(QStringLiteral("RoomItem_MemberCount"));
 
     d->textBlock->setFixedSize(dpiScaledSize(QSize(162, 45)));
     d->textBlock->move(dpiScaledX(51), 0);
@@ -231,7 +232,9 @@ void RoomItemWidget::setNameColor(const QColor& color)
 
 void RoomItemWidget::setMemberCount(int count)
 {
-    d->memberCount->setText(QCoreApplication::translate("ContactList", "%1 chatters").arg(count));
+    // One is no plural.
+    d->memberCount->setText(count == 1 ? QCoreApplication::translate("ContactList", "%1 chatter").arg(count)
+                                       : QCoreApplication::translate("ContactList", "%1 chatters").arg(count));
 }
 
 void RoomItemWidget::setSpeakerOn(bool on)
