@@ -281,6 +281,8 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     d->nickname->setFontAndColor(robotoNormalFontPt(13), Qt::white);
     d->nickname->setTextHeight(dpiScaledY(20));
     d->nickname->setObjectName(QStringLiteral("tst_myuserwidget_nickname"));
+    // A long nickname gives way to the badges beside it, cut, whole in its tool tip.
+    d->nickname->setMinimumWidth(dpiScaledX(24));
     connect(d->nickname, &UsernameWidget::clicked, this, &MyUserWidget::usernameClicked);
 
     d->statusButton = new MyUserStatusButton(this);

@@ -33,8 +33,10 @@ void StandardUsernameWidget::setUsername(const QString& text)
     d->text = text;
     if (qobject_cast<QLabel*>(d->textWidget.data()))
         fitLabel();
-    else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data()))
+    else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data())) {
         plain->setText(text);
+        fitLabel();
+    }
     updateGeometry();
 }
 
@@ -108,6 +110,11 @@ void StandardUsernameWidget::resizeEvent(QResizeEvent* event)
 
 void StandardUsernameWidget::fitLabel()
 {
+    if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data())) {
+        // The library's text fades where it is cut; the whole name is in its tool tip.
+        plain->setToolTip(plain->isTruncated() ? duzi::utils::displayedText(d->text) : QString());
+        return;
+    }
     auto* label = qobject_cast<QLabel*>(d->textWidget.data());
     if (!label)
         return;
@@ -133,7 +140,9 @@ void StandardUsernameWidget::createTextWidget()
         label->setMinimumWidth(1);
         d->textWidget = label;
     } else {
-        d->textWidget = new diduda::PlainText(this);
+        auto* plain = new diduda::PlainText(this);
+        plain->setMinimumWidth(1);
+        d->textWidget = plain;
     }
     d->layout->addWidget(d->textWidget, 0, Qt::AlignVCenter);
     d->textWidget->show();

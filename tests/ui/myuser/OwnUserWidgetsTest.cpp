@@ -264,6 +264,36 @@ TEST(MyUserWidgetTest, ALongStatusLineStaysInTheHeaderWithItsWholeTextInTheToolT
     EXPECT_EQ(button->toolTip(), QStringLiteral("Change status or set a custom message"));
 }
 
+// The longest nickname sign-up allows stays inside the header beside its badges, cut, with the
+// whole name in its tool tip.
+TEST(MyUserWidgetTest, TheLongestNicknameStaysInTheHeaderWithItsWholeNameInTheToolTip)
+{
+    OwnHeaderFixture f;
+    f.header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.header));
+    const QString name = QStringLiteral("Abcdefghijklmnopqrstuvwxyz1234");
+    f.header.setNickname(name);
+    f.header.setAchievement(4);
+    testsupport::flushLayouts();
+    auto* nickname = f.child("tst_myuserwidget_nickname");
+    ASSERT_TRUE(nickname);
+    EXPECT_LE(nickname->mapTo(&f.header, QPoint(nickname->width(), 0)).x(), f.header.width());
+    auto* badge = f.header.findChild<ui::widgets::AchievementWidget*>();
+    ASSERT_TRUE(badge);
+    if (badge->isVisible())
+        EXPECT_LE(badge->mapTo(&f.header, QPoint(badge->width(), 0)).x(), f.header.width());
+    QStringList tips;
+    for (const QWidget* part : nickname->findChildren<QWidget*>())
+        if (!part->toolTip().isEmpty())
+            tips << part->toolTip();
+    EXPECT_TRUE(tips.contains(name)) << tips.join(QLatin1Char('|')).toStdString();
+
+    f.header.setNickname(QStringLiteral("alice"));
+    testsupport::flushLayouts();
+    for (const QWidget* part : nickname->findChildren<QWidget*>())
+        EXPECT_TRUE(part->toolTip().isEmpty()) << part->toolTip().toStdString();
+}
+
 TEST(MyUserWidgetTest, TheSearchEditSlidesInAndCollapsesToTheRight)
 {
     OwnHeaderFixture f;
