@@ -132,6 +132,7 @@
 #include "data/zez/VoiceOfGodInteractorImpl.h"
 #include "diduda/animation/LottieAnimation.h"
 #include "diduda/base/SharedOpenGl.h"
+#include "diduda/base/UncoveredRepaint.h"
 #include "ui/gifts/AnimationDecoderImpl.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/config/ConfigSettings.h"
@@ -317,6 +318,8 @@ void setUpApplication(Composition& c)
     QApplication::setStyle(new ui::AppCustomStyle);
     // Pages are web views; the engine itself is loaded with the first one.
     ui::widgets::web::installWebViewPages();
+    // Without a window manager nothing else redraws a window where one of ours uncovers it.
+    diduda::base::repaintUncoveredWindows();
     // Seconds since the last input anywhere on the display, for the away-after-inactivity watch.
     c.idleTimeSource = std::make_shared<brevont::platform::XssIdleTimeSource>();
     duzi::base::IdleMonitor::setDefaultIdleTimeSource(

@@ -1,6 +1,7 @@
 #include "core/logging/DebugMessageHandler.h"
 #include "core/logging/DebugMessageHandler_p.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTime>
@@ -147,8 +148,9 @@ void DebugMessageHandler::setDebuggerOutputEnabled(bool enabled)
 QString DebugMessageHandler::formatLine(
     QtMsgType type, const QString& category, const QString& message, const QTime& time)
 {
+    // Tools read the log: the stamp keeps one form whatever the desktop's locale.
     return QStringLiteral("[%1] [%2] %3")
-        .arg(time.toString(QStringLiteral("hh:mm:ss:zzz")), QLatin1String(levelName(type)),
+        .arg(QLocale::c().toString(time, QStringLiteral("hh:mm:ss:zzz")), QLatin1String(levelName(type)),
             QStringLiteral("%1 --> %2").arg(category, message));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kStackMargin = 12;
 constexpr int kStackSpacing = 8;
+constexpr int kFadeInMs = 150;
+constexpr int kFadeOutMs = 400;
 
 } // namespace
 
@@ -32,6 +35,11 @@ void NotificationStackPrivate::forget(QWidget* widget)
         return;
     Card card = cards.takeAt(index);
     delete card.timer;
+    // Deletes itself once stopped (also one that has just finished).
+    if (card.fade) {
+        card.fade->disconnect(this);
+        card.fade->stop();
+    }
     if (card.widget) {
         card.widget->removeEventFilter(this);
         card.widget->deleteLater();
@@ -62,6 +70,47 @@ void NotificationStackPrivate::arrange()
     }
 }
 
+void NotificationStackPrivate::fadeIn(int index)
+{
+    QWidget* widget = cards[index].widget;
+    auto* fade = new QPropertyAnimation(widget, "windowOpacity", this);
+    fade->setDuration(kFadeInMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    cards[index].fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void NotificationStackPrivate::fadeOut(int index)
+{
+    stopFading(index);
+    QWidget* widget = cards[index].widget;
+    if (!widget)
+        return;
+    // The card stays on screen, and takes a click, until it has faded out.
+    auto* fade = new QPropertyAnimation(widget, "windowOpacity", this);
+    fade->setDuration(kFadeOutMs);
+    fade->setStartValue(widget->windowOpacity());
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, this, [this, guarded = QPointer<QWidget>(widget)] {
+        if (guarded)
+            guarded->close();
+        forget(guarded);
+    });
+    cards[index].fade = fade;
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void NotificationStackPrivate::stopFading(int index)
+{
+    if (QPropertyAnimation* fade = cards[index].fade) {
+        fade->disconnect(this);
+        fade->stop();
+    }
+    if (cards[index].widget)
+        cards[index].widget->setWindowOpacity(1.0);
+}
+
 bool NotificationStackPrivate::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -69,7 +118,9 @@ bool NotificationStackPrivate::eventFilter(QObject* watched, QEvent* event)
     if (index >= 0) {
         switch (event->type()) {
         case QEvent::Enter:
+            // The pointer on a card keeps it, also one already fading out.
             cards[index].timer->stop();
+            stopFading(index);
             break;
         case QEvent::Leave:
             cards[index].timer->start();
@@ -122,9 +173,9 @@ void NotificationStack::add(QWidget* card)
     timer->setSingleShot(true);
     timer->setInterval(d->timeoutMs);
     QObject::connect(timer, &QTimer::timeout, d.get(), [this, guarded = QPointer<QWidget>(card)] {
-        if (guarded)
-            guarded->close();
-        d->forget(guarded);
+        const int index = d->indexOf(guarded);
+        if (index >= 0)
+            d->fadeOut(index);
     });
     d->cards.append({ card, timer });
     // A card of fixed size is already as large as it gets; asking its parts for their hints
@@ -133,6 +184,7 @@ void NotificationStack::add(QWidget* card)
         card->adjustSize();
     d->arrange();
     card->show();
+    d->fadeIn(d->cards.size() - 1);
     timer->start();
 }
 

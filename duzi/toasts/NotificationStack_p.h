@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QPropertyAnimation;
 class QTimer;
 class QWidget;
 
@@ -21,6 +22,8 @@ public:
     {
         QPointer<QWidget> widget;
         QTimer* timer = nullptr;
+        // Running while the card fades in or out; the card takes clicks all the while.
+        QPointer<QPropertyAnimation> fade;
     };
 
     QVector<Card> cards; // oldest first
@@ -30,6 +33,9 @@ public:
     int indexOf(QWidget* widget) const;
     void forget(QWidget* widget);
     void arrange();
+    void fadeIn(int index);
+    void fadeOut(int index);
+    void stopFading(int index);
     QRect availableArea() const;
 
 protected:

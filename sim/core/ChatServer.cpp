@@ -732,8 +732,10 @@ std::unique_ptr<SvrUIDStateChange> ChatServerPrivate::stateOf(const WorldUser& u
         e->set_state(static_cast<SvrBuddyState>(presence.value(u.uid)));
     if (!u.nameColor.isEmpty())
         e->set_name_color(u.nameColor.toStdString());
-    if (!u.statusMessage.isEmpty())
-        e->set_display_name(u.statusMessage.toStdString());
+    // The message the user set this run, else the world's.
+    const QString statusMessage = statusMessages.value(u.uid, u.statusMessage);
+    if (!statusMessage.isEmpty())
+        e->set_display_name(statusMessage.toStdString());
     e->set_achievement_level(u.achievementLevel);
     e->set_big_spender_tier(u.bigSpenderTier);
     if (!u.pictureName.isEmpty())
@@ -1312,6 +1314,9 @@ void ChatServerPrivate::onModeChange(int c, const Session& s, const CliModeChang
         showRoom ? std::string("(show room)") : statusMessages.value(s.uid).toStdString());
     for (int own : connectionsOf(s.uid))
         emitEvent(own, echo, Svr_ModeChange);
+    // Contacts and conversation partners see the new message.
+    if (!showRoom && message != QLatin1String("<<clear>>"))
+        announcePresence(s.uid, -1);
 }
 
 void ChatServerPrivate::onShowGroupsImIn(int c, const Session& s, const CliSetShowGroupsImIn& r)

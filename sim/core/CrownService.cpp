@@ -110,6 +110,9 @@ QByteArray CrownService::flairManifest()
             sizes.insert(QStringLiteral("kv_icon_%1").arg(size),
                 QStringLiteral("flairs/%1_%2.png").arg(name).arg(size));
         icons.insert(QLatin1String(name), sizes);
+        // The user-information road names a flair by its icon file ("icon_gold_32.png"), which the
+        // client reads as "icon_gold": the same pictures under that name.
+        icons.insert(QStringLiteral("icon_%1").arg(QLatin1String(name)), sizes);
     }
     return QJsonDocument(QJsonObject { { "icons", icons } }).toJson(QJsonDocument::Compact);
 }

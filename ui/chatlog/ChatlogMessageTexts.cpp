@@ -10,6 +10,7 @@
 #include "core/chatlog/messages/YouTubeVideoInfo.h"
 #include "core/languages/Languages.h"
 #include "duzi/utils/TextUtils.h"
+#include "ui/chatlog/MessageToTextConverter.h"
 
 #include <QCoreApplication>
 
@@ -41,8 +42,13 @@ QString historyClearedText(const msg::HistoryCleared& message)
     const QString name
         = duzi::utils::displayedText(message.senderInfo ? message.senderInfo->name : QString());
     const QLocale locale = core::localeForLanguage(core::currentLanguage());
+    // The short date, and the time as the rows of the same log write it: one hour reads one way
+    // in one window, whatever the language. Each part keeps its own reading order.
+    const QString when = message.time.isValid()
+        ? locale.toString(message.time.date(), QLocale::ShortFormat) + QLatin1Char(' ') + messageTimeText(message.time)
+        : QString();
     return QCoreApplication::translate("General", "%1 cleared history at %2")
-        .arg(core::isolatedText(name), core::isolatedText(locale.toString(message.time, QLocale::ShortFormat)));
+        .arg(core::isolatedText(name), core::isolatedText(when));
 }
 
 QString localWarningText(const msg::LocalWarning& message)

@@ -106,6 +106,8 @@ diduda::PlainText* createSenderTimeLabel(int fontElement, FontScale scale, QWidg
     label->setAlignment(Qt::AlignVCenter);
     label->setFont(chatFont(fontElement, scale));
     label->setTextColor(colors::secondaryText());
+    // The time keeps its width beside a long name.
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 

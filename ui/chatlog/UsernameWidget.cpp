@@ -66,6 +66,8 @@ UsernameWidget::UsernameWidget(int fontKind, FontScale scale, QWidget* parent)
     d->layout->setContentsMargins(0, 0, 0, 0);
     d->layout->setSpacing(ui::helpers::dpiScaledX(4));
     d->layout->setAlignment(Qt::AlignLeft);
+    // A long name gives way to the badges and the time beside it (cut, whole in its tool tip).
+    d->name->setMinimumWidth(ui::helpers::dpiScaledX(24));
     d->layout->addWidget(d->name, 0);
     d->layout->addWidget(d->achievement, 0, Qt::AlignVCenter);
     d->layout->addWidget(d->flair, 0, Qt::AlignVCenter);

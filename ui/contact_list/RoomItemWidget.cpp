@@ -163,6 +163,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->memberCount->setFixedHeight(dpiScaledY(18));
     d->memberCount->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     d->memberCount->setTextColor(blackAlpha153());
+    d->memberCount->setObjectName(QStringLiteral("RoomItem_MemberCount"));
 
     d->textBlock->setFixedSize(dpiScaledSize(QSize(162, 45)));
     d->textBlock->move(dpiScaledX(51), 0);
@@ -232,7 +233,10 @@ void RoomItemWidget::setNameColor(const QColor& color)
 
 void RoomItemWidget::setMemberCount(int count)
 {
-    d->memberCount->setText(QCoreApplication::translate("ContactList", "%1 chatters").arg(core::localNumberText(count)));
+    // One is no plural.
+    const QString number = core::localNumberText(count);
+    d->memberCount->setText(count == 1 ? QCoreApplication::translate("ContactList", "%1 chatter").arg(number)
+                                       : QCoreApplication::translate("ContactList", "%1 chatters").arg(number));
 }
 
 void RoomItemWidget::setSpeakerOn(bool on)

@@ -356,6 +356,16 @@ EmojiTextEdit::EmojiTextEdit(QWidget* parent)
     d->onTextChanged();
 }
 
+void EmojiTextEdit::setRightTextMargin(int pixels)
+{
+    setViewportMargins(0, 0, pixels, 0);
+}
+
+int EmojiTextEdit::rightTextMargin() const
+{
+    return viewportMargins().right();
+}
+
 EmojiTextEdit::~EmojiTextEdit()
 {
     diduda::EditEventListener::unregisterListener(this);

@@ -28,6 +28,10 @@ public:
     explicit EmojiTextEdit(QWidget* parent = nullptr);
     ~EmojiTextEdit() override;
 
+    // Room kept free at the right of the text, for a scroll bar lying over the edit.
+    void setRightTextMargin(int pixels);
+    int rightTextMargin() const;
+
     // Plain text in and out: other people's text is never markup here. Emoji of the catalogue
     // become pictures on the way in and characters again on the way out; blocks are joined
     // without a separator (pasted line breaks become spaces).

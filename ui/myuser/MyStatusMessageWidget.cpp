@@ -9,6 +9,7 @@
 #include "ui/myuser/MyStatusMessageWidget_p.h"
 #include "ui/widgets/ClickNotifier.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
@@ -163,6 +164,22 @@ void MyStatusMessageWidgetPrivate::keepCursorVisible()
         bar->setPosition(qMin(bottom - scrollArea->height(), editor->height()));
 }
 
+void MyStatusMessageWidgetPrivate::keepTextBesideTheBar()
+{
+    // The bar lies over the editor's right edge: a long message's line ends stay left of it.
+    diduda::Scroll* bar = scrollArea->verticalScroll();
+    const int room = bar && bar->isVisible() ? bar->width() - bar->contentsMargins().right() : 0;
+    if (editor->rightTextMargin() != room)
+        editor->setRightTextMargin(room);
+}
+
+bool MyStatusMessageWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scrollArea->verticalScroll() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        keepTextBesideTheBar();
+    return QObject::eventFilter(watched, event);
+}
+
 MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<MyStatusMessageWidgetPrivate>(this))
@@ -201,6 +218,7 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     d->scrollArea->setMaximumHeight(dpiScaledY(113));
     d->scrollArea->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     d->scrollArea->setStickToEnd(true);
+    d->scrollArea->verticalScroll()->installEventFilter(d.get());
     d->contentLayout = new QHBoxLayout(d->contentRow);
     d->contentLayout->setContentsMargins(dpiScaledMargins(QMargins(15, 5, 0, 0)));
     d->contentLayout->setSpacing(dpiScaledX(10));
@@ -210,6 +228,7 @@ MyStatusMessageWidget::MyStatusMessageWidget(QWidget* parent)
     connect(d->editor, &ui::controls::EmojiTextEdit::sizeHintChanged, d.get(), [this] {
         d->editor->setFixedHeight(d->editor->sizeHint().height());
         d->scrollArea->updateContentGeometry();
+        d->keepTextBesideTheBar();
         d->updateLayout();
     });
     connect(d->editor, &ui::controls::EmojiTextEdit::returnPressed, d.get(), [this] { d->accept(); });

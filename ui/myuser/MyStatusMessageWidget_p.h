@@ -55,6 +55,9 @@ public:
     void updateLayout();
     void updateHeight();
     void keepCursorVisible();
+    void keepTextBesideTheBar();
+    // The scroll bar showing or hiding moves the text's right edge.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui::widgets

@@ -12,6 +12,7 @@
 #include "ui/widgets/SvgImage.h"
 #include "ui/widgets/UsernameWidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,11 +21,97 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <memory>
 
 namespace ui::widgets {
 
 using namespace ui::helpers;
+
+// The status line: rich text (emoji pictures) on one line. Its text stays the whole line; where the
+// pill gets less than the line's width it draws the line cut with an ellipsis.
+class StatusLineLabel : public QLabel
+{
+public:
+    explicit StatusLineLabel(QWidget* parent)
+        : QLabel(parent)
+    {
+        setTextFormat(Qt::RichText);
+    }
+
+    void setLine(const QString& html)
+    {
+        if (html != text())
+            setText(html);
+    }
+    // Whether the line as shown now is cut.
+    bool isCut() const { return cutLine() != nullptr; }
+
+    QSize minimumSizeHint() const override { return { 0, QLabel::minimumSizeHint().height() }; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const std::unique_ptr<QTextDocument> cut = cutLine();
+        if (!cut) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const int top = (height() - qCeil(cut->size().height())) / 2;
+        painter.translate(0, top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        cut->documentLayout()->draw(&painter, context);
+    }
+
+private:
+    std::unique_ptr<QTextDocument> lineDocument() const
+    {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(font());
+        document->setDocumentMargin(0);
+        document->setHtml(text());
+        return document;
+    }
+
+    // The line cut after `kept` characters (a picture counts as one), with an ellipsis.
+    std::unique_ptr<QTextDocument> cutAfter(int kept) const
+    {
+        auto document = lineDocument();
+        QTextCursor cursor(document.get());
+        cursor.setPosition(kept);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.insertText(QString(QChar(0x2026)));
+        return document;
+    }
+
+    // The line cut to the width, or null where it fits whole.
+    std::unique_ptr<QTextDocument> cutLine() const
+    {
+        const int room = width();
+        auto document = lineDocument();
+        if (room <= 0 || document->idealWidth() <= room)
+            return nullptr;
+        // The most characters that fit beside the ellipsis.
+        int low = 0;
+        int high = qMax(0, document->characterCount() - 1);
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (cutAfter(middle)->idealWidth() <= room)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return cutAfter(low);
+    }
+};
 
 // The status pill: the status icon and the status line, which is rich text (emoji pictures).
 class MyUserStatusButton : public QWidget
@@ -38,9 +125,8 @@ public:
         setAttribute(Qt::WA_Hover);
         icon = new diduda::MultiStateImageWidget(QString(), this);
         icon->setFixedSize(dpiScaledSize(QSize(12, 12)));
-        text = new QLabel(this);
+        text = new StatusLineLabel(this);
         text->setObjectName(QStringLiteral("MyUserFull_Status_StatusText"));
-        text->setTextFormat(Qt::RichText);
         text->setFont(robotoNormalFontPx(dpiScaledY(12)));
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* layout = new QHBoxLayout(this);
@@ -59,9 +145,19 @@ public:
         applyColors();
     }
 
+    // The hint the pill gives, and the whole line while it is cut.
+    void setHint(const QString& text) { hint = text; updateToolTip(); }
+    void setWholeLine(const QString& text) { wholeLine = text; updateToolTip(); }
+    void updateToolTip()
+    {
+        setToolTip(text->isCut() && !wholeLine.isEmpty()
+                ? QStringLiteral("<p>%1</p><p>%2</p>").arg(wholeLine.toHtmlEscaped(), hint.toHtmlEscaped())
+                : hint);
+    }
+
     std::function<void()> onClick;
     diduda::MultiStateImageWidget* icon = nullptr;
-    QLabel* text = nullptr;
+    StatusLineLabel* text = nullptr;
     int variant = 1;
 
 protected:
@@ -69,6 +165,8 @@ protected:
     {
         if (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)
             applyColors(e->type() == QEvent::HoverEnter);
+        if (e->type() == QEvent::ToolTip)
+            updateToolTip();
         return QWidget::event(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -97,6 +195,8 @@ private:
     }
 
     bool hovered = false;
+    QString hint;
+    QString wholeLine;
 };
 
 namespace {
@@ -121,7 +221,7 @@ diduda::IconedButton* headerButton(
 
 void MyUserWidgetPrivate::retranslateUi()
 {
-    statusButton->setToolTip(QCoreApplication::translate("General", "Change status or set a custom message"));
+    statusButton->setHint(QCoreApplication::translate("General", "Change status or set a custom message"));
     subscriptionButton->setToolTip(QCoreApplication::translate("General", "Upgrade your account"));
     settingsButton->setToolTip(QCoreApplication::translate("General", "Change your settings"));
     addButton->setToolTip(QCoreApplication::translate("General", "Add Zul"));
@@ -181,6 +281,8 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     d->nickname->setFontAndColor(robotoNormalFontPt(13), Qt::white);
     d->nickname->setTextHeight(dpiScaledY(20));
     d->nickname->setObjectName(QStringLiteral("tst_myuserwidget_nickname"));
+    // A long nickname gives way to the badges beside it, cut, whole in its tool tip.
+    d->nickname->setMinimumWidth(dpiScaledX(24));
     connect(d->nickname, &UsernameWidget::clicked, this, &MyUserWidget::usernameClicked);
 
     d->statusButton = new MyUserStatusButton(this);
@@ -308,8 +410,8 @@ QSize MyUserWidget::flairSize() const
 void MyUserWidget::setStatus(
     const QString& statusLineHtml, int status, bool roomBroadcast, bool multiWindowMode)
 {
-    if (d->statusButton->text->text() != statusLineHtml)
-        d->statusButton->text->setText(statusLineHtml);
+    d->statusButton->text->setLine(statusLineHtml);
+    d->statusButton->updateToolTip();
     const QString icon = statusIconPath(status, roomBroadcast);
     if (icon != d->statusIconPath) {
         d->statusIconPath = icon;
@@ -317,6 +419,11 @@ void MyUserWidget::setStatus(
         d->statusButton->icon->setVisible(!icon.isEmpty());
     }
     d->statusButton->setVariant(multiWindowMode ? 0 : 1);
+}
+
+void MyUserWidget::setStatusLineText(const QString& text)
+{
+    d->statusButton->setWholeLine(text);
 }
 
 void MyUserWidget::setServiceTier(int tier)

@@ -30,6 +30,9 @@ public:
     QSize avatarSize() const;
     QSize flairSize() const;
     void setStatus(const QString& statusLineHtml, int status, bool roomBroadcast, bool multiWindowMode);
+    // The status line as plain text: the status button's tool tip shows it whole while the line is
+    // cut.
+    void setStatusLineText(const QString& text);
     void setServiceTier(int tier);
     // Global point under the status button where the status pop-up opens.
     QPoint statusPopupPosition() const;

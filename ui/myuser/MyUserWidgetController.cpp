@@ -58,6 +58,7 @@ OwnStatusTexts ownStatusTexts(
         // Room names are chosen by other users: never markup, no controls, an override kept inside.
         texts.statusLineHtml = roomName.isEmpty() ? name.toHtmlEscaped()
                                                   : duzi::utils::displayedLine(roomName).toHtmlEscaped();
+        texts.statusLineText = roomName.isEmpty() ? name : duzi::utils::displayedLine(roomName);
         texts.popupText = !roomName.isEmpty()
             ? roomName
             : QStringLiteral("%1 - %2 :)")
@@ -65,6 +66,7 @@ OwnStatusTexts ownStatusTexts(
                       QCoreApplication::translate("General", "Go find one"));
     } else {
         texts.statusLineHtml = noMessage ? name.toHtmlEscaped() : statusMessageHtml(statusMessage);
+        texts.statusLineText = noMessage ? name : statusMessage;
         texts.popupText = noMessage ? name : statusMessage;
     }
     return texts;
@@ -117,8 +119,10 @@ void MyUserWidgetControllerPrivate::updateStatus()
         services.broadcastRoomName ? services.broadcastRoomName() : QString());
     const bool multiWindow
         = services.settings && services.settings->hasCurrentUser() && services.settings->multiWindowMode();
-    if (widget)
+    if (widget) {
+        widget->setStatusLineText(texts.statusLineText);
         widget->setStatus(texts.statusLineHtml, info->status(), broadcast, multiWindow);
+    }
     if (statusWidget)
         statusWidget->setStatusMessage(texts.popupText);
 }

@@ -88,6 +88,8 @@ private:
 struct OwnStatusTexts
 {
     QString statusLineHtml;
+    // The status line as plain text, whole.
+    QString statusLineText;
     QString popupText;
 };
 OwnStatusTexts ownStatusTexts(

@@ -91,6 +91,10 @@ void GeneralPagePrivate::retranslate()
     autoAwayCheckBox->setText(
         QCoreApplication::translate("Settings", "Set my status to away after 10 mins of inactivity"));
     autoLoginCheckBox->setText(QCoreApplication::translate("Settings", "Log me in automatically"));
+    const QString reason
+        = QCoreApplication::translate("Settings", "Off while a local configuration file is in use");
+    autoLoginReason->setText(reason);
+    autoLoginCheckBox->setToolTip(autoLoginReason->isVisibleTo(q) ? reason : QString());
     startPageLabel->setText(QCoreApplication::translate("Settings", "WHEN I SIGN ON, SHOW:"));
     featuredRadioButton->setText(QCoreApplication::translate("General", "Featured"));
     allRoomsRadioButton->setText(QCoreApplication::translate("General", "All Rooms"));
@@ -124,6 +128,9 @@ GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
     d->autoAwayCheckBox->setObjectName(QStringLiteral("Settings_General_AutoAwayCheckBox"));
     d->autoLoginCheckBox = createSettingsCheckBox();
     d->autoLoginCheckBox->setObjectName(QStringLiteral("Settings_General_AutoLoginCheckBox"));
+    d->autoLoginReason = createDescriptionText();
+    d->autoLoginReason->setObjectName(QStringLiteral("Settings_General_AutoLoginReason"));
+    d->autoLoginReason->hide();
     d->languageLabel = createSectionLabel();
     d->languageComboBox = createComboBox();
     d->languageComboBox->setObjectName(QStringLiteral("Settings_General_LanguageComboBox"));
@@ -159,10 +166,15 @@ GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
     layout->setSpacing(0);
     layout->addWidget(d->title);
     layout->addSpacing(helpers::dpiScaledY(32));
-    for (diduda::CheckBox* box : { d->startWithSystemCheckBox, d->autoAwayCheckBox, d->autoLoginCheckBox }) {
+    for (diduda::CheckBox* box : { d->startWithSystemCheckBox, d->autoAwayCheckBox }) {
         layout->addSpacing(helpers::dpiScaledY(24));
         addSwitchRow(layout, box);
     }
+    layout->addSpacing(helpers::dpiScaledY(24));
+    layout->addWidget(d->autoLoginCheckBox);
+    layout->addWidget(d->autoLoginReason);
+    layout->addSpacing(helpers::dpiScaledY(24));
+    layout->addWidget(createLightSeparatorLine());
     layout->addSpacing(helpers::dpiScaledY(24));
     layout->addSpacing(helpers::dpiScaledY(24));
     layout->addWidget(createSeparatorLine());
@@ -252,6 +264,18 @@ void GeneralPage::setMyStatusAwayAfterInactivity(bool enabled)
 void GeneralPage::setAutologin(bool enabled)
 {
     setCheckedAtOnce(d->autoLoginCheckBox, enabled);
+}
+
+void GeneralPage::setAutologinAvailable(bool available)
+{
+    setEnabledAtOnce(d->autoLoginCheckBox, available);
+    d->autoLoginReason->setVisible(!available);
+    d->autoLoginCheckBox->setToolTip(available ? QString() : d->autoLoginReason->text());
+}
+
+bool GeneralPage::isAutologinAvailable() const
+{
+    return d->autoLoginCheckBox->isEnabled();
 }
 
 void GeneralPage::setStartPageType(brevont::domain::StartPageType type)

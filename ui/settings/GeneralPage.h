@@ -31,6 +31,10 @@ public:
     void setAutostart(bool enabled);
     void setMyStatusAwayAfterInactivity(bool enabled);
     void setAutologin(bool enabled);
+    // False where automatic log-in cannot happen (a local configuration file is in use): the
+    // switch shows off and greyed, with the reason beside it and in its tool tip.
+    void setAutologinAvailable(bool available);
+    bool isAutologinAvailable() const;
     // A type without a radio button changes nothing.
     void setStartPageType(brevont::domain::StartPageType type);
 

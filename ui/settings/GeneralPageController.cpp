@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/languages/Languages.h"
 #include "core/rooms/RoomMicHotkey.h"
+#include "core/router/Router.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/helpers/ApplicationShell.h"
 #include "ui/settings/GeneralPage.h"
@@ -107,7 +108,12 @@ void GeneralPageController::reload()
         static_cast<brevont::domain::UserDefaultOnlineStatus>(settings->userDefaultOnlineStatus()));
     d->page->setLanguage(settings->language());
     d->page->setMyStatusAwayAfterInactivity(settings->setStatusAwayAfterInactivity());
-    d->page->setAutologin(settings->autoLoginEnabled());
+    // With a local configuration file the program never signs in by itself: the switch says so
+    // and the stored choice stays for a start without one.
+    const core::Core* services = core::Core::instance();
+    const bool autologinAllowed = !services || !services->router() || services->router()->isAutoLoginAllowed();
+    d->page->setAutologinAvailable(autologinAllowed);
+    d->page->setAutologin(autologinAllowed && settings->autoLoginEnabled());
     d->page->setStartPageType(static_cast<brevont::domain::StartPageType>(settings->startingPage()));
     d->page->setMicHotkey(settings->micHotkey());
     d->page->setAutostart(settings->isStartWithWindowsEnabled());

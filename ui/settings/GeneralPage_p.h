@@ -25,6 +25,8 @@ public:
     diduda::CheckBox* startWithSystemCheckBox = nullptr;
     diduda::CheckBox* autoAwayCheckBox = nullptr;
     diduda::CheckBox* autoLoginCheckBox = nullptr;
+    // Why automatic log-in is off where it cannot happen; hidden while it is a choice.
+    diduda::PlainText* autoLoginReason = nullptr;
     QPointer<QWidget> twoStepVerificationSection;
     diduda::PlainText* languageLabel = nullptr;
     diduda::ComboBox* languageComboBox = nullptr;

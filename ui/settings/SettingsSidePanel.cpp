@@ -8,10 +8,14 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/settings/SettingsPageKit.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui::settings {
 
@@ -67,6 +71,33 @@ void SettingsSidePanelPrivate::retranslate()
     logOutButton->setText(QCoreApplication::translate("Settings", "Log Out"));
 }
 
+diduda::FlatButton* SettingsSidePanelPrivate::checkedButton() const
+{
+    for (diduda::FlatButton* button : categoryButtons) {
+        if (button->isChecked())
+            return button;
+    }
+    return nullptr;
+}
+
+bool SettingsSidePanelPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        diduda::FlatButton* checked = checkedButton();
+        // Tab, Backtab and a click choose their button themselves.
+        const bool given = reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+            && reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason;
+        if (given && checked && watched != checked && checked->isVisible()) {
+            QMetaObject::invokeMethod(this, [button = QPointer<diduda::FlatButton>(checked), reason] {
+                if (button && button->isChecked())
+                    button->setFocus(reason);
+            }, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 SettingsSidePanel::SettingsSidePanel(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<SettingsSidePanelPrivate>(this))
@@ -85,6 +116,7 @@ SettingsSidePanel::SettingsSidePanel(QWidget* parent)
         button->setObjectName(QLatin1String(kSidePanelCategoryNames[i]));
         d->categoryGroup->addButton(button, i);
         d->categoryButtons.append(button);
+        button->installEventFilter(d.get());
     }
     connect(d->categoryGroup, &diduda::ButtonGroup::buttonClicked, this,
         [this](int id) { emit categoryButtonClicked(static_cast<SettingsCategory>(id)); });
@@ -135,8 +167,16 @@ void SettingsSidePanel::setBackButtonVisible(bool visible)
 
 void SettingsSidePanel::setCurrentCategory(SettingsCategory category)
 {
-    if (diduda::BaseButton* button = d->categoryGroup->button(static_cast<int>(category)))
-        button->setChecked(true);
+    diduda::BaseButton* button = d->categoryGroup->button(static_cast<int>(category));
+    if (!button)
+        return;
+    button->setChecked(true);
+    // The focus on another page's button moves to the page shown.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool onOtherPage = focused && focused != button
+        && std::find(d->categoryButtons.cbegin(), d->categoryButtons.cend(), focused) != d->categoryButtons.cend();
+    if (onOtherPage)
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsSidePanel::changeEvent(QEvent* event)

@@ -23,6 +23,11 @@ public:
     }
 
     void retranslate();
+    // The checked page's button, or null.
+    diduda::FlatButton* checkedButton() const;
+    // The focus the panel gets when the window opens or a page changes under it belongs to the
+    // chosen page's button, not to the first one in the Tab order.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     SettingsSidePanel* q;
     diduda::FlatButton* backButton = nullptr;

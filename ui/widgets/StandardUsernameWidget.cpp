@@ -4,6 +4,7 @@
 #include "duzi/utils/TextUtils.h"
 #include "ui/widgets/StandardUsernameWidget_p.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -30,10 +31,12 @@ StandardUsernameWidget::~StandardUsernameWidget() = default;
 void StandardUsernameWidget::setUsername(const QString& text)
 {
     d->text = text;
-    if (auto* label = qobject_cast<QLabel*>(d->textWidget.data()))
-        label->setText(duzi::utils::displayedText(text));
-    else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data()))
+    if (qobject_cast<QLabel*>(d->textWidget.data()))
+        fitLabel();
+    else if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data())) {
         plain->setText(text);
+        fitLabel();
+    }
     updateGeometry();
 }
 
@@ -66,6 +69,7 @@ void StandardUsernameWidget::applyFontAndColor(const QFont& font, const QColor& 
     d->color = color;
     if (auto* label = qobject_cast<QLabel*>(d->textWidget.data())) {
         label->setFont(font);
+        fitLabel();
         QPalette palette = label->palette();
         if (color.isValid())
             palette.setColor(QPalette::WindowText, color);
@@ -87,7 +91,41 @@ QWidget* StandardUsernameWidget::textWidget() const
 
 QSize StandardUsernameWidget::sizeHint() const
 {
-    return d->textWidget ? d->textWidget->sizeHint() : QSize();
+    if (!d->textWidget)
+        return {};
+    QSize hint = d->textWidget->sizeHint();
+    if (auto* label = qobject_cast<QLabel*>(d->textWidget.data())) {
+        const QFontMetrics metrics(label->font());
+        hint.rwidth() += metrics.horizontalAdvance(duzi::utils::displayedText(d->text))
+            - metrics.horizontalAdvance(label->text());
+    }
+    return hint;
+}
+
+void StandardUsernameWidget::resizeEvent(QResizeEvent* event)
+{
+    BaseUsernameWidget::resizeEvent(event);
+    fitLabel();
+}
+
+void StandardUsernameWidget::fitLabel()
+{
+    if (auto* plain = qobject_cast<diduda::PlainText*>(d->textWidget.data())) {
+        // The library's text fades where it is cut; the whole name is in its tool tip.
+        plain->setToolTip(plain->isTruncated() ? duzi::utils::displayedText(d->text) : QString());
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(d->textWidget.data());
+    if (!label)
+        return;
+    const QString whole = duzi::utils::displayedText(d->text);
+    const QFontMetrics metrics(label->font());
+    const int room = width() - (label->sizeHint().width() - metrics.horizontalAdvance(label->text()));
+    const bool cut = room > 0 && metrics.horizontalAdvance(whole) > room;
+    const QString shown = cut ? metrics.elidedText(whole, Qt::ElideRight, room) : whole;
+    if (label->text() != shown)
+        label->setText(shown);
+    label->setToolTip(cut ? whole : QString());
 }
 
 void StandardUsernameWidget::createTextWidget()
@@ -98,9 +136,13 @@ void StandardUsernameWidget::createTextWidget()
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(d->flags);
         label->setContextMenuPolicy(Qt::NoContextMenu);
+        // It gives way only where the widget is given less than the name (see fitLabel).
+        label->setMinimumWidth(1);
         d->textWidget = label;
     } else {
-        d->textWidget = new diduda::PlainText(this);
+        auto* plain = new diduda::PlainText(this);
+        plain->setMinimumWidth(1);
+        d->textWidget = plain;
     }
     d->layout->addWidget(d->textWidget, 0, Qt::AlignVCenter);
     d->textWidget->show();

@@ -27,9 +27,16 @@ public:
     // The label or the plain text, whichever shows the name now.
     QWidget* textWidget() const;
 
+    // The whole name's size, also while it is shown cut.
     QSize sizeHint() const override;
 
+protected:
+    // Given less than the whole name (a caller lets it give way), the selectable label shows the
+    // name cut with an ellipsis and the whole name as its tool tip; the library's text fades.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitLabel();
     void createTextWidget();
 
     std::unique_ptr<StandardUsernameWidgetPrivate> d;

@@ -1,7 +1,10 @@
 #include "core/logging/DebugMessageHandler.h"
 #include "tests/support/TestNames.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTime>
 #include <gtest/gtest.h>
@@ -69,6 +72,38 @@ INSTANTIATE_TEST_SUITE_P(Types, DebugLineFormat,
         LineFormatCase { "fatal", QtFatalMsg, "[09:05:07:042] [Fatal] cat --> hello" },
         LineFormatCase { "info", QtInfoMsg, "[09:05:07:042] [Unknown] cat --> hello" }),
     testsupport::rowNamedBy(&LineFormatCase::label));
+
+// Tools read the log: its stamps keep Latin digits whatever the language the program or the
+// desktop is set to.
+TEST(DebugLineFormat, StampIgnoresTheProgramsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QString line = DebugMessageHandler::formatLine(QtDebugMsg, "cat", "hello", QTime(11, 43, 48, 392));
+    QLocale::setDefault(before);
+    EXPECT_EQ(line, "[11:43:48:392] [Debug] cat --> hello");
+}
+
+TEST(DebugLineFormatChild, DISABLED_PrintLine)
+{
+    printf("line=%s\n",
+        qPrintable(DebugMessageHandler::formatLine(QtDebugMsg, "cat", "hello", QTime(11, 43, 48, 392))));
+}
+
+TEST(DebugLineFormat, StampIgnoresTheDesktopsLocale)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG", "LANGUAGE" })
+        env.insert(QString::fromLatin1(name), QStringLiteral("ar_EG.UTF-8"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_also_run_disabled_tests"),
+            QStringLiteral("--gtest_filter=DebugLineFormatChild.DISABLED_PrintLine") });
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_TRUE(output.contains(QStringLiteral("line=[11:43:48:392] [Debug] cat --> hello"))) << qPrintable(output);
+}
 
 TEST(DebugMessageHandler, SinksInOrderOnceEachWithoutRecursion)
 {

@@ -139,6 +139,51 @@ TEST_F(ToastsManagerTest, TimeOutDismissesUnlessHovered)
     QTRY_COMPARE_WITH_TIMEOUT(dismissed.count(), 2, 2000);
 }
 
+// A card timed out fades before it goes: a click while it fades still opens it, and the pointer
+// on it keeps it whole. One fading in takes a click as well.
+TEST_F(ToastsManagerTest, AFadingCardStillTakesItsClick)
+{
+    QSignalSpy activated(toasts_.get(), &duzi::toasts::Manager::activated);
+    QSignalSpy dismissed(toasts_.get(), &duzi::toasts::Manager::dismissed);
+    const int fresh = toasts_->show("T", "fading in", {}, {});
+    QPointer<QWidget> freshCard = toasts_->stack()->cards().first();
+    ASSERT_LT(freshCard->windowOpacity(), 1.0) << "not fading in";
+    QTest::mouseClick(freshCard, Qt::LeftButton);
+    flush();
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated[0][0].toInt(), fresh);
+    EXPECT_FALSE(freshCard);
+
+    toasts_->stack()->setTimeoutMs(400);
+    // Faded in, timed out, fading out: still shown.
+    const auto fadingOut = [](const QPointer<QWidget>& shown) {
+        return QTest::qWaitFor([&] { return shown && shown->windowOpacity() == 1.0; }, 2000)
+            && QTest::qWaitFor([&] { return shown && shown->windowOpacity() < 0.9; }, 2000) && shown
+            && shown->isVisible() && shown->windowOpacity() > 0.0;
+    };
+    const int id = toasts_->show("T", "fading out", {}, {});
+    QPointer<QWidget> card = toasts_->stack()->cards().first();
+    ASSERT_TRUE(fadingOut(card));
+    EXPECT_TRUE(toasts_->isShown(id));
+    QTest::mouseClick(card, Qt::LeftButton);
+    flush();
+    ASSERT_EQ(activated.count(), 2);
+    EXPECT_EQ(activated[1][0].toInt(), id);
+    EXPECT_EQ(dismissed.count(), 0);
+    EXPECT_FALSE(card);
+
+    const int kept = toasts_->show("T", "kept", {}, {});
+    QPointer<QWidget> keptCard = toasts_->stack()->cards().first();
+    ASSERT_TRUE(fadingOut(keptCard));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(keptCard, &enter);
+    EXPECT_EQ(keptCard->windowOpacity(), 1.0);
+    QTest::qWait(800);
+    EXPECT_TRUE(toasts_->isShown(kept));
+    EXPECT_EQ(dismissed.count(), 0);
+    toasts_->removeAll();
+}
+
 TEST_F(ToastsManagerTest, SetMessageAndRemoveOfUnknownIds)
 {
     const int id = toasts_->show("T", "old", {}, {});

@@ -13,6 +13,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
+#include "core/web/WebServices.h"
 #include "data/gateway/BvlibGateway.h"
 #include "data/gifts/BigSpenderAssetsGatewayImpl.h"
 #include "data/gifts/BigSpenderAssetsRepositoryImpl.h"
@@ -23,6 +24,7 @@
 #include "tests/core/session/FakeSessionSettings.h"
 #include "tests/support/Shots.h"
 #include "tests/support/UrlOpenRecorder.h"
+#include "tests/support/WorldIds.h"
 #include "tests/support/XvfbRerun.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
@@ -181,6 +183,35 @@ TEST_F(AdsEndToEnd, BobsFlairComesFromTheServicesManifest)
         ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
         EXPECT_EQ(picture.size(), QSize(size, size));
     }
+}
+
+// The user-information road names bob's flair by its icon file: that name has its picture as well,
+// so a line whose sender came by that road shows the flair the contact list shows.
+TEST_F(AdsEndToEnd, AFlairNamedByTheUserInformationRoadHasItsPicture)
+{
+    core::gifts::FlairManager flairs(router_.get(), state_.get());
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    core::web::WebServices web(myInfo_.get(), router_.get(), gateway_);
+    QString named;
+    bool listed = false;
+    QObject context;
+    web.getMultiUserInfoByUids({ world::bob })
+        ->subscribe(&context, [&](duzi::base::Reply<std::vector<brevont::domain::UserGeneralInfo>>* reply) {
+            listed = true;
+            if (reply->hasValue() && !reply->value().empty())
+                named = reply->value().front().iconName;
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed; }, kWaitMs));
+    ASSERT_FALSE(named.isEmpty());
+    QPixmap picture;
+    bool done = false;
+    flairs.requestIcon(named, 20)->subscribe(&context, [&](duzi::base::Reply<QPixmap>* reply) {
+        done = true;
+        picture = reply->value();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
+    EXPECT_EQ(picture.size(), QSize(20, 20)) << named.toStdString();
 }
 
 TEST_F(AdsEndToEnd, BigSpenderTableComesWithItsPictures)

@@ -347,7 +347,8 @@ TEST_F(CallRoadsEndToEnd, AnAcceptedCallShowsItsRoomAndFollowsEitherSideLeaving)
 
     // Bob hangs up: within a second alice's room counts one chatter.
     bobLeaves(bob, bobsRoom.group_id());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return labelTexts(row).contains(QStringLiteral("1 chatters")); }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return labelTexts(row).split(QLatin1Char('|')).contains(QStringLiteral("1 chatter")); }, 1000))
         << labelTexts(row).toStdString();
     EXPECT_EQ(session->info()->memberCount(), 1);
 

@@ -986,4 +986,42 @@ TEST_F(ContactListEndToEnd, APeerWhoIsNoContactReadsAsTheServiceHasThem)
     testsupport::saveShot(app_->mainWindow(), QStringLiteral("no-contact-offline"));
 }
 
+// A contact's new status message reaches the others while both are signed in: bob sets one on
+// his own client and alice's row for him reads it, then reads his status name once he clears it.
+TEST_F(ContactListEndToEnd, AContactsNewStatusMessageReachesTheOthers)
+{
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+    sim::testing::RelayTestClient bob;
+    ASSERT_TRUE(bob.connectTo(sim().relayPort()));
+    ASSERT_TRUE(bob.startUp());
+    ASSERT_TRUE(bob.signIn(QStringLiteral("bob"), QStringLiteral("builder7")));
+    const auto rowStatus = [this]() -> QString {
+        QWidget* row = rowNamed(QStringLiteral("ContactListWidget_Item_bob"));
+        auto* status = row ? row->findChild<ui::widgets::StatusMessageWidget*>(
+                                 QStringLiteral("ContactListWidget_Item_Status_bob"))
+                           : nullptr;
+        return status ? status->message() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Online"); }, kWaitMs))
+        << rowStatus().toStdString();
+
+    const auto setMessage = [&bob](const QString& text) {
+        CliModeChange mode;
+        mode.set_type(Cli_ModeChange);
+        mode.set_mode(CliBuddyState_Online);
+        mode.set_status_message(text.toStdString());
+        bob.send(mode);
+    };
+    const QString longMessage = QStringLiteral("A23456789 ").repeated(26);
+    for (const QString& message : { QStringLiteral("gone fishing"), longMessage }) {
+        setMessage(message);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == message; }, kWaitMs))
+            << rowStatus().toStdString();
+    }
+    setMessage(QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowStatus() == QLatin1String("Online"); }, kWaitMs))
+        << rowStatus().toStdString();
+}
+
 } // namespace

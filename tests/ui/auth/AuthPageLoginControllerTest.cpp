@@ -948,6 +948,36 @@ TEST_F(PageControllerTest, TheLogInFormOffersTheAccountSignedInLast)
         << gateway->calls.join(',').toStdString();
 }
 
+// The account used last is offered also when it is not the first saved one and the first has no
+// password kept, before and after the remembered passwords arrive from the keyring.
+TEST_F(PageControllerTest, TheLogInFormOffersTheLastAccountAfterANewOneWithoutPassword)
+{
+    users->list = { { QStringLiteral("newbie"), QString(), false },
+        { QStringLiteral("alice"), QString(), true } };
+    users->loaded = false;
+    autoLogin->user = users->list.last();
+    autoLogin->uid = 1001;
+    build();
+    container->show();
+    container->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(container));
+    QTRY_VERIFY(shows<ui::auth::AuthPageLoginMethods>());
+    ASSERT_TRUE(pageControllerTabTo(container, QStringLiteral("Log in with Nickname (Button)")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(shows<ui::auth::AuthPagePasswordLogin>());
+    auto* nickname = current()->findChild<diduda::ComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    auto* password = current()->findChild<QLineEdit*>(QStringLiteral("LoginPasswordLineEdit"));
+    ASSERT_TRUE(nickname && password);
+    EXPECT_EQ(nickname->currentText(), QStringLiteral("alice"));
+
+    users->list.last().password = QStringLiteral("a1");
+    users->loaded = true;
+    emit users->passwordsReady();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nickname->currentText(), QStringLiteral("alice"));
+    EXPECT_EQ(password->text(), QStringLiteral("a1"));
+}
+
 // With the age box still open, the tick comes once typing pauses, the focus still in the field;
 // Next waits for the box, which Tab and Space tick, and Return on Next goes on.
 TEST_F(PageControllerTest, TheNicknameTickComesWhenTypingPauses)

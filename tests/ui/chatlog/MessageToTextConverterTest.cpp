@@ -2,6 +2,9 @@
 
 #include "ui/chatlog/MessageToTextConverter.h"
 
+#include "core/languages/Languages.h"
+#include "ui/chatlog/ChatlogMessageTexts.h"
+
 #include "core/chatlog/ChatlogUserInfo.h"
 #include "core/chatlog/messages/Messages.h"
 
@@ -176,6 +179,31 @@ TEST(MessageToTextConverterTest, TimeTextsOfARow)
     EXPECT_EQ(ui::chatlog::messageTimeText(QDateTime()), "");
     EXPECT_EQ(ui::chatlog::messageTimeToolTip(QDateTime()), "");
     EXPECT_EQ(ui::chatlog::messageTimeToolTip(converterMorning), "9:05:00\nFriday, February 7, 2025");
+}
+
+} // namespace
+
+namespace {
+
+// One window reads one hour one way: the cleared-history line writes its time as the rows do, in
+// every language (short formats of some put a leading zero on the hour), after the short date.
+TEST(MessageToTextConverterTest, ClearedHistoryWritesTheHourAsTheRowsDo)
+{
+    const int before = core::currentLanguage();
+    for (int language : { int(core::English), int(core::German), int(core::French), int(core::Arabic) }) {
+        core::setCurrentLanguage(language);
+        const QLocale locale = core::localeForLanguage(language);
+        auto cleared = QSharedPointer<msg::HistoryCleared>::create();
+        cleared->time = converterMorning;
+        cleared->senderInfo = converterUser(QStringLiteral("alice"));
+        const QString text = ui::chatlog::historyClearedText(*cleared);
+        const QString rowTime = ui::chatlog::messageTimeText(converterMorning);
+        EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + rowTime)) << language << " " << text.toStdString();
+        EXPECT_FALSE(text.contains(locale.toString(QTime(9, 5), QStringLiteral("hh:mm")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(locale.toString(converterMorning.date(), QLocale::ShortFormat)))
+            << text.toStdString();
+    }
+    core::setCurrentLanguage(before);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "diduda/FlatButton.h"
+#include "diduda/PlainText.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "support/Shots.h"
 #include "ui/chatlog/AvatarWidget.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -546,6 +548,49 @@ TEST(TextMessageWidgetTest, UnchangedScaleChangesNothing)
     row.setFontScale(FontScale::Level6);
     EXPECT_NE(document->revision(), revision);
     EXPECT_EQ(d->root->contentsMargins().bottom(), ui::chatlog::metrics::rowMargin(FontScale::Level6));
+}
+
+} // namespace
+
+namespace {
+
+// The longest nickname sign-up allows never pushes the time of its line out of the row: the name
+// gives way, cut by its label, the whole name in its tool tip.
+TEST(TextMessageWidgetTest, TheLongestNicknameLeavesTheTimeInSight)
+{
+    const QString name = QStringLiteral("Abcdefghijklmnopqrstuvwxyz1234");
+    ASSERT_EQ(name.size(), 30);
+    for (int width : { 260, 320, 420, 700 }) {
+        SCOPED_TRACE(width);
+        TextMessageWidget row;
+        row.setFontScale(FontScale::Level2);
+        row.setUsername(name);
+        row.setAchievement(3);
+        row.setText(QStringLiteral("hello"));
+        row.setTime(QStringLiteral("21:05"), QStringLiteral("21:05:00"));
+        QPixmap avatar(ui::chatlog::metrics::avatarSize(FontScale::Level2));
+        avatar.fill(Qt::darkCyan);
+        row.setAvatar(avatar);
+        row.resize(width, 120);
+        row.show();
+        testsupport::flushLayouts();
+        auto* d = TextMessageWidgetPrivate::get(&row);
+        ASSERT_TRUE(d->timeLabel->isVisible());
+        const QRect time(d->timeLabel->mapTo(&row, QPoint(0, 0)), d->timeLabel->size());
+        EXPECT_TRUE(row.rect().contains(time)) << time.x() << ".." << time.right() << " in " << width;
+        EXPECT_GE(time.width(), d->timeLabel->sizeHint().width());
+        const QRect nameRect(d->username->mapTo(&row, QPoint(0, 0)), d->username->size());
+        EXPECT_LE(nameRect.right(), row.width() - 1);
+        // Cut with an ellipsis where the row is narrow, whole where it is wide.
+        auto* label = d->username->findChild<QLabel*>();
+        ASSERT_TRUE(label);
+        const bool cut = width < 420;
+        EXPECT_EQ(label->text().endsWith(QChar(0x2026)), cut) << label->text().toStdString();
+        EXPECT_EQ(label->toolTip(), cut ? name : QString());
+        if (!cut)
+            EXPECT_EQ(label->text(), name);
+        EXPECT_LE(label->mapTo(&row, QPoint(label->width(), 0)).x(), time.x());
+    }
 }
 
 } // namespace

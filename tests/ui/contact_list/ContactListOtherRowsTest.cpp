@@ -145,6 +145,21 @@ void flushPaints()
 
 // The cache hands out the same pixmap for the same picture, so its key cannot tell a redraw
 // from none: the label's paints can.
+// The member count reads as English does: one chatter, any other number chatters.
+TEST(ContactListOtherRowsTest, RoomRowCountsOneChatterAndManyChatters)
+{
+    RoomItemWidget row;
+    row.resize(250, 45);
+    row.show();
+    auto* count = row.findChild<diduda::PlainText*>(QStringLiteral("RoomItem_MemberCount"));
+    ASSERT_TRUE(count);
+    for (const auto& [members, text] : { std::pair<int, const char*> { 0, "0 chatters" }, { 1, "1 chatter" },
+             { 2, "2 chatters" }, { 21, "21 chatters" } }) {
+        row.setMemberCount(members);
+        EXPECT_EQ(count->text(), QString::fromLatin1(text)) << members;
+    }
+}
+
 TEST(ContactListOtherRowsTest, SpeakerIconRedrawsOnlyOnAChange)
 {
     RoomCompactItemWidget row;

@@ -2,8 +2,12 @@
 // status pop-up (choices close first, the broadcast row, height, corner, shadow) and the clickable
 // frame that carries the broadcast row.
 
+#include "tests/support/Shots.h"
+
 #include "diduda/CheckBox.h"
 #include "diduda/IconedButton.h"
+#include "diduda/Scroll.h"
+#include "diduda/ScrollArea.h"
 #include "diduda/base/Translucency.h"
 #include "ui/controls/SearchEditWidget.h"
 #include "ui/myuser/ClickableFrame.h"
@@ -21,7 +25,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -213,6 +220,80 @@ TEST(MyUserWidgetTest, StatusTextIsAlwaysSetAndTheColoursFollowTheWindowMode)
     EXPECT_EQ(at, f.header.mapToGlobal(QPoint(button->x() - 10, button->y() + button->height() + 4)));
 }
 
+// A status line longer than the header stays inside it, drawn cut with an ellipsis, and the
+// pill's tool tip holds it whole; a short one keeps the plain hint.
+TEST(MyUserWidgetTest, ALongStatusLineStaysInTheHeaderWithItsWholeTextInTheToolTip)
+{
+    OwnHeaderFixture f;
+    f.header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.header));
+    auto* button = f.child("MyUserFull_Status_StatusButton");
+    auto* text = f.child<QLabel>("MyUserFull_Status_StatusText");
+    QString message;
+    for (char part = 'A'; message.size() < 260; part = part == 'Z' ? 'A' : char(part + 1))
+        message += QLatin1Char(part) + QStringLiteral("23456789 ");
+    message.truncate(260);
+    f.header.setStatusLineText(message);
+    f.header.setStatus(message, 1, false, false);
+    testsupport::flushLayouts();
+    EXPECT_EQ(text->text(), message) << "the label keeps the whole line";
+    EXPECT_LE(button->geometry().right(), f.header.width() - 1);
+    EXPECT_LE(text->mapTo(&f.header, QPoint(text->width(), 0)).x(), f.header.width());
+    EXPECT_TRUE(button->toolTip().contains(message)) << button->toolTip().toStdString();
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Change status or set a custom message")));
+
+    // Drawn cut: the ellipsis closes the line well inside the label, the rest is not drawn.
+    const QImage shown = text->grab().toImage();
+    QLabel ellipsis;
+    ellipsis.setFont(text->font());
+    ellipsis.setText(QString(QChar(0x2026)));
+    const int dotsWidth = ellipsis.sizeHint().width();
+    int lastInk = -1;
+    const QColor background = shown.pixelColor(shown.width() - 1, 0);
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixelColor(x, y) != background)
+                lastInk = x;
+    EXPECT_GT(lastInk, shown.width() / 2);
+    EXPECT_LE(lastInk, shown.width() - 1);
+    EXPECT_GE(lastInk, shown.width() - 1 - 2 * dotsWidth - 12);
+
+    f.header.setStatusLineText(QStringLiteral("at lunch"));
+    f.header.setStatus(QStringLiteral("at lunch"), 1, false, false);
+    testsupport::flushLayouts();
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Change status or set a custom message"));
+}
+
+// The longest nickname sign-up allows stays inside the header beside its badges, cut, with the
+// whole name in its tool tip.
+TEST(MyUserWidgetTest, TheLongestNicknameStaysInTheHeaderWithItsWholeNameInTheToolTip)
+{
+    OwnHeaderFixture f;
+    f.header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.header));
+    const QString name = QStringLiteral("Abcdefghijklmnopqrstuvwxyz1234");
+    f.header.setNickname(name);
+    f.header.setAchievement(4);
+    testsupport::flushLayouts();
+    auto* nickname = f.child("tst_myuserwidget_nickname");
+    ASSERT_TRUE(nickname);
+    EXPECT_LE(nickname->mapTo(&f.header, QPoint(nickname->width(), 0)).x(), f.header.width());
+    auto* badge = f.header.findChild<ui::widgets::AchievementWidget*>();
+    ASSERT_TRUE(badge);
+    if (badge->isVisible())
+        EXPECT_LE(badge->mapTo(&f.header, QPoint(badge->width(), 0)).x(), f.header.width());
+    QStringList tips;
+    for (const QWidget* part : nickname->findChildren<QWidget*>())
+        if (!part->toolTip().isEmpty())
+            tips << part->toolTip();
+    EXPECT_TRUE(tips.contains(name)) << tips.join(QLatin1Char('|')).toStdString();
+
+    f.header.setNickname(QStringLiteral("alice"));
+    testsupport::flushLayouts();
+    for (const QWidget* part : nickname->findChildren<QWidget*>())
+        EXPECT_TRUE(part->toolTip().isEmpty()) << part->toolTip().toStdString();
+}
+
 TEST(MyUserWidgetTest, TheSearchEditSlidesInAndCollapsesToTheRight)
 {
     OwnHeaderFixture f;
@@ -399,6 +480,32 @@ struct StatusMessageFixture
     QWidget* button(const char* name) const { return widget.findChild<QWidget*>(QLatin1String(name)); }
     void clickText() const { QTest::mouseClick(editor()->viewport(), Qt::LeftButton); }
 };
+
+// A message taller than its box scrolls, and its lines end left of the scroll bar.
+TEST(MyStatusMessageWidgetTest, ALongMessagesLinesEndLeftOfTheScrollBar)
+{
+    StatusMessageFixture f;
+    QString message;
+    for (char part = 'A'; message.size() < 260; part = part == 'Z' ? 'A' : char(part + 1))
+        message += QLatin1Char(part) + QStringLiteral("23456789 ");
+    f.widget.setStatusMessage(message.left(260));
+    testsupport::flushLayouts();
+    QTextEdit* editor = f.editor();
+    auto* area = editor->parentWidget();
+    while (area && !dynamic_cast<diduda::ScrollArea*>(area))
+        area = area->parentWidget();
+    ASSERT_TRUE(area);
+    diduda::Scroll* bar = static_cast<diduda::ScrollArea*>(area)->verticalScroll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 2000)) << "the message does not scroll";
+    const int barLeft = bar->mapTo(area, QPoint(bar->contentsMargins().left(), 0)).x();
+    // The widest line of the text as laid out.
+    qreal widest = 0;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i)
+            widest = qMax(widest, block.layout()->lineAt(i).naturalTextWidth());
+    const int textLeft = editor->viewport()->mapTo(area, QPoint(0, 0)).x() + int(editor->document()->documentMargin());
+    EXPECT_LE(textLeft + widest, barLeft) << "text to " << textLeft + widest << ", bar from " << barLeft;
+}
 
 TEST(MyStatusMessageWidgetTest, ClicksDependOnTheModeAndTheRoom)
 {

@@ -1,9 +1,12 @@
 #include "tests/ui/settings/SettingsFixture.h"
 
 #include "core/languages/Languages.h"
+#include "core/router/Router.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "diduda/CheckBox.h"
 #include "diduda/ComboBox.h"
+#include "diduda/PlainText.h"
+#include "domain/config/LocalConfigSource.h"
 #include "diduda/RadioButton.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/settings/GeneralPage.h"
@@ -348,6 +351,65 @@ TEST_F(GeneralPageControllerTest, UserChoicesAreStored)
         EXPECT_EQ(settings.store->isStartWithWindowsEnabled(), on);
         EXPECT_TRUE(settings.store->startAppDefaultChanged());
     }
+}
+
+// A developer's local configuration file, as the program finds one.
+class LocalConfigFile : public brevont::domain::LocalConfigSource
+{
+public:
+    std::optional<QString> configFilePath() const override { return QStringLiteral("/tmp/local.brevontkv"); }
+    QJsonObject contents() const override { return { { QStringLiteral("client"), QJsonObject() } }; }
+    bool hasConfig() const override { return true; }
+};
+
+// With a local configuration file the program never signs in by itself: the switch shows off and
+// greyed with the reason, takes no click, and the stored choice stays for a start without one.
+TEST_F(GeneralPageControllerTest, AutomaticLogInReadsOffWithALocalConfigurationFile)
+{
+    const auto publishRouter = [this](core::Router* router) {
+        core::Core::destroy();
+        core::Core::init();
+        core::Core::Services services;
+        services.applicationSettingsRepository = settings.store.get();
+        services.router = router;
+        core::Core::instance()->publish(services);
+    };
+    core::Router router(std::make_shared<LocalConfigFile>(), nullptr, nullptr, nullptr);
+    ASSERT_FALSE(router.isAutoLoginAllowed());
+    publishRouter(&router);
+    settings.store->setAutoLoginEnabled(true);
+
+    ui::settings::GeneralPageController controller(hotkey);
+    QWidget* page = controller.page();
+    page->resize(876, 1400);
+    page->show();
+    controller.reload();
+    auto* box = generalChild<diduda::CheckBox>(page, "Settings_General_AutoLoginCheckBox");
+    auto* reason = generalChild<diduda::PlainText>(page, "Settings_General_AutoLoginReason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), QStringLiteral("Off while a local configuration file is in use"));
+    EXPECT_EQ(box->toolTip(), reason->text());
+    // Below the switch, within the page's column.
+    EXPECT_GE(reason->mapTo(page, QPoint()).y(), box->mapTo(page, QPoint(0, box->height())).y());
+    clickGeneralCentre(box);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(settings.store->autoLoginEnabled());
+
+    // Without the file it is a choice again.
+    core::Router plain(nullptr, nullptr, nullptr, nullptr);
+    plain.setRuntimeOverride(
+        { { QStringLiteral("client"), QJsonObject { { QStringLiteral("autologin"), true } } } });
+    ASSERT_TRUE(plain.isAutoLoginAllowed());
+    publishRouter(&plain);
+    controller.reload();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(reason->isVisible());
+    EXPECT_TRUE(box->toolTip().isEmpty());
+    publishRouter(nullptr);
 }
 
 TEST_F(GeneralPageControllerTest, ThePageGoesWithItsControllerAndMayGoFirst)

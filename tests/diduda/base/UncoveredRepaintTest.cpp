@@ -1,0 +1,94 @@
+// A window of the program paints again where another of its windows goes from above it, on a
+// bare X display (no window manager); one gone from beside it leaves it alone.
+
+#include "diduda/base/UncoveredRepaint.h"
+#include "tests/support/XvfbRerun.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+class PaintCountingWindow : public QWidget
+{
+public:
+    int paints = 0;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        painted += event->region();
+    }
+};
+
+TEST(UncoveredRepaint, UnderXvfb)
+{
+    if (testsupport::onXDisplay())
+        GTEST_SKIP() << "this is the second run";
+    testsupport::expectPassesUnderXvfb({ QStringLiteral("800x600x24"), QStringLiteral("UncoveredRepaintOnDisplay.*"),
+        2, 60, QStringLiteral("windows uncovering each other") });
+}
+
+class UncoveredRepaintOnDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by UncoveredRepaint.UnderXvfb)";
+        diduda::base::repaintUncoveredWindows();
+        main = std::make_unique<PaintCountingWindow>();
+        main->setGeometry(40, 40, 400, 300);
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return main->paints > 0; }, 5000));
+    }
+
+    std::unique_ptr<PaintCountingWindow> main;
+};
+
+TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromAboveLeavesItsAreaPaintedAgain)
+{
+    // A card of the program over part of the window, then gone.
+    QWidget card;
+    card.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    card.setGeometry(140, 100, 200, 120);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    QTest::qWait(100);
+    main->paints = 0;
+    main->painted = QRegion();
+    card.hide();
+    const QRect uncovered(100, 60, 200, 120);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->painted.contains(uncovered); }, 5000))
+        << main->paints << " paints, bounding " << main->painted.boundingRect().x() << ","
+        << main->painted.boundingRect().y() << " " << main->painted.boundingRect().width() << "x"
+        << main->painted.boundingRect().height();
+}
+
+TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromBesideRepaintsNothing)
+{
+    QTest::qWait(200);
+    auto beside = std::make_unique<PaintCountingWindow>();
+    beside->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    beside->setGeometry(500, 40, 200, 200);
+    beside->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(beside.get()));
+    QTest::qWait(200);
+    // Showing it painted it once, by the toolkit.
+    EXPECT_EQ(beside->paints, 1);
+    const int before = main->paints;
+    beside->hide();
+    QTest::qWait(300);
+    EXPECT_EQ(main->paints, before);
+}
+
+} // namespace
