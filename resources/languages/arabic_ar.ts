@@ -612,6 +612,10 @@ Please login manually with the Nickname and Password you choose when creating yo
         <source>Remove</source>
         <translation>إزالة</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 مشارك</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Click to mute audio</source>
         <source>Cancel whisper</source>
         <translation>إلغاء الهمس</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>أصبح %1 غير متصل.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>انقطعت المكالمة مع %1.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>انقطعت المكالمة.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ fear of all</source>
     <message>
         <source>Unknown color</source>
         <translation>لون غير معروف</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>معطّل ما دام ملف إعدادات محلي قيد الاستخدام</translation>
     </message>
 </context>
 <context>

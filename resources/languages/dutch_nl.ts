@@ -612,6 +612,10 @@ Log handmatig in met de gebruikersnaam en het wachtwoord die je hebt gekozen toe
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 chatter</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Klik om het geluid te dempen</translation>
         <source>Cancel whisper</source>
         <translation>Fluisteren annuleren</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 is offline gegaan.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>Het gesprek met %1 is verbroken.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>Het gesprek is verbroken.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ angst van allemaal</translation>
     <message>
         <source>Unknown color</source>
         <translation>Onbekende kleur</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Uit zolang een lokaal configuratiebestand wordt gebruikt</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 participant</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Cliquez pour couper le son</translation>
         <source>Cancel whisper</source>
         <translation>Annuler le chuchotement</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 s’est déconnecté.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>L’appel avec %1 a été perdu.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>L’appel a été perdu.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ de toutes les peurs</translation>
     <message>
         <source>Unknown color</source>
         <translation>Couleur inconnue</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Désactivé tant qu’un fichier de configuration local est utilisé</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@ Bitte melde dich mit dem Nickname und dem Passwort an, die du beim Anlegen deine
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 im Chat</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Klicken, um ihn stummzuschalten</translation>
         <source>Cancel whisper</source>
         <translation>Flüstern abbrechen</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 ist offline gegangen.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>Der Anruf mit %1 ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>Der Anruf ist abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ aller Ängste</translation>
     <message>
         <source>Unknown color</source>
         <translation>Unbekannte Farbe</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Aus, solange eine lokale Konfigurationsdatei verwendet wird</translation>
     </message>
 </context>
 <context>

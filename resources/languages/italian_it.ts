@@ -612,6 +612,10 @@ Accedi manualmente con il nickname e la password che hai scelto quando hai creat
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 utente</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>Cancel whisper</source>
         <translation>Annulla sussurro</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 è andato offline.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>La chiamata con %1 si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>La chiamata si è interrotta.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ di tutte le paure</translation>
     <message>
         <source>Unknown color</source>
         <translation>Colore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Disattivato finché è in uso un file di configurazione locale</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@ Entre manualmente com o apelido e a senha que você escolheu ao criar sua conta.
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 participante</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Clique para silenciar o áudio</translation>
         <source>Cancel whisper</source>
         <translation>Cancelar sussurro</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 ficou offline.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>A chamada com %1 caiu.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>A chamada caiu.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ de todos os medos</translation>
     <message>
         <source>Unknown color</source>
         <translation>Cor desconhecida</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Desativado enquanto um arquivo de configuração local estiver em uso</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@ Inicia sesión manualmente con el apodo y la contraseña que elegiste al crear t
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 usuario</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Haz clic para silenciar el audio</translation>
         <source>Cancel whisper</source>
         <translation>Cancelar susurro</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 se ha desconectado.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>Se ha perdido la llamada con %1.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>Se ha perdido la llamada.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ de todos los miedos</translation>
     <message>
         <source>Unknown color</source>
         <translation>Color desconocido</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Desactivado mientras se use un archivo de configuración local</translation>
     </message>
 </context>
 <context>

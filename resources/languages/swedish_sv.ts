@@ -612,6 +612,10 @@ Logga in manuellt med det användarnamn och lösenord du valde när du skapade d
         <source>Remove</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 chattare</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Klicka för att stänga av ljudet</translation>
         <source>Cancel whisper</source>
         <translation>Avbryt viskning</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 gick offline.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>Samtalet med %1 bröts.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>Samtalet bröts.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ rädslan av alla</translation>
     <message>
         <source>Unknown color</source>
         <translation>Okänd färg</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Av så länge en lokal konfigurationsfil används</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,10 @@ Vui lòng đăng nhập thủ công bằng biệt danh và mật khẩu bạn đ
         <source>Remove</source>
         <translation>Xóa</translation>
     </message>
+    <message>
+        <source>%1 chatter</source>
+        <translation>%1 người đang chat</translation>
+    </message>
 </context>
 <context>
     <name>EmojiCategory</name>
@@ -2973,6 +2977,18 @@ Nhấn để tắt âm thanh</translation>
         <source>Cancel whisper</source>
         <translation>Hủy thì thầm</translation>
     </message>
+    <message>
+        <source>%1 went offline.</source>
+        <translation>%1 đã ngoại tuyến.</translation>
+    </message>
+    <message>
+        <source>The call with %1 was lost.</source>
+        <translation>Cuộc gọi với %1 đã bị mất.</translation>
+    </message>
+    <message>
+        <source>The call was lost.</source>
+        <translation>Cuộc gọi đã bị mất.</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
@@ -4238,6 +4254,10 @@ lớn nhất</translation>
     <message>
         <source>Unknown color</source>
         <translation>Màu không xác định</translation>
+    </message>
+    <message>
+        <source>Off while a local configuration file is in use</source>
+        <translation>Tắt khi đang dùng tệp cấu hình cục bộ</translation>
     </message>
 </context>
 <context>
