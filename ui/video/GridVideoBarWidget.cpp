@@ -18,6 +18,7 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/Grid.h"
+#include "ui/video/GridOverflow.h"
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
@@ -181,6 +182,8 @@ public:
     void onCleared();
     void onCellGroupDestroyed(QObject* group);
     void removeUpgradePlaceholder();
+    // Every tile down to one cell, so more of them fit; whether any shrank.
+    bool shrinkLargerTiles();
 
     RoomVideoSlotWidgetInterface* createOwnTile(const SlotPtr& slot);
     CommonRoomVideoSlotWidget* createCommonTile(const SlotPtr& slot, QWidget* parent);
@@ -443,6 +446,20 @@ QWidget* GridVideoBarWidgetPrivate::memberOverlay(const QWeakPointer<core::video
     auto* overlay = new CommonVideoOverlayWidget(options);
     overlay->setContextMenuPolicy(Qt::CustomContextMenu);
     using Overlay = CommonVideoOverlayWidget;
+    // A tile that cannot grow (a full grid) or shrink (one cell) shows so instead of doing nothing.
+    const auto groupOf = [self, slotOf]() -> CellGroup* {
+        GridSlotWrapper* wrapper = self ? self->wrapperOfSlot(slotOf()) : nullptr;
+        return wrapper ? wrapper->cellGroup() : nullptr;
+    };
+    overlay->setSizeChecks(
+        [groupOf] {
+            CellGroup* group = groupOf();
+            return group && group->growWouldChangeIt();
+        },
+        [groupOf] {
+            CellGroup* group = groupOf();
+            return group && group->isMultiCell();
+        });
     QObject::connect(overlay, &Overlay::shrinkButtonClicked, this, [self, slotOf] { self->resize(slotOf(), false); });
     QObject::connect(overlay, &Overlay::expandButtonClicked, this, [self, slotOf] { self->resize(slotOf(), true); });
     QObject::connect(overlay, &Overlay::detachButtonClicked, this, [self, slotOf] { self->detach(slotOf()); });
@@ -543,7 +560,9 @@ void GridVideoBarWidgetPrivate::onSlotsAdded(QVector<SlotPtr> slotList)
     }
     if (slotList.isEmpty())
         return;
-    const QVector<CellIndexRect> placements = grid->tilePositions(slotList.size(), limited ? 1 : 2);
+    QVector<CellIndexRect> placements = grid->tilePositions(slotList.size(), limited ? 1 : 2);
+    if (placements.size() < slotList.size() && shrinkLargerTiles())
+        placements = grid->tilePositions(slotList.size(), limited ? 1 : 2);
     for (int i = 0; i < slotList.size(); ++i) {
         const SlotPtr& slot = slotList.at(i);
         if (i < placements.size()) {
@@ -552,9 +571,27 @@ void GridVideoBarWidgetPrivate::onSlotsAdded(QVector<SlotPtr> slotList)
                 = slot->kind() == 1 ? createOwnTile(slot) : static_cast<RoomVideoSlotWidgetInterface*>(createCommonTile(slot, nullptr));
             addWrapper(tile, group);
         } else if (auto* videos = gridVideoRepository()) {
+            markGridOverflow(slot->viewer());
             videos->detachSlot(slot);
         }
     }
+}
+
+bool GridVideoBarWidgetPrivate::shrinkLargerTiles()
+{
+    bool shrunk = false;
+    for (GridSlotWrapper* wrapper : qAsConst(wrappers)) {
+        CellGroup* group = wrapper->cellGroup();
+        // A step at a time, as the tile's own button does; a group that cannot shrink ends it.
+        for (int side = Grid::MaxGridSide; group && !group->isRemoved() && group->isMultiCell() && side > 0; --side) {
+            const int before = group->indexRect().size;
+            group->shrink();
+            if (group->indexRect().size >= before)
+                break;
+            shrunk = true;
+        }
+    }
+    return shrunk;
 }
 
 void GridVideoBarWidgetPrivate::onSlotRemoved(const SlotPtr& slot)
@@ -706,12 +743,14 @@ void GridVideoBarWidgetPrivate::resize(const SlotPtr& slot, bool expand)
         return;
     const QPoint cursor = wrapper->mapFromGlobal(QCursor::pos());
     const QPoint corner = wrapper->rect().topRight();
-    if (expand && group->canGrow())
+    if (expand && group->growWouldChangeIt())
         group->grow();
     else if (!expand && group->isMultiCell())
         group->shrink();
     else
         return;
+    for (auto* overlay : wrapper->findChildren<CommonVideoOverlayWidget*>())
+        overlay->updateSizeButtons();
     // Keep the pointer on the size buttons, which sit at the tile's top-right corner.
     const QPoint moved = wrapper->rect().topRight() - corner;
     QCursor::setPos(wrapper->mapToGlobal(cursor + moved));

@@ -52,6 +52,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
+#include <iostream>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
@@ -66,6 +68,8 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
+#include "ui/video/Grid.h"
+#include "ui/video/CellGroup.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/video/GridVideoBarHeader.h"
@@ -469,7 +473,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 20, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 21, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -760,6 +764,63 @@ TEST_F(RoomVideoGridShots, AFullGridGreysOutTheWayBackOfADetachedVideoUntilAPlac
     QTest::mouseClick(arrow, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 2; }, kWaitMs)) << "the window goes";
     EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(userId) != nullptr; }, kWaitMs)) << "back in the grid";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// In a full grid a one-cell tile can neither grow nor shrink: both buttons are greyed out and do
+// nothing; once places free, "Make this video larger" works again.
+TEST_F(RoomVideoGridShots, InAFullGridTheSizeButtonsThatCannotActAreGreyedOut)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceViewsTwelveWebcams(detached);
+    ASSERT_TRUE(lounge) << "nine tiles and three detached windows";
+    const int cam1 = sim::kCrowdUidBase + 1;
+    QPointer<ui::video::GridSlotWrapper> tile = tileOf(cam1);
+    ASSERT_TRUE(tile);
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tile->contentWidget());
+    ASSERT_TRUE(content);
+    const auto buttonOf = [&](const char* tip) -> QWidget* {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(content, &enter);
+        QWidget* overlay = content->overlay();
+        if (!overlay)
+            return nullptr;
+        for (QWidget* child : overlay->findChildren<QWidget*>()) {
+            if (child->toolTip().contains(QLatin1String(tip)))
+                return child;
+        }
+        return nullptr;
+    };
+    QWidget* larger = buttonOf("larger");
+    QWidget* smaller = buttonOf("smaller");
+    ASSERT_TRUE(larger && smaller);
+    EXPECT_FALSE(larger->isEnabled()) << "no room to grow";
+    EXPECT_FALSE(smaller->isEnabled()) << "one cell already";
+    EXPECT_TRUE(larger->graphicsEffect()) << "faded";
+    const QSize before = tile->size();
+    QTest::mouseClick(larger, Qt::LeftButton);
+    EXPECT_EQ(tile->size(), before);
+
+    // Four places free, around the tile as the grid packs them.
+    for (int i = 9; i <= 12; ++i) {
+        if (tileOf(sim::kCrowdUidBase + i))
+            videos->stopViewWebcam(lounge->info()->id(), sim::kCrowdUidBase + i);
+    }
+    for (int i = 2; tileOf(cam1) && i <= 8 && ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size() < 4; ++i)
+        videos->stopViewWebcam(lounge->info()->id(), sim::kCrowdUidBase + i);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size() >= 4; }, kWaitMs));
+    larger = buttonOf("larger");
+    ASSERT_TRUE(larger && tile);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(larger, &enter);
+    ASSERT_TRUE(larger->isEnabled()) << "room to grow";
+    EXPECT_FALSE(larger->graphicsEffect());
+    QTest::mouseClick(larger, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tile && tile->cellGroup()->indexRect().size == 2; }, kWaitMs));
+    smaller = buttonOf("smaller");
+    ASSERT_TRUE(smaller);
+    EXPECT_TRUE(smaller->isEnabled()) << "two by two now";
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
@@ -1322,9 +1383,11 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
     const QSharedPointer<Session> session = manager->findSession(lounge);
     ASSERT_TRUE(session);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
-    // The room window sits at the screen's top-left corner, where the first row of windows would start.
+    // The room window sits at the screen's top-left corner, where the first row of windows would start,
+    // and leaves the screen's right part free.
     QWidget* host = room->window();
     ASSERT_TRUE(host);
+    host->resize(host->minimumSizeHint().expandedTo(QSize(0, 600)));
     host->move(host->pos() - (host->frameGeometry().topLeft() - QGuiApplication::primaryScreen()->availableGeometry().topLeft()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == QGuiApplication::primaryScreen()->availableGeometry().topLeft(); }, kWaitMs));
     auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
@@ -1341,7 +1404,8 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         },
         kWaitMs))
         << "every webcam is viewed";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 8; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 2; }, kWaitMs))
+        << detached->videoWindows().size() << " windows beside the room";
     QTest::qWait(0);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto* panel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
@@ -1362,6 +1426,7 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         for (const QRect& other : qAsConst(opened))
             EXPECT_FALSE(std::abs(other.x() - rect.x()) < 25 && std::abs(other.y() - rect.y()) < 25)
                 << rect.x() << "," << rect.y() << " lies over " << other.x() << "," << other.y();
+        EXPECT_FALSE(rect.intersects(host->frameGeometry())) << "over the room: " << rect.x() << "," << rect.y();
         opened << rect;
     }
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty"));
@@ -1372,8 +1437,8 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         if (host->frameGeometry().intersects(QRect(window->pos(), window->size())))
             over = window;
     }
-    // A screen that holds them all beside the room (full HD): the user moves the last one over it.
-    if (!over && area.width() >= 1920) {
+    // None opens over the room: the user moves the last one there.
+    if (!over) {
         over = detached->videoWindows().last();
         over->move(host->frameGeometry().center() - QPoint(over->size().width(), over->size().height()) / 2);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -1437,28 +1502,39 @@ protected:
         return room;
     }
 
-    // "View all", until every webcam is viewed and at least that many have windows of their own.
-    ui::video::DetachedSingleViewersManager* viewAllWebcams(int windowsAtLeast)
+    // "View all", until every webcam is shown in the grid or in a window of its own, or no longer
+    // viewed where it found no place; at least `windowsAtLeast` in windows.
+    ui::video::DetachedSingleViewersManager* viewAllWebcams(int windowsAtLeast, QWidget* room)
     {
         auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
         if (!detached)
             return nullptr;
         videos->viewAllWebcams(RoomId::fromTableId(world::loungeTable));
-        const bool viewed = QTest::qWaitFor(
+        EXPECT_EQ(viewedWebcams(), 20) << "every webcam is asked for";
+        const bool settled = QTest::qWaitFor(
             [&] {
-                for (int i = 1; i <= 20; ++i) {
-                    if (!viewers->viewer(sim::kCrowdUidBase + i))
-                        return false;
-                }
-                return true;
+                int shown = 0;
+                for (ui::video::GridSlotWrapper* tile : room->findChildren<ui::video::GridSlotWrapper*>())
+                    shown += tile->isVisible() && tile->contentWidget() && tile->contentWidget()->slot()
+                        && tile->contentWidget()->slot()->viewer();
+                for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+                    shown += window->window()->isVisible();
+                return shown == viewedWebcams() && detached->videoWindows().size() >= windowsAtLeast;
             },
             kWaitMs);
-        EXPECT_TRUE(viewed) << "every webcam is viewed";
-        if (!viewed
-            || !QTest::qWaitFor([&] { return detached->videoWindows().size() >= windowsAtLeast; }, kWaitMs))
+        EXPECT_TRUE(settled) << viewedWebcams() << " viewed, " << detached->videoWindows().size() << " windows";
+        if (!settled)
             return nullptr;
         QTest::qWait(0);
         return detached;
+    }
+
+    int viewedWebcams() const
+    {
+        int n = 0;
+        for (int i = 1; i <= 20; ++i)
+            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
+        return n;
     }
 
     // Where the room's parts are on the screen, each checked shown.
@@ -1485,9 +1561,8 @@ protected:
 };
 
 // On a full HD screen the room's window of 1200 x 710 leaves room for the webcams' own windows at
-// their usual size: the overflow of twenty webcams takes the free screen beside it and the chat's
-// middle, and keeps off the room's member list, its grid of webcams, its top panel and the line
-// being written.
+// their usual size: the overflow of twenty webcams takes the free screen beside it, all at one size
+// and none over the room; those that find no place there are not watched and wait for the grid.
 class RoomWindowVideoFullHdShots : public RoomWindowVideoOverflowShots
 {
 };
@@ -1507,23 +1582,28 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
     host->move(host->pos() + middle - host->frameGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry() == QRect(middle, frame); }, kWaitMs));
 
-    auto* detached = viewAllWebcams(11);
+    // Three down each side of the room.
+    auto* detached = viewAllWebcams(6, room->roomWidget());
     ASSERT_TRUE(detached);
     const Kept kept = shownParts(listsGridPanelAndLine(room->roomWidget()));
     ASSERT_FALSE(HasFailure());
+    const QSize size = detached->videoWindows().first()->size();
     for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
         const QRect rect(window->pos(), window->size());
-        EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y();
+        SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y());
+        EXPECT_TRUE(area.contains(rect));
+        EXPECT_EQ(rect.size(), size) << "one size for every video";
+        EXPECT_FALSE(rect.intersects(host->frameGeometry())) << "over the room";
         for (const auto& [name, part] : qAsConst(kept))
-            EXPECT_FALSE(rect.intersects(part)) << "over the " << name << ": " << rect.x() << "," << rect.y();
+            EXPECT_FALSE(rect.intersects(part)) << "over the " << name;
     }
+    EXPECT_LT(viewedWebcams(), 20) << "more windows than the free screen holds";
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty-full-hd"));
 }
 
 // A full HD screen scaled twice holds 960 x 540 and the room's own window fills it as it opens, over
-// the main window: the overflow of twenty webcams opens in smaller windows over the chat's middle,
-// never over the room's header, its lists, the grid or the line being written and the microphone
-// beside it.
+// the main window: the overflow of twenty webcams finds no free place and opens no window over the
+// room; the grid stays full and the rest are not watched.
 class RoomWindowVideoScaledShots : public RoomWindowVideoOverflowShots
 {
 protected:
@@ -1537,7 +1617,7 @@ protected:
     QWidget main;
 };
 
-TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLeaveTheRoomsControlsClear)
+TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsThatFindNoFreePlaceOpenNoWindowOverTheRoom)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     if (area.size() != QSize(960, 540))
@@ -1560,21 +1640,173 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, kWaitMs))
         << "the room's window in use";
 
-    auto* detached = viewAllWebcams(10);
+    auto* detached = viewAllWebcams(0, room->roomWidget());
     ASSERT_TRUE(detached);
-    auto parts = listsGridPanelAndLine(room->roomWidget());
-    parts.push_back({ "microphone", room->roomWidget()->findChild<ui::rooms::MicButtonWidget*>() });
-    const Kept kept = shownParts(parts);
-    ASSERT_FALSE(HasFailure());
-    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
-        const QRect rect(window->pos(), window->size());
-        SCOPED_TRACE(
-            testing::Message() << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height());
-        EXPECT_TRUE(area.contains(rect));
-        EXPECT_GE(rect.width(), window->window()->minimumWidth());
-        for (const auto& [name, part] : qAsConst(kept))
-            EXPECT_FALSE(rect.intersects(part)) << "over the " << name;
+    EXPECT_TRUE(detached->videoWindows().isEmpty());
+    EXPECT_LT(viewedWebcams(), 20);
+    auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty())
+        << "a free place in the grid";
+}
+
+// What the detached videos cover of the room once "View all" has settled: every webcam either in
+// the grid, in a window of its own, or not viewed (left for the grid's next free place).
+struct CoveredByVideos
+{
+    qint64 chat = 0; // pixels of the chat's text area under a video window
+    int overlapping = 0; // pairs of pictures over each other (windows and the grid's tiles)
+    QStringList over; // the headers and lists a window lies over
+    int windows = 0;
+    int tiles = 0;
+};
+
+struct ViewAllRow
+{
+    const char* name;
+    int webcams;
+    QRect room; // where the room's window lies, in the screen's available area; empty: all of it
+};
+
+class RoomWindowVideoViewAllShots : public RoomWindowVideoShots, public ::testing::WithParamInterface<ViewAllRow>
+{
+protected:
+    static qint64 areaOf(const QRegion& region)
+    {
+        qint64 total = 0;
+        for (const QRect& r : region)
+            total += qint64(r.width()) * r.height();
+        return total;
     }
+
+    static QRect globalRect(const QWidget* widget)
+    {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+
+    CoveredByVideos measure(ui::rooms::RoomWidgetController* room, ui::video::DetachedSingleViewersManager* detached)
+    {
+        CoveredByVideos covered;
+        QWidget* roomWidget = room->roomWidget();
+        QVector<QRect> pictures;
+        for (ui::video::GridSlotWrapper* tile : roomWidget->findChildren<ui::video::GridSlotWrapper*>()) {
+            if (tile->isVisible()) {
+                pictures << globalRect(tile);
+                ++covered.tiles;
+            }
+        }
+        QRegion windowsRegion;
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+            if (!window->window()->isVisible())
+                continue;
+            const QRect shown = QRect(window->pos(), window->size()).marginsRemoved(window->contentsMargins());
+            windowsRegion += shown;
+            pictures << shown;
+            ++covered.windows;
+        }
+        for (int i = 0; i < pictures.size(); ++i) {
+            for (int j = i + 1; j < pictures.size(); ++j)
+                covered.overlapping += pictures[i].intersects(pictures[j]);
+        }
+        for (auto* chat : roomWidget->findChildren<ui::rooms::ChatlogAreaWidget*>()) {
+            if (chat->isVisible())
+                covered.chat += areaOf(windowsRegion.intersected(globalRect(chat)));
+        }
+        const std::pair<const char*, QWidget*> kept[] = {
+            { "top panel", roomWidget->findChild<ui::rooms::RoomTopPanelWidget*>() },
+            { "grid's header", roomWidget->findChild<ui::video::GridVideoBarHeader*>() },
+            { "member list", roomWidget->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+            { "line being written", roomWidget->findChild<ui::rooms::RoomEditMessageWidget*>() },
+        };
+        for (const auto& [name, widget] : kept) {
+            if (widget && widget->isVisible() && windowsRegion.intersects(globalRect(widget)))
+                covered.over << QString::fromLatin1(name);
+        }
+        return covered;
+    }
+};
+
+// At scale 2 on a full HD screen: "View all" with twelve and with twenty webcams leaves the chat's
+// text, the room's headers and lists and every picture in sight; the webcams that find no free
+// place on the screen wait for the grid's.
+TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPicture)
+{
+    const ViewAllRow row = GetParam();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.size() != QSize(960, 540))
+        GTEST_SKIP() << "needs a 1920 x 1080 screen scaled twice (run again under Xvfb by "
+                        "RoomVideoViewAllScaledTwice.UnderXvfb)";
+    settings->autoOpened = 2;
+    roomSettings.windowSize = 1;
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("webcams"), QStringLiteral("%1 %2").arg(world::loungeTable).arg(row.webcams))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    QWidget* host = windows->stackedWidget()->window();
+    host->setGeometry(row.room.isEmpty() ? area : row.room.translated(area.topLeft()));
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+    const auto viewed = [&] {
+        int n = 0;
+        for (int i = 1; i <= row.webcams; ++i)
+            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewed() == 2; }, kWaitMs)) << "the two opened on joining";
+
+    videos->viewAllWebcams(lounge);
+    // Every webcam asked for at once, then each shown in the grid or in a window, or no longer viewed.
+    ASSERT_EQ(viewed(), row.webcams);
+    const auto settled = [&] {
+        int shown = 0;
+        for (ui::video::GridSlotWrapper* tile : room->roomWidget()->findChildren<ui::video::GridSlotWrapper*>())
+            shown += tile->isVisible() && tile->contentWidget() && tile->contentWidget()->slot()
+                && tile->contentWidget()->slot()->viewer();
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+            shown += window->window()->isVisible();
+        return shown == viewed() && shown > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, kWaitMs)) << viewed() << " viewed";
+    QTest::qWait(0);
+    const CoveredByVideos covered = measure(room, detached);
+    std::cout << "[ measure  ] " << row.name << ": " << covered.windows << " windows, " << covered.tiles
+              << " tiles, chat covered " << covered.chat << " px, " << covered.overlapping
+              << " pairs of pictures over each other, over: " << covered.over.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    // The webcams left out wait for the grid's places, every one of which shows one of them.
+    auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty()) << "a free place in the grid";
+    if (viewed() < row.webcams) {
+        for (ui::video::GridSlotWrapper* tile : grid->wrappers())
+            EXPECT_EQ(tile->cellGroup()->indexRect().size, 1) << "a larger tile where more would fit";
+    }
+    EXPECT_EQ(covered.chat, 0) << "the chat's text is covered";
+    EXPECT_EQ(covered.overlapping, 0);
+    EXPECT_TRUE(covered.over.isEmpty()) << covered.over.join(QStringLiteral(", ")).toStdString();
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+        EXPECT_TRUE(area.contains(QRect(window->pos(), window->size())));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Webcams, RoomWindowVideoViewAllShots,
+    ::testing::Values(ViewAllRow { "TwelveRoomFillingTheScreen", 12, QRect() },
+        ViewAllRow { "TwentyRoomFillingTheScreen", 20, QRect() }),
+    [](const ::testing::TestParamInfo<ViewAllRow>& info) { return std::string(info.param.name); });
+
+TEST(RoomVideoViewAllScaledTwice, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("Webcams/RoomWindowVideoViewAllShots.*"), 2,
+        300, QStringLiteral("\"View all\" on a full HD screen scaled twice") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 // The videos of one room lie where they please over its window; the room shown next in that window

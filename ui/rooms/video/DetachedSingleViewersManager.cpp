@@ -30,6 +30,7 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
+#include "ui/video/GridOverflow.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
@@ -49,6 +50,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui::video {
 
@@ -116,9 +118,12 @@ public:
     QWidget* parentWindowFor(const SlotPtr& slot) const;
     // Where a window of this size goes, leaving out the window being placed again.
     QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
-    // Where a new window goes and how large it is, its picture of `picture` at most.
-    QRect nextWindowGeometry(const QSize& picture, const QSize& chrome) const;
     DetachedWindowPlacement placementFor(const QWidget* placed) const;
+    // A place of this size that covers none of the program's windows and no other video; none
+    // where the screen has no such place left.
+    std::optional<QPoint> freeWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
+    // The frames of the program's windows that are on screen, but the videos' own.
+    QVector<QRect> programWindows(const QWidget* placed) const;
     QVector<QRect> keepClearAreas() const;
     // What else a new window keeps clear while it can: the program's windows but the chat's
     // messages, whose middle may be covered (lists, headers and rows are read and clicked).
@@ -127,7 +132,8 @@ public:
     QWidget* roomHost() const;
     // Moves the windows that lie over the current room's controls to free places.
     void clearRoomControls();
-    widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
+    // Null where `overflow` (the grid had no place for it) and the screen has no free place.
+    widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile, bool overflow);
     RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
     RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
     QWidget* createOverlay(const SlotPtr& slot);
@@ -498,9 +504,29 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
     return nextDetachedWindowPosition(placementFor(placed), size);
 }
 
-QRect DetachedSingleViewersManagerPrivate::nextWindowGeometry(const QSize& picture, const QSize& chrome) const
+std::optional<QPoint> DetachedSingleViewersManagerPrivate::freeWindowPosition(
+    const QSize& size, const QWidget* placed) const
 {
-    return nextDetachedWindowGeometry(placementFor(nullptr), picture, minimumContentSize, chrome);
+    DetachedWindowPlacement placement = placementFor(placed);
+    placement.keepClear = programWindows(placed);
+    return freeDetachedWindowPlace(placement, size);
+}
+
+QVector<QRect> DetachedSingleViewersManagerPrivate::programWindows(const QWidget* placed) const
+{
+    QSet<const QWidget*> videos;
+    for (widgets::DetachedWindow* window : windows)
+        videos.insert(window->window());
+    QVector<QRect> frames;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == placed || videos.contains(top) || !top->isVisible() || top->isMinimized())
+            continue;
+        const Qt::WindowType type = top->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+            continue;
+        frames << top->frameGeometry();
+    }
+    return frames;
 }
 
 DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const QWidget* placed) const
@@ -536,7 +562,8 @@ void DetachedSingleViewersManagerPrivate::clearRoomControls()
     }
 }
 
-widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomVideoSlotWidgetInterface* tile)
+widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(
+    RoomVideoSlotWidgetInterface* tile, bool overflow)
 {
     auto* body = new DetachedRoomVideoSlotWidget(tile);
     const int header = body->headerHeight();
@@ -559,15 +586,25 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     if (rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
-    // An unknown preset opens the window at its smallest.
+    // An unknown preset opens the window at its smallest. Every window of the videos the same size:
+    // where the screen has no free place for it, a video the grid had no place for waits for one
+    // there instead of lying over the room.
     const QSize size
         = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1, minimumContentSize);
     const QMargins m = window->contentsMargins();
-    const QSize chrome(m.left() + m.right(), header + m.top() + m.bottom());
-    // Where the screen has no room for that size, smaller, down to the window's least.
-    const QRect geometry = nextWindowGeometry(size, chrome);
-    window->resize(geometry.size());
-    window->move(geometry.topLeft());
+    const QSize windowSize = size + QSize(m.left() + m.right(), header + m.top() + m.bottom());
+    std::optional<QPoint> at = freeWindowPosition(windowSize);
+    if (!at && overflow) {
+        madeWindows.removeAll(window);
+        delete window->contentWidget();
+        delete window;
+        return nullptr;
+    }
+    // One the user took out opens all the same, where it hides the least.
+    if (!at)
+        at = nextWindowPosition(windowSize);
+    window->resize(windowSize);
+    window->move(*at);
     // Above the room's window when the program brings that forward: without a window manager
     // nothing else keeps it there.
     helpers::keepAboveItsWindow(window->window());
@@ -619,7 +656,17 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
             ownSlotsShown.insert(slot.data());
     } else
         return;
-    widgets::DetachedWindow* window = createWindow(tile);
+    const bool overflow = takeGridOverflow(slot->viewer());
+    widgets::DetachedWindow* window = createWindow(tile, overflow && slot->kind() == 0);
+    if (!window) {
+        // No free place on the screen: the video is not watched until the grid has a place.
+        QPointer<DetachedSingleViewersManagerPrivate> self(this);
+        QTimer::singleShot(0, this, [self, slot] {
+            if (self)
+                self->stopViewing(slot);
+        });
+        return;
+    }
     videoWindows.append(window);
     windows.append(window);
     window->show();

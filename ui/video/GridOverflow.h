@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace core::video {
+class Viewer;
+} // namespace core::video
+
+namespace ui::video {
+
+// Videos the grid hands to windows of their own only because it has no place for them, as opposed
+// to those the user takes out: where the screen has no free place either, such a video is not
+// opened over the room but waits for a place in the grid. GUI thread only.
+void markGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer);
+// Whether `viewer` was marked; the mark goes.
+bool takeGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer);
+
+} // namespace ui::video
