@@ -182,6 +182,8 @@ public:
     void onCleared();
     void onCellGroupDestroyed(QObject* group);
     void removeUpgradePlaceholder();
+    // The grid's free places to the room's cameras that no one shows yet.
+    void fillFreePlaces();
     // Every tile down to one cell, so more of them fit; whether any shrank.
     bool shrinkLargerTiles();
 
@@ -727,8 +729,31 @@ void GridVideoBarWidgetPrivate::detach(const SlotPtr& slot)
         emit q->restrictedActionPrevented();
         return;
     }
-    if (auto* videos = gridVideoRepository(); videos && slot)
-        videos->detachSlot(slot);
+    auto* videos = gridVideoRepository();
+    if (!videos || !slot)
+        return;
+    videos->detachSlot(slot);
+    fillFreePlaces();
+}
+
+void GridVideoBarWidgetPrivate::fillFreePlaces()
+{
+    auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr;
+    const auto session = rooms ? rooms->findSession(model->roomId()) : nullptr;
+    auto* videos = gridVideoRepository();
+    if (!session || !videos)
+        return;
+    const int free = freeCellCount();
+    QVector<int> waiting;
+    for (const auto& member : session->members()) {
+        if (waiting.size() >= free)
+            break;
+        if (member && member->isPublishing() && !member->isViewedNow() && member->uid() != session->ownUserId())
+            waiting.append(member->uid());
+    }
+    // The session's own id: the model's may name the room by its table alone.
+    if (!waiting.isEmpty() && session->info())
+        videos->viewWebcams(session->info()->id(), waiting);
 }
 
 void GridVideoBarWidgetPrivate::resize(const SlotPtr& slot, bool expand)

@@ -473,7 +473,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 21, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 22, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -821,6 +821,41 @@ TEST_F(RoomVideoGridShots, InAFullGridTheSizeButtonsThatCannotActAreGreyedOut)
     smaller = buttonOf("smaller");
     ASSERT_TRUE(smaller);
     EXPECT_TRUE(smaller->isEnabled()) << "two by two now";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// Three of twelve webcams opened on joining: a tile taken out of the grid leaves its places to the
+// cameras no one shows yet, and the grid is full again.
+TEST_F(RoomVideoGridShots, ADetachedTilesPlacesFillWithTheCamerasNotYetShown)
+{
+    settings->autoOpened = 3;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 3; }, kWaitMs));
+    const auto freeCells = [&] { return ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size(); };
+    ASSERT_GT(freeCells(), 0);
+    ui::video::GridSlotWrapper* taken = gridWidget()->wrappers().first();
+    const int takenUser = taken->contentWidget()->slot()->viewer()->userId();
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(taken->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    emit overlay->detachButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs)) << "in its own window";
+    EXPECT_FALSE(tileOf(takenUser));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return freeCells() == 0; }, kWaitMs))
+        << freeCells() << " places left empty with cameras waiting";
+    EXPECT_EQ(gridWidget()->wrappers().size(), 9);
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    }
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
