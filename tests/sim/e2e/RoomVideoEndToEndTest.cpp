@@ -23,6 +23,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "diduda/BaseButton.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "data/media/ZulxmediaGateway.h"
@@ -473,7 +474,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 22, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 23, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -1503,6 +1504,92 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         << "the room's window lies over the video window at " << shown.x() << "," << shown.y() << " (" << same
         << " points alike)";
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-room-forward"));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The videos go with the room's window: moved with it by the same step, and, when it grows to fill
+// the screen, off its header, its lists and its controls.
+TEST_F(RoomWindowVideoShots, DetachedVideosMoveWithTheirWindowAndKeepOffItWhenItGrows)
+{
+    settings->autoOpened = 0;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget* host = room->window();
+    ASSERT_TRUE(host);
+    host->setGeometry(QRect(area.topLeft(), host->minimumSizeHint().expandedTo(QSize(0, 600))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == area.topLeft(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 2; }, kWaitMs))
+        << "windows beside the room";
+    QTest::qWait(0);
+    QVector<QPoint> before;
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+        before << window->pos();
+
+    const QPoint step(0, 40);
+    host->move(host->pos() + step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == area.topLeft() + step; }, kWaitMs));
+    for (int i = 0; i < before.size(); ++i) {
+        ui::widgets::DetachedWindow* window = detached->videoWindows().at(i);
+        const QPoint expected
+            = diduda::base::movedInside(QRect(before[i] + step, window->size()), area).topLeft();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == expected; }, kWaitMs))
+            << i << " at " << window->pos().x() << "," << window->pos().y() << ", not "
+            << expected.x() << "," << expected.y();
+    }
+
+    // As maximised: the room's window fills the screen.
+    host->setGeometry(area);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry() == area; }, kWaitMs));
+    QTest::qWait(0);
+    QVector<QPair<const char*, QWidget*>> parts {
+        { "top panel", room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>() },
+        { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+        { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
+    };
+    for (ui::video::GridSlotWrapper* tile : room->roomWidget()->findChildren<ui::video::GridSlotWrapper*>())
+        parts.append({ "grid's pictures", tile });
+    // Those the grown grid has places for go back into it.
+    auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return detached->videoWindows().isEmpty()
+                || ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty();
+        },
+        kWaitMs))
+        << "free places in the grid while videos lie over the room";
+    // Those the grid handed over and that find no place stop; the others move off.
+    const auto clear = [&] {
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+            for (const auto& part : qAsConst(parts)) {
+                if (part.second && QRect(window->pos(), window->size()).intersects(QRect(part.second->mapToGlobal(QPoint(0, 0)), part.second->size())))
+                    return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(clear, kWaitMs));
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        const QRect rect(window->pos(), window->size());
+        SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y());
+        EXPECT_TRUE(area.contains(rect));
+        for (const auto& [name, part] : qAsConst(parts)) {
+            ASSERT_TRUE(part) << name;
+            EXPECT_FALSE(rect.intersects(QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))) << "over the " << name;
+        }
+    }
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 

@@ -31,6 +31,7 @@
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
 #include "ui/video/GridOverflow.h"
+#include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QRegion>
@@ -107,6 +109,11 @@ public:
         return nullptr;
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The videos go with the window they belong to: moved with it, and off it where it grows.
+    void watchHost(QObject* host);
+    void followHost(QWidget* host, const QRect& before, const QRect& now);
+    void keepOffGrownHost(QWidget* host);
     void onSlotAdded(const SlotPtr& slot);
     void onSlotRemoved(const SlotPtr& slot);
     void onSlotRestrictionTimeout(const SlotPtr& slot);
@@ -158,6 +165,10 @@ public:
     QVector<QPointer<widgets::DetachedWindow>> madeWindows;
     QMap<int, QSize> windowSizes;
     QSize minimumContentSize;
+    // The windows of videos the grid had no place for.
+    QSet<widgets::DetachedWindow*> overflowWindows;
+    // Where each window the videos belong to was last seen.
+    QHash<QWidget*, QRect> hostFrames;
     // Own-camera slots whose window has shown the camera: they go when it stops.
     QSet<const core::video::RoomVideoViewerSlot*> ownSlotsShown;
 };
@@ -462,6 +473,9 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
         controls << w;
     for (auto* w : room->findChildren<rooms::MicButtonWidget*>())
         controls << w;
+    // The grid's pictures.
+    for (auto* w : room->findChildren<GridSlotWrapper*>())
+        controls << w;
     for (QWidget* control : qAsConst(controls)) {
         if (control->isVisible() && !control->size().isEmpty())
             areas << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
@@ -547,6 +561,91 @@ DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const 
     return placement;
 }
 
+void DetachedSingleViewersManagerPrivate::watchHost(QObject* object)
+{
+    auto* host = qobject_cast<QWidget*>(object);
+    if (!host || hostFrames.contains(host))
+        return;
+    hostFrames.insert(host, host->isVisible() ? host->frameGeometry() : QRect());
+    host->installEventFilter(this);
+    connect(host, &QObject::destroyed, this, [this, host] { hostFrames.remove(host); });
+}
+
+bool DetachedSingleViewersManagerPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange
+        || type == QEvent::Show) {
+        auto* host = static_cast<QWidget*>(watched);
+        const auto found = hostFrames.find(host);
+        if (found != hostFrames.end() && host->isVisible()) {
+            const QRect before = *found;
+            const QRect now = host->frameGeometry();
+            *found = now;
+            if (!before.isNull() && before != now)
+                followHost(host, before, now);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DetachedSingleViewersManagerPrivate::followHost(QWidget* host, const QRect& before, const QRect& now)
+{
+    const QPoint moved = now.topLeft() - before.topLeft();
+    const bool grown = now.width() > before.width() || now.height() > before.height();
+    for (widgets::DetachedWindow* window : qAsConst(windows)) {
+        QWidget* dialog = window->window();
+        if (window->parent() != host || !dialog || !dialog->isVisible())
+            continue;
+        const QRect area = diduda::base::availableAreaAt(QRect(window->pos(), window->size()).center());
+        const QRect shifted
+            = diduda::base::movedInside(QRect(window->pos() + moved, window->size()), area.isEmpty() ? now : area);
+        if (shifted.topLeft() != window->pos())
+            window->move(shifted.topLeft());
+    }
+    if (!grown)
+        return;
+    // Once the room is laid out at its new size: its grid may have places again.
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    QPointer<QWidget> guardedHost(host);
+    QTimer::singleShot(0, this, [self, guardedHost] {
+        if (self && guardedHost)
+            self->keepOffGrownHost(guardedHost);
+    });
+}
+
+void DetachedSingleViewersManagerPrivate::keepOffGrownHost(QWidget* host)
+{
+    const QRect frame = host->frameGeometry();
+    const QVector<widgets::DetachedWindow*> shown = videoWindows;
+    for (widgets::DetachedWindow* window : shown) {
+        QWidget* dialog = window->window();
+        if (window->parent() != host || !dialog || !dialog->isVisible()
+            || !frame.intersects(QRect(window->pos(), window->size())))
+            continue;
+        // It grew over the video (maximised): a free place, else back into the grid where it has
+        // one, else where it hides the least.
+        if (const std::optional<QPoint> free = freeWindowPosition(window->size(), dialog)) {
+            window->move(*free);
+            continue;
+        }
+        DetachedRoomVideoSlotWidget* body = bodyOf(window);
+        const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
+        auto* videos = detachedVideos();
+        if (slot && slot->kind() == 0 && videos && videos->canAttachSlot(slot)) {
+            videos->attachSlot(slot);
+            continue;
+        }
+        // One the grid handed over waits for a place there, as it would have when it came; one the
+        // user took out stays, where it hides the least.
+        if (overflowWindows.contains(window) && slot && slot->viewer()) {
+            stopViewing(slot);
+            continue;
+        }
+        window->move(nextWindowPosition(window->size(), dialog));
+    }
+}
+
 void DetachedSingleViewersManagerPrivate::clearRoomControls()
 {
     const QVector<QRect> controls = keepClearAreas();
@@ -586,6 +685,7 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(
     if (rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
+    watchHost(window->parent());
     // An unknown preset opens the window at its smallest. Every window of the videos the same size:
     // where the screen has no free place for it, a video the grid had no place for waits for one
     // there instead of lying over the room.
@@ -639,6 +739,7 @@ void DetachedSingleViewersManagerPrivate::forget(widgets::DetachedWindow* window
 {
     windows.removeAll(window);
     videoWindows.removeAll(window);
+    overflowWindows.remove(window);
     if (placeholderWindow == window)
         placeholderWindow = nullptr;
 }
@@ -667,6 +768,8 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
         });
         return;
     }
+    if (overflow)
+        overflowWindows.insert(window);
     videoWindows.append(window);
     windows.append(window);
     window->show();
@@ -680,6 +783,7 @@ void DetachedSingleViewersManagerPrivate::onSlotRemoved(const SlotPtr& slot)
         return;
     videoWindows.removeAll(window);
     windows.removeAll(window);
+    overflowWindows.remove(window);
     delete window->contentWidget();
     window->deleteLater();
 }
@@ -767,6 +871,7 @@ void DetachedSingleViewersManagerPrivate::onSlotChanged(const SlotPtr& slot)
             return;
     }
     window->setParentWindow(parent);
+    watchHost(parent);
     window->show();
 }
 
@@ -780,6 +885,7 @@ void DetachedSingleViewersManagerPrivate::onMultiWindowModeChanged()
         if (on && !parent)
             continue;
         window->setParentWindow(parent);
+        watchHost(parent);
         window->show();
     }
 }
