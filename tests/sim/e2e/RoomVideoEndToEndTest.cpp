@@ -474,7 +474,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 23, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 25, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -857,6 +857,59 @@ TEST_F(RoomVideoGridShots, ADetachedTilesPlacesFillWithTheCamerasNotYetShown)
         ASSERT_TRUE(viewer);
         EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
     }
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The room's cameras stop and come back: those she watched are watched again, in the grid and in
+// windows of their own, without a click.
+TEST_F(RoomVideoGridShots, WatchedCamerasThatStopAndComeBackAreWatchedAgain)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceViewsTwelveWebcams(detached);
+    ASSERT_TRUE(lounge) << "nine tiles and three detached windows";
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 0").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gridWidget()->wrappers().isEmpty() && detached.videoWindows().isEmpty(); }, kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles and " << detached.videoWindows().size() << " windows left";
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gridWidget()->wrappers().size() == 9 && detached.videoWindows().size() == 3; }, kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles and " << detached.videoWindows().size() << " windows";
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
+            << "a grey tile";
+    }
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(viewers->viewer(sim::kCrowdUidBase + i)) << i;
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// Cameras that come on after she joined open as the first ones did, up to the room's count.
+TEST_F(RoomVideoGridShots, CamerasStartedAfterJoiningOpenLikeTheFirstOnes)
+{
+    settings->autoOpened = 3;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 1").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(sim::kCrowdUidBase + 1) != nullptr; }, kWaitMs));
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 5").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 3; }, kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles";
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    }
+    // Three opened, as many as the room opens by itself: the others wait for a click.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(sim::kCrowdUidBase + 5) && lounge->member(sim::kCrowdUidBase + 5)->isPublishing(); }, kWaitMs));
+    QTest::qWait(0);
+    EXPECT_EQ(gridWidget()->wrappers().size(), 3);
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
