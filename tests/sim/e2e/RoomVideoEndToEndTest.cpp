@@ -1586,21 +1586,40 @@ TEST_F(RoomWindowVideoShots, DetachedVideosMoveWithTheirWindowAndKeepOffItWhenIt
     ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 2; }, kWaitMs))
         << "windows beside the room";
     QTest::qWait(0);
-    QVector<QPoint> before;
+    QHash<ui::widgets::DetachedWindow*, QPoint> before;
     for (ui::widgets::DetachedWindow* window : detached->videoWindows())
-        before << window->pos();
+        before.insert(window, window->pos());
 
     const QPoint step(0, 40);
     host->move(host->pos() + step);
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == area.topLeft() + step; }, kWaitMs));
-    for (int i = 0; i < before.size(); ++i) {
-        ui::widgets::DetachedWindow* window = detached->videoWindows().at(i);
-        const QPoint expected
-            = diduda::base::movedInside(QRect(before[i] + step, window->size()), area).topLeft();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == expected; }, kWaitMs))
-            << i << " at " << window->pos().x() << "," << window->pos().y() << ", not "
-            << expected.x() << "," << expected.y();
-    }
+    // The same step where the screen holds it; else inside, off the room and the others, or gone
+    // where there is no such place (it came from the grid, which is full).
+    int followed = 0;
+    const auto settled = [&] {
+        followed = 0;
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+            const QRect rect(window->pos(), window->size());
+            const QRect moved(before.value(window) + step, window->size());
+            if (area.contains(moved)) {
+                if (rect != moved)
+                    return false;
+                ++followed;
+                continue;
+            }
+            if (!area.contains(rect) || rect.intersects(host->frameGeometry()))
+                return false;
+            for (ui::widgets::DetachedWindow* other : detached->videoWindows()) {
+                if (other != window
+                    && rect.marginsRemoved(window->contentsMargins())
+                           .intersects(QRect(other->pos(), other->size()).marginsRemoved(other->contentsMargins())))
+                    return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled, kWaitMs));
+    EXPECT_GT(followed, 0);
 
     // As maximised: the room's window fills the screen.
     host->setGeometry(area);

@@ -114,6 +114,7 @@ public:
     void watchHost(QObject* host);
     void followHost(QWidget* host, const QRect& before, const QRect& now);
     void keepOffGrownHost(QWidget* host);
+    void placeElsewhere(widgets::DetachedWindow* window, const QPoint& fallback);
     void onSlotAdded(const SlotPtr& slot);
     void onSlotRemoved(const SlotPtr& slot);
     void onSlotRestrictionTimeout(const SlotPtr& slot);
@@ -593,15 +594,23 @@ void DetachedSingleViewersManagerPrivate::followHost(QWidget* host, const QRect&
 {
     const QPoint moved = now.topLeft() - before.topLeft();
     const bool grown = now.width() > before.width() || now.height() > before.height();
-    for (widgets::DetachedWindow* window : qAsConst(windows)) {
+    QVector<QPair<widgets::DetachedWindow*, QPoint>> pushed;
+    const QVector<widgets::DetachedWindow*> all = windows;
+    for (widgets::DetachedWindow* window : all) {
         QWidget* dialog = window->window();
         if (window->parent() != host || !dialog || !dialog->isVisible())
             continue;
-        const QRect area = diduda::base::availableAreaAt(QRect(window->pos(), window->size()).center());
-        const QRect shifted
-            = diduda::base::movedInside(QRect(window->pos() + moved, window->size()), area.isEmpty() ? now : area);
-        if (shifted.topLeft() != window->pos())
+        const QRect shifted(window->pos() + moved, window->size());
+        const QRect area = diduda::base::availableAreaAt(shifted.center());
+        if (area.isEmpty() || area.contains(shifted))
             window->move(shifted.topLeft());
+        else
+            pushed.append({ window, diduda::base::movedInside(shifted, area).topLeft() });
+    }
+    // Once the others have moved: pushed off the screen.
+    for (const auto& [window, inside] : qAsConst(pushed)) {
+        if (windows.contains(window))
+            placeElsewhere(window, inside);
     }
     if (!grown)
         return;
@@ -623,27 +632,31 @@ void DetachedSingleViewersManagerPrivate::keepOffGrownHost(QWidget* host)
         if (window->parent() != host || !dialog || !dialog->isVisible()
             || !frame.intersects(QRect(window->pos(), window->size())))
             continue;
-        // It grew over the video (maximised): a free place, else back into the grid where it has
-        // one, else where it hides the least.
-        if (const std::optional<QPoint> free = freeWindowPosition(window->size(), dialog)) {
-            window->move(*free);
-            continue;
-        }
-        DetachedRoomVideoSlotWidget* body = bodyOf(window);
-        const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
-        auto* videos = detachedVideos();
-        if (slot && slot->kind() == 0 && videos && videos->canAttachSlot(slot)) {
-            videos->attachSlot(slot);
-            continue;
-        }
-        // One the grid handed over waits for a place there, as it would have when it came; one the
-        // user took out stays, where it hides the least.
-        if (overflowWindows.contains(window) && slot && slot->viewer()) {
-            stopViewing(slot);
-            continue;
-        }
-        window->move(nextWindowPosition(window->size(), dialog));
+        // It grew over the video (maximised).
+        placeElsewhere(window, nextWindowPosition(window->size(), dialog));
     }
+}
+
+void DetachedSingleViewersManagerPrivate::placeElsewhere(widgets::DetachedWindow* window, const QPoint& fallback)
+{
+    // A free place; else back into the grid where it has one; one the grid handed over waits for
+    // a place there, as it would have when it came; one the user took out goes to `fallback`.
+    if (const std::optional<QPoint> free = freeWindowPosition(window->size(), window->window())) {
+        window->move(*free);
+        return;
+    }
+    DetachedRoomVideoSlotWidget* body = bodyOf(window);
+    const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
+    auto* videos = detachedVideos();
+    if (slot && slot->kind() == 0 && videos && videos->canAttachSlot(slot)) {
+        videos->attachSlot(slot);
+        return;
+    }
+    if (overflowWindows.contains(window) && slot && slot->viewer()) {
+        stopViewing(slot);
+        return;
+    }
+    window->move(fallback);
 }
 
 void DetachedSingleViewersManagerPrivate::clearRoomControls()
