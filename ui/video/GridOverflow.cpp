@@ -15,7 +15,29 @@ std::vector<std::weak_ptr<core::video::Viewer>>& marked()
     return overflow;
 }
 
+QVector<int>& waiting()
+{
+    static QVector<int> users;
+    return users;
+}
+
 } // namespace
+
+void waitForGridPlace(int userId)
+{
+    if (!waiting().contains(userId))
+        waiting().append(userId);
+}
+
+QVector<int> takeWaitingForGridPlace(const QVector<int>& candidates)
+{
+    QVector<int> taken;
+    for (int userId : candidates) {
+        if (waiting().removeAll(userId) > 0)
+            taken.append(userId);
+    }
+    return taken;
+}
 
 void markGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer)
 {

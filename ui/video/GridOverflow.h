@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVector>
+
 #include <memory>
 
 namespace core::video {
@@ -14,5 +16,11 @@ namespace ui::video {
 void markGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer);
 // Whether `viewer` was marked; the mark goes.
 bool takeGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer);
+
+// Members whose camera found no place on the screen and is not watched until the grid of their
+// room has one: the grid takes them first as it grows. GUI thread only.
+void waitForGridPlace(int userId);
+// Those of `candidates` that wait, in that order; they wait no more.
+QVector<int> takeWaitingForGridPlace(const QVector<int>& candidates);
 
 } // namespace ui::video

@@ -183,7 +183,8 @@ public:
     void onCellGroupDestroyed(QObject* group);
     void removeUpgradePlaceholder();
     // The grid's free places to the room's cameras that no one shows yet.
-    void fillFreePlaces();
+    // `waitingOnly`: only the cameras left out for want of a place.
+    void fillFreePlaces(bool waitingOnly = false);
     // Every tile down to one cell, so more of them fit; whether any shrank.
     bool shrinkLargerTiles();
 
@@ -269,7 +270,17 @@ void GridVideoBarWidgetPrivate::updateLayout()
     gridArea->setFixedSize(q->width(), qMax(0, q->height() - top));
     const int rows = (gridArea->height() + rowSpacing) / (cellSize.height() + rowSpacing);
     const int columns = (gridArea->width() + columnSpacing) / (cellSize.width() + columnSpacing);
+    const bool grows = rows * columns > grid->rowCount() * grid->columnCount();
     grid->setSize(rows, columns);
+    // The cameras that found no place on the screen take the new places, once the videos the
+    // grown room sends back have taken theirs.
+    if (grows && initialized) {
+        QPointer<GridVideoBarWidgetPrivate> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->fillFreePlaces(true);
+        });
+    }
 }
 
 QRect GridVideoBarWidgetPrivate::rectOf(const CellIndexRect& rect) const
@@ -736,20 +747,35 @@ void GridVideoBarWidgetPrivate::detach(const SlotPtr& slot)
     fillFreePlaces();
 }
 
-void GridVideoBarWidgetPrivate::fillFreePlaces()
+void GridVideoBarWidgetPrivate::fillFreePlaces(bool waitingOnly)
 {
     auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr;
     const auto session = rooms ? rooms->findSession(model->roomId()) : nullptr;
     auto* videos = gridVideoRepository();
-    if (!session || !videos)
+    if (!session || !videos || isFreeTierLimited())
         return;
     const int free = freeCellCount();
-    QVector<int> waiting;
+    QVector<int> candidates;
     for (const auto& member : session->members()) {
-        if (waiting.size() >= free)
-            break;
         if (member && member->isPublishing() && !member->isViewedNow() && member->uid() != session->ownUserId())
-            waiting.append(member->uid());
+            candidates.append(member->uid());
+    }
+    // Those left out for want of a place first; after a detach, any camera no one shows.
+    const QVector<int> wereWaiting = takeWaitingForGridPlace(candidates);
+    QVector<int> waiting = wereWaiting;
+    if (!waitingOnly) {
+        for (int userId : qAsConst(candidates)) {
+            if (!waiting.contains(userId))
+                waiting.append(userId);
+        }
+    }
+    if (waiting.size() > free) {
+        // The rest keep waiting.
+        for (int i = free; i < waiting.size(); ++i) {
+            if (wereWaiting.contains(waiting.at(i)))
+                waitForGridPlace(waiting.at(i));
+        }
+        waiting.resize(free);
     }
     // The session's own id: the model's may name the room by its table alone.
     if (!waiting.isEmpty() && session->info())

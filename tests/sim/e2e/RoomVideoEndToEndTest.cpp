@@ -474,7 +474,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 25, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 27, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -1099,6 +1099,46 @@ TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
 }
 
 
+// Four in a call room, whatever room its window leaves the gallery: no tile over another and each
+// wholly inside the gallery.
+TEST_F(PrivateRoomBarShots, FourTilesLieSideBySideInsideTheGalleryAtEverySize)
+{
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +3").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    const RoomId id = RoomId::fromPrivateId(den.privateId);
+    manager->joinRoom(id, 1);
+    const QSharedPointer<Session> s = manager->findSession(id);
+    ASSERT_TRUE(s);
+    bar = std::make_unique<ui::video::PrivateRoomVideoBarWidgetController>(s);
+    showBar(bar->widget(), QSize(640, 540));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->isFullyJoined() && s->isMemberListCompleted(); }, kWaitMs));
+    videos->setActiveVideoBarModel(s->info()->id(), core::video::RoomVideoRepository::Private);
+    ASSERT_EQ(bar->tileCount(), 4) << "alice and the three guests";
+    auto* gallery = bar->widget()->findChild<ui::video::PrivateRoomGalleryViewArea*>();
+    ASSERT_TRUE(gallery);
+    for (const QSize& size : { QSize(640, 540), QSize(420, 320), QSize(300, 240), QSize(220, 200) }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        window->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == size || window->size() == window->minimumSize().expandedTo(size); }, kWaitMs));
+        QCoreApplication::processEvents();
+        const auto tiles = gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(tiles.size(), 4);
+        const QRect visible = gallery->rect().intersected(gallery->visibleRegion().boundingRect());
+        for (int i = 0; i < tiles.size(); ++i) {
+            EXPECT_TRUE(gallery->rect().contains(tiles[i]->geometry()))
+                << i << " cut: " << tiles[i]->geometry().x() << "," << tiles[i]->geometry().y() << " "
+                << tiles[i]->width() << "x" << tiles[i]->height() << " in " << gallery->width() << "x" << gallery->height();
+            EXPECT_TRUE(visible.contains(tiles[i]->geometry())) << i << " cut by the window's edge";
+            for (int j = i + 1; j < tiles.size(); ++j)
+                EXPECT_FALSE(tiles[i]->geometry().intersects(tiles[j]->geometry())) << i << " over " << j;
+        }
+    }
+}
+
 // She watches as a free user would: restricted, with the delays the service gives her.
 class RestrictedRoomVideoEndToEnd : public RoomVideoEndToEnd
 {
@@ -1264,6 +1304,15 @@ protected:
         if (!testsupport::onXDisplay())
             return;
         RestrictedRoomVideoEndToEnd::TearDown();
+    }
+
+    // How many of the twenty made-up guests' cameras are watched.
+    int viewedWebcams() const
+    {
+        int n = 0;
+        for (int i = 1; i <= 20; ++i)
+            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
+        return n;
     }
 
     static QVector<ui::upsell::VideoRestrictionsUpsellWidget*> upsellPanels()
@@ -1630,18 +1679,19 @@ TEST_F(RoomWindowVideoShots, DetachedVideosMoveWithTheirWindowAndKeepOffItWhenIt
         { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
         { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
     };
-    for (ui::video::GridSlotWrapper* tile : room->roomWidget()->findChildren<ui::video::GridSlotWrapper*>())
-        parts.append({ "grid's pictures", tile });
-    // Those the grown grid has places for go back into it.
+    // Those the grown grid has places for go back into it, and the cameras that found no place
+    // before take the rest.
     auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
     ASSERT_TRUE(grid);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return detached->videoWindows().isEmpty()
+            return viewedWebcams() == 20
                 || ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty();
         },
         kWaitMs))
-        << "free places in the grid while videos lie over the room";
+        << "free places in the grid while cameras wait for one";
+    for (ui::video::GridSlotWrapper* tile : room->roomWidget()->findChildren<ui::video::GridSlotWrapper*>())
+        parts.append({ "grid's pictures", tile });
     // Those the grid handed over and that find no place stop; the others move off.
     const auto clear = [&] {
         for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
@@ -1660,6 +1710,53 @@ TEST_F(RoomWindowVideoShots, DetachedVideosMoveWithTheirWindowAndKeepOffItWhenIt
         for (const auto& [name, part] : qAsConst(parts)) {
             ASSERT_TRUE(part) << name;
             EXPECT_FALSE(rect.intersects(QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))) << "over the " << name;
+        }
+    }
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// A call room with four in it, in the room's window at the sizes it takes, down to its least: the
+// four tiles lie side by side, each wholly in sight, or none shows where there is no room.
+TEST_F(RoomWindowVideoShots, ACallRoomsFourTilesLieSideBySideWhollyInSight)
+{
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +3").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId id = RoomId::fromPrivateId(den.privateId);
+    manager->joinRoom(id, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(id)) && room->roomWidget(); }, kWaitMs));
+    ui::video::PrivateRoomGalleryViewArea* gallery = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            gallery = room->roomWidget()->findChild<ui::video::PrivateRoomGalleryViewArea*>();
+            return gallery && gallery->isVisible() && gallery->count() == 4;
+        },
+        kWaitMs));
+    QWidget* host = room->window();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize& size : { QSize(1000, 700), area.size(), host->minimumSizeHint() }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        host->setGeometry(QRect(area.topLeft(), size.boundedTo(area.size())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host->size() == size.boundedTo(area.size()).expandedTo(host->minimumSize()); }, kWaitMs));
+        QCoreApplication::processEvents();
+        const auto tiles = gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(tiles.size(), 4);
+        const QRect shown(host->mapToGlobal(QPoint(0, 0)), host->size());
+        // Where the window leaves the gallery no room, none shows; else all do.
+        const bool room = gallery->height() > 20 && gallery->width() > 20;
+        for (int i = 0; i < tiles.size(); ++i) {
+            EXPECT_EQ(tiles[i]->isVisible(), room) << i;
+            if (!tiles[i]->isVisible())
+                continue;
+            const QRect tile(tiles[i]->mapToGlobal(QPoint(0, 0)), tiles[i]->size());
+            SCOPED_TRACE(testing::Message() << i << " at " << tile.x() << "," << tile.y() << " " << tile.width() << "x" << tile.height());
+            EXPECT_TRUE(gallery->rect().contains(tiles[i]->geometry())) << "cut by the gallery";
+            EXPECT_TRUE(shown.contains(tile)) << "cut by the window's edge";
+            for (int j = i + 1; j < tiles.size(); ++j)
+                EXPECT_FALSE(tiles[i]->geometry().intersects(tiles[j]->geometry())) << "over " << j;
         }
     }
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
@@ -1721,14 +1818,6 @@ protected:
             return nullptr;
         QTest::qWait(0);
         return detached;
-    }
-
-    int viewedWebcams() const
-    {
-        int n = 0;
-        for (int i = 1; i <= 20; ++i)
-            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
-        return n;
     }
 
     // Where the room's parts are on the screen, each checked shown.

@@ -653,6 +653,7 @@ void DetachedSingleViewersManagerPrivate::placeElsewhere(widgets::DetachedWindow
         return;
     }
     if (overflowWindows.contains(window) && slot && slot->viewer()) {
+        waitForGridPlace(slot->viewer()->userId());
         stopViewing(slot);
         return;
     }
@@ -774,6 +775,8 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
     widgets::DetachedWindow* window = createWindow(tile, overflow && slot->kind() == 0);
     if (!window) {
         // No free place on the screen: the video is not watched until the grid has a place.
+        if (slot->viewer())
+            waitForGridPlace(slot->viewer()->userId());
         QPointer<DetachedSingleViewersManagerPrivate> self(this);
         QTimer::singleShot(0, this, [self, slot] {
             if (self)
