@@ -352,6 +352,9 @@ bool CellGroup::growWouldChangeIt() const
         const CellIndexRect grown { d->topLeft->row() - (isTopCorner(corner) ? 1 : 0),
             d->topLeft->column() - (isLeftCorner(corner) ? 1 : 0), d->size() + 1 };
         OccupancyMatrix matrix = d->grid->cells();
+        // A grid with no visible cell: nowhere to grow.
+        if (matrix.empty() || matrix[0].empty())
+            return false;
         const int rows = int(matrix.size());
         const int columns = int(matrix[0].size());
         if (grown.row < 0 || grown.column < 0 || grown.row + grown.size > rows

@@ -15,28 +15,49 @@ std::vector<std::weak_ptr<core::video::Viewer>>& marked()
     return overflow;
 }
 
-QVector<int>& waiting()
+struct Waiting
 {
-    static QVector<int> users;
+    core::rooms::Id roomId;
+    int userId;
+};
+
+QVector<Waiting>& waiting()
+{
+    static QVector<Waiting> users;
     return users;
 }
 
 } // namespace
 
-void waitForGridPlace(int userId)
+void waitForGridPlace(const core::rooms::Id& roomId, int userId)
 {
-    if (!waiting().contains(userId))
-        waiting().append(userId);
+    for (const Waiting& one : qAsConst(waiting())) {
+        if (one.userId == userId && one.roomId == roomId)
+            return;
+    }
+    waiting().append({ roomId, userId });
 }
 
-QVector<int> takeWaitingForGridPlace(const QVector<int>& candidates)
+QVector<int> takeWaitingForGridPlace(const core::rooms::Id& roomId, const QVector<int>& candidates)
 {
     QVector<int> taken;
+    auto& all = waiting();
     for (int userId : candidates) {
-        if (waiting().removeAll(userId) > 0)
+        const auto found = std::find_if(all.begin(), all.end(),
+            [&](const Waiting& one) { return one.userId == userId && one.roomId == roomId; });
+        if (found != all.end()) {
+            all.erase(found);
             taken.append(userId);
+        }
     }
     return taken;
+}
+
+void forgetWaitingForGridPlace(const core::rooms::Id& roomId)
+{
+    auto& all = waiting();
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const Waiting& one) { return one.roomId == roomId; }),
+        all.end());
 }
 
 void markGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rooms/Id.h"
+
 #include <QVector>
 
 #include <memory>
@@ -19,8 +21,10 @@ bool takeGridOverflow(const std::shared_ptr<core::video::Viewer>& viewer);
 
 // Members whose camera found no place on the screen and is not watched until the grid of their
 // room has one: the grid takes them first as it grows. GUI thread only.
-void waitForGridPlace(int userId);
-// Those of `candidates` that wait, in that order; they wait no more.
-QVector<int> takeWaitingForGridPlace(const QVector<int>& candidates);
+void waitForGridPlace(const core::rooms::Id& roomId, int userId);
+// Those of `candidates` that wait in that room, in that order; they wait no more.
+QVector<int> takeWaitingForGridPlace(const core::rooms::Id& roomId, const QVector<int>& candidates);
+// None of that room waits any more.
+void forgetWaitingForGridPlace(const core::rooms::Id& roomId);
 
 } // namespace ui::video

@@ -310,6 +310,9 @@ CellIndex GridVideoBarWidgetPrivate::cellIndexAt(const QPoint& point) const
 
 int GridVideoBarWidgetPrivate::freeCellCount() const
 {
+    // The searches take a matrix of one cell at least.
+    if (grid->rowCount() <= 0 || grid->columnCount() <= 0)
+        return 0;
     return GridPacking::freeSquarePositions(1, grid->cells()).size();
 }
 
@@ -761,7 +764,10 @@ void GridVideoBarWidgetPrivate::fillFreePlaces(bool waitingOnly)
             candidates.append(member->uid());
     }
     // Those left out for want of a place first; after a detach, any camera no one shows.
-    const QVector<int> wereWaiting = takeWaitingForGridPlace(candidates);
+    if (!session->info())
+        return;
+    const core::rooms::Id roomId = session->info()->id();
+    const QVector<int> wereWaiting = takeWaitingForGridPlace(roomId, candidates);
     QVector<int> waiting = wereWaiting;
     if (!waitingOnly) {
         for (int userId : qAsConst(candidates)) {
@@ -773,13 +779,13 @@ void GridVideoBarWidgetPrivate::fillFreePlaces(bool waitingOnly)
         // The rest keep waiting.
         for (int i = free; i < waiting.size(); ++i) {
             if (wereWaiting.contains(waiting.at(i)))
-                waitForGridPlace(waiting.at(i));
+                waitForGridPlace(roomId, waiting.at(i));
         }
         waiting.resize(free);
     }
     // The session's own id: the model's may name the room by its table alone.
-    if (!waiting.isEmpty() && session->info())
-        videos->viewWebcams(session->info()->id(), waiting);
+    if (!waiting.isEmpty())
+        videos->viewWebcams(roomId, waiting);
 }
 
 void GridVideoBarWidgetPrivate::resize(const SlotPtr& slot, bool expand)
@@ -882,6 +888,9 @@ GridVideoBarWidget::GridVideoBarWidget(
     : QWidget(parent)
     , d(new GridVideoBarWidgetPrivate(this, std::move(model), header))
 {
+    // A room's grid starts with no camera waiting for it: those of an earlier visit are gone.
+    if (d->model)
+        forgetWaitingForGridPlace(d->model->roomId());
     if (!d->header) {
         d->header = new QWidget();
         d->header->setFixedHeight(0);
@@ -951,6 +960,8 @@ GridVideoBarWidget::GridVideoBarWidget(
 
 GridVideoBarWidget::~GridVideoBarWidget()
 {
+    if (d->model)
+        forgetWaitingForGridPlace(d->model->roomId());
     d->resetDragState();
     // Tiles go before the grid, so no group's end reaches a half-destroyed widget.
     const QVector<GridSlotWrapper*> all = d->wrappers;

@@ -653,7 +653,7 @@ void DetachedSingleViewersManagerPrivate::placeElsewhere(widgets::DetachedWindow
         return;
     }
     if (overflowWindows.contains(window) && slot && slot->viewer()) {
-        waitForGridPlace(slot->viewer()->userId());
+        waitForGridPlace(slot->viewer()->roomId(), slot->viewer()->userId());
         stopViewing(slot);
         return;
     }
@@ -776,7 +776,7 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
     if (!window) {
         // No free place on the screen: the video is not watched until the grid has a place.
         if (slot->viewer())
-            waitForGridPlace(slot->viewer()->userId());
+            waitForGridPlace(slot->viewer()->roomId(), slot->viewer()->userId());
         QPointer<DetachedSingleViewersManagerPrivate> self(this);
         QTimer::singleShot(0, this, [self, slot] {
             if (self)
