@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QAbstractButton>
@@ -148,9 +149,14 @@ QString saveScreenShot(const QString& name)
                       << screen->devicePixelRatio() << " (start Xvfb with -dpi 96)";
         return {};
     }
-    // The X server shows a window only after it was mapped and painted.
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible() && !QTest::qWaitForWindowExposed(window, 2000))
+    // The X server shows a window only after it was mapped and painted. A window may close while
+    // another is waited for.
+    QList<QPointer<QWindow>> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        windows.append(window);
+    for (const QPointer<QWindow>& window : qAsConst(windows)) {
+        if (window && window->isVisible()
+            && !QTest::qWaitFor([&window] { return !window || window->isExposed(); }, 2000))
             ADD_FAILURE() << "screen shot " << name.toStdString() << ": a window never became visible";
     }
     QCoreApplication::processEvents();

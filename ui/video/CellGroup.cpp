@@ -340,6 +340,39 @@ QVector<CellGroup*> growBand(const CellGroupPrivate& d, GrowCorner corner)
 
 } // namespace
 
+bool CellGroup::growWouldChangeIt() const
+{
+    for (GrowCorner corner :
+        { GrowCorner::BottomRight, GrowCorner::BottomLeft, GrowCorner::TopRight, GrowCorner::TopLeft }) {
+        if (canGrowByPushing(*this, *d, corner))
+            return true;
+    }
+    for (GrowCorner corner :
+        { GrowCorner::BottomRight, GrowCorner::BottomLeft, GrowCorner::TopRight, GrowCorner::TopLeft }) {
+        const CellIndexRect grown { d->topLeft->row() - (isTopCorner(corner) ? 1 : 0),
+            d->topLeft->column() - (isLeftCorner(corner) ? 1 : 0), d->size() + 1 };
+        OccupancyMatrix matrix = d->grid->cells();
+        // A grid with no visible cell: nowhere to grow.
+        if (matrix.empty() || matrix[0].empty())
+            return false;
+        const int rows = int(matrix.size());
+        const int columns = int(matrix[0].size());
+        if (grown.row < 0 || grown.column < 0 || grown.row + grown.size > rows
+            || grown.column + grown.size > columns)
+            continue;
+        QVector<int> sizes;
+        for (const CellGroup* group : growBand(*d, corner)) {
+            const CellIndexRect rect = group->indexRect();
+            GridPacking::fillSquare(matrix, rect.row, rect.column, rect.size, 0);
+            sizes.append(rect.size);
+        }
+        GridPacking::fillSquare(matrix, grown.row, grown.column, grown.size, 1);
+        if (!GridPacking::packSizes(sizes, matrix).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void CellGroup::grow()
 {
     struct Candidate

@@ -50,6 +50,8 @@ public:
     void move(MoveDirection direction);
 
     bool canGrow() const;
+    // Whether grow() would find a corner: false where the grid leaves it no room.
+    bool growWouldChangeIt() const;
     void grow();
     void shrink();
     void moveTo(int row, int column);

@@ -9,6 +9,7 @@
 #include "ui/video/ViewerGradientWidget.h"
 
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QCoreApplication>
 #include <QResizeEvent>
 
@@ -23,6 +24,8 @@ public:
     QWidget* roomNameButton = nullptr;
     QWidget* shrinkButton = nullptr;
     QWidget* expandButton = nullptr;
+    std::function<bool()> canExpand;
+    std::function<bool()> canShrink;
     QWidget* attachButton = nullptr;
     QWidget* detachButton = nullptr;
     QWidget* closeButton = nullptr;
@@ -151,6 +154,52 @@ QPoint CommonVideoOverlayWidget::menuAnchorGlobal() const
 {
     const QRect geometry = d->optionsButton->geometry();
     return mapToGlobal(geometry.center());
+}
+
+void CommonVideoOverlayWidget::setSizeChecks(std::function<bool()> canExpand, std::function<bool()> canShrink)
+{
+    d->canExpand = std::move(canExpand);
+    d->canShrink = std::move(canShrink);
+    for (QWidget* button : { d->shrinkButton, d->expandButton }) {
+        if (button)
+            button->installEventFilter(this);
+    }
+    updateSizeButtons();
+}
+
+void CommonVideoOverlayWidget::updateSizeButtons()
+{
+    const std::pair<QWidget*, const std::function<bool()>*> buttons[]
+        = { { d->expandButton, &d->canExpand }, { d->shrinkButton, &d->canShrink } };
+    for (const auto& [button, check] : buttons) {
+        if (!button || !*check)
+            continue;
+        const bool can = (*check)();
+        button->setEnabled(can);
+        // The icon has no look of its own for that: faded, as a control that cannot act.
+        auto* faded = qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect());
+        if (!can && !faded) {
+            faded = new QGraphicsOpacityEffect(button);
+            faded->setOpacity(0.35);
+            button->setGraphicsEffect(faded);
+        } else if (can && faded) {
+            button->setGraphicsEffect(nullptr);
+        }
+    }
+}
+
+void CommonVideoOverlayWidget::showEvent(QShowEvent* event)
+{
+    updateSizeButtons();
+    QWidget::showEvent(event);
+}
+
+bool CommonVideoOverlayWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid changes while the pointer is elsewhere: asked again on the way to the button.
+    if ((watched == d->expandButton || watched == d->shrinkButton) && event->type() == QEvent::Enter)
+        updateSizeButtons();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CommonVideoOverlayWidget::resizeEvent(QResizeEvent* event)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace ui::video {
@@ -39,6 +40,10 @@ public:
 
     // The centre of the options button, in global coordinates.
     QPoint menuAnchorGlobal() const;
+    // Whether the tile can grow and shrink now: a size button that cannot act is greyed out. Asked
+    // as the overlay shows, as the pointer comes to a button, and on `updateSizeButtons`.
+    void setSizeChecks(std::function<bool()> canExpand, std::function<bool()> canShrink);
+    void updateSizeButtons();
 
 signals:
     void roomNameButtonClicked();
@@ -58,6 +63,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<CommonVideoOverlayWidgetPrivate> d;

@@ -18,6 +18,7 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/Grid.h"
+#include "ui/video/GridOverflow.h"
 #include "ui/video/GridSlotWrapper.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
@@ -181,6 +182,11 @@ public:
     void onCleared();
     void onCellGroupDestroyed(QObject* group);
     void removeUpgradePlaceholder();
+    // The grid's free places to the room's cameras that no one shows yet.
+    // `waitingOnly`: only the cameras left out for want of a place.
+    void fillFreePlaces(bool waitingOnly = false);
+    // Every tile down to one cell, so more of them fit; whether any shrank.
+    bool shrinkLargerTiles();
 
     RoomVideoSlotWidgetInterface* createOwnTile(const SlotPtr& slot);
     CommonRoomVideoSlotWidget* createCommonTile(const SlotPtr& slot, QWidget* parent);
@@ -264,7 +270,17 @@ void GridVideoBarWidgetPrivate::updateLayout()
     gridArea->setFixedSize(q->width(), qMax(0, q->height() - top));
     const int rows = (gridArea->height() + rowSpacing) / (cellSize.height() + rowSpacing);
     const int columns = (gridArea->width() + columnSpacing) / (cellSize.width() + columnSpacing);
+    const bool grows = rows * columns > grid->rowCount() * grid->columnCount();
     grid->setSize(rows, columns);
+    // The cameras that found no place on the screen take the new places, once the videos the
+    // grown room sends back have taken theirs.
+    if (grows && initialized) {
+        QPointer<GridVideoBarWidgetPrivate> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->fillFreePlaces(true);
+        });
+    }
 }
 
 QRect GridVideoBarWidgetPrivate::rectOf(const CellIndexRect& rect) const
@@ -294,6 +310,9 @@ CellIndex GridVideoBarWidgetPrivate::cellIndexAt(const QPoint& point) const
 
 int GridVideoBarWidgetPrivate::freeCellCount() const
 {
+    // The searches take a matrix of one cell at least.
+    if (grid->rowCount() <= 0 || grid->columnCount() <= 0)
+        return 0;
     return GridPacking::freeSquarePositions(1, grid->cells()).size();
 }
 
@@ -443,6 +462,20 @@ QWidget* GridVideoBarWidgetPrivate::memberOverlay(const QWeakPointer<core::video
     auto* overlay = new CommonVideoOverlayWidget(options);
     overlay->setContextMenuPolicy(Qt::CustomContextMenu);
     using Overlay = CommonVideoOverlayWidget;
+    // A tile that cannot grow (a full grid) or shrink (one cell) shows so instead of doing nothing.
+    const auto groupOf = [self, slotOf]() -> CellGroup* {
+        GridSlotWrapper* wrapper = self ? self->wrapperOfSlot(slotOf()) : nullptr;
+        return wrapper ? wrapper->cellGroup() : nullptr;
+    };
+    overlay->setSizeChecks(
+        [groupOf] {
+            CellGroup* group = groupOf();
+            return group && group->growWouldChangeIt();
+        },
+        [groupOf] {
+            CellGroup* group = groupOf();
+            return group && group->isMultiCell();
+        });
     QObject::connect(overlay, &Overlay::shrinkButtonClicked, this, [self, slotOf] { self->resize(slotOf(), false); });
     QObject::connect(overlay, &Overlay::expandButtonClicked, this, [self, slotOf] { self->resize(slotOf(), true); });
     QObject::connect(overlay, &Overlay::detachButtonClicked, this, [self, slotOf] { self->detach(slotOf()); });
@@ -543,7 +576,9 @@ void GridVideoBarWidgetPrivate::onSlotsAdded(QVector<SlotPtr> slotList)
     }
     if (slotList.isEmpty())
         return;
-    const QVector<CellIndexRect> placements = grid->tilePositions(slotList.size(), limited ? 1 : 2);
+    QVector<CellIndexRect> placements = grid->tilePositions(slotList.size(), limited ? 1 : 2);
+    if (placements.size() < slotList.size() && shrinkLargerTiles())
+        placements = grid->tilePositions(slotList.size(), limited ? 1 : 2);
     for (int i = 0; i < slotList.size(); ++i) {
         const SlotPtr& slot = slotList.at(i);
         if (i < placements.size()) {
@@ -552,9 +587,27 @@ void GridVideoBarWidgetPrivate::onSlotsAdded(QVector<SlotPtr> slotList)
                 = slot->kind() == 1 ? createOwnTile(slot) : static_cast<RoomVideoSlotWidgetInterface*>(createCommonTile(slot, nullptr));
             addWrapper(tile, group);
         } else if (auto* videos = gridVideoRepository()) {
+            markGridOverflow(slot->viewer());
             videos->detachSlot(slot);
         }
     }
+}
+
+bool GridVideoBarWidgetPrivate::shrinkLargerTiles()
+{
+    bool shrunk = false;
+    for (GridSlotWrapper* wrapper : qAsConst(wrappers)) {
+        CellGroup* group = wrapper->cellGroup();
+        // A step at a time, as the tile's own button does; a group that cannot shrink ends it.
+        for (int side = Grid::MaxGridSide; group && !group->isRemoved() && group->isMultiCell() && side > 0; --side) {
+            const int before = group->indexRect().size;
+            group->shrink();
+            if (group->indexRect().size >= before)
+                break;
+            shrunk = true;
+        }
+    }
+    return shrunk;
 }
 
 void GridVideoBarWidgetPrivate::onSlotRemoved(const SlotPtr& slot)
@@ -690,8 +743,49 @@ void GridVideoBarWidgetPrivate::detach(const SlotPtr& slot)
         emit q->restrictedActionPrevented();
         return;
     }
-    if (auto* videos = gridVideoRepository(); videos && slot)
-        videos->detachSlot(slot);
+    auto* videos = gridVideoRepository();
+    if (!videos || !slot)
+        return;
+    videos->detachSlot(slot);
+    fillFreePlaces();
+}
+
+void GridVideoBarWidgetPrivate::fillFreePlaces(bool waitingOnly)
+{
+    auto* rooms = core::Core::instance() ? core::Core::instance()->roomManager() : nullptr;
+    const auto session = rooms ? rooms->findSession(model->roomId()) : nullptr;
+    auto* videos = gridVideoRepository();
+    if (!session || !videos || isFreeTierLimited())
+        return;
+    const int free = freeCellCount();
+    QVector<int> candidates;
+    for (const auto& member : session->members()) {
+        if (member && member->isPublishing() && !member->isViewedNow() && member->uid() != session->ownUserId())
+            candidates.append(member->uid());
+    }
+    // Those left out for want of a place first; after a detach, any camera no one shows.
+    if (!session->info())
+        return;
+    const core::rooms::Id roomId = session->info()->id();
+    const QVector<int> wereWaiting = takeWaitingForGridPlace(roomId, candidates);
+    QVector<int> waiting = wereWaiting;
+    if (!waitingOnly) {
+        for (int userId : qAsConst(candidates)) {
+            if (!waiting.contains(userId))
+                waiting.append(userId);
+        }
+    }
+    if (waiting.size() > free) {
+        // The rest keep waiting.
+        for (int i = free; i < waiting.size(); ++i) {
+            if (wereWaiting.contains(waiting.at(i)))
+                waitForGridPlace(roomId, waiting.at(i));
+        }
+        waiting.resize(free);
+    }
+    // The session's own id: the model's may name the room by its table alone.
+    if (!waiting.isEmpty())
+        videos->viewWebcams(roomId, waiting);
 }
 
 void GridVideoBarWidgetPrivate::resize(const SlotPtr& slot, bool expand)
@@ -706,12 +800,14 @@ void GridVideoBarWidgetPrivate::resize(const SlotPtr& slot, bool expand)
         return;
     const QPoint cursor = wrapper->mapFromGlobal(QCursor::pos());
     const QPoint corner = wrapper->rect().topRight();
-    if (expand && group->canGrow())
+    if (expand && group->growWouldChangeIt())
         group->grow();
     else if (!expand && group->isMultiCell())
         group->shrink();
     else
         return;
+    for (auto* overlay : wrapper->findChildren<CommonVideoOverlayWidget*>())
+        overlay->updateSizeButtons();
     // Keep the pointer on the size buttons, which sit at the tile's top-right corner.
     const QPoint moved = wrapper->rect().topRight() - corner;
     QCursor::setPos(wrapper->mapToGlobal(cursor + moved));
@@ -792,6 +888,9 @@ GridVideoBarWidget::GridVideoBarWidget(
     : QWidget(parent)
     , d(new GridVideoBarWidgetPrivate(this, std::move(model), header))
 {
+    // A room's grid starts with no camera waiting for it: those of an earlier visit are gone.
+    if (d->model)
+        forgetWaitingForGridPlace(d->model->roomId());
     if (!d->header) {
         d->header = new QWidget();
         d->header->setFixedHeight(0);
@@ -861,6 +960,8 @@ GridVideoBarWidget::GridVideoBarWidget(
 
 GridVideoBarWidget::~GridVideoBarWidget()
 {
+    if (d->model)
+        forgetWaitingForGridPlace(d->model->roomId());
     d->resetDragState();
     // Tiles go before the grid, so no group's end reaches a half-destroyed widget.
     const QVector<GridSlotWrapper*> all = d->wrappers;

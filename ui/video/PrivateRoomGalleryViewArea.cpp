@@ -52,7 +52,12 @@ void PrivateRoomGalleryViewAreaPrivate::layOut()
     const auto [rows, columns] = PrivateRoomGalleryViewArea::gridFor(n);
     const int freeWidth = q->width() - (columns - 1) * horizontalSpacing - rightMargin - leftMargin;
     const int freeHeight = q->height() - (rows - 1) * verticalSpacing - bottomMargin - topMargin;
-    if (freeWidth <= 0 || freeHeight <= 0)
+    // Too small for any tile: none shows, rather than each where the last size put it, cut and
+    // over the others.
+    const bool fits = freeWidth >= columns && freeHeight >= rows;
+    for (QWidget* widget : qAsConst(widgets))
+        widget->setVisible(fits);
+    if (!fits)
         return;
     const double aspect = columns * tileAspectRatio / rows;
     QSize block;

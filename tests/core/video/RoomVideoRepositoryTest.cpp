@@ -619,6 +619,52 @@ TEST_F(RoomVideoLogicTest, AutoOpenKeepsToTheCountTheCapAndOthersWebcams)
     }
 }
 
+// A camera the user watched stops and comes back: watched again, without a click; one she closed
+// herself before it stopped is not.
+TEST_F(RoomVideoLogicTest, AWatchedCameraThatComesBackIsWatchedAgain)
+{
+    const auto s = join(kVideoTable, { 21, 22 });
+    const auto logic = logicFor(s);
+    completeMembers(s);
+    publish(s, 21, true);
+    publish(s, 22, true);
+    repository->startViewWebcam(videoRoom(kVideoTable), 21, 0, 1);
+    repository->startViewWebcam(videoRoom(kVideoTable), 22, 0, 1);
+    repository->stopViewWebcam(videoRoom(kVideoTable), 22);
+    publish(s, 21, false);
+    publish(s, 22, false);
+    EXPECT_FALSE(viewers->viewer(21));
+    publish(s, 21, true);
+    publish(s, 22, true);
+    EXPECT_TRUE(viewers->viewer(21)) << "watched again";
+    EXPECT_FALSE(viewers->viewer(22)) << "closed by the user";
+    QTRY_COMPARE_WITH_TIMEOUT(sent("startVideoViewing"), 3, kWaitMs);
+}
+
+// Cameras that come on after the member list open as those there first did, up to the count.
+TEST_F(RoomVideoLogicTest, CamerasStartedLaterOpenUpToTheCount)
+{
+    settings->autoOpen = true;
+    settings->autoOpenCount = 2;
+    const auto s = join(kVideoTable, { 21, 22, 23 });
+    repository->gridVideoBarModel(videoRoom(kVideoTable))->setFreePlaceCountFunction([] {
+        auto* reply = new duzi::base::Reply<int>();
+        reply->setValue(4);
+        reply->finishLater();
+        return reply;
+    });
+    const auto logic = logicFor(s);
+    completeMembers(s);
+    publish(s, 21, true);
+    publish(s, 22, true);
+    publish(s, 23, true);
+    QTRY_COMPARE_WITH_TIMEOUT(sent("startVideoViewing"), 2, kWaitMs);
+    QTest::qWait(0);
+    EXPECT_TRUE(viewers->viewer(21));
+    EXPECT_TRUE(viewers->viewer(22));
+    EXPECT_FALSE(viewers->viewer(23)) << "beyond the count";
+}
+
 TEST_F(RoomVideoLogicTest, ThePresentersWebcamOpensWheneverThePresenterPublishes)
 {
     const auto s = join(kVideoTable);

@@ -23,6 +23,7 @@
 #include "data/gateway/BvlibGateway.h"
 #include "data/rooms/RoomAdminConsoleFactoryImpl.h"
 #include "diduda/BaseButton.h"
+#include "diduda/base/ScreenArea.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "data/media/ZulxmediaGateway.h"
@@ -52,6 +53,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/chatlog/ChatlogAreaWidget.h"
+#include <iostream>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
@@ -66,6 +69,8 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/GridSlotWrapper.h"
+#include "ui/video/Grid.h"
+#include "ui/video/CellGroup.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
 #include "ui/video/GridVideoBarHeader.h"
@@ -469,7 +474,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 20, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 27, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
@@ -763,6 +768,151 @@ TEST_F(RoomVideoGridShots, AFullGridGreysOutTheWayBackOfADetachedVideoUntilAPlac
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
+// In a full grid a one-cell tile can neither grow nor shrink: both buttons are greyed out and do
+// nothing; once places free, "Make this video larger" works again.
+TEST_F(RoomVideoGridShots, InAFullGridTheSizeButtonsThatCannotActAreGreyedOut)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceViewsTwelveWebcams(detached);
+    ASSERT_TRUE(lounge) << "nine tiles and three detached windows";
+    const int cam1 = sim::kCrowdUidBase + 1;
+    QPointer<ui::video::GridSlotWrapper> tile = tileOf(cam1);
+    ASSERT_TRUE(tile);
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tile->contentWidget());
+    ASSERT_TRUE(content);
+    const auto buttonOf = [&](const char* tip) -> QWidget* {
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(content, &enter);
+        QWidget* overlay = content->overlay();
+        if (!overlay)
+            return nullptr;
+        for (QWidget* child : overlay->findChildren<QWidget*>()) {
+            if (child->toolTip().contains(QLatin1String(tip)))
+                return child;
+        }
+        return nullptr;
+    };
+    QWidget* larger = buttonOf("larger");
+    QWidget* smaller = buttonOf("smaller");
+    ASSERT_TRUE(larger && smaller);
+    EXPECT_FALSE(larger->isEnabled()) << "no room to grow";
+    EXPECT_FALSE(smaller->isEnabled()) << "one cell already";
+    EXPECT_TRUE(larger->graphicsEffect()) << "faded";
+    const QSize before = tile->size();
+    QTest::mouseClick(larger, Qt::LeftButton);
+    EXPECT_EQ(tile->size(), before);
+
+    // Four places free, around the tile as the grid packs them.
+    for (int i = 9; i <= 12; ++i) {
+        if (tileOf(sim::kCrowdUidBase + i))
+            videos->stopViewWebcam(lounge->info()->id(), sim::kCrowdUidBase + i);
+    }
+    for (int i = 2; tileOf(cam1) && i <= 8 && ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size() < 4; ++i)
+        videos->stopViewWebcam(lounge->info()->id(), sim::kCrowdUidBase + i);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size() >= 4; }, kWaitMs));
+    larger = buttonOf("larger");
+    ASSERT_TRUE(larger && tile);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(larger, &enter);
+    ASSERT_TRUE(larger->isEnabled()) << "room to grow";
+    EXPECT_FALSE(larger->graphicsEffect());
+    QTest::mouseClick(larger, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tile && tile->cellGroup()->indexRect().size == 2; }, kWaitMs));
+    smaller = buttonOf("smaller");
+    ASSERT_TRUE(smaller);
+    EXPECT_TRUE(smaller->isEnabled()) << "two by two now";
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// Three of twelve webcams opened on joining: a tile taken out of the grid leaves its places to the
+// cameras no one shows yet, and the grid is full again.
+TEST_F(RoomVideoGridShots, ADetachedTilesPlacesFillWithTheCamerasNotYetShown)
+{
+    settings->autoOpened = 3;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 3; }, kWaitMs));
+    const auto freeCells = [&] { return ui::video::GridPacking::freeSquarePositions(1, gridWidget()->grid()->cells()).size(); };
+    ASSERT_GT(freeCells(), 0);
+    ui::video::GridSlotWrapper* taken = gridWidget()->wrappers().first();
+    const int takenUser = taken->contentWidget()->slot()->viewer()->userId();
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(taken->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(overlay);
+    emit overlay->detachButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs)) << "in its own window";
+    EXPECT_FALSE(tileOf(takenUser));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return freeCells() == 0; }, kWaitMs))
+        << freeCells() << " places left empty with cameras waiting";
+    EXPECT_EQ(gridWidget()->wrappers().size(), 9);
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    }
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The room's cameras stop and come back: those she watched are watched again, in the grid and in
+// windows of their own, without a click.
+TEST_F(RoomVideoGridShots, WatchedCamerasThatStopAndComeBackAreWatchedAgain)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    const QSharedPointer<Session> lounge = aliceViewsTwelveWebcams(detached);
+    ASSERT_TRUE(lounge) << "nine tiles and three detached windows";
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 0").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gridWidget()->wrappers().isEmpty() && detached.videoWindows().isEmpty(); }, kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles and " << detached.videoWindows().size() << " windows left";
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gridWidget()->wrappers().size() == 9 && detached.videoWindows().size() == 3; }, kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles and " << detached.videoWindows().size() << " windows";
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs))
+            << "a grey tile";
+    }
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(viewers->viewer(sim::kCrowdUidBase + i)) << i;
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// Cameras that come on after she joined open as the first ones did, up to the room's count.
+TEST_F(RoomVideoGridShots, CamerasStartedAfterJoiningOpenLikeTheFirstOnes)
+{
+    settings->autoOpened = 3;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 1").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(sim::kCrowdUidBase + 1) != nullptr; }, kWaitMs));
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 5").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gridWidget()->wrappers().size() == 3; }, kWaitMs))
+        << gridWidget()->wrappers().size() << " tiles";
+    for (ui::video::GridSlotWrapper* wrapper : gridWidget()->wrappers()) {
+        auto* viewer = viewerWidgetOf(wrapper);
+        ASSERT_TRUE(viewer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->state() == ui::video::VideoViewerWidget::Playing; }, kWaitMs));
+    }
+    // Three opened, as many as the room opens by itself: the others wait for a click.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lounge->member(sim::kCrowdUidBase + 5) && lounge->member(sim::kCrowdUidBase + 5)->isPublishing(); }, kWaitMs));
+    QTest::qWait(0);
+    EXPECT_EQ(gridWidget()->wrappers().size(), 3);
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
 // The detached windows go with their manager, also one whose deletion was only posted.
 TEST_F(RoomVideoGridShots, DetachedWindowsGoWithTheirManager)
 {
@@ -949,6 +1099,46 @@ TEST_F(PrivateRoomBarShots, EveryMemberGetsATileAsTheyComeAndGo)
 }
 
 
+// Four in a call room, whatever room its window leaves the gallery: no tile over another and each
+// wholly inside the gallery.
+TEST_F(PrivateRoomBarShots, FourTilesLieSideBySideInsideTheGalleryAtEverySize)
+{
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +3").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded(); }, kWaitMs));
+    const RoomId id = RoomId::fromPrivateId(den.privateId);
+    manager->joinRoom(id, 1);
+    const QSharedPointer<Session> s = manager->findSession(id);
+    ASSERT_TRUE(s);
+    bar = std::make_unique<ui::video::PrivateRoomVideoBarWidgetController>(s);
+    showBar(bar->widget(), QSize(640, 540));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->isFullyJoined() && s->isMemberListCompleted(); }, kWaitMs));
+    videos->setActiveVideoBarModel(s->info()->id(), core::video::RoomVideoRepository::Private);
+    ASSERT_EQ(bar->tileCount(), 4) << "alice and the three guests";
+    auto* gallery = bar->widget()->findChild<ui::video::PrivateRoomGalleryViewArea*>();
+    ASSERT_TRUE(gallery);
+    for (const QSize& size : { QSize(640, 540), QSize(420, 320), QSize(300, 240), QSize(220, 200) }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        window->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == size || window->size() == window->minimumSize().expandedTo(size); }, kWaitMs));
+        QCoreApplication::processEvents();
+        const auto tiles = gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(tiles.size(), 4);
+        const QRect visible = gallery->rect().intersected(gallery->visibleRegion().boundingRect());
+        for (int i = 0; i < tiles.size(); ++i) {
+            EXPECT_TRUE(gallery->rect().contains(tiles[i]->geometry()))
+                << i << " cut: " << tiles[i]->geometry().x() << "," << tiles[i]->geometry().y() << " "
+                << tiles[i]->width() << "x" << tiles[i]->height() << " in " << gallery->width() << "x" << gallery->height();
+            EXPECT_TRUE(visible.contains(tiles[i]->geometry())) << i << " cut by the window's edge";
+            for (int j = i + 1; j < tiles.size(); ++j)
+                EXPECT_FALSE(tiles[i]->geometry().intersects(tiles[j]->geometry())) << i << " over " << j;
+        }
+    }
+}
+
 // She watches as a free user would: restricted, with the delays the service gives her.
 class RestrictedRoomVideoEndToEnd : public RoomVideoEndToEnd
 {
@@ -1114,6 +1304,15 @@ protected:
         if (!testsupport::onXDisplay())
             return;
         RestrictedRoomVideoEndToEnd::TearDown();
+    }
+
+    // How many of the twenty made-up guests' cameras are watched.
+    int viewedWebcams() const
+    {
+        int n = 0;
+        for (int i = 1; i <= 20; ++i)
+            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
+        return n;
     }
 
     static QVector<ui::upsell::VideoRestrictionsUpsellWidget*> upsellPanels()
@@ -1322,9 +1521,11 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
     const QSharedPointer<Session> session = manager->findSession(lounge);
     ASSERT_TRUE(session);
     ASSERT_TRUE(QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
-    // The room window sits at the screen's top-left corner, where the first row of windows would start.
+    // The room window sits at the screen's top-left corner, where the first row of windows would start,
+    // and leaves the screen's right part free.
     QWidget* host = room->window();
     ASSERT_TRUE(host);
+    host->resize(host->minimumSizeHint().expandedTo(QSize(0, 600)));
     host->move(host->pos() - (host->frameGeometry().topLeft() - QGuiApplication::primaryScreen()->availableGeometry().topLeft()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == QGuiApplication::primaryScreen()->availableGeometry().topLeft(); }, kWaitMs));
     auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
@@ -1341,7 +1542,8 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         },
         kWaitMs))
         << "every webcam is viewed";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 8; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 2; }, kWaitMs))
+        << detached->videoWindows().size() << " windows beside the room";
     QTest::qWait(0);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     auto* panel = room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>();
@@ -1362,6 +1564,7 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         for (const QRect& other : qAsConst(opened))
             EXPECT_FALSE(std::abs(other.x() - rect.x()) < 25 && std::abs(other.y() - rect.y()) < 25)
                 << rect.x() << "," << rect.y() << " lies over " << other.x() << "," << other.y();
+        EXPECT_FALSE(rect.intersects(host->frameGeometry())) << "over the room: " << rect.x() << "," << rect.y();
         opened << rect;
     }
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty"));
@@ -1372,8 +1575,8 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         if (host->frameGeometry().intersects(QRect(window->pos(), window->size())))
             over = window;
     }
-    // A screen that holds them all beside the room (full HD): the user moves the last one over it.
-    if (!over && area.width() >= 1920) {
+    // None opens over the room: the user moves the last one there.
+    if (!over) {
         over = detached->videoWindows().last();
         over->move(host->frameGeometry().center() - QPoint(over->size().width(), over->size().height()) / 2);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -1403,6 +1606,159 @@ TEST_F(RoomWindowVideoShots, OverflowWindowsOpenClearOfTheRoomsControlsAndStayIn
         << "the room's window lies over the video window at " << shown.x() << "," << shown.y() << " (" << same
         << " points alike)";
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-room-forward"));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// The videos go with the room's window: moved with it by the same step, and, when it grows to fill
+// the screen, off its header, its lists and its controls.
+TEST_F(RoomWindowVideoShots, DetachedVideosMoveWithTheirWindowAndKeepOffItWhenItGrows)
+{
+    settings->autoOpened = 0;
+    ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 20").arg(world::loungeTable))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget* host = room->window();
+    ASSERT_TRUE(host);
+    host->setGeometry(QRect(area.topLeft(), host->minimumSizeHint().expandedTo(QSize(0, 600))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == area.topLeft(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+    videos->viewAllWebcams(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached->videoWindows().size() >= 2; }, kWaitMs))
+        << "windows beside the room";
+    QTest::qWait(0);
+    QHash<ui::widgets::DetachedWindow*, QPoint> before;
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+        before.insert(window, window->pos());
+
+    const QPoint step(0, 40);
+    host->move(host->pos() + step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry().topLeft() == area.topLeft() + step; }, kWaitMs));
+    // The same step where the screen holds it; else inside, off the room and the others, or gone
+    // where there is no such place (it came from the grid, which is full).
+    int followed = 0;
+    const auto settled = [&] {
+        followed = 0;
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+            const QRect rect(window->pos(), window->size());
+            const QRect moved(before.value(window) + step, window->size());
+            if (area.contains(moved)) {
+                if (rect != moved)
+                    return false;
+                ++followed;
+                continue;
+            }
+            if (!area.contains(rect) || rect.intersects(host->frameGeometry()))
+                return false;
+            for (ui::widgets::DetachedWindow* other : detached->videoWindows()) {
+                if (other != window
+                    && rect.marginsRemoved(window->contentsMargins())
+                           .intersects(QRect(other->pos(), other->size()).marginsRemoved(other->contentsMargins())))
+                    return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled, kWaitMs));
+    EXPECT_GT(followed, 0);
+
+    // As maximised: the room's window fills the screen.
+    host->setGeometry(area);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry() == area; }, kWaitMs));
+    QTest::qWait(0);
+    QVector<QPair<const char*, QWidget*>> parts {
+        { "top panel", room->roomWidget()->findChild<ui::rooms::RoomTopPanelWidget*>() },
+        { "member list", room->roomWidget()->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+        { "line being written", room->roomWidget()->findChild<ui::rooms::RoomEditMessageWidget*>() },
+    };
+    // Those the grown grid has places for go back into it, and the cameras that found no place
+    // before take the rest.
+    auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return viewedWebcams() == 20
+                || ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty();
+        },
+        kWaitMs))
+        << "free places in the grid while cameras wait for one";
+    for (ui::video::GridSlotWrapper* tile : room->roomWidget()->findChildren<ui::video::GridSlotWrapper*>())
+        parts.append({ "grid's pictures", tile });
+    // Those the grid handed over and that find no place stop; the others move off.
+    const auto clear = [&] {
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+            for (const auto& part : qAsConst(parts)) {
+                if (part.second && QRect(window->pos(), window->size()).intersects(QRect(part.second->mapToGlobal(QPoint(0, 0)), part.second->size())))
+                    return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(clear, kWaitMs));
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+        const QRect rect(window->pos(), window->size());
+        SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y());
+        EXPECT_TRUE(area.contains(rect));
+        for (const auto& [name, part] : qAsConst(parts)) {
+            ASSERT_TRUE(part) << name;
+            EXPECT_FALSE(rect.intersects(QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))) << "over the " << name;
+        }
+    }
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// A call room with four in it, in the room's window at the sizes it takes, down to its least: the
+// four tiles lie side by side, each wholly in sight, or none shows where there is no room.
+TEST_F(RoomWindowVideoShots, ACallRoomsFourTilesLieSideBySideWhollyInSight)
+{
+    const sim::PrivateRoom den = sim().world().privateRooms().create(world::bob, QStringLiteral("Den"), QString());
+    privateTokens.insert(den.privateId, den.joinToken);
+    sim().control(QStringLiteral("privatecrowd"), QStringLiteral("%1 +3").arg(den.privateId));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId id = RoomId::fromPrivateId(den.privateId);
+    manager->joinRoom(id, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(id)) && room->roomWidget(); }, kWaitMs));
+    ui::video::PrivateRoomGalleryViewArea* gallery = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            gallery = room->roomWidget()->findChild<ui::video::PrivateRoomGalleryViewArea*>();
+            return gallery && gallery->isVisible() && gallery->count() == 4;
+        },
+        kWaitMs));
+    QWidget* host = room->window();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize& size : { QSize(1000, 700), area.size(), host->minimumSizeHint() }) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        host->setGeometry(QRect(area.topLeft(), size.boundedTo(area.size())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host->size() == size.boundedTo(area.size()).expandedTo(host->minimumSize()); }, kWaitMs));
+        QCoreApplication::processEvents();
+        const auto tiles = gallery->findChildren<ui::video::PrivateRoomMemberWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(tiles.size(), 4);
+        const QRect shown(host->mapToGlobal(QPoint(0, 0)), host->size());
+        // Where the window leaves the gallery no room, none shows; else all do.
+        const bool room = gallery->height() > 20 && gallery->width() > 20;
+        for (int i = 0; i < tiles.size(); ++i) {
+            EXPECT_EQ(tiles[i]->isVisible(), room) << i;
+            if (!tiles[i]->isVisible())
+                continue;
+            const QRect tile(tiles[i]->mapToGlobal(QPoint(0, 0)), tiles[i]->size());
+            SCOPED_TRACE(testing::Message() << i << " at " << tile.x() << "," << tile.y() << " " << tile.width() << "x" << tile.height());
+            EXPECT_TRUE(gallery->rect().contains(tiles[i]->geometry())) << "cut by the gallery";
+            EXPECT_TRUE(shown.contains(tile)) << "cut by the window's edge";
+            for (int j = i + 1; j < tiles.size(); ++j)
+                EXPECT_FALSE(tiles[i]->geometry().intersects(tiles[j]->geometry())) << "over " << j;
+        }
+    }
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
@@ -1437,25 +1793,28 @@ protected:
         return room;
     }
 
-    // "View all", until every webcam is viewed and at least that many have windows of their own.
-    ui::video::DetachedSingleViewersManager* viewAllWebcams(int windowsAtLeast)
+    // "View all", until every webcam is shown in the grid or in a window of its own, or no longer
+    // viewed where it found no place; at least `windowsAtLeast` in windows.
+    ui::video::DetachedSingleViewersManager* viewAllWebcams(int windowsAtLeast, QWidget* room)
     {
         auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
         if (!detached)
             return nullptr;
         videos->viewAllWebcams(RoomId::fromTableId(world::loungeTable));
-        const bool viewed = QTest::qWaitFor(
+        EXPECT_EQ(viewedWebcams(), 20) << "every webcam is asked for";
+        const bool settled = QTest::qWaitFor(
             [&] {
-                for (int i = 1; i <= 20; ++i) {
-                    if (!viewers->viewer(sim::kCrowdUidBase + i))
-                        return false;
-                }
-                return true;
+                int shown = 0;
+                for (ui::video::GridSlotWrapper* tile : room->findChildren<ui::video::GridSlotWrapper*>())
+                    shown += tile->isVisible() && tile->contentWidget() && tile->contentWidget()->slot()
+                        && tile->contentWidget()->slot()->viewer();
+                for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+                    shown += window->window()->isVisible();
+                return shown == viewedWebcams() && detached->videoWindows().size() >= windowsAtLeast;
             },
             kWaitMs);
-        EXPECT_TRUE(viewed) << "every webcam is viewed";
-        if (!viewed
-            || !QTest::qWaitFor([&] { return detached->videoWindows().size() >= windowsAtLeast; }, kWaitMs))
+        EXPECT_TRUE(settled) << viewedWebcams() << " viewed, " << detached->videoWindows().size() << " windows";
+        if (!settled)
             return nullptr;
         QTest::qWait(0);
         return detached;
@@ -1485,9 +1844,8 @@ protected:
 };
 
 // On a full HD screen the room's window of 1200 x 710 leaves room for the webcams' own windows at
-// their usual size: the overflow of twenty webcams takes the free screen beside it and the chat's
-// middle, and keeps off the room's member list, its grid of webcams, its top panel and the line
-// being written.
+// their usual size: the overflow of twenty webcams takes the free screen beside it, all at one size
+// and none over the room; those that find no place there are not watched and wait for the grid.
 class RoomWindowVideoFullHdShots : public RoomWindowVideoOverflowShots
 {
 };
@@ -1507,23 +1865,28 @@ TEST_F(RoomWindowVideoFullHdShots, TwentyWebcamsOverflowBesideTheRoomAndLeaveIts
     host->move(host->pos() + middle - host->frameGeometry().topLeft());
     ASSERT_TRUE(QTest::qWaitFor([&] { return host->frameGeometry() == QRect(middle, frame); }, kWaitMs));
 
-    auto* detached = viewAllWebcams(11);
+    // Three down each side of the room.
+    auto* detached = viewAllWebcams(6, room->roomWidget());
     ASSERT_TRUE(detached);
     const Kept kept = shownParts(listsGridPanelAndLine(room->roomWidget()));
     ASSERT_FALSE(HasFailure());
+    const QSize size = detached->videoWindows().first()->size();
     for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
         const QRect rect(window->pos(), window->size());
-        EXPECT_TRUE(area.contains(rect)) << rect.x() << "," << rect.y();
+        SCOPED_TRACE(testing::Message() << rect.x() << "," << rect.y());
+        EXPECT_TRUE(area.contains(rect));
+        EXPECT_EQ(rect.size(), size) << "one size for every video";
+        EXPECT_FALSE(rect.intersects(host->frameGeometry())) << "over the room";
         for (const auto& [name, part] : qAsConst(kept))
-            EXPECT_FALSE(rect.intersects(part)) << "over the " << name << ": " << rect.x() << "," << rect.y();
+            EXPECT_FALSE(rect.intersects(part)) << "over the " << name;
     }
+    EXPECT_LT(viewedWebcams(), 20) << "more windows than the free screen holds";
     testsupport::saveScreenShot(QStringLiteral("overflow-windows-twenty-full-hd"));
 }
 
 // A full HD screen scaled twice holds 960 x 540 and the room's own window fills it as it opens, over
-// the main window: the overflow of twenty webcams opens in smaller windows over the chat's middle,
-// never over the room's header, its lists, the grid or the line being written and the microphone
-// beside it.
+// the main window: the overflow of twenty webcams finds no free place and opens no window over the
+// room; the grid stays full and the rest are not watched.
 class RoomWindowVideoScaledShots : public RoomWindowVideoOverflowShots
 {
 protected:
@@ -1537,7 +1900,7 @@ protected:
     QWidget main;
 };
 
-TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLeaveTheRoomsControlsClear)
+TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsThatFindNoFreePlaceOpenNoWindowOverTheRoom)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     if (area.size() != QSize(960, 540))
@@ -1560,21 +1923,173 @@ TEST_F(RoomWindowVideoScaledShots, TwentyWebcamsOverflowIntoSmallerWindowsThatLe
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, kWaitMs))
         << "the room's window in use";
 
-    auto* detached = viewAllWebcams(10);
+    auto* detached = viewAllWebcams(0, room->roomWidget());
     ASSERT_TRUE(detached);
-    auto parts = listsGridPanelAndLine(room->roomWidget());
-    parts.push_back({ "microphone", room->roomWidget()->findChild<ui::rooms::MicButtonWidget*>() });
-    const Kept kept = shownParts(parts);
-    ASSERT_FALSE(HasFailure());
-    for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
-        const QRect rect(window->pos(), window->size());
-        SCOPED_TRACE(
-            testing::Message() << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height());
-        EXPECT_TRUE(area.contains(rect));
-        EXPECT_GE(rect.width(), window->window()->minimumWidth());
-        for (const auto& [name, part] : qAsConst(kept))
-            EXPECT_FALSE(rect.intersects(part)) << "over the " << name;
+    EXPECT_TRUE(detached->videoWindows().isEmpty());
+    EXPECT_LT(viewedWebcams(), 20);
+    auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty())
+        << "a free place in the grid";
+}
+
+// What the detached videos cover of the room once "View all" has settled: every webcam either in
+// the grid, in a window of its own, or not viewed (left for the grid's next free place).
+struct CoveredByVideos
+{
+    qint64 chat = 0; // pixels of the chat's text area under a video window
+    int overlapping = 0; // pairs of pictures over each other (windows and the grid's tiles)
+    QStringList over; // the headers and lists a window lies over
+    int windows = 0;
+    int tiles = 0;
+};
+
+struct ViewAllRow
+{
+    const char* name;
+    int webcams;
+    QRect room; // where the room's window lies, in the screen's available area; empty: all of it
+};
+
+class RoomWindowVideoViewAllShots : public RoomWindowVideoShots, public ::testing::WithParamInterface<ViewAllRow>
+{
+protected:
+    static qint64 areaOf(const QRegion& region)
+    {
+        qint64 total = 0;
+        for (const QRect& r : region)
+            total += qint64(r.width()) * r.height();
+        return total;
     }
+
+    static QRect globalRect(const QWidget* widget)
+    {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+
+    CoveredByVideos measure(ui::rooms::RoomWidgetController* room, ui::video::DetachedSingleViewersManager* detached)
+    {
+        CoveredByVideos covered;
+        QWidget* roomWidget = room->roomWidget();
+        QVector<QRect> pictures;
+        for (ui::video::GridSlotWrapper* tile : roomWidget->findChildren<ui::video::GridSlotWrapper*>()) {
+            if (tile->isVisible()) {
+                pictures << globalRect(tile);
+                ++covered.tiles;
+            }
+        }
+        QRegion windowsRegion;
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows()) {
+            if (!window->window()->isVisible())
+                continue;
+            const QRect shown = QRect(window->pos(), window->size()).marginsRemoved(window->contentsMargins());
+            windowsRegion += shown;
+            pictures << shown;
+            ++covered.windows;
+        }
+        for (int i = 0; i < pictures.size(); ++i) {
+            for (int j = i + 1; j < pictures.size(); ++j)
+                covered.overlapping += pictures[i].intersects(pictures[j]);
+        }
+        for (auto* chat : roomWidget->findChildren<ui::rooms::ChatlogAreaWidget*>()) {
+            if (chat->isVisible())
+                covered.chat += areaOf(windowsRegion.intersected(globalRect(chat)));
+        }
+        const std::pair<const char*, QWidget*> kept[] = {
+            { "top panel", roomWidget->findChild<ui::rooms::RoomTopPanelWidget*>() },
+            { "grid's header", roomWidget->findChild<ui::video::GridVideoBarHeader*>() },
+            { "member list", roomWidget->findChild<ui::rooms::member_list::RoomMemberListWidget*>() },
+            { "line being written", roomWidget->findChild<ui::rooms::RoomEditMessageWidget*>() },
+        };
+        for (const auto& [name, widget] : kept) {
+            if (widget && widget->isVisible() && windowsRegion.intersects(globalRect(widget)))
+                covered.over << QString::fromLatin1(name);
+        }
+        return covered;
+    }
+};
+
+// At scale 2 on a full HD screen: "View all" with twelve and with twenty webcams leaves the chat's
+// text, the room's headers and lists and every picture in sight; the webcams that find no free
+// place on the screen wait for the grid's.
+TEST_P(RoomWindowVideoViewAllShots, NoVideoCoversTheChatAHeaderAListOrAnotherPicture)
+{
+    const ViewAllRow row = GetParam();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.size() != QSize(960, 540))
+        GTEST_SKIP() << "needs a 1920 x 1080 screen scaled twice (run again under Xvfb by "
+                        "RoomVideoViewAllScaledTwice.UnderXvfb)";
+    settings->autoOpened = 2;
+    roomSettings.windowSize = 1;
+    ASSERT_FALSE(sim()
+                     .control(QStringLiteral("webcams"), QStringLiteral("%1 %2").arg(world::loungeTable).arg(row.webcams))
+                     .startsWith(QLatin1String("error")));
+    signInAsAlice();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return myInfo_->isLoaded() && !cameras->captureDevices().isEmpty(); }, kWaitMs));
+    const RoomId lounge = RoomId::fromTableId(world::loungeTable);
+    QWidget* host = windows->stackedWidget()->window();
+    host->setGeometry(row.room.isEmpty() ? area : row.room.translated(area.topLeft()));
+    manager->joinRoom(lounge, 1);
+    ui::rooms::RoomWidgetController* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (room = windows->controllerForRoom(lounge)) && room->roomWidget(); }, kWaitMs));
+    const QSharedPointer<Session> session = manager->findSession(lounge);
+    ASSERT_TRUE(session && QTest::qWaitFor([&] { return session->isMemberListCompleted(); }, kWaitMs));
+    auto* detached = windows->findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_TRUE(detached);
+    const auto viewed = [&] {
+        int n = 0;
+        for (int i = 1; i <= row.webcams; ++i)
+            n += viewers->viewer(sim::kCrowdUidBase + i) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewed() == 2; }, kWaitMs)) << "the two opened on joining";
+
+    videos->viewAllWebcams(lounge);
+    // Every webcam asked for at once, then each shown in the grid or in a window, or no longer viewed.
+    ASSERT_EQ(viewed(), row.webcams);
+    const auto settled = [&] {
+        int shown = 0;
+        for (ui::video::GridSlotWrapper* tile : room->roomWidget()->findChildren<ui::video::GridSlotWrapper*>())
+            shown += tile->isVisible() && tile->contentWidget() && tile->contentWidget()->slot()
+                && tile->contentWidget()->slot()->viewer();
+        for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+            shown += window->window()->isVisible();
+        return shown == viewed() && shown > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, kWaitMs)) << viewed() << " viewed";
+    QTest::qWait(0);
+    const CoveredByVideos covered = measure(room, detached);
+    std::cout << "[ measure  ] " << row.name << ": " << covered.windows << " windows, " << covered.tiles
+              << " tiles, chat covered " << covered.chat << " px, " << covered.overlapping
+              << " pairs of pictures over each other, over: " << covered.over.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+    // The webcams left out wait for the grid's places, every one of which shows one of them.
+    auto* grid = room->roomWidget()->findChild<ui::video::GridVideoBarWidget*>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(ui::video::GridPacking::freeSquarePositions(1, grid->grid()->cells()).isEmpty()) << "a free place in the grid";
+    if (viewed() < row.webcams) {
+        for (ui::video::GridSlotWrapper* tile : grid->wrappers())
+            EXPECT_EQ(tile->cellGroup()->indexRect().size, 1) << "a larger tile where more would fit";
+    }
+    EXPECT_EQ(covered.chat, 0) << "the chat's text is covered";
+    EXPECT_EQ(covered.overlapping, 0);
+    EXPECT_TRUE(covered.over.isEmpty()) << covered.over.join(QStringLiteral(", ")).toStdString();
+    for (ui::widgets::DetachedWindow* window : detached->videoWindows())
+        EXPECT_TRUE(area.contains(QRect(window->pos(), window->size())));
+    EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Webcams, RoomWindowVideoViewAllShots,
+    ::testing::Values(ViewAllRow { "TwelveRoomFillingTheScreen", 12, QRect() },
+        ViewAllRow { "TwentyRoomFillingTheScreen", 20, QRect() }),
+    [](const ::testing::TestParamInfo<ViewAllRow>& info) { return std::string(info.param.name); });
+
+TEST(RoomVideoViewAllScaledTwice, UnderXvfb)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("Webcams/RoomWindowVideoViewAllShots.*"), 2,
+        300, QStringLiteral("\"View all\" on a full HD screen scaled twice") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 // The videos of one room lie where they please over its window; the room shown next in that window

@@ -268,7 +268,12 @@ TEST_P(CellGroupGrow, PushesOrRepacksItsNeighbours)
     const QStringList before = occupancy();
     testsupport::LogCapture log;
     ASSERT_TRUE(g->canGrow());
+    // Said before, without touching the grid: whether growing changes anything.
+    const bool wouldChange = g->growWouldChangeIt();
+    EXPECT_EQ(log.messages().filter(QStringLiteral("[GVB]")).size(), 0);
+    EXPECT_EQ(occupancy(), before);
     g->grow();
+    EXPECT_EQ(wouldChange, !c.expectedSignals.isEmpty());
     EXPECT_EQ(emitted, c.expectedSignals);
     EXPECT_EQ(log.messages().filter(QStringLiteral("[GVB]")).size(), c.dumps);
     if (c.expectedSignals.isEmpty()) {
@@ -286,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellGroupGrow,
         GrowCase { "AtTheTopLeft", 2, 2, {}, 1, 1, { "G(0,0,2)" }, 0 },
         GrowCase { "PushingANeighbour", 2, 3, { { "A", 0, 1 } }, 0, 0, { "A(0,2,1)", "G(0,0,2)" }, 0 },
         GrowCase { "NoRoomForTheBand", 2, 3, { { "A", 0, 1 }, { "B", 1, 0 }, { "C", 1, 1 }, { "D", 0, 2 } }, 0, 0, {}, 2 },
+        GrowCase { "AFullGrid", 2, 2, { { "A", 0, 1 }, { "B", 1, 0 }, { "C", 1, 1 } }, 0, 0, {}, 2 },
         GrowCase { "RepackingTheBand", 2, 3, { { "A", 0, 1 }, { "B", 1, 0 } }, 0, 0,
             { "B(0,2,1)", "A(1,2,1)", "G(0,0,2)" }, 2 }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -30,6 +30,8 @@
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
+#include "ui/video/GridOverflow.h"
+#include "ui/video/GridSlotWrapper.h"
 #include "ui/video/GridVideoBarHeader.h"
 #include "ui/video/PrivateRoomGalleryViewArea.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
@@ -41,6 +43,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QRegion>
@@ -49,6 +52,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui::video {
 
@@ -105,6 +109,12 @@ public:
         return nullptr;
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The videos go with the window they belong to: moved with it, and off it where it grows.
+    void watchHost(QObject* host);
+    void followHost(QWidget* host, const QRect& before, const QRect& now);
+    void keepOffGrownHost(QWidget* host);
+    void placeElsewhere(widgets::DetachedWindow* window, const QPoint& fallback);
     void onSlotAdded(const SlotPtr& slot);
     void onSlotRemoved(const SlotPtr& slot);
     void onSlotRestrictionTimeout(const SlotPtr& slot);
@@ -116,9 +126,12 @@ public:
     QWidget* parentWindowFor(const SlotPtr& slot) const;
     // Where a window of this size goes, leaving out the window being placed again.
     QPoint nextWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
-    // Where a new window goes and how large it is, its picture of `picture` at most.
-    QRect nextWindowGeometry(const QSize& picture, const QSize& chrome) const;
     DetachedWindowPlacement placementFor(const QWidget* placed) const;
+    // A place of this size that covers none of the program's windows and no other video; none
+    // where the screen has no such place left.
+    std::optional<QPoint> freeWindowPosition(const QSize& size, const QWidget* placed = nullptr) const;
+    // The frames of the program's windows that are on screen, but the videos' own.
+    QVector<QRect> programWindows(const QWidget* placed) const;
     QVector<QRect> keepClearAreas() const;
     // What else a new window keeps clear while it can: the program's windows but the chat's
     // messages, whose middle may be covered (lists, headers and rows are read and clicked).
@@ -127,7 +140,8 @@ public:
     QWidget* roomHost() const;
     // Moves the windows that lie over the current room's controls to free places.
     void clearRoomControls();
-    widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile);
+    // Null where `overflow` (the grid had no place for it) and the screen has no free place.
+    widgets::DetachedWindow* createWindow(RoomVideoSlotWidgetInterface* tile, bool overflow);
     RoomVideoSlotWidgetInterface* createCommonTile(const SlotPtr& slot);
     RoomVideoSlotWidgetInterface* createSelfTile(const SlotPtr& slot);
     QWidget* createOverlay(const SlotPtr& slot);
@@ -152,6 +166,10 @@ public:
     QVector<QPointer<widgets::DetachedWindow>> madeWindows;
     QMap<int, QSize> windowSizes;
     QSize minimumContentSize;
+    // The windows of videos the grid had no place for.
+    QSet<widgets::DetachedWindow*> overflowWindows;
+    // Where each window the videos belong to was last seen.
+    QHash<QWidget*, QRect> hostFrames;
     // Own-camera slots whose window has shown the camera: they go when it stops.
     QSet<const core::video::RoomVideoViewerSlot*> ownSlotsShown;
 };
@@ -456,6 +474,9 @@ QVector<QRect> DetachedSingleViewersManagerPrivate::keepClearAreas() const
         controls << w;
     for (auto* w : room->findChildren<rooms::MicButtonWidget*>())
         controls << w;
+    // The grid's pictures.
+    for (auto* w : room->findChildren<GridSlotWrapper*>())
+        controls << w;
     for (QWidget* control : qAsConst(controls)) {
         if (control->isVisible() && !control->size().isEmpty())
             areas << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
@@ -498,9 +519,29 @@ QPoint DetachedSingleViewersManagerPrivate::nextWindowPosition(const QSize& size
     return nextDetachedWindowPosition(placementFor(placed), size);
 }
 
-QRect DetachedSingleViewersManagerPrivate::nextWindowGeometry(const QSize& picture, const QSize& chrome) const
+std::optional<QPoint> DetachedSingleViewersManagerPrivate::freeWindowPosition(
+    const QSize& size, const QWidget* placed) const
 {
-    return nextDetachedWindowGeometry(placementFor(nullptr), picture, minimumContentSize, chrome);
+    DetachedWindowPlacement placement = placementFor(placed);
+    placement.keepClear = programWindows(placed);
+    return freeDetachedWindowPlace(placement, size);
+}
+
+QVector<QRect> DetachedSingleViewersManagerPrivate::programWindows(const QWidget* placed) const
+{
+    QSet<const QWidget*> videos;
+    for (widgets::DetachedWindow* window : windows)
+        videos.insert(window->window());
+    QVector<QRect> frames;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == placed || videos.contains(top) || !top->isVisible() || top->isMinimized())
+            continue;
+        const Qt::WindowType type = top->windowType();
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+            continue;
+        frames << top->frameGeometry();
+    }
+    return frames;
 }
 
 DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const QWidget* placed) const
@@ -521,6 +562,104 @@ DetachedWindowPlacement DetachedSingleViewersManagerPrivate::placementFor(const 
     return placement;
 }
 
+void DetachedSingleViewersManagerPrivate::watchHost(QObject* object)
+{
+    auto* host = qobject_cast<QWidget*>(object);
+    if (!host || hostFrames.contains(host))
+        return;
+    hostFrames.insert(host, host->isVisible() ? host->frameGeometry() : QRect());
+    host->installEventFilter(this);
+    connect(host, &QObject::destroyed, this, [this, host] { hostFrames.remove(host); });
+}
+
+bool DetachedSingleViewersManagerPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange
+        || type == QEvent::Show) {
+        auto* host = static_cast<QWidget*>(watched);
+        const auto found = hostFrames.find(host);
+        if (found != hostFrames.end() && host->isVisible()) {
+            const QRect before = *found;
+            const QRect now = host->frameGeometry();
+            *found = now;
+            if (!before.isNull() && before != now)
+                followHost(host, before, now);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DetachedSingleViewersManagerPrivate::followHost(QWidget* host, const QRect& before, const QRect& now)
+{
+    const QPoint moved = now.topLeft() - before.topLeft();
+    const bool grown = now.width() > before.width() || now.height() > before.height();
+    QVector<QPair<widgets::DetachedWindow*, QPoint>> pushed;
+    const QVector<widgets::DetachedWindow*> all = windows;
+    for (widgets::DetachedWindow* window : all) {
+        QWidget* dialog = window->window();
+        if (window->parent() != host || !dialog || !dialog->isVisible())
+            continue;
+        const QRect shifted(window->pos() + moved, window->size());
+        const QRect area = diduda::base::availableAreaAt(shifted.center());
+        if (area.isEmpty() || area.contains(shifted))
+            window->move(shifted.topLeft());
+        else
+            pushed.append({ window, diduda::base::movedInside(shifted, area).topLeft() });
+    }
+    // Once the others have moved: pushed off the screen.
+    for (const auto& [window, inside] : qAsConst(pushed)) {
+        if (windows.contains(window))
+            placeElsewhere(window, inside);
+    }
+    if (!grown)
+        return;
+    // Once the room is laid out at its new size: its grid may have places again.
+    QPointer<DetachedSingleViewersManagerPrivate> self(this);
+    QPointer<QWidget> guardedHost(host);
+    QTimer::singleShot(0, this, [self, guardedHost] {
+        if (self && guardedHost)
+            self->keepOffGrownHost(guardedHost);
+    });
+}
+
+void DetachedSingleViewersManagerPrivate::keepOffGrownHost(QWidget* host)
+{
+    const QRect frame = host->frameGeometry();
+    const QVector<widgets::DetachedWindow*> shown = videoWindows;
+    for (widgets::DetachedWindow* window : shown) {
+        QWidget* dialog = window->window();
+        if (window->parent() != host || !dialog || !dialog->isVisible()
+            || !frame.intersects(QRect(window->pos(), window->size())))
+            continue;
+        // It grew over the video (maximised).
+        placeElsewhere(window, nextWindowPosition(window->size(), dialog));
+    }
+}
+
+void DetachedSingleViewersManagerPrivate::placeElsewhere(widgets::DetachedWindow* window, const QPoint& fallback)
+{
+    // A free place; else back into the grid where it has one; one the grid handed over waits for
+    // a place there, as it would have when it came; one the user took out goes to `fallback`.
+    if (const std::optional<QPoint> free = freeWindowPosition(window->size(), window->window())) {
+        window->move(*free);
+        return;
+    }
+    DetachedRoomVideoSlotWidget* body = bodyOf(window);
+    const SlotPtr slot = body && body->contentWidget() ? body->contentWidget()->slot() : nullptr;
+    auto* videos = detachedVideos();
+    if (slot && slot->kind() == 0 && videos && videos->canAttachSlot(slot)) {
+        videos->attachSlot(slot);
+        return;
+    }
+    if (overflowWindows.contains(window) && slot && slot->viewer()) {
+        waitForGridPlace(slot->viewer()->roomId(), slot->viewer()->userId());
+        stopViewing(slot);
+        return;
+    }
+    window->move(fallback);
+}
+
 void DetachedSingleViewersManagerPrivate::clearRoomControls()
 {
     const QVector<QRect> controls = keepClearAreas();
@@ -536,7 +675,8 @@ void DetachedSingleViewersManagerPrivate::clearRoomControls()
     }
 }
 
-widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomVideoSlotWidgetInterface* tile)
+widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(
+    RoomVideoSlotWidgetInterface* tile, bool overflow)
 {
     auto* body = new DetachedRoomVideoSlotWidget(tile);
     const int header = body->headerHeight();
@@ -559,15 +699,26 @@ widgets::DetachedWindow* DetachedSingleViewersManagerPrivate::createWindow(RoomV
     if (rooms::RoomWidgetController* current
         = roomWidgetManager ? roomWidgetManager->currentRoomController() : nullptr)
         window->setParentWindow(current->window());
-    // An unknown preset opens the window at its smallest.
+    watchHost(window->parent());
+    // An unknown preset opens the window at its smallest. Every window of the videos the same size:
+    // where the screen has no free place for it, a video the grid had no place for waits for one
+    // there instead of lying over the room.
     const QSize size
         = windowSizes.value(settings ? settings->detachedVideoWindowSize() : 1, minimumContentSize);
     const QMargins m = window->contentsMargins();
-    const QSize chrome(m.left() + m.right(), header + m.top() + m.bottom());
-    // Where the screen has no room for that size, smaller, down to the window's least.
-    const QRect geometry = nextWindowGeometry(size, chrome);
-    window->resize(geometry.size());
-    window->move(geometry.topLeft());
+    const QSize windowSize = size + QSize(m.left() + m.right(), header + m.top() + m.bottom());
+    std::optional<QPoint> at = freeWindowPosition(windowSize);
+    if (!at && overflow) {
+        madeWindows.removeAll(window);
+        delete window->contentWidget();
+        delete window;
+        return nullptr;
+    }
+    // One the user took out opens all the same, where it hides the least.
+    if (!at)
+        at = nextWindowPosition(windowSize);
+    window->resize(windowSize);
+    window->move(*at);
     // Above the room's window when the program brings that forward: without a window manager
     // nothing else keeps it there.
     helpers::keepAboveItsWindow(window->window());
@@ -602,6 +753,7 @@ void DetachedSingleViewersManagerPrivate::forget(widgets::DetachedWindow* window
 {
     windows.removeAll(window);
     videoWindows.removeAll(window);
+    overflowWindows.remove(window);
     if (placeholderWindow == window)
         placeholderWindow = nullptr;
 }
@@ -619,7 +771,21 @@ void DetachedSingleViewersManagerPrivate::onSlotAdded(const SlotPtr& slot)
             ownSlotsShown.insert(slot.data());
     } else
         return;
-    widgets::DetachedWindow* window = createWindow(tile);
+    const bool overflow = takeGridOverflow(slot->viewer());
+    widgets::DetachedWindow* window = createWindow(tile, overflow && slot->kind() == 0);
+    if (!window) {
+        // No free place on the screen: the video is not watched until the grid has a place.
+        if (slot->viewer())
+            waitForGridPlace(slot->viewer()->roomId(), slot->viewer()->userId());
+        QPointer<DetachedSingleViewersManagerPrivate> self(this);
+        QTimer::singleShot(0, this, [self, slot] {
+            if (self)
+                self->stopViewing(slot);
+        });
+        return;
+    }
+    if (overflow)
+        overflowWindows.insert(window);
     videoWindows.append(window);
     windows.append(window);
     window->show();
@@ -633,6 +799,7 @@ void DetachedSingleViewersManagerPrivate::onSlotRemoved(const SlotPtr& slot)
         return;
     videoWindows.removeAll(window);
     windows.removeAll(window);
+    overflowWindows.remove(window);
     delete window->contentWidget();
     window->deleteLater();
 }
@@ -720,6 +887,7 @@ void DetachedSingleViewersManagerPrivate::onSlotChanged(const SlotPtr& slot)
             return;
     }
     window->setParentWindow(parent);
+    watchHost(parent);
     window->show();
 }
 
@@ -733,6 +901,7 @@ void DetachedSingleViewersManagerPrivate::onMultiWindowModeChanged()
         if (on && !parent)
             continue;
         window->setParentWindow(parent);
+        watchHost(parent);
         window->show();
     }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace ui::video {
@@ -72,19 +73,22 @@ struct Place
     Cost cost;
 };
 
-// Covers nothing kept clear, shares no corner, and of the other windows no more than their edges.
-bool coversNoPicture(const Cost& cost)
+// Covers nothing kept clear, shares no corner and lies over no other window but its side margins.
+bool coversNothing(const Cost& cost)
 {
-    return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) == 0
-        && std::get<3>(cost) == 0 && std::get<4>(cost) == 0;
+    return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<5>(cost) == 0;
 }
 
-Place bestPlace(const DetachedWindowPlacement& p, const QSize& size)
+// With `strict`, only places that cover nothing; none where there is no such place.
+std::optional<Place> bestPlace(const DetachedWindowPlacement& p, const QSize& size, bool strict = false)
 {
     const QRect& area = p.area;
-    if (size.width() > area.width() || size.height() > area.height() || size.isEmpty())
-        return { diduda::base::movedInside(QRect(area.topLeft(), size), area).topLeft(),
+    if (size.width() > area.width() || size.height() > area.height() || size.isEmpty()) {
+        if (strict)
+            return std::nullopt;
+        return Place { diduda::base::movedInside(QRect(area.topLeft(), size), area).topLeft(),
             Cost { 1, 1, 0, 0, 0, 0, 0, 0, 0 } };
+    }
 
     QVector<QRect> others = p.keepClear;
     if (!p.room.isEmpty())
@@ -149,42 +153,30 @@ Place bestPlace(const DetachedWindowPlacement& p, const QSize& size)
                 gone += before - covered < qint64(edgeX) * edgeY;
             }
             const Cost cost { stacked, controls, gone, buried, pictured, edges, room, y, x };
+            if (strict && !coversNothing(cost))
+                continue;
             if (cost < best) {
                 best = cost;
                 bestAt = QPoint(x, y);
             }
         }
     }
-    return { bestAt, best };
+    if (std::get<0>(best) == std::numeric_limits<int>::max())
+        return strict ? std::nullopt : std::optional<Place>(Place { area.topLeft(), best });
+    return Place { bestAt, best };
 }
 
 } // namespace
 
 QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size)
 {
-    return bestPlace(placement, size).at;
+    return bestPlace(placement, size)->at;
 }
 
-QRect nextDetachedWindowGeometry(const DetachedWindowPlacement& placement, const QSize& picture,
-    const QSize& smallest, const QSize& chrome)
+std::optional<QPoint> freeDetachedWindowPlace(const DetachedWindowPlacement& placement, const QSize& size)
 {
-    const QSize largest = picture.expandedTo(smallest);
-    if (largest.isEmpty() || largest.width() == smallest.width())
-        return QRect(nextDetachedWindowPosition(placement, largest + chrome), largest + chrome);
-    const double ratio = double(largest.width()) / largest.height();
-    // Widths a step apart down to the smallest: a few tries, each a whole placement.
-    const int steps = 8;
-    const int span = largest.width() - smallest.width();
-    for (int i = 0; i <= steps; ++i) {
-        const int width = largest.width() - span * i / steps;
-        const QSize size = QSize(width, qMax(smallest.height(), qRound(width / ratio))) + chrome;
-        const Place place = bestPlace(placement, size);
-        // Where none fits, the smallest: it covers the least and leaves the most room to those
-        // still to come.
-        if (coversNoPicture(place.cost) || i == steps)
-            return QRect(place.at, size);
-    }
-    return QRect();
+    const std::optional<Place> place = bestPlace(placement, size, true);
+    return place ? std::optional<QPoint>(place->at) : std::nullopt;
 }
 
 } // namespace ui::video

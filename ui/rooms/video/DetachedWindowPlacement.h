@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <optional>
+
 namespace ui::video {
 
 // What placing a new detached video window depends on, in global coordinates.
@@ -27,11 +29,8 @@ struct DetachedWindowPlacement
 // inside.
 QPoint nextDetachedWindowPosition(const DetachedWindowPlacement& placement, const QSize& size);
 
-// The place and size for a new window whose picture is `picture` at most, `chrome` (its header and
-// margins) around it: the largest picture of that ratio, down to `smallest`, whose place as above
-// covers nothing kept clear and of the other windows no more than their edges; where even the
-// smallest finds no such place, the smallest where it covers the least.
-QRect nextDetachedWindowGeometry(const DetachedWindowPlacement& placement, const QSize& picture,
-    const QSize& smallest, const QSize& chrome);
+// The place for a new window that covers nothing kept clear and of the other windows no more than
+// their side shadow margins, as above among such places; none where the screen has no such place.
+std::optional<QPoint> freeDetachedWindowPlace(const DetachedWindowPlacement& placement, const QSize& size);
 
 } // namespace ui::video

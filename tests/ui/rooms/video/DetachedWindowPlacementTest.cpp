@@ -264,104 +264,80 @@ INSTANTIATE_TEST_SUITE_P(Webcams, DetachedWindowsBesideTheRoom,
 
 namespace {
 
-// A 4:3 picture of 320 x 240 at most and 160 x 120 at least, a header and shadow margins around it.
-const QSize kPicture(320, 240);
-const QSize kSmallest(160, 120);
-const QSize kChrome(8, 37);
-
-// Opens `count` windows one after another, each as large as its place lets it be.
-QVector<QRect> openSizedWindows(DetachedWindowPlacement placement, int count)
+// Opens windows of `size` at free places until the screen has none left.
+QVector<QRect> openWhileFree(DetachedWindowPlacement placement, const QSize& size)
 {
-    for (int i = 0; i < count; ++i)
-        placement.windows << nextDetachedWindowGeometry(placement, kPicture, kSmallest, kChrome);
+    while (placement.windows.size() < 100) {
+        const std::optional<QPoint> at = ui::video::freeDetachedWindowPlace(placement, size);
+        if (!at)
+            break;
+        placement.windows << QRect(*at, size);
+    }
     return placement.windows;
-}
-
-// A 1920 x 1080 screen scaled twice: the room's window fills it, and only the chat's messages (left
-// of the member list, right of the grid, above the line being written) may be covered.
-DetachedWindowPlacement roomFillingASmallScreen()
-{
-    DetachedWindowPlacement placement = desktop(QRect(0, 0, 960, 540));
-    placement.overlap = 4;
-    placement.room = placement.area;
-    const QRect chat(378, 183, 391, 305);
-    for (const QRect& part : QRegion(placement.room).subtracted(chat))
-        placement.keepClear << part;
-    return placement;
-}
-
-qint64 inSight(const QVector<QRect>& windows, int index)
-{
-    QRegion shows(windows[index].adjusted(4, 0, -4, 0));
-    for (int j = index + 1; j < windows.size(); ++j)
-        shows -= windows[j].adjusted(4, 0, -4, 0);
-    qint64 shown = 0;
-    for (const QRect& part : shows)
-        shown += qint64(part.width()) * part.height();
-    return shown;
 }
 
 } // namespace
 
-struct SmallScreenRow
+struct FreePlaceRow
 {
     const char* name;
-    int count; // the webcams beyond the four the room's grid shows
+    QRect area;
+    QVector<QRect> program; // the program's windows, never covered
+    QSize size;
+    int opened; // how many find a free place
 };
 
-class DetachedWindowsOnASmallScreen : public ::testing::TestWithParam<SmallScreenRow>
+class DetachedWindowsInFreePlaces : public ::testing::TestWithParam<FreePlaceRow>
 {
 };
 
-// Where the room leaves no free screen the windows open smaller, to their picture's ratio and no
-// smaller than their least, in the chat's middle: never over the room's header, lists or controls,
-// none on another's corner, and each with part of it in sight.
-TEST_P(DetachedWindowsOnASmallScreen, SmallerWindowsKeepOffTheRoomsControlsAndLists)
+// Only where the program's windows leave the screen free: all of one size, none over another's
+// picture (their side shadows may lie over each other), inside the screen; where none is left, none.
+TEST_P(DetachedWindowsInFreePlaces, NoneCoversTheProgramOrAnotherAndAllKeepOneSize)
 {
-    const DetachedWindowPlacement placement = roomFillingASmallScreen();
-    const QVector<QRect> windows = openSizedWindows(placement, GetParam().count);
-    ASSERT_EQ(windows.size(), GetParam().count);
-    EXPECT_EQ(windows.first().size(), kPicture + kChrome) << "the chat holds one at its usual size";
+    const FreePlaceRow row = GetParam();
+    DetachedWindowPlacement placement = desktop(row.area);
+    placement.keepClear = row.program;
+    if (!row.program.isEmpty())
+        placement.room = row.program.first();
+    const QVector<QRect> windows = openWhileFree(placement, row.size);
+    EXPECT_EQ(windows.size(), row.opened);
     for (int i = 0; i < windows.size(); ++i) {
         const QRect& window = windows[i];
-        SCOPED_TRACE(testing::Message() << i << " at " << window.x() << "," << window.y() << " "
-                                        << window.width() << "x" << window.height());
-        EXPECT_TRUE(placement.area.contains(window));
-        const QSize picture = window.size() - kChrome;
-        EXPECT_GE(picture.width(), kSmallest.width());
-        EXPECT_LE(picture.width(), kPicture.width());
-        EXPECT_LE(std::abs(picture.width() * 3 - picture.height() * 4), 4) << "the picture keeps its ratio";
-        for (const QRect& kept : placement.keepClear)
-            EXPECT_FALSE(window.intersects(kept))
-                << "over " << kept.x() << "," << kept.y() << " " << kept.width() << "x" << kept.height();
+        SCOPED_TRACE(testing::Message() << i << " at " << window.x() << "," << window.y());
+        EXPECT_EQ(window.size(), row.size);
+        EXPECT_TRUE(row.area.contains(window));
+        for (const QRect& program : row.program)
+            EXPECT_FALSE(window.intersects(program));
         for (int j = 0; j < i; ++j)
-            EXPECT_FALSE(
-                std::abs(window.x() - windows[j].x()) < 25 && std::abs(window.y() - windows[j].y()) < 25)
-                << "on the corner of the window at " << windows[j].x() << "," << windows[j].y();
-        EXPECT_GE(inSight(windows, i), 50 * 50) << "hidden but for less than its edge's square";
+            EXPECT_FALSE(window.adjusted(8, 0, -8, 0).intersects(windows[j].adjusted(8, 0, -8, 0)))
+                << "over the window at " << windows[j].x() << "," << windows[j].y();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Webcams, DetachedWindowsOnASmallScreen,
-    ::testing::Values(SmallScreenRow { "Ten", 6 }, SmallScreenRow { "Twenty", 16 }),
-    [](const ::testing::TestParamInfo<SmallScreenRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, DetachedWindowsInFreePlaces,
+    ::testing::Values(
+        // Scale 2 on full HD, the main window maximised: no free place at all.
+        FreePlaceRow { "MaximisedAtScaleTwo", QRect(0, 0, 960, 540), { QRect(0, 0, 960, 540) }, QSize(328, 277), 0 },
+        // The main window of 1200 x 710 in the middle of full HD: three down each side.
+        FreePlaceRow { "BesideTheMainWindow", QRect(0, 0, 1920, 1040), { QRect(360, 165, 1200, 710) }, QSize(336, 285), 6 },
+        // The room's own window beside the main one at scale 2: the rest of the screen, in rows.
+        FreePlaceRow { "BesideTwoWindowsAtScaleTwo", QRect(0, 0, 960, 540),
+            { QRect(0, 0, 500, 540), QRect(500, 0, 120, 300) }, QSize(168, 157), 6 },
+        // Nothing of the program on screen: rows from the top-left corner, as many as fit.
+        FreePlaceRow { "AnEmptyScreen", QRect(0, 0, 1920, 1080), {}, QSize(336, 285), 5 * 3 },
+        // A window larger than the free screen finds no place.
+        FreePlaceRow { "LargerThanTheScreen", QRect(0, 0, 800, 600), {}, QSize(900, 700), 0 }),
+    [](const ::testing::TestParamInfo<FreePlaceRow>& info) { return std::string(info.param.name); });
 
-// Where the screen beside the room's window or the chat's middle holds them, the windows keep their
-// usual size; those that would lie over another's picture open smaller.
-TEST(DetachedWindowPlacement, WhereTheScreenHasRoomWindowsKeepTheirUsualSize)
+// The first window takes the screen's top-left corner and the next the place to its right, over its
+// shadow, as in rows; free places only.
+TEST(DetachedWindowPlacement, FreePlacesGoInRowsFromTheTopLeftCorner)
 {
-    const DetachedWindowPlacement placement = besideTheMainWindow();
-    const QVector<QRect> windows = openSizedWindows(placement, 10);
-    int usual = 0;
-    for (const QRect& window : windows) {
-        SCOPED_TRACE(testing::Message()
-            << window.x() << "," << window.y() << " " << window.width() << "x" << window.height());
-        usual += window.size() == kPicture + kChrome;
-        EXPECT_GE(window.width(), kSmallest.width() + kChrome.width());
-        for (const QRect& kept : placement.keepClear)
-            EXPECT_FALSE(window.intersects(kept));
-    }
-    EXPECT_GE(usual, 5) << "beside the room, in the chat's middle and below the room";
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(windows[i].size(), kPicture + kChrome) << i;
+    DetachedWindowPlacement placement = desktop();
+    const QVector<QRect> windows = openWhileFree(placement, QSize(336, 285));
+    ASSERT_GE(windows.size(), 6);
+    EXPECT_EQ(windows[0].topLeft(), QPoint(0, 0));
+    EXPECT_EQ(windows[1].topLeft(), QPoint(328, 0));
+    EXPECT_EQ(windows[5].topLeft(), QPoint(0, 285));
 }
