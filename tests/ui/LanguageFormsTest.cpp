@@ -144,7 +144,9 @@ TEST_P(LanguageFormsReading, ANameAndATimeInsideASentenceKeepTheirOwnOrder)
         std::nullopt, QDateTime(QDate(2026, 12, 31), QTime(8, 24), Qt::LocalTime), sender);
     const QString text = ui::chatlog::historyClearedText(*message);
     QCoreApplication::removeTranslator(&arabic);
-    const QString time = core::localeForLanguage(GetParam().language).toString(message->time, QLocale::ShortFormat);
+    // The short date and the time as the log's rows write it.
+    const QString time = core::localeForLanguage(GetParam().language).toString(message->time.date(), QLocale::ShortFormat)
+        + QLatin1Char(' ') + ui::chatlog::messageTimeText(message->time);
     const int nameAt = text.indexOf(name);
     const int timeAt = text.indexOf(time);
     ASSERT_GE(nameAt, 0) << qPrintable(text);

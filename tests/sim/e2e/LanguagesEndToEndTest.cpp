@@ -457,7 +457,21 @@ TEST_P(LanguageSwitchEndToEnd, EveryOpenWindowTurnsAtOnceKeepingLinesAndScrollin
     ASSERT_TRUE(page);
     page->verticalScroll()->setPosition(languages->mapTo(page->widget(), QPoint()).y() - 8);
     ASSERT_GT(page->verticalScroll()->position(), 0);
-    const QMap<QString, int> settingsScrolled = scrollPositions();
+    QMap<QString, int> settingsScrolled = scrollPositions();
+    // Texts above the list may grow in another language: the page keeps the list where it was in
+    // view, not its offset.
+    const QString pageKey = e2etest::widgetName(page->window()) + QLatin1Char('>')
+        + e2etest::widgetName(page->verticalScroll()->parentWidget()) + QLatin1Char('>')
+        + e2etest::widgetName(page->verticalScroll());
+    ASSERT_TRUE(settingsScrolled.contains(pageKey));
+    settingsScrolled.remove(pageKey);
+    const auto listInView = [&] { return languages->mapTo(page->widget(), QPoint()).y() - page->verticalScroll()->position(); };
+    const int listWasInView = listInView();
+    const auto othersScrolled = [&] {
+        QMap<QString, int> now = scrollPositions();
+        now.remove(pageKey);
+        return now;
+    };
 
     const e2etest::Catalogue pseudo = e2etest::Catalogue::fromFile(QStringLiteral(BREVONT_PSEUDO_CATALOGUE_TS));
     ASSERT_TRUE(pseudo.read && !pseudo.entries.isEmpty());
@@ -487,7 +501,9 @@ TEST_P(LanguageSwitchEndToEnd, EveryOpenWindowTurnsAtOnceKeepingLinesAndScrollin
     EXPECT_EQ(settingsRepository_.storedLanguage, int(core::German)) << "the choice holds after a restart";
     turned("settings");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(scrollPositions(), settingsScrolled);
+    EXPECT_EQ(othersScrolled(), settingsScrolled);
+    // Within a line of the page's text: a wrapped line above may add or take one.
+    EXPECT_NEAR(listInView(), listWasInView, languages->fontMetrics().height());
 
     // A page built before the switch and shown after it: its units and its colour's name too.
     main_->interactor()->openSettings(int(ui::settings::SettingsCategory::Appearance), true, true);

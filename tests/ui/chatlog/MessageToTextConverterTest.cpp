@@ -198,7 +198,8 @@ TEST(MessageToTextConverterTest, ClearedHistoryWritesTheHourAsTheRowsDo)
         cleared->senderInfo = converterUser(QStringLiteral("alice"));
         const QString text = ui::chatlog::historyClearedText(*cleared);
         const QString rowTime = ui::chatlog::messageTimeText(converterMorning);
-        EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + rowTime)) << language << " " << text.toStdString();
+        // The date and time sit inside direction isolates of their own.
+        EXPECT_TRUE(text.endsWith(QLatin1Char(' ') + rowTime + QChar(0x2069))) << language << " " << text.toStdString();
         EXPECT_FALSE(text.contains(locale.toString(QTime(9, 5), QStringLiteral("hh:mm")))) << text.toStdString();
         EXPECT_TRUE(text.contains(locale.toString(converterMorning.date(), QLocale::ShortFormat)))
             << text.toStdString();
