@@ -153,6 +153,12 @@ bool allKeptInSight(const QVector<ShownWindow>& others, const QRect& frame, cons
     return true;
 }
 
+qint64 overlapArea(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
 // Still where it was placed by default: moves of less than a step are a window manager's framing.
 bool standsAtDefaultPlace(const QWidget* window, const QPoint& step)
 {
@@ -294,9 +300,10 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
             if (!within.contains(p.to) || !within.contains(p.window) || !keepsInSight(p.to, p.window, step)
                 || !othersKept(p.window, p.other, p.other, strict))
                 return false;
+            // Never further over a third than it already was: frames guessed before they are known
+            // may leave two windows touching by a pixel or two.
             for (const ShownWindow& shown : others) {
-                if (shown.widget != p.other && shown.frame.intersects(p.to)
-                    && !shown.frame.intersects(p.from))
+                if (shown.widget != p.other && overlapArea(shown.frame, p.to) > overlapArea(shown.frame, p.from))
                     return false;
             }
             return true;

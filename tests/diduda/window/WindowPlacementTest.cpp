@@ -283,6 +283,28 @@ bool keepsTitleAndStripInSight(const QWidget& under, const QWidget& over)
     return false;
 }
 
+// Advances the program's cascade counter until the next window opens at the place given (0 up
+// and left of the centre, 1 the centre, 2 down and right).
+void advanceCascadeTo(int place, const QRect& area)
+{
+    const QSize size = kConversation.defaults.size.boundedTo(area.size());
+    QRect centred(QPoint(), size);
+    centred.moveCenter(area.center());
+    const auto placeOf = [&](const QPoint& at) {
+        const QPoint fromCentre = at - centred.topLeft();
+        return fromCentre.x() < 0 || fromCentre.y() < 0 ? 0 : (fromCentre.isNull() ? 1 : 2);
+    };
+    for (int tries = 0; tries < 3; ++tries) {
+        QWidget probe;
+        diduda::WindowGeometryController(
+            &probe, kConversation.defaults, diduda::WindowGeometryController::Cascade, {})
+            .restoreGeometry(QByteArray());
+        if ((placeOf(probe.pos()) + 1) % 3 == place)
+            return;
+    }
+    FAIL() << "no cascade place " << place;
+}
+
 } // namespace
 
 // Windows opened one after another at their default places, none restored: each leaves the title
@@ -306,17 +328,12 @@ TEST(WindowPlacement, AWindowOpeningByDefaultLeavesTheOthersTitlesAndContentInSi
         { "a panel below", QRect(0, 0, 1366, 728), { kLauncher, kConversation }, true },
     };
     for (const auto& row : rows) {
-        // The cascade counter is shared: every start of the cycle.
+        // The cascade counter is shared by the whole program, and other tests leave it anywhere:
+        // every start of the cycle, each found by where a window lands.
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(testing::Message() << row.name << ", start " << start);
             testsupport::DesktopScreenArea desktop(row.area);
-            {
-                QWidget skipped;
-                for (int i = 0; i < start; ++i)
-                    diduda::WindowGeometryController(
-                        &skipped, kConversation.defaults, diduda::WindowGeometryController::Cascade, {})
-                        .restoreGeometry(QByteArray());
-            }
+            advanceCascadeTo(start, row.area);
             std::vector<std::unique_ptr<QWidget>> shown;
             for (const OpenedWindow& opened : row.windows) {
                 SCOPED_TRACE(opened.name);
