@@ -117,6 +117,9 @@ bool showsEnough(const QRect& frame, const QRect& area, const QPoint& step)
 // Where a window given its default place stood then (dynamic property, a QPoint).
 const char* const kDefaultPlaceProperty = "diduda_defaultPlace";
 
+// Set on a part of a window that windows opening later keep clear of (a header, a chat's text).
+const char* const kKeptInSightProperty = "diduda_keptInSight";
+
 struct ShownWindow
 {
     QWidget* widget;
@@ -219,10 +222,10 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
         shiftWindow(window, spot - start);
 }
 
-void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
+namespace {
+
+void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
 {
-    if (!window)
-        return;
     const QVector<ShownWindow> others = otherShownWindows(window);
     const QPoint step = windowCascadeStep();
     QMargins margins = guessedFrameMargins(window, nullptr);
@@ -353,6 +356,147 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
             return;
         }
     }
+}
+
+// The band along a window's top that holds its title: the window manager's title bar, or the
+// stand-in bar, or else the header a frameless window draws itself (no taller than a step).
+QRect titleStripOf(const QWidget* window, const QRect& frame)
+{
+    int height = window->geometry().top() - frame.top();
+    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
+        height += bar->addedHeight();
+    if (height <= 0)
+        height = windowCascadeStep().y();
+    return QRect(frame.topLeft(), QSize(frame.width(), height));
+}
+
+// The parts of a shown window it declared must stay in sight, in screen coordinates.
+QVector<QRect> keptPartsOf(const QWidget* window)
+{
+    QVector<QRect> parts;
+    const auto children = window->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        if (child->isVisible() && child->property(kKeptInSightProperty).toBool())
+            parts.append(QRect(child->mapToGlobal(QPoint()), child->size()));
+    }
+    return parts;
+}
+
+qint64 coveredArea(const QRect& over, const QRect& under)
+{
+    return overlapArea(over, under);
+}
+
+struct SightOfOthers
+{
+    QRect frame;
+    QRect title;
+    QVector<QRect> parts;
+};
+
+// What a window at `frame` hides of the others: their titles weigh most, then what they declared
+// must stay in sight, then the rest of them.
+qint64 hidingCost(const QRect& frame, const QVector<SightOfOthers>& others)
+{
+    const QPoint step = windowCascadeStep();
+    qint64 cost = 0;
+    for (const SightOfOthers& other : others) {
+        // At another's very place, the one below shows nothing at all.
+        const QPoint apart = frame.topLeft() - other.frame.topLeft();
+        if (qAbs(apart.x()) < step.x() && qAbs(apart.y()) < step.y())
+            cost += qint64(1) << 50;
+        cost += 1000 * coveredArea(frame, other.title);
+        for (const QRect& part : other.parts)
+            cost += 20 * coveredArea(frame, part);
+        cost += coveredArea(frame, other.frame);
+    }
+    return cost;
+}
+
+// Where the window placed so far still lies over another's title or a part it keeps in sight, it
+// moves to the place nearest that hides least of them: beside the others, at the cascade's places,
+// or anywhere on the area in steps.
+void keepOthersInSight(QWidget* window, std::optional<QRect> area)
+{
+    QVector<SightOfOthers> others;
+    for (const ShownWindow& shown : otherShownWindows(window))
+        others.append({ shown.frame, titleStripOf(shown.widget, shown.frame), keptPartsOf(shown.widget) });
+    if (others.isEmpty())
+        return;
+    QMargins margins = guessedFrameMargins(window, nullptr);
+    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
+        const int border = dpiScaledX(4);
+        margins = QMargins(border, 0, border, border);
+    }
+    const QPoint frameOffset(margins.left(), margins.top());
+    const QRect frame(window->geometry().topLeft() - frameOffset, sizeAsShown(window, margins));
+    const QRect within = area ? *area : base::availableAreaAt(frame.center());
+    if (within.isEmpty())
+        return;
+    const QSize size = frame.size().boundedTo(within.size());
+    const QRect start = base::movedInside(QRect(frame.topLeft(), size), within);
+    const qint64 startCost = hidingCost(start, others);
+    if (startCost == 0)
+        return;
+    QVector<QPoint> spots;
+    QRect centred(QPoint(), size);
+    centred.moveCenter(within.center());
+    const QPoint cascade(dpiScaledX(50), dpiScaledY(50));
+    spots << centred.topLeft() - cascade << centred.topLeft() << centred.topLeft() + cascade;
+    for (const SightOfOthers& other : qAsConst(others)) {
+        for (const int top : { other.frame.top(), within.top(), start.top() }) {
+            spots << QPoint(other.frame.right() + 1, top) << QPoint(other.frame.left() - size.width(), top);
+        }
+        spots << QPoint(other.frame.left(), other.frame.bottom() + 1)
+              << QPoint(start.left(), other.frame.bottom() + 1)
+              << QPoint(start.left(), other.frame.top() - size.height());
+    }
+    const QPoint step = windowCascadeStep();
+    for (int y = within.top(); y + size.height() <= within.bottom() + 1; y += step.y()) {
+        for (int x = within.left(); x + size.width() <= within.right() + 1; x += step.x())
+            spots << QPoint(x, y);
+        spots << QPoint(within.right() + 1 - size.width(), y);
+    }
+    for (int x = within.left(); x + size.width() <= within.right() + 1; x += step.x())
+        spots << QPoint(x, within.bottom() + 1 - size.height());
+    QRect best = start;
+    qint64 bestCost = startCost;
+    qint64 bestDistance = 0;
+    for (const QPoint& spot : qAsConst(spots)) {
+        const QRect to(spot, size);
+        if (!within.contains(to))
+            continue;
+        const qint64 cost = hidingCost(to, others);
+        const QPoint off = spot - start.topLeft();
+        const qint64 distance = qint64(off.x()) * off.x() + qint64(off.y()) * off.y();
+        if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+            best = to;
+            bestCost = cost;
+            bestDistance = distance;
+        }
+    }
+    if (best == QRect(frame.topLeft(), frame.size()))
+        return;
+    const QSize own = best.size() - (frame.size() - window->size());
+    if (own != window->size())
+        window->resize(own.expandedTo(window->minimumSize()));
+    shiftWindow(window, best.topLeft() - frame.topLeft());
+}
+
+} // namespace
+
+void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
+{
+    if (!window)
+        return;
+    moveBesideCoveredWindows(window, area);
+    keepOthersInSight(window, area);
+}
+
+void keepInSight(QWidget* part, bool kept)
+{
+    if (part)
+        part->setProperty(kKeptInSightProperty, kept ? QVariant(true) : QVariant());
 }
 
 void markPlacedByDefault(QWidget* window, bool placedByDefault)

@@ -29,8 +29,14 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullo
 // beside it where the area has room, right first; else, where the other still stands at its own
 // default place, with the other moved along as little as lets the two stand side by side; else a
 // step down and right of it (made smaller as far as its minimum size lets it); else the two at
-// opposite ends of the area. The area defaults to the available area of the window's screen.
+// opposite ends of the area. Where it still lies over another's title or a part it keeps in sight,
+// it goes to the nearest place that hides least of them. The area defaults to the available area
+// of the window's screen.
 void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
+
+// Declares a part of a window (its header, a chat's text, a list, its controls) that windows opening
+// later keep clear of, as they keep clear of its title.
+void keepInSight(QWidget* part, bool kept = true);
 
 // Marks a window as standing at the default place it was given (not one the user chose), or no
 // longer: a window opening over it may move it aside until it is moved.

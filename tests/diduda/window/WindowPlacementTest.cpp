@@ -414,3 +414,85 @@ TEST(WindowPlacement, AWindowRestoredOverAnotherStaysWhereTheUserPutIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
     EXPECT_EQ(browser.geometry(), QRect(477, 190, 866, 600));
 }
+
+namespace {
+
+const OpenedWindow kHome { "home", false,
+    { QSize(600, 600), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(600, 600) } };
+const OpenedWindow kSettings { "settings", false,
+    { QSize(911, 620), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(911, 620) } };
+
+// The band along a window's top that holds its title.
+QRect titleOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const int height = qMax(window.geometry().top() - frame.top(), diduda::windowCascadeStep().y());
+    return QRect(frame.topLeft(), QSize(frame.width(), height));
+}
+
+} // namespace
+
+// The windows of the multi-window mode opened one after another: where the screen has room none
+// lies over another's title or a part that one declared must stay in sight (the launcher's list),
+// and on a screen too small for that, none opens at another's place.
+TEST(WindowPlacement, WindowsOpeningByDefaultKeepEveryTitleAndDeclaredPartInSight)
+{
+    const std::vector<OpenedWindow> four { kLauncher, kRoomBrowser, kHome, kSettings };
+    const std::vector<OpenedWindow> five { kLauncher, kRoomBrowser, kHome, kSettings, kConversation };
+    const struct
+    {
+        const char* name;
+        QRect area;
+        std::vector<OpenedWindow> windows;
+        bool room; // every title can stay in sight
+        bool listRoom; // and the launcher's list as well
+    } rows[] = {
+        { "1920x1080", QRect(0, 0, 1920, 1080), four, true, false },
+        { "1920x1080, three", QRect(0, 0, 1920, 1080), { kLauncher, kRoomBrowser, kHome }, true, true },
+        { "a panel below", QRect(0, 0, 1920, 1040), four, true, false },
+        { "2560x1440", QRect(0, 0, 2560, 1440), five, true, true },
+        { "1920x1080 scaled twice", QRect(0, 0, 960, 540), five, false, false },
+        { "1366x768, full", QRect(0, 0, 1366, 728), five, false, false },
+        { "a room and a second room", QRect(0, 0, 1920, 1080), { kLauncher, kRoom, kRoom }, true, false },
+    };
+    for (const auto& row : rows) {
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(testing::Message() << row.name << ", start " << start);
+            testsupport::DesktopScreenArea desktop(row.area);
+            advanceCascadeTo(start, row.area);
+            std::vector<std::unique_ptr<QWidget>> shown;
+            QWidget* list = nullptr;
+            for (const OpenedWindow& opened : row.windows) {
+                SCOPED_TRACE(opened.name);
+                auto window = std::make_unique<QWidget>();
+                if (opened.frameless) {
+                    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+                    // The launcher's contact list, below its header.
+                    list = new QWidget(window.get());
+                    list->setGeometry(0, 120, 245, 400);
+                    diduda::keepInSight(list);
+                }
+                auto* geometry = new diduda::WindowGeometryController(
+                    window.get(), opened.defaults, diduda::WindowGeometryController::Cascade, {});
+                geometry->restoreGeometry(QByteArray());
+                window->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+                const QRect frame = window->frameGeometry();
+                EXPECT_TRUE(row.area.contains(frame)) << frame.x() << "," << frame.y();
+                for (const auto& earlier : shown) {
+                    const QRect under = earlier->frameGeometry();
+                    EXPECT_TRUE(titlesBothShow(*earlier, *window)) << under.x() << "," << under.y();
+                    if (!row.room)
+                        continue;
+                    EXPECT_FALSE(titleOf(*earlier).intersects(window->geometry()))
+                        << under.x() << "," << under.y() << " under " << frame.x() << "," << frame.y();
+                }
+                if (row.listRoom && list && list->window() != window.get()) {
+                    const QRect kept(list->mapToGlobal(QPoint()), list->size());
+                    EXPECT_FALSE(kept.intersects(window->geometry())) << frame.x() << "," << frame.y();
+                }
+                shown.push_back(std::move(window));
+            }
+        }
+    }
+}
