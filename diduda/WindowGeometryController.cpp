@@ -169,8 +169,29 @@ void WindowGeometryControllerPrivate::flush()
         save(bytes);
 }
 
+bool WindowGeometryControllerPrivate::placedByUser()
+{
+    if (userPlaced || !placedByDefault)
+        return true;
+    if (window->isMaximized() || window->isFullScreen()) {
+        userPlaced = true;
+        return true;
+    }
+    // A window manager moves a window by its frame as it maps, and fitting it takes a few pixels
+    // off: less than a step either way is still the program's place.
+    const QRect now = window->geometry();
+    const QPoint step = windowCascadeStep();
+    const QPoint moved = now.topLeft() - programGeometry.topLeft();
+    const QSize sized = now.size() - programGeometry.size();
+    userPlaced = qAbs(moved.x()) >= step.x() || qAbs(moved.y()) >= step.y() || qAbs(sized.width()) >= step.x()
+        || qAbs(sized.height()) >= step.y();
+    return userPlaced;
+}
+
 QByteArray WindowGeometryControllerPrivate::geometryToSave()
 {
+    if (!placedByUser())
+        return QByteArray();
     const QByteArray bytes = geometryWithoutStandInBar(window);
     if (steppedBy.isNull())
         return bytes;
@@ -210,7 +231,10 @@ void WindowGeometryControllerPrivate::fitAgain()
     // Not while its own resizing and moving come back, and a few times at most: a frame never
     // reported leaves the window to the user.
     fitOnExpose = false;
+    const bool wasUsers = userPlaced;
     fitOnExpose = !fitWithFrame() && ++fitTries < 4;
+    if (!wasUsers)
+        programGeometry = window->geometry();
 }
 
 bool WindowGeometryControllerPrivate::fitWithFrame()
@@ -290,6 +314,8 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     d->steppedBy = d->window->pos() - asked;
     d->steppedTo = d->window->pos();
     markPlacedByDefault(d->window, defaultPlace);
+    d->programGeometry = d->window->geometry();
+    d->userPlaced = false;
 }
 
 QRect WindowGeometryController::screenArea()
@@ -333,6 +359,13 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
                 if (d->placedByDefault) {
                     moveOffCoveredWindows(d->window, screenAreaOverride());
                     markPlacedByDefault(d->window);
+                    d->programGeometry = d->window->geometry();
+                    // The stand-in title bar may still grow it and move it inside the screen as it
+                    // shows: that too is the program's place.
+                    QTimer::singleShot(0, d.get(), [d = d.get()] {
+                        if (d->window && !d->userPlaced)
+                            d->programGeometry = d->window->geometry();
+                    });
                 }
                 if (QWindow* handle = d->window->windowHandle()) {
                     d->fittedHandle = handle;

@@ -14,6 +14,13 @@
 namespace diduda {
 
 namespace {
+// Set on a window on its way out.
+const char* const kPassingProperty = "diduda_passing";
+
+bool passing(const QWidget* window)
+{
+    return window->property(kPassingProperty).toBool();
+}
 
 // The windows a user moves and stacks; pop-ups, tool tips and the like come and go by themselves.
 bool isStackedWindow(const QWidget* widget)
@@ -74,7 +81,8 @@ QVector<QPoint> otherWindowCorners(const QWidget* window)
 {
     QVector<QPoint> corners;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && !other->isMinimized() && isStackedWindow(other))
+        if (other != window && other->isVisible() && !other->isMinimized() && isStackedWindow(other)
+            && !passing(other))
             corners.append(other->geometry().topLeft());
     }
     return corners;
@@ -120,6 +128,7 @@ const char* const kDefaultPlaceProperty = "diduda_defaultPlace";
 // Set on a part of a window that windows opening later keep clear of (a header, a chat's text).
 const char* const kKeptInSightProperty = "diduda_keptInSight";
 
+
 struct ShownWindow
 {
     QWidget* widget;
@@ -132,7 +141,7 @@ QVector<ShownWindow> otherShownWindows(const QWidget* window)
     QVector<ShownWindow> shown;
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && isStackedWindow(other) && !other->isMinimized()
-            && !other->isMaximized() && !other->isFullScreen())
+            && !other->isMaximized() && !other->isFullScreen() && !passing(other))
             shown.append({ other, other->frameGeometry() });
     }
     return shown;
@@ -376,8 +385,11 @@ QVector<QRect> keptPartsOf(const QWidget* window)
     QVector<QRect> parts;
     const auto children = window->findChildren<QWidget*>();
     for (const QWidget* child : children) {
+        // From the window's own place, which a move sets at once; the native window, which
+        // mapToGlobal asks, follows only once the display server has moved it.
         if (child->isVisible() && child->property(kKeptInSightProperty).toBool())
-            parts.append(QRect(child->mapToGlobal(QPoint()), child->size()));
+            parts.append(QRect(window->geometry().topLeft() + child->mapTo(window, QPoint()), child->size())
+                             .intersected(window->geometry()));
     }
     return parts;
 }
@@ -491,6 +503,12 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
         return;
     moveBesideCoveredWindows(window, area);
     keepOthersInSight(window, area);
+}
+
+void markPassing(QWidget* window, bool passing)
+{
+    if (window)
+        window->setProperty(kPassingProperty, passing ? QVariant(true) : QVariant());
 }
 
 void keepInSight(QWidget* part, bool kept)

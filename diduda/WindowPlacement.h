@@ -38,6 +38,10 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nul
 // later keep clear of, as they keep clear of its title.
 void keepInSight(QWidget* part, bool kept = true);
 
+// Marks a window that is on its way out (a sign-in window once the user is in): windows opening
+// meanwhile make no room for it.
+void markPassing(QWidget* window, bool passing = true);
+
 // Marks a window as standing at the default place it was given (not one the user chose), or no
 // longer: a window opening over it may move it aside until it is moved.
 void markPlacedByDefault(QWidget* window, bool placedByDefault = true);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -494,5 +495,69 @@ TEST(WindowPlacement, WindowsOpeningByDefaultKeepEveryTitleAndDeclaredPartInSigh
                 shown.push_back(std::move(window));
             }
         }
+    }
+}
+
+// A window the program placed has no place of the user's to save until the user moves, sizes or
+// maximises it: saved anyway, it would open there next time as if the user had chosen it, over
+// whatever window is shown there by then.
+TEST(WindowPlacement, AWindowAtItsDefaultPlaceSavesAPlaceOnlyOnceTheUserMovesIt)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QPoint step = diduda::windowCascadeStep();
+    const struct
+    {
+        const char* name;
+        std::function<void(QWidget&)> change;
+        bool saved;
+    } rows[] = {
+        { "left alone", [](QWidget&) {}, false },
+        { "framed a few pixels off", [](QWidget& w) { w.move(w.pos() + QPoint(2, 3)); }, false },
+        { "moved by the user", [&](QWidget& w) { w.move(w.pos() + QPoint(step.x() * 3, 0)); }, true },
+        { "made taller", [&](QWidget& w) { w.resize(w.width(), w.height() + step.y()); }, true },
+        { "maximised", [](QWidget& w) { w.showMaximized(); }, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QVector<QByteArray> saved;
+        {
+            QWidget window;
+            auto* geometry = new diduda::WindowGeometryController(&window, kConversation.defaults,
+                diduda::WindowGeometryController::Cascade, [&](const QByteArray& b) { saved << b; });
+            geometry->setSaveDelay(10);
+            geometry->restoreGeometry(QByteArray());
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(0);
+            row.change(window);
+            if (row.saved)
+                QTRY_VERIFY(!saved.isEmpty());
+            // The controller goes with the window and saves what is still waiting.
+        }
+        EXPECT_EQ(!saved.isEmpty(), row.saved);
+    }
+}
+
+// The sign-in window stays up until the launcher is painted; the user's windows opening meanwhile
+// make no room for a window on its way out.
+TEST(WindowPlacement, NoRoomIsMadeForAWindowOnItsWayOut)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    for (const bool passing : { false, true }) {
+        SCOPED_TRACE(passing ? "on its way out" : "staying");
+        QRect signInPlace(QPoint(), QSize(710, 534));
+        signInPlace.moveCenter(kPlacementDesktop.center());
+        const auto signIn = shownWindowAt(signInPlace);
+        diduda::markPassing(signIn.get(), passing);
+        QWidget browser;
+        browser.setGeometry(QRect(signInPlace.topLeft(), kRoomBrowser.defaults.size));
+        diduda::stepOffOtherWindows(&browser);
+        diduda::moveOffCoveredWindows(&browser);
+        browser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+        // Where it was asked to open, give or take the test platform's frame.
+        const bool asked = (browser.pos() - signInPlace.topLeft()).manhattanLength() < 10;
+        EXPECT_EQ(asked, passing)
+            << browser.pos().x() << "," << browser.pos().y();
     }
 }

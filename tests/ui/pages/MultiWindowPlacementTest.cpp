@@ -35,6 +35,9 @@ protected:
         diduda::base::overrideAvailableArea(std::nullopt);
         publish();
         startShell();
+        // As the user signs in who chose the mode before: known first, then signed in.
+        settings_.setMultiWindowMode(true);
+        emit settings_.currentUserSpecified();
         signIn();
     }
 
@@ -84,7 +87,6 @@ TEST(MultiWindowPlacementScaledTwice, UnderXvfb)
 
 TEST_F(MultiWindowPlacementOnBareDisplay, FourWindowsOpenApartAndLeaveEveryTitleInSight)
 {
-    settings_.setMultiWindowMode(true);
     auto* controller
         = qobject_cast<ui::MainWidgetController*>(app_->mainWindowController()->mainWidgetController());
     ASSERT_NE(controller, nullptr);
@@ -96,20 +98,20 @@ TEST_F(MultiWindowPlacementOnBareDisplay, FourWindowsOpenApartAndLeaveEveryTitle
         const char* title;
         std::function<void()> open;
     } opened[] = {
-        { "Room Browser", [&] { interactor->openRoomBrowser(true); } },
+        // The room browser opens by itself at sign-in.
+        { "Room Browser", [] {} },
         { "Home", [&] { interactor->openHome(23, true); } },
         { "Leaderboard", [&] { interactor->openLeaderboard(true); } },
         { "Settings", [&] { interactor->openSettings(0, true, true); } },
     };
-    // Shown later lies above: nothing else stacks the windows on a bare display.
+    // Shown later lies above: nothing else stacks the windows on a bare display. The sign-in
+    // window goes as the launcher comes.
     std::vector<QWidget*> stack { launcher };
-    // The sign-in window goes as the launcher comes.
-    QTRY_VERIFY(newWindow(stack) == nullptr);
     for (const auto& window : opened) {
         SCOPED_TRACE(window.title);
         window.open();
         QWidget* shown = nullptr;
-        QTRY_VERIFY((shown = newWindow(stack)) != nullptr);
+        QTRY_VERIFY((shown = newWindow(stack)) != nullptr && shown->windowTitle().contains(QLatin1String(window.title)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
         stack.push_back(shown);
     }
