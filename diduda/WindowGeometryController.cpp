@@ -356,7 +356,18 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
             if (!event->spontaneous() && !d->shownOnce) {
                 d->shownOnce = true;
                 // Not over another window, where that would hide it: the windows shown as it shows.
-                if (d->placedByDefault) {
+                if (!d->placedByDefault && !d->steppedBy.isNull()) {
+                    // Restored from a place another window already stands at (a second room, a
+                    // second conversation): that place is the first one's, and this one makes
+                    // room for the others like a window placed by default. The place saved
+                    // stays the one asked for.
+                    const QPoint before = d->window->pos();
+                    d->placing = true;
+                    moveOffCoveredWindows(d->window, screenAreaOverride());
+                    d->placing = false;
+                    d->steppedBy += d->window->pos() - before;
+                    d->steppedTo = d->window->pos();
+                } else if (d->placedByDefault) {
                     moveOffCoveredWindows(d->window, screenAreaOverride());
                     markPlacedByDefault(d->window);
                     d->programGeometry = d->window->geometry();
@@ -377,7 +388,7 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            if (!d->save)
+            if (!d->save || d->placing)
                 break;
             d->pendingGeometry = d->geometryToSave();
             if (!d->saveTimer.isActive())

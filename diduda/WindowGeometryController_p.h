@@ -45,6 +45,8 @@ public:
     // its default place again next time, off the windows shown then.
     QRect programGeometry;
     bool userPlaced = false;
+    // Moving the window itself as it shows: no place of the user's to save.
+    bool placing = false;
     // Whether the user moved, sized or maximised the window since the program placed it.
     bool placedByUser();
     bool fitOnExpose = false;

@@ -123,12 +123,12 @@ TEST(WindowPlacement, WindowsAtOneSpotCascadeUntilTheScreenIsFullAndBeyond)
     }
 }
 
-// Conversation windows share one saved place: the second one opens a step off the first.
+// Conversation windows, and rooms, share one saved place: the second one opens off the first.
 TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
 {
     testsupport::DesktopScreenArea desktop(kPlacementDesktop);
     QWidget source;
-    source.setGeometry(560, 240, 800, 600);
+    source.setGeometry(160, 240, 800, 600);
     const QByteArray saved = source.saveGeometry();
     const diduda::WindowGeometryController::Defaults defaults { QSize(200, 150),
         QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) };
@@ -143,10 +143,20 @@ TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
         windows.push_back(std::move(window));
     }
     // The first keeps the place the user chose.
-    EXPECT_EQ(windows[0]->geometry(), QRect(560, 240, 800, 600));
+    EXPECT_EQ(windows[0]->geometry(), QRect(160, 240, 800, 600));
     EXPECT_TRUE(titlesBothShow(*windows[1], *windows[0]));
     EXPECT_TRUE(titlesBothShow(*windows[2], *windows[0]));
     EXPECT_TRUE(titlesBothShow(*windows[2], *windows[1]));
+    // The screen has room for two side by side: the second opens beside the first, not over it.
+    EXPECT_FALSE(windows[1]->frameGeometry().intersects(windows[0]->frameGeometry()));
+    // And the later ones lie over none of the earlier ones' titles.
+    for (int over = 1; over < 3; ++over) {
+        for (int under = 0; under < over; ++under) {
+            const QRect title(windows[under]->frameGeometry().topLeft(),
+                QSize(windows[under]->frameGeometry().width(), diduda::windowCascadeStep().y()));
+            EXPECT_FALSE(title.intersects(windows[over]->geometry())) << over << " over " << under;
+        }
+    }
 }
 
 // The window stepped off another one saves the place it was asked to open at, the one the user
