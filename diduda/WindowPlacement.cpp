@@ -6,6 +6,8 @@
 #include "duzi/display/DisplayScale.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QMargins>
 #include <QVariant>
 #include <QVector>
@@ -571,6 +573,145 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
     else
         window->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
     stepOffOtherWindows(window, area);
+}
+
+namespace {
+
+// Marks a window already seen showing once.
+const char* const kFirstShownProperty = "diduda_firstShown";
+
+// The program's windows as they stack where no window manager stacks them: the last raised or
+// shown on top.
+QVector<QPointer<QWidget>>& stackingOrder()
+{
+    static QVector<QPointer<QWidget>> order;
+    return order;
+}
+
+void putOnTop(QWidget* window)
+{
+    auto& order = stackingOrder();
+    order.removeAll(QPointer<QWidget>());
+    order.removeAll(QPointer<QWidget>(window));
+    order.append(window);
+}
+
+// The windows that belong to this one (its cards and consoles), shown.
+QVector<QWidget*> cardsOf(const QWidget* window)
+{
+    QVector<QWidget*> cards;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && isStackedWindow(other) && other->parentWidget()
+            && other->parentWidget()->window() == window)
+            cards.append(other);
+    }
+    return cards;
+}
+
+class NewWindowPlacer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::MouseButtonPress:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            raiseWithoutWindowManager(widget->window());
+            return false;
+        }
+        if (!widget->isWindow() || !isStackedWindow(widget) || event->spontaneous())
+            return false;
+        if (event->type() == QEvent::Hide) {
+            focusWindowBelow(widget);
+            return false;
+        }
+        putOnTop(widget);
+        if (widget->property(kFirstShownProperty).toBool())
+            return false;
+        widget->setProperty(kFirstShownProperty, true);
+        if (widget->testAttribute(Qt::WA_Moved) || widget->isMaximized() || widget->isFullScreen())
+            return false;
+        // Nothing gave it a place: without a window manager it would open at the screen's
+        // top-left corner, over whatever stands there.
+        const QWidget* owner = widget->parentWidget();
+        if (owner && owner->window()->isVisible()) {
+            placeOnOwner(widget, owner);
+        } else {
+            placeOnOwner(widget, nullptr);
+            moveOffCoveredWindows(widget);
+        }
+        return false;
+    }
+
+private:
+    // A click into a window another one covers brings it up, its cards with it, as a window
+    // manager would.
+    static void raiseWithoutWindowManager(QWidget* window)
+    {
+        if (!window || !isStackedWindow(window) || base::windowManagerRunning())
+            return;
+        auto& order = stackingOrder();
+        if (!order.isEmpty() && order.last() == window && cardsOf(window).isEmpty())
+            return;
+        window->raise();
+        putOnTop(window);
+        for (QWidget* card : cardsOf(window)) {
+            card->raise();
+            putOnTop(card);
+        }
+    }
+
+    // The window that closes had the keyboard: the one below it takes it, as a window manager
+    // gives it. Without one no window would have it.
+    static void focusWindowBelow(QWidget* window)
+    {
+        auto& order = stackingOrder();
+        order.removeAll(QPointer<QWidget>(window));
+        if (base::windowManagerRunning())
+            return;
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != window && active->isVisible())
+            return;
+        for (int i = order.size() - 1; i >= 0; --i) {
+            QWidget* below = order.at(i);
+            if (below && below->isVisible() && !below->isMinimized() && below->isEnabled()) {
+                below->activateWindow();
+                return;
+            }
+        }
+    }
+};
+
+QPointer<NewWindowPlacer>& placer()
+{
+    static QPointer<NewWindowPlacer> instance;
+    return instance;
+}
+
+} // namespace
+
+void placeEveryNewWindow(bool place)
+{
+    if (!qApp)
+        return;
+    if (place && !placer()) {
+        placer() = new NewWindowPlacer(qApp);
+        qApp->installEventFilter(placer());
+    } else if (!place && placer()) {
+        delete placer().data();
+    }
 }
 
 } // namespace diduda

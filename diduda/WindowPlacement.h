@@ -51,6 +51,13 @@ void markPlacedByDefault(QWidget* window, bool placedByDefault = true);
 // fit, at its minimum with its frame's top-left corner at the area's, its title bar in sight.
 void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area = std::nullopt);
 
+// The placement every window of the program takes that no rule of its own placed before it first
+// shows (one never moved nor sized to a place): a window that belongs to another opens over its
+// owner, one of its own at the screen's centre, each then off the windows already shown. Windows
+// placed by their own rule (saved places, cascades, videos beside their room) keep that place and
+// are kept inside the screen. Installed once for the whole program; removing it is for tests.
+void placeEveryNewWindow(bool place = true);
+
 // How far one step goes (scaled).
 QPoint windowCascadeStep();
 

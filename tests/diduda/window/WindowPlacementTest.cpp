@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -570,4 +571,43 @@ TEST(WindowPlacement, NoRoomIsMadeForAWindowOnItsWayOut)
         EXPECT_EQ(asked, passing)
             << browser.pos().x() << "," << browser.pos().y();
     }
+}
+
+// Every window takes its place from one placement: one nobody placed opens over its owner, or at
+// the screen's centre off the windows shown; one placed by its own rule keeps that place.
+TEST(WindowPlacement, AWindowNobodyPlacedTakesItsPlaceByItsKind)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    diduda::placeEveryNewWindow();
+    const auto owner = shownWindowAt(QRect(100, 80, 700, 500));
+    const struct
+    {
+        const char* name;
+        bool owned;
+        std::optional<QPoint> placedAt; // by the window's own rule
+    } rows[] = {
+        { "a card of the window", true, std::nullopt },
+        { "a window of its own", false, std::nullopt },
+        { "placed by its own rule", false, QPoint(1200, 600) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget window(row.owned ? owner.get() : nullptr, row.owned ? Qt::Dialog : Qt::Window);
+        window.resize(400, 300);
+        if (row.placedAt)
+            window.move(*row.placedAt);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        if (row.placedAt) {
+            EXPECT_EQ(window.pos(), *row.placedAt);
+        } else if (row.owned) {
+            EXPECT_LE((frame.center() - owner->frameGeometry().center()).manhattanLength(), 4);
+        } else {
+            EXPECT_TRUE(kPlacementDesktop.contains(frame));
+            EXPECT_FALSE(frame.intersects(titleOf(*owner))) << frame.x() << "," << frame.y();
+            EXPECT_NE(frame.topLeft(), QPoint(0, 0));
+        }
+    }
+    diduda::placeEveryNewWindow(false);
 }
