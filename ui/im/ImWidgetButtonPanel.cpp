@@ -25,6 +25,8 @@ diduda::IconedButton* makeImHeaderButton(
     button->setFixedSize(ImWidgetButtonPanel::buttonSize());
     button->setAnimationDuration(0);
     button->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab as by the pointer, ringed when reached so.
+    button->setFocusPolicy(Qt::TabFocus);
     // Tool tips carry the peer's nickname: shown as plain text.
     diduda::CustomToolTipPainter::install(button);
     return button;
@@ -61,6 +63,10 @@ ImWidgetButtonPanel::ImWidgetButtonPanel(QWidget* parent)
     d->addButton = makeImHeaderButton(
         QStringLiteral(":/resources/images/common/top_button_add_zul"), QStringLiteral("IM_AddZulButton"), QString(), this);
     d->buttons = { d->menuButton, d->giftButton, d->callButton, d->addButton };
+    // Laid out from the right: Tab goes as they read, from the left.
+    QWidget::setTabOrder(d->addButton, d->callButton);
+    QWidget::setTabOrder(d->callButton, d->giftButton);
+    QWidget::setTabOrder(d->giftButton, d->menuButton);
     connect(d->menuButton, &diduda::BaseButton::clicked, this, [this] {
         const QRect button = d->menuButton->geometry();
         emit menuButtonClicked(mapToGlobal(QPoint(button.x() + button.width(), button.y() + button.height())));

@@ -109,6 +109,8 @@ diduda::IconedButton* makeTopButton(const QString& icon, QWidget* parent)
     auto* button = new diduda::IconedButton(icon, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setAnimationDuration(0);
+    // Reached by Tab as by the pointer, ringed when reached so.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -180,6 +182,7 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     followButton->setCheckable(true);
     followButton->setChecked(false);
     followButton->setFixedHeight(dpiScaledY(16));
+    followButton->setFocusPolicy(Qt::TabFocus);
     diduda::StateColors followBackground;
     for (int variant = 0; variant < 2; ++variant)
         followBackground.setColors(variant, translucentWhite(230), translucentWhite(255),
