@@ -54,19 +54,16 @@ ImWidgetButtonPanel::ImWidgetButtonPanel(QWidget* parent)
     , d(std::make_unique<ImWidgetButtonPanelPrivate>(this))
 {
     setFixedHeight(buttonSize().height());
-    d->menuButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_menu_old"),
-        QStringLiteral("IM_MenuButton"), QStringLiteral("More Option"), this);
-    d->giftButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_gift_old"),
-        QStringLiteral("IM_GiftButton"), QStringLiteral("Send Gift"), this);
-    d->callButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_audio_call"),
-        QStringLiteral("IM_AudioButton"), QStringLiteral("Call"), this);
+    // Made in the order they read, from the left, which Tab follows; laid out from the right.
     d->addButton = makeImHeaderButton(
         QStringLiteral(":/resources/images/common/top_button_add_zul"), QStringLiteral("IM_AddZulButton"), QString(), this);
+    d->callButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_audio_call"),
+        QStringLiteral("IM_AudioButton"), QStringLiteral("Call"), this);
+    d->giftButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_gift_old"),
+        QStringLiteral("IM_GiftButton"), QStringLiteral("Send Gift"), this);
+    d->menuButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_menu_old"),
+        QStringLiteral("IM_MenuButton"), QStringLiteral("More Option"), this);
     d->buttons = { d->menuButton, d->giftButton, d->callButton, d->addButton };
-    // Laid out from the right: Tab goes as they read, from the left.
-    QWidget::setTabOrder(d->addButton, d->callButton);
-    QWidget::setTabOrder(d->callButton, d->giftButton);
-    QWidget::setTabOrder(d->giftButton, d->menuButton);
     connect(d->menuButton, &diduda::BaseButton::clicked, this, [this] {
         const QRect button = d->menuButton->geometry();
         emit menuButtonClicked(mapToGlobal(QPoint(button.x() + button.width(), button.y() + button.height())));
