@@ -295,12 +295,27 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     if (!d->window)
         return;
     bool defaultPlace = true;
-    if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry())) {
+    const bool restored = d->window->restoreGeometry(geometry);
+    const std::optional<QRect> savedRect = restored ? savedNormalRect(geometry) : std::nullopt;
+    if (restored && !windowGeometryOnScreen(d->window->geometry()) && savedRect && windowGeometryOnScreen(*savedRect)) {
+        // Saved on the screen, but grown past its edge by a least size larger than the saved one
+        // (a window the user put on half the screen): it keeps its place, moved in just so far.
+        const QRect area = screenArea();
+        const QRect grown(savedRect->topLeft(), d->window->size());
+        if (!area.isEmpty() && grown.width() <= area.width() && grown.height() <= area.height())
+            d->window->setGeometry(base::movedInside(grown, area));
+    }
+    if (restored && windowGeometryOnScreen(d->window->geometry())) {
         // The toolkit keeps room above a window for a title bar it assumes; a window that draws
         // its own header has none, and goes back exactly where it was.
         const std::optional<QRect> saved = savedNormalRect(geometry);
-        if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
-            d->window->setGeometry(*saved);
+        if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved)) {
+            QRect to(saved->topLeft(),
+                saved->size().expandedTo(d->window->minimumSize()).boundedTo(d->window->maximumSize()));
+            if (!windowGeometryOnScreen(to) && !screenArea().isEmpty())
+                to = base::movedInside(to, screenArea());
+            d->window->setGeometry(to);
+        }
         defaultPlace = false;
     } else {
         d->placeByDefault();

@@ -611,3 +611,29 @@ TEST(WindowPlacement, AWindowNobodyPlacedTakesItsPlaceByItsKind)
     }
     diduda::placeEveryNewWindow(false);
 }
+
+// The main window the user put on the screen's right half, narrower than it may be made now,
+// comes back there after the service's maintenance notice hid it or after a restart, as wide as
+// it may be, its right edge at the screen's: not at the default place as if never placed.
+TEST(WindowPlacement, AWindowSavedNarrowerThanItsLeastSizeComesBackWhereItWas)
+{
+    testsupport::DesktopScreenArea desktop(QRect(0, 0, 1920, 1040));
+    QByteArray saved;
+    {
+        QWidget source;
+        source.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        source.setGeometry(960, 0, 960, 1040);
+        source.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+        saved = source.saveGeometry();
+    }
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto* geometry = new diduda::WindowGeometryController(&window,
+        { QSize(1112, 655), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(1200, 710) },
+        diduda::WindowGeometryController::Cascade, {});
+    geometry->restoreGeometry(saved);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.geometry(), QRect(1920 - 1112, 0, 1112, 1040));
+}
