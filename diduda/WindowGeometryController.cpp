@@ -371,11 +371,13 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
             if (!event->spontaneous() && !d->shownOnce) {
                 d->shownOnce = true;
                 // Not over another window, where that would hide it: the windows shown as it shows.
-                if (!d->placedByDefault && !d->steppedBy.isNull()) {
-                    // Restored from a place another window already stands at (a second room, a
-                    // second conversation): that place is the first one's, and this one makes
-                    // room for the others like a window placed by default. The place saved
-                    // stays the one asked for.
+                // Restored from a place another window already stands at (a second room, a
+                // second conversation), or over most of another's title (Settings opened again
+                // where a conversation has opened since): that place is taken, and this one makes
+                // room for the others like a window placed by default. The place saved stays the
+                // one asked for.
+                if (!d->placedByDefault
+                    && (!d->steppedBy.isNull() || hidesMostOfAnothersTitle(d->window))) {
                     const QPoint before = d->window->pos();
                     d->placing = true;
                     moveOffCoveredWindows(d->window, screenAreaOverride());
@@ -397,6 +399,19 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
                     d->fittedHandle = handle;
                     d->fitOnExpose = true;
                     handle->installEventFilter(this);
+                }
+            } else if (!event->spontaneous() && hidesMostOfAnothersTitle(d->window)) {
+                // Shown again where a window opened meanwhile: it makes room as a new one does;
+                // the place saved stays where it was shown from.
+                const QPoint before = d->window->pos();
+                d->placing = true;
+                moveOffCoveredWindows(d->window, screenAreaOverride());
+                d->placing = false;
+                if (d->window->pos() != before && d->userPlaced) {
+                    d->steppedBy += d->window->pos() - before;
+                    d->steppedTo = d->window->pos();
+                } else if (d->window->pos() != before) {
+                    d->programGeometry = d->window->geometry();
                 }
             }
             break;

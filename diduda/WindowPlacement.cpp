@@ -499,6 +499,19 @@ void keepOthersInSight(QWidget* window, std::optional<QRect> area)
 
 } // namespace
 
+bool hidesMostOfAnothersTitle(const QWidget* window)
+{
+    if (!window)
+        return false;
+    const QRect frame = window->frameGeometry();
+    for (const ShownWindow& shown : otherShownWindows(window)) {
+        const QRect title = titleStripOf(shown.widget, shown.frame);
+        if (2 * overlapArea(frame, title) >= qint64(title.width()) * title.height())
+            return true;
+    }
+    return false;
+}
+
 void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
 {
     if (!window)

@@ -34,6 +34,9 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullo
 // of the window's screen.
 void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
 
+// Whether the window lies over half or more of another shown window's title.
+bool hidesMostOfAnothersTitle(const QWidget* window);
+
 // Declares a part of a window (its header, a chat's text, a list, its controls) that windows opening
 // later keep clear of, as they keep clear of its title.
 void keepInSight(QWidget* part, bool kept = true);

@@ -637,3 +637,32 @@ TEST(WindowPlacement, AWindowSavedNarrowerThanItsLeastSizeComesBackWhereItWas)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.geometry(), QRect(1920 - 1112, 0, 1112, 1040));
 }
+
+// Settings opened again, from its saved place or shown again where it was, while a conversation
+// has opened there meanwhile: it leaves the conversation's title in sight.
+TEST(WindowPlacement, AWindowOpenedAgainOverAnothersTitleMakesRoom)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QRect settingsPlace(500, 200, 911, 620);
+    QWidget source;
+    source.setGeometry(settingsPlace);
+    const QByteArray saved = source.saveGeometry();
+    for (const bool sameWindow : { false, true }) {
+        SCOPED_TRACE(sameWindow ? "shown again" : "restored");
+        QWidget settings;
+        auto* geometry = new diduda::WindowGeometryController(
+            &settings, kSettings.defaults, diduda::WindowGeometryController::Cascade, {});
+        geometry->restoreGeometry(saved);
+        if (sameWindow) {
+            settings.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+            settings.hide();
+        }
+        // The conversation's title a little below the settings' own.
+        const auto conversation = shownWindowAt(QRect(560, 260, 800, 600));
+        settings.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+        EXPECT_FALSE(titleOf(*conversation).intersects(settings.geometry()))
+            << settings.x() << "," << settings.y();
+    }
+}
