@@ -3,6 +3,7 @@
 
 #include "core/helpers/TextHelpers.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
@@ -510,6 +511,8 @@ RoomTopPanelWidget::RoomTopPanelWidget(bool isPrivateRoom, bool isInvisible, QWi
 {
     d->isPrivateRoom = isPrivateRoom;
     d->isInvisible = isInvisible;
+    // The panel's accent blue: rings that show on it.
+    diduda::setFocusRingsOnDarkBackground(this);
     d->skinColour = new style::SkinDependentColor(style::SkinDependentColor::Accent, d.get());
     d->buildChildren();
     d->buildLayout();
