@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QVariant>
 #include <QVector>
 
 namespace diduda {
@@ -179,18 +180,44 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+const char* const kDarkBackgroundProperty = "diduda_focusRingsOnDark";
+
+bool onDarkBackground(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant dark = widget->property(kDarkBackgroundProperty);
+        if (dark.isValid())
+            return dark.toBool();
+        if (widget->isWindow())
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+void setFocusRingsOnDarkBackground(QWidget* area, bool dark)
+{
+    if (area)
+        area->setProperty(kDarkBackgroundProperty, dark);
+}
+
 void FocusFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Two pixels of accent at the edge, then one of white inside: strokes are centred on the path.
+    // On a dark background the two swap, or the dark line would be lost on it.
+    const bool dark = onDarkBackground(parentWidget());
     const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
-    painter.setPen(QPen(focusFrameColor(), 2));
+    painter.setPen(QPen(dark ? QColor(Qt::white) : focusFrameColor(), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(outer, radius_, radius_);
     const QRectF inner = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
     const qreal innerRadius = qMax<qreal>(0, radius_ - 1.5);
-    painter.setPen(QPen(Qt::white, 1));
+    painter.setPen(QPen(dark ? focusFrameColor() : QColor(Qt::white), 1));
     painter.drawRoundedRect(inner, innerRadius, innerRadius);
 }
 

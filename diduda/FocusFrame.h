@@ -40,6 +40,10 @@ private:
     bool shows_ = false;
 };
 
+// Declares that `area` (a coloured header, a dark panel) draws a dark background: the rings of the
+// controls in it draw their outer line white, their inner one dark, so that they show on it.
+void setFocusRingsOnDarkBackground(QWidget* area, bool dark = true);
+
 // The ring the library draws where the keyboard focus is: a two-pixel dark blue line with a one-pixel
 // white line inside it, so that it shows on the light and the dark backgrounds alike. A child of the
 // widget it rings, painted over that widget's own drawing, passing every mouse event through. It

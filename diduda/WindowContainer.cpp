@@ -1,4 +1,5 @@
 #include "diduda/WindowContainer.h"
+#include "diduda/WindowPlacement.h"
 
 #include "diduda/IconedButton.h"
 #include "diduda/WindowContainer_p.h"
@@ -88,6 +89,8 @@ WindowContainer::WindowContainer(QWidget* parent)
         d->header->updateButtons();
     }
     setHeaderWidget(d->header);
+    // Its title and window buttons: windows opening later keep clear of them.
+    keepInSight(d->header);
     connect(d->header->minimizeButton_, &BaseButton::clicked, this, &QWidget::showMinimized);
     connect(d->header->restoreButton_, &BaseButton::clicked, this, &QWidget::showNormal);
     connect(d->header->maximizeButton_, &BaseButton::clicked, this, &QWidget::showMaximized);

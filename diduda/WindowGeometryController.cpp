@@ -169,8 +169,29 @@ void WindowGeometryControllerPrivate::flush()
         save(bytes);
 }
 
+bool WindowGeometryControllerPrivate::placedByUser()
+{
+    if (userPlaced || !placedByDefault)
+        return true;
+    if (window->isMaximized() || window->isFullScreen()) {
+        userPlaced = true;
+        return true;
+    }
+    // A window manager moves a window by its frame as it maps, and fitting it takes a few pixels
+    // off: less than a step either way is still the program's place.
+    const QRect now = window->geometry();
+    const QPoint step = windowCascadeStep();
+    const QPoint moved = now.topLeft() - programGeometry.topLeft();
+    const QSize sized = now.size() - programGeometry.size();
+    userPlaced = qAbs(moved.x()) >= step.x() || qAbs(moved.y()) >= step.y() || qAbs(sized.width()) >= step.x()
+        || qAbs(sized.height()) >= step.y();
+    return userPlaced;
+}
+
 QByteArray WindowGeometryControllerPrivate::geometryToSave()
 {
+    if (!placedByUser())
+        return QByteArray();
     const QByteArray bytes = geometryWithoutStandInBar(window);
     if (steppedBy.isNull())
         return bytes;
@@ -210,7 +231,10 @@ void WindowGeometryControllerPrivate::fitAgain()
     // Not while its own resizing and moving come back, and a few times at most: a frame never
     // reported leaves the window to the user.
     fitOnExpose = false;
+    const bool wasUsers = userPlaced;
     fitOnExpose = !fitWithFrame() && ++fitTries < 4;
+    if (!wasUsers)
+        programGeometry = window->geometry();
 }
 
 bool WindowGeometryControllerPrivate::fitWithFrame()
@@ -271,12 +295,27 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     if (!d->window)
         return;
     bool defaultPlace = true;
-    if (d->window->restoreGeometry(geometry) && windowGeometryOnScreen(d->window->geometry())) {
+    const bool restored = d->window->restoreGeometry(geometry);
+    const std::optional<QRect> savedRect = restored ? savedNormalRect(geometry) : std::nullopt;
+    if (restored && !windowGeometryOnScreen(d->window->geometry()) && savedRect && windowGeometryOnScreen(*savedRect)) {
+        // Saved on the screen, but grown past its edge by a least size larger than the saved one
+        // (a window the user put on half the screen): it keeps its place, moved in just so far.
+        const QRect area = screenArea();
+        const QRect grown(savedRect->topLeft(), d->window->size());
+        if (!area.isEmpty() && grown.width() <= area.width() && grown.height() <= area.height())
+            d->window->setGeometry(base::movedInside(grown, area));
+    }
+    if (restored && windowGeometryOnScreen(d->window->geometry())) {
         // The toolkit keeps room above a window for a title bar it assumes; a window that draws
         // its own header has none, and goes back exactly where it was.
         const std::optional<QRect> saved = savedNormalRect(geometry);
-        if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved))
-            d->window->setGeometry(*saved);
+        if ((d->window->windowFlags() & Qt::FramelessWindowHint) && saved && windowGeometryOnScreen(*saved)) {
+            QRect to(saved->topLeft(),
+                saved->size().expandedTo(d->window->minimumSize()).boundedTo(d->window->maximumSize()));
+            if (!windowGeometryOnScreen(to) && !screenArea().isEmpty())
+                to = base::movedInside(to, screenArea());
+            d->window->setGeometry(to);
+        }
         defaultPlace = false;
     } else {
         d->placeByDefault();
@@ -290,6 +329,8 @@ void WindowGeometryController::restoreGeometry(const QByteArray& geometry)
     d->steppedBy = d->window->pos() - asked;
     d->steppedTo = d->window->pos();
     markPlacedByDefault(d->window, defaultPlace);
+    d->programGeometry = d->window->geometry();
+    d->userPlaced = false;
 }
 
 QRect WindowGeometryController::screenArea()
@@ -330,21 +371,54 @@ bool WindowGeometryController::eventFilter(QObject* watched, QEvent* event)
             if (!event->spontaneous() && !d->shownOnce) {
                 d->shownOnce = true;
                 // Not over another window, where that would hide it: the windows shown as it shows.
-                if (d->placedByDefault) {
+                // Restored from a place another window already stands at (a second room, a
+                // second conversation), or over most of another's title (Settings opened again
+                // where a conversation has opened since): that place is taken, and this one makes
+                // room for the others like a window placed by default. The place saved stays the
+                // one asked for.
+                if (!d->placedByDefault
+                    && (!d->steppedBy.isNull() || hidesMostOfAnothersTitle(d->window))) {
+                    const QPoint before = d->window->pos();
+                    d->placing = true;
+                    moveOffCoveredWindows(d->window, screenAreaOverride());
+                    d->placing = false;
+                    d->steppedBy += d->window->pos() - before;
+                    d->steppedTo = d->window->pos();
+                } else if (d->placedByDefault) {
                     moveOffCoveredWindows(d->window, screenAreaOverride());
                     markPlacedByDefault(d->window);
+                    d->programGeometry = d->window->geometry();
+                    // The stand-in title bar may still grow it and move it inside the screen as it
+                    // shows: that too is the program's place.
+                    QTimer::singleShot(0, d.get(), [d = d.get()] {
+                        if (d->window && !d->userPlaced)
+                            d->programGeometry = d->window->geometry();
+                    });
                 }
                 if (QWindow* handle = d->window->windowHandle()) {
                     d->fittedHandle = handle;
                     d->fitOnExpose = true;
                     handle->installEventFilter(this);
                 }
+            } else if (!event->spontaneous() && hidesMostOfAnothersTitle(d->window)) {
+                // Shown again where a window opened meanwhile: it makes room as a new one does;
+                // the place saved stays where it was shown from.
+                const QPoint before = d->window->pos();
+                d->placing = true;
+                moveOffCoveredWindows(d->window, screenAreaOverride());
+                d->placing = false;
+                if (d->window->pos() != before && d->userPlaced) {
+                    d->steppedBy += d->window->pos() - before;
+                    d->steppedTo = d->window->pos();
+                } else if (d->window->pos() != before) {
+                    d->programGeometry = d->window->geometry();
+                }
             }
             break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            if (!d->save)
+            if (!d->save || d->placing)
                 break;
             d->pendingGeometry = d->geometryToSave();
             if (!d->saveTimer.isActive())

@@ -40,6 +40,15 @@ public:
     bool shownOnce = false;
     // Placed by default: moved off the windows it would hide once it shows, when they are known.
     bool placedByDefault = false;
+    // Where the program itself last put a window placed by default; until the user moves or sizes
+    // it away from there, or maximises it, it has no place of the user's to save, and opens at
+    // its default place again next time, off the windows shown then.
+    QRect programGeometry;
+    bool userPlaced = false;
+    // Moving the window itself as it shows: no place of the user's to save.
+    bool placing = false;
+    // Whether the user moved, sized or maximised the window since the program placed it.
+    bool placedByUser();
     bool fitOnExpose = false;
     int fitTries = 0;
     QPointer<QWindow> fittedHandle;

@@ -6,6 +6,8 @@
 #include "duzi/display/DisplayScale.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QMargins>
 #include <QVariant>
 #include <QVector>
@@ -14,6 +16,13 @@
 namespace diduda {
 
 namespace {
+// Set on a window on its way out.
+const char* const kPassingProperty = "diduda_passing";
+
+bool passing(const QWidget* window)
+{
+    return window->property(kPassingProperty).toBool();
+}
 
 // The windows a user moves and stacks; pop-ups, tool tips and the like come and go by themselves.
 bool isStackedWindow(const QWidget* widget)
@@ -74,7 +83,8 @@ QVector<QPoint> otherWindowCorners(const QWidget* window)
 {
     QVector<QPoint> corners;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && !other->isMinimized() && isStackedWindow(other))
+        if (other != window && other->isVisible() && !other->isMinimized() && isStackedWindow(other)
+            && !passing(other))
             corners.append(other->geometry().topLeft());
     }
     return corners;
@@ -117,6 +127,10 @@ bool showsEnough(const QRect& frame, const QRect& area, const QPoint& step)
 // Where a window given its default place stood then (dynamic property, a QPoint).
 const char* const kDefaultPlaceProperty = "diduda_defaultPlace";
 
+// Set on a part of a window that windows opening later keep clear of (a header, a chat's text).
+const char* const kKeptInSightProperty = "diduda_keptInSight";
+
+
 struct ShownWindow
 {
     QWidget* widget;
@@ -129,7 +143,7 @@ QVector<ShownWindow> otherShownWindows(const QWidget* window)
     QVector<ShownWindow> shown;
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != window && other->isVisible() && isStackedWindow(other) && !other->isMinimized()
-            && !other->isMaximized() && !other->isFullScreen())
+            && !other->isMaximized() && !other->isFullScreen() && !passing(other))
             shown.append({ other, other->frameGeometry() });
     }
     return shown;
@@ -151,6 +165,12 @@ bool allKeptInSight(const QVector<ShownWindow>& others, const QRect& frame, cons
             return false;
     }
     return true;
+}
+
+qint64 overlapArea(const QRect& a, const QRect& b)
+{
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
 // Still where it was placed by default: moves of less than a step are a window manager's framing.
@@ -213,10 +233,10 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area)
         shiftWindow(window, spot - start);
 }
 
-void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
+namespace {
+
+void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
 {
-    if (!window)
-        return;
     const QVector<ShownWindow> others = otherShownWindows(window);
     const QPoint step = windowCascadeStep();
     QMargins margins = guessedFrameMargins(window, nullptr);
@@ -294,9 +314,10 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
             if (!within.contains(p.to) || !within.contains(p.window) || !keepsInSight(p.to, p.window, step)
                 || !othersKept(p.window, p.other, p.other, strict))
                 return false;
+            // Never further over a third than it already was: frames guessed before they are known
+            // may leave two windows touching by a pixel or two.
             for (const ShownWindow& shown : others) {
-                if (shown.widget != p.other && shown.frame.intersects(p.to)
-                    && !shown.frame.intersects(p.from))
+                if (shown.widget != p.other && overlapArea(shown.frame, p.to) > overlapArea(shown.frame, p.from))
                     return false;
             }
             return true;
@@ -346,6 +367,169 @@ void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
             return;
         }
     }
+}
+
+// The band along a window's top that holds its title: the window manager's title bar, or the
+// stand-in bar, or else the header a frameless window draws itself (no taller than a step).
+QRect titleStripOf(const QWidget* window, const QRect& frame)
+{
+    int height = window->geometry().top() - frame.top();
+    if (const auto* bar = window->findChild<StandInTitleBar*>(QString(), Qt::FindDirectChildrenOnly))
+        height += bar->addedHeight();
+    if (height <= 0)
+        height = windowCascadeStep().y();
+    return QRect(frame.topLeft(), QSize(frame.width(), height));
+}
+
+// The parts of a shown window it declared must stay in sight, in screen coordinates.
+QVector<QRect> keptPartsOf(const QWidget* window)
+{
+    QVector<QRect> parts;
+    const auto children = window->findChildren<QWidget*>();
+    for (const QWidget* child : children) {
+        // From the window's own place, which a move sets at once; the native window, which
+        // mapToGlobal asks, follows only once the display server has moved it.
+        if (child->isVisible() && child->property(kKeptInSightProperty).toBool())
+            parts.append(QRect(window->geometry().topLeft() + child->mapTo(window, QPoint()), child->size())
+                             .intersected(window->geometry()));
+    }
+    return parts;
+}
+
+qint64 coveredArea(const QRect& over, const QRect& under)
+{
+    return overlapArea(over, under);
+}
+
+struct SightOfOthers
+{
+    QRect frame;
+    QRect title;
+    QVector<QRect> parts;
+};
+
+// What a window at `frame` hides of the others: their titles weigh most, then what they declared
+// must stay in sight, then the rest of them.
+qint64 hidingCost(const QRect& frame, const QVector<SightOfOthers>& others)
+{
+    const QPoint step = windowCascadeStep();
+    qint64 cost = 0;
+    for (const SightOfOthers& other : others) {
+        // At another's very place, the one below shows nothing at all.
+        const QPoint apart = frame.topLeft() - other.frame.topLeft();
+        if (qAbs(apart.x()) < step.x() && qAbs(apart.y()) < step.y())
+            cost += qint64(1) << 50;
+        cost += 1000 * coveredArea(frame, other.title);
+        for (const QRect& part : other.parts)
+            cost += 20 * coveredArea(frame, part);
+        cost += coveredArea(frame, other.frame);
+    }
+    return cost;
+}
+
+// Where the window placed so far still lies over another's title or a part it keeps in sight, it
+// moves to the place nearest that hides least of them: beside the others, at the cascade's places,
+// or anywhere on the area in steps.
+void keepOthersInSight(QWidget* window, std::optional<QRect> area)
+{
+    QVector<SightOfOthers> others;
+    for (const ShownWindow& shown : otherShownWindows(window))
+        others.append({ shown.frame, titleStripOf(shown.widget, shown.frame), keptPartsOf(shown.widget) });
+    if (others.isEmpty())
+        return;
+    QMargins margins = guessedFrameMargins(window, nullptr);
+    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
+        const int border = dpiScaledX(4);
+        margins = QMargins(border, 0, border, border);
+    }
+    const QPoint frameOffset(margins.left(), margins.top());
+    const QRect frame(window->geometry().topLeft() - frameOffset, sizeAsShown(window, margins));
+    const QRect within = area ? *area : base::availableAreaAt(frame.center());
+    if (within.isEmpty())
+        return;
+    const QSize size = frame.size().boundedTo(within.size());
+    const QRect start = base::movedInside(QRect(frame.topLeft(), size), within);
+    const qint64 startCost = hidingCost(start, others);
+    if (startCost == 0)
+        return;
+    QVector<QPoint> spots;
+    QRect centred(QPoint(), size);
+    centred.moveCenter(within.center());
+    const QPoint cascade(dpiScaledX(50), dpiScaledY(50));
+    spots << centred.topLeft() - cascade << centred.topLeft() << centred.topLeft() + cascade;
+    for (const SightOfOthers& other : qAsConst(others)) {
+        for (const int top : { other.frame.top(), within.top(), start.top() }) {
+            spots << QPoint(other.frame.right() + 1, top) << QPoint(other.frame.left() - size.width(), top);
+        }
+        spots << QPoint(other.frame.left(), other.frame.bottom() + 1)
+              << QPoint(start.left(), other.frame.bottom() + 1)
+              << QPoint(start.left(), other.frame.top() - size.height());
+    }
+    const QPoint step = windowCascadeStep();
+    for (int y = within.top(); y + size.height() <= within.bottom() + 1; y += step.y()) {
+        for (int x = within.left(); x + size.width() <= within.right() + 1; x += step.x())
+            spots << QPoint(x, y);
+        spots << QPoint(within.right() + 1 - size.width(), y);
+    }
+    for (int x = within.left(); x + size.width() <= within.right() + 1; x += step.x())
+        spots << QPoint(x, within.bottom() + 1 - size.height());
+    QRect best = start;
+    qint64 bestCost = startCost;
+    qint64 bestDistance = 0;
+    for (const QPoint& spot : qAsConst(spots)) {
+        const QRect to(spot, size);
+        if (!within.contains(to))
+            continue;
+        const qint64 cost = hidingCost(to, others);
+        const QPoint off = spot - start.topLeft();
+        const qint64 distance = qint64(off.x()) * off.x() + qint64(off.y()) * off.y();
+        if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+            best = to;
+            bestCost = cost;
+            bestDistance = distance;
+        }
+    }
+    if (best == QRect(frame.topLeft(), frame.size()))
+        return;
+    const QSize own = best.size() - (frame.size() - window->size());
+    if (own != window->size())
+        window->resize(own.expandedTo(window->minimumSize()));
+    shiftWindow(window, best.topLeft() - frame.topLeft());
+}
+
+} // namespace
+
+bool hidesMostOfAnothersTitle(const QWidget* window)
+{
+    if (!window)
+        return false;
+    const QRect frame = window->frameGeometry();
+    for (const ShownWindow& shown : otherShownWindows(window)) {
+        const QRect title = titleStripOf(shown.widget, shown.frame);
+        if (2 * overlapArea(frame, title) >= qint64(title.width()) * title.height())
+            return true;
+    }
+    return false;
+}
+
+void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area)
+{
+    if (!window)
+        return;
+    moveBesideCoveredWindows(window, area);
+    keepOthersInSight(window, area);
+}
+
+void markPassing(QWidget* window, bool passing)
+{
+    if (window)
+        window->setProperty(kPassingProperty, passing ? QVariant(true) : QVariant());
+}
+
+void keepInSight(QWidget* part, bool kept)
+{
+    if (part)
+        part->setProperty(kKeptInSightProperty, kept ? QVariant(true) : QVariant());
 }
 
 void markPlacedByDefault(QWidget* window, bool placedByDefault)
@@ -402,6 +586,145 @@ void placeOnOwner(QWidget* window, const QWidget* owner)
     else
         window->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
     stepOffOtherWindows(window, area);
+}
+
+namespace {
+
+// Marks a window already seen showing once.
+const char* const kFirstShownProperty = "diduda_firstShown";
+
+// The program's windows as they stack where no window manager stacks them: the last raised or
+// shown on top.
+QVector<QPointer<QWidget>>& stackingOrder()
+{
+    static QVector<QPointer<QWidget>> order;
+    return order;
+}
+
+void putOnTop(QWidget* window)
+{
+    auto& order = stackingOrder();
+    order.removeAll(QPointer<QWidget>());
+    order.removeAll(QPointer<QWidget>(window));
+    order.append(window);
+}
+
+// The windows that belong to this one (its cards and consoles), shown.
+QVector<QWidget*> cardsOf(const QWidget* window)
+{
+    QVector<QWidget*> cards;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && isStackedWindow(other) && other->parentWidget()
+            && other->parentWidget()->window() == window)
+            cards.append(other);
+    }
+    return cards;
+}
+
+class NewWindowPlacer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::MouseButtonPress:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            raiseWithoutWindowManager(widget->window());
+            return false;
+        }
+        if (!widget->isWindow() || !isStackedWindow(widget) || event->spontaneous())
+            return false;
+        if (event->type() == QEvent::Hide) {
+            focusWindowBelow(widget);
+            return false;
+        }
+        putOnTop(widget);
+        if (widget->property(kFirstShownProperty).toBool())
+            return false;
+        widget->setProperty(kFirstShownProperty, true);
+        if (widget->testAttribute(Qt::WA_Moved) || widget->isMaximized() || widget->isFullScreen())
+            return false;
+        // Nothing gave it a place: without a window manager it would open at the screen's
+        // top-left corner, over whatever stands there.
+        const QWidget* owner = widget->parentWidget();
+        if (owner && owner->window()->isVisible()) {
+            placeOnOwner(widget, owner);
+        } else {
+            placeOnOwner(widget, nullptr);
+            moveOffCoveredWindows(widget);
+        }
+        return false;
+    }
+
+private:
+    // A click into a window another one covers brings it up, its cards with it, as a window
+    // manager would.
+    static void raiseWithoutWindowManager(QWidget* window)
+    {
+        if (!window || !isStackedWindow(window) || base::windowManagerRunning())
+            return;
+        auto& order = stackingOrder();
+        if (!order.isEmpty() && order.last() == window && cardsOf(window).isEmpty())
+            return;
+        window->raise();
+        putOnTop(window);
+        for (QWidget* card : cardsOf(window)) {
+            card->raise();
+            putOnTop(card);
+        }
+    }
+
+    // The window that closes had the keyboard: the one below it takes it, as a window manager
+    // gives it. Without one no window would have it.
+    static void focusWindowBelow(QWidget* window)
+    {
+        auto& order = stackingOrder();
+        order.removeAll(QPointer<QWidget>(window));
+        if (base::windowManagerRunning())
+            return;
+        const QWidget* active = QApplication::activeWindow();
+        if (active && active != window && active->isVisible())
+            return;
+        for (int i = order.size() - 1; i >= 0; --i) {
+            QWidget* below = order.at(i);
+            if (below && below->isVisible() && !below->isMinimized() && below->isEnabled()) {
+                below->activateWindow();
+                return;
+            }
+        }
+    }
+};
+
+QPointer<NewWindowPlacer>& placer()
+{
+    static QPointer<NewWindowPlacer> instance;
+    return instance;
+}
+
+} // namespace
+
+void placeEveryNewWindow(bool place)
+{
+    if (!qApp)
+        return;
+    if (place && !placer()) {
+        placer() = new NewWindowPlacer(qApp);
+        qApp->installEventFilter(placer());
+    } else if (!place && placer()) {
+        delete placer().data();
+    }
 }
 
 } // namespace diduda

@@ -29,8 +29,21 @@ void stepOffOtherWindows(QWidget* window, std::optional<QRect> area = std::nullo
 // beside it where the area has room, right first; else, where the other still stands at its own
 // default place, with the other moved along as little as lets the two stand side by side; else a
 // step down and right of it (made smaller as far as its minimum size lets it); else the two at
-// opposite ends of the area. The area defaults to the available area of the window's screen.
+// opposite ends of the area. Where it still lies over another's title or a part it keeps in sight,
+// it goes to the nearest place that hides least of them. The area defaults to the available area
+// of the window's screen.
 void moveOffCoveredWindows(QWidget* window, std::optional<QRect> area = std::nullopt);
+
+// Whether the window lies over half or more of another shown window's title.
+bool hidesMostOfAnothersTitle(const QWidget* window);
+
+// Declares a part of a window (its header, a chat's text, a list, its controls) that windows opening
+// later keep clear of, as they keep clear of its title.
+void keepInSight(QWidget* part, bool kept = true);
+
+// Marks a window that is on its way out (a sign-in window once the user is in): windows opening
+// meanwhile make no room for it.
+void markPassing(QWidget* window, bool passing = true);
 
 // Marks a window as standing at the default place it was given (not one the user chose), or no
 // longer: a window opening over it may move it aside until it is moved.
@@ -40,6 +53,13 @@ void markPlacedByDefault(QWidget* window, bool placedByDefault = true);
 // default) and moves it inside: never smaller than its minimum size, and where even that does not
 // fit, at its minimum with its frame's top-left corner at the area's, its title bar in sight.
 void fitInsideAvailableArea(QWidget* window, std::optional<QRect> area = std::nullopt);
+
+// The placement every window of the program takes that no rule of its own placed before it first
+// shows (one never moved nor sized to a place): a window that belongs to another opens over its
+// owner, one of its own at the screen's centre, each then off the windows already shown. Windows
+// placed by their own rule (saved places, cascades, videos beside their room) keep that place and
+// are kept inside the screen. Installed once for the whole program; removing it is for tests.
+void placeEveryNewWindow(bool place = true);
 
 // How far one step goes (scaled).
 QPoint windowCascadeStep();

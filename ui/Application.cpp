@@ -9,6 +9,7 @@
 #include "core/session/SessionState.h"
 #include "core/session/VersionChangeChecker.h"
 #include "core/web/LocalServer.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/ApplicationMenus.h"
 #include "ui/AuthWindowController.h"
@@ -240,6 +241,8 @@ Application::Application(ApplicationOptions options)
     d->translator = processTranslator();
     theApplication = this;
     helpers::setApplicationShell(this);
+    // Every window the program opens without a place of its own gets one by its kind.
+    diduda::placeEveryNewWindow();
     zez::LayeredWidgetKV::setSources(settings(), sessionState());
     QCoreApplication::installTranslator(d->translator);
 
@@ -309,6 +312,7 @@ Application::Application(ApplicationOptions options)
 
 Application::~Application()
 {
+    diduda::placeEveryNewWindow(false);
     delete d->trayIcon;
     d->trayIcon = nullptr;
     delete d->trayMenu;

@@ -7,6 +7,7 @@
 #include "core/utils/EventSpy.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/WindowPlacement.h"
+#include "domain/settings/SettingsRepository.h"
 #include "ui/Application.h"
 #include "ui/auth/AuthWidgetController.h"
 #include "ui/devconsole/DeveloperConsoleActivator.h"
@@ -95,6 +96,11 @@ void AuthWindowControllerPrivate::connectSession()
         return;
     if (core::SessionState* state = services->sessionState()) {
         connect(state, &core::SessionState::loggedIn, this, &AuthWindowControllerPrivate::hideWindow);
+        // The user's own windows open as soon as the user is known, a moment before the sign-in
+        // window goes: they make no room for it.
+        if (brevont::domain::SettingsRepository* settings = services->applicationSettingsRepository())
+            connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, this,
+                [this] { diduda::markPassing(window); });
         // A failed sign-in after a dropped connection ends the session without the controller's
         // loggedOut; the main window hides then, so the sign-in window must come back.
         connect(state, &core::SessionState::loggedOut, this, [this] {
@@ -146,6 +152,7 @@ void AuthWindowControllerPrivate::selectPage(int page)
 void AuthWindowControllerPrivate::showWindow()
 {
     hidePending = false;
+    diduda::markPassing(window, false);
     if (shown)
         return;
     shown = true;
@@ -159,6 +166,8 @@ void AuthWindowControllerPrivate::hideWindow()
         return;
     shown = false;
     authWidgetController->setWindowShown(false);
+    // On its way out: the windows opening now make no room for it.
+    diduda::markPassing(window);
     // Building and painting the main window takes a while: hiding now would leave nothing on
     // screen meanwhile, so the sign-in window keeps its signing-in page until then.
     if (window && window->isVisible() && nextWindow) {

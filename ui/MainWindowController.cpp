@@ -7,6 +7,7 @@
 #include "core/session/SessionState.h"
 #include "diduda/WindowContainer.h"
 #include "diduda/WindowGeometryController.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/im/UnreadConversations.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/IdleMonitor.h"
@@ -178,10 +179,17 @@ void MainWindowControllerPrivate::onWindowModeChanged()
         return;
     window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
     const QByteArray geometry = window->saveGeometry();
+    const QPoint place = window->pos();
     delete geometryController;
     createGeometryController();
     window->setMaximizable(!multiWindowMode());
     geometryController->restoreGeometry(geometry);
+    // The window keeps its place through the switch, also where the windows of the mode left
+    // behind still stand at it as they go; only the screen's edge moves it.
+    if (window->pos() != place) {
+        window->move(place);
+        diduda::fitInsideAvailableArea(window);
+    }
 }
 
 void MainWindowControllerPrivate::onIdleStateChanged(bool idle)

@@ -20,7 +20,7 @@ TEST(WidgetKeyRoads, UnderXvfbAtScaleTwo)
                        ":PageControllerTest.TheLogInFormOffersTheAccountSignedInLast"
                        ":PageControllerTest.TheNicknameTickComesWhenTypingPauses"
                        ":RoomTopPanelTest.TabStopsAtTheStatusLineOnlyForALink"),
-        10, 180, QStringLiteral("the keyboard roads at scale 2") };
+        11, 180, QStringLiteral("the keyboard roads at scale 2") };
     rerun.scaleFactor = QStringLiteral("2");
     testsupport::expectPassesUnderXvfb(rerun);
 }

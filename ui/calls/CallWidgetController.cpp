@@ -20,6 +20,7 @@
 #include "ui/widgets/web/PageView.h"
 #include "ui/zez/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
@@ -42,10 +43,20 @@ namespace {
 enum CallSound { IncomingRing = 10, OutgoingRing = 11, CallerHungUp = 12, CallUnanswered = 13 };
 constexpr int callRetryDelayMs = 500;
 
-// A call window belongs to the main window: it opens centred on it, off the other call window.
+// A call window opens over the window the user is in (a conversation's own window in multi-window
+// mode, where the call was placed), else over the main window, off the other call window.
+QWidget* callWindowOwner(const QWidget* window)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window && active->isVisible() && !active->isMinimized()
+        && !(active->windowFlags() & Qt::WindowStaysOnTopHint))
+        return active;
+    return ui::helpers::shellMainWindow();
+}
+
 void showNewCallWindow(QWidget* window)
 {
-    diduda::placeOnOwner(window, ui::helpers::shellMainWindow());
+    diduda::placeOnOwner(window, callWindowOwner(window));
     window->showNormal();
     window->raise();
     window->activateWindow();

@@ -1,4 +1,5 @@
 #include "ui/contact_list/ContactListWidgetController.h"
+
 #include "ui/contact_list/ContactListWidgetController_p.h"
 
 #include "core/Core.h"
@@ -9,6 +10,7 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/contact_list/ContactListGlobalSearch.h"
@@ -184,6 +186,8 @@ void ContactListWidgetControllerPrivate::createWidget()
 {
     widget = new ContactListWidget;
     widget->setObjectName(QStringLiteral("ContactList"));
+    // The contacts stay in sight of windows opening beside the launcher.
+    diduda::keepInSight(widget);
     widget->setItemDelegate(delegate);
     widget->setModel(proxy);
     connect(widget, &ContactListWidget::languageChanged, this, [this] {

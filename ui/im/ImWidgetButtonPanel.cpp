@@ -25,6 +25,8 @@ diduda::IconedButton* makeImHeaderButton(
     button->setFixedSize(ImWidgetButtonPanel::buttonSize());
     button->setAnimationDuration(0);
     button->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab as by the pointer, ringed when reached so.
+    button->setFocusPolicy(Qt::TabFocus);
     // Tool tips carry the peer's nickname: shown as plain text.
     diduda::CustomToolTipPainter::install(button);
     return button;
@@ -52,14 +54,15 @@ ImWidgetButtonPanel::ImWidgetButtonPanel(QWidget* parent)
     , d(std::make_unique<ImWidgetButtonPanelPrivate>(this))
 {
     setFixedHeight(buttonSize().height());
-    d->menuButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_menu_old"),
-        QStringLiteral("IM_MenuButton"), QStringLiteral("More Option"), this);
-    d->giftButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_gift_old"),
-        QStringLiteral("IM_GiftButton"), QStringLiteral("Send Gift"), this);
-    d->callButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_audio_call"),
-        QStringLiteral("IM_AudioButton"), QStringLiteral("Call"), this);
+    // Made in the order they read, from the left, which Tab follows; laid out from the right.
     d->addButton = makeImHeaderButton(
         QStringLiteral(":/resources/images/common/top_button_add_zul"), QStringLiteral("IM_AddZulButton"), QString(), this);
+    d->callButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_audio_call"),
+        QStringLiteral("IM_AudioButton"), QStringLiteral("Call"), this);
+    d->giftButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_gift_old"),
+        QStringLiteral("IM_GiftButton"), QStringLiteral("Send Gift"), this);
+    d->menuButton = makeImHeaderButton(QStringLiteral(":/resources/images/common/top_button_menu_old"),
+        QStringLiteral("IM_MenuButton"), QStringLiteral("More Option"), this);
     d->buttons = { d->menuButton, d->giftButton, d->callButton, d->addButton };
     connect(d->menuButton, &diduda::BaseButton::clicked, this, [this] {
         const QRect button = d->menuButton->geometry();

@@ -2,6 +2,7 @@
 #include "ui/im/ImWidgetTopPanel_p.h"
 
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/base/StateColors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/utils/TextUtils.h"
@@ -56,6 +57,8 @@ ImWidgetTopPanel::ImWidgetTopPanel(QWidget* parent)
     , d(std::make_unique<ImWidgetTopPanelPrivate>(this))
 {
     setFixedHeight(dpiScaledY(kDockedHeight));
+    // The header's accent blue: rings that show on it.
+    diduda::setFocusRingsOnDarkBackground(this);
 
     d->picture = new widgets::Avatar(this);
     d->picture->setObjectName(QStringLiteral("IM_AvatarIcon"));

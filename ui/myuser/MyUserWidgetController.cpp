@@ -5,6 +5,7 @@
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
+#include "diduda/WindowPlacement.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
@@ -178,6 +179,8 @@ MyUserWidgetController::MyUserWidgetController(MyUserServices services)
         &MyUserWidgetController::enterKeyInSearchEditPressed);
 
     auto* panel = new widgets::MyUserWidget(search, nullptr);
+    // The user's own header stays in sight of windows opening over the launcher.
+    diduda::keepInSight(panel);
     d->widget = panel;
     connect(panel, &widgets::MyUserWidget::avatarClicked, this, &MyUserWidgetController::avatarClicked);
     connect(panel, &widgets::MyUserWidget::usernameClicked, this, &MyUserWidgetController::avatarClicked);

@@ -2,6 +2,7 @@
 
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/List.h"
 #include "diduda/PlainText.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace ui::settings {
@@ -23,6 +25,23 @@ public:
     bool hovered = false;
     diduda::PlainText* nickname = nullptr;
     diduda::IconedButton* unblock = nullptr;
+    diduda::FocusFrame* ring = nullptr;
+    std::unique_ptr<diduda::FocusRingState> ringState;
+
+    // The cross shows for the pointer over the row, or with the ring once the keys brought the
+    // keyboard to it (not for the focus a window gives as it opens).
+    void update(QWidget* row)
+    {
+        const bool ringed = row->hasFocus() && ringState && ringState->shows();
+        unblock->setVisible(hovered || ringed);
+        if (ringed && !ring)
+            ring = new diduda::FocusFrame(row);
+        if (ring) {
+            ring->setVisible(ringed);
+            ring->raise();
+        }
+        row->update();
+    }
 };
 
 BlockedUserListItem::BlockedUserListItem(int userId, const QString& nickname, QWidget* parent)
@@ -49,6 +68,40 @@ BlockedUserListItem::BlockedUserListItem(int userId, const QString& nickname, QW
     layout->addStretch();
     layout->addWidget(d->unblock);
     connect(d->unblock, &diduda::BaseButton::clicked, this, &BlockedUserListItem::unblockButtonClicked);
+    // Reached by Tab like the rest of the page.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(nickname);
+    d->ringState = std::make_unique<diduda::FocusRingState>([this] { d->update(this); });
+}
+
+void BlockedUserListItem::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit unblockButtonClicked();
+        return;
+    default:
+        d->ringState->keyPressed();
+        d->update(this);
+        diduda::ListItem::keyPressEvent(event);
+    }
+}
+
+void BlockedUserListItem::focusInEvent(QFocusEvent* event)
+{
+    d->ringState->focusIn(event->reason());
+    d->update(this);
+    diduda::ListItem::focusInEvent(event);
+}
+
+void BlockedUserListItem::focusOutEvent(QFocusEvent* event)
+{
+    d->ringState->focusOut(event->reason());
+    d->update(this);
+    diduda::ListItem::focusOutEvent(event);
 }
 
 BlockedUserListItem::~BlockedUserListItem() = default;
@@ -61,16 +114,14 @@ int BlockedUserListItem::userId() const
 void BlockedUserListItem::enterEvent(QEvent* event)
 {
     d->hovered = true;
-    d->unblock->show();
-    update();
+    d->update(this);
     diduda::ListItem::enterEvent(event);
 }
 
 void BlockedUserListItem::leaveEvent(QEvent* event)
 {
     d->hovered = false;
-    d->unblock->hide();
-    update();
+    d->update(this);
     diduda::ListItem::leaveEvent(event);
 }
 

@@ -15,7 +15,8 @@ namespace ui::settings {
 class BlockedUserListItemPrivate;
 class BlockedUserListWidgetPrivate;
 
-// One blocked member; the cross to unblock shows while the mouse is over the row.
+// One blocked member; the cross to unblock shows while the mouse is over the row, or once the keys
+// brought the keyboard to it, where Delete, Return or Space unblocks.
 class BlockedUserListItem : public diduda::ListItem
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     std::unique_ptr<BlockedUserListItemPrivate> d;

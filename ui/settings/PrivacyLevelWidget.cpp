@@ -1,5 +1,6 @@
 #include "ui/settings/PrivacyLevelWidget.h"
 
+#include "diduda/FocusFrame.h"
 #include "diduda/PlainText.h"
 #include "diduda/base/DropShadow.h"
 #include "duzi/display/Fonts.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,6 +99,9 @@ public:
     void chooseAt(int y);
     void relabel();
     const LevelPoint* current() const;
+    // Moves the level by `steps` stops (up is higher), as the arrow keys do.
+    void step(int steps);
+    void showRing();
 
     PrivacyLevelSlider* q = nullptr;
     QVector<LevelPoint> points;
@@ -106,7 +111,32 @@ public:
     QColor fillColor = QColor(24, 149, 210);
     double cornerRadius = 4;
     QColor tickColor = QColor(197, 198, 199);
+    diduda::FocusFrame* ring = nullptr;
+    std::unique_ptr<diduda::FocusRingState> ringState;
 };
+
+void PrivacyLevelSliderPrivate::step(int steps)
+{
+    const int next = qBound(0, level + steps, points.size() - 1);
+    if (next == level)
+        return;
+    level = next;
+    placeHandle();
+    emit q->privacyLevelChanged(static_cast<brevont::domain::PrivacyLevel>(level));
+}
+
+void PrivacyLevelSliderPrivate::showRing()
+{
+    const bool shown = ringState && ringState->shows() && q->hasFocus();
+    if (!ring) {
+        if (!shown)
+            return;
+        ring = new diduda::FocusFrame(q);
+    }
+    ring->setVisible(shown);
+    if (shown)
+        ring->raise();
+}
 
 int PrivacyLevelSliderPrivate::handleY(const LevelPoint& point) const
 {
@@ -175,9 +205,51 @@ PrivacyLevelSlider::PrivacyLevelSlider(QWidget* parent)
     d->points = { { 0, 0.0, QString() }, { 1, 0.33, QString() }, { 2, 0.66, QString() }, { 3, 1.0, QString() } };
     d->relabel();
     d->placeHandle();
+    // Reached by Tab and moved by the arrow keys, ringed when reached so.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Privacy level"));
+    d->ringState = std::make_unique<diduda::FocusRingState>([this] { d->showRing(); });
 }
 
 PrivacyLevelSlider::~PrivacyLevelSlider() = default;
+
+void PrivacyLevelSlider::keyPressEvent(QKeyEvent* event)
+{
+    d->ringState->keyPressed();
+    d->showRing();
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        d->step(1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        d->step(-1);
+        return;
+    case Qt::Key_End:
+        d->step(d->points.size());
+        return;
+    case Qt::Key_Home:
+        d->step(-d->points.size());
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PrivacyLevelSlider::focusInEvent(QFocusEvent* event)
+{
+    d->ringState->focusIn(event->reason());
+    d->showRing();
+    QWidget::focusInEvent(event);
+}
+
+void PrivacyLevelSlider::focusOutEvent(QFocusEvent* event)
+{
+    d->ringState->focusOut(event->reason());
+    d->showRing();
+    QWidget::focusOutEvent(event);
+}
 
 void PrivacyLevelSlider::setPrivacyLevel(brevont::domain::PrivacyLevel level)
 {

@@ -1,10 +1,12 @@
 #include "ui/web/BrowserPageWindow.h"
 
 #include "diduda/DefaultWindowContainer.h"
+#include "diduda/WindowPlacement.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
 #include "ui/web/WebView.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -30,15 +32,12 @@ WebView* showBrowserPage(const QUrl& url)
         escape->setContext(Qt::WindowShortcut);
         QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
         QSize size = helpers::dpiScaledSize(QSize(720, 560));
-        // In the middle of the screen, wholly on it (with room for the window's frame).
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            size = size.boundedTo(available.size() * 9 / 10);
-            QRect frame(QPoint(), size);
-            frame.moveCenter(available.center());
-            window->move(frame.topLeft());
-        }
+        // Wholly on the screen, with room for the window's frame.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
         window->resize(size);
+        // Over the window the user asked from, as a browser brought up by it would come.
+        diduda::placeOnOwner(window, QApplication::activeWindow());
     }
     window->setWindowTitle(url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo));
     view->load(url);

@@ -28,6 +28,8 @@ diduda::IconedButton* messageEditIconButton(const QString& icon, QWidget* parent
     auto* button = new diduda::IconedButton(icon, parent);
     button->setAnimationDuration(100);
     button->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab as by the pointer, ringed when reached so.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "diduda/FocusFrame.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,3 +104,36 @@ TEST_F(FocusRingTurns, AClickAnywhereTakesTheRingAwayAndAKeyBringsItBack)
 }
 
 } // namespace
+
+namespace {
+
+// The colour at the middle of the ring's left edge (its outer line) and just inside it.
+std::pair<QColor, QColor> ringLines(QWidget& frame)
+{
+    const QImage image = frame.grab().toImage();
+    const int y = image.height() / 2;
+    return { image.pixelColor(0, y), image.pixelColor(2, y) };
+}
+
+} // namespace
+
+// On an area that declares a dark background (a blue header) the ring's outer line is white and
+// its inner one dark, so that it shows there; elsewhere the other way round.
+TEST(FocusRingColours, OnADarkBackgroundTheRingsOuterLineIsLight)
+{
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QWidget header;
+        header.resize(200, 60);
+        if (dark)
+            diduda::setFocusRingsOnDarkBackground(&header);
+        QWidget control(&header);
+        control.setGeometry(20, 10, 80, 40);
+        auto* ring = new diduda::FocusFrame(&control);
+        ring->setRadius(0);
+        ring->resize(control.size());
+        const auto [outer, inner] = ringLines(*ring);
+        EXPECT_EQ(outer.lightness() > inner.lightness(), dark)
+            << outer.name().toStdString() << " outside " << inner.name().toStdString();
+    }
+}

@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -122,12 +124,12 @@ TEST(WindowPlacement, WindowsAtOneSpotCascadeUntilTheScreenIsFullAndBeyond)
     }
 }
 
-// Conversation windows share one saved place: the second one opens a step off the first.
+// Conversation windows, and rooms, share one saved place: the second one opens off the first.
 TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
 {
     testsupport::DesktopScreenArea desktop(kPlacementDesktop);
     QWidget source;
-    source.setGeometry(560, 240, 800, 600);
+    source.setGeometry(160, 240, 800, 600);
     const QByteArray saved = source.saveGeometry();
     const diduda::WindowGeometryController::Defaults defaults { QSize(200, 150),
         QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(800, 600) };
@@ -142,10 +144,20 @@ TEST(WindowPlacement, WindowsRestoredFromOneSavedPlaceDoNotOpenOverEachOther)
         windows.push_back(std::move(window));
     }
     // The first keeps the place the user chose.
-    EXPECT_EQ(windows[0]->geometry(), QRect(560, 240, 800, 600));
+    EXPECT_EQ(windows[0]->geometry(), QRect(160, 240, 800, 600));
     EXPECT_TRUE(titlesBothShow(*windows[1], *windows[0]));
     EXPECT_TRUE(titlesBothShow(*windows[2], *windows[0]));
     EXPECT_TRUE(titlesBothShow(*windows[2], *windows[1]));
+    // The screen has room for two side by side: the second opens beside the first, not over it.
+    EXPECT_FALSE(windows[1]->frameGeometry().intersects(windows[0]->frameGeometry()));
+    // And the later ones lie over none of the earlier ones' titles.
+    for (int over = 1; over < 3; ++over) {
+        for (int under = 0; under < over; ++under) {
+            const QRect title(windows[under]->frameGeometry().topLeft(),
+                QSize(windows[under]->frameGeometry().width(), diduda::windowCascadeStep().y()));
+            EXPECT_FALSE(title.intersects(windows[over]->geometry())) << over << " over " << under;
+        }
+    }
 }
 
 // The window stepped off another one saves the place it was asked to open at, the one the user
@@ -283,6 +295,28 @@ bool keepsTitleAndStripInSight(const QWidget& under, const QWidget& over)
     return false;
 }
 
+// Advances the program's cascade counter until the next window opens at the place given (0 up
+// and left of the centre, 1 the centre, 2 down and right).
+void advanceCascadeTo(int place, const QRect& area)
+{
+    const QSize size = kConversation.defaults.size.boundedTo(area.size());
+    QRect centred(QPoint(), size);
+    centred.moveCenter(area.center());
+    const auto placeOf = [&](const QPoint& at) {
+        const QPoint fromCentre = at - centred.topLeft();
+        return fromCentre.x() < 0 || fromCentre.y() < 0 ? 0 : (fromCentre.isNull() ? 1 : 2);
+    };
+    for (int tries = 0; tries < 3; ++tries) {
+        QWidget probe;
+        diduda::WindowGeometryController(
+            &probe, kConversation.defaults, diduda::WindowGeometryController::Cascade, {})
+            .restoreGeometry(QByteArray());
+        if ((placeOf(probe.pos()) + 1) % 3 == place)
+            return;
+    }
+    FAIL() << "no cascade place " << place;
+}
+
 } // namespace
 
 // Windows opened one after another at their default places, none restored: each leaves the title
@@ -306,17 +340,12 @@ TEST(WindowPlacement, AWindowOpeningByDefaultLeavesTheOthersTitlesAndContentInSi
         { "a panel below", QRect(0, 0, 1366, 728), { kLauncher, kConversation }, true },
     };
     for (const auto& row : rows) {
-        // The cascade counter is shared: every start of the cycle.
+        // The cascade counter is shared by the whole program, and other tests leave it anywhere:
+        // every start of the cycle, each found by where a window lands.
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(testing::Message() << row.name << ", start " << start);
             testsupport::DesktopScreenArea desktop(row.area);
-            {
-                QWidget skipped;
-                for (int i = 0; i < start; ++i)
-                    diduda::WindowGeometryController(
-                        &skipped, kConversation.defaults, diduda::WindowGeometryController::Cascade, {})
-                        .restoreGeometry(QByteArray());
-            }
+            advanceCascadeTo(start, row.area);
             std::vector<std::unique_ptr<QWidget>> shown;
             for (const OpenedWindow& opened : row.windows) {
                 SCOPED_TRACE(opened.name);
@@ -396,4 +425,244 @@ TEST(WindowPlacement, AWindowRestoredOverAnotherStaysWhereTheUserPutIt)
     browser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
     EXPECT_EQ(browser.geometry(), QRect(477, 190, 866, 600));
+}
+
+namespace {
+
+const OpenedWindow kHome { "home", false,
+    { QSize(600, 600), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(600, 600) } };
+const OpenedWindow kSettings { "settings", false,
+    { QSize(911, 620), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(911, 620) } };
+
+// The band along a window's top that holds its title.
+QRect titleOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const int height = qMax(window.geometry().top() - frame.top(), diduda::windowCascadeStep().y());
+    return QRect(frame.topLeft(), QSize(frame.width(), height));
+}
+
+} // namespace
+
+// The windows of the multi-window mode opened one after another: where the screen has room none
+// lies over another's title or a part that one declared must stay in sight (the launcher's list),
+// and on a screen too small for that, none opens at another's place.
+TEST(WindowPlacement, WindowsOpeningByDefaultKeepEveryTitleAndDeclaredPartInSight)
+{
+    const std::vector<OpenedWindow> four { kLauncher, kRoomBrowser, kHome, kSettings };
+    const std::vector<OpenedWindow> five { kLauncher, kRoomBrowser, kHome, kSettings, kConversation };
+    const struct
+    {
+        const char* name;
+        QRect area;
+        std::vector<OpenedWindow> windows;
+        bool room; // every title can stay in sight
+        bool listRoom; // and the launcher's list as well
+    } rows[] = {
+        { "1920x1080", QRect(0, 0, 1920, 1080), four, true, false },
+        { "1920x1080, three", QRect(0, 0, 1920, 1080), { kLauncher, kRoomBrowser, kHome }, true, true },
+        { "a panel below", QRect(0, 0, 1920, 1040), four, true, false },
+        { "2560x1440", QRect(0, 0, 2560, 1440), five, true, true },
+        { "1920x1080 scaled twice", QRect(0, 0, 960, 540), five, false, false },
+        { "1366x768, full", QRect(0, 0, 1366, 728), five, false, false },
+        { "a room and a second room", QRect(0, 0, 1920, 1080), { kLauncher, kRoom, kRoom }, true, false },
+    };
+    for (const auto& row : rows) {
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(testing::Message() << row.name << ", start " << start);
+            testsupport::DesktopScreenArea desktop(row.area);
+            advanceCascadeTo(start, row.area);
+            std::vector<std::unique_ptr<QWidget>> shown;
+            QWidget* list = nullptr;
+            for (const OpenedWindow& opened : row.windows) {
+                SCOPED_TRACE(opened.name);
+                auto window = std::make_unique<QWidget>();
+                if (opened.frameless) {
+                    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+                    // The launcher's contact list, below its header.
+                    list = new QWidget(window.get());
+                    list->setGeometry(0, 120, 245, 400);
+                    diduda::keepInSight(list);
+                }
+                auto* geometry = new diduda::WindowGeometryController(
+                    window.get(), opened.defaults, diduda::WindowGeometryController::Cascade, {});
+                geometry->restoreGeometry(QByteArray());
+                window->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+                const QRect frame = window->frameGeometry();
+                EXPECT_TRUE(row.area.contains(frame)) << frame.x() << "," << frame.y();
+                for (const auto& earlier : shown) {
+                    const QRect under = earlier->frameGeometry();
+                    EXPECT_TRUE(titlesBothShow(*earlier, *window)) << under.x() << "," << under.y();
+                    if (!row.room)
+                        continue;
+                    EXPECT_FALSE(titleOf(*earlier).intersects(window->geometry()))
+                        << under.x() << "," << under.y() << " under " << frame.x() << "," << frame.y();
+                }
+                if (row.listRoom && list && list->window() != window.get()) {
+                    const QRect kept(list->mapToGlobal(QPoint()), list->size());
+                    EXPECT_FALSE(kept.intersects(window->geometry())) << frame.x() << "," << frame.y();
+                }
+                shown.push_back(std::move(window));
+            }
+        }
+    }
+}
+
+// A window the program placed has no place of the user's to save until the user moves, sizes or
+// maximises it: saved anyway, it would open there next time as if the user had chosen it, over
+// whatever window is shown there by then.
+TEST(WindowPlacement, AWindowAtItsDefaultPlaceSavesAPlaceOnlyOnceTheUserMovesIt)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QPoint step = diduda::windowCascadeStep();
+    const struct
+    {
+        const char* name;
+        std::function<void(QWidget&)> change;
+        bool saved;
+    } rows[] = {
+        { "left alone", [](QWidget&) {}, false },
+        { "framed a few pixels off", [](QWidget& w) { w.move(w.pos() + QPoint(2, 3)); }, false },
+        { "moved by the user", [&](QWidget& w) { w.move(w.pos() + QPoint(step.x() * 3, 0)); }, true },
+        { "made taller", [&](QWidget& w) { w.resize(w.width(), w.height() + step.y()); }, true },
+        { "maximised", [](QWidget& w) { w.showMaximized(); }, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QVector<QByteArray> saved;
+        {
+            QWidget window;
+            auto* geometry = new diduda::WindowGeometryController(&window, kConversation.defaults,
+                diduda::WindowGeometryController::Cascade, [&](const QByteArray& b) { saved << b; });
+            geometry->setSaveDelay(10);
+            geometry->restoreGeometry(QByteArray());
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QTest::qWait(0);
+            row.change(window);
+            if (row.saved)
+                QTRY_VERIFY(!saved.isEmpty());
+            // The controller goes with the window and saves what is still waiting.
+        }
+        EXPECT_EQ(!saved.isEmpty(), row.saved);
+    }
+}
+
+// The sign-in window stays up until the launcher is painted; the user's windows opening meanwhile
+// make no room for a window on its way out.
+TEST(WindowPlacement, NoRoomIsMadeForAWindowOnItsWayOut)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    for (const bool passing : { false, true }) {
+        SCOPED_TRACE(passing ? "on its way out" : "staying");
+        QRect signInPlace(QPoint(), QSize(710, 534));
+        signInPlace.moveCenter(kPlacementDesktop.center());
+        const auto signIn = shownWindowAt(signInPlace);
+        diduda::markPassing(signIn.get(), passing);
+        QWidget browser;
+        browser.setGeometry(QRect(signInPlace.topLeft(), kRoomBrowser.defaults.size));
+        diduda::stepOffOtherWindows(&browser);
+        diduda::moveOffCoveredWindows(&browser);
+        browser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+        // Where it was asked to open, give or take the test platform's frame.
+        const bool asked = (browser.pos() - signInPlace.topLeft()).manhattanLength() < 10;
+        EXPECT_EQ(asked, passing)
+            << browser.pos().x() << "," << browser.pos().y();
+    }
+}
+
+// Every window takes its place from one placement: one nobody placed opens over its owner, or at
+// the screen's centre off the windows shown; one placed by its own rule keeps that place.
+TEST(WindowPlacement, AWindowNobodyPlacedTakesItsPlaceByItsKind)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    diduda::placeEveryNewWindow();
+    const auto owner = shownWindowAt(QRect(100, 80, 700, 500));
+    const struct
+    {
+        const char* name;
+        bool owned;
+        std::optional<QPoint> placedAt; // by the window's own rule
+    } rows[] = {
+        { "a card of the window", true, std::nullopt },
+        { "a window of its own", false, std::nullopt },
+        { "placed by its own rule", false, QPoint(1200, 600) },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget window(row.owned ? owner.get() : nullptr, row.owned ? Qt::Dialog : Qt::Window);
+        window.resize(400, 300);
+        if (row.placedAt)
+            window.move(*row.placedAt);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        if (row.placedAt) {
+            EXPECT_EQ(window.pos(), *row.placedAt);
+        } else if (row.owned) {
+            EXPECT_LE((frame.center() - owner->frameGeometry().center()).manhattanLength(), 4);
+        } else {
+            EXPECT_TRUE(kPlacementDesktop.contains(frame));
+            EXPECT_FALSE(frame.intersects(titleOf(*owner))) << frame.x() << "," << frame.y();
+            EXPECT_NE(frame.topLeft(), QPoint(0, 0));
+        }
+    }
+    diduda::placeEveryNewWindow(false);
+}
+
+// The main window the user put on the screen's right half, narrower than it may be made now,
+// comes back there after the service's maintenance notice hid it or after a restart, as wide as
+// it may be, its right edge at the screen's: not at the default place as if never placed.
+TEST(WindowPlacement, AWindowSavedNarrowerThanItsLeastSizeComesBackWhereItWas)
+{
+    testsupport::DesktopScreenArea desktop(QRect(0, 0, 1920, 1040));
+    QByteArray saved;
+    {
+        QWidget source;
+        source.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        source.setGeometry(960, 0, 960, 1040);
+        source.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+        saved = source.saveGeometry();
+    }
+    QWidget window;
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto* geometry = new diduda::WindowGeometryController(&window,
+        { QSize(1112, 655), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(1200, 710) },
+        diduda::WindowGeometryController::Cascade, {});
+    geometry->restoreGeometry(saved);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.geometry(), QRect(1920 - 1112, 0, 1112, 1040));
+}
+
+// Settings opened again, from its saved place or shown again where it was, while a conversation
+// has opened there meanwhile: it leaves the conversation's title in sight.
+TEST(WindowPlacement, AWindowOpenedAgainOverAnothersTitleMakesRoom)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const QRect settingsPlace(500, 200, 911, 620);
+    QWidget source;
+    source.setGeometry(settingsPlace);
+    const QByteArray saved = source.saveGeometry();
+    for (const bool sameWindow : { false, true }) {
+        SCOPED_TRACE(sameWindow ? "shown again" : "restored");
+        QWidget settings;
+        auto* geometry = new diduda::WindowGeometryController(
+            &settings, kSettings.defaults, diduda::WindowGeometryController::Cascade, {});
+        geometry->restoreGeometry(saved);
+        if (sameWindow) {
+            settings.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+            settings.hide();
+        }
+        // The conversation's title a little below the settings' own.
+        const auto conversation = shownWindowAt(QRect(560, 260, 800, 600));
+        settings.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+        EXPECT_FALSE(titleOf(*conversation).intersects(settings.geometry()))
+            << settings.x() << "," << settings.y();
+    }
 }

@@ -637,6 +637,24 @@ TEST_F(CallWidgetControllerTest, BothCallWindowsOpenOverTheMainWindowWithoutCove
     EXPECT_TRUE(shell.window.frameGeometry().contains(outgoing->frameGeometry()));
 }
 
+// In multi-window mode a call is placed from the conversation's own window: its window comes over
+// that one, where the user is, not over the launcher.
+TEST_F(CallWidgetControllerTest, ACallPlacedFromAnotherWindowOpensOverThatWindow)
+{
+    testsupport::ShownMainWindow shell(QRect(0, 0, 245, 700));
+    ASSERT_TRUE(shell.exposed);
+    QWidget conversation;
+    conversation.setGeometry(700, 150, 800, 600);
+    conversation.show();
+    conversation.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&conversation));
+    controller_->showCallWidget(1003);
+    QWidget* outgoing = controller_->outgoingCallWindow();
+    ASSERT_TRUE(outgoing);
+    const QPoint off = outgoing->frameGeometry().center() - conversation.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
+}
+
 TEST_F(CallWidgetControllerTest, TheShutdownStepDeletesBothWindowsAtOnceAndEndsTheCalls)
 {
     const auto offered = calls_->offer(1002);

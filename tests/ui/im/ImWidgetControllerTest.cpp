@@ -1793,3 +1793,43 @@ TEST_F(ImWelcomeScreenShots, ThePrivateCardScrolledInAShortConversation)
 }
 
 } // namespace
+
+namespace {
+
+QString imStopName(QWidget* w)
+{
+    return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') + w->objectName()
+             : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// In the conversation's own window the keys reach Call, Gift and the menu in the order they read,
+// and the message box, and stay in the window.
+TEST_F(ImWidgetControllerTest, InItsOwnWindowTabReachesCallGiftTheMenuAndTheBox)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.detach();
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    QWidget* window = controller.window();
+    ASSERT_TRUE(window);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_TRUE(start);
+    QStringList reached;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        ASSERT_EQ(focused->window(), window);
+        reached << imStopName(focused);
+    }
+    const QString walk = reached.join(QLatin1Char(' '));
+    EXPECT_TRUE(walk.contains(QStringLiteral(
+        "BaseButton/IM_AudioButton diduda::BaseButton/IM_GiftButton diduda::BaseButton/IM_MenuButton")))
+        << walk.toStdString();
+    EXPECT_TRUE(walk.contains(QStringLiteral("EmojiTextEdit/ImEditField"))) << walk.toStdString();
+}

@@ -1623,3 +1623,42 @@ TEST_F(RoomWindowKeysTest, EscapeInTheRoomDismissesTheMutedCardAndTheWalkthrough
 }
 
 } // namespace
+
+// In the room's own window (multi-window mode) the keys reach the message box, its gift and emoji
+// buttons, the microphone's menu and the top panel's buttons, each showing the focus, and come
+// round to the box again.
+TEST_F(RoomWindowKeysTest, InItsOwnWindowTabReachesTheBoxItsButtonsTheMicAndTheTopPanel)
+{
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(600000);
+    join(*s);
+    controller->detach();
+    QWidget* window = controller->window();
+    ASSERT_TRUE(window && window != controller->widget());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* box = window->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    QTRY_VERIFY(box->isVisible() && box->isEnabled());
+    box->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(box->hasFocus());
+
+    QStringList reached;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        ASSERT_EQ(focused->window(), window) << "the keys stay in the room's window";
+        EXPECT_TRUE(showsTheFocus(focused)) << stopName(focused).toStdString();
+        if (focused == box)
+            break;
+        reached << focused->objectName();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), box) << reached.join(QLatin1Char(' ')).toStdString();
+    for (const char* name : { "RoomEditSendGiftButton", "RoomEditEmojiButton", "MicButton_Menu",
+             "Room_Top_ShareButton", "Room_Top_GiftButton", "Room_Top_MenuButton" })
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << ": " << reached.join(QLatin1Char(' ')).toStdString();
+}

@@ -383,6 +383,8 @@ TEST_F(RoomWindowsOnBareDisplay, ARoomOpenedAgainKeepsItsWindowsSize)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(bar(window) && bar(window)->isVisible());
     const QSize size = window->size();
+    // The user puts it elsewhere: a place of theirs to save, the bar's height not with it.
+    window->move(window->pos() + QPoint(120, 80));
     window->close();
     QTRY_VERIFY(manager->controllerForRoom(RoomId::fromTableId(5001)) == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,7 @@
 #include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "diduda/CheckBox.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "tests/support/RecordingServerGateway.h"
@@ -14,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QPointer>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -84,6 +87,46 @@ TEST(PrivacyLevelWidget, TheTrackFillsUpToTheLevel)
     EXPECT_EQ(trackColourAt(0.1), QColor(221, 221, 222)) << "above: track";
     slider.setPrivacyLevel(PrivacyLevel::Open);
     EXPECT_EQ(trackColourAt(0.6), QColor(221, 221, 222));
+}
+
+// The slider is reached by Tab and moved by the arrow keys a stop at a time, ringed when reached
+// so; a click gives it the keyboard without a ring.
+TEST(PrivacyLevelWidget, TabReachesTheSliderAndTheArrowsMoveItRinged)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* widget = new ui::settings::PrivacyLevelWidget(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(widget);
+    window.resize(700, 260);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* slider = widget->findChild<ui::settings::PrivacyLevelSlider*>(QStringLiteral("Settings_Privacy_LevelSlider"));
+    ASSERT_NE(slider, nullptr);
+    QSignalSpy levels(widget, &ui::settings::PrivacyLevelWidget::privacyLevelChanged);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(slider->hasFocus());
+    const auto ringed = [slider] {
+        const auto rings = slider->findChildren<diduda::FocusFrame*>();
+        return std::any_of(rings.begin(), rings.end(), [](QWidget* ring) { return ring->isVisible(); });
+    };
+    EXPECT_TRUE(ringed());
+    QTest::keyClick(slider, Qt::Key_Up);
+    QTest::keyClick(slider, Qt::Key_Up);
+    EXPECT_EQ(widget->privacyLevel(), PrivacyLevel::Medium);
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(widget->privacyLevel(), PrivacyLevel::High);
+    QTest::keyClick(slider, Qt::Key_Down);
+    EXPECT_EQ(widget->privacyLevel(), PrivacyLevel::Medium);
+    ASSERT_EQ(levels.count(), 4);
+
+    QTest::mouseClick(before, Qt::LeftButton);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(16, slider->height() - 4));
+    EXPECT_TRUE(slider->hasFocus());
+    EXPECT_FALSE(ringed()) << "a click shows no ring";
 }
 
 TEST(PrivacyPage, TheSwitchReportsClicksAndSettersNothing)
@@ -206,6 +249,34 @@ TEST_F(BlockedMembersTest, TheCrossShowsOnHoverAndUnblocksAtOnce)
     QApplication::processEvents();
     EXPECT_EQ(widget->findChildren<ui::settings::BlockedUserListItem*>().size(), 0);
     EXPECT_TRUE(widget->findChild<diduda::PlainText*>(QString(), Qt::FindDirectChildrenOnly)->isVisible());
+}
+
+// The keys reach each blocked member: the row shows its cross and its ring, and Delete unblocks.
+TEST_F(BlockedMembersTest, TabReachesAMemberAndDeleteUnblocks)
+{
+    serverList({ { 7, "gus" } });
+    ui::settings::BlockedUsersListController controller;
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(controller.listWidget());
+    window.resize(600, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* row = window.findChild<ui::settings::BlockedUserListItem*>();
+    ASSERT_NE(row, nullptr);
+    auto* cross = row->findChild<diduda::IconedButton*>();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(row->hasFocus());
+    EXPECT_TRUE(cross->isVisible());
+    const auto rings = row->findChildren<diduda::FocusFrame*>();
+    EXPECT_TRUE(std::any_of(rings.begin(), rings.end(), [](QWidget* ring) { return ring->isVisible(); }));
+    gateway->calls.clear();
+    QTest::keyClick(row, Qt::Key_Delete);
+    EXPECT_EQ(gateway->calls, QStringList { "removeBlock" });
 }
 
 TEST_F(BlockedMembersTest, TheListOutlivedByItsControllerIsLeftAlone)

@@ -355,6 +355,27 @@ TEST_F(ShellFixture, SwitchingTheModeWhileSignedInRestoresAndReappliesTheLimits)
     EXPECT_EQ(window->minimumSize(), QSize(1112, 655));
 }
 
+// Back to single-window mode the main window stays where it stood, also where a window of the
+// multi-window mode still stands at that place as it goes.
+TEST_F(ShellFixture, SwitchingBackToOneWindowKeepsTheMainWindowsPlace)
+{
+    publish();
+    ui::Application* app = startShell();
+    settings_.setMultiWindowMode(true);
+    signIn();
+    QWidget* window = app->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->move(645, 313);
+    QTRY_COMPARE(window->pos(), QPoint(645, 313));
+    QWidget leaving;
+    leaving.setGeometry(QRect(QPoint(645, 313), QSize(911, 656)));
+    leaving.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&leaving));
+    settings_.setMultiWindowMode(false);
+    EXPECT_EQ(window->pos(), QPoint(645, 313));
+    EXPECT_EQ(window->minimumSize(), QSize(1112, 655));
+}
+
 TEST_F(ShellFixture, TheMainWindowFollowsTheSessionAndClearsTheBadgeAtSignOut)
 {
     publish();

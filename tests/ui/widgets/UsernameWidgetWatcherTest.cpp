@@ -175,6 +175,21 @@ TEST_F(UsernameWidgetWatcherTest, NearTheScreenBottomIsLiftedWithoutArrow)
     EXPECT_FALSE(popup->isArrowVisible());
 }
 
+// Over a window narrower than the card at the screen's left edge (the launcher of the
+// multi-window mode), the card still shows whole on the screen.
+TEST_F(UsernameWidgetWatcherTest, OverANarrowWindowAtTheScreensEdgeStaysWholeOnTheScreen)
+{
+    name->setBigSpenderTier(BigSpenderTier(3));
+    const QRect screen = anchor.screen()->availableGeometry();
+    anchor.setGeometry(QRect(screen.topLeft(), QSize(245, 300)));
+    name->move(40, 40);
+    diduda::Popup* popup = hoverUntilShown(screen.topLeft() + QPoint(60, 50));
+    const QRect card(popup->widget()->mapToGlobal(QPoint(0, 0)), popup->widget()->size());
+    ASSERT_GT(card.width(), 245 - 2 * 36) << "wider than the window leaves room for";
+    EXPECT_GE(card.left(), screen.left()) << card.left();
+    EXPECT_LE(card.right(), screen.right());
+}
+
 TEST_F(UsernameWidgetWatcherTest, TierWithoutAssetsShowsAnEmptyBadgeName)
 {
     name->setBigSpenderTier(BigSpenderTier(4));

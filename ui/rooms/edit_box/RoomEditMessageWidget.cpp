@@ -93,6 +93,10 @@ void RoomEditMessageWidgetPrivate::build()
     applyNormalLayout();
     retranslate();
     q->setFocusProxy(editField);
+    // Tab into the box lands in its field (the proxy); the gift and emoji buttons come next, or
+    // no key would ever reach them. Set again as it shows: moved into its room's window, the
+    // order is made anew.
+    q->installEventFilter(this);
 
     connect(whisperLabel, &ui::widgets::WhisperLabel::clicked, q, &RoomEditMessageWidget::startedWhisperEdit);
     connect(whisperLabel, &ui::widgets::WhisperLabel::cancelButtonClicked, q,
@@ -258,6 +262,11 @@ QSize RoomEditMessageWidget::minimumSizeHint() const
 
 bool RoomEditMessageWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == q && event->type() == QEvent::Show) {
+        QWidget::setTabOrder(editField, sendGiftButton);
+        QWidget::setTabOrder(sendGiftButton, emojiButton);
+        return false;
+    }
     if (watched == editField) {
         switch (event->type()) {
         case QEvent::FontChange:
@@ -317,6 +326,7 @@ RoomEditMessageWidget::~RoomEditMessageWidget()
 {
     // The children outlive the private part and this class's part of the object: nothing they
     // do while they go may reach either.
+    removeEventFilter(d.get());
     d->editField->removeEventFilter(d.get());
     d->emojiButton->removeEventFilter(d.get());
     for (QObject* child : { static_cast<QObject*>(d->editField), static_cast<QObject*>(d->emojiButton),

@@ -3,6 +3,7 @@
 
 #include "core/helpers/TextHelpers.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/Fonts.h"
@@ -109,6 +110,8 @@ diduda::IconedButton* makeTopButton(const QString& icon, QWidget* parent)
     auto* button = new diduda::IconedButton(icon, parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setAnimationDuration(0);
+    // Reached by Tab as by the pointer, ringed when reached so.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -180,6 +183,7 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     followButton->setCheckable(true);
     followButton->setChecked(false);
     followButton->setFixedHeight(dpiScaledY(16));
+    followButton->setFocusPolicy(Qt::TabFocus);
     diduda::StateColors followBackground;
     for (int variant = 0; variant < 2; ++variant)
         followBackground.setColors(variant, translucentWhite(230), translucentWhite(255),
@@ -507,6 +511,8 @@ RoomTopPanelWidget::RoomTopPanelWidget(bool isPrivateRoom, bool isInvisible, QWi
 {
     d->isPrivateRoom = isPrivateRoom;
     d->isInvisible = isInvisible;
+    // The panel's accent blue: rings that show on it.
+    diduda::setFocusRingsOnDarkBackground(this);
     d->skinColour = new style::SkinDependentColor(style::SkinDependentColor::Accent, d.get());
     d->buildChildren();
     d->buildLayout();
