@@ -20,6 +20,11 @@ using domain::calls::CallState;
 using domain::calls::IncomingCall;
 using domain::calls::OutgoingCall;
 
+namespace {
+// Long enough for the service's own answer to a call it cannot put through, short beside ringing.
+constexpr int kOfflineGraceMs = 1500;
+} // namespace
+
 QString callStateName(CallState state)
 {
     static const QStringList names { QStringLiteral("Down"), QStringLiteral("Ringing"),
@@ -107,14 +112,28 @@ OutgoingCallImpl::OutgoingCallImpl(
             finish(CallState::Error);
         });
     // A callee whose program ended cannot answer: once the service has them offline the ringing
-    // ends at once, not when it would have rung out, and the invitation is withdrawn.
-    connect(gateway_.get(), &G::zulOnlineStateChanged, this, [this](const domain::ZulOnlineState& online) {
-        if (online.userId != this->peer().userId || online.status != domain::UserOnlineStatus::Offline
-            || state() != CallState::Ringing)
+    // ends, not when it would have rung out, and the invitation is withdrawn. A callee who was
+    // offline from the start is answered by the service itself, whose word comes within the grace.
+    offlineGrace_.setSingleShot(true);
+    offlineGrace_.setInterval(kOfflineGraceMs);
+    connect(&offlineGrace_, &QTimer::timeout, this, [this] {
+        if (state() != CallState::Ringing)
             return;
-        errorMessage_ = QCoreApplication::translate("General", "%1 went offline.").arg(this->peer().nickname);
+        const QString name = this->peer().nickname;
+        errorMessage_ = name.isEmpty() ? QCoreApplication::translate("General", "The call was lost.")
+                                       : QCoreApplication::translate("General", "%1 went offline.").arg(name);
         gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
         finish(CallState::Error);
+    });
+    connect(gateway_.get(), &G::zulOnlineStateChanged, this, [this](const domain::ZulOnlineState& online) {
+        if (online.userId != this->peer().userId || state() != CallState::Ringing)
+            return;
+        if (online.status == domain::UserOnlineStatus::Offline) {
+            if (!offlineGrace_.isActive())
+                offlineGrace_.start();
+        } else {
+            offlineGrace_.stop();
+        }
     });
     gateway_->inviteToPrivateTransientRoom(this->peer().userId);
     timeout_.start(timeoutMs);
@@ -131,6 +150,7 @@ void OutgoingCallImpl::cancel()
 void OutgoingCallImpl::finish(CallState state)
 {
     timeout_.stop();
+    offlineGrace_.stop();
     setState(state);
 }
 

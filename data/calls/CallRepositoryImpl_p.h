@@ -44,6 +44,8 @@ private:
 
     std::shared_ptr<domain::ServerGateway> gateway_;
     QTimer timeout_;
+    // The callee went offline while it rang: the service's own answer, if it has one, comes first.
+    QTimer offlineGrace_;
     std::optional<QString> errorMessage_;
 };
 
