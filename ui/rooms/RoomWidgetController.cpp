@@ -69,6 +69,7 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,9 +90,14 @@ QString productName()
 
 bool coachCardOnScreen()
 {
+    // A card lies inside the window it explains.
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-        [](QWidget* w) { return qobject_cast<widgets::CoachPopupWidget*>(w) && w->isVisible(); });
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+        if (qobject_cast<widgets::CoachPopupWidget*>(w) && w->isVisible())
+            return true;
+        const auto cards = w->findChildren<widgets::CoachPopupWidget*>();
+        return std::any_of(cards.begin(), cards.end(), [](const QWidget* card) { return card->isVisible(); });
+    });
 }
 
 } // namespace
@@ -438,6 +444,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
     if (!roomWidget || !session)
         return;
     if (session->isPrivateRoom()) {
+        // A private room is a call: while it is on screen no card nobody asked for comes.
+        zez::UserAttention::registerHoldingWindow(roomWidget);
         if (chatArea)
             chatArea->setHideChatButtonVisible(true);
         roomWidget->showPrivateLayout();

@@ -5,6 +5,7 @@
 #include "ui/helpers/WindowFront.h"
 #include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QHash>
@@ -99,6 +100,10 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
     if (!coversWindowOf(watched))
         return false;
     if (!inLayer(watched)) {
+        // A card that came by itself a moment ago: what the user typed or clicked then was meant
+        // for the window, and goes there.
+        if (UserAttention::instance()->isFresh(q))
+            return false;
         if (keyEvent && forwardToCard(static_cast<const QKeyEvent*>(event)))
             return true;
         // Nothing typed while a card is up reaches the window beneath it. A release of a key or

@@ -72,7 +72,7 @@ public:
     // delivered.
     bool takesPress(const QInputEvent* press) const;
     bool isArmed() const;
-    static constexpr int kArmMs = 400;
+    static constexpr int kArmMs = 500;
     // True when the widget cannot be laid over the window of `host` (none, or smaller than the
     // widget's minimum size).
     virtual bool showsInOwnWindow(QWidget* host) const;

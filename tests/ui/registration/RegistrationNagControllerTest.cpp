@@ -2,6 +2,7 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/ShellServices.h"
+#include "support/QuietFloor.h"
 #include "ui/sliders/Manager.h"
 #include "ui/url/UrlOpener.h"
 
@@ -88,6 +89,7 @@ public:
 class RegistrationNag : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     // A controller on the fake clock and idle source, checking every 5 ms.
     void make(const QJsonObject& bootstrap = {}, bool withOpener = true)
     {

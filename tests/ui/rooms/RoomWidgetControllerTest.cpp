@@ -62,6 +62,7 @@
 #include "ui/helpers/Dpi.h"
 
 #include "support/DesktopScreenArea.h"
+#include "support/QuietFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,7 @@ MemberData rwcMember(int uid)
 class RoomWidgetControllerTest : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     RoomWidgetControllerTest()
         : core_(coreServices())
     {
