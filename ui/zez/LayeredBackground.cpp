@@ -104,6 +104,15 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
         // for the window, and goes there.
         if (UserAttention::instance()->isFresh(q))
             return false;
+        // A card that leaves the keyboard to the window (a walkthrough over a room, whose
+        // push-to-talk key must still talk).
+        if (LayeredWidget* shown = presenter->currentWidget(); shown && shown->letsKeysThrough()) {
+            const QString text = keyEvent || type == QEvent::ShortcutOverride
+                ? static_cast<const QKeyEvent*>(event)->text()
+                : QString();
+            if (text.isEmpty() || !text.at(0).isPrint())
+                return false;
+        }
         if (keyEvent && forwardToCard(static_cast<const QKeyEvent*>(event)))
             return true;
         // Nothing typed while a card is up reaches the window beneath it. A release of a key or

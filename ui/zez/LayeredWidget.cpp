@@ -258,6 +258,11 @@ bool LayeredWidget::handlesKeys() const
     return false;
 }
 
+bool LayeredWidget::letsKeysThrough() const
+{
+    return false;
+}
+
 bool LayeredWidget::handlesDialogKeys() const
 {
     return handlesKeys();

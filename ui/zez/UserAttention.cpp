@@ -203,7 +203,8 @@ int UserAttention::minimumQuiet()
 
 bool UserAttention::isFresh(const QWidget* card) const
 {
-    return card && (card == freshCard_.data() || card == freshLayer_.data()) && clock_.elapsed() < freshUntilMs_;
+    // Until the moments end, by their timer: the card lets its input through until then.
+    return card && (card == freshCard_.data() || card == freshLayer_.data());
 }
 
 void UserAttention::noteInput()
@@ -300,7 +301,6 @@ void UserAttention::freshen(QWidget* card)
         cardWasTransparent_ = card->testAttribute(Qt::WA_TransparentForMouseEvents);
         card->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     }
-    freshUntilMs_ = clock_.elapsed() + kFreshCardMs;
     freshTimer_.start(kFreshCardMs);
     // Ahead of the card's own filters, which would take the keys first.
     qApp->removeEventFilter(this);
@@ -318,12 +318,11 @@ void UserAttention::endFreshness()
     freshLayer_.clear();
     layerWasTransparent_ = false;
     cardWasTransparent_ = false;
-    freshUntilMs_ = 0;
 }
 
 bool UserAttention::inFreshCard(const QObject* watched) const
 {
-    if (!watched || !watched->isWidgetType() || clock_.elapsed() >= freshUntilMs_)
+    if (!watched || !watched->isWidgetType() || !freshCard_)
         return false;
     const auto* widget = static_cast<const QWidget*>(watched);
     const auto inside = [widget](const QWidget* root) { return root && (widget == root || root->isAncestorOf(widget)); };

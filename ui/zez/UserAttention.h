@@ -122,7 +122,6 @@ private:
     QPointer<QWidget> focusBeforeCard_;
     bool cardWasTransparent_ = false;
     bool layerWasTransparent_ = false;
-    qint64 freshUntilMs_ = 0;
     QTimer freshTimer_;
 
     QList<QPointer<QWidget>> fields_;

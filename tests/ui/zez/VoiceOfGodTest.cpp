@@ -266,3 +266,4 @@ TEST_F(VoiceOfGodTest, SliderPagesGoToTheSliderOpenerAndCloseWithTheNotification
 }
 
 } // namespace
+
