@@ -290,6 +290,20 @@ CoachPopupWidget::CoachPopupWidget(QWidget* parent)
 
 CoachPopupWidget::~CoachPopupWidget() = default;
 
+QList<CoachPopupWidget*> CoachPopupWidget::shownCards()
+{
+    QList<CoachPopupWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* card = qobject_cast<CoachPopupWidget*>(top); card && card->isVisible())
+            shown.append(card);
+        for (CoachPopupWidget* card : top->findChildren<CoachPopupWidget*>()) {
+            if (card->isVisible())
+                shown.append(card);
+        }
+    }
+    return shown;
+}
+
 void CoachPopupWidget::setArrowPosition(ArrowPosition position)
 {
     d->arrow = position;

@@ -90,14 +90,7 @@ QString productName()
 
 bool coachCardOnScreen()
 {
-    // A card lies inside the window it explains.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
-        if (qobject_cast<widgets::CoachPopupWidget*>(w) && w->isVisible())
-            return true;
-        const auto cards = w->findChildren<widgets::CoachPopupWidget*>();
-        return std::any_of(cards.begin(), cards.end(), [](const QWidget* card) { return card->isVisible(); });
-    });
+    return !widgets::CoachPopupWidget::shownCards().isEmpty();
 }
 
 } // namespace

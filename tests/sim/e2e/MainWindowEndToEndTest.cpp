@@ -256,10 +256,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
 
 int shownCoachCards()
 {
-    int shown = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        shown += qobject_cast<ui::widgets::CoachPopupWidget*>(window) && window->isVisible() ? 1 : 0;
-    return shown;
+    return ui::widgets::CoachPopupWidget::shownCards().size();
 }
 
 TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)

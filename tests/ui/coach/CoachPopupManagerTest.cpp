@@ -421,6 +421,25 @@ TEST_F(CoachPopupManagerTest, LanguageChangeRetitlesTheShownCardAndTheDragHintHa
         QStringLiteral("FR Drag and drop videos to arrange them as you like."));
 }
 
+// After a reconnect the room offers its cards again, maybe from a second manager while the first
+// one's card is up: the cards never come over each other, one waits for the other.
+TEST_F(CoachPopupManagerTest, TwoManagersNeverShowTwoCardsAtOnce)
+{
+    auto again = std::make_unique<ui::CoachPopupManager>(
+        &window, nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+    again->setInputPause(0);
+    manager->showCoachPopups({ entry(CoachPopupType::RoomChatlog, spots[0]) });
+    again->showCoachPopups({ entry(CoachPopupType::RoomMemberList, spots[1]) });
+    ASSERT_EQ(shown(), 9);
+    EXPECT_FALSE(again->currentType()) << "waits for the card on screen";
+    EXPECT_EQ(ui::widgets::CoachPopupWidget::shownCards().size(), 1);
+    clickGotIt();
+    QTRY_VERIFY(again->currentType());
+    EXPECT_EQ(*again->currentType(), CoachPopupType::RoomMemberList);
+    EXPECT_EQ(ui::widgets::CoachPopupWidget::shownCards().size(), 1);
+    again->hideAll();
+}
+
 TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
 {
     auto host = std::make_unique<QWidget>();
