@@ -173,22 +173,10 @@ void UserAttention::recheck()
         pump();
 }
 
-void UserAttention::cancelSlots(const QObject* owner)
-{
-    requests_.erase(std::remove_if(requests_.begin(), requests_.end(),
-                        [owner](const Request& r) { return !r.owner || r.owner.data() == owner; }),
-        requests_.end());
-}
-
 bool UserAttention::isWaiting(int ticket) const
 {
     return std::any_of(requests_.begin(), requests_.end(),
         [ticket](const Request& r) { return r.ticket == ticket && r.owner; });
-}
-
-QWidget* UserAttention::cardInSlot() const
-{
-    return const_cast<UserAttention*>(this)->slotHeld() ? slotCard_.data() : nullptr;
 }
 
 void UserAttention::setMinimumQuiet(int milliseconds)
@@ -210,7 +198,6 @@ bool UserAttention::isFresh(const QWidget* card) const
 void UserAttention::noteInput()
 {
     lastInputMs_ = clock_.elapsed();
-    emit input();
 }
 
 void UserAttention::schedule()
@@ -390,10 +377,8 @@ bool UserAttention::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (event->spontaneous()) {
+        if (event->spontaneous())
             noteInput();
-            emit mayBeFree();
-        }
         break;
     case QEvent::MouseMove: {
         // A window shown or raised under a still pointer may be told where it is: not a move.
@@ -426,14 +411,6 @@ bool UserAttention::eventFilter(QObject* watched, QEvent* event)
             if (qobject_cast<const LayeredWidget*>(widget) || qobject_cast<const LayeredBackground*>(widget)
                 || (widget->isWindow() && widget->windowType() == Qt::Popup))
                 emit attentionTaken();
-        }
-        break;
-    case QEvent::Hide:
-        if (watched->isWidgetType()) {
-            const auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() || qobject_cast<const LayeredWidget*>(widget)
-                || qobject_cast<const LayeredBackground*>(widget))
-                emit mayBeFree();
         }
         break;
     default:

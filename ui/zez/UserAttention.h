@@ -56,10 +56,7 @@ public:
     void cancelSlot(int ticket);
     // Something a waiting card's `ready` asks may have changed: its turn may be now.
     void recheck();
-    void cancelSlots(const QObject* owner);
     bool isWaiting(int ticket) const;
-    // The card shown through a slot and still on screen, or null.
-    QWidget* cardInSlot() const;
 
     // The shortest quiet any card needs: 2000 ms unless a test wants it shorter.
     static void setMinimumQuiet(int milliseconds);
@@ -70,14 +67,9 @@ public:
     bool isFresh(const QWidget* card) const;
 
 signals:
-    // A key, a button, the wheel or the pointer was used.
-    void input();
     // A card or a menu came up, or a character was typed into a text field: what a hint on screen
     // gives way to.
     void attentionTaken();
-    // A window, a card or a card's layer went, or a button was let go: what held a hint back may
-    // be over.
-    void mayBeFree();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

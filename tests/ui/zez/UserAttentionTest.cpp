@@ -45,7 +45,6 @@ protected:
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         beneath->setFocus();
     }
-    void TearDown() override { attention()->cancelSlots(&owner); }
 
     static UserAttention* attention() { return UserAttention::instance(); }
 
@@ -220,7 +219,6 @@ TEST_F(UserAttentionTest, OneCardAtATimeInOrder)
     secondReady = true;
     QTRY_COMPARE(shown.size(), 4);
     EXPECT_EQ(shown.last(), QStringLiteral("second"));
-    EXPECT_EQ(attention()->cardInSlot(), card(QStringLiteral("second")));
 }
 
 // A card just shown takes no click or key: in its first moments they go to what lay beneath and
