@@ -152,7 +152,8 @@ bool LayeredBackgroundPrivate::forwardToCard(const QKeyEvent* key)
     LayeredWidget* card = presenter->currentWidget();
     if (!target || !card || !(target == card || card->isAncestorOf(target)))
         return false;
-    QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+    // The modifiers as the event holds them: those it reports for a modifier key are turned about.
+    QKeyEvent forwarded(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
         key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
     forwarded.setTimestamp(key->timestamp());
     QApplication::sendEvent(target, &forwarded);

@@ -330,7 +330,8 @@ bool UserAttention::passOnFreshKey(QObject* watched, QEvent* event)
         target = nullptr;
     if (target) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+        // The modifiers as the event holds them: those it reports for a modifier key are turned about.
+        QKeyEvent copy(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
             key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
         copy.setTimestamp(key->timestamp());
         QApplication::sendEvent(target, &copy);

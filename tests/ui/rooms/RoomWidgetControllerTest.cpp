@@ -531,6 +531,13 @@ TEST_F(RoomWidgetControllerTest, TheWalkthroughLeavesThePushToTalkKeyToTheRoom)
     EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
     key(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, false);
     EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+    // Ctrl held alone, the default key: the press of a modifier reports that modifier as it goes on.
+    hotkey->setHotkey(int(Qt::CTRL) | Qt::Key_Control);
+    gateway->calls.clear();
+    key(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
+    QTRY_COMPARE(micCalls(), QStringList { "audioToggleMic(1,88)" });
+    key(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
     QApplication::sendEvent(QApplication::focusWidget(), &letter);
     EXPECT_TRUE(box->toPlainText().isEmpty());
@@ -1702,9 +1709,23 @@ protected:
         manager = new QProcess;
         manager->start(QStandardPaths::findExecutable(QStringLiteral("openbox")), { QStringLiteral("--sm-disable") });
         manager->waitForStarted();
+        const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+        if (!xcompmgr.isEmpty()) {
+            compositor = new QProcess;
+            compositor->start(xcompmgr, QStringList());
+            compositor->waitForStarted();
+        }
     }
     static void TearDownTestSuite()
     {
+        if (compositor) {
+            compositor->terminate();
+            if (!compositor->waitForFinished(5000))
+                compositor->kill();
+            compositor->waitForFinished(5000);
+            delete compositor;
+            compositor = nullptr;
+        }
         if (!manager)
             return;
         manager->terminate();
@@ -1761,9 +1782,11 @@ protected:
     void measure();
 
     static QProcess* manager;
+    static QProcess* compositor;
 };
 
 QProcess* UnaskedCardsOnDisplay::manager = nullptr;
+QProcess* UnaskedCardsOnDisplay::compositor = nullptr;
 
 // Every press the display delivers, and the card (if any) it went to.
 class PressLog : public QObject
@@ -1934,6 +1957,20 @@ void UnaskedCardsOnDisplay::measure()
         QTRY_COMPARE(box->toPlainText(), QStringLiteral("ok"));
     }
     hints.hideAll();
+    QTRY_VERIFY(cardOnScreen() == nullptr);
+
+    // The walkthrough up over the room (its own layer window where a compositor runs): the
+    // push-to-talk key held on the display's keyboard still talks.
+    hotkey->setHotkey(int(Qt::CTRL) | Qt::Key_Control);
+    controller->howToController()->showHowTo(roomWidget);
+    QTRY_VERIFY(cardOnScreen() && !ui::zez::UserAttention::instance()->isFresh(cardOnScreen()));
+    QTRY_VERIFY(qobject_cast<ui::zez::LayeredWidget*>(cardOnScreen())->isArmed());
+    gateway->calls.clear();
+    xdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return micCalls().size() == 1; }, 5000)) << "talks";
+    xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return micCalls().size() == 2; }, 5000)) << "stops";
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
 }
 
 TEST_F(UnaskedCardsOnDisplay, NoClickReachesACardItWasNotAimedAtAndTheLineStays)
@@ -1956,7 +1993,8 @@ TEST(UnaskedCards, UnderXvfbAtScaleTwo)
     testsupport::expectPassesUnderXvfb(rerun);
 }
 
-// The same under a window manager, which places, frames and activates the windows itself.
+// The same under a window manager, which places, frames and activates the windows itself, and a
+// compositing manager, under which a card's layer is a window of its own.
 TEST(UnaskedCards, UnderXvfbWithAWindowManager)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())

@@ -278,7 +278,8 @@ bool HowToWidgetPrivate::passOn(QKeyEvent* event)
     const bool types = !text.isEmpty() && text.at(0).isPrint();
     if (types || isOwnKey(event->key()) || !target || !target->isVisible() || target == q || q->isAncestorOf(target))
         return false;
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+    // The modifiers as the event holds them: those it reports for a modifier key are turned about.
+    QKeyEvent copy(event->type(), event->key(), event->QInputEvent::modifiers(), event->nativeScanCode(),
         event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
     copy.setTimestamp(event->timestamp());
     QApplication::sendEvent(target, &copy);
