@@ -339,6 +339,39 @@ bool UserAttention::passOnFreshKey(QObject* watched, QEvent* event)
     return true;
 }
 
+bool UserAttention::passOnFreshClick(QObject* watched, QEvent* event)
+{
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    QWidget* target = nullptr;
+    if (event->type() == QEvent::MouseButtonRelease && pressedBeneath_) {
+        target = pressedBeneath_;
+        if (mouse->buttons() == Qt::NoButton)
+            pressedBeneath_.clear();
+    } else if (inFreshCard(watched)) {
+        const auto* layer = qobject_cast<const LayeredBackground*>(freshLayer_.data());
+        QWidget* covered = layer ? layer->coveredWindow() : nullptr;
+        if (covered && covered->isVisible()) {
+            QWidget* at = covered->childAt(covered->mapFromGlobal(mouse->globalPos()));
+            target = at ? at : covered;
+        }
+        if (target && inFreshCard(target))
+            target = nullptr;
+        if (event->type() != QEvent::MouseButtonRelease)
+            pressedBeneath_ = target;
+        if (!target)
+            return true;
+    } else {
+        return false;
+    }
+    const QPoint global = mouse->globalPos();
+    QMouseEvent copy(mouse->type(), QPointF(target->mapFromGlobal(global)),
+        QPointF(target->window()->mapFromGlobal(global)), mouse->screenPos(), mouse->button(), mouse->buttons(),
+        mouse->modifiers(), mouse->source());
+    copy.setTimestamp(mouse->timestamp());
+    QApplication::sendEvent(target, &copy);
+    return true;
+}
+
 bool UserAttention::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -372,14 +405,16 @@ bool UserAttention::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         if (event->spontaneous()) {
             noteInput();
-            // A card in a window of its own cannot pass its first clicks on: it takes none.
-            if (event->type() != QEvent::Wheel && inFreshCard(watched))
+            if (event->type() != QEvent::Wheel && passOnFreshClick(watched, event))
                 return true;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (event->spontaneous())
+        if (event->spontaneous()) {
             noteInput();
+            if (passOnFreshClick(watched, event))
+                return true;
+        }
         break;
     case QEvent::MouseMove: {
         // A window shown or raised under a still pointer may be told where it is: not a move.

@@ -95,6 +95,9 @@ private:
     // The card or its layer, which a fresh card's input falls through.
     bool inFreshCard(const QObject* watched) const;
     bool passOnFreshKey(QObject* watched, QEvent* event);
+    // A card in a window of its own cannot be seen through: a click of its first moments is sent
+    // to the widget of the covered window under the pointer instead.
+    bool passOnFreshClick(QObject* watched, QEvent* event);
 
     QElapsedTimer clock_;
     qint64 lastInputMs_ = -1;
@@ -112,6 +115,8 @@ private:
     QPointer<QWidget> freshCard_;
     QPointer<QWidget> freshLayer_;
     QPointer<QWidget> focusBeforeCard_;
+    // Where a click passed on went down: its release follows it there.
+    QPointer<QWidget> pressedBeneath_;
     bool cardWasTransparent_ = false;
     bool layerWasTransparent_ = false;
     QTimer freshTimer_;

@@ -1802,13 +1802,19 @@ public:
     QVector<Press> presses;
 
 protected:
+    const QEvent* lastPress = nullptr;
+    ulong lastStamp = 0;
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && event->spontaneous() && watched->isWidgetType()) {
+        // Each press once, where it first lands (one a widget ignores goes on to its parents); also
+        // one the program passes on to the widget beneath a card.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+            && (event != lastPress || static_cast<QMouseEvent*>(event)->timestamp() != lastStamp)) {
+            lastPress = event;
+            lastStamp = static_cast<QMouseEvent*>(event)->timestamp();
             auto* widget = static_cast<QWidget*>(watched);
-            // A press goes to the window first, then to its widget: the widget's is the one.
-            if (!widget->isWindow() || presses.isEmpty() || presses.last().receiver != widget)
-                presses.append(Press { widget, unaskedCardOf(widget) });
+            presses.append(Press { widget, unaskedCardOf(widget) });
         }
         return QObject::eventFilter(watched, event);
     }
