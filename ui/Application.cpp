@@ -26,6 +26,7 @@
 #include "ui/web/WebCastWidget.h"
 #include "ui/web/WebViewPages.h"
 #include "ui/zez/VoiceOfGod.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -252,6 +253,9 @@ Application::Application(ApplicationOptions options)
     widgets::EmojiPopup::setSharedFactory([this] { return emojiPopup(); });
     ads::Manager::init(sessionState(), router());
 
+    // Every card nobody asked for waits for the user by one clock of their input, kept from the
+    // first window on.
+    zez::UserAttention::instance();
     d->authWindowController = new AuthWindowController(this, options.startMinimized);
     d->mainWindowController = new MainWindowController(this);
     d->authWindowController->setNextWindow(d->mainWindowController->window());

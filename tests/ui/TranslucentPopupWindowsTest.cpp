@@ -45,15 +45,17 @@ struct TranslucencyPopupCase
     bool leavesShadowToManager = true;
 };
 
-TranslucencyPopupUnderTest makeCoachCardWindow(QWidget* host)
+// A card with no window to lie in is a window of its own (one with a window lies inside it).
+TranslucencyPopupUnderTest makeCoachCardWindow(QWidget*)
 {
-    auto* card = new ui::widgets::CoachPopupWidget(host);
+    auto card = std::make_unique<ui::widgets::CoachPopupWidget>();
     card->setArrowPosition(ui::widgets::CoachPopupWidget::ArrowPosition::TopLeft);
     card->setTitle(QStringLiteral("Mute Audio"));
     card->setMessage(QStringLiteral("Click this button to toggle the chat room audio on and off."));
     card->adjustHeight();
     card->showAt(QPoint(300, 200));
-    return { nullptr, card };
+    QWidget* window = card.get();
+    return { std::move(card), window };
 }
 
 TranslucencyPopupUnderTest makeMicrophoneMenuWindow(QWidget*)

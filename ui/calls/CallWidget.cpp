@@ -13,6 +13,7 @@
 #include "ui/widgets/FlairWidget.h"
 #include "ui/widgets/PixmapWidget.h"
 #include "ui/widgets/SvgImage.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -323,6 +324,8 @@ CallWidget::CallWidget(CallerWidget* caller, CallWidgetButtons* buttons, bool in
     d->buttons = buttons;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A call ringing in or out holds back every card nobody asked for.
+    zez::UserAttention::registerHoldingWindow(this);
     if (!incoming) {
         d->wave = new ui::animation::WaveAnimation(d.get());
         connect(d->wave, &ui::animation::WaveAnimation::animated, this, qOverload<>(&QWidget::update));

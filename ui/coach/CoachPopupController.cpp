@@ -36,6 +36,7 @@ CoachPopupManager* CoachPopupController::manager() const
 
 void CoachPopupController::hideCoachPopups()
 {
+    ++d->visit;
     if (d->manager)
         d->manager->hide();
 }
@@ -84,11 +85,11 @@ void CoachPopupController::showRoomCoachPopups(const core::rooms::Id& roomId,
     if (d->services.roomHintOpen && d->services.roomHintOpen(roomId))
         return;
     if (!d->manager->roomFirstGroupRead()) {
-        d->firstGroupVisit = session;
+        d->firstGroupVisit = d->visit;
         d->manager->showSequence({ room->chatlogAnchor(), room->memberListAnchor(), room->talkingNowAnchor(),
             room->toggleAudioButtonAnchor(), room->toggleVideoButtonAnchor(),
             leftPanel->roomTitleInActiveRoomsAnchor() });
-    } else if (!d->manager->roomSecondGroupRead() && d->firstGroupVisit.toStrongRef() != session) {
+    } else if (!d->manager->roomSecondGroupRead() && d->firstGroupVisit != d->visit) {
         d->manager->showSequence({ room->followRoomButtonAnchor(), room->waitingListAnchor(),
             room->micButtonAnchor(), room->roomMenuButtonAnchor() });
     }

@@ -17,9 +17,10 @@ public:
     CoachPopupControllerServices services;
     QSharedPointer<CoachPopupManager> manager;
     QMetaObject::Connection fullyJoinedConnection;
-    // The room visit (its session) the first room group was offered in: that visit is not
-    // offered the second group as well.
-    QWeakPointer<core::rooms::Session> firstGroupVisit;
+    // Counts the views shown (each starts with hideCoachPopups): the visit the first room group
+    // was offered in is not offered the second group as well; the next visit is.
+    int visit = 0;
+    int firstGroupVisit = -1;
 
     void waitForFullJoin(const QSharedPointer<core::rooms::Session>& session, const core::rooms::Id& roomId,
         CoachPopupInfoFromRoomWidget* room, CoachPopupInfoFromLeftPanelWidget* leftPanel);

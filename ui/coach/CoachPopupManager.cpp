@@ -6,16 +6,17 @@
 #include "ui/zez/UserAttention.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
 namespace {
-constexpr int kRecheckMs = 1000;
 
 bool isOrdinaryWindow(const QWidget* window)
 {
@@ -83,69 +84,50 @@ void CoachPopupManagerPrivate::markRead(CoachPopupType type)
     core::markCoachPopupRead(*services.settings, CoachPopupType::AllRoomsTab);
 }
 
-void CoachPopupManagerPrivate::showNext()
+void CoachPopupManagerPrivate::dropStale()
 {
     while (!queue.isEmpty()) {
         const Queued& next = queue.first();
-        if (!isUnread(next.info.type) || !next.anchor || !next.anchor->isVisible()) {
-            queue.removeFirst();
-            continue;
-        }
-        // Not under a key or a click on its way, nor over a card, a menu or a line being written.
-        if (pauseLeft() > 0 || zez::UserAttention::busy()
-            || anotherWindowHasTheUser(next.anchor, next.info.position, nullptr)) {
-            waitForTheUser();
+        if (isUnread(next.info.type) && next.anchor && next.anchor->isVisible())
             return;
-        }
+        queue.removeFirst();
+    }
+}
+
+void CoachPopupManagerPrivate::showNext()
+{
+    dropStale();
+    if (queue.isEmpty()) {
         stopWaiting();
-        showPopup(queue.takeFirst().info);
         return;
     }
-    stopWaiting();
-}
-
-void CoachPopupManagerPrivate::waitForTheUser()
-{
-    const int left = pauseLeft();
-    // A card, a menu or a line still there is looked at again now and then; their going mostly
-    // says so itself.
-    pause.start(left > 0 ? left : std::max(inputPauseMs, kRecheckMs));
-    if (!attentionConnections.isEmpty())
-        return;
     zez::UserAttention* attention = zez::UserAttention::instance();
-    attentionConnections.append(
-        connect(attention, &zez::UserAttention::input, this, [this] { pause.start(inputPauseMs); }));
-    attentionConnections.append(
-        connect(attention, &zez::UserAttention::mayBeFree, this, [this] { retrySoon(); }));
-    attentionConnections.append(
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { retrySoon(); }));
-}
-
-int CoachPopupManagerPrivate::pauseLeft() const
-{
-    const qint64 since = sinceInput.isValid() ? sinceInput.elapsed() : inputPauseMs;
-    return since < inputPauseMs ? int(inputPauseMs - since) : 0;
+    if (card || (slotTicket && attention->isWaiting(slotTicket)))
+        return;
+    // Not under a key or a click on its way, nor over a card, a menu, a call or a line being
+    // written, nor beside another card that came by itself.
+    slotTicket = attention->requestSlot(
+        this, inputPauseMs,
+        [this]() -> QWidget* {
+            slotTicket = 0;
+            dropStale();
+            if (card || queue.isEmpty())
+                return nullptr;
+            showPopup(queue.takeFirst().info);
+            return card;
+        },
+        [this] {
+            dropStale();
+            // An empty list is let through to be dropped.
+            return queue.isEmpty()
+                || !anotherWindowHasTheUser(queue.first().anchor, queue.first().info.position, nullptr);
+        });
 }
 
 void CoachPopupManagerPrivate::stopWaiting()
 {
-    pause.stop();
-    for (const QMetaObject::Connection& c : qAsConst(attentionConnections))
-        disconnect(c);
-    attentionConnections.clear();
-}
-
-void CoachPopupManagerPrivate::retrySoon()
-{
-    if (retryQueued)
-        return;
-    retryQueued = true;
-    // After the event: the window or card is gone and the button is up by then.
-    QTimer::singleShot(0, this, [this] {
-        retryQueued = false;
-        if (!card)
-            showNext();
-    });
+    if (slotTicket)
+        zez::UserAttention::instance()->cancelSlot(std::exchange(slotTicket, 0));
 }
 
 void CoachPopupManagerPrivate::giveWay()
@@ -155,8 +137,9 @@ void CoachPopupManagerPrivate::giveWay()
     const Queued shown { { shownType, shownAnchor, shownPosition }, shownAnchor };
     hideCurrent();
     queue.prepend(shown);
-    // A menu counts as open only once its show has run to its end.
-    retrySoon();
+    // After the event: a menu counts as open, and a typed character is in its field, only once
+    // it has run to its end.
+    QTimer::singleShot(0, this, [this] { showNext(); });
 }
 
 widgets::CoachPopupWidget* CoachPopupManagerPrivate::createPopupWidget(CoachPopupType type)
@@ -198,7 +181,7 @@ void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
             giveWay();
     }));
 
-    presenter->show(card, shownScreenPoint());
+    presenter->show(card, shownScreenPoint(), info.widget->window());
 
     QWidget* anchor = info.widget;
     watchConnections.append(connect(anchor, &QObject::destroyed, this, [this, anchor] {
@@ -279,15 +262,13 @@ CoachPopupManager::CoachPopupManager(QWidget* mainWindow, QObject* parent, Coach
     if (d->services.sessionState)
         connect(d->services.sessionState, &core::SessionState::loggedOut, this, [this] { hideAll(); });
     d->presenter = std::make_unique<CoachPopupPresenter>(mainWindow);
-    d->pause.setSingleShot(true);
-    // Counted from now on; each use of the keyboard or the mouse starts the pause again.
-    connect(zez::UserAttention::instance(), &zez::UserAttention::input, d.get(),
-        [this] { d->sinceInput.restart(); });
-    connect(&d->pause, &QTimer::timeout, d.get(), [this] { d->retrySoon(); });
+    // The program's input is watched from now on: what the user does before a card is due counts.
+    zez::UserAttention::instance();
 }
 
 CoachPopupManager::~CoachPopupManager()
 {
+    d->stopWaiting();
     delete d->card.data();
 }
 

@@ -3,12 +3,10 @@
 #include "ui/coach/CoachPopupManager.h"
 #include "ui/coach/CoachPopupWidget.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QMetaObject>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 #include <QVector>
 
 namespace ui {
@@ -33,14 +31,10 @@ public:
         QPointer<QWidget> anchor;
     };
     QVector<Queued> queue;
-    // Input less than this long ago holds the next card back.
+    // The quiet the next card waits for, counted from the last input anywhere in the program.
     int inputPauseMs = 3000;
-    QElapsedTimer sinceInput;
-    // Tries again once the input has paused; a line being written or a card or menu still open is
-    // looked at again a while later.
-    QTimer pause;
-    bool retryQueued = false;
-    QVector<QMetaObject::Connection> attentionConnections;
+    // The card's turn asked for and not come yet; 0 when none.
+    int slotTicket = 0;
     // Owned; the host window may take it down first.
     QPointer<widgets::CoachPopupWidget> card;
     core::CoachPopupType shownType = core::CoachPopupType::AllRoomsTab;
@@ -57,12 +51,11 @@ public:
     bool isUnread(core::CoachPopupType type) const;
     bool allRead(std::initializer_list<int> types) const;
     void markRead(core::CoachPopupType type);
+    // Forgets the entries ahead that are read or whose control went.
+    void dropStale();
+    // Asks for the next entry's turn; it shows once the user leaves the program alone.
     void showNext();
-    // The user is busy: the next card waits, and comes once the way is clear.
-    void waitForTheUser();
     void stopWaiting();
-    void retrySoon();
-    int pauseLeft() const;
     // A card or menu came up, or the user writes: the card on screen goes back to the front of the
     // queue and comes again later.
     void giveWay();

@@ -11,11 +11,11 @@ CoachPopupPresenter::CoachPopupPresenter(QWidget* host)
 
 CoachPopupPresenter::~CoachPopupPresenter() = default;
 
-void CoachPopupPresenter::show(widgets::CoachPopupWidget* card, const QPoint& point)
+void CoachPopupPresenter::show(widgets::CoachPopupWidget* card, const QPoint& point, QWidget* window)
 {
     if (!card || card == card_)
         return;
-    card->setParent(host_);
+    card->setParent(window ? window : host_.data());
     card->showAt(point);
     card_ = card;
 }

@@ -21,8 +21,9 @@ public:
     explicit CoachPopupPresenter(QWidget* host);
     ~CoachPopupPresenter() override;
 
-    // Points are screen coordinates of the beak tip.
-    void show(widgets::CoachPopupWidget* card, const QPoint& point);
+    // Points are screen coordinates of the beak tip. The card goes into `window` (the window of
+    // the control it explains), else into the host window.
+    void show(widgets::CoachPopupWidget* card, const QPoint& point, QWidget* window = nullptr);
     void move(const QPoint& point);
     void hide();
     widgets::CoachPopupWidget* current() const;

@@ -189,12 +189,14 @@ bool CoachPopupWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
-            q->move(screenPosition);
+            if (q->isWindow())
+                q->move(screenPosition);
             break;
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::WindowStateChange:
-            updateVisibility();
+            if (q->isWindow())
+                updateVisibility();
             break;
         default:
             break;
@@ -288,6 +290,20 @@ CoachPopupWidget::CoachPopupWidget(QWidget* parent)
 
 CoachPopupWidget::~CoachPopupWidget() = default;
 
+QList<CoachPopupWidget*> CoachPopupWidget::shownCards()
+{
+    QList<CoachPopupWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* card = qobject_cast<CoachPopupWidget*>(top); card && card->isVisible())
+            shown.append(card);
+        for (CoachPopupWidget* card : top->findChildren<CoachPopupWidget*>()) {
+            if (card->isVisible())
+                shown.append(card);
+        }
+    }
+    return shown;
+}
+
 void CoachPopupWidget::setArrowPosition(ArrowPosition position)
 {
     d->arrow = position;
@@ -350,19 +366,30 @@ int CoachPopupWidget::headerHeight() const
 void CoachPopupWidget::showAt(const QPoint& point)
 {
     using P = ArrowPosition;
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    ui::helpers::keepAboveItsWindow(this);
-    // A manager that shadows windows follows their shape: the card then leaves its shadow to it,
-    // shaped to card and beak, so no clear margin shows inside that shadow.
-    diduda::base::applyWindowTranslucency(this);
-    d->ownShadow = diduda::base::windowsDrawOwnShadows();
-    diduda::base::followWindowTranslucency(this, [this](bool) {
+    // With a window to explain the card lies inside it: raised, lowered and hidden with it, it
+    // never comes over another window, of the program or of another. A card of its own is a tool
+    // window.
+    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (host && parentWidget() != host)
+        setParent(host);
+    if (!host) {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        ui::helpers::keepAboveItsWindow(this);
+        // A manager that shadows windows follows their shape: the card then leaves its shadow to
+        // it, shaped to card and beak, so no clear margin shows inside that shadow.
+        diduda::base::applyWindowTranslucency(this);
         d->ownShadow = diduda::base::windowsDrawOwnShadows();
-        d->updateShape();
-        update();
-    });
-    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+        diduda::base::followWindowTranslucency(this, [this](bool) {
+            d->ownShadow = diduda::base::windowsDrawOwnShadows();
+            d->updateShape();
+            update();
+        });
+        setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    } else {
+        // Drawn over its window by the program itself: its own shadow always.
+        d->ownShadow = true;
+    }
     if (QWidget* parent = parentWidget(); parent && parent != d->watchedParent) {
         if (d->watchedParent)
             d->watchedParent->removeEventFilter(d.get());
@@ -378,36 +405,38 @@ void CoachPopupWidget::showAt(const QPoint& point)
     const int nearY = dpiScaledY(d->nearOffset);
     const int far = dpiScaledX(d->farOffset);
     const int farY = dpiScaledY(d->farOffset);
+    QPoint topLeft;
     switch (d->arrow) {
     case P::LeftBottom:
-        move(x - dpiScaledX(2), y + farY - h - dpiScaledY(6));
+        topLeft = QPoint(x - dpiScaledX(2), y + farY - h - dpiScaledY(6));
         break;
     case P::LeftTop:
-        move(x - dpiScaledX(2), y - nearY - dpiScaledY(6));
+        topLeft = QPoint(x - dpiScaledX(2), y - nearY - dpiScaledY(6));
         break;
     case P::TopLeft:
-        move(x - near - dpiScaledX(6), y - dpiScaledY(2));
+        topLeft = QPoint(x - near - dpiScaledX(6), y - dpiScaledY(2));
         break;
     case P::TopRight:
-        move(x + far - w - dpiScaledX(6), y - dpiScaledY(2));
+        topLeft = QPoint(x + far - w - dpiScaledX(6), y - dpiScaledY(2));
         break;
     case P::RightTop:
-        move(x + dpiScaledX(3) - w, y - nearY - dpiScaledY(6));
+        topLeft = QPoint(x + dpiScaledX(3) - w, y - nearY - dpiScaledY(6));
         break;
     case P::RightBottom:
-        move(x + dpiScaledX(3) - w, y + farY - h - dpiScaledY(6));
+        topLeft = QPoint(x + dpiScaledX(3) - w, y + farY - h - dpiScaledY(6));
         break;
     case P::BottomRight:
-        move(x + far - w - dpiScaledX(6), y + dpiScaledY(3) - h);
+        topLeft = QPoint(x + far - w - dpiScaledX(6), y + dpiScaledY(3) - h);
         break;
     case P::BottomLeft:
-        move(x - near - dpiScaledX(6), y + dpiScaledY(3) - h);
+        topLeft = QPoint(x - near - dpiScaledX(6), y + dpiScaledY(3) - h);
         break;
     }
-    // A top-level window's position is its screen position.
-    d->screenPosition = pos();
+    d->screenPosition = topLeft;
+    move(host ? host->mapFromGlobal(topLeft) : topLeft);
     d->updateShape();
     show();
+    raise();
 }
 
 void CoachPopupWidget::showEvent(QShowEvent* event)

@@ -30,6 +30,9 @@ public:
     explicit CoachPopupWidget(QWidget* parent = nullptr);
     ~CoachPopupWidget() override;
 
+    // The cards on screen, in the windows they explain or in windows of their own.
+    static QList<CoachPopupWidget*> shownCards();
+
     void setArrowPosition(ArrowPosition position);
     ArrowPosition arrowPosition() const;
     void setTitle(const QString& title);

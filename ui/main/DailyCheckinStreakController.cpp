@@ -8,6 +8,7 @@
 #include "core/web/WebServices.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/PageServices.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QDate>
 #include <QTimer>
@@ -95,9 +96,16 @@ void DailyCheckinStreakControllerPrivate::showOverlay()
         QTimer::singleShot(100, this, [this] {
             if (!parentWidget || !overlay)
                 return;
-            overlay->showOver(parentWidget);
-            cardOnScreen = true;
-            emit q->cardShown();
+            // Nobody asked for it: it waits its turn with the program's other such cards, for the
+            // user to leave keys and mouse alone and to be busy with nothing.
+            zez::UserAttention::instance()->requestSlot(this, 0, [this]() -> QWidget* {
+                if (!parentWidget || !overlay)
+                    return nullptr;
+                overlay->showOver(parentWidget);
+                cardOnScreen = true;
+                emit q->cardShown();
+                return overlay;
+            });
         });
     });
     connect(overlay, &ui::zez::LayeredWidget::finished, this, [this] {

@@ -11,6 +11,7 @@
 #include "ui/helpers/Dpi.h"
 #include "ui/sliders/Manager.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -86,8 +87,24 @@ void RegistrationNagControllerPrivate::check()
     const qint64 delay = lastShownMs ? delayBetweenLatterSec : delayBeforeFirstSec;
     if (elapsed < delay || !sliders || texts.isEmpty())
         return;
-    lastShownMs = now;
+    if (waitingTicket && zez::UserAttention::instance()->isWaiting(waitingTicket))
+        return;
     qDebug() << "Showing another notification because" << elapsed << "seconds have elapsed";
+    // It comes when the user leaves keys and mouse alone and is busy with nothing, after the other
+    // cards nobody asked for.
+    const int ticket = zez::UserAttention::instance()->requestSlot(this, 0, [this]() -> QWidget* {
+        waitingTicket = 0;
+        showReminder();
+        return nullptr;
+    });
+    waitingTicket = zez::UserAttention::instance()->isWaiting(ticket) ? ticket : 0;
+}
+
+void RegistrationNagControllerPrivate::showReminder()
+{
+    if (!sliders || texts.isEmpty() || (sessionState && sessionState->isLoggedIn()))
+        return;
+    lastShownMs = environment.monotonicMs();
     const QPixmap icon
         = circularPixmap(renderSvgPixmap(QStringLiteral(":/resources/images/common/brevont-blue-icon.svg"),
             ui::helpers::dpiScaledSize(QSize(44, 44)), Qt::transparent));

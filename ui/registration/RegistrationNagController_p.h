@@ -22,6 +22,7 @@ public:
 
     void start();
     void check();
+    void showReminder();
     void onNotificationActivated(int sliderId, bool activated);
     void openRegistration(const QUrl& link);
 
@@ -39,6 +40,8 @@ public:
     // Monotonic milliseconds: the wall clock can jump and fire reminders early or late.
     qint64 createdMs = 0;
     std::optional<qint64> lastShownMs;
+    // The reminder's turn asked for and not come yet; 0 when none.
+    int waitingTicket = 0;
     int delayBeforeFirstSec = 0;
     int delayBetweenLatterSec = 0;
     std::unique_ptr<duzi::base::IdleMonitor> idleMonitor;

@@ -73,6 +73,7 @@
 #include "ui/rooms/overlays/RoomOverlays.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/MessageBoxes.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -93,9 +94,7 @@ QString productName()
 
 bool coachCardOnScreen()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-        [](QWidget* w) { return qobject_cast<widgets::CoachPopupWidget*>(w) && w->isVisible(); });
+    return !widgets::CoachPopupWidget::shownCards().isEmpty();
 }
 
 } // namespace
@@ -500,6 +499,8 @@ void RoomWidgetControllerPrivate::onFullyJoined()
     if (!roomWidget || !session)
         return;
     if (session->isPrivateRoom()) {
+        // A private room is a call: while it is on screen no card nobody asked for comes.
+        zez::UserAttention::registerHoldingWindow(roomWidget);
         if (chatArea)
             chatArea->setHideChatButtonVisible(true);
         roomWidget->showPrivateLayout();

@@ -5,6 +5,7 @@
 #include "duzi/display/Fonts.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QFont>
 
@@ -59,6 +60,8 @@ ui::controls::EmojiTextEdit* createMessageTextEdit(QWidget* parent)
     edit->setTextColors(messageEditTextColors());
     edit->setPlaceholderColors(messageEditPlaceholderColors());
     edit->setFocus();
+    // A line left in a message box holds back every card nobody asked for, wherever the keyboard is.
+    zez::UserAttention::registerTextField(edit);
     return edit;
 }
 

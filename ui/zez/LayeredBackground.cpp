@@ -5,6 +5,7 @@
 #include "ui/helpers/WindowFront.h"
 #include "ui/zez/LayeredPresenter.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QApplication>
 #include <QHash>
@@ -109,6 +110,19 @@ bool LayeredBackgroundPrivate::eventFilter(QObject* watched, QEvent* event)
     if (!coversWindowOf(watched))
         return false;
     if (!inLayer(watched)) {
+        // A card that came by itself a moment ago: what the user typed or clicked then was meant
+        // for the window, and goes there.
+        if (UserAttention::instance()->isFresh(q))
+            return false;
+        // A card that leaves the keyboard to the window (a walkthrough over a room, whose
+        // push-to-talk key must still talk).
+        if (LayeredWidget* shown = presenter->currentWidget(); shown && shown->letsKeysThrough()) {
+            const QString text = keyEvent || type == QEvent::ShortcutOverride
+                ? static_cast<const QKeyEvent*>(event)->text()
+                : QString();
+            if (text.isEmpty() || !text.at(0).isPrint())
+                return false;
+        }
         if (keyEvent && forwardToCard(static_cast<const QKeyEvent*>(event)))
             return true;
         // Nothing typed while a card is up reaches the window beneath it. A release of a key or
@@ -155,7 +169,8 @@ bool LayeredBackgroundPrivate::forwardToCard(const QKeyEvent* key)
     LayeredWidget* card = presenter->currentWidget();
     if (!target || !card || !(target == card || card->isAncestorOf(target)))
         return false;
-    QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+    // The modifiers as the event holds them: those it reports for a modifier key are turned about.
+    QKeyEvent forwarded(key->type(), key->key(), key->QInputEvent::modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
         key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
     forwarded.setTimestamp(key->timestamp());
     QApplication::sendEvent(target, &forwarded);

@@ -1,4 +1,5 @@
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/UserAttention.h"
 #include "ui/zez/LayeredWidget_p.h"
 
 #include "duzi/display/DisplayScale.h"
@@ -223,6 +224,9 @@ bool LayeredWidget::takesPress(const QInputEvent* press) const
 
 bool LayeredWidget::isArmed() const
 {
+    // A card in its first moments through the program's rule for unasked cards lets its input through.
+    if (UserAttention::instance()->isFresh(this))
+        return false;
     return d->shownAt > 0 && monotonicNowMs() >= d->shownAt + (d->unasked ? kArmMs : 0);
 }
 
@@ -250,6 +254,11 @@ bool LayeredWidget::closesOnOutsideClick() const
 }
 
 bool LayeredWidget::handlesKeys() const
+{
+    return false;
+}
+
+bool LayeredWidget::letsKeysThrough() const
 {
     return false;
 }

@@ -50,6 +50,9 @@ public:
     virtual bool handlesKeys() const;
     // What the layer asks; the same as handlesKeys unless a card answers it itself.
     virtual bool handlesDialogKeys() const;
+    // The keys it has no use for that type nothing (a push-to-talk key, a modifier) go on to the
+    // window beneath (false unless a card says so).
+    virtual bool letsKeysThrough() const;
     // Showing it rejects every other layered widget first.
     virtual bool closesOtherOverlays() const;
     // A close request without a result rejects; when false it is ignored until a result is set.
@@ -72,7 +75,7 @@ public:
     // delivered.
     bool takesPress(const QInputEvent* press) const;
     bool isArmed() const;
-    static constexpr int kArmMs = 400;
+    static constexpr int kArmMs = 500;
     // True when the widget cannot be laid over the window of `host` (none, or smaller than the
     // widget's minimum size).
     virtual bool showsInOwnWindow(QWidget* host) const;

@@ -4,6 +4,7 @@
 #include "core/session/SessionState.h"
 #include "domain/VoiceOfGodInteractor.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/zez/UserAttention.h"
 #include "ui/zez/ZezInfoMessage.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,18 @@ void VoiceOfGodPrivate::showMessage(const QString& message, const QString& heade
     card->setTitle(header);
     card->setText(message);
     remember(card);
-    card->showOver(host);
+    showInTurn(card, [host = QPointer<QWidget>(host)]() -> QWidget* { return host; });
+}
+
+void VoiceOfGodPrivate::showInTurn(LayeredWidget* card, std::function<QWidget*()> host)
+{
+    const QPointer<LayeredWidget> waiting(card);
+    UserAttention::instance()->requestSlot(waiting, 0, [waiting, host = std::move(host)]() -> QWidget* {
+        if (!waiting || waiting->isFinished())
+            return nullptr;
+        waiting->showOver(host());
+        return waiting;
+    });
 }
 
 void VoiceOfGodPrivate::showMessageWithButtons(
@@ -86,7 +98,8 @@ void VoiceOfGodPrivate::showMessageWithButtons(
         connect(card, &LayeredWidget::finished, q, [voice = q] { emit voice->logoutRequested(); });
     }
     remember(card);
-    card->showOver(hostFor(signedIn()));
+    // The host is the one of the moment it shows: a sign-in meanwhile moves it.
+    showInTurn(card, [this] { return hostFor(signedIn()); });
 }
 
 void VoiceOfGodPrivate::openButton(const brevont::domain::ZezButton& button)
@@ -129,7 +142,12 @@ void VoiceOfGodPrivate::closeOverlays()
     const QList<QPointer<LayeredWidget>> open = overlays;
     overlays.clear();
     for (const QPointer<LayeredWidget>& overlay : open) {
-        if (overlay)
+        if (!overlay)
+            continue;
+        // One still waiting for its turn never shows.
+        if (!overlay->isVisible() && !overlay->isFinished())
+            overlay->deleteLater();
+        else
             overlay->reject();
     }
     const QList<QPointer<QWidget>> shownSliders = std::exchange(sliders, {});

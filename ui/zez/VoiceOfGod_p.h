@@ -47,6 +47,9 @@ public:
     void dropPageRequest(const char* what, const QUrl& url);
     void closeOverlays();
     void remember(LayeredWidget* overlay);
+    // Shows the card over the host when its turn comes (the program's rule for cards nobody asked
+    // for); a host gone by then takes the card with it.
+    void showInTurn(LayeredWidget* card, std::function<QWidget*()> host);
 };
 
 } // namespace ui::zez

@@ -625,9 +625,8 @@ TEST_F(CallRoadsEndToEnd, TheCallsWindowEndsTheCallByMouseAndByKeys)
             click(endCall);
         } else {
             // A hint card the room put up takes the keys until it is closed, as the user would.
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible() && qobject_cast<ui::widgets::CoachPopupWidget*>(top))
-                    top->close();
+            for (ui::widgets::CoachPopupWidget* card : ui::widgets::CoachPopupWidget::shownCards())
+                card->close();
             app_->mainWindow()->activateWindow();
             ASSERT_TRUE(QTest::qWaitFor(
                 [this] { return QApplication::activeWindow() == app_->mainWindow(); }, kWaitMs));

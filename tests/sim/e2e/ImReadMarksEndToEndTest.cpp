@@ -146,10 +146,8 @@ TEST_F(ImReadMarksEndToEnd, MessagesCountUnreadUntilTheConversationIsOnScreenInT
     QWidget* window = app_->mainWindow();
     // Hint cards take the activation as they show here: the user closes them and clicks the window.
     const auto activateWindow = [window] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && qobject_cast<ui::widgets::CoachPopupWidget*>(top))
-                top->close();
-        }
+        for (ui::widgets::CoachPopupWidget* card : ui::widgets::CoachPopupWidget::shownCards())
+            card->close();
         window->activateWindow();
         return QTest::qWaitFor([window] { return window->isActiveWindow(); }, kWaitMs);
     };

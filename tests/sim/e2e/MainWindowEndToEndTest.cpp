@@ -256,10 +256,7 @@ TEST_F(MainWindowEndToEnd, DeepLinksReachTheWindow)
 
 int shownCoachCards()
 {
-    int shown = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        shown += qobject_cast<ui::widgets::CoachPopupWidget*>(window) && window->isVisible() ? 1 : 0;
-    return shown;
+    return ui::widgets::CoachPopupWidget::shownCards().size();
 }
 
 TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)
@@ -286,8 +283,8 @@ TEST_F(MainWindowEndToEnd, TheRoomsCoachCardsWaitForItsMutedAudioCard)
         << "offered again once the card is closed and the room is still the view";
 }
 
-// The service's check-in card comes up over the main window right after sign-in: the coach card of
-// the view under it gives way and follows once the card is closed. The card's page is a stand-in
+// The service's check-in card comes up over the main window right after sign-in, in its turn: after
+// the coach card on screen is answered, and the view's next coach card after it. The card's page is a stand-in
 // that reports itself loaded when told; the question whether today is locked goes to the service.
 TEST_F(MainWindowEndToEnd, TheCoachCardsWaitForTheCheckInCard)
 {
@@ -309,12 +306,19 @@ TEST_F(MainWindowEndToEnd, TheCoachCardsWaitForTheCheckInCard)
     const auto views = pages.factory->alive();
     ASSERT_FALSE(views.isEmpty());
     views.last()->complete();
+    // One card at a time: the check-in card waits for the coach card on screen to be answered.
+    // Nothing to wait for: this checks that the card does not come over the coach card.
+    QTest::qWait(500);
+    EXPECT_FALSE(checkInCard()->isVisible()) << "not over the coach card";
+    ui::widgets::CoachPopupWidget* coach = ui::widgets::CoachPopupWidget::shownCards().value(0);
+    ASSERT_NE(coach, nullptr);
+    coach->findChild<diduda::FlatButton*>(QStringLiteral("CoachPopupWidget_GotItButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return checkInCard()->isVisible(); }, kWaitMs));
     EXPECT_EQ(shownCoachCards(), 0) << "one hint at a time";
 
     checkInCard()->reject();
     EXPECT_TRUE(QTest::qWaitFor([] { return shownCoachCards() == 1; }, kWaitMs))
-        << "the view's coach card once the check-in card is closed";
+        << "the view's next coach card once the check-in card is closed";
 }
 
 TEST_F(MainWindowEndToEnd, BuyNowOpensTheServicesCreditsPageInTheBrowser)

@@ -12,6 +12,7 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/QuietFloor.h"
 #include "ui/coach/CoachPopupManager.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,7 @@ enum class CoachView { RoomBrowser, Im, Room };
 class CoachPopupControllerTest : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     CoachFlagSettings settings;
     core::SessionState sessionState { nullptr };
     std::shared_ptr<testsupport::RecordingServerGateway> gateway
@@ -433,18 +435,21 @@ TEST_F(CoachPopupControllerTest, ARoomsOwnHintComesBeforeItsCards)
 }
 
 // A visit shows one room group: the room shown again in the same visit (its hint closed, the
-// window back) offers nothing more once the first group is read; the next visit the second.
+// window back) offers nothing more once the first group is read; the next visit the second, in the
+// same room session as in a new one.
 TEST_F(CoachPopupControllerTest, ARoomVisitShowsOneGroup)
 {
     CoachRoomView room(host);
     const auto id = core::rooms::Id::fromTableId(21);
     fullyJoin(addSession(21), 21);
+    controller->hideCoachPopups();
     controller->showRoomCoachPopups(id, &room, &leftPanel);
     EXPECT_EQ(shownWhileReading(), (QList<int> { 9, 8, 4, 5, 6, 13 }));
     controller->showRoomCoachPopups(id, &room, &leftPanel);
     EXPECT_EQ(shownWhileReading(), QList<int>());
 
-    fullyJoin(addSession(21), 21);
+    // Another view, then the room again.
+    controller->hideCoachPopups();
     controller->showRoomCoachPopups(id, &room, &leftPanel);
     EXPECT_EQ(shownWhileReading(), (QList<int> { 7, 10, 11, 12 }));
 }
@@ -474,6 +479,8 @@ TEST_F(CoachPopupControllerTest, SkipAllMarksEveryKindRead)
     auto* skip = controller->manager()->popupWidget()->findChild<diduda::PlainText*>(
         QStringLiteral("CoachPopupWidget_SkipAllButton"));
     ASSERT_NE(skip, nullptr);
+    // A card just shown lets its first clicks through to what lies beneath.
+    QTRY_VERIFY(!ui::zez::UserAttention::instance()->isFresh(controller->manager()->popupWidget()));
     QTest::mouseClick(skip, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(settings.read.size(), core::coachPopupTypeCount);
     EXPECT_FALSE(controller->manager()->currentType());

@@ -9,6 +9,7 @@
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "support/NullSettingsRepository.h"
+#include "support/QuietFloor.h"
 #include "ui/widgets/SvgImage.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
@@ -85,6 +86,7 @@ public:
 class CoachPopupManagerTest : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     CoachManagerFlags flags;
     core::SessionState sessionState { nullptr };
     QWidget window;
@@ -337,6 +339,8 @@ TEST_F(CoachPopupManagerTest, SkipAllReadsEverythingAndCachesTheGroups)
     ASSERT_EQ(shown(), 15);
     auto* skip = manager->popupWidget()->findChild<diduda::PlainText*>(
         QStringLiteral("CoachPopupWidget_SkipAllButton"));
+    // A card just shown lets its first clicks through to what lies beneath.
+    QTRY_VERIFY(!ui::zez::UserAttention::instance()->isFresh(manager->popupWidget()));
     QTest::mouseClick(skip, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(flags.read.size(), core::coachPopupTypeCount);
     EXPECT_EQ(shown(), -1);
@@ -355,15 +359,15 @@ TEST_F(CoachPopupManagerTest, TheCardFollowsItsAnchorAndItsParents)
 {
     manager->showCoachPopups({ entry(CoachPopupType::SearchRooms, spots[1]) });
     ASSERT_EQ(shown(), 1);
-    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), topRightCorner(spots[1]));
 
     window.move(160, 130);
     QCoreApplication::processEvents();
-    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), topRightCorner(spots[1]));
     panel->move(70, 45);
-    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), topRightCorner(spots[1]));
     spots[1]->move(90, 25);
-    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), topRightCorner(spots[1]));
 }
 
 TEST_F(CoachPopupManagerTest, AnEarlierAnchorGoingAwayLeavesTheShownCardAlone)
@@ -375,14 +379,14 @@ TEST_F(CoachPopupManagerTest, AnEarlierAnchorGoingAwayLeavesTheShownCardAlone)
     delete spots[0];
     spots[0] = nullptr;
     panel->move(20, 10);
-    EXPECT_EQ(manager->popupWidget()->pos(), topRightCorner(spots[1]));
+    EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), topRightCorner(spots[1]));
 
     // Its own anchor going away leaves it where it is.
-    const QPoint before = manager->popupWidget()->pos();
+    const QPoint before = manager->popupWidget()->mapToGlobal(QPoint());
     delete spots[1];
     spots[1] = nullptr;
     panel->move(0, 0);
-    EXPECT_EQ(manager->popupWidget()->pos(), before);
+    EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), before);
     EXPECT_EQ(shown(), 0);
 }
 
@@ -417,6 +421,25 @@ TEST_F(CoachPopupManagerTest, LanguageChangeRetitlesTheShownCardAndTheDragHintHa
         QStringLiteral("FR Drag and drop videos to arrange them as you like."));
 }
 
+// After a reconnect the room offers its cards again, maybe from a second manager while the first
+// one's card is up: the cards never come over each other, one waits for the other.
+TEST_F(CoachPopupManagerTest, TwoManagersNeverShowTwoCardsAtOnce)
+{
+    auto again = std::make_unique<ui::CoachPopupManager>(
+        &window, nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+    again->setInputPause(0);
+    manager->showCoachPopups({ entry(CoachPopupType::RoomChatlog, spots[0]) });
+    again->showCoachPopups({ entry(CoachPopupType::RoomMemberList, spots[1]) });
+    ASSERT_EQ(shown(), 9);
+    EXPECT_FALSE(again->currentType()) << "waits for the card on screen";
+    EXPECT_EQ(ui::widgets::CoachPopupWidget::shownCards().size(), 1);
+    clickGotIt();
+    QTRY_VERIFY(again->currentType());
+    EXPECT_EQ(*again->currentType(), CoachPopupType::RoomMemberList);
+    EXPECT_EQ(ui::widgets::CoachPopupWidget::shownCards().size(), 1);
+    again->hideAll();
+}
+
 TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
 {
     auto host = std::make_unique<QWidget>();
@@ -427,6 +450,7 @@ TEST_F(CoachPopupManagerTest, AHostWindowClosedFirstTakesTheCardWithIt)
     QTRY_COMPARE(QApplication::activeWindow(), host.get());
     auto own = std::make_unique<ui::CoachPopupManager>(
         host.get(), nullptr, ui::CoachPopupManagerServices { &flags, &sessionState });
+    own->setInputPause(0);
     own->showCoachPopups({ entry(CoachPopupType::HomeButton, button) });
     ASSERT_TRUE(own->currentType());
     host.reset();

@@ -190,7 +190,9 @@ TEST_F(CoachPopupWidgetTest, LanguageChangeRetranslatesTheShownCard)
     EXPECT_EQ(skipText, QStringLiteral("DE Skip All"));
 }
 
-TEST_F(CoachPopupWidgetTest, FollowsTheMainWindowsStateAndStaysAtItsScreenPosition)
+// The card lies inside the window it explains: placed by screen points, it moves, hides and comes
+// back with that window and is never a window of its own.
+TEST_F(CoachPopupWidgetTest, LiesInsideItsWindowAndGoesWithIt)
 {
     QWidget mainWindow;
     mainWindow.setGeometry(100, 100, 600, 400);
@@ -204,26 +206,28 @@ TEST_F(CoachPopupWidgetTest, FollowsTheMainWindowsStateAndStaysAtItsScreenPositi
     EXPECT_EQ(presenter.current(), nullptr);
     presenter.show(&card, QPoint(300, 200));
     EXPECT_EQ(card.parentWidget(), &mainWindow);
-    EXPECT_EQ(card.pos(), QPoint(267, 198));
+    EXPECT_FALSE(card.isWindow());
+    QTRY_COMPARE(card.mapToGlobal(QPoint()), QPoint(267, 198));
     presenter.move(QPoint(310, 220));
-    EXPECT_EQ(card.pos(), QPoint(277, 218));
+    EXPECT_EQ(card.mapToGlobal(QPoint()), QPoint(277, 218));
 
-    // Window moves put the card back where it was last placed.
-    card.move(0, 0);
-    mainWindow.move(150, 120);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(card.pos(), QPoint(277, 218));
+    // The window moving takes the card along.
+    const QPoint inWindow = card.mapTo(&mainWindow, QPoint());
+    const QPoint windowBefore = mainWindow.mapToGlobal(QPoint());
+    mainWindow.move(mainWindow.x() + 50, mainWindow.y() + 20);
+    QTRY_COMPARE(mainWindow.mapToGlobal(QPoint()), windowBefore + QPoint(50, 20));
+    EXPECT_EQ(card.mapTo(&mainWindow, QPoint()), inWindow);
 
-    mainWindow.setWindowState(Qt::WindowMinimized);
+    mainWindow.hide();
     EXPECT_FALSE(card.isVisible());
-    mainWindow.setWindowState(Qt::WindowNoState);
-    EXPECT_FALSE(card.isVisible());
+    mainWindow.show();
+    EXPECT_TRUE(card.isVisible());
 
     presenter.hide();
     EXPECT_EQ(presenter.current(), nullptr);
+    EXPECT_FALSE(card.isVisible());
     // Hiding with nothing shown is harmless.
     presenter.hide();
-    mainWindow.setWindowState(Qt::WindowMinimized);
 }
 
 // A card on the window's layer (the report card, an error page's card) lies inside the window: the
@@ -299,12 +303,12 @@ protected:
 
 TEST(CoachPopupWidget, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("CoachPopupOnDisplay.*"), 1,
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("CoachPopupOnDisplay.*"), 2,
         60, QStringLiteral("a hint card over its window") };
     testsupport::expectPassesUnderXvfb(rerun);
 }
 
-TEST_F(CoachPopupOnDisplay, StaysInFrontWhenAMessageBringsItsWindowForward)
+TEST_F(CoachPopupOnDisplay, AMessageOverItsWindowLiesOverTheCard)
 {
     QWidget mainWindow;
     QPalette palette = mainWindow.palette();
@@ -321,8 +325,8 @@ TEST_F(CoachPopupOnDisplay, StaysInFrontWhenAMessageBringsItsWindowForward)
     card.setMessage(coachWidgetLongMessage);
     card.adjustHeight();
     presenter.show(&card, QPoint(120, 120));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
-    QTRY_VERIFY(greenShown(card.geometry()) > 0.1);
+    const auto onScreen = [&card] { return QRect(card.mapToGlobal(QPoint()), card.size()); };
+    QTRY_VERIFY(greenShown(onScreen()) > 0.1);
 
     auto* message = new OnDisplayMessage;
     message->showOver(&mainWindow);
@@ -330,12 +334,61 @@ TEST_F(CoachPopupOnDisplay, StaysInFrontWhenAMessageBringsItsWindowForward)
         clock.advance(200);
         QCoreApplication::processEvents();
     }
-    ASSERT_FALSE(card.geometry().intersects(message->geometry().translated(mainWindow.geometry().topLeft())))
+    ASSERT_FALSE(onScreen().intersects(message->geometry().translated(mainWindow.geometry().topLeft())))
         << "the message is beside the card";
     // The X server takes requests in order: the screen grab comes after the raise.
-    EXPECT_GT(greenShown(card.geometry()), 0.1) << "the card is still in sight, not behind its window";
+    EXPECT_LT(greenShown(onScreen()), 0.1) << "the message's layer lies over the card in its window";
 
     message->reject();
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(200);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(greenShown(onScreen()) > 0.1);
+    presenter.hide();
+}
+
+// Another window over the card's spot (a call window, a second program) stays over it, also when
+// the card's own window is told to redraw or has the focus back; raised, the window brings its card.
+TEST_F(CoachPopupOnDisplay, NeverComesOverAnotherWindow)
+{
+    QWidget mainWindow;
+    QPalette palette = mainWindow.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    mainWindow.setPalette(palette);
+    mainWindow.setAutoFillBackground(true);
+    mainWindow.setGeometry(40, 40, 1000, 700);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    ui::CoachPopupPresenter presenter(&mainWindow);
+    ui::widgets::CoachPopupWidget card;
+    card.setArrowPosition(Arrow::TopLeft);
+    card.setTitle(QStringLiteral("Search by keyword"));
+    card.setMessage(coachWidgetLongMessage);
+    card.adjustHeight();
+    presenter.show(&card, QPoint(120, 120));
+    const auto onScreen = [&card] { return QRect(card.mapToGlobal(QPoint()), card.size()); };
+    QTRY_VERIFY(greenShown(onScreen()) > 0.1);
+
+    QWidget other;
+    QPalette grey = other.palette();
+    grey.setColor(QPalette::Window, Qt::gray);
+    other.setPalette(grey);
+    other.setAutoFillBackground(true);
+    other.setGeometry(onScreen().adjusted(-20, -20, 20, 20));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTRY_VERIFY(greenShown(onScreen()) < 0.01);
+    // What used to bring a card of its own back on top: its window shown again, its state changed,
+    // the card moved.
+    mainWindow.show();
+    mainWindow.setWindowState(Qt::WindowNoState);
+    presenter.move(QPoint(121, 121));
+    QCoreApplication::processEvents();
+    EXPECT_LT(greenShown(onScreen()), 0.01) << "the other window stays over the card";
+
+    mainWindow.raise();
+    QTRY_VERIFY(greenShown(onScreen()) > 0.1);
     presenter.hide();
 }
 

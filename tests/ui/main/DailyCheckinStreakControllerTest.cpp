@@ -2,6 +2,7 @@
 #include "core/session/MyUserInfo.h"
 #include "domain/session/MyUserInfoData.h"
 #include "support/FakePageViews.h"
+#include "support/QuietFloor.h"
 #include "support/RecordingServerGateway.h"
 #include "support/ShellServices.h"
 #include "tests/core/session/FakeSessionSettings.h"
@@ -22,6 +23,7 @@ namespace {
 class DailyCheckin : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     DailyCheckin()
     {
         giveLoginKey();

@@ -9,6 +9,7 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "support/QuietFloor.h"
 #include "ui/coach/CoachPopupController.h"
 #include "ui/coach/CoachPopupManager.h"
 #include "ui/leftpanel/LeftPanelWidget.h"
@@ -162,6 +163,7 @@ public:
 
 TEST(OwnUserPanelShots, CoachPopupAtTheHomeButton)
 {
+    testsupport::NoQuietFloor noQuietFloor;
     OwnUserPanelScene scene;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scene.leftPanel->widget()));
     testsupport::NullSettingsRepository unread;

@@ -2,13 +2,16 @@
 #include "domain/deeplinks/DeepLinkUtils.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "support/ShellServices.h"
+#include "support/QuietFloor.h"
 #include "ui/sliders/Manager.h"
 #include "ui/url/UrlOpener.h"
+#include "ui/zez/UserAttention.h"
 
 #include "core/RegistrationReminderTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QUrlQuery>
@@ -88,6 +91,7 @@ public:
 class RegistrationNag : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     // A controller on the fake clock and idle source, checking every 5 ms.
     void make(const QJsonObject& bootstrap = {}, bool withOpener = true)
     {
@@ -161,6 +165,28 @@ TEST_F(RegistrationNag, FirstAfterTheFirstDelayThenAtTheInterval)
     }
     EXPECT_EQ(sliders_->titles.value(0), QStringLiteral("Brevont"));
     EXPECT_EQ(sliders_->pictureSizes.value(0), QSize(44, 44));
+}
+
+// The reminder comes by itself, so it waits its turn with the other such cards: not while a line is
+// left in a message box (the keyboard elsewhere), and once the line is gone; the interval counts
+// from when it came.
+TEST_F(RegistrationNag, WaitsWhileALineIsLeftInAMessageBox)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    ui::zez::UserAttention::registerTextField(box);
+    window.show();
+    box->setText(QStringLiteral("half a line"));
+    make();
+    checkAt(1200);
+    checkAt(1300);
+    EXPECT_TRUE(sliders_->texts.isEmpty()) << "held back by the line";
+    box->clear();
+    QTRY_COMPARE(sliders_->texts.size(), 1);
+    checkAt(1300 + 3599);
+    EXPECT_EQ(sliders_->texts.size(), 1);
+    checkAt(1300 + 3600);
+    EXPECT_EQ(sliders_->texts.size(), 2);
 }
 
 TEST_F(RegistrationNag, IdleSkipsChecksWithoutLosingTheTime)

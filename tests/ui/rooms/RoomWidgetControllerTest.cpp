@@ -1,6 +1,8 @@
 // The room window controller on a real room session fed by recording gateways: the layout follows
 // the join, the server's refusals become overlays, the password prompt, and the push-to-talk key.
 
+#include "diduda/BaseButton.h"
+#include "diduda/base/WindowManager.h"
 #include "ui/rooms/RoomWidgetController.h"
 #include "tests/ui/rooms/RoomSessionFixture.h"
 
@@ -28,6 +30,7 @@
 #include "ui/ads/ViewWidget.h"
 #include "ui/coach/CoachPopupAnchor.h"
 #include "ui/coach/CoachPopupManager.h"
+#include "ui/coach/CoachPopupWidget.h"
 #include "ui/controls/EmojiTextEdit.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/rooms/RoomHost.h"
@@ -48,6 +51,8 @@
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
+#include "ui/zez/ZezInfoMessage.h"
+#include "ui/zez/UserAttention.h"
 
 #include "domain/gateway/GiftRecords.h"
 #include "domain/gateway/RoomMessageRecords.h"
@@ -58,14 +63,22 @@
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
 #include "support/Shots.h"
+#include "support/XvfbRerun.h"
 #include "support/TestRoomsManager.h"
 #include "ui/helpers/Dpi.h"
 
 #include "support/DesktopScreenArea.h"
+#include "support/QuietFloor.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QRandomGenerator>
+#include <QProcess>
+#include <QElapsedTimer>
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QJsonObject>
@@ -160,6 +173,7 @@ MemberData rwcMember(int uid)
 class RoomWidgetControllerTest : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     RoomWidgetControllerTest()
         : core_(coreServices())
     {
@@ -484,6 +498,51 @@ TEST_F(RoomWidgetControllerTest, LetterHotkeyTalksFromTheMessageBox)
 } // namespace
 
 namespace {
+
+// The walkthrough over the room leaves the push-to-talk key to the room: held while it shows, it
+// talks, wherever the walkthrough put the focus; a letter typed stays out of the message box.
+TEST_F(RoomWidgetControllerTest, TheWalkthroughLeavesThePushToTalkKeyToTheRoom)
+{
+    hotkey->setHotkey(Qt::Key_F5);
+    auto s = makeSession();
+    auto controller = makeController(s);
+    join(*s);
+    QWidget* room = controller->window();
+    room->show();
+    room->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(room));
+    auto* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+    box->setFocus();
+    controller->howToController()->showHowTo(controller->roomWidget());
+    QTRY_VERIFY(ui::zez::UserAttention::cardOrMenuOpen());
+    const auto howTo = [] {
+        for (ui::zez::LayeredWidget* card : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (card->isVisible() && card->isArmed())
+                return card;
+        }
+        return static_cast<ui::zez::LayeredWidget*>(nullptr);
+    };
+    QTRY_VERIFY(howTo());
+    gateway->calls.clear();
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_TRUE(keys);
+    key(keys, QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, false);
+    EXPECT_EQ(micCalls(), QStringList { "audioToggleMic(1,88)" });
+    key(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier, false);
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+    // Ctrl held alone, the default key: the press of a modifier reports that modifier as it goes on.
+    hotkey->setHotkey(int(Qt::CTRL) | Qt::Key_Control);
+    gateway->calls.clear();
+    key(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, false);
+    QTRY_COMPARE(micCalls(), QStringList { "audioToggleMic(1,88)" });
+    key(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, false);
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"));
+    QApplication::sendEvent(QApplication::focusWidget(), &letter);
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    howTo()->reject();
+}
 
 TEST_F(RoomWidgetControllerTest, AnotherWindowTakingTheKeyboardEndsPushToTalk)
 {
@@ -1662,3 +1721,339 @@ TEST_F(RoomWindowKeysTest, InItsOwnWindowTabReachesTheBoxItsButtonsTheMicAndTheT
              "Room_Top_ShareButton", "Room_Top_GiftButton", "Room_Top_MenuButton" })
         EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << ": " << reached.join(QLatin1Char(' ')).toStdString();
 }
+
+namespace {
+
+// The card a widget lies in: a coach card or a card on a window's layer.
+QWidget* unaskedCardOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<ui::widgets::CoachPopupWidget*>(w) || qobject_cast<ui::zez::LayeredWidget*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// The cards nobody asked for (the coach cards of the room, the walkthrough, a card of the
+// service) due while the user works in the room, on a real display, with the display's own keys
+// and clicks: none opens over a line being written, none takes a click or a key meant for the
+// room beneath it, and the typed line stays.
+class UnaskedCardsOnDisplay : public RoomWidgetControllerTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!testsupport::onXDisplay() || qEnvironmentVariable("BREVONT_TEST_WINDOW_MANAGER") != QLatin1String("openbox"))
+            return;
+        manager = new QProcess;
+        manager->start(QStandardPaths::findExecutable(QStringLiteral("openbox")), { QStringLiteral("--sm-disable") });
+        manager->waitForStarted();
+        const QString xcompmgr = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+        if (!xcompmgr.isEmpty()) {
+            compositor = new QProcess;
+            compositor->start(xcompmgr, QStringList());
+            compositor->waitForStarted();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (compositor) {
+            compositor->terminate();
+            if (!compositor->waitForFinished(5000))
+                compositor->kill();
+            compositor->waitForFinished(5000);
+            delete compositor;
+            compositor = nullptr;
+        }
+        if (!manager)
+            return;
+        manager->terminate();
+        if (!manager->waitForFinished(5000))
+            manager->kill();
+        manager->waitForFinished(5000);
+        delete manager;
+        manager = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again by UnaskedCards.UnderXvfb*)";
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            GTEST_SKIP() << "xdotool is not installed: the display's own input left unchecked";
+        if (manager)
+            ASSERT_TRUE(QTest::qWaitFor([] { return diduda::base::windowManagerRunning(); }, 10000));
+        testsupport::registerBundledFonts();
+        // The program's own floor, not the tests' none.
+        ui::zez::UserAttention::setMinimumQuiet(2000);
+    }
+
+    // The display's pointer and keys, as the user's hand gives them.
+    static void xdotool(const QStringList& arguments)
+    {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << qPrintable(arguments.join(' '));
+    }
+    static QPoint devicePoint(const QPoint& global)
+    {
+        return global * QGuiApplication::primaryScreen()->devicePixelRatio();
+    }
+    static void clickAt(const QPoint& global)
+    {
+        const QPoint at = devicePoint(global);
+        xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+            QStringLiteral("1") });
+    }
+
+    static QWidget* cardOnScreen()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (auto* coach : top->findChildren<ui::widgets::CoachPopupWidget*>()) {
+                if (coach->isVisible())
+                    return coach;
+            }
+        }
+        for (ui::zez::LayeredWidget* card : ui::zez::LayeredWidget::allLayeredWidgets()) {
+            if (card->isVisible() && !card->isFinished())
+                return card;
+        }
+        return nullptr;
+    }
+
+    void measure();
+
+    static QProcess* manager;
+    static QProcess* compositor;
+};
+
+QProcess* UnaskedCardsOnDisplay::manager = nullptr;
+QProcess* UnaskedCardsOnDisplay::compositor = nullptr;
+
+// Every press the display delivers, and the card (if any) it went to.
+class PressLog : public QObject
+{
+public:
+    PressLog() { qApp->installEventFilter(this); }
+    ~PressLog() override { qApp->removeEventFilter(this); }
+    struct Press
+    {
+        QPointer<QWidget> receiver;
+        QPointer<QWidget> card;
+    };
+    QVector<Press> presses;
+
+protected:
+    const QEvent* lastPress = nullptr;
+    ulong lastStamp = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Each press once, where it first lands (one a widget ignores goes on to its parents); also
+        // one the program passes on to the widget beneath a card.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+            && (event != lastPress || static_cast<QMouseEvent*>(event)->timestamp() != lastStamp)) {
+            lastPress = event;
+            lastStamp = static_cast<QMouseEvent*>(event)->timestamp();
+            auto* widget = static_cast<QWidget*>(watched);
+            presses.append(Press { widget, unaskedCardOf(widget) });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void UnaskedCardsOnDisplay::measure()
+{
+    auto s = makeSession();
+    auto controller = makeController(s);
+    // The walkthrough's own delay, short here; it counts from the last input.
+    controller->howToController()->setDelay(500);
+    join(*s);
+    QWidget* room = controller->window();
+    room->resize(1050, 682);
+    room->move(20, 20);
+    room->show();
+    room->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(room));
+    auto* box = controller->roomWidget()->findChild<QTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(box);
+
+    // Due as the user works: the room's coach cards (their 3 s pause), the walkthrough and a card
+    // of the service.
+    ui::CoachPopupManager hints(room->window(), nullptr, { &settings, nullptr });
+    ui::CoachPopupInfoFromRoomWidget* anchors = controller->coachPopupInfo();
+    hints.showSequence({ anchors->chatlogAnchor(), anchors->memberListAnchor(), anchors->talkingNowAnchor(),
+        anchors->toggleAudioButtonAnchor(), anchors->toggleVideoButtonAnchor() });
+    QObject serviceOwner;
+    ui::zez::UserAttention::instance()->requestSlot(&serviceOwner, 0, [room]() -> QWidget* {
+        auto* card = new ui::zez::ZezInfoMessage;
+        card->setComesUnasked(true);
+        card->setText(QStringLiteral("Welcome to the Lounge."));
+        card->showOver(room);
+        return card;
+    });
+
+    // A line typed on the display's keyboard, and every card's delay let pass.
+    clickAt(box->mapToGlobal(box->rect().center()));
+    QTRY_VERIFY(box->hasFocus());
+    xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("half a line") });
+    QTRY_COMPARE(box->toPlainText(), QStringLiteral("half a line"));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 4000) {
+        ASSERT_EQ(cardOnScreen(), nullptr) << "a card over a line being written";
+        QTest::qWait(100);
+    }
+
+    // Thirty clicks at the room's controls, the line still there: nothing comes between.
+    QRandomGenerator random(87);
+    QWidget* roomWidget = controller->roomWidget();
+    const auto randomSpot = [&] {
+        for (;;) {
+            const QPoint at(random.bounded(roomWidget->width()), random.bounded(roomWidget->height()));
+            QWidget* aimed = roomWidget->childAt(at);
+            // The controls that open windows or leave the room are not the ones tried here.
+            if (aimed && !qobject_cast<QAbstractButton*>(aimed) && !qobject_cast<diduda::BaseButton*>(aimed))
+                return roomWidget->mapToGlobal(at);
+        }
+    };
+    PressLog log;
+    const auto clickAimed = [&](const QPoint& at) {
+        QWidget* aimed = QApplication::widgetAt(at);
+        const int before = log.presses.size();
+        clickAt(at);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.presses.size() > before; }, 5000)) << "the click arrived";
+        const PressLog::Press& press = log.presses.last();
+        ASSERT_TRUE(press.receiver);
+        EXPECT_TRUE(!press.card || press.card == unaskedCardOf(aimed))
+            << "a click aimed at " << (aimed ? aimed->metaObject()->className() : "nothing") << " reached the card "
+            << press.card->metaObject()->className();
+        // A menu a click opened goes again.
+        if (QApplication::activePopupWidget())
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    };
+    for (int i = 0; i < 15; ++i) {
+        clickAimed(randomSpot());
+        QTest::qWait(int(random.bounded(100, 1200)));
+    }
+    EXPECT_EQ(cardOnScreen(), nullptr) << "the line still holds every card back";
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("half a line"));
+
+    // The line sent: the cards come, one at a time. Half the clicks land as a card appears, aimed
+    // before it came; none reaches it.
+    box->setFocus();
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    QTRY_VERIFY(box->toPlainText().isEmpty());
+    int cardsSeen = 0;
+    int freshHits = 0;
+    qint64 slowestFresh = 0;
+    for (int i = 0; i < 15; ++i) {
+        const QPoint at = randomSpot();
+        QWidget* before = cardOnScreen();
+        if (i % 2 == 0) {
+            // A card comes; a click already on its way lands on it in its first moments, on its
+            // button, aimed at what lay there before.
+            if (QTest::qWaitFor([&] { return cardOnScreen() && cardOnScreen() != before; }, 8000)) {
+                QElapsedTimer sinceCard;
+                sinceCard.start();
+                ++cardsSeen;
+                QWidget* card = cardOnScreen();
+                auto* button = card->findChild<diduda::FlatButton*>();
+                const QPoint spot = button && button->isVisible() ? button->mapToGlobal(button->rect().center())
+                                                                  : card->mapToGlobal(card->rect().center());
+                QWidget* aimed = roomWidget->childAt(roomWidget->mapFromGlobal(spot));
+                const int count = log.presses.size();
+                clickAt(spot);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return log.presses.size() > count; }, 5000));
+                const qint64 landedAfter = sinceCard.elapsed();
+                const PressLog::Press& press = log.presses.last();
+                if (landedAfter < ui::zez::UserAttention::kFreshCardMs) {
+                    ++freshHits;
+                    slowestFresh = std::max(slowestFresh, landedAfter);
+                    EXPECT_EQ(press.card, nullptr) << "a click as a " << card->metaObject()->className()
+                                                   << " came reached it, " << landedAfter << " ms after";
+                    EXPECT_TRUE(press.receiver && aimed
+                        && (press.receiver == aimed || aimed->isAncestorOf(press.receiver)
+                            || press.receiver->isAncestorOf(aimed)))
+                        << "it went to what lay beneath";
+                }
+                if (QApplication::activePopupWidget())
+                    xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+            }
+        } else {
+            clickAimed(at);
+        }
+        // Whatever is up is answered, so the next may come.
+        if (QWidget* card = cardOnScreen()) {
+            QTRY_VERIFY(!ui::zez::UserAttention::instance()->isFresh(card));
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+        }
+    }
+    EXPECT_GE(cardsSeen, 3) << "cards came while the room was clicked";
+    RecordProperty("cardsSeen", cardsSeen);
+    RecordProperty("clicksOnAFreshCard", freshHits);
+    EXPECT_GE(freshHits, 2) << "clicks landed on cards in their first moments";
+    qInfo() << "cards seen" << cardsSeen << "clicks on a card in its first moments" << freshHits
+            << "the latest" << slowestFresh << "ms after it came";
+
+    // Keys typed as a card appears go on into the message box.
+    clickAt(box->mapToGlobal(box->rect().center()));
+    QTRY_VERIFY(box->hasFocus());
+    hints.showSequence({ anchors->chatlogAnchor(), anchors->memberListAnchor() });
+    if (QTest::qWaitFor([&] { return cardOnScreen() != nullptr; }, 8000)) {
+        xdotool({ QStringLiteral("type"), QStringLiteral("ok") });
+        QTRY_COMPARE(box->toPlainText(), QStringLiteral("ok"));
+    }
+    hints.hideAll();
+    QTRY_VERIFY(cardOnScreen() == nullptr);
+
+    // The walkthrough up over the room (its own layer window where a compositor runs): the
+    // push-to-talk key held on the display's keyboard still talks.
+    hotkey->setHotkey(int(Qt::CTRL) | Qt::Key_Control);
+    controller->howToController()->showHowTo(roomWidget);
+    QTRY_VERIFY(cardOnScreen() && !ui::zez::UserAttention::instance()->isFresh(cardOnScreen()));
+    QTRY_VERIFY(qobject_cast<ui::zez::LayeredWidget*>(cardOnScreen())->isArmed());
+    gateway->calls.clear();
+    xdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return micCalls().size() == 1; }, 5000)) << "talks";
+    xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return micCalls().size() == 2; }, 5000)) << "stops";
+    EXPECT_EQ(micCalls(), (QStringList { "audioToggleMic(1,88)", "audioToggleMic(0,88)" }));
+}
+
+TEST_F(UnaskedCardsOnDisplay, NoClickReachesACardItWasNotAimedAtAndTheLineStays)
+{
+    measure();
+}
+
+TEST(UnaskedCards, UnderXvfbAtScaleOne)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"), QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
+        QStringLiteral("unasked cards under the display's own clicks") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST(UnaskedCards, UnderXvfbAtScaleTwo)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("2560x1600x24"), QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
+        QStringLiteral("unasked cards under the display's own clicks") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+// The same under a window manager, which places, frames and activates the windows itself, and a
+// compositing manager, under which a card's layer is a window of its own.
+TEST(UnaskedCards, UnderXvfbWithAWindowManager)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is not installed";
+    qputenv("BREVONT_TEST_WINDOW_MANAGER", "openbox");
+    for (const char* scale : { "", "2" }) {
+        SCOPED_TRACE(scale);
+        testsupport::XvfbRerun rerun { QString::fromLatin1(*scale ? "2560x1600x24" : "1280x800x24"),
+            QStringLiteral("UnaskedCardsOnDisplay.*"), 1, 240,
+            QStringLiteral("unasked cards under the display's own clicks and a window manager") };
+        rerun.scaleFactor = QString::fromLatin1(scale);
+        testsupport::expectPassesUnderXvfb(rerun);
+    }
+    qunsetenv("BREVONT_TEST_WINDOW_MANAGER");
+}
+
+} // namespace

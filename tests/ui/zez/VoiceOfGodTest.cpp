@@ -9,6 +9,7 @@
 #include "domain/VoiceOfGodInteractor.h"
 #include "support/LogCapture.h"
 #include "support/UrlOpenRecorder.h"
+#include "support/QuietFloor.h"
 #include "ui/zez/LayeredBackground.h"
 #include "ui/zez/ZezInfoMessage.h"
 
@@ -32,6 +33,7 @@ public:
 class VoiceOfGodTest : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     void SetUp() override
     {
         for (QWidget* w : { &mainWindow_, &authWindow_ }) {
@@ -122,13 +124,13 @@ TEST_F(VoiceOfGodTest, ButtonsMessageNamesEmptyCaptionsAndAsksForTheSignOutOnceR
     EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
 }
 
-// The update card comes by itself, here as the user clicks "Ok" on a card beneath it: neither the
-// end of that press nor the next click, landing on "Download" as the card shows, is the card's. A
-// click once it has been in sight is.
+// The update card comes by itself, here as the user clicks "Ok" on a card beneath it: it waits for
+// that card to be answered and the button to be let go, then neither the next click, landing on
+// "Download" as the card shows, is the card's. A click once it has been in sight is.
 TEST_F(VoiceOfGodTest, TheUpdateCardTakesNoClickMeantForTheCardBeneath)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&authWindow_));
-    auto* beneath = new ui::zez::ZezInfoMessage;
+    QPointer<ui::zez::ZezInfoMessage> beneath = new ui::zez::ZezInfoMessage;
     beneath->setText(QStringLiteral("Your picture was saved."));
     beneath->setButtons({ QStringLiteral("Ok") });
     beneath->showOver(&authWindow_);
@@ -145,18 +147,21 @@ TEST_F(VoiceOfGodTest, TheUpdateCardTakesNoClickMeantForTheCardBeneath)
     std::vector<brevont::domain::ZezButton> buttons { { QString(), QUrl(QStringLiteral("https://dl.test/get")), false } };
     emit interactor_.messageWithButtonsReceived(QStringLiteral("A new version is ready."), buttons, false);
     settle();
-    ui::zez::ZezInfoMessage* update = messageOver(&authWindow_);
-    ASSERT_TRUE(update && update != beneath);
+    EXPECT_EQ(messageOver(&authWindow_), beneath.data()) << "not over a card, nor under a held button";
+    QTest::mouseRelease(windowOf(ok), Qt::LeftButton, Qt::NoModifier, centreOf(ok));
+    QTRY_VERIFY(!beneath || beneath->isFinished());
+
+    ui::zez::ZezInfoMessage* update = nullptr;
+    QTRY_VERIFY((settle(), update = messageOver(&authWindow_)) && update != beneath.data() && update->isVisible());
     auto* download = update->findChild<diduda::FlatButton*>("ZezInfoMessage_Button0");
     ASSERT_EQ(download->text(), QStringLiteral("Download"));
-    QTest::mouseRelease(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
+    ASSERT_TRUE(ui::zez::UserAttention::instance()->isFresh(update));
     QTest::mouseClick(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(browser.opened.isEmpty()) << "a click meant for the card beneath hit Download";
+    EXPECT_TRUE(browser.opened.isEmpty()) << "a click as the card came hit Download";
     EXPECT_FALSE(update->isFinished());
 
-    QTRY_VERIFY(update->isArmed());
-    QTest::mouseClick(windowOf(download), Qt::LeftButton, Qt::NoModifier, centreOf(download));
+    clickOnceArmed(update, "ZezInfoMessage_Button0");
     EXPECT_EQ(browser.opened, QVector<QUrl>({ QUrl(QStringLiteral("https://dl.test/get")) }));
 }
 
@@ -222,8 +227,13 @@ TEST_F(VoiceOfGodTest, RemoveAllNotificationsClosesItsOverlays)
     emit interactor_.messageReceived(QStringLiteral("One"), QString());
     emit interactor_.messageReceived(QStringLiteral("Two"), QString());
     settle();
-    ASSERT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_)->layeredWidgets().size(), 2);
+    // One card at a time: the second waits for the first.
+    ASSERT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_)->layeredWidgets().size(), 1);
     emit interactor_.removeAllNotifications();
+    settle();
+    EXPECT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_), nullptr);
+    // The one still waiting went too.
+    QTRY_COMPARE(ui::zez::LayeredWidget::allLayeredWidgets().size(), 0);
     settle();
     EXPECT_EQ(ui::zez::LayeredBackground::existingFor(&authWindow_), nullptr);
 }
@@ -256,3 +266,4 @@ TEST_F(VoiceOfGodTest, SliderPagesGoToTheSliderOpenerAndCloseWithTheNotification
 }
 
 } // namespace
+

@@ -253,11 +253,48 @@ bool HowToWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+bool HowToWidgetPrivate::isOwnKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HowToWidgetPrivate::passOn(QKeyEvent* event)
+{
+    QWidget* target = keysGoTo;
+    // What types something stays with the walkthrough, as with any card over the window.
+    const QString text = event->text();
+    const bool types = !text.isEmpty() && text.at(0).isPrint();
+    if (types || isOwnKey(event->key()) || !target || !target->isVisible() || target == q || q->isAncestorOf(target))
+        return false;
+    // The modifiers as the event holds them: those it reports for a modifier key are turned about.
+    QKeyEvent copy(event->type(), event->key(), event->QInputEvent::modifiers(), event->nativeScanCode(),
+        event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+    copy.setTimestamp(event->timestamp());
+    QApplication::sendEvent(target, &copy);
+    event->accept();
+    return true;
+}
+
 duzi::base::Reply<bool>* HowToWidget::showOver(QWidget* anchor)
 {
     d->closeButton->setVisible(!showsInOwnWindow(anchor));
-    if (anchor)
+    if (anchor) {
+        QWidget* focused = QApplication::focusWidget();
+        d->keysGoTo = focused && focused->window() == anchor->window() ? focused : anchor;
         d->takeEscapeFrom(anchor->window());
+    }
     return zez::LayeredWidgetKV::showOver(anchor);
 }
 
@@ -269,6 +306,11 @@ bool HowToWidget::closesOnOutsideClick() const
 bool HowToWidget::handlesKeys() const
 {
     return false;
+}
+
+bool HowToWidget::letsKeysThrough() const
+{
+    return true;
 }
 
 int HowToWidget::currentPage() const
@@ -309,6 +351,8 @@ void HowToWidget::wheelEvent(QWheelEvent* event)
 
 void HowToWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (d->passOn(event))
+        return;
     const bool lastPage = d->pageIndex == d->pageCount() - 1;
     switch (event->key()) {
     case Qt::Key_Space:
@@ -331,6 +375,13 @@ void HowToWidget::keyPressEvent(QKeyEvent* event)
         break;
     }
     zez::LayeredWidgetKV::keyPressEvent(event);
+}
+
+void HowToWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (d->passOn(event))
+        return;
+    zez::LayeredWidgetKV::keyReleaseEvent(event);
 }
 
 void HowToWidget::changeEvent(QEvent* event)

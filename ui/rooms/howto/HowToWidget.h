@@ -21,6 +21,7 @@ public:
     duzi::base::Reply<bool>* showOver(QWidget* anchor) override;
     bool closesOnOutsideClick() const override;
     bool handlesKeys() const override;
+    bool letsKeysThrough() const override;
 
     int currentPage() const;
     bool isCloseButtonShown() const;
@@ -29,6 +30,7 @@ protected:
     bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace ui::rooms {
 
 void HowToWidgetControllerPrivate::tryShowHowTo(QWidget* roomWidget)
@@ -22,15 +25,15 @@ void HowToWidgetControllerPrivate::tryShowHowTo(QWidget* roomWidget)
         return;
     if (!settings || settings->roomVideoHowToShowed())
         return;
-    const bool inView = settings->multiWindowMode() ? roomWidget && roomWidget->window()->isActiveWindow()
-                                                    : session->isSelected();
-    if (inView && roomUncovered(roomWidget) && !heldBack(roomWidget)) {
-        q->showHowTo(roomWidget);
-        return;
-    }
     howToPending = true;
-    if (inView)
-        waitForTheWayToClear(roomWidget);
+    waitForTheWayToClear(roomWidget);
+}
+
+bool HowToWidgetControllerPrivate::inView(QWidget* roomWidget) const
+{
+    if (!session || !roomWidget)
+        return false;
+    return settings && settings->multiWindowMode() ? roomWidget->window()->isActiveWindow() : session->isSelected();
 }
 
 bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
@@ -48,107 +51,36 @@ bool HowToWidgetControllerPrivate::roomUncovered(QWidget* roomWidget) const
         || (layer && layer->coveredWindow() == roomWidget->window());
 }
 
-bool HowToWidgetControllerPrivate::heldBack(const QWidget* roomWidget) const
-{
-    // A card over the room (a report, a server's message) or a menu is what the user is busy
-    // with: the walkthrough comes after it, not on top of it.
-    return (otherHintOnScreen && otherHintOnScreen()) || QGuiApplication::mouseButtons() != Qt::NoButton
-        || typingIn(roomWidget) || zez::UserAttention::cardOrMenuOpen();
-}
-
-bool HowToWidgetControllerPrivate::typingIn(const QWidget* roomWidget) const
-{
-    if (!roomWidget)
-        return false;
-    if (pauseLeft() > 0)
-        return true;
-    const QWidget* focused = QApplication::focusWidget();
-    return focused && focused->window() == roomWidget->window()
-        && focused->testAttribute(Qt::WA_InputMethodEnabled)
-        && !focused->inputMethodQuery(Qt::ImSurroundingText).toString().isEmpty();
-}
-
-void HowToWidgetControllerPrivate::updateFilter()
-{
-    const bool wanted = waiting;
-    if (wanted == filtering)
-        return;
-    filtering = wanted;
-    if (wanted)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-void HowToWidgetControllerPrivate::retrySoon()
-{
-    if (retryQueued)
-        return;
-    retryQueued = true;
-    // After the event: the hint is gone and the button is up by then.
-    QTimer::singleShot(0, this, [this] {
-        retryQueued = false;
-        if (!howToPending || !waitingRoom) {
-            stopWaiting();
-            return;
-        }
-        if (!heldBack(waitingRoom))
-            q->showPendingHowTo(waitingRoom);
-        else if (typingIn(waitingRoom))
-            restartPause();
-    });
-}
-
 void HowToWidgetControllerPrivate::waitForTheWayToClear(QWidget* roomWidget)
 {
     waitingRoom = roomWidget;
-    if (typingIn(roomWidget))
-        restartPause();
-    if (waiting)
+    zez::UserAttention* attention = zez::UserAttention::instance();
+    if (ticket && attention->isWaiting(ticket)) {
+        attention->recheck();
         return;
-    waiting = true;
-    // A hint going away hides its window; a held button ends with its release; typing, clicking
-    // and pointing end with a pause.
-    updateFilter();
-}
-
-void HowToWidgetControllerPrivate::restartPause()
-{
-    // The rest of the pause after the last input; a line left in its field is looked at again
-    // after a whole one.
-    const int left = pauseLeft();
-    inputPause.start(left > 0 ? left : inputPauseMs);
-}
-
-int HowToWidgetControllerPrivate::pauseLeft() const
-{
-    const qint64 since = sinceInput.isValid() ? sinceInput.elapsed() : inputPauseMs;
-    return since < inputPauseMs ? int(inputPauseMs - since) : 0;
+    }
+    // The room's other hints come first; the rest (a card, a menu, a call, a line being written,
+    // a held button, recent input) is the program's one rule for cards nobody asked for.
+    const int ownTicket = attention->requestSlot(
+        this, std::max(delayMs, inputPauseMs),
+        [this]() -> QWidget* {
+            ticket = 0;
+            if (!howToPending || !waitingRoom || !settings || settings->roomVideoHowToShowed())
+                return nullptr;
+            return q->showHowToCard(waitingRoom);
+        },
+        [this] {
+            if (!howToPending || !waitingRoom)
+                return true;
+            return inView(waitingRoom) && roomUncovered(waitingRoom) && !(otherHintOnScreen && otherHintOnScreen());
+        });
+    ticket = attention->isWaiting(ownTicket) ? ownTicket : 0;
 }
 
 void HowToWidgetControllerPrivate::stopWaiting()
 {
-    inputPause.stop();
-    if (!waiting)
-        return;
-    waiting = false;
-    updateFilter();
-}
-
-bool HowToWidgetControllerPrivate::eventFilter(QObject* watched, QEvent* event)
-{
-    // A card's layer hides as it goes, also inside the window.
-    const bool windowHidden = event->type() == QEvent::Hide && watched->isWidgetType()
-        && (static_cast<QWidget*>(watched)->isWindow() || qobject_cast<zez::LayeredBackground*>(watched));
-    // The room's window coming to the front, or its page shown again in place of a conversation.
-    const bool roomBack = (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
-        && watched->isWidgetType() && waitingRoom
-        && (watched == waitingRoom->window() || watched == waitingRoom.data());
-    if (!waiting)
-        return QObject::eventFilter(watched, event);
-    if (windowHidden || roomBack || event->type() == QEvent::MouseButtonRelease)
-        retrySoon();
-    return QObject::eventFilter(watched, event);
+    if (ticket)
+        zez::UserAttention::instance()->cancelSlot(std::exchange(ticket, 0));
 }
 
 HowToWidgetController::HowToWidgetController(
@@ -158,15 +90,8 @@ HowToWidgetController::HowToWidgetController(
     d->q = this;
     d->settings = settings;
     d->session = session;
-    d->inputPause.setSingleShot(true);
-    d->inputPause.setTimerType(Qt::PreciseTimer);
-    connect(&d->inputPause, &QTimer::timeout, d.get(), [this] { d->retrySoon(); });
-    // Counted from now on, so that the input before the delay ends counts too.
-    connect(zez::UserAttention::instance(), &zez::UserAttention::input, d.get(), [this] {
-        d->sinceInput.restart();
-        if (d->waiting)
-            d->inputPause.start(d->inputPauseMs);
-    });
+    // The program's input is watched from now on: what the user does during the delay counts.
+    zez::UserAttention::instance();
 }
 
 HowToWidgetController::~HowToWidgetController()
@@ -193,21 +118,23 @@ void HowToWidgetController::showPendingHowTo(QWidget* roomWidget)
         d->stopWaiting();
         return;
     }
-    if (d->heldBack(roomWidget) || !d->roomUncovered(roomWidget)) {
-        d->waitForTheWayToClear(roomWidget);
-        return;
-    }
-    showHowTo(roomWidget);
+    d->waitForTheWayToClear(roomWidget);
 }
 
 void HowToWidgetController::showHowTo(QWidget* roomWidget)
 {
     d->stopWaiting();
+    showHowToCard(roomWidget);
+}
+
+QWidget* HowToWidgetController::showHowToCard(QWidget* roomWidget)
+{
     auto* howTo = new HowToWidget();
     howTo->showOver(roomWidget);
     d->howToPending = false;
     if (d->settings)
         d->settings->setRoomVideoHowToShowed();
+    return howTo;
 }
 
 bool HowToWidgetController::isHowToPending() const

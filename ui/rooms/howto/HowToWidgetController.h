@@ -33,15 +33,18 @@ public:
     void scheduleHowTo(QWidget* roomWidget);
     void showPendingHowTo(QWidget* roomWidget);
     void showHowTo(QWidget* roomWidget);
+    // Shows the walkthrough over the room now and returns it.
+    QWidget* showHowToCard(QWidget* roomWidget);
     bool isHowToPending() const;
     // True from scheduleHowTo() until its delayed check has run.
     bool isHowToScheduled() const;
 
     // 20000 ms unless a test wants it shorter.
     void setDelay(int milliseconds);
-    // Nor does it open while the user works in the program: it waits for the room's line to be
-    // empty and for this long without a key, a click, a wheel turn or a pointer move (3000 ms
-    // unless a test wants it shorter), so that no click aimed at the room lands on it.
+    // Nor does it open while the user works in the program (see ui::zez::UserAttention): it
+    // waits for every line being written to be sent and for the delay, or this pause if longer,
+    // without a key, a click, a wheel turn or a pointer move (3000 ms unless a test wants it
+    // shorter), so that no click aimed at the room lands on it.
     void setInputPause(int milliseconds);
     // The room's other hints come first: while this says one is on screen the walkthrough waits,
     // and opens once they are gone (the room still in view). Nor does it open under a held mouse

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -26,21 +24,15 @@ class HowToWidgetControllerPrivate : public QObject
 
 public:
     void tryShowHowTo(QWidget* roomWidget);
-    bool heldBack(const QWidget* roomWidget) const;
-    // The user works in the program: a line in the room's window still being written (its field
-    // holds text), or a key, a click, the wheel or the pointer used less than the pause ago.
-    bool typingIn(const QWidget* roomWidget) const;
-    void updateFilter();
-    void retrySoon();
-    void restartPause();
-    // What is left of the pause after the last input; 0 once it has passed.
-    int pauseLeft() const;
+    // The room is what the user looks at: its window active (one window per room) or it is the
+    // selected room.
+    bool inView(QWidget* roomWidget) const;
     // The room's page is on screen and no other window of the program is in front of it.
     bool roomUncovered(QWidget* roomWidget) const;
-    // Waits for the hints before it to go and for the mouse to be let go, then tries again.
+    // Asks for the walkthrough's turn; it comes once the room is in view and the user leaves the
+    // program alone.
     void waitForTheWayToClear(QWidget* roomWidget);
     void stopWaiting();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     HowToWidgetController* q = nullptr;
     brevont::domain::SettingsRepository* settings = nullptr;
@@ -50,13 +42,9 @@ public:
     int delayMs = 20000;
     std::function<bool()> otherHintOnScreen;
     QPointer<QWidget> waitingRoom;
-    bool waiting = false;
-    bool retryQueued = false;
+    // The walkthrough's turn asked for and not come yet; 0 when none.
+    int ticket = 0;
     int inputPauseMs = 3000;
-    QElapsedTimer sinceInput;
-    // Runs a try once the input has paused.
-    QTimer inputPause;
-    bool filtering = false;
 };
 
 } // namespace ui::rooms

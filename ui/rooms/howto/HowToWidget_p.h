@@ -55,6 +55,13 @@ public:
     // Runs from the show until clicks are taken again.
     // The window the walkthrough was shown over: Escape typed anywhere in it closes the walkthrough.
     QPointer<QWidget> escapeWindow;
+    // Where the keyboard was in that window: the keys the walkthrough has no use for and that
+    // type nothing (the push-to-talk key) go on there.
+    QPointer<QWidget> keysGoTo;
+
+    static bool isOwnKey(int key);
+    // True when the key went on to the window beneath.
+    bool passOn(QKeyEvent* event);
 };
 
 } // namespace ui::rooms

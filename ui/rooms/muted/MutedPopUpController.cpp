@@ -5,6 +5,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "ui/rooms/muted/MutedPopUp.h"
 #include "ui/rooms/muted/MutedPopUpController_p.h"
+#include "ui/zez/UserAttention.h"
 
 #include <QEvent>
 
@@ -44,6 +45,8 @@ void MutedPopUpControllerPrivate::createPopUp()
     if (popUp)
         return;
     popUp = new MutedPopUp(parent);
+    // The room's own hint: no other card nobody asked for comes while it is up.
+    zez::UserAttention::registerHoldingWindow(popUp->frame());
     connect(popUp, &MutedPopUp::dismissClicked, this, &MutedPopUpControllerPrivate::closePopUp);
     connect(popUp, &MutedPopUp::settingsClicked, this, &MutedPopUpControllerPrivate::closePopUp);
     connect(popUp, &MutedPopUp::dontShowAgainToggled, this, [](bool checked) {

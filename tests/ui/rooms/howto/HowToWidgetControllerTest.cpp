@@ -16,6 +16,7 @@
 #include "support/NullSettingsRepository.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/QuietFloor.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ void htcCloseWalkthroughs()
 class HowToWidgetControllerTest : public ::testing::Test
 {
 protected:
+    testsupport::NoQuietFloor noQuietFloor;
     QSharedPointer<core::rooms::Session> session(RoomId id)
     {
         core::rooms::SessionServices services;
@@ -110,6 +112,8 @@ TEST_F(HowToWidgetControllerTest, ShowsOnceForARoomInViewOrWhenItComesToTheFront
         s->setSelected(c.selected);
         ui::rooms::HowToWidgetController controller(&settings, s);
         controller.setDelay(10);
+        // The input of earlier tests holds nothing back here.
+        controller.setInputPause(0);
         controller.scheduleHowTo(&room);
         EXPECT_TRUE(controller.isHowToScheduled());
         EXPECT_EQ(htcOpenWalkthroughs(), 0);
@@ -233,6 +237,8 @@ TEST_F(HowToWidgetControllerTest, AControllerGoneBeforeTheDelayShowsNothing)
     {
         ui::rooms::HowToWidgetController controller(&settings, s);
         controller.setDelay(10);
+        // The input of earlier tests holds nothing back here.
+        controller.setInputPause(0);
         controller.scheduleHowTo(&room);
     }
     // Nothing may show: a wait past the delay is the only way to see that it does not.
@@ -263,6 +269,8 @@ TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
     {
         ui::rooms::HowToWidgetController controller(&settings, s);
         controller.setDelay(10);
+        // The input of earlier tests holds nothing back here.
+        controller.setInputPause(0);
         controller.scheduleHowTo(page);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
         EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over a conversation";
@@ -283,6 +291,8 @@ TEST_F(HowToWidgetControllerTest, WaitsWhileAConversationCoversTheRoom)
     QApplication::setActiveWindow(&window);
     ui::rooms::HowToWidgetController controller(&settings, s);
     controller.setDelay(10);
+    // The input of earlier tests holds nothing back here.
+    controller.setInputPause(0);
     controller.scheduleHowTo(page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
     EXPECT_EQ(htcOpenWalkthroughs(), 0) << "over another window";
@@ -340,6 +350,8 @@ TEST_F(HowToWidgetControllerTest, OpensAsTheHintBeforeItGoesAlsoWhileThatHintIsS
     ui::rooms::HowToWidgetController controller(&settings, s);
     controller.setOtherHintOnScreen([&hint] { return hint.isVisible(); });
     controller.setDelay(10);
+    // The input of earlier tests holds nothing back here.
+    controller.setInputPause(0);
     controller.scheduleHowTo(page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isHowToScheduled(); }, 10000));
     EXPECT_EQ(htcOpenWalkthroughs(), 0) << "not over the hint";
