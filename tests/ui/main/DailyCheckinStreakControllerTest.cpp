@@ -231,6 +231,8 @@ TEST_F(DailyCheckin, ACardTheUserClosedTodayStaysAwayTodayAlsoAfterARestart)
     ASSERT_NE(overlay(), nullptr) << "shown again at the next sign-in";
     page()->complete();
     QTRY_VERIFY(controller_->isCardShown());
+    // The user's Escape, once the card has been in sight a moment (before, keys go beneath it).
+    QTRY_VERIFY(!ui::zez::UserAttention::instance()->isFresh(overlay()));
     QTest::keyClick(overlay(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(overlay(), nullptr);
