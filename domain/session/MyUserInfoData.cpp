@@ -54,7 +54,6 @@ void mergeMyUserInfoData(MyUserInfoData& stored, const MyUserInfoData& update)
     take(stored.giftStoreEmbedded, update.giftStoreEmbedded);
     take(stored.compactModeDefault, update.compactModeDefault);
     take(stored.multiWindowModeDefault, update.multiWindowModeDefault);
-    take(stored.text49, update.text49);
     take(stored.value91, update.value91);
     take(stored.flag92, update.flag92);
     take(stored.value93, update.value93);

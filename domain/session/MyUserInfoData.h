@@ -65,12 +65,10 @@ struct MyUserInfoData
     std::optional<bool> giftStoreEmbedded;
     std::optional<bool> compactModeDefault;
     std::optional<bool> multiWindowModeDefault;
-    // Carried along for completeness; nothing reads them yet. The server's 64-bit
-    // numbers are kept by their low 32 bits.
-    std::optional<QString> text49;
-    std::optional<qint32> value91;
+    // Carried along for completeness; nothing reads them yet.
+    std::optional<qint64> value91;
     std::optional<bool> flag92;
-    std::optional<qint32> value93;
+    std::optional<qint64> value93;
     std::optional<QString> text94;
     std::optional<QString> text96;
     std::optional<QString> text97;

@@ -126,14 +126,12 @@ domain::MyUserInfoData toMyUserInfoData(const SvrMyInfoUpdate& m, int achievemen
         d.qosNumber = m.qos_number();
     if (m.has_qos_text())
         d.qosText = text(m.qos_text());
-    if (m.has_string_49())
-        d.text49 = text(m.string_49());
     if (m.has_int64_91())
-        d.value91 = qint32(quint32(quint64(m.int64_91())));
+        d.value91 = m.int64_91();
     if (m.has_bool_92())
         d.flag92 = m.bool_92();
     if (m.has_int64_93())
-        d.value93 = qint32(quint32(quint64(m.int64_93())));
+        d.value93 = m.int64_93();
     if (m.has_string_94())
         d.text94 = text(m.string_94());
     if (m.has_string_96())

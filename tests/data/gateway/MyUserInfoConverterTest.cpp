@@ -150,7 +150,6 @@ TEST(MyUserInfoConverter, InvitationLimitsAndCarriedValues)
     m.set_web_user_agent_mode(2);
     m.set_qos_number(-1);
     m.set_qos_text("");
-    m.set_string_49("x49");
     m.set_int64_91(0x100000002LL);
     m.set_bool_92(false);
     m.set_int64_93(-7);
@@ -168,8 +167,7 @@ TEST(MyUserInfoConverter, InvitationLimitsAndCarriedValues)
     EXPECT_EQ(d.qosNumber, -1);
     ASSERT_TRUE(d.qosText); // present even when empty
     EXPECT_TRUE(d.qosText->isEmpty());
-    EXPECT_EQ(d.text49, QStringLiteral("x49"));
-    EXPECT_EQ(d.value91, 2); // the low 32 bits
+    EXPECT_EQ(d.value91, 0x100000002LL);
     EXPECT_EQ(d.flag92, false);
     EXPECT_EQ(d.value93, -7);
     EXPECT_EQ(d.text94, QStringLiteral("x94"));
@@ -193,7 +191,6 @@ TEST(MyUserInfoConverter, InvitationLimitsAndCarriedValues)
     mergeMyUserInfoData(stored, none);
     EXPECT_EQ(stored.roomInvitesPeriodMs, 5000);
     EXPECT_EQ(stored.text97, QStringLiteral("x97"));
-    EXPECT_EQ(stored.text49, QStringLiteral("x49"));
     EXPECT_EQ(stored.multiWindowModeDefault, true);
 }
 
