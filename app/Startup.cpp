@@ -50,6 +50,7 @@
 #include "core/session/ClientCapabilitiesSender.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/QuitSignOut.h"
+#include "core/session/WindowModeDefaults.h"
 #include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/session/SettingsRepositorySessionSettings.h"
@@ -494,6 +495,10 @@ void composeRouting(Composition& c)
                 qos->setInfoText(*info.qosText);
             if (info.qosNumber)
                 qos->setInfoNumber(*info.qosNumber);
+        });
+    QObject::connect(c.gateway.get(), &brevont::domain::ServerGateway::myInfoChanged, c.settings.get(),
+        [settings = c.settings.get()](const brevont::domain::MyUserInfoData& info) {
+            core::applyWindowModeDefaults(info, *settings);
         });
     if (const auto logFile = c.router->qtLogFile(); logFile && !logFile->isEmpty())
         c.messageHandler->addSink(std::make_shared<brevont::data::LocalFileLogger>(*logFile));

@@ -459,6 +459,30 @@ void ManagerPrivate::initJoinAsInvisible()
     emit q->joinAsInvisibleChanged(value);
 }
 
+void ManagerPrivate::onUserInfoReloaded(bool featureFlag)
+{
+    if (featureFlag == roomFeatureFlag)
+        return;
+    roomFeatureFlag = featureFlag;
+    requeueUnjoinedSessions();
+    QTimer::singleShot(services.timings.rejoinAfterVerifiedChangeMs, this, [this] { processJoinQueue(); });
+}
+
+void ManagerPrivate::requeueUnjoinedSessions()
+{
+    joinTimer.stop();
+    if (currentJoin) {
+        // The join in flight is asked again; its answer no longer ends an attempt.
+        joinAnswerTimer.stop();
+        queueJoin(currentJoin);
+        currentJoin.reset();
+    }
+    for (const auto& s : sessions) {
+        if (!s->isFullyJoined() && std::find(joinQueue.begin(), joinQueue.end(), s) == joinQueue.end())
+            queueJoin(s);
+    }
+}
+
 void ManagerPrivate::onLoggedIn()
 {
     if (ignoreList)
@@ -520,8 +544,15 @@ Manager::Manager(SessionState* sessionState, std::shared_ptr<brevont::domain::Se
         connect(sessionState, &SessionState::loggedOut, d.get(), [this] { d->onLoggedOut(); });
     }
     // The own record may come after the sign-in: staff would otherwise join visibly once.
-    if (myUserInfo)
-        connect(myUserInfo, &MyUserInfo::loaded, d.get(), [this] { d->initJoinAsInvisible(); });
+    if (myUserInfo) {
+        d->roomFeatureFlag = myUserInfo->roomFeatureFlag();
+        connect(myUserInfo, &MyUserInfo::loaded, d.get(), [this, myUserInfo] {
+            d->roomFeatureFlag = myUserInfo->roomFeatureFlag();
+            d->initJoinAsInvisible();
+        });
+        connect(myUserInfo, &MyUserInfo::reloaded, d.get(),
+            [this, myUserInfo] { d->onUserInfoReloaded(myUserInfo->roomFeatureFlag()); });
+    }
 }
 
 Manager::~Manager() = default;

@@ -45,6 +45,9 @@ struct ManagerTimings
     int delayBeforeFirstRoomJoinAfterReconnectMs = 2000;
     // A join attempt without any answer ends as refused after this long.
     int joinAnswerTimeoutMs = 30000;
+    // After the own account's verified flag changed, rooms not fully joined are joined again
+    // from this long on.
+    int rejoinAfterVerifiedChangeMs = 5000;
 };
 
 struct ManagerServices

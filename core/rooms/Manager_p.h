@@ -57,6 +57,9 @@ public:
     void onAboutToLogout();
     void onLoggedOut();
     void initJoinAsInvisible();
+    // A change of the own account's verified flag: rooms not fully joined are joined again.
+    void onUserInfoReloaded(bool featureFlag);
+    void requeueUnjoinedSessions();
     // Room statistics for the analytics service.
     void trackRoomStatistics(const Id& roomId);
     void reportRoomEntered(const Id& roomId);
@@ -88,6 +91,8 @@ public:
     QVector<QSharedPointer<Session>> selectionHistory;
     std::map<int, brevont::domain::AudioConnectIpAndPortData> parkedAudioConnects;
     bool joinAsInvisible = false;
+    // The own account's verified flag as last seen.
+    bool roomFeatureFlag = false;
 };
 
 } // namespace core::rooms

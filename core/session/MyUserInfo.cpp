@@ -143,9 +143,17 @@ QString MyUserInfo::loginKey() const
 
 QString MyUserInfo::userAgent() const
 {
+    // The server's mode says whether its text is used at all: 1 prefers a user agent of the
+    // user's own (this client keeps none), 2 and 3 take the server's, anything else none.
+    const int mode = d->record.userAgentMode.value_or(0);
+    if (mode < 1 || mode > 3)
+        return QString();
     QString agent = d->record.userAgent.value_or(QString());
+    // The operating-system part, as a placeholder or as a Windows token, names this platform.
+    static const QString platform = QStringLiteral("X11; Linux x86_64");
+    agent.replace(QLatin1String("[OPERATING_SYSTEM_VERSION]"), platform);
     static const QRegularExpression windowsToken(QStringLiteral("Windows NT \\d+\\.\\d+"));
-    agent.replace(windowsToken, QStringLiteral("X11; Linux x86_64"));
+    agent.replace(windowsToken, platform);
     return agent;
 }
 

@@ -106,7 +106,8 @@ void SessionControllerPrivate::sendCredentialsLogin(bool quiet)
     const int uid = settings->userIdForNickname(nickname);
     prepareSessionRequest(uid, nickname, quiet);
     qInfo() << "Sending login request as:" << nickname;
-    gateway->initSession(uid, nickname, password);
+    // The sign-in request names an unknown user id as -1.
+    gateway->initSession(uid > 0 ? uid : -1, nickname, password);
 }
 
 void SessionControllerPrivate::sendFederatedLogin(UserId uid, const QString& token, bool quiet)

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace brevont::data {
 
 int BvlibGateway::startupDataValue() const
@@ -212,8 +214,11 @@ void BvlibGateway::Impl::onBootstrapData(const Payload& payload)
     SvrBootstrapData m;
     if (!parse(m, payload))
         return;
+    // The engine's text ends at its first NUL; what follows is not part of the document.
     // Text that is not a JSON object still counts as an answer, with nothing in it.
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(m.json()));
+    const std::string& json = m.json();
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray(json.data(), int(std::min(json.find('\0'), json.size()))));
     emit owner->bootstrapReceived(document.isObject() ? document.object() : QJsonObject(), m.from_cache());
 }
 

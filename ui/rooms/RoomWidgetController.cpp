@@ -239,7 +239,12 @@ void RoomWidgetControllerPrivate::connectGridVideoBar()
         if (roomWidget && gridVideoBar && gridVideoBar->preferredWidth() > 0)
             roomWidget->setLeftSplitterSeparatorPos(gridVideoBar->preferredWidth());
     });
-    if (settings && settings->videoBarMinimized().value_or(false))
+    // The user's own choice first; without one, the server's default for the account.
+    const core::Core* core = core::Core::instance();
+    const core::MyUserInfo* me = core ? core->myUserInfo() : nullptr;
+    const bool serverDefault = me && me->videoBarMinimizedDefault();
+    const std::optional<bool> stored = settings ? settings->videoBarMinimized() : std::nullopt;
+    if (stored.value_or(serverDefault))
         room->setGridVideoBarMinimized(true);
     QObject::connect(gridVideoBar, &video::GridVideoBarWidgetController::restrictedActionPrevented, q,
         [this] { showVideoRestrictionsUpsell(); });

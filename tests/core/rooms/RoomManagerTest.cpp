@@ -3,10 +3,15 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
+#include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "core/youtube/YouTubeManager.h"
 #include "domain/ServerGateway.h"
 #include "domain/gateway/RoomVideoRecords.h"
+#include "domain/session/MyUserInfoData.h"
+
+#include "tests/core/session/FakeServerGateway.h"
+#include "tests/core/session/FakeSessionSettings.h"
 
 #include "support/QtPrinters.h"
 #include "support/RecordingMediaGateway.h"
@@ -54,10 +59,10 @@ protected:
     QString privateTokenForManager;
     std::optional<bool> storedInvisible;
     std::unique_ptr<Manager> manager;
+    core::rooms::ManagerServices services;
 
     void SetUp() override
     {
-        core::rooms::ManagerServices services;
         services.timings.delayBetweenRoomJoinsMs = kManagerJoinDelayMs;
         services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 10;
         services.timings.joinAnswerTimeoutMs = answerTimeoutMs;
@@ -128,6 +133,40 @@ TEST_F(RoomManagerTest, JoinRouteAndClose)
     EXPECT_TRUE(log.contains("groupRemove(5)"));
     EXPECT_EQ(log.last(), "roomExited(5)");
     EXPECT_EQ(manager->sessionCount(), 0);
+}
+
+TEST_F(RoomManagerTest, AChangedVerifiedFlagJoinsUnjoinedRoomsAgainAfterAPause)
+{
+    auto userGateway = std::make_shared<sessiontest::FakeServerGateway>();
+    core::MyUserInfo me { userGateway, std::make_shared<sessiontest::FakeSessionSettings>() };
+    services.timings.rejoinAfterVerifiedChangeMs = 80;
+    manager = std::make_unique<Manager>(
+        &sessionState, gateway, QSharedPointer<core::rooms::IgnoreList>::create(nullptr), services, &me);
+    brevont::domain::MyUserInfoData record;
+    record.verified = false;
+    emit userGateway->myInfoChanged(record);
+
+    manager->joinRoom(RoomId::fromTableId(5), 0);
+    answer(5);
+    manager->joinRoom(RoomId::fromTableId(6), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().contains("join(6)"); }, 5000));
+    log.clear();
+
+    // An update that leaves the flag as it was changes nothing.
+    record.isPartialUpdate = true;
+    emit userGateway->myInfoChanged(record);
+    EXPECT_FALSE(manager->isJoinQueued(RoomId::fromTableId(6)));
+
+    // A changed flag queues the room whose join is unanswered, not the joined one, and joins
+    // it only after the pause.
+    record.verified = true;
+    emit userGateway->myInfoChanged(record);
+    EXPECT_TRUE(manager->isJoinQueued(RoomId::fromTableId(6)));
+    EXPECT_FALSE(manager->isJoinQueued(RoomId::fromTableId(5)));
+    EXPECT_TRUE(joinsSoFar().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !joinsSoFar().isEmpty(); }, 5000));
+    EXPECT_EQ(joinsSoFar(), QStringList { "join(6)" });
+    EXPECT_FALSE(manager->isJoinQueued(RoomId::fromTableId(6)));
 }
 
 TEST_F(RoomManagerTest, JoinsArePacedOneAtATime)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using brevont::domain::MyUserInfoData;
 using core::MyUserInfo;
 using sessiontest::FakeServerGateway;
@@ -271,10 +273,36 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoAway,
         AutoAwayCase { 4, false, false, 4, false, 0, "not away stays as it is" }),
     testsupport::rowNamedBy(&AutoAwayCase::label));
 
+TEST_F(MyUserInfoTest, UserAgentFollowsTheServersModeAndFillsThePlatform)
+{
+    struct Case
+    {
+        std::optional<int> mode;
+        const char* sent;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { std::nullopt, "Chat/none", "" },
+        { 2, "Chat/2 ([OPERATING_SYSTEM_VERSION]; x64)", "Chat/2 (X11; Linux x86_64; x64)" },
+        { 1, "Chat/1", "Chat/1" }, // no user agent of the user's own to prefer
+        { 3, "Chat/3", "Chat/3" },
+        { 0, "Chat/0", "" },
+        { 4, "Chat/4", "" },
+    };
+    for (const Case& c : cases) {
+        MyUserInfoData data;
+        data.userAgent = QString::fromLatin1(c.sent);
+        data.userAgentMode = c.mode;
+        emit gateway_->myInfoChanged(data);
+        EXPECT_EQ(info_.userAgent(), QString::fromLatin1(c.expected)) << c.sent;
+    }
+}
+
 TEST_F(MyUserInfoTest, DerivedValues)
 {
     MyUserInfoData data;
     data.userAgent = QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) Chat/1");
+    data.userAgentMode = 2;
     data.autoPublishWebcamDefault = true;
     emit gateway_->myInfoChanged(data);
     EXPECT_EQ(info_.userAgent(), QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; Win64; x64) Chat/1"));

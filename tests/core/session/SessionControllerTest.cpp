@@ -68,6 +68,14 @@ TEST_F(SessionControllerTest, SignInSetsPreferencesFirstAndReportsToQosInOrder)
     EXPECT_EQ(controller_.loginType(), LoginType::NicknamePassword);
 }
 
+TEST_F(SessionControllerTest, SignInWithoutAStoredUserIdSendsMinusOne)
+{
+    controller_.login(QStringLiteral("newcomer"), QStringLiteral("pw"), false);
+    ASSERT_EQ(gateway_->calls, QStringList({ "setLoginPreferences", "initSession" }));
+    EXPECT_EQ(gateway_->lastUserId, -1);
+    EXPECT_EQ(qos_.calls, QStringList({ "setUserId(0)", "setNickname(newcomer)" }));
+}
+
 TEST_F(SessionControllerTest, EmptyCredentialsFailWithoutRequest)
 {
     QSignalSpy failed(&controller_, &SessionController::loggingInFailed);

@@ -268,6 +268,17 @@ std::vector<InboundRow> accountRows()
             EXPECT_EQ(o.value(QStringLiteral("b")).toString(), QStringLiteral("x"));
             EXPECT_TRUE(e[0].args[1].toBool());
         } });
+    rows.push_back({ "bootstrap text ends at its first NUL", Svr_BootstrapData,
+        [] {
+            SvrBootstrapData m;
+            m.set_json(std::string("{\"a\":2}\0{\"b\"", 12));
+            return eventBytes(m, Svr_BootstrapData);
+        }(),
+        { "bootstrapReceived" }, [](const Emissions& e) {
+            const QJsonObject o = e[0].args[0].toJsonObject();
+            EXPECT_EQ(o.value(QStringLiteral("a")).toInt(), 2);
+            EXPECT_FALSE(o.contains(QStringLiteral("b")));
+        } });
     for (const char* notAnObject : { "{broken", "[1,2]", "" }) {
         rows.push_back(
             { QStringLiteral("bootstrap text that is no object: %1").arg(QLatin1String(notAnObject)),

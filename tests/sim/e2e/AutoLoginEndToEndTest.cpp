@@ -211,7 +211,7 @@ TEST_F(AutoLoginWithoutLocalFile, TheNextStartSignsTheRememberedAccountInAndOpen
     typeInto(QStringLiteral("LoginPasswordLineEdit"), QStringLiteral("secret"));
     click(QStringLiteral("LoginLoginButton"));
     ASSERT_TRUE(waitForMainWindow());
-    EXPECT_EQ(signInRequests(), QStringList { QStringLiteral("CliInitSession nickname \"alice\" uid 0") });
+    EXPECT_EQ(signInRequests(), QStringList { QStringLiteral("CliInitSession nickname \"alice\" uid -1") });
     // The keyring answers in its own time; the program is closed only once it holds the password.
     ASSERT_TRUE(QTest::qWaitFor([this] { return autoLogin_->canAutoLogin() == 1; }, kWaitMs));
     // The password's write to the keyring may still be on its way; the next start reads it.

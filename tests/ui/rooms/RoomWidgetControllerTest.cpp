@@ -160,6 +160,8 @@ public:
     bool notifyMuted = true;
     void setDetachedRoomGeometry(const QByteArray& bytes) override { savedGeometries << bytes; }
     QList<QByteArray> savedGeometries;
+    std::optional<bool> videoBarMinimized() const override { return storedVideoBarMinimized; }
+    std::optional<bool> storedVideoBarMinimized;
 };
 
 MemberData rwcMember(int uid)
@@ -1465,6 +1467,35 @@ TEST_F(RoomWindowWiringTest, TheWalkthroughWaitsForTheMutedCardAndForTheMouseToB
 }
 
 } // namespace
+
+TEST_F(RoomWindowWiringTest, TheVideoBarStartsAsStoredElseAsTheServerDefaults)
+{
+    struct Case
+    {
+        std::optional<bool> stored;
+        std::optional<bool> serverMinimized;
+        bool minimized;
+    };
+    const Case cases[] = {
+        { std::nullopt, std::nullopt, false },
+        { std::nullopt, true, true },
+        { false, true, false },
+        { true, false, true },
+    };
+    for (const Case& c : cases) {
+        brevont::domain::MyUserInfoData me;
+        me.uid = kRwcOwnUid;
+        me.isPartialUpdate = true;
+        me.videoBarMinimizedDefault = c.serverMinimized.value_or(false);
+        emit gateway->myInfoChanged(me);
+        settings.storedVideoBarMinimized = c.stored;
+        auto controller = hostedController(makeSession());
+        ASSERT_TRUE(controller->roomWidget());
+        EXPECT_EQ(controller->roomWidget()->isGridVideoBarMinimized(), c.minimized)
+            << "stored " << (c.stored ? int(*c.stored) : -1) << ", server "
+            << (c.serverMinimized ? int(*c.serverMinimized) : -1);
+    }
+}
 
 // The window's three units report through the collection while it is open; closing it sends the
 // exit statistics, and the units go with the window.

@@ -42,6 +42,7 @@ TEST(ProgramPageServices, ReadTheLocatorAtEachCall)
     brevont::domain::MyUserInfoData data;
     data.uid = 4242;
     data.userAgent = QStringLiteral("BrevontKV/5 (Windows NT 10.0; Win64)");
+    data.userAgentMode = 3;
     emit gateway->myInfoChanged(data);
     EXPECT_TRUE(pages.isUserLoaded());
     EXPECT_EQ(pages.userId(), 4242);
