@@ -176,7 +176,6 @@ GeneralPage::GeneralPage(QWidget* twoStepVerificationSection)
     layout->addSpacing(helpers::dpiScaledY(24));
     layout->addWidget(createLightSeparatorLine());
     layout->addSpacing(helpers::dpiScaledY(24));
-    layout->addSpacing(helpers::dpiScaledY(24));
     layout->addWidget(createSeparatorLine());
     layout->addSpacing(helpers::dpiScaledY(48));
     if (twoStepVerificationSection)
