@@ -10,6 +10,7 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/web/LocalServer.h"
 #include "diduda/WindowPlacement.h"
+#include "domain/session/ApplicationUsersRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/ApplicationMenus.h"
 #include "ui/AuthWindowController.h"
@@ -33,6 +34,7 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QMenu>
+#include <QTimer>
 #include <QTranslator>
 
 namespace ui {
@@ -201,6 +203,33 @@ void ApplicationPrivate::initSession()
         return;
     connect(state, &core::SessionState::loggedOut, this, [this] { bringToFrontTimer.stop(); });
     connect(state, &core::SessionState::loggedIn, this, &ApplicationPrivate::onLoggedIn);
+
+    core::Core* locator = services();
+    const std::shared_ptr<brevont::domain::ApplicationUsersRepository> accounts
+        = locator ? locator->applicationUsersRepository() : nullptr;
+    if (accounts) {
+        // Queued: the window the card goes over may be on its way up.
+        connect(accounts.get(), &brevont::domain::ApplicationUsersRepository::passwordsNotKept, this,
+            &ApplicationPrivate::sayPasswordsNotKept, Qt::QueuedConnection);
+        if (accounts->passwordsUnkept())
+            QTimer::singleShot(0, this, &ApplicationPrivate::sayPasswordsNotKept);
+    }
+}
+
+void ApplicationPrivate::sayPasswordsNotKept()
+{
+    if (passwordsNotKeptSaid)
+        return;
+    QWidget* window = currentWindow();
+    if (!window) {
+        qWarning() << "No window to tell that the keyring keeps no passwords";
+        return;
+    }
+    passwordsNotKeptSaid = true;
+    zez::showSomethingWentWrong(QCoreApplication::translate("Authentication",
+                                    "The system keyring is locked or not running: saved passwords "
+                                    "cannot be read or remembered until it is available again."),
+        window);
 }
 
 void ApplicationPrivate::onLoggedIn()

@@ -27,6 +27,8 @@ public:
     void loadLanguage(int language);
     void sayLanguageNotLoaded();
     void initSession();
+    // Once a run, over the window that is up: saved passwords cannot be read or kept.
+    void sayPasswordsNotKept();
     void onLoggedIn();
     void notifyVisibility();
     QWidget* currentWindow() const;
@@ -49,6 +51,7 @@ public:
     std::function<QString(int language)> languageFile;
     // A chosen language whose catalogue did not load, told to the user once a window can carry it.
     int languageNotLoaded = -1;
+    bool passwordsNotKeptSaid = false;
     // The one open exit question; further requests raise it instead of asking again.
     bool quitQuestionOpen = false;
 };

@@ -30,7 +30,8 @@ void ApplicationUsersRepositoryImplPrivate::loadPasswords()
         const QString nickname = user.nickname;
         settings->savedAccountPassword(nickname)->subscribe(
             this, [this, nickname](duzi::base::Reply<SecretResult>* reply) {
-                const SecretResult result = reply->value();
+                const SecretResult result = reply->hasValue() ? reply->value() : SecretResult {};
+                noteSecretResult(result);
                 for (UserLoginParams& saved : users) {
                     // An account changed in the meantime keeps what it was given.
                     if (result.ok() && saved.rememberPassword && saved.password.isEmpty()
@@ -68,8 +69,24 @@ void ApplicationUsersRepositoryImplPrivate::store()
         if (!unwrittenPasswords.contains(user.nickname.toCaseFolded()))
             user.password.clear();
     }
+    const bool givesPassword = !unwrittenPasswords.isEmpty();
     unwrittenPasswords.clear();
-    settings->setSavedAccounts(written);
+    duzi::base::Reply<SecretResult>* reply = settings->setSavedAccounts(written);
+    if (givesPassword && reply) {
+        reply->subscribe(this, [this](duzi::base::Reply<SecretResult>* done) {
+            noteSecretResult(done->hasValue() ? done->value() : SecretResult {});
+        });
+    }
+}
+
+void ApplicationUsersRepositoryImplPrivate::noteSecretResult(const SecretResult& result)
+{
+    const bool unkept
+        = result.status == domain::SecretStatus::Denied || result.status == domain::SecretStatus::Unavailable;
+    if (!unkept || passwordsUnkept)
+        return;
+    passwordsUnkept = true;
+    emit q->passwordsNotKept();
 }
 
 ApplicationUsersRepositoryImpl::ApplicationUsersRepositoryImpl(
@@ -154,6 +171,11 @@ int ApplicationUsersRepositoryImpl::lastLoggedUid() const
 bool ApplicationUsersRepositoryImpl::passwordsLoaded() const
 {
     return d->passwordsLoaded;
+}
+
+bool ApplicationUsersRepositoryImpl::passwordsUnkept() const
+{
+    return d->passwordsUnkept;
 }
 
 } // namespace brevont::data

@@ -33,6 +33,7 @@ public:
     void setLastLoggedUid(int userId) override;
     int lastLoggedUid() const override;
     bool passwordsLoaded() const override;
+    bool passwordsUnkept() const override;
 
 private:
     std::unique_ptr<ApplicationUsersRepositoryImplPrivate> d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/settings/SecretResult.h"
 #include "domain/settings/UserLoginParams.h"
 
 #include <QObject>
@@ -26,6 +27,7 @@ public:
     // Writes the list, with the accounts another run of the program has stored meanwhile. Only
     // passwords given in this run and not yet written go to the secret store.
     void store();
+    void noteSecretResult(const domain::SecretResult& result);
 
     ApplicationUsersRepositoryImpl* q;
     std::shared_ptr<domain::SettingsRepository> settings;
@@ -34,6 +36,7 @@ public:
     QSet<QString> unwrittenPasswords;
     int pendingPasswords = 0;
     bool passwordsLoaded = false;
+    bool passwordsUnkept = false;
 };
 
 } // namespace brevont::data

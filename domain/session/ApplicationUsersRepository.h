@@ -27,6 +27,8 @@ public:
     virtual int lastLoggedUid() const = 0;
     // Whether the remembered passwords were read from the secret store (once, at start).
     virtual bool passwordsLoaded() const = 0;
+    // Whether the secret store refused or was missing for a remembered password in this run.
+    virtual bool passwordsUnkept() const = 0;
 
 signals:
     void userAdded(const brevont::domain::UserLoginParams& user);
@@ -34,6 +36,8 @@ signals:
     void cleared();
     // The remembered passwords are in users() from now on.
     void passwordsReady();
+    // Once a run: the secret store (locked or gone) could not give or keep a remembered password.
+    void passwordsNotKept();
 };
 
 } // namespace brevont::domain

@@ -70,6 +70,16 @@ void AuthPageLoginControllerPrivate::autoLogin()
             return;
         }
         const brevont::domain::UserLoginParams user = autoLoginRepository->lastUser();
+        // A keyring that gave nothing back (locked, gone; the user is told so) would only send an
+        // empty password to fail: the user types it.
+        if (user.rememberPassword && user.password.isEmpty() && usersRepository
+            && usersRepository->passwordsUnkept()) {
+            enterReady();
+            setFlow(AuthFlow::Login);
+            setCurrent(passwordPage);
+            fillSavedAccounts();
+            return;
+        }
         QTimer::singleShot(0, session, [this, user] {
             if (user.rememberPassword) {
                 setPendingLoginType(LoginType::NicknamePassword);

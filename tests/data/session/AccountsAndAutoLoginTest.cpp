@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ public:
     duzi::base::Reply<SecretResult>* setSavedAccounts(const QVector<UserLoginParams>& list) override
     {
         ++writes;
+        if (failure != SecretStatus::Ok) {
+            accounts = list;
+            return answered({ failure, {} });
+        }
         for (const auto& account : list) {
             if (account.rememberPassword && !account.password.isEmpty())
                 secrets[account.nickname.toCaseFolded()] = account.password;
@@ -59,6 +64,8 @@ public:
     duzi::base::Reply<SecretResult>* savedAccountPassword(const QString& nickname) override
     {
         ++passwordReads;
+        if (failure != SecretStatus::Ok)
+            return answered({ failure, {} });
         const auto it = secrets.constFind(nickname.toCaseFolded());
         return answered(it == secrets.constEnd() ? SecretResult { SecretStatus::NotFound, {} }
                                                  : SecretResult { SecretStatus::Ok, *it });
@@ -96,6 +103,8 @@ public:
     int lastUid = -1;
     int writes = 0;
     int passwordReads = 0;
+    // Anything but Ok: the secret store gives and keeps nothing.
+    SecretStatus failure = SecretStatus::Ok;
     bool enabled = true;
     int type = 0;
 };
@@ -180,6 +189,42 @@ TEST(ApplicationUsersRepository, RememberedPasswordsAreReadOnceAtStartAndAnnounc
     ApplicationUsersRepositoryImpl none(empty);
     QSignalSpy noneReady(&none, &ApplicationUsersRepositoryImpl::passwordsReady);
     EXPECT_TRUE(noneReady.wait(2000));
+}
+
+TEST(ApplicationUsersRepository, ASecretStoreThatGivesOrKeepsNothingIsAnnouncedOnceARun)
+{
+    for (const SecretStatus failure : { SecretStatus::Denied, SecretStatus::Unavailable }) {
+        // At the start: two remembered passwords cannot be read.
+        auto settings = std::make_shared<AccountsSettings>();
+        settings->accounts = { { QStringLiteral("alice"), QString(), true },
+            { QStringLiteral("carol"), QString(), true } };
+        settings->failure = failure;
+        ApplicationUsersRepositoryImpl accounts(settings);
+        QSignalSpy notKept(&accounts, &ApplicationUsersRepositoryImpl::passwordsNotKept);
+        QSignalSpy ready(&accounts, &ApplicationUsersRepositoryImpl::passwordsReady);
+        ASSERT_TRUE(ready.wait(2000));
+        EXPECT_TRUE(accounts.passwordsUnkept());
+        EXPECT_EQ(notKept.count(), 1);
+        // Then a password the user asks to remember cannot be kept: not said again.
+        accounts.addUser({ QStringLiteral("alice"), QStringLiteral("pw"), true });
+        QTest::qWait(10); // nothing more may come: only a wait shows that
+        EXPECT_EQ(notKept.count(), 1);
+
+        // Read fine at the start (nothing remembered), the write fails: said then.
+        auto later = std::make_shared<AccountsSettings>();
+        ApplicationUsersRepositoryImpl fresh(later);
+        QSignalSpy freshNotKept(&fresh, &ApplicationUsersRepositoryImpl::passwordsNotKept);
+        QSignalSpy freshReady(&fresh, &ApplicationUsersRepositoryImpl::passwordsReady);
+        ASSERT_TRUE(freshReady.wait(2000));
+        EXPECT_EQ(freshNotKept.count(), 0);
+        later->failure = failure;
+        fresh.addUser({ QStringLiteral("bob"), QString(), false });
+        QTest::qWait(10); // a list without a password touches no secret: only a wait shows that
+        EXPECT_EQ(freshNotKept.count(), 0);
+        fresh.addUser({ QStringLiteral("bob"), QStringLiteral("pw"), true });
+        EXPECT_TRUE(freshNotKept.wait(2000));
+        EXPECT_TRUE(fresh.passwordsUnkept());
+    }
 }
 
 TEST(ApplicationUsersRepository, EverySignInSavedThroughTheSessionSurvivesTheListWrittenAtTheEnd)

@@ -158,9 +158,11 @@ public:
     void setLastLoggedUid(int) override { }
     int lastLoggedUid() const override { return -1; }
     bool passwordsLoaded() const override { return loaded; }
+    bool passwordsUnkept() const override { return unkept; }
 
     QVector<UserLoginParams> list;
     bool loaded = true;
+    bool unkept = false;
 };
 
 class PageControllerPhones : public brevont::domain::PhoneValidationRepository
@@ -611,6 +613,30 @@ TEST_F(PageControllerTest, TheAutomaticLogInWithASavedPasswordWaitsForTheKeyring
     emit users->passwordsReady();
     QTest::qWait(10); // nothing more may start: only a wait shows that
     EXPECT_EQ(gateway->calls.count(QStringLiteral("initSession")), 1);
+}
+
+TEST_F(PageControllerTest, AKeyringThatGaveNothingBackLeavesThePasswordToTheUser)
+{
+    users->list = { { QStringLiteral("alice"), QString(), true } };
+    users->loaded = false;
+    autoLogin->type = 1;
+    autoLogin->user = users->list.first();
+    autoLogin->uid = 1001;
+    build();
+    users->loaded = true;
+    users->unkept = true;
+    emit users->passwordsNotKept();
+    emit users->passwordsReady();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows<ui::auth::AuthPagePasswordLogin>(); }, 5000));
+    QTest::qWait(10); // no log-in with an empty password may start: only a wait shows that
+    EXPECT_FALSE(gateway->calls.contains(QStringLiteral("initSession")))
+        << gateway->calls.join(',').toStdString();
+
+    // The password typed in signs in as ever.
+    emit page<ui::auth::AuthPagePasswordLogin>()->loginRequested(
+        { QStringLiteral("alice"), QStringLiteral("pw"), true });
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return gateway->calls.contains(QStringLiteral("initSession")); }, 10000));
 }
 
 } // namespace

@@ -47,6 +47,7 @@ public:
     void setLastLoggedUid(int) override { }
     int lastLoggedUid() const override { return -1; }
     bool passwordsLoaded() const override { return true; }
+    bool passwordsUnkept() const override { return false; }
 
     QVector<UserLoginParams> list;
     mutable int calls = 0;

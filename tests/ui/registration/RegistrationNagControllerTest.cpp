@@ -51,6 +51,7 @@ public:
     void setLastLoggedUid(int) override { }
     int lastLoggedUid() const override { return 0; }
     bool passwordsLoaded() const override { return true; }
+    bool passwordsUnkept() const override { return false; }
 
     QVector<brevont::domain::UserLoginParams> list;
 };

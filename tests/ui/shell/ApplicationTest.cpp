@@ -4,6 +4,8 @@
 #include "ShellFixture.h"
 
 #include "core/languages/Languages.h"
+#include "data/session/ApplicationUsersRepositoryImpl.h"
+#include "support/NullSettingsRepository.h"
 #include "support/TestNames.h"
 #include "ui/AuthWindowController.h"
 #include "ui/MainWindowController.h"
@@ -12,6 +14,7 @@
 #include "ui/zez/LayeredWidget.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +146,86 @@ INSTANTIATE_TEST_SUITE_P(Files, ApplicationMissingCatalogueTest,
     ::testing::Values(MissingCatalogueRow { "missing", std::nullopt },
         MissingCatalogueRow { "not a catalogue", QByteArray("not a catalogue at all") }),
     testsupport::rowNamedBy(&MissingCatalogueRow::label));
+
+// Saved accounts over a secret store that is locked or gone: every secret answer fails.
+class LockedKeyringSettings final : public testsupport::NullSettingsRepository
+{
+public:
+    QVector<brevont::domain::UserLoginParams> savedAccounts() const override { return accounts; }
+    duzi::base::Reply<brevont::domain::SecretResult>* setSavedAccounts(
+        const QVector<brevont::domain::UserLoginParams>& list) override
+    {
+        accounts = list;
+        for (auto& account : accounts)
+            account.password.clear();
+        // No value: the store could not be reached.
+        auto* reply = new duzi::base::Reply<brevont::domain::SecretResult>();
+        reply->finishLater();
+        return reply;
+    }
+
+    QVector<brevont::domain::UserLoginParams> accounts;
+};
+
+struct LockedKeyringRow
+{
+    const char* label;
+    bool rememberedBefore; // a password was remembered in an earlier run
+};
+
+class ApplicationLockedKeyringTest : public ShellFixture,
+                                     public ::testing::WithParamInterface<LockedKeyringRow>
+{
+};
+
+TEST_P(ApplicationLockedKeyringTest, TheUserIsToldOnceThatPasswordsAreNotKept)
+{
+    auto settings = std::make_shared<LockedKeyringSettings>();
+    if (GetParam().rememberedBefore)
+        settings->accounts = { { QStringLiteral("alice"), QString(), true } };
+    auto accounts = std::make_shared<brevont::data::ApplicationUsersRepositoryImpl>(settings);
+    shelltest::ShellServices wanted;
+    wanted.more = [accounts](core::Core::Services& services) { services.applicationUsersRepository = accounts; };
+    publish(wanted);
+    ui::Application* app = startShell();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->currentWindow()));
+    QSignalSpy ready(accounts.get(), &brevont::domain::ApplicationUsersRepository::passwordsReady);
+    if (!accounts->passwordsLoaded()) {
+        ASSERT_TRUE(ready.wait(5000));
+    }
+
+    QWidget* expectedHost = app->currentWindow();
+    if (!GetParam().rememberedBefore) {
+        QTest::qWait(50); // nothing failed yet, so nothing may be said: only a wait shows that
+        EXPECT_TRUE(openProblemTexts().isEmpty());
+        // The sign-in goes on; only the password asked to be remembered is not kept.
+        signIn();
+        expectedHost = app->mainWindow();
+        accounts->addUser({ QStringLiteral("alice"), QStringLiteral("pw"), true });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return !openProblemTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(openProblemTexts().size(), 1);
+    EXPECT_TRUE(openProblemTexts().first().contains(QStringLiteral("keyring")))
+        << qPrintable(openProblemTexts().first());
+    bool overHost = false;
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+        overHost = overHost || (!w->isFinished() && w->window() == expectedHost->window());
+    EXPECT_TRUE(overHost);
+
+    // Closed, it stays closed: later failures in the run say nothing more.
+    for (ui::zez::LayeredWidget* w : ui::zez::LayeredWidget::allLayeredWidgets())
+        w->reject();
+    ASSERT_TRUE(QTest::qWaitFor([] { return openProblemTexts().isEmpty(); }, 5000));
+    accounts->addUser({ QStringLiteral("bob"), QStringLiteral("pw2"), true });
+    signOut();
+    QTest::qWait(50); // nothing more may be said: only a wait shows that
+    EXPECT_TRUE(openProblemTexts().isEmpty());
+    EXPECT_EQ(quits_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ApplicationLockedKeyringTest,
+    ::testing::Values(LockedKeyringRow { "at_start", true }, LockedKeyringRow { "when_remembering", false }),
+    testsupport::rowNamedBy(&LockedKeyringRow::label));
 
 TEST_F(ShellFixture, TheCurrentWindowFollowsTheSignInWindowsShownFlag)
 {
