@@ -106,6 +106,9 @@ void ContactListModelPrivate::connectSources()
             &brevont::domain::im::UnreadConversations::unreadMessageCountChanged, this,
             &ContactListModelPrivate::onUnreadCountChanged);
     }
+    // A child of the model: the tick that moves the shown ages on can be found with it.
+    refreshTimer.setParent(q);
+    refreshTimer.setObjectName(QStringLiteral("ContactListModel_AgeTimer"));
     refreshTimer.setInterval(refreshIntervalMs);
     connect(&refreshTimer, &QTimer::timeout, this, &ContactListModelPrivate::onRefreshTimeout);
     refreshTimer.start();

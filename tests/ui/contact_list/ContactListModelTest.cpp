@@ -3,12 +3,18 @@
 
 #include "support/QtPrinters.h"
 #include "support/TestRoomsManager.h"
+#include "diduda/PlainText.h"
+#include "ui/contact_list/ContactListClock.h"
+#include "ui/contact_list/ContactListItemDelegate.h"
 #include "ui/contact_list/ContactListModel.h"
+#include "ui/contact_list/ContactListWidget.h"
+#include "ui/contact_list/ZulRightPartWidget.h"
 #include "ui/contact_list/ContactListSortFilterModel.h"
 #include "ui/contact_list/ZulManagerAdapter.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -484,6 +490,55 @@ TEST_F(ContactListModelTest, RecentsFilterByDateOfTheLastConversation)
         }
         EXPECT_EQ(shown, expected) << filter;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A Recent row's age moves on with the clock while it is shown, by the model's own tick.
+TEST_F(ContactListModelTest, ARecentRowsAgeMovesOnWhileShown)
+{
+    const QDateTime talked(QDate(2026, 12, 17), QTime(12, 0));
+    QDateTime now = talked.addSecs(90);
+    setContactListClock([&now] { return now; });
+    world.addRecent(7, QStringLiteral("dora"));
+    world.setLastMessageTime(7, talked);
+    world.addRecent(8, QStringLiteral("emil"));
+    world.setLastMessageTime(8, talked.addSecs(-30));
+    world.addBuddy(2, QStringLiteral("bob"));
+    world.setStatus(2, UserOnlineStatus::Online);
+    build();
+    auto proxy = std::make_shared<ContactListSortFilterModel>();
+    proxy->setSourceModel(model.get());
+    ContactListWidget list;
+    list.setItemDelegate(std::make_shared<ContactListItemDelegate>());
+    list.resize(250, 600);
+    list.show();
+    list.setModel(proxy);
+    QCoreApplication::processEvents();
+    auto* tick = model->findChild<QTimer*>(QStringLiteral("ContactListModel_AgeTimer"));
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->isActive());
+    EXPECT_LE(tick->interval(), 60000);
+
+    const auto shownAge = [&list](const QString& nickname = QStringLiteral("dora")) {
+        auto* row = list.findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_") + nickname);
+        auto* part = row ? row->findChild<ZulRightPartWidget*>() : nullptr;
+        auto* text = part ? part->findChild<diduda::PlainText*>() : nullptr;
+        return text ? text->text() : QStringLiteral("<no row>");
+    };
+    EXPECT_EQ(shownAge(), QStringLiteral("1m"));
+    const QVector<QPair<qint64, QString>> table { { 10 * 60 + 5, "10m" }, { 2 * 3600 + 1, "2h" },
+        { 3 * 86400 + 1, "3d" } };
+    for (const auto& [seconds, age] : table) {
+        now = talked.addSecs(seconds);
+        ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownAge(), age) << seconds;
+        EXPECT_EQ(shownAge(QStringLiteral("emil")), contactListTimeText(talked.addSecs(-30), now)) << seconds;
+    }
+    setContactListClock({});
 }
 
 } // namespace
