@@ -356,6 +356,10 @@ Please login manually with the Nickname and Password you choose when creating yo
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>سلسلة مفاتيح النظام مقفلة أو لا تعمل: لا يمكن قراءة كلمات المرور المحفوظة أو تذكّرها حتى تصبح متاحة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

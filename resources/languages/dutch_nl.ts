@@ -356,6 +356,10 @@ Log handmatig in met de gebruikersnaam en het wachtwoord die je hebt gekozen toe
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>De sleutelbos van het systeem is vergrendeld of draait niet: opgeslagen wachtwoorden kunnen pas weer worden gelezen of onthouden als die weer beschikbaar is.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

@@ -356,6 +356,10 @@ Veuillez vous connecter manuellement avec le pseudo et le mot de passe choisis l
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>Le trousseau du système est verrouillé ou n’est pas lancé&#xa0;: les mots de passe enregistrés ne peuvent être ni lus ni mémorisés tant qu’il n’est pas de nouveau disponible.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

@@ -356,6 +356,10 @@ Bitte melde dich mit dem Nickname und dem Passwort an, die du beim Anlegen deine
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>Der Schlüsselbund des Systems ist gesperrt oder läuft nicht: Gespeicherte Passwörter können erst wieder gelesen oder gemerkt werden, wenn er verfügbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

@@ -356,6 +356,10 @@ Accedi manualmente con il nickname e la password che hai scelto quando hai creat
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>Il portachiavi di sistema è bloccato o non è in esecuzione: le password salvate non possono essere lette né ricordate finché non sarà di nuovo disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

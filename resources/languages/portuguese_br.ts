@@ -356,6 +356,10 @@ Entre manualmente com o apelido e a senha que você escolheu ao criar sua conta.
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>O chaveiro do sistema está bloqueado ou não está em execução: as senhas salvas não podem ser lidas nem lembradas até que ele esteja disponível novamente.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

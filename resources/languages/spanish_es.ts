@@ -356,6 +356,10 @@ Inicia sesión manualmente con el apodo y la contraseña que elegiste al crear t
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>El llavero del sistema está bloqueado o no se está ejecutando: las contraseñas guardadas no se pueden leer ni recordar hasta que vuelva a estar disponible.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

@@ -356,6 +356,10 @@ Logga in manuellt med det användarnamn och lösenord du valde när du skapade d
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>Systemets nyckelring är låst eller körs inte: sparade lösenord kan inte läsas eller kommas ihåg förrän den är tillgänglig igen.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>

@@ -356,6 +356,10 @@ Vui lòng đăng nhập thủ công bằng biệt danh và mật khẩu bạn đ
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
+    <message>
+        <source>The system keyring is locked or not running: saved passwords cannot be read or remembered until it is available again.</source>
+        <translation>Chùm khóa của hệ thống đang bị khóa hoặc không chạy: không thể đọc hay ghi nhớ mật khẩu đã lưu cho đến khi nó hoạt động trở lại.</translation>
+    </message>
 </context>
 <context>
     <name>AutoStartWebcamMessage</name>
