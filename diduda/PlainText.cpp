@@ -11,6 +11,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtMath>
@@ -95,7 +96,8 @@ bool PlainTextPrivate::hasAnchor() const
 
 QRect PlainTextPrivate::alignedRect(const QSize& size, const QRect& rect) const
 {
-    const Qt::Alignment alignment = textOption.alignment();
+    // Left and right mean start and end, as for any label, so the text follows the layout direction.
+    const Qt::Alignment alignment = QStyle::visualAlignment(q->layoutDirection(), textOption.alignment());
     int dx = 0;
     if (alignment & Qt::AlignHCenter)
         dx = (rect.width() - size.width()) / 2;
@@ -182,6 +184,7 @@ void PlainTextPrivate::renderCache(const QRect& rect, int ratio)
         painter.restore();
     }
     if (q->isTruncated()) {
+        // The cut side follows the text, not the row's direction.
         const Qt::Alignment alignment = textOption.alignment();
         bool fadeStart = alignment & (Qt::AlignRight | Qt::AlignHCenter);
         bool fadeEnd = alignment & (Qt::AlignLeft | Qt::AlignHCenter);
@@ -437,6 +440,15 @@ void PlainText::paintEvent(QPaintEvent*)
         d->renderCache(area, ratio);
     if (!d->cache.isNull())
         painter.drawPixmap(d->cacheOffset, d->cache);
+}
+
+void PlainText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        d->dirty = true;
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace diduda

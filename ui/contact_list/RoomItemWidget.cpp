@@ -9,6 +9,7 @@
 #include "duzi/display/Colors.h"
 #include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
+#include "ui/contact_list/RowMirroring.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/style/Presets.h"
 #include "ui/widgets/AchievementWidget.h"
@@ -152,7 +153,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     setFixedHeight(itemHeight());
     d->picture = new diduda::ClickableLabel(this);
     d->picture->setFixedSize(dpiScaledSize(QSize(35, 35)));
-    d->picture->move(dpiScaledPoint(QPoint(18, 5)));
+    placeMirrored(d->picture, dpiScaledPoint(QPoint(18, 5)));
     d->textBlock = new QWidget(this);
     d->parts.build(d->textBlock, 15);
     d->parts.name->setFixedHeight(dpiScaledY(20));
@@ -166,7 +167,7 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     d->memberCount->setObjectName(QStringLiteral("RoomItem_MemberCount"));
 
     d->textBlock->setFixedSize(dpiScaledSize(QSize(162, 45)));
-    d->textBlock->move(dpiScaledX(51), 0);
+    placeMirrored(d->textBlock, QPoint(dpiScaledX(51), 0));
     auto* block = new QVBoxLayout(d->textBlock);
     block->setContentsMargins(dpiScaledMargins(QMargins(8, 3, 8, 0)));
     block->setSpacing(0);
@@ -194,10 +195,10 @@ RoomItemWidget::RoomItemWidget(QWidget* parent)
     block->addStretch();
 
     d->parts.unreadDot->setParent(this);
-    d->parts.unreadDot->move(dpiScaledPoint(QPoint(13, 2)));
+    placeMirrored(d->parts.unreadDot, dpiScaledPoint(QPoint(13, 2)));
     d->parts.unreadDot->hide();
     d->parts.closeButton->setParent(this);
-    d->parts.closeButton->move(dpiScaledPoint(QPoint(208, 13)));
+    placeMirrored(d->parts.closeButton, dpiScaledPoint(QPoint(208, 13)));
     d->parts.closeButton->setAccessibleName(QStringLiteral("Room close"));
     d->parts.closeButton->setAccessibleDescription(QStringLiteral("Room close"));
     d->parts.closeButton->show();
@@ -302,7 +303,7 @@ RoomCompactItemWidget::RoomCompactItemWidget(QWidget* parent)
     d->parts.achievement->setContentsMargins(dpiScaledMargins(QMargins(5, 1, 0, 0)));
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
-    layout->setContentsMargins(dpiScaledMargins(QMargins(14, 0, 17, 0)));
+    setMirroredMargins(layout, dpiScaledMargins(QMargins(14, 0, 17, 0)));
     layout->addWidget(d->parts.soundIcon);
     layout->addSpacing(dpiScaledX(4));
     layout->addWidget(d->parts.name);

@@ -4,6 +4,7 @@
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
+#include "ui/contact_list/RowMirroring.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/ClickNotifier.h"
 #include "ui/widgets/ResultsNotFoundWidget.h"
@@ -47,10 +48,10 @@ TitleWidget::TitleWidget(QWidget* parent)
     d->arrow
         = new diduda::MultiStateImageWidget(QStringLiteral(":/resources/images/common/down-arrow"), this);
     d->arrow->setFixedSize(d->arrow->sizeHint());
-    d->arrow->move(helpers::dpiScaledX(212), helpers::dpiScaledY(19));
+    placeMirrored(d->arrow, QPoint(helpers::dpiScaledX(212), helpers::dpiScaledY(19)));
     d->arrow->hide();
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(16, 2, 0, 16)));
+    setMirroredMargins(layout, helpers::dpiScaledMargins(QMargins(16, 2, 0, 16)));
     layout->setSpacing(0);
     layout->addWidget(d->label);
     auto* clicks = new widgets::ClickNotifier(this);

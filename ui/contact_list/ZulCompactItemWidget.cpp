@@ -1,4 +1,5 @@
 #include "ui/contact_list/ZulCompactItemWidget.h"
+#include "ui/contact_list/RowMirroring.h"
 #include "ui/contact_list/ZulCompactItemWidget_p.h"
 
 #include "diduda/FlatButton.h"
@@ -93,7 +94,7 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     d->vButton->setFixedSize(dpiScaledSize(QSize(19, 18)));
     d->vButton->setIconSize(dpiScaledSize(QSize(12, 5)));
     d->vButton->setAnimationDuration(100);
-    d->vButton->move(helpers::dpiScaledPoint(QPoint(11, 3)));
+    placeMirrored(d->vButton, helpers::dpiScaledPoint(QPoint(11, 3)));
     d->vButton->hide();
     d->vButton->setAccessibleName(QStringLiteral("V"));
     d->vButton->setAccessibleDescription(QStringLiteral("V"));
@@ -104,7 +105,7 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     d->statusDot->setFixedWidth(dpiScaledX(6));
     d->statusDot->setFixedHeight(height());
     d->statusDot->setContentsMargins(dpiScaledMargins(QMargins(0, 1, 0, 0)));
-    d->statusDot->move(helpers::dpiScaledPoint(QPoint(17, 0)));
+    placeMirrored(d->statusDot, helpers::dpiScaledPoint(QPoint(17, 0)));
 
     auto* nameRowContainer = new QWidget(this);
     d->nameLayout = new widgets::SmartLayout(nameRowContainer);
@@ -128,7 +129,7 @@ ZulCompactItemWidget::ZulCompactItemWidget(QWidget* parent)
     nameRowContainer->setFixedHeight(dpiScaledY(20));
 
     d->mainLayout = new QHBoxLayout(this);
-    d->mainLayout->setContentsMargins(dpiScaledMargins(QMargins(31, 0, 18, 0)));
+    setMirroredMargins(d->mainLayout, dpiScaledMargins(QMargins(31, 0, 18, 0)));
     d->mainLayout->setSpacing(0);
     d->mainLayout->addWidget(nameRowContainer, 1);
     d->baseIndex = d->mainLayout->count();
@@ -201,7 +202,7 @@ void ZulCompactItemWidget::setUnreadCount(int count)
     if (!d->unreadBadge) {
         d->unreadBadge = new QLabel(this);
         d->unreadBadge->setObjectName(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
-        d->unreadBadge->setContentsMargins(dpiScaledMargins(QMargins(10, 0, 0, 0)));
+        setMirroredMargins(d->unreadBadge, dpiScaledMargins(QMargins(10, 0, 0, 0)));
         d->mainLayout->insertWidget(d->baseIndex, d->unreadBadge);
     }
     d->unreadBadge->setPixmap(widgets::counterBadgePixmap(count, true));

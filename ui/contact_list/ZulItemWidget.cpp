@@ -1,4 +1,5 @@
 #include "ui/contact_list/ZulItemWidget.h"
+#include "ui/contact_list/RowMirroring.h"
 #include "ui/contact_list/ZulItemWidget_p.h"
 
 #include "diduda/FlatButton.h"
@@ -108,15 +109,15 @@ void ZulItemWidgetPrivate::refreshStatusLine()
 
 void ZulItemWidgetPrivate::placeRightPart()
 {
-    rightPart->move(q->width() - rightPart->width() - dpiScaledX(18), rightPart->y());
+    placeMirrored(rightPart, QPoint(q->width() - rightPart->width() - dpiScaledX(18), dpiScaledY(5)));
 }
 
 void ZulItemWidgetPrivate::placeAddButton()
 {
     if (!addButton)
         return;
-    addButton->move(
-        q->width() - addButton->width() - dpiScaledX(18), (q->height() - addButton->height()) / 2);
+    placeMirrored(addButton,
+        QPoint(q->width() - addButton->width() - dpiScaledX(18), (q->height() - addButton->height()) / 2));
 }
 
 bool ZulItemWidgetPrivate::addButtonShown() const
@@ -182,7 +183,7 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     setFixedHeight(rowHeight());
 
     d->avatar = new widgets::Avatar(this);
-    d->avatar->move(dpiScaledPoint(QPoint(15, 5)));
+    placeMirrored(d->avatar, dpiScaledPoint(QPoint(15, 5)));
 
     d->textBlock = new QWidget(this);
     auto* nameRowContainer = new QWidget(d->textBlock);
@@ -209,7 +210,7 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
 
     nameRowContainer->setFixedHeight(dpiScaledY(20));
     auto* blockLayout = new QVBoxLayout(d->textBlock);
-    blockLayout->setContentsMargins(dpiScaledMargins(QMargins(4, 4, 3, 0)));
+    setMirroredMargins(blockLayout, dpiScaledMargins(QMargins(4, 4, 3, 0)));
     blockLayout->setSpacing(0);
     blockLayout->addWidget(nameRowContainer);
     blockLayout->addWidget(d->stack, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -217,11 +218,11 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     d->textBlock->setFixedWidth(dpiScaledX(d->textWidth));
     d->textWidth = dpiScaledX(d->textWidth);
     d->textBlock->setFixedHeight(rowHeight());
-    d->textBlock->move(dpiScaledX(51), 0);
+    placeMirrored(d->textBlock, QPoint(dpiScaledX(51), 0));
 
     d->rightPart = new ZulRightPartWidget(this);
     d->rightPart->setFixedSize(dpiScaledSize(QSize(27, 35)));
-    d->rightPart->move(dpiScaledPoint(QPoint(200, 5)));
+    placeMirrored(d->rightPart, dpiScaledPoint(QPoint(200, 5)));
     d->rightPart->hide();
     connect(d->rightPart, &ZulRightPartWidget::sizeChanged, this, [this] {
         d->placeRightPart();
@@ -383,7 +384,7 @@ void ZulItemWidget::enterEvent(QEvent* event)
             button->setIconVerticalOffset(dpiScaledY(1));
             button->setAnimationDuration(100);
             button->setToolTip(QCoreApplication::translate("General", "More options"));
-            button->move(dpiScaledPoint(QPoint(12, 5)));
+            placeMirrored(button, dpiScaledPoint(QPoint(12, 5)));
             button->setAccessibleName(QStringLiteral("V"));
             button->setAccessibleDescription(QStringLiteral("V"));
             const QString prefix = QStringLiteral("ContactListWidget_Item_");

@@ -1,4 +1,5 @@
 #include "ui/contact_list/ZulRightPartWidget.h"
+#include "ui/contact_list/RowMirroring.h"
 #include "ui/contact_list/ZulRightPartWidget_p.h"
 
 #include "diduda/IconedButton.h"
@@ -49,7 +50,7 @@ ZulRightPartWidget::ZulRightPartWidget(QWidget* parent)
     d->badge = new QLabel(this);
     d->badge->setObjectName(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
     d->badge->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    d->badge->move(helpers::dpiScaledPoint(QPoint(0, 5)));
+    placeMirrored(d->badge, helpers::dpiScaledPoint(QPoint(0, 5)));
     d->badge->setFixedSize(helpers::dpiScaledSize(QSize(27, 25)));
     d->badge->hide();
     d->text = new diduda::PlainText(this);
@@ -62,7 +63,7 @@ ZulRightPartWidget::ZulRightPartWidget(QWidget* parent)
     d->closeButton->setFixedSize(helpers::dpiScaledSize(QSize(20, 20)));
     d->closeButton->setIconSize(d->closeButton->imageSize());
     d->closeButton->setAnimationDuration(100);
-    d->closeButton->move(helpers::dpiScaledPoint(QPoint(7, 8)));
+    placeMirrored(d->closeButton, helpers::dpiScaledPoint(QPoint(7, 8)));
     d->closeButton->hide();
     connect(d->closeButton, &diduda::IconedButton::clicked, this, &ZulRightPartWidget::removeButtonClicked);
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -206,11 +207,15 @@ void SmartLayout::layOut(const QRect& rect)
             w->show();
         }
     }
-    auto place = [&area](QLayoutItem* item, int x, int width) {
+    // Placed left to right, then mirrored within the row when it reads right to left.
+    const Qt::LayoutDirection direction
+        = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    auto place = [&area, &rect, direction](QLayoutItem* item, int x, int width) {
         const QSize hint = item->widget()->sizeHint();
         const int h = std::min(
             area.height(), std::max(hint.isValid() ? hint.height() : 0, item->widget()->minimumHeight()));
-        item->widget()->setGeometry(x, area.y() + (area.height() - h) / 2, width, h);
+        item->widget()->setGeometry(
+            QStyle::visualRect(direction, rect, QRect(x, area.y() + (area.height() - h) / 2, width, h)));
     };
     int x = area.x();
     int rightWidth = 0;

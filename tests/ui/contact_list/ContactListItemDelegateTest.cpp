@@ -1,4 +1,5 @@
 #include "ui/contact_list/ContactListItemDelegate.h"
+#include "diduda/ClickableLabel.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
 #include "ui/contact_list/ContactListClock.h"
@@ -7,9 +8,11 @@
 #include "ui/contact_list/TitleWidget.h"
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
+#include "ui/widgets/Avatar.h"
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -201,6 +204,136 @@ TEST(ContactListItemDelegateTest, RecentRowsShowTheirTimeAndBlackRoomNamesAreSof
         softened = softened
             || (text->text() == QStringLiteral("Lounge") && text->textColor() == QColor(0, 0, 0, 178));
     EXPECT_TRUE(softened);
+    setContactListClock({});
+}
+
+// Where a part of a row is inked, in row coordinates: the columns where the row's picture
+// differs from its background inside the part's rectangle.
+QPair<int, int> inkedColumns(const QImage& rowImage, const QRect& part)
+{
+    const QColor background = rowImage.pixelColor(1, 1);
+    int first = -1;
+    int last = -1;
+    for (int x = std::max(0, part.left()); x <= std::min(rowImage.width() - 1, part.right()); ++x)
+        for (int y = std::max(0, part.top()); y <= std::min(rowImage.height() - 1, part.bottom()); ++y)
+            if (rowImage.pixelColor(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return { first, last };
+}
+
+QRect rectInRow(QWidget* row, QWidget* part)
+{
+    return QRect(part->mapTo(row, QPoint(0, 0)), part->size());
+}
+
+struct RowShape
+{
+    QRect picture;
+    QPair<int, int> nameInk;
+    QPair<int, int> tailInk;
+    int width = 0;
+};
+
+TEST(ContactListItemDelegateTest, RowsMirrorWholeUnderARightToLeftDirection)
+{
+    setContactListClock([] { return QDateTime(QDate(2026, 12, 17), QTime(12, 0)); });
+    enum Kind { Recent, Compact, Room };
+    struct Case
+    {
+        Kind kind;
+        bool switchedAfterwards; // built left to right, then the direction changes
+    };
+    const QVector<Case> cases { { Recent, false }, { Recent, true }, { Compact, false }, { Compact, true },
+        { Room, false }, { Room, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " switched " << c.switchedAfterwards);
+        const auto shape = [&c](Qt::LayoutDirection direction) {
+            DelegateFixture f;
+            f.view.resize(250, 200);
+            f.view.setLayoutDirection(c.switchedAfterwards ? Qt::LeftToRight : direction);
+            QStandardItem* item = nullptr;
+            if (c.kind == Room) {
+                item = delegateRow(RoomItem);
+                item->setData(QStringLiteral("Lounge"), RoomNameRole);
+                item->setData(12, RoomMemberCountRole);
+            } else {
+                item = delegateUserRow(2, QStringLiteral("bob"), RecentSection, c.kind == Compact);
+                item->setData(QDateTime(QDate(2026, 12, 17), QTime(10, 0)), UserLastConversationTimeRole);
+                if (c.kind == Compact)
+                    item->setData(3, UserUnreadCountRole);
+            }
+            f.model.appendRow(item);
+            QWidget* row = f.widgetFor(0);
+            f.view.show();
+            if (c.switchedAfterwards)
+                f.view.setLayoutDirection(direction);
+            EXPECT_EQ(row->layoutDirection(), direction);
+
+            QWidget* picture = nullptr;
+            QWidget* name = nullptr;
+            QWidget* tail = nullptr;
+            if (c.kind == Room) {
+                picture = row->findChild<diduda::ClickableLabel*>();
+                tail = row->findChild<QWidget*>(QStringLiteral("RoomItem_MemberCount"));
+                for (auto* text : row->findChildren<diduda::PlainText*>())
+                    if (text->text() == QStringLiteral("Lounge"))
+                        name = text;
+            } else {
+                // The compact row has its status dot where the full row has its picture.
+                if (c.kind == Compact)
+                    picture
+                        = row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_StatusIcon_bob"));
+                else
+                    picture = row->findChild<ui::widgets::Avatar*>();
+                name = row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_UserName_bob"));
+                tail = row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_UnreadBadge"));
+                if (c.kind == Recent)
+                    for (auto* text : row->findChildren<diduda::PlainText*>())
+                        if (text->text() == QStringLiteral("2h"))
+                            tail = text;
+            }
+            RowShape result;
+            if (!picture || !name || !tail) {
+                ADD_FAILURE() << "a part of the row is missing";
+                return result;
+            }
+            // The name row lays out on the next turn of the event loop.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return name->isVisible() && name->width() > 0; }));
+            QCoreApplication::processEvents();
+            const QImage image = row->grab().toImage();
+            result.picture = rectInRow(row, picture);
+            result.nameInk = inkedColumns(image, rectInRow(row, name));
+            result.tailInk = inkedColumns(image, rectInRow(row, tail));
+            result.width = row->width();
+            return result;
+        };
+        const RowShape ltr = shape(Qt::LeftToRight);
+        const RowShape rtl = shape(Qt::RightToLeft);
+        ASSERT_EQ(ltr.width, rtl.width);
+        const int w = ltr.width;
+        EXPECT_GT(ltr.nameInk.first, 0);
+        EXPECT_GT(ltr.tailInk.first, 0);
+        // Left to right: picture, then name, the age or count at the far end (a room's count
+        // is on the line below its name).
+        EXPECT_LT(ltr.picture.left(), ltr.nameInk.first);
+        if (c.kind != Room)
+            EXPECT_LT(ltr.nameInk.second, ltr.tailInk.first);
+        // Right to left: the same places, seen in a mirror.
+        EXPECT_EQ(rtl.picture, QStyle::visualRect(Qt::RightToLeft, QRect(0, 0, w, 1), ltr.picture))
+            << "picture";
+        constexpr int glyphSlack = 3;
+        EXPECT_NEAR(rtl.nameInk.second, w - 1 - ltr.nameInk.first, glyphSlack) << "name";
+        EXPECT_NEAR(rtl.nameInk.first, w - 1 - ltr.nameInk.second, glyphSlack) << "name";
+        EXPECT_NEAR(rtl.tailInk.second, w - 1 - ltr.tailInk.first, glyphSlack) << "age or count";
+        EXPECT_NEAR(rtl.tailInk.first, w - 1 - ltr.tailInk.second, glyphSlack) << "age or count";
+        EXPECT_GT(rtl.picture.left(), rtl.nameInk.second);
+        if (c.kind != Room)
+            EXPECT_GT(rtl.nameInk.first, rtl.tailInk.second);
+    }
     setContactListClock({});
 }
 
