@@ -139,6 +139,8 @@ void CreditsWidget::updateCredits()
 void CreditsWidget::retranslateUi()
 {
     d->buyButton->setText(QCoreApplication::translate("General", "BUY NOW"));
+    // The balance's digits are the language's own.
+    updateCredits();
     // The button's width settles once the layout has run.
     QTimer::singleShot(0, d.get(), [this] { updateBuyNowToolTip(); });
 }

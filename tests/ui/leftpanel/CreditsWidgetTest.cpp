@@ -2,6 +2,7 @@
 // the "BUY NOW" tool tip for translations that do not fit, and the purchase page.
 
 #include "ui/leftpanel/CreditsWidget.h"
+#include "core/languages/Languages.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/FlatButton.h"
 #include "domain/session/MyUserInfoData.h"
@@ -123,6 +124,26 @@ TEST_F(CreditsWidgetTest, TheBalanceFollowsTheOwnUserInformationAndIsNeverTransl
     // A strip made after the information arrived shows the balance at once.
     ui::widgets::CreditsWidget late(nullptr, 23, nullptr, &myUserInfo);
     EXPECT_EQ(late.balanceText(), QStringLiteral("1000000 Credit(s)"));
+}
+
+// The balance's digits turn with the language, there and back.
+TEST_F(CreditsWidgetTest, TheBalancesDigitsFollowTheLanguageThereAndBack)
+{
+    giveCredits(1250);
+    const int before = core::currentLanguage();
+    struct Turn
+    {
+        int language;
+        const char* shown;
+    };
+    const Turn turns[] = { { core::Arabic, "\u0661\u0662\u0665\u0660 Credit(s)" }, { core::English, "1250 Credit(s)" } };
+    for (const Turn& t : turns) {
+        core::setCurrentLanguage(t.language);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(strip.get(), &change);
+        EXPECT_EQ(strip->balanceText(), QString::fromUtf8(t.shown)) << t.language;
+    }
+    core::setCurrentLanguage(before);
 }
 
 TEST_F(CreditsWidgetTest, MultiWindowModeMovesOnlyTheCoinsRightMargin)
