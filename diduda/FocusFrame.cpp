@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QVector>
 
@@ -29,21 +30,32 @@ public:
     }
 
     bool lastWasKey = false;
+    // Qt hands the focus of a widget being hidden on to the next one as if Tab had been pressed;
+    // such a move is the program's, not the user's.
+    bool focusLeavingHidden = false;
     QVector<FocusRingState*> showing;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::Hide:
+            if (watched->isWidgetType() && holdsTheFocus(static_cast<QWidget*>(watched))) {
+                focusLeavingHidden = true;
+                QTimer::singleShot(0, this, [this] { focusLeavingHidden = false; });
+            }
+            break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
             lastWasKey = true;
+            focusLeavingHidden = false;
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
         case QEvent::TabletPress:
             lastWasKey = false;
+            focusLeavingHidden = false;
             // A ring cleared may lay another out: each is taken off the list before it is told.
             while (!showing.isEmpty()) {
                 FocusRingState* state = showing.takeLast();
@@ -60,6 +72,12 @@ protected:
 
 private:
     using QObject::QObject;
+
+    static bool holdsTheFocus(const QWidget* widget)
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused && !widget->isWindow() && (focused == widget || widget->isAncestorOf(focused));
+    }
 };
 
 bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
@@ -67,6 +85,9 @@ bool focusRingAfterFocusIn(Qt::FocusReason reason, bool shown)
     switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
+        if (FocusRingInput* input = FocusRingInput::instance(); input && input->focusLeavingHidden)
+            return input->lastWasKey;
+        return true;
     case Qt::ShortcutFocusReason:
         return true;
     case Qt::OtherFocusReason:

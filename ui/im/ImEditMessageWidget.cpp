@@ -34,6 +34,15 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Tab into the box lands in its field (the proxy); the gift, emoji and image buttons come
+        // next, or no key would ever reach them. Set again as it shows: moved into a window of its
+        // own, the order is made anew.
+        if (watched == q && event->type() == QEvent::Show) {
+            QWidget::setTabOrder(textEdit, giftButton);
+            QWidget::setTabOrder(giftButton, emojiButton);
+            QWidget::setTabOrder(emojiButton, imageButton);
+            return false;
+        }
         if (watched == textEdit) {
             if (event->type() == QEvent::EnabledChange)
                 q->update();
@@ -176,10 +185,12 @@ ImEditMessageWidget::ImEditMessageWidget(QWidget* parent)
 
     d->retranslate();
     setFocusProxy(d->textEdit);
+    installEventFilter(d.get());
 }
 
 ImEditMessageWidget::~ImEditMessageWidget()
 {
+    removeEventFilter(d.get());
     d->textEdit->removeEventFilter(d.get());
 }
 

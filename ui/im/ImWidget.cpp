@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QFocusEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -190,10 +191,12 @@ ImWidget::ImWidget(QWidget* topPanel, QWidget* chatlogWidget, QWidget* giftAnima
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    if (editMessageWidget) {
-        setFocusProxy(editMessageWidget);
+    // The focus given to the conversation goes on to its message box. Not as a focus proxy: Tab
+    // would count this widget a stop of its own and send every Tab after the box's field (its
+    // gift, emoji and image buttons) back into the field.
+    setFocusPolicy(Qt::NoFocus);
+    if (editMessageWidget)
         editMessageWidget->installEventFilter(d.get());
-    }
 
     d->adsNotifier = new ads::AdsNotifierComponent(this);
     connect(d->adsNotifier, &ads::AdsNotifierComponent::adSizeChanged, d.get(), [this] { d->updateAds(); });
@@ -291,6 +294,13 @@ ImWidget::~ImWidget()
         d->editMessageWidget->removeEventFilter(d.get());
     if (d->editingPanel)
         d->editingPanel->removeEventFilter(d.get());
+}
+
+void ImWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (d->editMessageWidget && d->editMessageWidget->isEnabled() && d->editMessageWidget->isVisible())
+        d->editMessageWidget->setFocus(event->reason());
 }
 
 void ImWidget::showConversation(bool immediately)

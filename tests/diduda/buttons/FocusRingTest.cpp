@@ -82,6 +82,42 @@ INSTANTIATE_TEST_SUITE_P(Turns, FocusRingAfterTurn,
         Turn { "ClickAfterAKey", true, Qt::MouseFocusReason, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Hiding the focused button hands its focus on as Tab would (a room left, a page swapped): after
+// a click that move shows no ring, after a key it does.
+struct HiddenTurn
+{
+    const char* name;
+    bool keyLast;
+    bool ringed;
+};
+
+class FocusRingAfterHiding : public FocusRingTurns, public ::testing::WithParamInterface<HiddenTurn>
+{
+};
+
+TEST_P(FocusRingAfterHiding, TheFocusHandedOnShowsARingOnlyAfterAKey)
+{
+    const HiddenTurn& turn = GetParam();
+    first->setFocus(Qt::TabFocusReason);
+    if (turn.keyLast)
+        QTest::keyClick(first, Qt::Key_Shift);
+    else
+        clickBackground();
+    first->hide();
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(ringed(second), turn.ringed);
+
+    // A real Tab later still shows it.
+    first->show();
+    QTest::keyClick(second, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(ringed(QApplication::focusWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, FocusRingAfterHiding,
+    ::testing::Values(HiddenTurn { "AfterAClick", false, false }, HiddenTurn { "AfterAKey", true, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A ring the keys showed goes with a click anywhere, the focus staying put; the next key shows it
 // again.
 TEST_F(FocusRingTurns, AClickAnywhereTakesTheRingAwayAndAKeyBringsItBack)

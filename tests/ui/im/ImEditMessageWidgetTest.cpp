@@ -200,16 +200,28 @@ TEST_F(ImEditMessageWidgetTest, ButtonsReportTheirClicksAndTheNameStaysText)
     EXPECT_EQ(gift->toolTip(), QStringLiteral("Send  a Virtual Gift"));
 }
 
-// Tab leaves the conversation's box for the window's next control and Shift+Tab comes back; neither
-// types a tab.
+// Tab leaves the conversation's box through its gift, emoji and image buttons for the window's next
+// control and Shift+Tab comes back the same way; neither types a tab.
 TEST_F(ImEditMessageWidgetTest, TabLeavesTheBoxAndTypesNothing)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(box()->hasFocus());
     QTest::keyClicks(box(), QStringLiteral("hi"));
-    QTest::keyClick(box(), Qt::Key_Tab);
+    const QStringList buttons { QStringLiteral("ImEditSendGiftButton"), QStringLiteral("ImEditEmojiButton"),
+        QStringLiteral("ImEditImageButton") };
+    for (const QString& name : buttons) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), other);
-    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int i = buttons.size() - 1; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), buttons[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), box());
     EXPECT_EQ(box()->toPlainText(), QStringLiteral("hi"));
 }

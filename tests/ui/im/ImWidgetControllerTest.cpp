@@ -27,6 +27,7 @@
 #include "duzi/display/Pixmaps.h"
 #include "ui/helpers/DefaultProfilePictures.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/StandInTitleBar.h"
@@ -1833,3 +1834,46 @@ TEST_F(ImWidgetControllerTest, InItsOwnWindowTabReachesCallGiftTheMenuAndTheBox)
         << walk.toStdString();
     EXPECT_TRUE(walk.contains(QStringLiteral("EmojiTextEdit/ImEditField"))) << walk.toStdString();
 }
+
+// From the message box Tab goes on to its gift, emoji and image buttons in the order they read,
+// each ringed, whether the conversation is docked or in its own window.
+class ImEditBoxTabTest : public ImWidgetControllerTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ImEditBoxTabTest, TabGoesFromTheFieldToGiftEmojiAndImage)
+{
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    if (GetParam())
+        controller.detach();
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    QWidget* window = GetParam() ? controller.window() : controller.widget();
+    ASSERT_TRUE(window);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* field = window->findChild<QWidget*>(QStringLiteral("ImEditField"));
+    ASSERT_TRUE(field);
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    for (const char* name : { "ImEditSendGiftButton", "ImEditEmojiButton", "ImEditImageButton" }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_EQ(focused->objectName(), QLatin1String(name));
+        bool ringed = false;
+        for (auto* ring : focused->findChildren<diduda::FocusFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            ringed = ringed || ring->isVisible();
+        EXPECT_TRUE(ringed) << name;
+    }
+    // Back in the field, typing still reaches it.
+    auto* edit = qobject_cast<ui::controls::EmojiTextEdit*>(field);
+    ASSERT_TRUE(edit);
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("hi"));
+    EXPECT_EQ(edit->text(), QStringLiteral("hi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ImEditBoxTabTest, ::testing::Values(false, true),
+    [](const auto& info) { return std::string(info.param ? "InItsOwnWindow" : "Docked"); });
