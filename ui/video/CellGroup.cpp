@@ -1,6 +1,6 @@
 #include "ui/video/CellGroup.h"
 
-#include "ui/video/Grid.h"
+#include "ui/video/Cell.h"
 
 #include <QPointer>
 
