@@ -23,11 +23,16 @@ Result* ChatHistoryGatewayImplPrivate::follow(JsonReply* web, Result* result, De
     pending.append(result);
     // Bound to the gateway: a gone gateway decodes nothing more. A body that is no JSON object (a
     // proxy's page answered with 200) is a failure, not an empty page.
-    web->subscribe(q, [this, result, decode](JsonReply* answer) {
+    // The caller may drop its reply before the answer comes: the answer then has nobody to reach.
+    QPointer<Result> guarded(result);
+    web->subscribe(q, [this, guarded, decode](JsonReply* answer) {
+        pending.removeAll(nullptr);
+        if (!guarded)
+            return;
         if (answer->hasValue() && answer->value().isObject())
-            result->setValue(decode(answer->value()));
-        pending.removeAll(result);
-        result->finishLater();
+            guarded->setValue(decode(answer->value()));
+        pending.removeAll(guarded.data());
+        guarded->finishLater();
     });
     return result;
 }

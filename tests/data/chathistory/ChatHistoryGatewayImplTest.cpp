@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QTimer>
 
 #include <condition_variable>
@@ -246,6 +247,38 @@ TEST_F(ChatHistoryGatewayOverHttp, AReplyPendingWhenTheGatewayGoesFails)
     }
     EXPECT_TRUE(done);
     EXPECT_FALSE(ok);
+}
+
+TEST_F(ChatHistoryGatewayOverHttp, AReplyItsCallerDroppedIsLeftAloneWhenTheAnswerComes)
+{
+    auto manager = std::make_shared<QNetworkAccessManager>();
+    int answered = 0;
+    QObject::connect(manager.get(), &QNetworkAccessManager::finished, [&answered] { ++answered; });
+    web->setNetworkAccessManager(manager);
+    gateway->setToken(QStringLiteral("TOK"));
+    QPointer<ChatHistoryGatewayImpl::BlockReply> dropped = gateway->getHistoryBefore(777, true);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(stallChanged.wait_for(lock, std::chrono::seconds(10), [this] { return stalled; }));
+    }
+    delete dropped.data();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    stallChanged.notify_all();
+    for (int i = 0; i < 500 && answered == 0; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ASSERT_EQ(answered, 1);
+    // The dropped reply's answer is handled on the turns before this one's: the gateway still
+    // answers, and nothing wrote into the freed reply (the address sanitiser reads that).
+    bool ok = false;
+    auto block = await(gateway->getHistoryBefore(123, true), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(block->messages.size(), 1u);
 }
 
 TEST_F(ChatHistoryGatewayOverHttp, AReplyPendingWhenTheWebClientGoesFails)
