@@ -57,6 +57,8 @@ int BaseReply::completeOutstanding()
 
 int BaseReply::liveCount() { return liveReplies.load(); }
 
+int BaseReply::readyReceiverCount() const { return receivers(SIGNAL(ready())); }
+
 bool BaseReply::event(QEvent* event)
 {
     if (event->type() != finishEventType())

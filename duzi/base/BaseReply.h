@@ -32,6 +32,11 @@ public:
     // Replies alive in the process, for checks that a piece of work leaves none behind.
     static int liveCount();
 
+    // For producers that hand out objects: whether the completion reached a live handler, and how
+    // many receivers ready() has now (a producer's own connection counts too).
+    bool handlerRan() const { return handlerRan_; }
+    int readyReceiverCount() const;
+
 signals:
     void ready();
 
@@ -41,11 +46,13 @@ protected:
 
     // For producers that write the value and the flag as two steps.
     void setHasValue(bool hasValue) { hasValue_ = hasValue; }
+    void setHandlerRan() { handlerRan_ = true; }
 
 private:
     void completeAndRelease();
 
     bool hasValue_ = false;
+    bool handlerRan_ = false;
     std::atomic_bool finishRequested_ { false };
 };
 

@@ -45,8 +45,10 @@ protected:
             pending.append(it.value());
         for (const Entry& entry : qAsConst(pending)) {
             // A handler earlier in the list may have destroyed this context.
-            if (entry.context)
+            if (entry.context) {
+                setHandlerRan();
                 entry.handler(this);
+            }
         }
         pending.clear();
         handlers_.clear();

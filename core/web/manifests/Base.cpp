@@ -208,8 +208,11 @@ void BasePrivate::deliver(const QList<Base::Item*>& items)
         }
         if (!copies.isEmpty())
             reply->setValue(copies);
-        // After the handlers: what they kept (and did not hand to a parent of their own) is theirs.
+        // After the handlers: what a receiver had (and did not hand to a parent of its own) is
+        // the receiver's. Copies that reached nobody stay with the reply and go with it.
         connect(reply, &duzi::base::BaseReply::ready, reply, [reply = reply.data(), held] {
+            if (!reply->handlerRan() && reply->readyReceiverCount() <= 1)
+                return;
             for (const QPointer<Base::Item>& item : held) {
                 if (item && item->parent() == reply)
                     item->setParent(nullptr);

@@ -334,6 +334,30 @@ TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
     ASSERT_TRUE(kept[0]);
     EXPECT_EQ(static_cast<TextItem*>(kept[0].data())->text, QStringLiteral("old"));
     delete kept[0].data();
+
+    // A receiver that goes before the completion: its copies reached nobody and go with the reply.
+    fresh = std::make_unique<TextManifest>(cachePath(), server.url("/manifest.json"), brevont::domain::manifests::VirtualGifts);
+    fresh->setWaitForVersions(true);
+    fresh->setVersionsRepository(versions);
+    reply = fresh->requestItems();
+    ASSERT_TRUE(reply && reply->hasValue());
+    QPointer<Base::Item> unclaimed = reply->value().value(0);
+    ASSERT_TRUE(unclaimed);
+    {
+        QObject goneContext;
+        reply->subscribe(&goneContext, [](Base::ItemsReply* r) { qDeleteAll(r->value()); });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.isNull(); }, 15000));
+    EXPECT_TRUE(unclaimed.isNull());
+
+    // One listening on ready() alone keeps them.
+    reply = fresh->requestItems();
+    QPointer<Base::Item> listened = reply->value().value(0);
+    QObject listener;
+    QObject::connect(reply.data(), &duzi::base::BaseReply::ready, &listener, [] {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.isNull(); }, 15000));
+    ASSERT_TRUE(listened);
+    delete listened.data();
 }
 
 } // namespace manifestsbasetest
