@@ -62,8 +62,13 @@ duzi::network::NetworkManager& DownloadManagerPrivate::networkFor()
 
 void DownloadManagerPrivate::finish(std::list<Pending>::iterator it, duzi::base::Reply<QIODevice*>* jobReply)
 {
+    if (it->buffer->passedLimit()) {
+        qWarning().noquote() << QStringLiteral("DownloadManager: %1 refused, larger than its limit of %2 bytes")
+                                    .arg(it->url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo))
+                                    .arg(it->buffer->limit());
+    }
     if (it->result) {
-        if (jobReply->hasValue())
+        if (jobReply->hasValue() && !it->buffer->passedLimit())
             it->result->setValue(it->buffer->data());
         it->result->finishLater();
     }
@@ -102,6 +107,7 @@ duzi::base::Reply<QByteArray>* DownloadManager::download(const QUrl& url, int fi
     entry.buffer = std::make_unique<BoundedBuffer>(d->maxBytes);
     entry.buffer->open(QIODevice::WriteOnly);
     entry.result = result;
+    entry.url = url;
 
     duzi::network::RequestOptions options;
     options.timeoutMs = timeoutMs;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QUrl>
 
 #include <list>
 #include <memory>
@@ -29,13 +30,20 @@ public:
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (limit_ >= 0 && pos() + length > limit_)
+        if (limit_ >= 0 && pos() + length > limit_) {
+            passed_ = true;
             return -1;
+        }
         return QBuffer::writeData(data, length);
     }
 
+public:
+    bool passedLimit() const { return passed_; }
+    qint64 limit() const { return limit_; }
+
 private:
     qint64 limit_;
+    bool passed_ = false;
 };
 
 class DownloadManagerPrivate : public QObject
@@ -44,7 +52,8 @@ public:
     struct Pending
     {
         QSharedPointer<duzi::network::INetworkJob> job;
-        std::unique_ptr<QBuffer> buffer;
+        std::unique_ptr<BoundedBuffer> buffer;
+        QUrl url;
         QPointer<duzi::base::Reply<QByteArray>> result;
     };
 

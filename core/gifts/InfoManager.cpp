@@ -21,6 +21,9 @@ namespace {
 
 // Icons are small pictures or small Lottie files: anything larger is not decoded at all.
 constexpr int maxGiftIconBytes = 2 * 1024 * 1024;
+// Icons and full-screen animations come from one downloader: a body beyond this is refused while
+// it arrives, not held in memory and cached.
+constexpr qint64 maxGiftDownloadBytes = 16 * 1024 * 1024;
 constexpr int maxGiftIconSide = 2048;
 constexpr int defaultGiftIconSide = 81;
 
@@ -58,6 +61,7 @@ InfoManagerPrivate::InfoManagerPrivate(InfoManager* q, Router* router, std::shar
     , router(router)
     , decoder(std::move(decoder))
 {
+    downloadManager->setMaxBytes(maxGiftDownloadBytes);
     waiting.onTick(
         this, [this] { return loaded; }, [](const std::function<void()>& retry) { retry(); });
 }

@@ -13,6 +13,7 @@
 #include "diduda/animation/Animation.h"
 #include "domain/manifests/VersionsRepository.h"
 #include "duzi/base/Reply.h"
+#include "support/LogCapture.h"
 #include "support/TimerEvents.h"
 #include "tests/core/image/TestPictures.h"
 #include "tests/duzi/network/LocalHttpServer.h"
@@ -100,11 +101,15 @@ QByteArray giftTestPng(int size)
     return bytes;
 }
 
-const char* const giftTestManifest = R"({"animations":{"7":"anim/a.json","9":"anim/b.json"},)"
+const char* const giftTestManifest = R"({"animations":{"7":"anim/a.json","9":"anim/b.json","11":"anim/huge.json"},)"
                                      R"("vgifts":{"12":{"name":"Rose","store_icons":{"81x81":"i/r.png","150x150":"/i/lottie.json","220x220":"i/bad.bin"},"kv_animation":"7,9"},)"
                                      R"("13":{"name":"Plain","store_icons":{"81x81":"i/p.png"}},)"
                                      R"("16":{"name":"Lost","store_icons":{"81x81":"i/p.png"},"kv_animation":"902"},)"
-                                     R"("17":{"name":"Screen","store_icons":{"81x81":"i/screen.gif"}}}})";
+                                     R"("17":{"name":"Screen","store_icons":{"81x81":"i/screen.gif"}},)"
+                                     R"("18":{"name":"Huge","store_icons":{"81x81":"i/huge.png"},"kv_animation":"11"}}})";
+
+// Past the gift downloads' limit of 16 MiB.
+const QByteArray giftOversizeBody(16 * 1024 * 1024 + 1, 'x');
 
 class GiftInfoManagerTest : public ::testing::Test
 {
@@ -120,6 +125,8 @@ protected:
         serve("/assets/i/screen.gif", imagetest::gifOnScreen(3000, 1));
         serve("/assets/anim/a.json", "video-a");
         serve("/assets/anim/b.json", "video-b");
+        serve("/assets/anim/huge.json", giftOversizeBody);
+        serve("/assets/i/huge.png", giftTestPng(30) + giftOversizeBody);
         serve("/manifests/other.json", R"({"vgifts":{"13":{"name":"Only","store_icons":{"81x81":"i/p.png"}}}})");
         server.server().set_error_handler([this](const httplib::Request& req, httplib::Response&) {
             std::lock_guard<std::mutex> lock(mutex);
@@ -347,6 +354,28 @@ TEST_F(GiftInfoManagerTest, AnimationFilesPickedAmongTheGiftsIds)
     }
     EXPECT_EQ(requestCount("/assets"), 0) << "an animation the table does not locate fetches nothing";
     EXPECT_EQ(requestCount("/assets/"), 0);
+}
+
+TEST_F(GiftInfoManagerTest, DownloadsPastTheLimitAreRefusedWithAWord)
+{
+    signIn();
+    testsupport::LogCapture log;
+    const auto animation = askData(18);
+    const auto icon = askIcon(18, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(animation->done && icon->done, 15000);
+    EXPECT_FALSE(animation->bytes) << "an animation past the limit is no animation";
+    ASSERT_TRUE(icon->animation);
+    EXPECT_EQ(icon->test()->kind, GiftTestAnimation::Default) << "an icon past the limit is the default icon";
+    EXPECT_TRUE(log.contains(QtWarningMsg, "anim/huge.json refused, larger than its limit of 16777216 bytes"))
+        << log.text().toStdString();
+    EXPECT_TRUE(log.contains(QtWarningMsg, "i/huge.png refused")) << log.text().toStdString();
+    EXPECT_EQ(requestCount("/assets/anim/huge.json"), 1) << "not retried";
+
+    // Nothing was cached: asked again, it is downloaded again.
+    const auto again = askData(18);
+    QTRY_VERIFY_WITH_TIMEOUT(again->done, 15000);
+    EXPECT_FALSE(again->bytes);
+    EXPECT_EQ(requestCount("/assets/anim/huge.json"), 2);
 }
 
 TEST_F(GiftInfoManagerTest, ReloadsOnlyForAnotherManifestAddress)
