@@ -144,7 +144,7 @@ EmojiPackModel::EmojiPackModel(duzi::emojione::EmojiStorage* catalogue,
 
 EmojiPackModel::~EmojiPackModel() = default;
 
-void EmojiPackModel::setIconSize(const QSize& emojiSize)
+void EmojiPackModel::reset(const QSize& emojiSize)
 {
     beginResetModel();
     TwoLevelTreeModel::clear();
@@ -181,7 +181,7 @@ void EmojiPackModel::clear()
     d->emojiSize = QSize();
 }
 
-void EmojiPackModel::addRecent(const QString& text)
+void EmojiPackModel::addRecentEmoji(const QString& text)
 {
     if (d->settings)
         recordRecentUse(*d->settings, RecentList::Emoji, text);

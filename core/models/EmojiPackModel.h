@@ -37,10 +37,10 @@ public:
     ~EmojiPackModel() override;
 
     // Rebuilds every group, the recent one included, with pictures of `emojiSize`.
-    void setIconSize(const QSize& emojiSize);
+    void reset(const QSize& emojiSize);
     void clear();
     // Counts one pick of the emoji's characters and rebuilds the recent group.
-    void addRecent(const QString& text);
+    void addRecentEmoji(const QString& text);
     // The user's recent emoji the catalogue knows, in display order.
     QList<duzi::emojione::Emoji*> recentEmojiList() const;
 

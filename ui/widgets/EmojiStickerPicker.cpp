@@ -231,7 +231,7 @@ void EmojiStickerPickerPrivate::setUpModels()
     core::models::EmojiPackModel* emojiModel = core ? core->emojiPackModel() : nullptr;
     core::models::StickerPackModel* stickerModel = core ? core->stickerPackModel() : nullptr;
     if (emojiModel && emojiModel->rowCount() == 0)
-        emojiModel->setIconSize(helpers::dpiScaledSize(QSize(26, 26)));
+        emojiModel->reset(helpers::dpiScaledSize(QSize(26, 26)));
 
     stickerDelegate = new StickerItemDelegate(this);
     emojiDelegate = new EmojiItemDelegate(this);
@@ -286,7 +286,7 @@ void EmojiStickerPickerPrivate::onEmojiChosen(const QModelIndex& index)
     const duzi::emojione::EmojiStorage* catalogue = core ? core->emojiFileManager() : nullptr;
     const duzi::emojione::Emoji* emoji = catalogue ? catalogue->emojiByText(text) : nullptr;
     if (core && core->emojiPackModel())
-        core->emojiPackModel()->addRecent(text);
+        core->emojiPackModel()->addRecentEmoji(text);
     emit q->emojiClicked(emoji);
 }
 

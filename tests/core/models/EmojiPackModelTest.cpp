@@ -58,7 +58,7 @@ TEST_F(EmojiPackModelTest, NothingUntilReset)
     emit settings.currentUserSpecified();
     EXPECT_EQ(model.rowCount(), 0);
     // A signed-in user's picks wait for the first build instead of making a page of their own.
-    model.setIconSize(QSize(26, 26));
+    model.reset(QSize(26, 26));
     const QString grin = model.index(0, 0, model.index(rowOf("smile"), 0)).data(core::models::EmojiTextRole).toString();
     model.clear();
     settings.emojis = { { grin, 2, 5 } };
@@ -68,7 +68,7 @@ TEST_F(EmojiPackModelTest, NothingUntilReset)
 
 TEST_F(EmojiPackModelTest, ResetBuildsShopAndCategories)
 {
-    model.setIconSize(QSize(26, 26));
+    model.reset(QSize(26, 26));
     const QStringList top = rows();
     ASSERT_GE(top.size(), 2);
     EXPECT_EQ(top.first(), "shop");
@@ -90,13 +90,13 @@ TEST_F(EmojiPackModelTest, ResetBuildsShopAndCategories)
 
 TEST_F(EmojiPackModelTest, PicksMakeTheRecentGroup)
 {
-    model.setIconSize(QSize(26, 26));
+    model.reset(QSize(26, 26));
     const int smileBefore = rowOf("smile");
     const QModelIndex firstSmile = model.index(0, 0, model.index(smileBefore, 0));
     const QString grin = firstSmile.data(core::models::EmojiTextRole).toString();
     ASSERT_FALSE(grin.isEmpty());
     settings.emojis.append({ QStringLiteral("not an emoji"), 9, 1 });
-    model.addRecent(grin);
+    model.addRecentEmoji(grin);
     ASSERT_EQ(rowOf("recent"), 1);
     EXPECT_EQ(rowOf("smile"), smileBefore + 1);
     EXPECT_EQ(rows(model.index(1, 0)), QStringList { "recent_0" }) << "the unknown code leaves no gap";
@@ -107,14 +107,14 @@ TEST_F(EmojiPackModelTest, PicksMakeTheRecentGroup)
     for (int row = rowOf("smile") + 1; row < model.rowCount() && second.isEmpty(); ++row)
         second = model.index(0, 0, model.index(row, 0)).data(core::models::EmojiTextRole).toString();
     ASSERT_FALSE(second.isEmpty());
-    model.addRecent(second);
-    model.addRecent(second);
+    model.addRecentEmoji(second);
+    model.addRecentEmoji(second);
     const QModelIndex recent = model.index(1, 0);
     ASSERT_EQ(model.rowCount(recent), 2);
     EXPECT_EQ(model.index(0, 0, recent).data(core::models::EmojiTextRole).toString(), second) << "picked twice";
     EXPECT_EQ(model.recentEmojiList().size(), 2);
 
-    model.setIconSize(QSize(26, 26));
+    model.reset(QSize(26, 26));
     EXPECT_EQ(rowOf("recent"), 1) << "rebuilt with the other groups";
     EXPECT_EQ(rows(model.index(1, 0)).size(), 2);
     emit settings.currentUserSpecified();
