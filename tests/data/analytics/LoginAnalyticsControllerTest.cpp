@@ -1,6 +1,9 @@
 #include "data/analytics/LoginAnalyticsController.h"
 
 #include "core/qos/QosLogger.h"
+#include "domain/auth/OpenAuthProvider.h"
+#include "domain/session/FirebaseSessionRepository.h"
+#include "domain/session/OtpValidationRepository.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ShellServices.h"
 
@@ -21,6 +24,40 @@ public:
         return true;
     }
     std::vector<core::qos::LogMsgData> records;
+};
+
+class LoginTestFirebase : public brevont::domain::FirebaseSessionRepository
+{
+public:
+    using Session = duzi::base::Reply<brevont::domain::FirebaseSession>;
+    bool isLoggedIn() const override { return false; }
+    Session* refreshSession() override { return nullptr; }
+    void logout() override { }
+    Session* loginWithGoogle(const QString&) override { return nullptr; }
+    Session* loginWithApple(const QString&, const QString&) override { return nullptr; }
+    Session* loginWithFacebook(const QString&) override { return nullptr; }
+    Session* loginWithCustomToken(const QString&) override { return nullptr; }
+    QString displayName() const override { return {}; }
+    QString email() const override { return {}; }
+    QString token() const override { return {}; }
+    LoginType loginType() const override { return provider; }
+    LoginType provider = LoginType::Phone;
+};
+
+class LoginTestCodes : public brevont::domain::OtpValidationRepository
+{
+public:
+    void requestEmailOtp(const QString&, AuthFlow) override { }
+    void requestPhoneOtp(const QString&, AuthFlow) override { }
+    QString phone() const override { return {}; }
+    QString email() const override { return {}; }
+    void enableTwoFactorAuthentication(const QString&) override { }
+    void disableTwoFactorAuthentication(const QString&) override { }
+    void validateCode(const QString&, bool) override { }
+    void resend2FA() override { }
+    void reset() override { }
+    bool isCodeRequested() const override { return false; }
+    bool isChallenge() const override { return false; }
 };
 
 class LoginAnalyticsControllerTest : public ::testing::Test
@@ -97,3 +134,90 @@ TEST_F(LoginAnalyticsControllerTest, FailedReauthenticationIsOneQosRecordOnly)
     EXPECT_TRUE(r.details[0].isNull());
     EXPECT_EQ(r.detailNumbers[0], INT_MAX);
 }
+
+namespace {
+
+// The sign-in services besides the session controller, in either flow.
+class LoginAnalyticsOfTheSignInServices : public ::testing::TestWithParam<AuthFlow>
+{
+protected:
+    testsupport::ShellServices shell;
+    QStringList events;
+    LoginQosRecorder qos;
+    std::shared_ptr<brevont::domain::OpenAuthProviders> providers
+        = std::make_shared<brevont::domain::OpenAuthProviders>(brevont::domain::OpenAuthProviders {
+            std::make_shared<brevont::domain::OpenAuthProvider>(),
+            std::make_shared<brevont::domain::OpenAuthProvider>(),
+            std::make_shared<brevont::domain::OpenAuthProvider>() });
+    std::shared_ptr<LoginTestFirebase> firebase = std::make_shared<LoginTestFirebase>();
+    std::shared_ptr<LoginTestCodes> codes = std::make_shared<LoginTestCodes>();
+    brevont::data::LoginAnalyticsController controller { providers, firebase, codes,
+        std::make_shared<testsupport::RecordingAnalytics>(&events), &qos, &shell.controller };
+};
+
+} // namespace
+
+TEST_P(LoginAnalyticsOfTheSignInServices, EachSignalBecomesItsReport)
+{
+    const bool login = GetParam() == AuthFlow::Login;
+    emit shell.controller.analyticsAuthFlowChanged(GetParam());
+    const QString flow = login ? "1" : "0";
+    // A failure reads as a failed login in the login flow and a failed registration otherwise; the
+    // method is the session's (nickname and password here).
+    const auto failure = [login](int error) {
+        return login ? QStringLiteral("loginFailed(%1,5,true)").arg(error)
+                     : QStringLiteral("registrationFailed(%1,5)").arg(error);
+    };
+    const auto started = [login](int type) {
+        return (login ? QStringLiteral("loginMethodStarted(%1)") : QStringLiteral("signUpMethodStarted(%1)")).arg(type);
+    };
+    const brevont::domain::OpenAuthCredentials credentials { QStringLiteral("t"), {} };
+    struct Step
+    {
+        const char* what;
+        std::function<void()> emitIt;
+        QStringList expected;
+    };
+    const std::vector<Step> steps {
+        { "firebase error", [&] { emit firebase->errorOccured(); }, { failure(8) } },
+        { "firebase time-out", [&] { emit firebase->loginTimeout(); }, { failure(9) } },
+        { "firebase phone sign-in", [&] { firebase->provider = LoginType::Phone; emit firebase->loggedIn(); },
+            { "authenticationSucceeded(3," + flow + ")" } },
+        { "firebase e-mail sign-in", [&] { firebase->provider = LoginType::Email; emit firebase->loggedIn(); },
+            { "authenticationSucceeded(4," + flow + ")" } },
+        { "firebase other sign-in", [&] { firebase->provider = LoginType::Google; emit firebase->loggedIn(); }, {} },
+        { "apple done", [&] { emit providers->apple->authenticated(credentials); },
+            { "authenticationSucceeded(2," + flow + ")" } },
+        { "apple started", [&] { emit providers->apple->authenticationStarted(); }, { started(2) } },
+        { "facebook done", [&] { emit providers->facebook->authenticated(credentials); },
+            { "authenticationSucceeded(1," + flow + ")" } },
+        { "facebook started", [&] { emit providers->facebook->authenticationStarted(); }, { started(1) } },
+        { "google done", [&] { emit providers->google->authenticated(credentials); },
+            { "authenticationSucceeded(0," + flow + ")" } },
+        { "google started", [&] { emit providers->google->authenticationStarted(); }, { started(0) } },
+        { "code request failed", [&] { emit codes->otpRequestFailed("no"); }, { failure(10) } },
+        { "two-step status updated",
+            [&] { emit codes->twoFactorAuthenticationStatusUpdateSucceeded(true, brevont::domain::Phone {}); },
+            { "authenticationSucceeded(3,3)" } },
+        { "phone verified after the challenge", [&] { emit codes->analyticsPhoneVerifiedAfter2FAChallenge(); },
+            { "authenticationSucceeded(3,2)" } },
+        { "code refused with its error and method",
+            [&] { emit codes->otpValidationFailed("bad", LoginError(3), LoginType::Email); },
+            { login ? QStringLiteral("loginFailed(3,4,true)") : QStringLiteral("registrationFailed(3,4)") } },
+        { "code refused without an error",
+            [&] { emit codes->otpValidationFailed("bad", std::nullopt, LoginType::Email); }, {} },
+        { "code refused without a method",
+            [&] { emit codes->otpValidationFailed("bad", LoginError(3), std::nullopt); }, {} },
+    };
+    for (const Step& step : steps) {
+        events.clear();
+        step.emitIt();
+        EXPECT_EQ(events, step.expected) << step.what;
+    }
+    EXPECT_TRUE(qos.records.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, LoginAnalyticsOfTheSignInServices, ::testing::Values(AuthFlow::Login, AuthFlow::SignUp),
+    [](const ::testing::TestParamInfo<AuthFlow>& info) {
+        return std::string(info.param == AuthFlow::Login ? "Login" : "SignUp");
+    });
