@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace ui::chatlog {
 
@@ -275,11 +276,11 @@ QSize UrlPreviewWidget::calculateSize(const QString& faviconUrl, const QString& 
     if (!linkText.isEmpty())
         height += metrics::previewSpacing(scale) + metrics::previewTitleHeight(scale);
     if (!description.isEmpty()) {
-        QTextDocument document;
-        document.setDocumentMargin(0);
-        UrlPreviewWidgetPrivate::fillDescription(&document, description, scale);
-        document.setTextWidth(textWidth);
-        height += metrics::previewSpacing(scale) + document.size().toSize().height();
+        // Measured as the label lays it out: a chat message document, not a bare one.
+        const std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
+        UrlPreviewWidgetPrivate::fillDescription(document.get(), description, scale);
+        document->setTextWidth(textWidth);
+        height += metrics::previewSpacing(scale) + document->size().toSize().height();
     }
     return QSize(width, height);
 }
