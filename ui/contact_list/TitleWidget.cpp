@@ -43,6 +43,8 @@ TitleWidget::TitleWidget(QWidget* parent)
     font.setPointSize(10);
     d->label->setFont(font);
     d->label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Section titles are the program's own texts: markup in them is meant.
+    d->label->setTextFormat(Qt::AutoText);
     d->label->setTextColor(QColor(0, 0, 0, 153));
     d->label->setFixedHeight(itemHeight());
     d->arrow

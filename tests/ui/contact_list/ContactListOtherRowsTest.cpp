@@ -71,6 +71,16 @@ TEST(ContactListOtherRowsTest, TitleArrowColourAndCursorFollowClickability)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST(ContactListOtherRowsTest, ATitleThatLooksLikeRichTextIsShownAsRichText)
+{
+    TitleWidget title;
+    auto* label = title.findChild<diduda::PlainText*>();
+    title.setText(QStringLiteral("<b>Online</b> (3)"));
+    EXPECT_EQ(label->document()->toPlainText(), QStringLiteral("Online (3)"));
+    title.setText(QStringLiteral("Recent & new"));
+    EXPECT_EQ(label->document()->toPlainText(), QStringLiteral("Recent & new"));
+}
+
 TEST(ContactListOtherRowsTest, NoResultsRowShowsTheTypedTextAsIs)
 {
     NoResultsFoundItemWidget row;
