@@ -62,6 +62,9 @@ ContactListGlobalSearch::ContactListGlobalSearch(core::managers::ZulManager* zul
     : d(std::make_unique<ContactListGlobalSearchPrivate>(this))
 {
     d->zulManager = zulManager;
+    // Under the search object, so that what waits to be searched can be seen from outside.
+    d->timer.setParent(this);
+    d->timer.setObjectName(QStringLiteral("directorySearchDelay"));
     d->timer.setInterval(searchDelayMs);
     d->timer.setSingleShot(true);
     connect(&d->timer, &QTimer::timeout, d.get(), &ContactListGlobalSearchPrivate::onSearchTimeout);

@@ -18,6 +18,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 
@@ -75,8 +76,11 @@ TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText
     ui::contact_list::ContactListGlobalSearch search(zuls_.get());
     QSignalSpy finished(
         &search, &ui::contact_list::ContactListGlobalSearch::searchInBrevontDirectoryFinished);
+    // The one way a search can come later: with no delay running, none will.
+    auto* delay = search.findChild<QTimer*>(QStringLiteral("directorySearchDelay"));
+    ASSERT_TRUE(delay);
     search.setSearchText(QStringLiteral("e"));
-    QTest::qWait(300); // nothing may search: only a wait shows that
+    EXPECT_FALSE(delay->isActive());
     EXPECT_TRUE(searches().isEmpty()) << "typing alone never searches the directory";
 
     search.searchInDirectory();
@@ -91,7 +95,7 @@ TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText
     search.setSearchText(QStringLiteral("eri"));
     const qint64 lastKeystroke = directorySteadyNowMs();
     ASSERT_TRUE(QTest::qWaitFor([this] { return searches().size() >= 2; }, kWaitMs));
-    QTest::qWait(600); // no third search may go out: only a wait shows that
+    EXPECT_FALSE(delay->isActive()) << "no third search waits to go out";
     const QVector<sim::RecordedRequest> sent = searches();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(1).summary, QStringLiteral("\"eri\""));
@@ -103,7 +107,7 @@ TEST_F(ContactSearchEndToEnd, KeystrokesWithinASecondSendOneSearchOfTheFinalText
     // Clearing the text ends the search: typing again sends nothing.
     search.setSearchText(QString());
     search.setSearchText(QStringLiteral("bob"));
-    QTest::qWait(1300); // nothing may search: only a wait past the second shows that
+    EXPECT_FALSE(delay->isActive());
     EXPECT_EQ(searches().size(), 2);
 }
 

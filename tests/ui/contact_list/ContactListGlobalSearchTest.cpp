@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,13 @@ struct GlobalSearchFixture
 TEST(ContactListGlobalSearchTest, TypingAloneNeverSearchesAndTheButtonSearchesAtOnce)
 {
     GlobalSearchFixture f;
+    // The one way a search can come later: with no delay running, none will.
+    auto* delay = f.search.findChild<QTimer*>(QStringLiteral("directorySearchDelay"));
+    ASSERT_TRUE(delay);
+    EXPECT_EQ(delay->interval(), 1000);
     QSignalSpy started(&f.search, &ContactListGlobalSearch::searchInBrevontDirectoryStarted);
     f.search.setSearchText(QStringLiteral("al"));
-    // Nothing may search: only a wait past the delay shows that.
-    QTest::qWait(1100);
+    EXPECT_FALSE(delay->isActive()) << "typing alone waits for nothing";
     EXPECT_EQ(f.searches(), 0);
     f.search.searchInDirectory();
     EXPECT_EQ(started.count(), 1);
@@ -52,16 +56,19 @@ TEST(ContactListGlobalSearchTest, TypingAloneNeverSearchesAndTheButtonSearchesAt
     // Coarse timers may come up to 5% early.
     EXPECT_GE(sinceLastKeystroke.elapsed(), 900);
     EXPECT_EQ(f.searches(), 2);
+    EXPECT_FALSE(delay->isActive()) << "one search for the two keystrokes";
     f.search.setSearchText(QStringLiteral("alic"));
-    QTest::qWait(1100); // nothing may search: only a wait past the delay shows that
+    EXPECT_FALSE(delay->isActive()) << "the same text waits for nothing";
     EXPECT_EQ(f.searches(), 2);
 
     // Clearing stops the pending search and deactivates.
     f.search.setSearchText(QStringLiteral("alice"));
+    EXPECT_TRUE(delay->isActive());
     f.search.setSearchText(QString());
     EXPECT_FALSE(f.search.isActive());
+    EXPECT_FALSE(delay->isActive());
     f.search.setSearchText(QStringLiteral("bob"));
-    QTest::qWait(1100); // nothing may search: only a wait past the delay shows that
+    EXPECT_FALSE(delay->isActive()) << "after clearing, typing alone searches nothing";
     EXPECT_EQ(f.searches(), 2);
 }
 
