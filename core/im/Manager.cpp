@@ -213,8 +213,12 @@ void ManagerPrivate::onRecentConversationsAdded(const QVector<UserId>& userIds)
 {
     for (const UserId userId : userIds) {
         const auto record = recentConversations->conversation(userId);
-        if (const auto session = findImSession(userId))
+        if (const auto session = findImSession(userId)) {
             session->setNotAcceptedFlag(record.pendingAcceptance);
+            // The user is reading it: the service's count lags behind the read marker.
+            if (isLookedAt(session))
+                continue;
+        }
         if (record.unreadCount > 0)
             unreadConversations->setUnreadMessageCount(userId, record.unreadCount);
     }
@@ -222,6 +226,8 @@ void ManagerPrivate::onRecentConversationsAdded(const QVector<UserId>& userIds)
 
 void ManagerPrivate::onRecentConversationChanged(UserId userId)
 {
+    if (isLookedAt(findSession(userId)))
+        return;
     const int count = recentConversations->conversation(userId).unreadCount;
     if (count != 0)
         unreadConversations->setUnreadMessageCount(userId, count);

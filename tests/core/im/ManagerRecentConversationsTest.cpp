@@ -160,4 +160,28 @@ TEST_F(ImManagerRecentsTest, RecordsSetRaiseAndClearTheUnreadCounters)
     }
 }
 
+TEST_F(ImManagerRecentsTest, AConversationTheUserIsReadingKeepsNoCounterFromTheRecords)
+{
+    emit gateway->zulsAdded({ { 7, QStringLiteral("ann") }, { 8, QStringLiteral("kim") } });
+    const auto reading = manager.imSession(7);
+    const auto aside = manager.imSession(8);
+    ASSERT_TRUE(reading && aside);
+    reading->open();
+    reading->setActive(true);
+    aside->open();
+    recents->put(7, 4);
+    recents->put(8, 3);
+
+    emit recents->changed(7);
+    emit recents->added({ 7, 8 });
+    EXPECT_EQ(counters(), (std::map<UserId, unsigned int> { { 8, 3 } }))
+        << "only the conversation not being read counts";
+
+    // Once the user looks elsewhere, the records count again.
+    aside->setActive(true);
+    emit recents->changed(7);
+    EXPECT_EQ(counters(), (std::map<UserId, unsigned int> { { 7, 4 } }))
+        << "activating kim's conversation marked it read; ann's counts again";
+}
+
 } // namespace
