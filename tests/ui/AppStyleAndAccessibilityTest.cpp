@@ -4,7 +4,7 @@
 
 #include "support/TestNames.h"
 #include "ui/AccessibilityFactory.h"
-#include "ui/AppCustomStyle.h"
+#include "ui/style/AppCustomStyle.h"
 #include "ui/contact_list/ZulCompactItemWidget.h"
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/rooms/browser/CategoriesView.h"

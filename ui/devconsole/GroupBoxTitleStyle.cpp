@@ -7,15 +7,12 @@
 
 namespace ui::widgets {
 
-GroupBoxTitleStyle::GroupBoxTitleStyle()
-    : QProxyStyle()
-{
-}
+GroupBoxTitleStyle::GroupBoxTitleStyle() = default;
 
 QRect GroupBoxTitleStyle::subControlRect(
     ComplexControl control, const QStyleOptionComplex* option, SubControl subControl, const QWidget* widget) const
 {
-    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    QRect rect = AppCustomStyle::subControlRect(control, option, subControl, widget);
     if (control != CC_GroupBox || subControl != SC_GroupBoxLabel)
         return rect;
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);

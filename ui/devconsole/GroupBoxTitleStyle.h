@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QProxyStyle>
+#include "ui/style/AppCustomStyle.h"
 
 class QGroupBox;
 
@@ -8,8 +8,9 @@ namespace ui::widgets {
 
 // The platform style measures a group box title a few pixels short in fonts with fractional
 // advances, which clips its last letter ("top view" drawn as "top viev"); this one widens the
-// label rectangle to the whole text.
-class GroupBoxTitleStyle : public QProxyStyle
+// label rectangle to the whole text. Otherwise it is the application's style, which the children
+// of a box with a style sheet inherit from it.
+class GroupBoxTitleStyle : public AppCustomStyle
 {
     Q_OBJECT
 

@@ -4,7 +4,11 @@
 #include "support/Shots.h"
 #include "ui/devconsole/GroupBoxTitleStyle.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QStyleOption>
 #include <gtest/gtest.h>
 
@@ -35,6 +39,30 @@ TEST(GroupBoxTitleStyle, TitlesGetTheirWholeWidth)
             }
         }
     }
+}
+
+// A box with a style sheet hands its style on to its controls: they still draw no focus frame.
+TEST(GroupBoxTitleStyle, ControlsInABoxWithAStyleSheetKeepTheApplicationsLook)
+{
+    QGroupBox box(QStringLiteral("Chatlog"));
+    box.setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } "));
+    ui::widgets::keepWholeGroupBoxTitle(&box);
+    auto* check = new QCheckBox(QStringLiteral("Enable protocol logging"));
+    (new QVBoxLayout(&box))->addWidget(check);
+    box.ensurePolished();
+    check->ensurePolished();
+
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    QPainter painter(&image);
+    QStyleOptionFocusRect option;
+    option.initFrom(check);
+    option.rect = QRect(2, 2, 36, 16);
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    check->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, check);
+    painter.end();
+    EXPECT_EQ(image, blank);
 }
 
 } // namespace

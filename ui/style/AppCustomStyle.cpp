@@ -1,4 +1,4 @@
-#include "ui/AppCustomStyle.h"
+#include "ui/style/AppCustomStyle.h"
 
 #include <QStyleOption>
 
