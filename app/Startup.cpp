@@ -152,7 +152,7 @@
 #include "platform/process/LargeBlocks.h"
 #include "platform/signals/QuitSignals.h"
 #include "platform/url/SimulatedBrowser.h"
-#include "ui/AppCustomStyle.h"
+#include "ui/style/AppCustomStyle.h"
 #include "ui/Application.h"
 #include "ui/MainWindowController.h"
 #include "ui/QuitWindows.h"

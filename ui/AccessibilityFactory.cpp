@@ -1,10 +1,13 @@
 #include "ui/AccessibilityFactory.h"
 
+#include "ui/contact_list/ZulItemWidgetInterface.h"
+#include "ui/rooms/browser/CategoriesView.h"
 #include "ui/rooms/tiles/RoomTiles.h"
+#include "ui/settings/AppearanceControls.h"
 #include "ui/widgets/AddZulItemWidget.h"
 
 #include <QDebug>
-#include <QMetaObject>
+#include <QMetaMethod>
 #include <QWidget>
 
 namespace ui {
@@ -17,12 +20,6 @@ QString rowName(const QWidget* widget)
     if (!widget->accessibleName().isEmpty())
         return widget->accessibleName();
     return widget->objectName();
-}
-
-// Signals of rows whose classes live in other parts of the program are raised by name.
-void emitByName(QWidget* widget, const char* signal)
-{
-    QMetaObject::invokeMethod(widget, signal, Qt::DirectConnection);
 }
 
 } // namespace
@@ -47,10 +44,12 @@ QAccessibleInterface* accessibilityFactory(const QString& className, QObject* ob
     return nullptr;
 }
 
-AccessibleRowBase::AccessibleRowBase(QWidget* widget, const char* controllingSignal)
+AccessibleRowBase::AccessibleRowBase(QWidget* widget, const QMetaMethod& controllingSignal)
     : QAccessibleWidget(widget, QAccessible::Client, QString())
 {
-    addControllingSignal(QLatin1String(controllingSignal));
+    // Taken from the signal itself, so a renamed signal stops the build instead of the relation.
+    Q_ASSERT(controllingSignal.methodType() == QMetaMethod::Signal);
+    addControllingSignal(QString::fromLatin1(controllingSignal.methodSignature()));
 }
 
 QString AccessibleRowBase::text(QAccessible::Text t) const
@@ -107,7 +106,7 @@ void AccessibleRowBase::showMenu()
 }
 
 AccessibleAddZulItem::AccessibleAddZulItem(QWidget* widget)
-    : AccessibleRowBase(widget, "openIMRequested(int)")
+    : AccessibleRowBase(widget, QMetaMethod::fromSignal(&widgets::AddZulItemWidget::openIMRequested))
 {
 }
 
@@ -118,27 +117,29 @@ void AccessibleAddZulItem::press()
 }
 
 AccessibleZulItem::AccessibleZulItem(QWidget* widget)
-    : AccessibleRowBase(widget, "clicked()")
+    : AccessibleRowBase(widget, QMetaMethod::fromSignal(&contact_list::ZulItemWidgetInterface::clicked))
 {
 }
 
 void AccessibleZulItem::press()
 {
-    emitByName(widget(), "clicked");
+    if (auto* row = qobject_cast<contact_list::ZulItemWidgetInterface*>(widget()))
+        emit row->clicked();
 }
 
 AccessibleRoomCategoryItem::AccessibleRoomCategoryItem(QWidget* widget)
-    : AccessibleRowBase(widget, "triggered()")
+    : AccessibleRowBase(widget, QMetaMethod::fromSignal(&rooms::CategoryItem::triggered))
 {
 }
 
 void AccessibleRoomCategoryItem::press()
 {
-    emitByName(widget(), "triggered");
+    if (auto* row = qobject_cast<rooms::CategoryItem*>(widget()))
+        emit row->triggered();
 }
 
 AccessibleRoomTiles::AccessibleRoomTiles(QWidget* widget)
-    : AccessibleRowBase(widget, "clicked(core::rooms::Id)")
+    : AccessibleRowBase(widget, QMetaMethod::fromSignal(&rooms::RoomTiles::clicked))
 {
 }
 
@@ -184,10 +185,9 @@ QStringList AccessibleMyTextColorClickableWidget::actionNames() const
 
 void AccessibleMyTextColorClickableWidget::doAction(const QString& actionName)
 {
-    QWidget* swatch = widget();
-    if (swatch->inherits("ui::settings::MyTextColorClickableWidget") && swatch->isEnabled()
-        && actionName == pressAction())
-        emitByName(swatch, "clicked");
+    auto* swatch = qobject_cast<settings::MyTextColorClickableWidget*>(widget());
+    if (swatch && swatch->isEnabled() && actionName == pressAction())
+        emit swatch->clicked();
 }
 
 QStringList AccessibleMyTextColorClickableWidget::keyBindingsForAction(const QString&) const

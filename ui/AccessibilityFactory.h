@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 class QAccessibleInterface;
+class QMetaMethod;
 class QObject;
 class QString;
 
@@ -16,7 +17,7 @@ QAccessibleInterface* accessibilityFactory(const QString& className, QObject* ob
 class AccessibleRowBase : public QAccessibleWidget
 {
 public:
-    AccessibleRowBase(QWidget* widget, const char* controllingSignal);
+    AccessibleRowBase(QWidget* widget, const QMetaMethod& controllingSignal);
 
     QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;

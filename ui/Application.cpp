@@ -10,6 +10,7 @@
 #include "core/session/VersionChangeChecker.h"
 #include "core/web/LocalServer.h"
 #include "diduda/WindowPlacement.h"
+#include "diduda/animation/BaseAnimated.h"
 #include "domain/session/ApplicationUsersRepository.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/ApplicationMenus.h"
@@ -86,7 +87,7 @@ core::Core* services()
     return core::Core::instance();
 }
 
-brevont::domain::SettingsRepository* settings()
+brevont::domain::SettingsRepository* settingsRepository()
 {
     return services() ? services()->applicationSettingsRepository() : nullptr;
 }
@@ -125,7 +126,7 @@ ApplicationPrivate::ApplicationPrivate(Application* q)
 
 void ApplicationPrivate::initLanguage(const std::function<QLocale::Language()>& systemLanguage)
 {
-    brevont::domain::SettingsRepository* store = settings();
+    brevont::domain::SettingsRepository* store = settingsRepository();
     int language = core::English;
     if (store) {
         const int stored = store->language();
@@ -273,14 +274,16 @@ Application::Application(ApplicationOptions options)
     helpers::setApplicationShell(this);
     // Every window the program opens without a place of its own gets one by its kind.
     diduda::placeEveryNewWindow();
-    zez::LayeredWidgetKV::setSources(settings(), sessionState());
+    zez::LayeredWidgetKV::setSources(settingsRepository(), sessionState());
     QCoreApplication::installTranslator(d->translator);
+    diduda::createAnimationDriver();
 
     d->initLanguage(options.systemLanguage);
 
-    d->skinManager = new style::SkinManager(this, settings());
-    widgets::EmojiPopup::setSharedFactory([this] { return emojiPopup(); });
     ads::Manager::init(sessionState(), router());
+    d->skinManager = new style::SkinManager(this, settingsRepository());
+    // Built at its first showing: building it renders every emoji.
+    widgets::EmojiPopup::setSharedFactory([this] { return emojiPopup(); });
 
     // Every card nobody asked for waits for the user by one clock of their input, kept from the
     // first window on.
@@ -353,7 +356,6 @@ Application::~Application()
     delete d->voiceOfGod;
     d->voiceOfGod = nullptr;
     widgets::EmojiPopup::setSharedFactory({});
-    d->emojiPopup.reset();
     theApplication = nullptr;
     zez::LayeredWidgetKV::setSources(nullptr, nullptr);
     helpers::setApplicationShell(nullptr);
@@ -361,12 +363,14 @@ Application::~Application()
     d->mainWindowController = nullptr;
     delete d->authWindowController;
     d->authWindowController = nullptr;
+    d->emojiPopup.reset();
+    // After the windows, so their ad views leave a live manager and their animations a live driver.
+    ads::Manager::shutdown();
+    diduda::destroyAnimationDriver();
     delete d->systemMenuHandler;
     d->systemMenuHandler = nullptr;
     delete d->systemMenu;
     d->systemMenu = nullptr;
-    // After the windows, so their ad views leave a live manager.
-    ads::Manager::shutdown();
     d.reset();
 }
 

@@ -115,3 +115,17 @@ void runFrameTick()
 }
 
 } // namespace diduda::animation
+
+namespace diduda {
+
+void createAnimationDriver()
+{
+    animation::AnimationManager::instance();
+}
+
+void destroyAnimationDriver()
+{
+    delete animation::AnimationManager::existingInstance();
+}
+
+} // namespace diduda

@@ -22,3 +22,13 @@ bool frameTickTimerRunning();
 void runFrameTick();
 
 } // namespace diduda::animation
+
+namespace diduda {
+
+// The process-wide driver of the frame tick, made and deleted by the application's shell around
+// its windows. Without it the first registration makes one (tests, tools); after the destruction
+// nothing is ticked until something registers again.
+void createAnimationDriver();
+void destroyAnimationDriver();
+
+} // namespace diduda

@@ -2,22 +2,30 @@
 // interfaces of the custom rows: found through the installed factory, pressed and asked for their
 // menu as a screen reader would.
 
-#include "support/Shots.h"
 #include "support/TestNames.h"
 #include "ui/AccessibilityFactory.h"
-#include "ui/AppCustomStyle.h"
+#include "ui/style/AppCustomStyle.h"
+#include "ui/contact_list/ZulCompactItemWidget.h"
+#include "ui/contact_list/ZulItemWidget.h"
+#include "ui/rooms/browser/CategoriesView.h"
 #include "ui/rooms/tiles/RoomTiles.h"
+#include "ui/settings/AppearanceControls.h"
 #include "ui/widgets/AddZulItemWidget.h"
 
 #include <QAccessible>
-#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -49,29 +57,6 @@ TEST_F(AppStyleTest, DrawsNoFocusRectangleButOtherPrimitives)
     ASSERT_NE(paintedPrimitive(platform, QStyle::PE_FrameFocusRect), blank) << "the platform draws one";
     EXPECT_EQ(paintedPrimitive(style_, QStyle::PE_FrameFocusRect), blank);
     EXPECT_NE(paintedPrimitive(style_, QStyle::PE_Frame), blank) << "everything else is the platform's";
-}
-
-// A group box title in the program's Roboto keeps its last letter: the platform's label rectangle
-// is a few pixels short of the text ("top view" drawn as "top viev").
-TEST_F(AppStyleTest, GroupBoxTitlesGetTheirWholeWidth)
-{
-    testsupport::registerBundledFonts();
-    for (const char* title : { "Room Browser Widget top view", "IM Widget top view", "Leaderboard", "w" }) {
-        for (int points : { 9, 10, 13 }) {
-            QGroupBox box(QString::fromLatin1(title));
-            box.setStyle(&style_);
-            box.setFont(QFont(QStringLiteral("Roboto"), points));
-            box.resize(600, 80);
-            QStyleOptionGroupBox option;
-            option.initFrom(&box);
-            option.text = box.title();
-            option.lineWidth = 1;
-            option.textAlignment = box.alignment();
-            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            const QRect label = style_.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-            EXPECT_GE(label.width(), QFontMetrics(box.font()).horizontalAdvance(box.title())) << title << " " << points;
-        }
-    }
 }
 
 TEST_F(AppStyleTest, LaysOutButtonsAndBoxesByTheirOwnRectangles)
@@ -154,6 +139,60 @@ TEST_F(AccessibleRowsTest, ARoomRowIsPressedAndAskedForItsMenuWithItsRoom)
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).value<brevont::domain::RoomId>(), room);
+}
+
+// Every row the factory serves, pressed as a screen reader would: the press reaches the row's own
+// signal, and a receiver of the controlling signal is named by the Controlled relation.
+TEST_F(AccessibleRowsTest, EveryRowsPressAndControllingSignalReachTheRowsSignal)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        QMetaMethod pressSignal;
+        bool controls;
+    };
+    const Row rows[] = {
+        { "find-contacts row", [] { return std::make_unique<ui::widgets::AddZulItemWidget>(5); },
+            QMetaMethod::fromSignal(&ui::widgets::AddZulItemWidget::openIMRequested), true },
+        { "contact row", [] { return std::make_unique<ui::contact_list::ZulItemWidget>(); },
+            QMetaMethod::fromSignal(&ui::contact_list::ZulItemWidgetInterface::clicked), true },
+        { "compact contact row", [] { return std::make_unique<ui::contact_list::ZulCompactItemWidget>(); },
+            QMetaMethod::fromSignal(&ui::contact_list::ZulItemWidgetInterface::clicked), true },
+        { "room category", [] { return std::make_unique<ui::rooms::CategoryItem>(); },
+            QMetaMethod::fromSignal(&ui::rooms::CategoryItem::triggered), true },
+        { "room row", [] { return std::make_unique<ui::rooms::RoomTiles>(); },
+            QMetaMethod::fromSignal(&ui::rooms::RoomTiles::clicked), true },
+        { "text colour swatch", [] { return std::make_unique<ui::settings::MyTextColorClickableWidget>(); },
+            QMetaMethod::fromSignal(&ui::settings::MyTextColorClickableWidget::clicked), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<QWidget> widget = row.make();
+        QLabel receiver;
+        const QMetaMethod slot = receiver.metaObject()->method(receiver.metaObject()->indexOfSlot("clear()"));
+        ASSERT_TRUE(QObject::connect(widget.get(), row.pressSignal, &receiver, slot));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget.get());
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+
+        const auto controlled = iface->relations(QAccessible::Controlled);
+        const bool namesReceiver = std::any_of(controlled.begin(), controlled.end(),
+            [&](const auto& relation) { return relation.first->object() == &receiver; });
+        EXPECT_EQ(namesReceiver, row.controls);
+
+        const QByteArray pressSignature = QByteArray("2") + row.pressSignal.methodSignature();
+        QSignalSpy pressed(widget.get(), pressSignature.constData());
+        ASSERT_TRUE(pressed.isValid());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(pressed.count(), 1);
+
+        widget->setEnabled(false);
+        EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(pressed.count(), 1) << "a disabled row is not pressed";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "diduda/menu/TextAction.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/DisplayScale.h"
+#include "ui/devconsole/GroupBoxTitleStyle.h"
 #include "ui/devconsole/KeyValueText.h"
 #include "ui/widgets/SaveFileDialog.h"
 
@@ -82,6 +83,7 @@ StickerItem::StickerItem(const QString& path, QWidget* parent)
 
     // A file's name may hold "&": shown as it stands, not as a shortcut.
     auto* group = new QGroupBox(diduda::menu::TextAction::literalText(title), this);
+    keepWholeGroupBoxTitle(group);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(pathRow);
     groupLayout->addWidget(info);

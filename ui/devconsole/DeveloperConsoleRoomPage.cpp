@@ -6,6 +6,7 @@
 #include "core/rooms/Session.h"
 #include "core/utils/DeferredCall.h"
 #include "duzi/utils/TextUtils.h"
+#include "ui/devconsole/GroupBoxTitleStyle.h"
 #include "ui/devconsole/KeyValueText.h"
 #include "ui/helpers/Dpi.h"
 
@@ -204,6 +205,7 @@ void DeveloperConsoleRoomPagePrivate::setupLayout()
     layout->addWidget(infoBrowser);
 
     auto* chatlog = new QGroupBox(QStringLiteral("Chatlog"), page);
+    keepWholeGroupBoxTitle(chatlog);
     chatlog->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } "));
     auto* chatlogLayout = new QVBoxLayout(chatlog);
     chatlogLayout->addWidget(tokenRow);

@@ -4,6 +4,7 @@
 #include "core/router/RouterEnvironment.h"
 #include "core/utils/DeferredCall.h"
 #include "domain/developer/DeveloperRepository.h"
+#include "ui/devconsole/GroupBoxTitleStyle.h"
 #include "ui/devconsole/KeyValueText.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/ChatTextColors.h"
@@ -40,6 +41,7 @@ constexpr int kAppliedShownMs = 3000;
 QGroupBox* toolsGroup(const QString& title)
 {
     auto* group = new QGroupBox(title);
+    keepWholeGroupBoxTitle(group);
     group->setStyleSheet(kToolsGroupStyle);
     return group;
 }

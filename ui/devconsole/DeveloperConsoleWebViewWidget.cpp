@@ -1,6 +1,7 @@
 #include "ui/devconsole/DeveloperConsoleWebViewWidget.h"
 
 #include "duzi/display/DisplayScale.h"
+#include "ui/devconsole/GroupBoxTitleStyle.h"
 #include "ui/devconsole/KeyValueText.h"
 #include "ui/web/WebView.h"
 
@@ -32,6 +33,7 @@ WebViewEntry::WebViewEntry(const QString& title, QWidget* parent)
     typeRow_->setActionButtonVisible(false);
 
     auto* group = new QGroupBox(title_, this);
+    keepWholeGroupBoxTitle(group);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(urlRow_);
     groupLayout->addWidget(typeRow_);

@@ -122,4 +122,31 @@ TEST(FrameTick, DestroyedObjectLeavesTheTick)
     EXPECT_TRUE(log.isEmpty());
 }
 
+// The shell makes the driver before its windows and deletes it after them: a registered object then
+// stops being ticked, leaves quietly when it goes, and a later registration gets a new driver.
+TEST(FrameTick, TheDriverIsMadeAndDestroyedByItsOwner)
+{
+    QStringList log;
+    diduda::createAnimationDriver();
+    EXPECT_FALSE(frameTickTimerRunning()) << "nothing registered yet";
+    {
+        Probe left("left", &log);
+        registerAnimated(&left);
+        EXPECT_TRUE(frameTickTimerRunning());
+        diduda::destroyAnimationDriver();
+        EXPECT_FALSE(frameTickTimerRunning());
+        EXPECT_EQ(registeredAnimatedCount(), 0);
+        runFrameTick();
+        EXPECT_TRUE(log.isEmpty());
+    }
+    diduda::destroyAnimationDriver();
+
+    Probe later("later", &log);
+    registerAnimated(&later);
+    EXPECT_TRUE(frameTickTimerRunning());
+    runFrameTick();
+    EXPECT_EQ(log, QStringList { "later" });
+    unregisterAnimated(&later);
+}
+
 } // namespace

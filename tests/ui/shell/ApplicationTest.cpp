@@ -4,6 +4,8 @@
 #include "ShellFixture.h"
 
 #include "core/languages/Languages.h"
+#include "diduda/animation/AnimationManager.h"
+#include "diduda/animation/BaseAnimated.h"
 #include "data/session/ApplicationUsersRepositoryImpl.h"
 #include "support/NullSettingsRepository.h"
 #include "support/TestNames.h"
@@ -251,6 +253,18 @@ TEST_F(ShellFixture, TheCurrentWindowFollowsTheSignInWindowsShownFlag)
 
     app_.reset();
     EXPECT_EQ(ui::Application::instance(), nullptr);
+}
+
+// The animation driver lives from before the windows until after them: an animation running in a
+// window at teardown leaves a live driver, and none is left once the shell is gone.
+TEST_F(ShellFixture, TheShellOwnsTheAnimationDriver)
+{
+    diduda::destroyAnimationDriver();
+    publish();
+    startShell();
+    EXPECT_NE(diduda::animation::AnimationManager::existingInstance(), nullptr);
+    app_.reset();
+    EXPECT_EQ(diduda::animation::AnimationManager::existingInstance(), nullptr);
 }
 
 TEST_F(ShellFixture, TheTrayClickHidesTheCurrentWindowAndBringsItBackAsItWas)

@@ -5,8 +5,7 @@
 namespace ui {
 
 // The application's style over the platform's: no focus rectangles, and check boxes, combo boxes,
-// push buttons and radio buttons laid out by their own rectangles without the style's extra margins,
-// and group box titles as wide as their text.
+// push buttons and radio buttons laid out by their own rectangles without the style's extra margins.
 class AppCustomStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -18,8 +17,6 @@ public:
         const QWidget* widget = nullptr) const override;
     QRect subElementRect(
         SubElement element, const QStyleOption* option, const QWidget* widget) const override;
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
-        const QWidget* widget = nullptr) const override;
 };
 
 } // namespace ui
