@@ -33,6 +33,7 @@
 #include "domain/gateway/ContentRating.h"
 #include "domain/gateway/RoomJoinRecords.h"
 #include "duzi/emojione/EmojiStorage.h"
+#include "sim/core/World.h"
 #include "testkit/EnginePump.h"
 #include "tests/support/WorldIds.h"
 #include "ui/chatlog/ChatlogMessageLabel.h"
@@ -345,6 +346,45 @@ TEST_F(ChatlogViewEndToEnd, TheLoungesGiftWelcomeAndWarningRecordsShowAsTheirRow
         },
         kWaitMs))
         << "the marker names two mentions; the one in view may be read already";
+}
+
+// Every row loaded from history shows the time its message was said, whatever its kind: the
+// Lounge's stored lines are days old, so a row stamped as loaded would show today.
+TEST_F(ChatlogViewEndToEnd, EveryHistoryRowCarriesItsOwnMessagesTime)
+{
+    using namespace ui::chatlog;
+    ChatlogView* view = openLoungeLog();
+    ASSERT_TRUE(view);
+    QHash<qint64, qint64> said;
+    for (const sim::WorldRoom& room : sim().world().rooms()) {
+        if (room.groupId == world::loungeGroup) {
+            for (const sim::WorldLine& line : room.history)
+                said.insert(line.id, line.timestampMs);
+        }
+    }
+    ASSERT_FALSE(said.isEmpty());
+    const QAbstractItemModel& model = *view->model();
+    QSet<int> kinds;
+    int checked = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const auto entry = lounge_->chatlog()->findMessage(index.data(localIdRole).toInt());
+        if (!entry || !entry->serverMessageId || !said.contains(*entry->serverMessageId))
+            continue;
+        const QDateTime shown = index.data(timeRole).toDateTime();
+        EXPECT_EQ(shown.toMSecsSinceEpoch(), said.value(*entry->serverMessageId))
+            << "row " << row << " of kind " << index.data(itemTypeRole).toInt() << " shows "
+            << shown.toString(Qt::ISODate).toStdString();
+        kinds.insert(index.data(itemTypeRole).toInt());
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+    for (const ChatlogItemType kind : { Text, Gift, Welcome, System, Sticker, Image })
+        EXPECT_TRUE(kinds.contains(kind)) << "no history row of kind " << kind << " was checked";
+    // The day separator above them names the stored day, not today.
+    const QVariantList days = rowsOfKind(model, Timestamp, timestampTimeRole);
+    ASSERT_FALSE(days.isEmpty());
+    EXPECT_NE(days.first().toDateTime().date(), QDate::currentDate());
 }
 
 TEST_F(ChatlogViewEndToEnd, CameraViewsAndANewPublisherShowTheirFeedTexts)

@@ -17,6 +17,7 @@
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "data/chathistory/ChatHistoryFormat.h"
+#include "data/chathistory/ChatHistoryGatewayImpl.h"
 #include "data/gateway/BvlibGateway.h"
 #include "domain/ServerGateway.h"
 #include "domain/UrlProcessor.h"
@@ -30,6 +31,9 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,8 +60,10 @@ protected:
         if (HasFatalFailure())
             return;
         router_ = std::make_unique<core::Router>(nullptr, nullptr, nullptr, std::make_shared<ImE2eUrls>());
-        router_->setRuntimeOverride(QJsonObject { { "bootstrap",
-            QJsonObject { { "websvc_url", sim().baseUrl() + QStringLiteral("/ws/mobile/") } } } });
+        QJsonObject bootstrap { { "websvc_url", sim().baseUrl() + QStringLiteral("/ws/mobile/") } };
+        if (loadsHistory())
+            bootstrap.insert(QStringLiteral("room_history_url"), sim().baseUrl() + QStringLiteral("/"));
+        router_->setRuntimeOverride(QJsonObject { { "bootstrap", bootstrap } });
         myInfo_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         web_ = std::make_shared<core::web::WebServices>(myInfo_.get(), router_.get(), gateway_);
         users_ = std::make_unique<core::helpers::UserInfoQuery>(router_.get(), state_.get(), gateway_, web_);
@@ -74,9 +80,28 @@ protected:
                 return std::nullopt;
             return brevont::data::parseChatHistoryMessage(document.object());
         };
+        if (loadsHistory()) {
+            // As start-up wires the conversations to the chat-history service.
+            services.sessionServices->setChatHistoryToken
+                = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                      static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+                  };
+            services.sessionServices->hasChatHistoryToken
+                = [](const brevont::domain::ChatHistoryGateway& history) {
+                      return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
+                  };
+            services.makeChatHistoryGateway = [web = web_.get()](const QString& imId) {
+                auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
+                history->setImId(imId);
+                return history;
+            };
+        }
         manager_ = std::make_unique<core::im::Manager>(zuls_.get(), myInfo_.get(), state_.get(), nullptr,
             nullptr, blocked_, nullptr, nullptr, unread_, gateway_, std::move(services));
     }
+
+    // Whether the conversations reach the chat-history service, as in the program.
+    virtual bool loadsHistory() const { return false; }
 
     void TearDown() override
     {
@@ -237,6 +262,59 @@ TEST_F(ImSessionsEndToEnd, EditsDeletesAndClearsComeBackFromTheService)
     gateway_->imDeleteConversation(imId);
     ASSERT_TRUE(deleted.wait(kWaitMs));
     EXPECT_EQ(deleted.first().first().toString(), imId);
+}
+
+class ImHistoryEndToEnd : public ImSessionsEndToEnd
+{
+protected:
+    bool loadsHistory() const override { return true; }
+};
+
+// alice opens her conversation with bob: every line loaded from its history (the cleared mark,
+// the missed call, the gift, the texts) carries the time the service stored for it, not the time
+// it was loaded.
+TEST_F(ImHistoryEndToEnd, LoadedHistoryLinesCarryTheirOwnTimes)
+{
+    signInAndAwaitToken();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuls_->findZul(world::bob); }, kWaitMs));
+    QHash<qint64, qint64> said;
+    for (const sim::WorldConversation& c : sim().world().conversationsOf(world::alice)) {
+        if (c.low == world::bob || c.high == world::bob) {
+            for (const sim::WorldLine& line : c.messages)
+                said.insert(line.id, line.timestampMs);
+        }
+    }
+    ASSERT_GE(said.size(), 5);
+    const auto session = manager_->imSession(world::bob);
+    ASSERT_TRUE(session);
+    session->open();
+    using Type = core::chatlog::messages::Message::Type;
+    const auto loadedKinds = [&] {
+        QSet<int> kinds;
+        for (const auto& row : session->chatlog()->messages()) {
+            if (row->serverMessageId && said.contains(*row->serverMessageId))
+                kinds.insert(int(row->type));
+        }
+        return kinds;
+    };
+    const QSet<int> expected { int(Type::HistoryCleared), int(Type::CallInfo), int(Type::Gift),
+        int(Type::Text) };
+    const auto shown = [&] {
+        QStringList rows;
+        for (const auto& row : session->chatlog()->messages())
+            rows << QStringLiteral("%1:%2").arg(int(row->type)).arg(row->serverMessageId.value_or(-1));
+        return rows.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loadedKinds() == expected; }, kWaitMs)) << shown();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const auto& row : session->chatlog()->messages()) {
+        if (!row->serverMessageId || !said.contains(*row->serverMessageId))
+            continue;
+        EXPECT_EQ(row->time.toMSecsSinceEpoch(), said.value(*row->serverMessageId))
+            << "line " << *row->serverMessageId << " of kind " << int(row->type);
+        // The stored lines are at least an hour old: a line stamped on loading would be minutes old.
+        EXPECT_LT(row->time.toMSecsSinceEpoch(), now - 30 * 60 * 1000);
+    }
 }
 
 // What the service does on its own to a conversation: a link preview, a report mark, a moderator's
