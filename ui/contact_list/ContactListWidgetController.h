@@ -7,7 +7,9 @@
 
 namespace ui {
 class ImWidgetManager;
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 } // namespace ui
 
 namespace ui::contact_list {
@@ -25,7 +27,7 @@ class ContactListWidgetController : public QObject
 
 public:
     ContactListWidgetController(
-        std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<ZulContextMenu> contextMenu);
+        std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ContactListWidgetController() override;
 
     ContactListWidget* widget() const;
