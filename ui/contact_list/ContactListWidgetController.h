@@ -26,8 +26,8 @@ class ContactListWidgetController : public QObject
     Q_OBJECT
 
 public:
-    ContactListWidgetController(
-        std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<widgets::ZulContextMenu> contextMenu);
+    ContactListWidgetController(std::shared_ptr<ImWidgetManager> imWidgetManager,
+        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ContactListWidgetController() override;
 
     ContactListWidget* widget() const;

@@ -889,14 +889,17 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     }
     if (d->zulContextMenu) {
         auto* menu = d->zulContextMenu.get();
-        connect(menu, &widgets::ZulContextMenu::copyMessageActionTriggered, d, &ImWidgetControllerPrivate::copyMessage);
+        connect(menu, &widgets::ZulContextMenu::copyMessageActionTriggered, d,
+            &ImWidgetControllerPrivate::copyMessage);
         connect(menu, &widgets::ZulContextMenu::editMessageActionTriggered, d,
             &ImWidgetControllerPrivate::startEditingMessage);
-        connect(menu, &widgets::ZulContextMenu::deleteMessageActionTriggered, d, &ImWidgetControllerPrivate::deleteMessage);
-        connect(menu, &widgets::ZulContextMenu::downloadImageActionTriggered, d, [this](UserId userId, ClientMessageId id) {
-            if (d->session && d->peerId() == userId)
-                d->chatlogController->openMessageImage(id);
-        });
+        connect(menu, &widgets::ZulContextMenu::deleteMessageActionTriggered, d,
+            &ImWidgetControllerPrivate::deleteMessage);
+        connect(menu, &widgets::ZulContextMenu::downloadImageActionTriggered, d,
+            [this](UserId userId, ClientMessageId id) {
+                if (d->session && d->peerId() == userId)
+                    d->chatlogController->openMessageImage(id);
+            });
     }
     if (core && core->chatlogImageGateway()) {
         connect(core->chatlogImageGateway(), &brevont::domain::image::ChatlogImageGateway::imageUploadError, d,

@@ -46,7 +46,8 @@ class ImWidgetManager : public QObject
 
 public:
     ImWidgetManager(TaskbarManager* taskbarManager, std::shared_ptr<gifts::GiftStoreController> giftStore,
-        std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<widgets::ZulContextMenu> contextMenu);
+        std::shared_ptr<sliders::Manager> notifications,
+        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ImWidgetManager() override;
 
     void setMainInteractor(im::ImInteractor* interactor);
