@@ -4,6 +4,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "diduda/base/Translucency.h"
+#include "duzi/display/Fonts.h"
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/WindowFront.h"
@@ -29,11 +30,9 @@ using helpers::dpiScaledY;
 
 namespace {
 
-QFont coachFont(const QString& family, int points, bool underline = false)
+QFont underlined(QFont font)
 {
-    QFont font(family);
-    font.setPointSize(points);
-    font.setUnderline(underline);
+    font.setUnderline(true);
     return font;
 }
 
@@ -217,7 +216,7 @@ CoachPopupWidget::CoachPopupWidget(QWidget* parent)
 
     d->title = new diduda::PlainText(this);
     d->title->setObjectName(QStringLiteral("CoachPopupWidget_Title"));
-    d->title->setFont(coachFont(QStringLiteral("Roboto Medium"), 13));
+    d->title->setFont(robotoMediumFontPt(13));
     d->title->setTextColor(Qt::white);
     d->title->setWordWrap(true);
 
@@ -226,13 +225,13 @@ CoachPopupWidget::CoachPopupWidget(QWidget* parent)
 
     d->message = new diduda::PlainText(this);
     d->message->setObjectName(QStringLiteral("CoachPopupWidget_Message"));
-    d->message->setFont(coachFont(QStringLiteral("Roboto"), 10));
+    d->message->setFont(robotoNormalFontPt(10));
     d->message->setTextColor(QColor(0, 0, 0, 165));
     d->message->setWordWrap(true);
 
     d->gotIt = new diduda::FlatButton(this);
     d->gotIt->setObjectName(QStringLiteral("CoachPopupWidget_GotItButton"));
-    d->gotIt->setFont(coachFont(QStringLiteral("Roboto"), 10));
+    d->gotIt->setFont(robotoNormalFontPt(10));
     d->gotIt->setFixedHeight(dpiScaledY(23));
     d->gotIt->setBorderRadius(dpiScaledY(11));
     d->gotIt->setBorderVisible(false);
@@ -248,7 +247,7 @@ CoachPopupWidget::CoachPopupWidget(QWidget* parent)
 
     d->skipAll = new diduda::PlainText(this);
     d->skipAll->setObjectName(QStringLiteral("CoachPopupWidget_SkipAllButton"));
-    d->skipAll->setFont(coachFont(QStringLiteral("Roboto"), 8, true));
+    d->skipAll->setFont(underlined(robotoNormalFontPt(8)));
     d->skipAll->setCursor(Qt::PointingHandCursor);
     d->skipAll->setTextColor(QColor(0, 0, 0, 114));
     d->skipAll->setClickable(true);

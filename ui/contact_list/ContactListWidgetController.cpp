@@ -478,7 +478,7 @@ void ContactListWidgetControllerPrivate::onLoggedOut()
 }
 
 ContactListWidgetController::ContactListWidgetController(
-    std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<ZulContextMenu> contextMenu)
+    std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<widgets::ZulContextMenu> contextMenu)
     : d(std::make_unique<ContactListWidgetControllerPrivate>(this))
 {
     registerContactListMetaTypes();

@@ -7,7 +7,9 @@
 
 namespace ui {
 class ImWidgetManager;
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 } // namespace ui
 
 namespace ui::contact_list {
@@ -24,8 +26,8 @@ class ContactListWidgetController : public QObject
     Q_OBJECT
 
 public:
-    ContactListWidgetController(
-        std::shared_ptr<ImWidgetManager> imWidgetManager, std::shared_ptr<ZulContextMenu> contextMenu);
+    ContactListWidgetController(std::shared_ptr<ImWidgetManager> imWidgetManager,
+        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ContactListWidgetController() override;
 
     ContactListWidget* widget() const;

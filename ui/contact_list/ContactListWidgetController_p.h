@@ -62,7 +62,7 @@ public:
     ContactListInteractor* interactorInterface = nullptr;
     QPointer<QObject> interactorObject;
     std::shared_ptr<ImWidgetManager> imWidgetManager;
-    std::shared_ptr<ZulContextMenu> contextMenu;
+    std::shared_ptr<widgets::ZulContextMenu> contextMenu;
     std::shared_ptr<ZulManagerAdapter> adapter;
     std::shared_ptr<ContactListModel> model;
     std::shared_ptr<ContactListSearchModel> searchModel;

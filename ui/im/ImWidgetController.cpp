@@ -701,7 +701,7 @@ void ImWidgetControllerPrivate::sendDroppedPictures(const QMimeData* data)
 }
 
 ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreController> giftStore,
-    std::shared_ptr<ZulContextMenu> zulContextMenu, std::shared_ptr<ImWidgetDataStorage> dataStorage,
+    std::shared_ptr<widgets::ZulContextMenu> zulContextMenu, std::shared_ptr<ImWidgetDataStorage> dataStorage,
     std::shared_ptr<ImNotificationFilter> notificationFilter)
     : d(new ImWidgetControllerPrivate(this))
 {
@@ -889,14 +889,17 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     }
     if (d->zulContextMenu) {
         auto* menu = d->zulContextMenu.get();
-        connect(menu, &ZulContextMenu::copyMessageActionTriggered, d, &ImWidgetControllerPrivate::copyMessage);
-        connect(menu, &ZulContextMenu::editMessageActionTriggered, d,
+        connect(menu, &widgets::ZulContextMenu::copyMessageActionTriggered, d,
+            &ImWidgetControllerPrivate::copyMessage);
+        connect(menu, &widgets::ZulContextMenu::editMessageActionTriggered, d,
             &ImWidgetControllerPrivate::startEditingMessage);
-        connect(menu, &ZulContextMenu::deleteMessageActionTriggered, d, &ImWidgetControllerPrivate::deleteMessage);
-        connect(menu, &ZulContextMenu::downloadImageActionTriggered, d, [this](UserId userId, ClientMessageId id) {
-            if (d->session && d->peerId() == userId)
-                d->chatlogController->openMessageImage(id);
-        });
+        connect(menu, &widgets::ZulContextMenu::deleteMessageActionTriggered, d,
+            &ImWidgetControllerPrivate::deleteMessage);
+        connect(menu, &widgets::ZulContextMenu::downloadImageActionTriggered, d,
+            [this](UserId userId, ClientMessageId id) {
+                if (d->session && d->peerId() == userId)
+                    d->chatlogController->openMessageImage(id);
+            });
     }
     if (core && core->chatlogImageGateway()) {
         connect(core->chatlogImageGateway(), &brevont::domain::image::ChatlogImageGateway::imageUploadError, d,

@@ -15,7 +15,9 @@ namespace core::im {
 class ImSession;
 } // namespace core::im
 namespace ui {
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 } // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
@@ -38,7 +40,8 @@ class ImWidgetController : public QObject, public CoachPopupInfoFromImWidget
 
 public:
     ImWidgetController(std::shared_ptr<gifts::GiftStoreController> giftStore,
-        std::shared_ptr<ZulContextMenu> zulContextMenu, std::shared_ptr<ImWidgetDataStorage> dataStorage,
+        std::shared_ptr<widgets::ZulContextMenu> zulContextMenu,
+        std::shared_ptr<ImWidgetDataStorage> dataStorage,
         std::shared_ptr<ImNotificationFilter> notificationFilter);
     ~ImWidgetController() override;
 

@@ -27,7 +27,9 @@ class DefaultWindowContainer;
 template <typename Container, typename Tag> class AttachDetachController;
 } // namespace diduda
 namespace ui {
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 } // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
@@ -121,7 +123,7 @@ public:
     ImWidgetContextMenu* contextMenu = nullptr;
     std::shared_ptr<ImWidgetDataStorage> dataStorage;
     std::shared_ptr<ImNotificationFilter> notificationFilter;
-    std::shared_ptr<ZulContextMenu> zulContextMenu;
+    std::shared_ptr<widgets::ZulContextMenu> zulContextMenu;
     QSharedPointer<core::im::ImSession> session;
     QVector<QMetaObject::Connection> sessionConnections;
     // Which peer a header picture or a flair reply was asked for: a late one for another is dropped.

@@ -476,7 +476,7 @@ void ImWidgetManagerPrivate::onImSessionActivated(UserId userId)
 
 ImWidgetManager::ImWidgetManager(TaskbarManager* taskbarManager,
     std::shared_ptr<gifts::GiftStoreController> giftStore, std::shared_ptr<sliders::Manager> notifications,
-    std::shared_ptr<ZulContextMenu> contextMenu)
+    std::shared_ptr<widgets::ZulContextMenu> contextMenu)
     : d(new ImWidgetManagerPrivate(this))
 {
     d->setParent(this);

@@ -16,7 +16,9 @@ struct Message;
 namespace ui {
 class CoachPopupInfoFromImWidget;
 class TaskbarManager;
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 } // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
@@ -44,7 +46,8 @@ class ImWidgetManager : public QObject
 
 public:
     ImWidgetManager(TaskbarManager* taskbarManager, std::shared_ptr<gifts::GiftStoreController> giftStore,
-        std::shared_ptr<sliders::Manager> notifications, std::shared_ptr<ZulContextMenu> contextMenu);
+        std::shared_ptr<sliders::Manager> notifications,
+        std::shared_ptr<widgets::ZulContextMenu> contextMenu);
     ~ImWidgetManager() override;
 
     void setMainInteractor(im::ImInteractor* interactor);

@@ -23,7 +23,9 @@ class ZulManager;
 } // namespace core::managers
 namespace ui {
 class TaskbarManager;
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 } // namespace ui
 namespace ui::gifts {
 class GiftStoreController;
@@ -86,7 +88,7 @@ public:
     TaskbarManager* taskbarManager = nullptr;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;
     core::managers::ZulManager* zulManager = nullptr;
-    std::shared_ptr<ZulContextMenu> contextMenu;
+    std::shared_ptr<widgets::ZulContextMenu> contextMenu;
     QPointer<QObject> mainInteractorObject;
     im::ImInteractor* mainInteractor = nullptr;
     std::shared_ptr<sliders::Manager> sliders;

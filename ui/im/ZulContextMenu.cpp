@@ -19,7 +19,7 @@
 
 #include <iterator>
 
-namespace ui {
+namespace ui::widgets {
 
 namespace {
 
@@ -331,4 +331,4 @@ void ZulContextMenu::showForMessage(QSharedPointer<core::IZul> conversationPartn
     delete menu.data();
 }
 
-} // namespace ui
+} // namespace ui::widgets

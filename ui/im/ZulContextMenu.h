@@ -20,8 +20,10 @@ struct Message;
 } // namespace core::chatlog::messages
 
 namespace ui {
-
 class ImWidgetManager;
+} // namespace ui
+
+namespace ui::widgets {
 
 class ZulContextMenuPrivate;
 
@@ -74,4 +76,4 @@ private:
     std::unique_ptr<ZulContextMenuPrivate> d;
 };
 
-} // namespace ui
+} // namespace ui::widgets

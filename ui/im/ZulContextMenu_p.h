@@ -19,8 +19,10 @@ struct Message;
 } // namespace core::chatlog::messages
 
 namespace ui {
-
 class ImWidgetManager;
+} // namespace ui
+
+namespace ui::widgets {
 
 class ZulContextMenu;
 
@@ -68,4 +70,4 @@ public:
     QList<diduda::menu::TextAction*> actions;
 };
 
-} // namespace ui
+} // namespace ui::widgets

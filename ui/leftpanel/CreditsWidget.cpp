@@ -6,6 +6,7 @@
 #include "diduda/FlatButton.h"
 #include "diduda/PlainText.h"
 #include "duzi/display/DisplayScale.h"
+#include "duzi/display/Fonts.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/widgets/SvgImage.h"
 
@@ -16,19 +17,6 @@
 #include <QTimer>
 
 namespace ui::widgets {
-
-namespace {
-
-QFont creditsFont(int pointSize)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setStyle(QFont::StyleNormal);
-    font.setWeight(QFont::Normal);
-    font.setPointSize(pointSize);
-    return font;
-}
-
-} // namespace
 
 CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> giftStore, int analyticsSource,
     QWidget* parent, core::MyUserInfo* myUserInfo)
@@ -52,14 +40,14 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
 
     d->balanceLabel = new diduda::PlainText(this);
     d->balanceLabel->setObjectName(QStringLiteral("CreditsWidget_Balance"));
-    d->balanceLabel->setFont(creditsFont(10));
+    d->balanceLabel->setFont(robotoNormalFontPt(10));
     d->balanceLabel->setTextColor(QColor(0, 0, 0, 180));
     d->balanceLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     d->balanceLabel->setText(d->balanceFormat.arg(core::localNumberText(0)));
 
     d->buyButton = new diduda::FlatButton(this);
     d->buyButton->setObjectName(QStringLiteral("CreditsWidget_BuyNowButton"));
-    d->buyButton->setFont(creditsFont(8));
+    d->buyButton->setFont(robotoNormalFontPt(8));
     d->buyButton->setFixedHeight(dpiScaledY(19));
     d->buyButton->setMinimumWidth(dpiScaledX(70));
     d->buyButton->setBorderRadius(dpiScaledX(10));

@@ -129,9 +129,9 @@ void MainWidgetControllerPrivate::createSliders()
 
 void MainWidgetControllerPrivate::createZulContextMenu()
 {
-    zulContextMenu = std::make_shared<ZulContextMenu>();
+    zulContextMenu = std::make_shared<widgets::ZulContextMenu>();
     auto* menu = zulContextMenu.get();
-    using Menu = ZulContextMenu;
+    using Menu = widgets::ZulContextMenu;
     connect(menu, &Menu::startConversationActionTriggered, this, [this](int id) { interactor->openIm(id); });
     connect(menu, &Menu::startCallActionTriggered, this, [this](int id) { interactor->startCall(id); });
     connect(menu, &Menu::openDetachedImActionTriggered, this, [this](int id) { interactor->openIm(id, 1); });

@@ -34,7 +34,9 @@ class CoachPopupController;
 namespace ui {
 
 class DailyCheckinStreakController;
+namespace widgets {
 class ZulContextMenu;
+} // namespace widgets
 
 class AddZulWidgetController;
 class CastWidgetController;
@@ -102,7 +104,7 @@ public:
     std::shared_ptr<ImWidgetManager> imWidgetManager;
     std::shared_ptr<sliders::Manager> slidersManager;
     std::unique_ptr<sliders::Listener> slidersListener;
-    std::shared_ptr<ZulContextMenu> zulContextMenu;
+    std::shared_ptr<widgets::ZulContextMenu> zulContextMenu;
     std::shared_ptr<gifts::GiftStoreController> giftStoreController;
     std::unique_ptr<RegistrationNagController> registrationNagController;
     std::shared_ptr<AddZulWidgetController> addZulWidgetController;

@@ -69,7 +69,7 @@ diduda::FlatButton* makeTextButton(ButtonColors colors, bool capWidth, QWidget* 
     button->setMinimumWidth(ui::helpers::dpiScaledX(71));
     if (capWidth)
         button->setMaximumWidth(ui::helpers::dpiScaledX(141));
-    button->setBorderRadius(11);
+    button->setBorderRadius(ui::helpers::dpiScaledX(11));
     button->setBorderVisible(true);
     button->setBackgroundVisible(true);
     const auto c = bannerPartColor;

@@ -4,6 +4,7 @@
 #include "diduda/PlainText.h"
 #include "diduda/Spinner.h"
 #include "diduda/base/StateColors.h"
+#include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QCoreApplication>
@@ -13,13 +14,6 @@
 namespace ui::widgets {
 
 namespace {
-
-QFont robotoLight(int pointSize)
-{
-    QFont font(QStringLiteral("Roboto Light"));
-    font.setPointSize(pointSize);
-    return font;
-}
 
 // A row holding one widget centred, 35 pixels in from each side.
 QHBoxLayout* centredRow(QWidget* widget)
@@ -44,7 +38,7 @@ diduda::FlatButton* reconnectButton(const QString& text, const QString& objectNa
         QColor("#FF59baff"), QColor("#FFFFFFFF"), QColor("#FFFFFFFF"), QColor("#FFFFFFFF")));
     button->setBorderColors(diduda::StateColors(QColor("#FF98d5f1")));
     button->setBorderRadius(helpers::dpiScaledXF(11.5));
-    button->setFont(robotoLight(10));
+    button->setFont(robotoLightFontPt(10));
     button->setFixedHeight(helpers::dpiScaledY(23));
     button->setMinimumWidth(helpers::dpiScaledX(101));
     return button;
@@ -67,7 +61,7 @@ ReconnectWidget::ReconnectWidget()
     title->setObjectName(QStringLiteral("ReconnectWidget_Title"));
     title->setText(QCoreApplication::translate("General", "Reconnecting"));
     title->setTextColor(textColor);
-    title->setFont(robotoLight(20));
+    title->setFont(robotoLightFontPt(20));
 
     auto* text = new diduda::PlainText(this);
     text->setObjectName(QStringLiteral("ReconnectWidget_Text"));
@@ -77,7 +71,7 @@ ReconnectWidget::ReconnectWidget()
     text->setAlignment(Qt::AlignCenter);
     text->setMaximumWidth(helpers::dpiScaledX(300));
     text->setTextColor(textColor);
-    text->setFont(robotoLight(10));
+    text->setFont(robotoLightFontPt(10));
 
     auto* hide = reconnectButton(QCoreApplication::translate("General", "Hide App"),
         QStringLiteral("ReconnectWidget_HideButton"), this);

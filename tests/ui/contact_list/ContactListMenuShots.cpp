@@ -135,7 +135,7 @@ TEST(ContactListMenuShots, ContactMenuOverItsMarkedRowOpensWhereTheRowAsks)
 
     // The row asks for the menu 35 px down, at its nickname's x inside the name row; the row stays
     // marked while the menu is open.
-    ui::ZulContextMenu menu;
+    ui::widgets::ZulContextMenu menu;
     QPoint requested;
     QObject::connect(delegate.get(), &ContactListItemDelegate::userContextMenuRequested, &list,
         [&](brevont::domain::UserId, QPoint pos, QModelIndex index) {

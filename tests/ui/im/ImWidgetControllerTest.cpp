@@ -371,7 +371,7 @@ TEST_F(ImWidgetControllerTest, TheWindowTitleShowsTheNameWithoutControlsOrAnOpen
 // Save sends the trimmed text; an emptied message is not saved; the panel's cancel leaves it.
 TEST_F(ImWidgetControllerTest, EditingAMessageSavesTheTrimmedTextAndCancelLeavesIt)
 {
-    auto menu = std::make_shared<ui::ZulContextMenu>();
+    auto menu = std::make_shared<ui::widgets::ZulContextMenu>();
     ui::im::ImWidgetController controller(nullptr, menu, storage, filter);
     auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
     auto me = std::make_shared<core::chatlog::ChatlogUserInfo>();
@@ -970,7 +970,7 @@ TEST_F(ImWindowShots, ManyRowsDockedAndDetached)
 
 TEST_F(ImWindowShots, EditingAtFontLevelsTwoAndSix)
 {
-    auto menu = std::make_shared<ui::ZulContextMenu>();
+    auto menu = std::make_shared<ui::widgets::ZulContextMenu>();
     for (int level : { 2, 6 }) {
         ui::im::ImWidgetController controller(nullptr, menu, storage, filter);
         ClientMessageId own = 0;

@@ -34,7 +34,7 @@
 namespace {
 
 using core::chatlog::messages::Message;
-using ui::ZulContextMenu;
+using ui::widgets::ZulContextMenu;
 
 constexpr int menuOwnId = 500;
 

@@ -8,6 +8,7 @@
 #include "diduda/PlainText.h"
 #include "domain/gateway/NoticeRecords.h"
 #include "domain/session/MyUserInfoData.h"
+#include "duzi/display/DisplayScale.h"
 #include "support/FakePageViews.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingServerGateway.h"
@@ -378,6 +379,36 @@ TEST(UpdateNotificationBanners, TextsButtonsAndLanguageChange)
     QCoreApplication::removeTranslator(&upper);
     QCoreApplication::processEvents();
     EXPECT_EQ(bannerButtons(&strip).value(0)->text(), QStringLiteral("Restart"));
+}
+
+// The text buttons are pills at every screen density: at 192 DPI the corner is twice as wide, so the
+// border meets the third pixel row about 11 pixels in (an unscaled radius would put it at 3 or 4).
+TEST(UpdateNotificationBanners, ButtonCornersScaleWithTheScreen)
+{
+    struct MetricsGuard
+    {
+        MetricsGuard() { overrideDisplayMetrics(192, 192, 1.0); }
+        ~MetricsGuard() { resetDisplayMetrics(); }
+    } guard;
+    ui::widgets::UpdateNotificationMultiWindowWidget card;
+    card.resize(640, 400);
+    card.show();
+    diduda::FlatButton* button = bannerButtons(&card).value(0);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->height(), 46);
+    const QImage image = button->grab().toImage();
+    // Left of the corner the grab shows what lies under the button; the first other pixel is the
+    // rounded border.
+    const QColor beneath = image.pixelColor(0, 3);
+    int firstBorder = -1;
+    for (int x = 1; x < image.width() / 2 && firstBorder < 0; ++x) {
+        const QColor c = image.pixelColor(x, 3);
+        if (qAbs(c.red() - beneath.red()) + qAbs(c.green() - beneath.green()) + qAbs(c.blue() - beneath.blue())
+            > 24)
+            firstBorder = x;
+    }
+    EXPECT_GE(firstBorder, 8);
+    EXPECT_LE(firstBorder, 13);
 }
 
 } // namespace
