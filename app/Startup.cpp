@@ -270,6 +270,8 @@ struct Composition
     std::shared_ptr<core::autologin::VersionChangeChecker> versionChangeChecker;
     std::shared_ptr<brevont::data::AppsFlyerApi> attribution;
     std::shared_ptr<brevont::big_query_api::BigQuerryApi> bigQueryApi;
+    // The locator owns it; kept here only to hand it each new network access manager.
+    std::weak_ptr<brevont::data::YoutubeGatewayImpl> youtube;
     std::unique_ptr<duzi::emojione::EmojiStorage> emojiStorage;
     std::shared_ptr<brevont::data::DeveloperRepository> developer;
     std::shared_ptr<brevont::data::PhoneValidationRepositoryOptions> phoneValidation;
@@ -638,6 +640,7 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     {
         auto youtube = std::make_shared<brevont::data::YoutubeGatewayImpl>(c.router);
         youtube->setNetworkAccessManager(c.networkAccessManager);
+        c.youtube = youtube;
         services.youtubeGateway = youtube;
     }
     services.httpServer = c.httpServer;
@@ -1047,33 +1050,41 @@ void scheduleUpdateChecks(Composition& c)
 {
     c.updateTimer = std::make_unique<QTimer>();
     QTimer* timer = c.updateTimer.get();
-    timer->setInterval(core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()));
-    QObject::connect(
-        timer, &QTimer::timeout, c.updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
+    // A check at every sign-in (also after a reconnect), and one each period while signed in; the
+    // period runs from the start, whatever the sign-ins.
+    QObject::connect(c.sessionState.get(), &core::SessionState::loggedIn, &c.app,
+        [checker = c.updateChecker.get()](bool) {
+            QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
+        });
+    QObject::connect(timer, &QTimer::timeout, &c.app,
+        [state = c.sessionState.get(), checker = c.updateChecker.get()] {
+            if (state->isLoggedIn())
+                checker->checkForUpdates();
+        });
+    timer->start(core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()));
     QObject::connect(c.router.get(), &core::Router::autoupdateIntervalMinutesChanged, timer,
         [timer](int minutes) { timer->setInterval(core::autoupdate::checkIntervalMs(minutes)); });
-    // A check at every sign-in (also after a reconnect), then on the timer while signed in.
-    QObject::connect(c.sessionState.get(), &core::SessionState::loggedIn, timer,
-        [timer, checker = c.updateChecker.get()](bool) {
-            QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
-            timer->start();
-        });
-    QObject::connect(c.sessionState.get(), &core::SessionState::loggedOut, timer, [timer] { timer->stop(); });
 }
 
 // Every later sign-in configuration gets a fresh network access manager for the clients.
 void renewNetworkAccessWithEachConfiguration(Composition& c)
 {
     QObject::connect(c.router.get(), &core::Router::initialized, &c.app,
-        [web = c.webServices.get(), directory = c.roomDirectory.get(), attribution = c.attribution.get()] {
+        [web = c.webServices.get(), youtube = c.youtube, attribution = c.attribution.get(),
+            bigQuery = c.bigQueryApi.get(), directory = c.roomDirectory.get(), router = c.router.get()] {
             auto manager = std::make_shared<QNetworkAccessManager>();
             manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
             core::DownloadManager::setSharedNetworkAccessManager(manager);
+            // Every web client moves to the new manager; none keeps the old one's connections.
             web->setNetworkAccessManager(manager);
-            directory->setNetworkAccessManager(manager);
+            if (const auto videos = youtube.lock())
+                videos->setNetworkAccessManager(manager);
             attribution->setNetworkAccessManager(manager);
             // Sent once per process, after the first configuration.
             attribution->sendLaunchEvent();
+            bigQuery->setNetworkAccessManager(manager);
+            directory->setNetworkAccessManager(manager);
+            bigQuery->setUrl(router->bigQueryApiUrl());
         });
 }
 

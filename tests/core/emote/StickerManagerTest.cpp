@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
 
 #include "core/animation/AnimationDecoder.h"
 #include "core/download/DownloadManager.h"
@@ -230,4 +229,3 @@ TEST_F(StickerManagerTest, ReloadsOnlyForAnotherAddress)
 
 } // namespace
 
-#endif

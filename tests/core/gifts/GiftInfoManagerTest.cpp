@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
 
 #include "core/download/DownloadManager.h"
 #include "core/gifts/InfoManager.h"
@@ -369,4 +368,3 @@ TEST_F(GiftInfoManagerTest, ReloadsOnlyForAnotherManifestAddress)
 
 } // namespace
 
-#endif

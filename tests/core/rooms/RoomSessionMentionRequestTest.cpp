@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-// Needs cpp-httplib linked into test_core (its compile flags define CPPHTTPLIB_OPENSSL_SUPPORT).
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "tests/core/router/RouterFakes.h"
@@ -110,4 +108,3 @@ TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentCompletesAsFailed)
 
 } // namespace
 
-#endif

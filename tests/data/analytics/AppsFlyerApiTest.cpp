@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include <QJsonArray>
@@ -451,4 +450,3 @@ TEST_F(AppsFlyerApiTest, BuildersShortenOnlyWhenEnabledAndNeverAnEmptyLink)
 
 } // namespace
 
-#endif
