@@ -1056,12 +1056,9 @@ void scheduleUpdateChecks(Composition& c)
         [checker = c.updateChecker.get()](bool) {
             QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
         });
-    QObject::connect(timer, &QTimer::timeout, &c.app,
-        [state = c.sessionState.get(), checker = c.updateChecker.get()] {
-            if (state->isLoggedIn())
-                checker->checkForUpdates();
-        });
-    timer->start(core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()));
+    startPeriodicUpdateChecks(*timer, core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()),
+        [state = c.sessionState.get()] { return state->isLoggedIn(); },
+        [checker = c.updateChecker.get()] { checker->checkForUpdates(); });
     QObject::connect(c.router.get(), &core::Router::autoupdateIntervalMinutesChanged, timer,
         [timer](int minutes) { timer->setInterval(core::autoupdate::checkIntervalMs(minutes)); });
 }

@@ -8,6 +8,7 @@
 class QApplication;
 class QMessageBox;
 class QString;
+class QTimer;
 
 namespace brevont::data::qos {
 class NegativeUserIdUnit;
@@ -42,6 +43,11 @@ void loadApplicationFonts();
 // Starts the program's own executable detached, in the program's directory, with these arguments.
 // `program` defaults to the running executable; the result is not looked at by the caller.
 bool restartApplication(const QStringList& arguments, const QString& program = QString());
+
+// The periodic update check: `timer` runs from now on with `intervalMs` and calls `check` at each
+// period that ends while `signedIn` says so; periods that end signed out pass without a check.
+void startPeriodicUpdateChecks(
+    QTimer& timer, int intervalMs, std::function<bool()> signedIn, std::function<void()> check);
 
 // The process-wide after-exit action: does nothing until replaced; the last replacement wins.
 void setAfterExitAction(std::function<void()> action);

@@ -25,6 +25,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -286,6 +287,35 @@ TEST(NegativeUserIdReport, NamesTheRequestingPageWithoutItsQuery)
     }
     if (ownBus)
         core::events::Bus::teardown();
+}
+
+// The update check comes once a period, only while signed in, and the period runs on across sign-ins
+// and sign-outs instead of starting over.
+TEST(PeriodicUpdateChecks, CheckOnlyAtPeriodsThatEndSignedIn)
+{
+    QTimer timer;
+    bool signedIn = false;
+    int checks = 0;
+    startPeriodicUpdateChecks(timer, 20, [&signedIn] { return signedIn; }, [&checks] { ++checks; });
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+
+    // Several periods end signed out: none checks.
+    bool passed = false;
+    QTimer::singleShot(150, [&passed] { passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 5000));
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(timer.isActive());
+
+    signedIn = true;
+    ASSERT_TRUE(QTest::qWaitFor([&checks] { return checks >= 2; }, 5000));
+
+    signedIn = false;
+    const int before = checks;
+    passed = false;
+    QTimer::singleShot(150, [&passed] { passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 5000));
+    EXPECT_EQ(checks, before);
 }
 
 } // namespace
