@@ -451,9 +451,6 @@ void loadEngines()
 // are passed on to the QoS engine from the first event on.
 void startEngineQueues(Composition& c)
 {
-    c.chatQosLogs = std::make_unique<brevont::data::qos::BvlibLogsSender>();
-    c.videoQosLogs = std::make_unique<brevont::data::qos::ZulxvideoLogsSender>();
-    c.audioQosLogs = std::make_unique<brevont::data::qos::ZulxaudioLogsSender>();
     c.diagnosticsRequests
         = std::make_unique<brevont::data::qos::DiagnosticsRequests>([] { return core::SystemInfoCollector::report(); });
     c.queueThread = std::make_unique<QThread>();
@@ -470,6 +467,9 @@ void startEngineQueues(Composition& c)
     wireQueue(brevont::vesk::bvlib::BvlibWrapper::instance());
     wireQueue(brevont::vesk::audio::ZulxaudioWrapper::instance());
     wireQueue(brevont::vesk::video::ZulxvideoWrapper::instance());
+    c.chatQosLogs = std::make_unique<brevont::data::qos::BvlibLogsSender>();
+    c.videoQosLogs = std::make_unique<brevont::data::qos::ZulxvideoLogsSender>();
+    c.audioQosLogs = std::make_unique<brevont::data::qos::ZulxaudioLogsSender>();
     c.queueThread->start(QThread::InheritPriority);
     c.qosUnits = std::make_unique<core::qos::QosUnitCollection>(c.qosManager.get());
 }
