@@ -928,6 +928,7 @@ void publishServices(Composition& c)
     providers->facebook = c.facebookProvider;
     c.loginAnalytics = std::make_unique<brevont::data::LoginAnalyticsController>(
         providers, c.firebaseSession, otp, analytics, c.qosManager.get(), c.sessionController.get());
+    applyApplicationProxy();
     brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
     // An installation or an update, then the first network state, then why the program started;
     // later network changes follow. The first ones still carry the direct launch source.

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QNetworkProxyFactory>
 #include <QPair>
 #include <QProcess>
 #include <QResource>
@@ -208,6 +209,11 @@ bool restartApplication(const QStringList& arguments, const QString& program)
 {
     const QString executable = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
     return QProcess::startDetached(executable, arguments, QFileInfo(executable).absolutePath());
+}
+
+void applyApplicationProxy()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
 void startPeriodicUpdateChecks(

@@ -44,6 +44,10 @@ void loadApplicationFonts();
 // `program` defaults to the running executable; the result is not looked at by the caller.
 bool restartApplication(const QStringList& arguments, const QString& program = QString());
 
+// The application's network proxy: the system's (the proxy environment of the session), for every
+// request the program's own network clients make. The configuration names no proxy of its own.
+void applyApplicationProxy();
+
 // The periodic update check: `timer` runs from now on with `intervalMs` and calls `check` at each
 // period that ends while `signedIn` says so; periods that end signed out pass without a check.
 void startPeriodicUpdateChecks(

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QNetworkProxyFactory>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -316,6 +317,29 @@ TEST(PeriodicUpdateChecks, CheckOnlyAtPeriodsThatEndSignedIn)
     QTimer::singleShot(150, [&passed] { passed = true; });
     ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 5000));
     EXPECT_EQ(checks, before);
+}
+
+// Requests follow the session's proxy settings, as every other program of the desktop does.
+TEST(ApplicationProxy, RequestsGoThroughTheSystemsProxy)
+{
+    const QByteArray kept = qgetenv("http_proxy");
+    const QByteArray keptNoProxy = qgetenv("no_proxy");
+    qputenv("http_proxy", "http://proxy.example.test:3128");
+    qunsetenv("no_proxy");
+    applyApplicationProxy();
+    const QList<QNetworkProxy> proxies
+        = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(QStringLiteral("http://service.example/"))));
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    if (kept.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", kept);
+    if (!keptNoProxy.isNull())
+        qputenv("no_proxy", keptNoProxy);
+    ASSERT_FALSE(proxies.isEmpty());
+    EXPECT_EQ(proxies.first().type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(proxies.first().hostName(), QStringLiteral("proxy.example.test"));
+    EXPECT_EQ(proxies.first().port(), 3128);
 }
 
 } // namespace
