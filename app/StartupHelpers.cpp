@@ -219,8 +219,8 @@ void applyApplicationProxy()
 void startPeriodicUpdateChecks(
     QTimer& timer, int intervalMs, std::function<bool()> signedIn, std::function<void()> check)
 {
-    QObject::connect(&timer, &QTimer::timeout, &timer,
-        [signedIn = std::move(signedIn), check = std::move(check)] {
+    QObject::connect(
+        &timer, &QTimer::timeout, &timer, [signedIn = std::move(signedIn), check = std::move(check)] {
             if (signedIn && signedIn() && check)
                 check();
         });
