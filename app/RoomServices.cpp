@@ -23,17 +23,18 @@ core::rooms::ManagerServices startupRoomServices(
         if (auto tokens = services.roomBrowser->joinTokenRepository()) {
             rooms.session.joinToken = privateRoomJoinTokens(tokens);
             // The room browser owns the store; a session only looks into it while it exists.
-            rooms.session.privateIdForToken
-                = [weak = std::weak_ptr<brevont::domain::RoomJoinTokenRepository>(tokens)](const QString& token) {
-                      const auto store = weak.lock();
-                      return token.isEmpty() || !store ? std::optional<int>() : store->privateIdFor(token);
-                  };
+            const std::weak_ptr<brevont::domain::RoomJoinTokenRepository> weak = tokens;
+            rooms.session.privateIdForToken = [weak](const QString& token) {
+                const auto store = weak.lock();
+                return token.isEmpty() || !store ? std::optional<int>() : store->privateIdFor(token);
+            };
         }
     }
     return rooms;
 }
 
-std::function<QString(int)> privateRoomJoinTokens(std::weak_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
+std::function<QString(int)> privateRoomJoinTokens(
+    std::weak_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
 {
     return [tokens = std::move(tokens)](int privateId) {
         const auto store = tokens.lock();

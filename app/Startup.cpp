@@ -1053,11 +1053,12 @@ void scheduleUpdateChecks(Composition& c)
     QTimer* timer = c.updateTimer.get();
     // A check at every sign-in (also after a reconnect), and one each period while signed in; the
     // period runs from the start, whatever the sign-ins.
-    QObject::connect(c.sessionState.get(), &core::SessionState::loggedIn, &c.app,
-        [checker = c.updateChecker.get()](bool) {
+    QObject::connect(
+        c.sessionState.get(), &core::SessionState::loggedIn, &c.app, [checker = c.updateChecker.get()](bool) {
             QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
         });
-    startPeriodicUpdateChecks(*timer, core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()),
+    startPeriodicUpdateChecks(
+        *timer, core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()),
         [state = c.sessionState.get()] { return state->isLoggedIn(); },
         [checker = c.updateChecker.get()] { checker->checkForUpdates(); });
     QObject::connect(c.router.get(), &core::Router::autoupdateIntervalMinutesChanged, timer,

@@ -19,12 +19,12 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QNetworkProxyFactory>
 #include <QPainter>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QResource>
 #include <QTemporaryDir>
-#include <QNetworkProxyFactory>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -297,7 +297,8 @@ TEST(PeriodicUpdateChecks, CheckOnlyAtPeriodsThatEndSignedIn)
     QTimer timer;
     bool signedIn = false;
     int checks = 0;
-    startPeriodicUpdateChecks(timer, 20, [&signedIn] { return signedIn; }, [&checks] { ++checks; });
+    startPeriodicUpdateChecks(
+        timer, 20, [&signedIn] { return signedIn; }, [&checks] { ++checks; });
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), 20);
 
@@ -327,8 +328,8 @@ TEST(ApplicationProxy, RequestsGoThroughTheSystemsProxy)
     qputenv("http_proxy", "http://proxy.example.test:3128");
     qunsetenv("no_proxy");
     applyApplicationProxy();
-    const QList<QNetworkProxy> proxies
-        = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl(QStringLiteral("http://service.example/"))));
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(
+        QNetworkProxyQuery(QUrl(QStringLiteral("http://service.example/"))));
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     if (kept.isNull())
         qunsetenv("http_proxy");

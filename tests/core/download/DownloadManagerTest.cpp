@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include "core/download/DownloadManager.h"
@@ -156,4 +155,3 @@ TEST(DownloadManager, RefusesUrlsThatAreNotHttp)
 }
 
 } // namespace
-

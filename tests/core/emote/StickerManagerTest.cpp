@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core/animation/AnimationDecoder.h"
 #include "core/download/DownloadManager.h"
 #include "core/emote/Sticker.h"
@@ -228,4 +227,3 @@ TEST_F(StickerManagerTest, ReloadsOnlyForAnotherAddress)
 }
 
 } // namespace
-

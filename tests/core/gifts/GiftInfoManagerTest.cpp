@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core/download/DownloadManager.h"
 #include "core/gifts/InfoManager.h"
 #include "core/router/BootstrapObserver.h"
@@ -367,4 +366,3 @@ TEST_F(GiftInfoManagerTest, ReloadsOnlyForAnotherManifestAddress)
 }
 
 } // namespace
-

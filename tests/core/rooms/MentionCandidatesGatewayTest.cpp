@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
@@ -196,4 +195,3 @@ TEST_F(MentionCandidatesGatewayTest, AGatewayThatGoesFailsWhatItOwesAndDropsLate
 }
 
 } // namespace
-

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
@@ -107,4 +106,3 @@ TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentCompletesAsFailed)
 }
 
 } // namespace
-

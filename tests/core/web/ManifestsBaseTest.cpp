@@ -336,4 +336,3 @@ TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
 }
 
 } // namespace manifestsbasetest
-

@@ -635,4 +635,3 @@ TEST_F(WebServicesRpc, TrackingSendsTheActionAfterTheUser)
 }
 
 } // namespace webservicesrpctest
-

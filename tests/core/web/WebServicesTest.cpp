@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
@@ -257,4 +256,3 @@ TEST_F(WebServicesTest, EveryNetworkReplyIsReleased)
 }
 
 } // namespace
-

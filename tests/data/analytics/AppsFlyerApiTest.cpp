@@ -449,4 +449,3 @@ TEST_F(AppsFlyerApiTest, BuildersShortenOnlyWhenEnabledAndNeverAnEmptyLink)
 }
 
 } // namespace
-

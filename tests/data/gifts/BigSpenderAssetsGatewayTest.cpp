@@ -248,4 +248,3 @@ TEST_F(PlatesGatewayTest, ALaterRequestSupersedesOneStillLoading)
 }
 
 } // namespace
-

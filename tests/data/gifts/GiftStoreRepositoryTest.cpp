@@ -322,4 +322,3 @@ TEST_F(GiftStoreFixture, ReadersNeverSeeAHalfWrittenDocument)
 }
 
 } // namespace giftstorerepositorytest
-

@@ -304,4 +304,3 @@ TEST_F(ChatlogImageUpload, PicturesOfOneMillisecondHaveTheirOwnNames)
 }
 
 } // namespace chatlogimageuploadtest
-

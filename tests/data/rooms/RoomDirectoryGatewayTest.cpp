@@ -266,4 +266,3 @@ TEST_F(RoomDirectoryGatewayTest, AGatewayGoneWithARequestInFlightLeavesNothingBe
 }
 
 } // namespace
-

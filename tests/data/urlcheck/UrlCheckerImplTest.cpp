@@ -95,4 +95,3 @@ TEST(UrlCheckerImplTest, TheLatestTokenGoesWithEachCheck)
 }
 
 } // namespace urlcheckerimpltest
-
