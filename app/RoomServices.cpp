@@ -22,17 +22,22 @@ core::rooms::ManagerServices startupRoomServices(
     if (services.roomBrowser) {
         if (auto tokens = services.roomBrowser->joinTokenRepository()) {
             rooms.session.joinToken = privateRoomJoinTokens(tokens);
-            rooms.session.privateIdForToken = [tokens](const QString& token) {
-                return token.isEmpty() ? std::optional<int>() : tokens->privateIdFor(token);
+            // The room browser owns the store; a session only looks into it while it exists.
+            const std::weak_ptr<brevont::domain::RoomJoinTokenRepository> weak = tokens;
+            rooms.session.privateIdForToken = [weak](const QString& token) {
+                const auto store = weak.lock();
+                return token.isEmpty() || !store ? std::optional<int>() : store->privateIdFor(token);
             };
         }
     }
     return rooms;
 }
 
-std::function<QString(int)> privateRoomJoinTokens(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
+std::function<QString(int)> privateRoomJoinTokens(
+    std::weak_ptr<brevont::domain::RoomJoinTokenRepository> tokens)
 {
     return [tokens = std::move(tokens)](int privateId) {
-        return tokens ? tokens->tokenFor(privateId).value_or(QString()) : QString();
+        const auto store = tokens.lock();
+        return store ? store->tokenFor(privateId).value_or(QString()) : QString();
     };
 }

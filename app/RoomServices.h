@@ -18,5 +18,6 @@ class ServerGateway;
 core::rooms::ManagerServices startupRoomServices(
     const core::Core::Services& services, std::shared_ptr<brevont::domain::ServerGateway> gateway);
 
-// A private room's join token as the directory knows it at the time of the call; empty while unknown.
-std::function<QString(int)> privateRoomJoinTokens(std::shared_ptr<brevont::domain::RoomJoinTokenRepository> tokens);
+// A private room's join token as the directory knows it at the time of the call; empty while unknown
+// or once the directory's store is gone (the directory owns it; this only looks into it).
+std::function<QString(int)> privateRoomJoinTokens(std::weak_ptr<brevont::domain::RoomJoinTokenRepository> tokens);

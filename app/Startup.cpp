@@ -270,6 +270,8 @@ struct Composition
     std::shared_ptr<core::autologin::VersionChangeChecker> versionChangeChecker;
     std::shared_ptr<brevont::data::AppsFlyerApi> attribution;
     std::shared_ptr<brevont::big_query_api::BigQuerryApi> bigQueryApi;
+    // The locator owns it; kept here only to hand it each new network access manager.
+    std::weak_ptr<brevont::data::YoutubeGatewayImpl> youtube;
     std::unique_ptr<duzi::emojione::EmojiStorage> emojiStorage;
     std::shared_ptr<brevont::data::DeveloperRepository> developer;
     std::shared_ptr<brevont::data::PhoneValidationRepositoryOptions> phoneValidation;
@@ -449,9 +451,6 @@ void loadEngines()
 // are passed on to the QoS engine from the first event on.
 void startEngineQueues(Composition& c)
 {
-    c.chatQosLogs = std::make_unique<brevont::data::qos::BvlibLogsSender>();
-    c.videoQosLogs = std::make_unique<brevont::data::qos::ZulxvideoLogsSender>();
-    c.audioQosLogs = std::make_unique<brevont::data::qos::ZulxaudioLogsSender>();
     c.diagnosticsRequests
         = std::make_unique<brevont::data::qos::DiagnosticsRequests>([] { return core::SystemInfoCollector::report(); });
     c.queueThread = std::make_unique<QThread>();
@@ -468,6 +467,9 @@ void startEngineQueues(Composition& c)
     wireQueue(brevont::vesk::bvlib::BvlibWrapper::instance());
     wireQueue(brevont::vesk::audio::ZulxaudioWrapper::instance());
     wireQueue(brevont::vesk::video::ZulxvideoWrapper::instance());
+    c.chatQosLogs = std::make_unique<brevont::data::qos::BvlibLogsSender>();
+    c.videoQosLogs = std::make_unique<brevont::data::qos::ZulxvideoLogsSender>();
+    c.audioQosLogs = std::make_unique<brevont::data::qos::ZulxaudioLogsSender>();
     c.queueThread->start(QThread::InheritPriority);
     c.qosUnits = std::make_unique<core::qos::QosUnitCollection>(c.qosManager.get());
 }
@@ -638,6 +640,7 @@ void addSessionServices(Composition& c, core::Core::Services& services)
     {
         auto youtube = std::make_shared<brevont::data::YoutubeGatewayImpl>(c.router);
         youtube->setNetworkAccessManager(c.networkAccessManager);
+        c.youtube = youtube;
         services.youtubeGateway = youtube;
     }
     services.httpServer = c.httpServer;
@@ -925,6 +928,7 @@ void publishServices(Composition& c)
     providers->facebook = c.facebookProvider;
     c.loginAnalytics = std::make_unique<brevont::data::LoginAnalyticsController>(
         providers, c.firebaseSession, otp, analytics, c.qosManager.get(), c.sessionController.get());
+    applyApplicationProxy();
     brevont::data::sendEngineLocalLogSwitches(c.router->enableVideoPublisherHud());
     // An installation or an update, then the first network state, then why the program started;
     // later network changes follow. The first ones still carry the direct launch source.
@@ -1047,33 +1051,39 @@ void scheduleUpdateChecks(Composition& c)
 {
     c.updateTimer = std::make_unique<QTimer>();
     QTimer* timer = c.updateTimer.get();
-    timer->setInterval(core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()));
+    // A check at every sign-in (also after a reconnect), and one each period while signed in; the
+    // period runs from the start, whatever the sign-ins.
     QObject::connect(
-        timer, &QTimer::timeout, c.updateChecker.get(), &core::autoupdate::Checker::checkForUpdates);
+        c.sessionState.get(), &core::SessionState::loggedIn, &c.app, [checker = c.updateChecker.get()](bool) {
+            QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
+        });
+    startPeriodicUpdateChecks(
+        *timer, core::autoupdate::checkIntervalMs(c.router->aupCheckIntervalMinutes()),
+        [state = c.sessionState.get()] { return state->isLoggedIn(); },
+        [checker = c.updateChecker.get()] { checker->checkForUpdates(); });
     QObject::connect(c.router.get(), &core::Router::autoupdateIntervalMinutesChanged, timer,
         [timer](int minutes) { timer->setInterval(core::autoupdate::checkIntervalMs(minutes)); });
-    // A check at every sign-in (also after a reconnect), then on the timer while signed in.
-    QObject::connect(c.sessionState.get(), &core::SessionState::loggedIn, timer,
-        [timer, checker = c.updateChecker.get()](bool) {
-            QTimer::singleShot(0, checker, &core::autoupdate::Checker::checkForUpdates);
-            timer->start();
-        });
-    QObject::connect(c.sessionState.get(), &core::SessionState::loggedOut, timer, [timer] { timer->stop(); });
 }
 
 // Every later sign-in configuration gets a fresh network access manager for the clients.
 void renewNetworkAccessWithEachConfiguration(Composition& c)
 {
     QObject::connect(c.router.get(), &core::Router::initialized, &c.app,
-        [web = c.webServices.get(), directory = c.roomDirectory.get(), attribution = c.attribution.get()] {
+        [web = c.webServices.get(), youtube = c.youtube, attribution = c.attribution.get(),
+            bigQuery = c.bigQueryApi.get(), directory = c.roomDirectory.get(), router = c.router.get()] {
             auto manager = std::make_shared<QNetworkAccessManager>();
             manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
             core::DownloadManager::setSharedNetworkAccessManager(manager);
+            // Every web client moves to the new manager; none keeps the old one's connections.
             web->setNetworkAccessManager(manager);
-            directory->setNetworkAccessManager(manager);
+            if (const auto videos = youtube.lock())
+                videos->setNetworkAccessManager(manager);
             attribution->setNetworkAccessManager(manager);
             // Sent once per process, after the first configuration.
             attribution->sendLaunchEvent();
+            bigQuery->setNetworkAccessManager(manager);
+            directory->setNetworkAccessManager(manager);
+            bigQuery->setUrl(router->bigQueryApiUrl());
         });
 }
 

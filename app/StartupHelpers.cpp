@@ -13,9 +13,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QNetworkProxyFactory>
 #include <QPair>
 #include <QProcess>
 #include <QResource>
+#include <QTimer>
 #include <QVector>
 
 #include <ctime>
@@ -207,6 +209,22 @@ bool restartApplication(const QStringList& arguments, const QString& program)
 {
     const QString executable = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
     return QProcess::startDetached(executable, arguments, QFileInfo(executable).absolutePath());
+}
+
+void applyApplicationProxy()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+}
+
+void startPeriodicUpdateChecks(
+    QTimer& timer, int intervalMs, std::function<bool()> signedIn, std::function<void()> check)
+{
+    QObject::connect(
+        &timer, &QTimer::timeout, &timer, [signedIn = std::move(signedIn), check = std::move(check)] {
+            if (signedIn && signedIn() && check)
+                check();
+        });
+    timer.start(intervalMs);
 }
 
 void setAfterExitAction(std::function<void()> action)

@@ -8,6 +8,7 @@
 class QApplication;
 class QMessageBox;
 class QString;
+class QTimer;
 
 namespace brevont::data::qos {
 class NegativeUserIdUnit;
@@ -42,6 +43,15 @@ void loadApplicationFonts();
 // Starts the program's own executable detached, in the program's directory, with these arguments.
 // `program` defaults to the running executable; the result is not looked at by the caller.
 bool restartApplication(const QStringList& arguments, const QString& program = QString());
+
+// The application's network proxy: the system's (the proxy environment of the session), for every
+// request the program's own network clients make. The configuration names no proxy of its own.
+void applyApplicationProxy();
+
+// The periodic update check: `timer` runs from now on with `intervalMs` and calls `check` at each
+// period that ends while `signedIn` says so; periods that end signed out pass without a check.
+void startPeriodicUpdateChecks(
+    QTimer& timer, int intervalMs, std::function<bool()> signedIn, std::function<void()> check);
 
 // The process-wide after-exit action: does nothing until replaced; the last replacement wins.
 void setAfterExitAction(std::function<void()> action);

@@ -22,55 +22,57 @@ const QMap<QLocale::Language, QStringList> reminderTexts = {
     { QLocale::Arabic,
         {
             QStringLiteral(
-                "لا تنسَ التسجيل! أنت على بُعد ثوانٍ من التعرّف على أصدقاء جدد! أصدقاؤك الجدد يشتاقون إليك"),
-            QStringLiteral("أصدقاؤك الجدد يشتاقون إليك"),
-            QStringLiteral("لا تنسَ التسجيل! أنت على بُعد ثوانٍ من مشاهدة فيديوهات مباشرة!"),
-            QStringLiteral("هل نسيت أصدقاءك الجدد على Brevont؟ سجّل الآن!"),
-            QStringLiteral("ملايين الأشخاص ينتظرون الدردشة معك الآن!"),
-            QStringLiteral("ماذا تنتظر؟ أصدقاؤك الجدد هنا!"),
-            QStringLiteral("أنت تفوّت فيديوهات مباشرة رائعة! اضغط لتبدأ المشاهدة الآن!"),
-            QStringLiteral("هل فقدناك؟ أنت على بُعد ثوانٍ من التعرّف على أصدقاء جدد!"),
+                "لا تنس التسجيل! أنت على بعد ثوانٍ قليلة من مقابلة أصدقاء جدد! أصدقاؤك الجدد مشتاقون إليك!"),
+            QStringLiteral("أصدقاؤك الجدد مشتاقون إليك!"),
+            QStringLiteral("لا تنس التسجيل! أنت على بعد ثوانٍ قليلة من مشاهدة فيديوهات مباشرةً!"),
+            QStringLiteral("هل نسيت أصدقاؤك الجدد على Brevont؟ سجل الآن!"),
+            QStringLiteral("الملايين من الأشخاص ينتظرون الدردشة معك الآن!"),
+            QStringLiteral("ماذا تنتظر؟ أصدقاؤك الجدد موجودين هنا!"),
+            QStringLiteral("تعال واستمتع بمشاهدة فيديوهات مباشرة رائعة! اضغط لبدء"),
+            QStringLiteral("هل ستتركنا؟ أنت على بعد ثوانٍ قليلة من مقابلة أصدقاء جدد!"),
         } },
     { QLocale::German,
         {
-            QStringLiteral("Vergiss nicht, dich zu registrieren! Du bist nur Sekunden davon entfernt, neue "
-                           "Freunde kennenzulernen!"),
-            QStringLiteral("Deine neuen Freunde vermissen dich"),
-            QStringLiteral(
-                "Vergiss nicht, dich zu registrieren! Du bist nur Sekunden von Live-Videos entfernt!"),
-            QStringLiteral("Hast du deine neuen Freunde auf Brevont vergessen? Registriere dich jetzt!"),
-            QStringLiteral("Millionen Menschen warten darauf, jetzt mit dir zu chatten!"),
+            QStringLiteral("Vergiss nicht, dich zu registrieren! In nur wenigen Sekunden kannst du neue "
+                           "Freunde kennenlernen!"),
+            QStringLiteral("Deine neuen Freunde vermissen dich!"),
+            QStringLiteral("Vergiss nicht, dich zu registrieren! In nur wenigen Sekunden kannst du "
+                           "Live-Videos schauen!"),
+            QStringLiteral("Hast du deine neuen Freunde bei Brevont vergessen? Registriere dich jetzt!"),
+            QStringLiteral("Millionen Menschen warten darauf, jetzt gleich mit dir zu chatten!"),
             QStringLiteral("Worauf wartest du noch? Deine neuen Freunde sind HIER!"),
-            QStringLiteral("Dir entgehen großartige Live-Videos! Tippe, um JETZT zuzuschauen!"),
             QStringLiteral(
-                "Haben wir dich verloren? Du bist nur Sekunden davon entfernt, neue Freunde kennenzulernen!"),
+                "Du verpasst einige fantastische Live-Videos! Tippe hier, um sie JETZT zu schauen!"),
+            QStringLiteral(
+                "Haben wir dich verloren? In nur wenigen Sekunden kannst du neue Freunde treffen!"),
         } },
     { QLocale::French,
         {
-            QStringLiteral("N'oubliez pas de vous inscrire ! Vous êtes à quelques secondes de rencontrer de "
-                           "nouveaux amis !"),
-            QStringLiteral("Vos nouveaux amis pensent à vous"),
+            QStringLiteral("N'oubliez pas de vous inscrire ! Vous n'êtes qu'à quelques secondes de "
+                           "rencontrer de nouveaux amis !"),
+            QStringLiteral("Vous manquez à vos nouveaux amis !"),
             QStringLiteral("N'oubliez pas de vous inscrire ! Vous êtes à quelques secondes de regarder des "
                            "vidéos en direct !"),
-            QStringLiteral("Avez-vous oublié vos nouveaux amis sur Brevont ? Inscrivez-vous maintenant !"),
-            QStringLiteral("Des millions de personnes attendent de discuter avec vous maintenant !"),
-            QStringLiteral("Qu'attendez-vous ? Vos nouveaux amis sont ICI !"),
+            QStringLiteral("Vous avez oublié vos nouveaux amis sur Brevont ? Inscrivez-vous maintenant !"),
+            QStringLiteral("Des millions de personnes vous attendent pour discuter !"),
+            QStringLiteral("Qu'est-ce que vous attendez ? Vos nouveaux amis sont ICI !"),
+            QStringLiteral("Vous passez à côté d'incroyables vidéos en direct ! Appuyez pour commencer à "
+                           "regarder MAINTENANT !"),
             QStringLiteral(
-                "Vous manquez des vidéos en direct incroyables ! Touchez pour regarder MAINTENANT !"),
-            QStringLiteral(
-                "Vous nous avez quittés ? Vous êtes à quelques secondes de rencontrer de nouveaux amis !"),
+                "On vous a perdu ? Vous n'êtes qu'à quelques secondes de rencontrer de nouveaux amis !"),
         } },
     { QLocale::Vietnamese,
         {
-            QStringLiteral("Đừng quên đăng ký! Chỉ vài giây nữa là bạn có thể gặp gỡ những người bạn mới!"),
-            QStringLiteral("Những người bạn mới đang nhớ bạn"),
-            QStringLiteral("Đừng quên đăng ký! Chỉ vài giây nữa là bạn có thể xem video trực tiếp!"),
-            QStringLiteral("Bạn đã quên những người bạn mới trên Brevont rồi sao? Đăng ký ngay!"),
-            QStringLiteral("Hàng triệu người đang chờ trò chuyện với bạn ngay bây giờ!"),
-            QStringLiteral("Bạn còn chờ gì nữa? Những người bạn mới đang ở ĐÂY!"),
-            QStringLiteral("Bạn đang bỏ lỡ những video trực tiếp tuyệt vời! Chạm để xem NGAY!"),
             QStringLiteral(
-                "Chúng tôi mất bạn rồi sao? Chỉ vài giây nữa là bạn có thể gặp gỡ những người bạn mới!"),
+                "Đừng quên đăng ký nhé! Chỉ còn vài giây nữa là bạn được gặp những người bạn mới rồi!"),
+            QStringLiteral("Những người bạn mới của bạn rất nhớ bạn!"),
+            QStringLiteral("Đừng quên đăng ký! Chỉ còn vài giây nữa là bạn có thể xem các video trực tiếp!"),
+            QStringLiteral("Bạn có quên những người bạn mới của mình trên Brevont không? Đăng ký ngay nhé!"),
+            QStringLiteral("Hàng triệu người đang chờ được trò chuyện với bạn ngay lúc này!"),
+            QStringLiteral("Bạn còn chần chừ gì nữa? Những người bạn mới của bạn đang ở NGAY ĐÂY!"),
+            QStringLiteral("Bạn đang bỏ lỡ một số video trực tiếp rất tuyệt đấy! Nhấn để bắt đầu xem NGAY!"),
+            QStringLiteral(
+                "Bạn muốn rời đi sao? Chỉ còn vài giây nữa là bạn được gặp những người bạn mới rồi đấy!"),
         } },
 };
 

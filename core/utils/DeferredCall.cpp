@@ -24,10 +24,9 @@ void DeferredCall::call(std::function<void()> action)
     timer_.start();
 }
 
-void DeferredCall::cancel()
+void DeferredCall::stop()
 {
     timer_.stop();
-    action_ = nullptr;
 }
 
 bool DeferredCall::isPending() const

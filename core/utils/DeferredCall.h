@@ -18,7 +18,8 @@ public:
     ~DeferredCall() override;
 
     void call(std::function<void()> action);
-    void cancel();
+    // The waiting action does not run; a later call replaces it.
+    void stop();
     bool isPending() const;
     void setDelay(int delayMs);
 

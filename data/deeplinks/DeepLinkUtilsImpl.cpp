@@ -139,13 +139,8 @@ duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::roomLink(const domain::RoomId& room)
 
 duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::invitationLink()
 {
+    // Made whatever the code is: the link's reader takes an empty code as one too.
     const QString code = d->inviteCode ? d->inviteCode() : QString();
-    // A link without a code invites nobody: the reply ends without one, and the box keeps waiting.
-    if (code.isEmpty()) {
-        auto* none = new duzi::base::Reply<QUrl>;
-        none->finishLater();
-        return none;
-    }
     return d->shorten(QUrl(
         QStringLiteral("%1://invitation/?invitecode=%2").arg(kDeepLinkScheme, code), QUrl::TolerantMode));
 }

@@ -75,7 +75,39 @@ TEST(StartupRoomServices, PrivateRoomLinksNameTheJoinTokenKnownAtTheTime)
     EXPECT_EQ(linkOf(), QString());
     tokens->setToken(4001, QStringLiteral("den-token"));
     EXPECT_EQ(linkOf(), QStringLiteral("brevont://join_private/den-token"));
-    EXPECT_EQ(privateRoomJoinTokens(nullptr)(4001), QString());
+    EXPECT_EQ(privateRoomJoinTokens({})(4001), QString());
+}
+
+// The directory is the store's one owner: the link maker and the room sessions only look into it,
+// and once it is gone they name no token instead of keeping a stale store alive.
+TEST(StartupRoomServices, JoinTokenLookUpsDoNotKeepTheStoreAlive)
+{
+    const bool ownsCore = !core::Core::instance();
+    if (ownsCore)
+        core::Core::init();
+    auto gateway = std::make_shared<testsupport::RecordingServerGateway>();
+    core::Core::Services services;
+    services.roomBrowser = std::make_shared<core::rooms::RoomBrowser>(gateway);
+    auto tokens = std::make_shared<brevont::data::RoomJoinTokenRepository>();
+    tokens->setToken(4001, QStringLiteral("den-token"));
+    services.roomBrowser->setJoinTokenRepository(tokens);
+    const std::weak_ptr<brevont::data::RoomJoinTokenRepository> watch = tokens;
+    tokens.reset();
+
+    const auto tokenOf = privateRoomJoinTokens(services.roomBrowser->joinTokenRepository());
+    const core::rooms::ManagerServices rooms = startupRoomServices(services, gateway);
+    ASSERT_TRUE(rooms.session.joinToken && rooms.session.privateIdForToken);
+    EXPECT_EQ(tokenOf(4001), QStringLiteral("den-token"));
+    EXPECT_EQ(rooms.session.privateIdForToken(QStringLiteral("den-token")), std::optional<int>(4001));
+
+    services.roomBrowser.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(tokenOf(4001), QString());
+    EXPECT_EQ(rooms.session.joinToken(4001), QString());
+    EXPECT_EQ(rooms.session.privateIdForToken(QStringLiteral("den-token")), std::nullopt);
+
+    if (ownsCore)
+        core::Core::destroy();
 }
 
 } // namespace

@@ -19,12 +19,14 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QNetworkProxyFactory>
 #include <QPainter>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -286,6 +288,59 @@ TEST(NegativeUserIdReport, NamesTheRequestingPageWithoutItsQuery)
     }
     if (ownBus)
         core::events::Bus::teardown();
+}
+
+// The update check comes once a period, only while signed in, and the period runs on across sign-ins
+// and sign-outs instead of starting over.
+TEST(PeriodicUpdateChecks, CheckOnlyAtPeriodsThatEndSignedIn)
+{
+    QTimer timer;
+    bool signedIn = false;
+    int checks = 0;
+    startPeriodicUpdateChecks(
+        timer, 20, [&signedIn] { return signedIn; }, [&checks] { ++checks; });
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 20);
+
+    // Several periods end signed out: none checks.
+    bool passed = false;
+    QTimer::singleShot(150, [&passed] { passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 5000));
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(timer.isActive());
+
+    signedIn = true;
+    ASSERT_TRUE(QTest::qWaitFor([&checks] { return checks >= 2; }, 5000));
+
+    signedIn = false;
+    const int before = checks;
+    passed = false;
+    QTimer::singleShot(150, [&passed] { passed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&passed] { return passed; }, 5000));
+    EXPECT_EQ(checks, before);
+}
+
+// Requests follow the session's proxy settings, as every other program of the desktop does.
+TEST(ApplicationProxy, RequestsGoThroughTheSystemsProxy)
+{
+    const QByteArray kept = qgetenv("http_proxy");
+    const QByteArray keptNoProxy = qgetenv("no_proxy");
+    qputenv("http_proxy", "http://proxy.example.test:3128");
+    qunsetenv("no_proxy");
+    applyApplicationProxy();
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(
+        QNetworkProxyQuery(QUrl(QStringLiteral("http://service.example/"))));
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    if (kept.isNull())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", kept);
+    if (!keptNoProxy.isNull())
+        qputenv("no_proxy", keptNoProxy);
+    ASSERT_FALSE(proxies.isEmpty());
+    EXPECT_EQ(proxies.first().type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(proxies.first().hostName(), QStringLiteral("proxy.example.test"));
+    EXPECT_EQ(proxies.first().port(), 3128);
 }
 
 } // namespace

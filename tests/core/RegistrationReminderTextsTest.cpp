@@ -37,7 +37,43 @@ INSTANTIATE_TEST_SUITE_P(Table, RegistrationReminderEnglishText,
         EnglishText { 6, "What are you waiting for? Your new friends are HERE!" },
         EnglishText { 7, "You're missing out on some amazing live videos! Tap to start watching NOW!" },
         EnglishText { 8, "Did we lose you? You're seconds away from meeting new friends!" }),
-    [](const ::testing::TestParamInfo<EnglishText>& info) { return "Text" + std::to_string(info.param.position); });
+    [](const ::testing::TestParamInfo<EnglishText>& info) {
+        return "Text" + std::to_string(info.param.position);
+    });
+
+struct TranslatedText
+{
+    QLocale::Language language;
+    int position; // from 1
+    const char* text;
+};
+
+class RegistrationReminderTranslatedText : public ::testing::TestWithParam<TranslatedText>
+{
+};
+
+TEST_P(RegistrationReminderTranslatedText, StandsAtItsPosition)
+{
+    const QStringList texts = registrationReminderTexts(GetParam().language);
+    ASSERT_EQ(texts.size(), 8);
+    EXPECT_EQ(texts.at(GetParam().position - 1), QString::fromUtf8(GetParam().text));
+}
+
+// The service's own wording; the German third text renders the English third one, not the fourth.
+INSTANTIATE_TEST_SUITE_P(Table, RegistrationReminderTranslatedText,
+    ::testing::Values(TranslatedText { QLocale::Arabic, 2, "أصدقاؤك الجدد مشتاقون إليك!" },
+        TranslatedText { QLocale::German, 3,
+            "Vergiss nicht, dich zu registrieren! In nur wenigen Sekunden kannst du Live-Videos schauen!" },
+        TranslatedText { QLocale::German, 4,
+            "Hast du deine neuen Freunde bei Brevont vergessen? Registriere dich jetzt!" },
+        TranslatedText { QLocale::French, 8,
+            "On vous a perdu ? Vous n'êtes qu'à quelques secondes de rencontrer de nouveaux amis !" },
+        TranslatedText { QLocale::Vietnamese, 1,
+            "Đừng quên đăng ký nhé! Chỉ còn vài giây nữa là bạn được gặp những người bạn mới rồi!" }),
+    [](const ::testing::TestParamInfo<TranslatedText>& info) {
+        return QLocale::languageToString(info.param.language).toStdString() + "Text"
+            + std::to_string(info.param.position);
+    });
 
 // Each language of the table has a list of its own: no lookup answers with another's.
 TEST(RegistrationReminderTexts, EveryLanguageHasItsOwnList)
@@ -54,7 +90,8 @@ TEST(RegistrationReminderTexts, EveryLanguageHasItsOwnList)
         }
         // Eight different texts: no position repeats another.
         const QStringList texts = registrationReminderTexts(a);
-        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 8) << QLocale::languageToString(a).toStdString();
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 8)
+            << QLocale::languageToString(a).toStdString();
     }
 }
 

@@ -123,7 +123,7 @@ void DeveloperConsoleWidgetPrivate::setViewJson(DeveloperConsoleJsonViewWidget* 
 
 void DeveloperConsoleWidgetPrivate::reloadConfiguration()
 {
-    reloadCall.cancel();
+    reloadCall.stop();
     const auto repository = consoleDeveloperRepository();
     if (!repository)
         return;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-// Needs cpp-httplib linked into test_core (its compile flags define CPPHTTPLIB_OPENSSL_SUPPORT).
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
-
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include "core/download/DownloadManager.h"
@@ -158,12 +155,3 @@ TEST(DownloadManager, RefusesUrlsThatAreNotHttp)
 }
 
 } // namespace
-
-#else
-
-TEST(DownloadManager, NeedsHttpServerLinked)
-{
-    GTEST_SKIP() << "test_core is built without cpp-httplib; the DownloadManager tests did not run";
-}
-
-#endif

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
-
 #include "core/animation/AnimationDecoder.h"
 #include "core/download/DownloadManager.h"
 #include "core/emote/Sticker.h"
@@ -229,5 +227,3 @@ TEST_F(StickerManagerTest, ReloadsOnlyForAnotherAddress)
 }
 
 } // namespace
-
-#endif

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
-
 #include "core/download/DownloadManager.h"
 #include "core/gifts/InfoManager.h"
 #include "core/router/BootstrapObserver.h"
@@ -397,5 +395,3 @@ TEST_F(GiftInfoManagerTest, ReloadsOnlyForAnotherManifestAddress)
 }
 
 } // namespace
-
-#endif

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-// Needs cpp-httplib linked into test_core (its compile flags define CPPHTTPLIB_OPENSSL_SUPPORT).
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
-
 #include "tests/core/rooms/RoomChatFixture.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
@@ -109,5 +106,3 @@ TEST_F(RoomSessionMentionRequest, AnAnswerAfterTheSessionWentCompletesAsFailed)
 }
 
 } // namespace
-
-#endif

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 // Downloadable manifests against a local HTTP server and cache files written by the test.
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "core/Core.h"
 #include "core/download/DownloadManager.h"
@@ -361,5 +360,3 @@ TEST_F(ManifestsBaseTest, ItemsBelongToTheReplyUntilItsReceiversHaveThem)
 }
 
 } // namespace manifestsbasetest
-
-#endif

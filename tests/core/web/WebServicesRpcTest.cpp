@@ -2,7 +2,6 @@
 
 // The legacy RPC POSTs, uploads, room pictures, verdicts and answer bounds of the web-service
 // client against a local HTTP server.
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
@@ -636,5 +635,3 @@ TEST_F(WebServicesRpc, TrackingSendsTheActionAfterTheUser)
 }
 
 } // namespace webservicesrpctest
-
-#endif

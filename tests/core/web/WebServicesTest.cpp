@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-// Needs cpp-httplib linked into test_core (its compile flags define CPPHTTPLIB_OPENSSL_SUPPORT).
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
-
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
@@ -259,12 +256,3 @@ TEST_F(WebServicesTest, EveryNetworkReplyIsReleased)
 }
 
 } // namespace
-
-#else
-
-TEST(WebServicesTest, NeedsCppHttplib)
-{
-    GTEST_SKIP() << "test_core is built without cpp-httplib; the web-services tests did not run";
-}
-
-#endif

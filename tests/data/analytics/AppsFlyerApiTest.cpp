@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include <QJsonArray>
@@ -450,5 +449,3 @@ TEST_F(AppsFlyerApiTest, BuildersShortenOnlyWhenEnabledAndNeverAnEmptyLink)
 }
 
 } // namespace
-
-#endif

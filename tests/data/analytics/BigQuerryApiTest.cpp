@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>)
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include <QJsonArray>
@@ -180,4 +179,3 @@ TEST(BigQuerryApi, AReplacedManagerStillFinishesItsPosts)
 }
 
 } // namespace
-#endif

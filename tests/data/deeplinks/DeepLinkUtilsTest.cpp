@@ -4,6 +4,7 @@
 #include "support/TestNames.h"
 
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -97,19 +98,16 @@ TEST(DeepLinkUtils, InvitationLinkCarriesTheOwnCode)
     EXPECT_EQ(link->toString(), "brevont://invitation/?invitecode=INV42");
 }
 
-// Before the service has named the user's code there is no link to offer: the reply ends empty.
-TEST(DeepLinkUtils, NoInvitationLinkWithoutACode)
+// Before the service has named the user's code the link still comes, with an empty code, as the
+// link's reader takes it.
+TEST(DeepLinkUtils, InvitationLinkWithoutACodeCarriesAnEmptyOne)
 {
     DeepLinkUtilsImpl links([](int) { return QString(); }, [] { return QString(); });
-    bool finished = false;
-    bool valued = false;
-    QObject context;
-    links.invitationLink()->subscribe(&context, [&](duzi::base::Reply<QUrl>* r) {
-        finished = true;
-        valued = r->hasValue();
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 2000));
-    EXPECT_FALSE(valued);
+    const std::optional<QUrl> link = awaitedLink(links.invitationLink());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->toString(), "brevont://invitation/?invitecode=");
+    EXPECT_EQ(QUrlQuery(*link).queryItemValue(QStringLiteral("invitecode")), QString());
+    EXPECT_TRUE(QUrlQuery(*link).hasQueryItem(QStringLiteral("invitecode")));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 // The big-spender gateway against a local HTTP server: the manifest, then the adornment pictures
 // one at a time, left before right.
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "data/gifts/BigSpenderAssetsGatewayImpl.h"
 
@@ -249,5 +248,3 @@ TEST_F(PlatesGatewayTest, ALaterRequestSupersedesOneStillLoading)
 }
 
 } // namespace
-
-#endif

@@ -2,7 +2,6 @@
 
 // The gift store documents: status documents first, a full list only for another version, files
 // swapped in whole, and the checks' triggers.
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "data/gifts/GiftStoreRepositoryImpl.h"
 #include "duzi/base/BaseReply.h"
@@ -323,5 +322,3 @@ TEST_F(GiftStoreFixture, ReadersNeverSeeAHalfWrittenDocument)
 }
 
 } // namespace giftstorerepositorytest
-
-#endif

@@ -2,7 +2,6 @@
 
 // The upload half of the chat picture gateway against a local HTTP server standing in for the
 // signature and upload services, with a recording chat gateway for the hand-over.
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "data/image/ChatlogImageGatewayImpl.h"
 
@@ -305,5 +304,3 @@ TEST_F(ChatlogImageUpload, PicturesOfOneMillisecondHaveTheirOwnNames)
 }
 
 } // namespace chatlogimageuploadtest
-
-#endif

@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-// The flow test needs cpp-httplib linked into test_data (its compile flags define
-// CPPHTTPLIB_OPENSSL_SUPPORT).
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
-#define BREVONT_REPORT_FLOW_TEST 1
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/web/WebServices.h"
-#endif
 
 #include "duzi/base/Reply.h"
 
@@ -87,8 +82,6 @@ TEST(ReportResultsTest, WithoutTheWebServiceTheReplyFails)
     EXPECT_EQ(outcome->status, Status::Failure);
 }
 
-#ifdef BREVONT_REPORT_FLOW_TEST
-
 TEST(ReportResultsTest, RoomReportAndCheckThroughTheWebService)
 {
     LocalHttpServer server;
@@ -137,7 +130,5 @@ TEST(ReportResultsTest, RoomReportAndCheckThroughTheWebService)
     EXPECT_EQ(sent->message, "reason missing");
     core::Core::destroy();
 }
-
-#endif
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 #include "tests/core/router/RouterFakes.h"
 #include "tests/duzi/network/LocalHttpServer.h"
 
@@ -267,5 +266,3 @@ TEST_F(RoomDirectoryGatewayTest, AGatewayGoneWithARequestInFlightLeavesNothingBe
 }
 
 } // namespace
-
-#endif

@@ -2,7 +2,6 @@
 
 // The URL checker: the latest chat-history token goes with each check, none is sent before a
 // token came or after a sign-out.
-#if __has_include(<httplib.h>) && defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
 #include "data/urlcheck/UrlCheckerImpl.h"
 
@@ -96,5 +95,3 @@ TEST(UrlCheckerImplTest, TheLatestTokenGoesWithEachCheck)
 }
 
 } // namespace urlcheckerimpltest
-
-#endif
