@@ -85,7 +85,7 @@ ManagerPrivate::ManagerPrivate(Manager* q, std::shared_ptr<brevont::domain::Serv
 {
     if (services.router) {
         // A new configuration paces the next joins.
-        connect(services.router.get(), &Router::changed, this, [this] {
+        connect(services.router, &Router::changed, this, [this] {
             services.timings.delayBetweenRoomJoinsMs = services.router->delayBetweenRoomJoinsMs();
             services.timings.delayBeforeFirstRoomJoinAfterReconnectMs
                 = services.router->delayBeforeFirstRoomJoinAfterReconnectMs();

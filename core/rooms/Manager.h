@@ -68,7 +68,7 @@ struct ManagerServices
     // A one-to-one call starting quiets the rooms' shared videos; may be null.
     std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
     // When set, the two join pauses follow its configuration as it changes; may be null.
-    std::shared_ptr<Router> router;
+    Router* router = nullptr;
 
     static ManagerServices fromCore();
     // As fromCore(), with the services given before the locator holds them (see SessionServices).

@@ -197,7 +197,7 @@ TEST_F(RoomManagerTest, JoinPauseFollowsTheConfiguration)
     // Ten minutes as configured at start; the service then shortens the pause.
     auto router = std::make_shared<core::Router>(nullptr, nullptr, nullptr, nullptr);
     joinDelayMs = 600000;
-    services.router = router;
+    services.router = router.get();
     SetUp();
     router->setRuntimeOverride(
         { { QStringLiteral("client"), QJsonObject { { QStringLiteral("delay_between_room_joins_ms"), 20 } } } });
