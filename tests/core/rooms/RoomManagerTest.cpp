@@ -453,8 +453,10 @@ TEST_F(RoomManagerTest, JoinAsInvisibleAtSignIn)
     EXPECT_FALSE(manager->findSession(privateRoom)->isInvisible());
     // A room the server opened unasked is never joined invisibly, also not on a later re-join.
     answer(9);
-    ASSERT_TRUE(manager->findSession(RoomId::fromTableId(9)));
-    EXPECT_FALSE(manager->findSession(RoomId::fromTableId(9))->isInvisible());
+    const QSharedPointer<Session> unasked = manager->findSession(RoomId::fromTableId(9));
+    ASSERT_TRUE(unasked);
+    unasked->setSuspended(true); // as after a lost connection: the next request is built anew
+    EXPECT_FALSE(unasked->isInvisible());
     emit sessionState.aboutToSendLogoutRequestToTheServer();
     EXPECT_FALSE(manager->joinAsInvisible());
     EXPECT_EQ(manager->sessionCount(), 0);
