@@ -67,6 +67,7 @@ ManagerServices ManagerServices::fromServices(const Core::Services& services)
     s.analytics = services.analytics;
     s.roomBrowser = services.roomBrowser.get();
     s.callRepository = services.callRepository;
+    s.router = services.router;
     s.storeJoinAsInvisible = [](bool value) {
         Core* c = Core::instance();
         if (c && c->applicationSettingsRepository())
@@ -82,8 +83,17 @@ ManagerPrivate::ManagerPrivate(Manager* q, std::shared_ptr<brevont::domain::Serv
     , ignoreList(std::move(ignored))
     , services(std::move(s))
 {
-    joinTimer.setInterval(services.timings.delayBetweenRoomJoinsMs);
+    if (services.router) {
+        // A new configuration paces the next joins.
+        connect(services.router, &Router::changed, this, [this] {
+            services.timings.delayBetweenRoomJoinsMs = services.router->delayBetweenRoomJoinsMs();
+            services.timings.delayBeforeFirstRoomJoinAfterReconnectMs
+                = services.router->delayBeforeFirstRoomJoinAfterReconnectMs();
+            joinTimer.setInterval(services.timings.delayBetweenRoomJoinsMs);
+        });
+    }
     connect(&joinTimer, &QTimer::timeout, this, [this] { processJoinQueue(); });
+    joinTimer.setInterval(services.timings.delayBetweenRoomJoinsMs);
     joinAnswerTimer.setSingleShot(true);
     joinAnswerTimer.setInterval(services.timings.joinAnswerTimeoutMs);
     connect(&joinAnswerTimer, &QTimer::timeout, this, [this] {
@@ -121,9 +131,10 @@ void ManagerPrivate::join(const Id& roomId, int joinSource, bool deferred)
     q->selectRoom(info->id(), true);
 }
 
-QSharedPointer<Session> ManagerPrivate::createSession(const QSharedPointer<Info>& info, int joinSource)
+QSharedPointer<Session> ManagerPrivate::createSession(
+    const QSharedPointer<Info>& info, int joinSource, bool requested)
 {
-    const bool invisible = joinAsInvisible && !info->id().isPrivate();
+    const bool invisible = requested && joinAsInvisible && !info->id().isPrivate();
     // Deleted later: a session may be dropped from inside its own close().
     QSharedPointer<Session> session(
         new Session(info, gateway, ignoreList, invisible, joinSource, services.session),
@@ -295,7 +306,7 @@ void ManagerPrivate::connectGateway()
             qDebug() << "Creating spontaneous room session with roomId: " << data.roomId;
             s = createSession(services.roomInfo ? services.roomInfo(data.roomId)
                                                 : QSharedPointer<Info>::create(data.roomId),
-                kUnrequestedJoinSource);
+                kUnrequestedJoinSource, false);
             spontaneous = true;
         } else {
             unqueueJoin(s.data());
@@ -619,11 +630,15 @@ void Manager::selectRoom(const Id& roomId, bool emitSignal)
     if (!selected)
         return;
     selected->setSelected(true);
+    // The chosen room's chat is on screen: its unread state ends.
+    selected->setChatVisible(true);
     d->selectionHistory.removeOne(selected);
     d->selectionHistory.append(selected);
     for (const auto& s : d->sessions) {
-        if (s != selected)
+        if (s != selected) {
             s->setSelected(false);
+            s->setChatVisible(false);
+        }
     }
     if (emitSignal)
         emit roomSelected(selected->id());
@@ -631,8 +646,10 @@ void Manager::selectRoom(const Id& roomId, bool emitSignal)
 
 void Manager::deselectAllRooms()
 {
-    for (const auto& s : d->sessions)
+    for (const auto& s : d->sessions) {
         s->setSelected(false);
+        s->setChatVisible(false);
+    }
     emit allRoomsDeselected();
 }
 

@@ -23,6 +23,7 @@ class CallRepository;
 
 namespace core {
 class MyUserInfo;
+class Router;
 class SessionState;
 } // namespace core
 
@@ -66,6 +67,8 @@ struct ManagerServices
     RoomBrowser* roomBrowser = nullptr;
     // A one-to-one call starting quiets the rooms' shared videos; may be null.
     std::shared_ptr<brevont::domain::calls::CallRepository> callRepository;
+    // When set, the two join pauses follow its configuration as it changes; may be null.
+    Router* router = nullptr;
 
     static ManagerServices fromCore();
     // As fromCore(), with the services given before the locator holds them (see SessionServices).

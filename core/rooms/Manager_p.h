@@ -25,7 +25,9 @@ public:
         QSharedPointer<IgnoreList> ignoreList, ManagerServices services);
 
     void join(const Id& roomId, int joinSource, bool deferred);
-    QSharedPointer<Session> createSession(const QSharedPointer<Info>& info, int joinSource);
+    // Unrequested sessions never join invisibly: the server opened them, not the user's choice.
+    QSharedPointer<Session> createSession(
+        const QSharedPointer<Info>& info, int joinSource, bool requested = true);
     void addSession(const QSharedPointer<Session>& session);
     void enqueueJoin(const QSharedPointer<Session>& session);
     // The join queue's changes, each telling the session whether it is queued.

@@ -115,8 +115,9 @@ void SessionPrivate::resetJoin()
 
 void SessionPrivate::reconnectAudioGroup()
 {
-    if (joinState != Session::FullyJoined || audioHost.isEmpty())
+    if (joinState != Session::FullyJoined || audioHost.isEmpty() || audioPort == 0)
         return;
+    qDebug().noquote().nospace() << "Reconnecting audio group: " << audioHost << ":" << audioPort;
     audioSession->connectToServer(audioHost, audioPort);
 }
 
@@ -193,6 +194,12 @@ void SessionPrivate::clearMembers()
     memberHoles = 0;
 }
 
+bool SessionPrivate::hasViewer(int userId) const
+{
+    video::VideoViewerManager* viewers = services.videoViewers ? services.videoViewers() : nullptr;
+    return viewers && viewers->viewer(userId);
+}
+
 void SessionPrivate::updateAudioIgnore(int userId)
 {
     if (audioSession->connectionState() == 1)
@@ -264,6 +271,7 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
                 << record.uid;
             continue;
         }
+        qDebug() << "[RoomSession] member joined room | userId =" << record.uid;
         auto member = QSharedPointer<Member>::create(record, ignoreList, memberChanges);
         entry = member;
         member->setRoomId(info->id());
@@ -271,8 +279,11 @@ void SessionPrivate::addMembers(const QVector<brevont::domain::MemberData>& reco
         members.append(member);
         added.append(record.uid);
         chatlogUserInfoRepository->addMember(member);
-        if (pendingPublishers.remove(record.uid))
+        if (pendingPublishers.remove(record.uid)) {
             member->setPublishing(true);
+            if (hasViewer(record.uid))
+                member->setViewedNow(true);
+        }
         if (member->isPublishing()) {
             info->setPublisherCount(info->publisherCount() + 1);
             publishersChanged = true;
@@ -317,10 +328,10 @@ bool Session::join()
     if (id.hasTableId()) {
         if (d->services.isAdministeredRoom && d->services.isAdministeredRoom(id.tableId())
             && !d->joinAsInvisible) {
-            qDebug() << "[RoomSession] Join as ADMIN, roomId:" << id;
+            qDebug() << "Join as ADMIN, roomId:" << id;
             d->gateway->groupJoinAsAdminByTableID(id);
         } else {
-            qDebug() << "[RoomSession] RoomId:" << id << "invisible:" << d->joinAsInvisible;
+            qDebug() << "RoomId:" << id << "invisible:" << d->joinAsInvisible;
             d->gateway->groupJoinByTableID(id, d->password, d->joinAsInvisible);
         }
         return true;
@@ -334,7 +345,7 @@ bool Session::join()
         return true;
     }
     if (id.hasGroupId()) {
-        qDebug() << "[RoomSession] Roomid:" << id << "invisible:" << d->joinAsInvisible;
+        qDebug() << "Roomid:" << id << "invisible:" << d->joinAsInvisible;
         d->gateway->groupJoinByTableID(id, d->password, d->joinAsInvisible);
         return true;
     }
@@ -361,12 +372,13 @@ void Session::onJoined(const brevont::domain::RoomJoinData& data)
     d->info->setSubcategoryId(data.answerField5);
     d->info->setRatingFromLetter(data.rating);
     d->isAdmin = data.isAdmin;
-    if (d->isAdmin)
-        d->createAdminConsole();
     d->videoLevel = data.answerField13;
     d->invisible = data.isInvisible;
     d->applyJoinRoomState(data);
     d->info->setProfilePictureName(data.profilePictureName);
+    // After the room's modes: the console starts with this join's presentation mode.
+    if (d->isAdmin)
+        d->createAdminConsole();
     d->joinSettleTimer.start();
     d->audioParameterA = data.audioParameterA;
     d->audioChannelCount = data.audioChannelCount > 0 ? data.audioChannelCount : 1;
@@ -416,7 +428,7 @@ void Session::close()
 
 void Session::onJoinTimedOut()
 {
-    qDebug() << "[RoomSession] No answer to the join request, roomId:" << d->info->id();
+    qDebug() << "No answer to the join request, roomId:" << d->info->id();
     emit joinRoomFailedByOtherReason(QString());
 }
 
@@ -584,6 +596,7 @@ void Session::onMemberLeft(const brevont::domain::MemberLeftData& data)
             << data.userId;
         return;
     }
+    qDebug() << "[RoomSession] member left room | userId =" << data.userId;
     d->currentTalkers->memberLeft(data.userId);
     if (m->isAskingForMic())
         d->waitingList->remove(data.userId);
@@ -692,11 +705,22 @@ void Session::onPublisherChanged(const brevont::domain::RoomPublisherChangedData
     }
     qDebug() << "SvrGroupPublisherChanged: " << data.userId << " cam turned "
              << (data.isPublishing ? "on" : "off");
-    if (m->isPublishing() == data.isPublishing)
+    video::VideoViewerManager* viewers = d->services.videoViewers ? d->services.videoViewers() : nullptr;
+    const bool watched = viewers && viewers->viewer(data.userId);
+    if (m->isPublishing() == data.isPublishing) {
+        // The same state again: the stream was restarted on the server's side.
+        if (watched)
+            viewers->reconnectViewer(data.userId, d->info->id());
         return;
+    }
     m->setPublishing(data.isPublishing);
-    if (data.isPublishing)
+    if (data.isPublishing) {
         m->setPublishingH264(data.flag7);
+        if (watched) {
+            m->setViewedNow(true);
+            viewers->reconnectViewer(data.userId, d->info->id());
+        }
+    }
     d->info->setPublisherCount(d->info->publisherCount() + (data.isPublishing ? 1 : -1));
     if (data.userId != d->ownUserId())
         d->postLiveNotice(data.userId, m->nickname(), data.isPublishing);

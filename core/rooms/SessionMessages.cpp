@@ -220,7 +220,7 @@ void Session::reportMessage(brevont::domain::ClientMessageId messageId)
     const QSharedPointer<chatlog::messages::Message> entry = d->chatlog->findMessage(messageId);
     // Only a message the server knows can be reported.
     if (!entry || !entry->serverMessageId) {
-        qDebug() << "[RoomSession] No sent message to report, client message id:" << messageId;
+        qDebug() << "No sent message to report, client message id:" << messageId;
         return;
     }
     d->chatlog->markMessageReported(*entry->serverMessageId);

@@ -47,7 +47,7 @@ void Session::onPrivateRoomPasswordRequired(const brevont::domain::PrivateRoomPa
 void Session::onFailedToJoinRoom(const brevont::domain::RoomJoinFailure& failure)
 {
     using brevont::domain::RoomJoinFailure;
-    qDebug() << "[RoomSession] Join refused, roomId:" << d->info->id() << "reason:" << failure.kind;
+    qDebug() << "Join refused, roomId:" << d->info->id() << "reason:" << failure.kind;
     switch (failure.kind) {
     case RoomJoinFailure::WrongPassword:
         // A wrong remembered password is not sent again after the next start.

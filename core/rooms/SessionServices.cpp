@@ -93,7 +93,7 @@ SessionServices SessionServices::fromServices(const Core::Services& services)
         // The outcome only: the password itself never reaches a log line.
         reply->subscribe(reply, [roomId](duzi::base::Reply<brevont::domain::SecretResult>* r) {
             if (!r->value().ok())
-                qWarning() << "[RoomSession] The room password could not be stored, roomId:" << roomId
+                qWarning() << "The room password could not be stored, roomId:" << roomId
                            << "status:" << static_cast<int>(r->value().status);
         });
     };

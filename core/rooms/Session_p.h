@@ -55,6 +55,7 @@ public:
     void restrictMember(const QSharedPointer<Member>& m);
     void unrestrictMember(const QSharedPointer<Member>& m);
     void updateAudioIgnore(int userId);
+    bool hasViewer(int userId) const;
     void compactMembers();
     void clearMembers();
     // The shared video's part of the join answer.

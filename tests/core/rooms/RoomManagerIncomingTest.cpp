@@ -110,6 +110,28 @@ TEST_F(RoomManagerIncoming, EventsReachTheSessionOfTheirRoomOnly)
     EXPECT_TRUE(entries(6).isEmpty());
 }
 
+TEST_F(RoomManagerIncoming, TheSelectedRoomsChatIsTheOneOnScreen)
+{
+    const RoomId five = RoomId::fromGroupId(1005);
+    const RoomId six = RoomId::fromGroupId(1006);
+    const QSharedPointer<Session> fifth = manager->findSession(RoomId::fromTableId(5));
+    const QSharedPointer<Session> sixth = manager->findSession(RoomId::fromTableId(6));
+    // Room 6 was chosen last: its lines are seen as they come, room 5's wait unread.
+    emit gateway->systemMessageReceived({ six, "notice", 13 });
+    emit gateway->systemMessageReceived({ five, "notice", 14 });
+    EXPECT_FALSE(sixth->hasUnreadMessages());
+    EXPECT_TRUE(fifth->hasUnreadMessages());
+    // Choosing room 5 shows its chat (read) and takes room 6's off screen.
+    manager->selectRoom(RoomId::fromTableId(5), true);
+    EXPECT_FALSE(fifth->hasUnreadMessages());
+    emit gateway->systemMessageReceived({ six, "notice", 15 });
+    EXPECT_TRUE(sixth->hasUnreadMessages());
+    // With no room chosen, every new line is unread.
+    manager->deselectAllRooms();
+    emit gateway->systemMessageReceived({ five, "notice", 16 });
+    EXPECT_TRUE(fifth->hasUnreadMessages());
+}
+
 TEST_F(RoomManagerIncoming, EventsOfRoomsWithoutASessionAreDroppedSilently)
 {
     testsupport::LogCapture capture(QStringLiteral("*.debug=true"));

@@ -3,6 +3,7 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Manager.h"
 #include "core/rooms/Session.h"
+#include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "core/youtube/YouTubeManager.h"
@@ -19,6 +20,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QJsonObject>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,7 @@ protected:
         = std::make_shared<testsupport::RecordingMediaGateway>(&gateway->calls);
     core::SessionState sessionState { nullptr };
     int answerTimeoutMs = 30000;
+    int joinDelayMs = kManagerJoinDelayMs;
     bool staff = false;
     QString privateTokenForManager;
     std::optional<bool> storedInvisible;
@@ -63,7 +66,7 @@ protected:
 
     void SetUp() override
     {
-        services.timings.delayBetweenRoomJoinsMs = kManagerJoinDelayMs;
+        services.timings.delayBetweenRoomJoinsMs = joinDelayMs;
         services.timings.delayBeforeFirstRoomJoinAfterReconnectMs = 10;
         services.timings.joinAnswerTimeoutMs = answerTimeoutMs;
         services.roomInfo = [](const RoomId& id) { return QSharedPointer<core::rooms::Info>::create(id); };
@@ -187,6 +190,21 @@ TEST_F(RoomManagerTest, JoinsArePacedOneAtATime)
     answer(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 3; }, 2000));
     EXPECT_EQ(joinsSoFar().last(), "join(3)");
+}
+
+TEST_F(RoomManagerTest, JoinPauseFollowsTheConfiguration)
+{
+    // Ten minutes as configured at start; the service then shortens the pause.
+    auto router = std::make_shared<core::Router>(nullptr, nullptr, nullptr, nullptr);
+    joinDelayMs = 600000;
+    services.router = router.get();
+    SetUp();
+    router->setRuntimeOverride(
+        { { QStringLiteral("client"), QJsonObject { { QStringLiteral("delay_between_room_joins_ms"), 20 } } } });
+    manager->joinRoom(RoomId::fromTableId(1), 0);
+    manager->joinRoom(RoomId::fromTableId(2), 0);
+    answer(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return joinsSoFar().size() == 2; }, 5000));
 }
 
 TEST_F(RoomManagerTest, JoinQueueDoesNotStall)
@@ -433,6 +451,12 @@ TEST_F(RoomManagerTest, JoinAsInvisibleAtSignIn)
     manager->joinRoom(privateRoom, 0);
     EXPECT_TRUE(manager->findSession(RoomId::fromTableId(1))->isInvisible());
     EXPECT_FALSE(manager->findSession(privateRoom)->isInvisible());
+    // A room the server opened unasked is never joined invisibly, also not on a later re-join.
+    answer(9);
+    const QSharedPointer<Session> unasked = manager->findSession(RoomId::fromTableId(9));
+    ASSERT_TRUE(unasked);
+    unasked->setSuspended(true); // as after a lost connection: the next request is built anew
+    EXPECT_FALSE(unasked->isInvisible());
     emit sessionState.aboutToSendLogoutRequestToTheServer();
     EXPECT_FALSE(manager->joinAsInvisible());
     EXPECT_EQ(manager->sessionCount(), 0);

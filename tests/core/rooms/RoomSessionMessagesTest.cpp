@@ -269,6 +269,18 @@ TEST_F(RoomSessionMessagesTest, AdminConsoleFollowsTheMembersAndGoesWithTheJoin)
     }
 }
 
+TEST_F(RoomSessionMessagesTest, AdminConsoleStartsWithTheJoinAnswersPresentationMode)
+{
+    auto s = makeSession();
+    s->join();
+    s->onJoined(outgoingJoinAnswer(false));
+    auto answer = outgoingJoinAnswer(true);
+    answer.featuredMode = 1; // a re-join into a room now in presentation mode
+    s->onJoined(answer);
+    EXPECT_EQ(testsupport::lines(log.filter(QStringLiteral("console."))),
+        testsupport::lines(QStringList { "console.create(77)", "console.presentation(1)" }));
+}
+
 TEST_F(RoomSessionMessagesTest, ConsoleAskingToCloseClosesTheRoom)
 {
     auto s = makeSession();

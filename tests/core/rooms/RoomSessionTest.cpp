@@ -7,6 +7,8 @@
 #include "core/rooms/Info.h"
 #include "core/rooms/Session.h"
 #include "core/rooms/WaitingList.h"
+#include "core/video/VideoViewerManager.h"
+#include "core/video/Viewer.h"
 #include "domain/ServerGateway.h"
 
 #include "tests/core/rooms/DrivenMicClock.h"
@@ -50,6 +52,7 @@ protected:
     bool privateRoomsMuteMic = false;
     QString privateToken = QStringLiteral("token");
     roomclocktest::DrivenMicClock clock;
+    core::video::VideoViewerManager* viewers = nullptr;
 
     std::unique_ptr<Session> makeSession(RoomId id, bool invisible = false)
     {
@@ -63,6 +66,7 @@ protected:
         services.muteSpeakerOnRoomJoin = [] { return false; };
         services.privateRoomsMuteMic = [this] { return privateRoomsMuteMic; };
         services.clock = clock.clock();
+        services.videoViewers = [this] { return viewers; };
         auto s = std::make_unique<Session>(
             QSharedPointer<core::rooms::Info>::create(id), gateway, ignoreList, invisible, 0, services);
         Session* raw = s.get();
@@ -188,6 +192,17 @@ TEST_F(RoomSessionTest, MainRoad)
     emit media->audioDisconnected(RoomId::fromGroupId(77));
     EXPECT_FALSE(log.contains("groupReconnectTcp"));
     EXPECT_TRUE(log.filter("audioCreatePlayback").isEmpty());
+}
+
+TEST_F(RoomSessionTest, AnAudioAddressWithoutAPortConnectsNothing)
+{
+    auto s = makeSession(RoomId::fromTableId(5));
+    s->join();
+    s->onJoined(joinAnswer(5, 77));
+    s->onAudioConnectAddress({ RoomId::fromGroupId(77), QStringLiteral("voice.test"), 0 });
+    EXPECT_TRUE(log.filter("audioCreatePlayback").isEmpty()) << qPrintable(log.join('\n'));
+    s->onAudioConnectAddress({ RoomId::fromGroupId(77), QStringLiteral("voice.test"), 30077 });
+    EXPECT_EQ(log.filter("audioCreatePlayback").size(), 1);
 }
 
 TEST_F(RoomSessionTest, JoinRequests)
@@ -505,6 +520,35 @@ TEST_F(RoomSessionTest, CameraStartedBeforeTheJoinCountsForTwoSecondsFromTheLate
     s->onMemberJoined({ room, sessionMemberRecord(11) }); // too late
     EXPECT_FALSE(s->member(11)->isPublishing());
     EXPECT_EQ(s->info()->publisherCount(), 3);
+}
+
+TEST_F(RoomSessionTest, CameraEventsOfAWatchedUserMarkAndRestartTheViewer)
+{
+    core::video::VideoViewerManager manager;
+    viewers = &manager;
+    auto s = joinedSession();
+    const RoomId room = RoomId::fromGroupId(77);
+    // A camera started before its user joined, already watched: viewed at once on the join.
+    manager.startViewer(7, room);
+    s->onPublisherChanged({ room, 7, true, false });
+    s->onMemberJoined({ room, sessionMemberRecord(7) });
+    ASSERT_TRUE(s->member(7));
+    EXPECT_TRUE(s->member(7)->isPublishing());
+    EXPECT_TRUE(s->member(7)->isViewedNow());
+    // The same state again: the stream restarted, so its viewer reconnects.
+    EXPECT_FALSE(manager.viewer(7)->isReconnecting());
+    s->onPublisherChanged({ room, 7, true, false });
+    EXPECT_TRUE(manager.viewer(7)->isReconnecting());
+    // A member's camera that starts while a viewer waits for it: the viewer reconnects.
+    manager.startViewer(1, room);
+    s->onPublisherChanged({ room, 1, true, false });
+    EXPECT_TRUE(s->member(1)->isViewedNow());
+    EXPECT_TRUE(manager.viewer(1)->isReconnecting());
+    // Without a viewer nothing is marked.
+    s->onPublisherChanged({ room, 2, true, false });
+    EXPECT_FALSE(s->member(2)->isViewedNow());
+    s.reset();
+    viewers = nullptr;
 }
 
 TEST_F(RoomSessionTest, SenderRecordsFollowTheMembers)
