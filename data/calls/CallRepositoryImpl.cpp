@@ -15,7 +15,7 @@ namespace brevont::data::calls {
 
 using domain::UserId;
 using domain::calls::Call;
-using domain::calls::CallPeer;
+using domain::calls::CallUserInfo;
 using domain::calls::CallState;
 using domain::calls::IncomingCall;
 using domain::calls::OutgoingCall;
@@ -34,7 +34,7 @@ QString callStateName(CallState state)
     return i >= 0 && i < names.size() ? names.at(i) : QString();
 }
 
-IncomingCallImpl::IncomingCallImpl(CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway,
+IncomingCallImpl::IncomingCallImpl(CallUserInfo peer, std::shared_ptr<domain::ServerGateway> gateway,
     std::shared_ptr<core::BlockedUsers> blockedUsers, int timeoutMs)
     : IncomingCall(std::move(peer))
     , gateway_(std::move(gateway))
@@ -44,10 +44,10 @@ IncomingCallImpl::IncomingCallImpl(CallPeer peer, std::shared_ptr<domain::Server
     // The call ends as timed out before the decline goes, so nobody hearing the state sees it ringing.
     connect(&timeout_, &QTimer::timeout, this, [this] {
         finish(CallState::Timeout);
-        gateway_->declinePrivateTransientRoomInvite(this->peer().userId);
+        gateway_->declinePrivateTransientRoomInvite(this->userInfo().userId);
     });
     connect(gateway_.get(), &domain::ServerGateway::incomingCallCanceled, this, [this](UserId userId) {
-        if (userId == this->peer().userId && state() == CallState::Ringing)
+        if (userId == this->userInfo().userId && currentState() == CallState::Ringing)
             finish(CallState::Canceled);
     });
     timeout_.start(timeoutMs);
@@ -56,24 +56,24 @@ IncomingCallImpl::IncomingCallImpl(CallPeer peer, std::shared_ptr<domain::Server
 // Answers only while ringing: an answered, withdrawn or timed-out call has nothing left to answer.
 void IncomingCallImpl::accept()
 {
-    if (state() != CallState::Ringing)
+    if (currentState() != CallState::Ringing)
         return;
-    gateway_->acceptPrivateTransientRoomInvite(peer().userId);
+    gateway_->acceptPrivateTransientRoomInvite(userInfo().userId);
     finish(CallState::Accepted);
 }
 
 void IncomingCallImpl::reject()
 {
-    if (state() != CallState::Ringing)
+    if (currentState() != CallState::Ringing)
         return;
-    gateway_->declinePrivateTransientRoomInvite(peer().userId);
+    gateway_->declinePrivateTransientRoomInvite(userInfo().userId);
     finish(CallState::Rejected);
 }
 
 void IncomingCallImpl::block()
 {
     if (blockedUsers_)
-        blockedUsers_->block(peer().userId, peer().nickname);
+        blockedUsers_->block(userInfo().userId, userInfo().nickname);
 }
 
 void IncomingCallImpl::finish(CallState state)
@@ -84,7 +84,7 @@ void IncomingCallImpl::finish(CallState state)
 }
 
 OutgoingCallImpl::OutgoingCallImpl(
-    CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs)
+    CallUserInfo peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs)
     : OutgoingCall(std::move(peer))
     , gateway_(std::move(gateway))
 {
@@ -92,21 +92,21 @@ OutgoingCallImpl::OutgoingCallImpl(
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, [this] {
         finish(CallState::Timeout);
-        gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
+        gateway_->inviteToPrivateTransientRoomCancel(this->userInfo().userId);
     });
     connect(gateway_.get(), &G::outgoingCallAccepted, this, [this](UserId userId) {
-        if (userId == this->peer().userId && state() == CallState::Ringing)
+        if (userId == this->userInfo().userId && currentState() == CallState::Ringing)
             finish(CallState::Accepted);
     });
     connect(gateway_.get(), &G::outgoingCallRejected, this, [this](UserId userId) {
-        if (userId == this->peer().userId && state() == CallState::Ringing)
+        if (userId == this->userInfo().userId && currentState() == CallState::Ringing)
             finish(CallState::Rejected);
     });
     connect(gateway_.get(), &G::failedToInitiateOutgoingCall, this,
         [this](UserId userId, const QString& message) {
             // A later failure of a failed call replaces the text; an answered or ended call stays.
-            if (userId != this->peer().userId
-                || (state() != CallState::Ringing && state() != CallState::Error))
+            if (userId != this->userInfo().userId
+                || (currentState() != CallState::Ringing && currentState() != CallState::Error))
                 return;
             errorMessage_ = message;
             finish(CallState::Error);
@@ -117,16 +117,16 @@ OutgoingCallImpl::OutgoingCallImpl(
     offlineGrace_.setSingleShot(true);
     offlineGrace_.setInterval(kOfflineGraceMs);
     connect(&offlineGrace_, &QTimer::timeout, this, [this] {
-        if (state() != CallState::Ringing)
+        if (currentState() != CallState::Ringing)
             return;
-        const QString name = this->peer().nickname;
+        const QString name = this->userInfo().nickname;
         errorMessage_ = name.isEmpty() ? QCoreApplication::translate("General", "The call was lost.")
                                        : QCoreApplication::translate("General", "%1 went offline.").arg(name);
-        gateway_->inviteToPrivateTransientRoomCancel(this->peer().userId);
+        gateway_->inviteToPrivateTransientRoomCancel(this->userInfo().userId);
         finish(CallState::Error);
     });
     connect(gateway_.get(), &G::zulOnlineStateChanged, this, [this](const domain::ZulOnlineState& online) {
-        if (online.userId != this->peer().userId || state() != CallState::Ringing)
+        if (online.userId != this->userInfo().userId || currentState() != CallState::Ringing)
             return;
         if (online.status == domain::UserOnlineStatus::Offline) {
             if (!offlineGrace_.isActive())
@@ -135,15 +135,15 @@ OutgoingCallImpl::OutgoingCallImpl(
             offlineGrace_.stop();
         }
     });
-    gateway_->inviteToPrivateTransientRoom(this->peer().userId);
+    gateway_->inviteToPrivateTransientRoom(this->userInfo().userId);
     timeout_.start(timeoutMs);
 }
 
 void OutgoingCallImpl::cancel()
 {
-    if (state() != CallState::Ringing)
+    if (currentState() != CallState::Ringing)
         return;
-    gateway_->inviteToPrivateTransientRoomCancel(peer().userId);
+    gateway_->inviteToPrivateTransientRoomCancel(userInfo().userId);
     finish(CallState::Down);
 }
 
@@ -168,7 +168,7 @@ void CallRepositoryImplPrivate::onIncomingCallReceived(UserId userId, const QStr
 {
     // A caller whose details are still being looked up holds the slot as a ringing call does.
     const std::optional<UserId> current
-        = incoming ? std::optional<UserId>(incoming->peer().userId) : pendingCaller;
+        = incoming ? std::optional<UserId>(incoming->userInfo().userId) : pendingCaller;
     if (current) {
         qDebug() << "IncomingCallReceived, but we already have another";
         // The current caller asking again changes nothing.
@@ -180,15 +180,15 @@ void CallRepositoryImplPrivate::onIncomingCallReceived(UserId userId, const QStr
         gateway->declinePrivateTransientRoomInvite(userId);
         return;
     }
-    CallPeer caller;
+    CallUserInfo caller;
     caller.userId = userId;
     caller.nickname = nickname;
     if (services.findContact) {
-        if (const std::optional<CallPeer> contact = services.findContact(userId)) {
-            caller.flair = contact->flair;
-            caller.nameColor = contact->nameColor;
-            caller.achievement = contact->achievement;
-            caller.bigSpenderTier = contact->bigSpenderTier;
+        if (const std::optional<CallUserInfo> contact = services.findContact(userId)) {
+            caller.iconName = contact->iconName;
+            caller.nicknameColor = contact->nicknameColor;
+            caller.crownLevel = contact->crownLevel;
+            caller.bigSpenderLevel = contact->bigSpenderLevel;
             makeIncomingCurrent(caller);
             return;
         }
@@ -213,21 +213,21 @@ void CallRepositoryImplPrivate::onIncomingCallReceived(UserId userId, const QStr
             }
             if (reply->hasValue()) {
                 const domain::UserGeneralInfo info = reply->value();
-                caller.flair = info.iconName;
-                caller.nameColor = info.color;
-                caller.achievement = info.value3;
-                caller.bigSpenderTier = domain::BigSpenderTier(info.value12);
+                caller.iconName = info.iconName;
+                caller.nicknameColor = info.color;
+                caller.crownLevel = info.value3;
+                caller.bigSpenderLevel = info.value12;
             }
             makeIncomingCurrent(caller);
         });
 }
 
-void CallRepositoryImplPrivate::makeIncomingCurrent(const CallPeer& caller)
+void CallRepositoryImplPrivate::makeIncomingCurrent(const CallUserInfo& caller)
 {
     auto call = std::make_shared<IncomingCallImpl>(
         caller, gateway, services.blockedUsers, services.timings.incomingTimeoutMs);
     incoming = call;
-    onCallStateChanged(call.get(), call->state());
+    onCallStateChanged(call.get(), call->currentState());
     Call* raw = call.get();
     connect(raw, &Call::currentStateChanged, this,
         [this, raw](CallState state) { onCallStateChanged(raw, state); });
@@ -275,20 +275,20 @@ CallRepositoryImpl::~CallRepositoryImpl() = default;
 
 std::shared_ptr<OutgoingCall> CallRepositoryImpl::makeCall(UserId userId)
 {
-    CallPeer callee;
+    CallUserInfo callee;
     callee.userId = userId;
     if (d->services.findContact) {
-        if (const std::optional<CallPeer> contact = d->services.findContact(userId))
+        if (const std::optional<CallUserInfo> contact = d->services.findContact(userId))
             callee = *contact;
         callee.userId = userId;
     }
     // A replaced call that still rings is withdrawn, or its callee rings on with nobody calling.
     if (const std::shared_ptr<OutgoingCall> previous = d->outgoing;
-        previous && previous->state() == CallState::Ringing)
+        previous && previous->currentState() == CallState::Ringing)
         previous->cancel();
     auto call = std::make_shared<OutgoingCallImpl>(callee, d->gateway, d->services.timings.outgoingTimeoutMs);
     d->outgoing = call;
-    d->onCallStateChanged(call.get(), call->state());
+    d->onCallStateChanged(call.get(), call->currentState());
     Call* raw = call.get();
     connect(raw, &Call::currentStateChanged, d.get(),
         [this, raw](CallState state) { d->onCallStateChanged(raw, state); });

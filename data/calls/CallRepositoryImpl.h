@@ -34,7 +34,7 @@ struct CallServices
     // Null leaves a caller who is not a contact with the plain record.
     std::shared_ptr<core::helpers::UserInfoQuery> userInfoQuery;
     // The contact-list entry of a user, when the user is a contact.
-    std::function<std::optional<domain::calls::CallPeer>(domain::UserId)> findContact;
+    std::function<std::optional<domain::calls::CallUserInfo>(domain::UserId)> findContact;
     CallTimings timings;
 };
 

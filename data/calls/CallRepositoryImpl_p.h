@@ -12,7 +12,7 @@ class IncomingCallImpl : public domain::calls::IncomingCall
     Q_OBJECT
 
 public:
-    IncomingCallImpl(domain::calls::CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway,
+    IncomingCallImpl(domain::calls::CallUserInfo peer, std::shared_ptr<domain::ServerGateway> gateway,
         std::shared_ptr<core::BlockedUsers> blockedUsers, int timeoutMs);
 
     void accept() override;
@@ -34,7 +34,7 @@ class OutgoingCallImpl : public domain::calls::OutgoingCall
 
 public:
     OutgoingCallImpl(
-        domain::calls::CallPeer peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs);
+        domain::calls::CallUserInfo peer, std::shared_ptr<domain::ServerGateway> gateway, int timeoutMs);
 
     void cancel() override;
     std::optional<QString> errorMessage() const override { return errorMessage_; }
@@ -56,7 +56,7 @@ public:
         CallRepositoryImpl* q, std::shared_ptr<domain::ServerGateway> gateway, CallServices services);
 
     void onIncomingCallReceived(domain::UserId userId, const QString& nickname);
-    void makeIncomingCurrent(const domain::calls::CallPeer& caller);
+    void makeIncomingCurrent(const domain::calls::CallUserInfo& caller);
     void onCallStateChanged(domain::calls::Call* call, domain::calls::CallState state);
 
     CallRepositoryImpl* q;

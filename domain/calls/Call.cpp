@@ -2,8 +2,8 @@
 
 namespace brevont::domain::calls {
 
-Call::Call(CallPeer peer)
-    : peer_(std::move(peer))
+Call::Call(CallUserInfo userInfo)
+    : userInfo_(std::move(userInfo))
 {
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/BigSpenderTier.h"
 #include "domain/UserId.h"
 
 #include <QColor>
@@ -22,15 +21,15 @@ enum class CallState : int {
 };
 
 // The other party of a one-to-one call.
-struct CallPeer
+struct CallUserInfo
 {
     UserId userId = 0;
     QString nickname;
-    QString flair;
+    QString iconName;
     // May be invalid (no colour).
-    QColor nameColor;
-    int achievement = 0;
-    BigSpenderTier bigSpenderTier;
+    QColor nicknameColor;
+    int crownLevel = 0;
+    int bigSpenderLevel = 0;
 };
 
 // One one-to-one call, offered to the user or placed by the user. A new call is ringing.
@@ -39,11 +38,11 @@ class Call : public QObject
     Q_OBJECT
 
 public:
-    explicit Call(CallPeer peer);
+    explicit Call(CallUserInfo userInfo);
     ~Call() override;
 
-    CallState state() const { return state_; }
-    CallPeer peer() const { return peer_; }
+    CallState currentState() const { return state_; }
+    CallUserInfo userInfo() const { return userInfo_; }
 
 signals:
     void currentStateChanged(brevont::domain::calls::CallState state);
@@ -52,7 +51,7 @@ protected:
     void setState(CallState state);
 
 private:
-    CallPeer peer_;
+    CallUserInfo userInfo_;
     CallState state_ = CallState::Ringing;
 };
 

@@ -25,14 +25,14 @@ TEST(CallPeers, AContactsRecordFillsThePeerAndOthersHaveNone)
     bob->setBigSpenderTier(brevont::domain::BigSpenderTier(2));
 
     const auto find = callPeersFromContacts(contacts);
-    const std::optional<brevont::domain::calls::CallPeer> peer = find(1002);
+    const std::optional<brevont::domain::calls::CallUserInfo> peer = find(1002);
     ASSERT_TRUE(peer);
     EXPECT_EQ(peer->userId, 1002);
     EXPECT_EQ(peer->nickname, "bob");
-    EXPECT_EQ(peer->flair, "gold");
-    EXPECT_EQ(peer->nameColor, QColor(QStringLiteral("#1e88e5")));
-    EXPECT_EQ(peer->achievement, 3);
-    EXPECT_EQ(peer->bigSpenderTier, brevont::domain::BigSpenderTier(2));
+    EXPECT_EQ(peer->iconName, "gold");
+    EXPECT_EQ(peer->nicknameColor, QColor(QStringLiteral("#1e88e5")));
+    EXPECT_EQ(peer->crownLevel, 3);
+    EXPECT_EQ(peer->bigSpenderLevel, 2);
 
     EXPECT_FALSE(find(1099));
     bob.reset();

@@ -219,7 +219,7 @@ TEST_F(WebViewStatesOnDisplayTest, CallPageTalksAndComesBackAfterAReload)
     ASSERT_TRUE(waitUntil([&] { return loaded.count() == 1; }, 20000)) << "the page never showed";
     EXPECT_EQ(pageValue(view, QStringLiteral("window.__app.route")).toString(), QStringLiteral("outgoing_call"));
 
-    brevont::domain::calls::CallPeer peer;
+    brevont::domain::calls::CallUserInfo peer;
     peer.userId = 1002;
     peer.nickname = QStringLiteral("bob");
     page.setStatusText(QStringLiteral("bob is unavailable"));

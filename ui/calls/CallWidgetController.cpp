@@ -32,7 +32,7 @@
 namespace ui::calls {
 
 using brevont::domain::UserId;
-using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallUserInfo;
 using brevont::domain::calls::CallRepository;
 using brevont::domain::calls::CallState;
 using brevont::domain::calls::IncomingCall;
@@ -117,7 +117,7 @@ public:
     void closeOutgoingCallWindow();
     void closeAllCallWidgets();
     void closeAndDeleteCallWindows();
-    CallerWidget* createCallerWidget(const CallPeer& peer);
+    CallerWidget* createCallerWidget(const CallUserInfo& peer);
     // Leaves the call's line in the conversation with its peer once the call is answered.
     void noteAnswer(brevont::domain::calls::Call* call, bool incoming);
 
@@ -141,14 +141,14 @@ public:
         = [](QWidget* parent) { return ui::zez::confirmBlockContact(parent); };
 };
 
-CallerWidget* CallWidgetControllerPrivate::createCallerWidget(const CallPeer& peer)
+CallerWidget* CallWidgetControllerPrivate::createCallerWidget(const CallUserInfo& peer)
 {
     auto* card = new CallerWidget;
-    card->setAchievementLevel(peer.achievement);
-    card->setFlair(peer.flair);
+    card->setAchievementLevel(peer.crownLevel);
+    card->setFlair(peer.iconName);
     card->setNickname(peer.nickname);
-    if (peer.nameColor.isValid())
-        card->setNicknameColor(peer.nameColor);
+    if (peer.nicknameColor.isValid())
+        card->setNicknameColor(peer.nicknameColor);
     auto* core = core::Core::instance();
     const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
     if (!pictures)
@@ -179,7 +179,7 @@ void CallWidgetControllerPrivate::noteAnswer(brevont::domain::calls::Call* call,
             auto* core = core::Core::instance();
             if (state != CallState::Accepted || !core || !core->imManager())
                 return;
-            const UserId peer = call->peer().userId;
+            const UserId peer = call->userInfo().userId;
             const UserId own = core->myUserInfo() ? UserId(core->myUserInfo()->uid()) : UserId(0);
             core->imManager()->addAnsweredCallLine(peer, incoming ? peer : own);
         });
@@ -252,7 +252,7 @@ CallWidgetControllerPrivate::OutgoingCallStep CallWidgetControllerPrivate::outgo
         break;
     case CallState::Rejected:
     case CallState::Timeout:
-        step.statusText = QCoreApplication::translate("General", "%1 is unavailable").arg(call.peer().nickname);
+        step.statusText = QCoreApplication::translate("General", "%1 is unavailable").arg(call.userInfo().nickname);
         ui::sounds::stop(OutgoingRing);
         ui::sounds::play(CallUnanswered, 0);
         break;
@@ -304,11 +304,11 @@ void CallWidgetControllerPrivate::onIncomingCallPageLoaded(IncomingCallWidgetCon
         return;
     }
     incomingPageCall = call;
-    page->setPeer(call->peer());
+    page->setPeer(call->userInfo());
     // Tied to the page: a call whose page is gone no longer moves a later one.
     connect(call.get(), &brevont::domain::calls::Call::currentStateChanged, page,
         [this, page](CallState state) { updateIncomingCallPage(state, page); });
-    updateIncomingCallPage(call->state(), page);
+    updateIncomingCallPage(call->currentState(), page);
 }
 
 void CallWidgetControllerPrivate::updateIncomingCallPage(CallState state, IncomingCallWidgetController* page)
@@ -334,7 +334,7 @@ void CallWidgetControllerPrivate::closeIncomingCallPage()
         page->deleteLater();
     }
     // Only the page's own call, and only while it rings, has an answer left to send.
-    if (const auto own = incomingPageCall.lock(); own && own->state() == CallState::Ringing)
+    if (const auto own = incomingPageCall.lock(); own && own->currentState() == CallState::Ringing)
         own->reject();
     incomingPageCall.reset();
 }
@@ -353,7 +353,7 @@ void CallWidgetControllerPrivate::showOutgoingCallPage(UserId userId)
         return;
     if (outgoingPage) {
         const auto current = callRepository->outgoingCall();
-        if (!current || current->peer().userId != userId) {
+        if (!current || current->userInfo().userId != userId) {
             closeOutgoingCallPage();
             QTimer::singleShot(callRetryDelayMs, this, [this, userId] { showOutgoingCallPage(userId); });
             return;
@@ -361,7 +361,7 @@ void CallWidgetControllerPrivate::showOutgoingCallPage(UserId userId)
     } else {
         if (incomingPage) {
             const auto incoming = callRepository->incomingCall();
-            if (incoming && incoming->peer().userId == userId) {
+            if (incoming && incoming->userInfo().userId == userId) {
                 incomingPage->showWindow();
                 return;
             }
@@ -391,11 +391,11 @@ void CallWidgetControllerPrivate::onOutgoingCallPageLoaded(UserId userId, Outgoi
         return;
     noteAnswer(call.get(), false);
     outgoingPageCall = call;
-    page->setPeer(call->peer());
+    page->setPeer(call->userInfo());
     OutgoingCall* raw = call.get();
     connect(raw, &brevont::domain::calls::Call::currentStateChanged, page,
         [this, page, raw](CallState state) { updateOutgoingCallPage(state, page, *raw); });
-    updateOutgoingCallPage(call->state(), page, *call);
+    updateOutgoingCallPage(call->currentState(), page, *call);
 }
 
 void CallWidgetControllerPrivate::updateOutgoingCallPage(
@@ -422,7 +422,7 @@ void CallWidgetControllerPrivate::closeOutgoingCallPage()
         page->closeWindow();
         page->deleteLater();
     }
-    if (const auto own = outgoingPageCall.lock(); own && own->state() == CallState::Ringing)
+    if (const auto own = outgoingPageCall.lock(); own && own->currentState() == CallState::Ringing)
         own->cancel();
     outgoingPageCall.reset();
 }
@@ -436,15 +436,15 @@ void CallWidgetControllerPrivate::showIncomingCallWindow(const std::shared_ptr<I
     auto* buttons = new CallWidgetButtons;
     incomingButtons = buttons;
     buttons->setMode(CallWidgetButtons::Incoming);
-    auto* window = new CallWidget(createCallerWidget(call->peer()), buttons, true);
+    auto* window = new CallWidget(createCallerWidget(call->userInfo()), buttons, true);
     incomingWindow = window;
     incomingShown = call;
-    window->setUserName(call->peer().nickname);
+    window->setUserName(call->userInfo().nickname);
     showNewCallWindow(window);
     // Tied to the window: a call whose window is gone no longer moves a later one.
     connect(call.get(), &brevont::domain::calls::Call::currentStateChanged, window,
         [this, window](CallState state) { updateIncomingCallWindow(state, window); });
-    updateIncomingCallWindow(call->state(), window);
+    updateIncomingCallWindow(call->currentState(), window);
     connect(buttons, &CallWidgetButtons::declined, this, [this] { closeIncomingCallWindow(); });
     connect(buttons, &CallWidgetButtons::accepted, this, [this] {
         if (const auto current = callRepository ? callRepository->incomingCall() : nullptr)
@@ -454,7 +454,7 @@ void CallWidgetControllerPrivate::showIncomingCallWindow(const std::shared_ptr<I
     std::weak_ptr<IncomingCall> shown = call;
     connect(window, &QObject::destroyed, this, [this, shown](QObject* gone) {
         const auto own = shown.lock();
-        if (!own || own->state() != CallState::Ringing)
+        if (!own || own->currentState() != CallState::Ringing)
             return;
         dyingWindow = gone;
         own->reject();
@@ -487,7 +487,7 @@ void CallWidgetControllerPrivate::closeIncomingCallWindow()
     incomingWindow->close();
     incomingWindow = nullptr;
     // Only a call still ringing has an answer left to send.
-    if (const auto own = incomingShown.lock(); own && own->state() == CallState::Ringing)
+    if (const auto own = incomingShown.lock(); own && own->currentState() == CallState::Ringing)
         own->reject();
     incomingShown.reset();
 }
@@ -498,7 +498,7 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
         return;
     if (outgoingWindow) {
         const auto current = callRepository->outgoingCall();
-        if (current && current->peer().userId == userId) {
+        if (current && current->userInfo().userId == userId) {
             bringToFront(outgoingWindow);
             return;
         }
@@ -508,7 +508,7 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
     }
     if (incomingWindow) {
         const auto incoming = callRepository->incomingCall();
-        if (incoming && incoming->peer().userId == userId) {
+        if (incoming && incoming->userInfo().userId == userId) {
             bringToFront(incomingWindow);
             return;
         }
@@ -522,12 +522,12 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
     buttons->setMode(CallWidgetButtons::Outgoing);
     buttons->setBlockVisible(false);
     buttons->setAcceptVisible(false);
-    const CallPeer peer = call->peer();
+    const CallUserInfo peer = call->userInfo();
     auto* card = createCallerWidget(peer);
     // The card's own dark default would vanish on the dark window.
-    card->setNicknameColor(!peer.nameColor.isValid() || peer.nameColor == blackAlpha180()
+    card->setNicknameColor(!peer.nicknameColor.isValid() || peer.nicknameColor == blackAlpha180()
             ? QColor(Qt::white)
-            : peer.nameColor);
+            : peer.nicknameColor);
     auto* window = new CallWidget(card, buttons, false);
     outgoingWindow = window;
     window->setUserName(peer.nickname);
@@ -535,7 +535,7 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
     OutgoingCall* raw = call.get();
     connect(raw, &brevont::domain::calls::Call::currentStateChanged, window,
         [this, window, raw](CallState state) { updateOutgoingCallWindow(state, window, *raw); });
-    updateOutgoingCallWindow(call->state(), window, *call);
+    updateOutgoingCallWindow(call->currentState(), window, *call);
     if (auto* core = core::Core::instance(); core && core->zulManager()) {
         connect(core->zulManager(), &core::managers::ZulManager::buddyRemoved, window, [this, userId](int removed) {
             if (UserId(removed) == userId)
@@ -547,7 +547,7 @@ void CallWidgetControllerPrivate::showOutgoingCallWindow(UserId userId)
     std::weak_ptr<OutgoingCall> shown = call;
     connect(window, &QObject::destroyed, this, [this, shown](QObject* gone) {
         const auto own = shown.lock();
-        if (!own || own->state() != CallState::Ringing)
+        if (!own || own->currentState() != CallState::Ringing)
             return;
         dyingWindow = gone;
         own->cancel();
@@ -562,8 +562,8 @@ void CallWidgetControllerPrivate::updateOutgoingCallWindow(
     // A window in its own destruction is a plain QObject by now; its guard clears by itself.
     const bool dying = window == dyingWindow;
     if (!dying && outgoingButtons && outgoingWindow == window) {
-        outgoingButtons->setAcceptVisible(!current || current->state() == CallState::Error
-            || current->state() == CallState::Rejected || current->state() == CallState::Timeout);
+        outgoingButtons->setAcceptVisible(!current || current->currentState() == CallState::Error
+            || current->currentState() == CallState::Rejected || current->currentState() == CallState::Timeout);
     }
     const OutgoingCallStep step = outgoingCallStepWithTone(state, call);
     if (dying)

@@ -17,7 +17,7 @@
 
 namespace ui::calls {
 
-using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallUserInfo;
 
 namespace {
 
@@ -80,24 +80,24 @@ void connectCallPage(ui::widgets::FlutterWidgetController* page, QWidget* window
 
 } // namespace
 
-CallPeerInfo callPeerInfo(const CallPeer& peer)
+CallPeerInfo callPeerInfo(const CallUserInfo& peer)
 {
     CallPeerInfo info;
     info.userId = peer.userId;
     info.nickname = peer.nickname;
-    info.flair = peer.flair;
-    info.nickColor = peer.nameColor;
-    info.achievementLevel = peer.achievement;
-    info.bigSpenderTier = peer.bigSpenderTier.value();
+    info.flair = peer.iconName;
+    info.nickColor = peer.nicknameColor;
+    info.achievementLevel = peer.crownLevel;
+    info.bigSpenderTier = peer.bigSpenderLevel;
     return info;
 }
 
-QVariantMap makeIncomingCallEvent(const CallPeer& peer)
+QVariantMap makeIncomingCallEvent(const CallUserInfo& peer)
 {
     return incomingCallPeerData(callPeerInfo(peer));
 }
 
-QVariantMap makeOutgoingCallEvent(const CallPeer& peer, bool userUnavailable, const QString& statusText)
+QVariantMap makeOutgoingCallEvent(const CallUserInfo& peer, bool userUnavailable, const QString& statusText)
 {
     // The card's dark default counts as no colour here: the outgoing screen is dark.
     CallPeerInfo info = callPeerInfo(peer);
@@ -127,7 +127,7 @@ public:
     IncomingCallWidgetController* q;
     QPointer<ui::widgets::FlutterWidgetController> page;
     QPointer<QWidget> window;
-    std::optional<CallPeer> peer;
+    std::optional<CallUserInfo> peer;
     bool loaded = false;
 };
 
@@ -162,7 +162,7 @@ IncomingCallWidgetController::~IncomingCallWidgetController()
     releaseCallPage(d->page, d->window);
 }
 
-void IncomingCallWidgetController::setPeer(const CallPeer& peer)
+void IncomingCallWidgetController::setPeer(const CallUserInfo& peer)
 {
     d->peer = peer;
     if (d->loaded)
@@ -196,7 +196,7 @@ public:
     OutgoingCallWidgetController* q;
     QPointer<ui::widgets::FlutterWidgetController> page;
     QPointer<QWidget> window;
-    std::optional<CallPeer> peer;
+    std::optional<CallUserInfo> peer;
     bool userUnavailable = false;
     QString statusText;
     bool loaded = false;
@@ -230,7 +230,7 @@ OutgoingCallWidgetController::~OutgoingCallWidgetController()
     releaseCallPage(d->page, d->window);
 }
 
-void OutgoingCallWidgetController::setPeer(const CallPeer& peer)
+void OutgoingCallWidgetController::setPeer(const CallUserInfo& peer)
 {
     d->peer = peer;
     refreshPage();

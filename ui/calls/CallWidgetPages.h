@@ -13,13 +13,13 @@ class QWidget;
 namespace ui::calls {
 
 // The call's peer as the page data builders take it.
-CallPeerInfo callPeerInfo(const brevont::domain::calls::CallPeer& peer);
+CallPeerInfo callPeerInfo(const brevont::domain::calls::CallUserInfo& peer);
 
 // What the web application's call screens show of the peer. The outgoing screen is dark: a peer
 // without a colour of its own (or with the card's dark default) is shown in white.
-QVariantMap makeIncomingCallEvent(const brevont::domain::calls::CallPeer& peer);
+QVariantMap makeIncomingCallEvent(const brevont::domain::calls::CallUserInfo& peer);
 QVariantMap makeOutgoingCallEvent(
-    const brevont::domain::calls::CallPeer& peer, bool userUnavailable, const QString& statusText);
+    const brevont::domain::calls::CallUserInfo& peer, bool userUnavailable, const QString& statusText);
 
 class IncomingCallWidgetControllerPrivate;
 
@@ -32,7 +32,7 @@ public:
     explicit IncomingCallWidgetController(QObject* parent);
     ~IncomingCallWidgetController() override;
 
-    void setPeer(const brevont::domain::calls::CallPeer& peer);
+    void setPeer(const brevont::domain::calls::CallUserInfo& peer);
     void showWindow();
     void closeWindow();
     // Null once the window is gone.
@@ -62,7 +62,7 @@ public:
     explicit OutgoingCallWidgetController(QObject* parent);
     ~OutgoingCallWidgetController() override;
 
-    void setPeer(const brevont::domain::calls::CallPeer& peer);
+    void setPeer(const brevont::domain::calls::CallUserInfo& peer);
     void setStatusText(const QString& text);
     void setUserUnavailable(bool unavailable);
     // Sends what the screen should show; nothing before it has loaded.

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 using brevont::data::calls::CallRepositoryImpl;
-using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallUserInfo;
 using brevont::domain::calls::CallState;
 
 namespace {
@@ -47,14 +47,14 @@ protected:
     brevont::data::calls::CallServices services()
     {
         brevont::data::calls::CallServices s;
-        s.findContact = [](brevont::domain::UserId u) -> std::optional<CallPeer> {
+        s.findContact = [](brevont::domain::UserId u) -> std::optional<CallUserInfo> {
             if (u != 5)
                 return std::nullopt;
-            CallPeer p;
+            CallUserInfo p;
             p.userId = 5;
             p.nickname = QStringLiteral("friend");
-            p.flair = QStringLiteral("star");
-            p.achievement = 3;
+            p.iconName = QStringLiteral("star");
+            p.crownLevel = 3;
             return p;
         };
         s.timings.incomingTimeoutMs = 60;
@@ -72,8 +72,8 @@ TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheN
     ASSERT_EQ(offered.count(), 1);
     const auto call = repo.incomingCall();
     ASSERT_TRUE(call);
-    EXPECT_EQ(call->state(), CallState::Ringing);
-    EXPECT_EQ(call->peer().flair, QStringLiteral("star")); // from the contact list
+    EXPECT_EQ(call->currentState(), CallState::Ringing);
+    EXPECT_EQ(call->userInfo().iconName, QStringLiteral("star")); // from the contact list
     EXPECT_TRUE(capture.contains("Call state changed: Incoming call is Ringing"));
 
     // Another caller meanwhile is declined; the same caller again changes nothing.
@@ -85,7 +85,7 @@ TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheN
 
     call->accept();
     EXPECT_EQ(gateway->calls, QStringList { "accept(5)" });
-    EXPECT_EQ(call->state(), CallState::Accepted);
+    EXPECT_EQ(call->currentState(), CallState::Accepted);
     EXPECT_TRUE(repo.incomingCall()); // until the loop turns
     QTest::qWait(1);
     QCoreApplication::processEvents();
@@ -93,7 +93,7 @@ TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheN
     // Answered: the ring time-out no longer declines it. Only a wait past it shows that nothing comes.
     QTest::qWait(100);
     EXPECT_EQ(gateway->calls, QStringList { "accept(5)" });
-    EXPECT_EQ(call->state(), CallState::Accepted);
+    EXPECT_EQ(call->currentState(), CallState::Accepted);
 }
 
 TEST_F(CallRepositoryImplTest, IncomingCallEndings)
@@ -113,7 +113,7 @@ TEST_F(CallRepositoryImplTest, IncomingCallEndings)
             CallState::Ringing, {} },
         { "rings out",
             [](auto&, auto& c) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return c.state() == CallState::Timeout; }, 10000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.currentState() == CallState::Timeout; }, 10000));
             },
             CallState::Timeout, { "decline(5)" } },
     };
@@ -125,7 +125,7 @@ TEST_F(CallRepositoryImplTest, IncomingCallEndings)
         ASSERT_TRUE(call);
         gateway->calls.clear();
         c.act(*gateway, *call);
-        EXPECT_EQ(call->state(), c.state);
+        EXPECT_EQ(call->currentState(), c.state);
         EXPECT_EQ(gateway->calls, c.sent);
         QTest::qWait(1);
         QCoreApplication::processEvents();
@@ -148,8 +148,8 @@ TEST_F(CallRepositoryImplTest, BlockedCallerIsDeclinedAndAStrangerIsLookedUpWith
     // Not a contact and nobody to ask: the plain record still rings.
     emit gateway->incomingCallReceived(9, QStringLiteral("stranger"));
     ASSERT_EQ(offered.count(), 1);
-    EXPECT_EQ(repo.incomingCall()->peer().nickname, QStringLiteral("stranger"));
-    EXPECT_TRUE(repo.incomingCall()->peer().flair.isEmpty());
+    EXPECT_EQ(repo.incomingCall()->userInfo().nickname, QStringLiteral("stranger"));
+    EXPECT_TRUE(repo.incomingCall()->userInfo().iconName.isEmpty());
     gateway->calls.clear();
     repo.incomingCall()->block();
     EXPECT_EQ(gateway->calls, QStringList { "adminBlockUID" });
@@ -189,7 +189,7 @@ TEST_F(CallRepositoryImplTest, RingingOutEndsTheCallBeforeTheAnswerGoes)
                 if (state == CallState::Timeout)
                     sentWhenTimedOut = gateway->calls;
             });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() == CallState::Timeout; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return call->currentState() == CallState::Timeout; }, 10000));
         EXPECT_TRUE(sentWhenTimedOut.isEmpty()) << sentWhenTimedOut.join(',').toStdString();
         EXPECT_EQ(gateway->calls, QStringList { c.sent });
     }
@@ -243,7 +243,7 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
         { "cancelled", [](auto&, auto& c) { c.cancel(); }, CallState::Down, { "inviteCancel(5)" }, false },
         { "rings out",
             [](auto&, auto& c) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return c.state() == CallState::Timeout; }, 10000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return c.currentState() == CallState::Timeout; }, 10000));
             },
             CallState::Timeout, { "inviteCancel(5)" }, false },
     };
@@ -256,11 +256,11 @@ TEST_F(CallRepositoryImplTest, OutgoingCallSendsTheInvitationAndFollowsTheAnswer
         ASSERT_TRUE(call);
         EXPECT_EQ(placed.count(), 1);
         EXPECT_EQ(gateway->calls, QStringList { "invite(5)" });
-        EXPECT_EQ(call->peer().nickname, QStringLiteral("friend"));
+        EXPECT_EQ(call->userInfo().nickname, QStringLiteral("friend"));
         EXPECT_EQ(repo.outgoingCall(), call);
         gateway->calls.clear();
         c.act(*gateway, *call);
-        EXPECT_EQ(call->state(), c.state);
+        EXPECT_EQ(call->currentState(), c.state);
         EXPECT_EQ(gateway->calls, c.sent);
         QTest::qWait(1);
         QCoreApplication::processEvents();
@@ -294,7 +294,7 @@ TEST_F(CallRepositoryImplTest, OnlyTheFinishedCallIsForgotten)
     emit gateway->incomingCallReceived(6, QStringLiteral("other"));
     ASSERT_TRUE(repo.incomingCall());
     emit gateway->outgoingCallAccepted(5);
-    EXPECT_EQ(second->state(), CallState::Down);
+    EXPECT_EQ(second->currentState(), CallState::Down);
     QTest::qWait(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(repo.outgoingCall(), third);
@@ -315,8 +315,8 @@ TEST_F(CallRepositoryImplTest, OperationsOutsideRingingDoNothing)
     incoming->reject();
     outgoing->cancel();
     EXPECT_TRUE(gateway->calls.isEmpty()) << gateway->calls.join(',').toStdString();
-    EXPECT_EQ(incoming->state(), CallState::Canceled);
-    EXPECT_EQ(outgoing->state(), CallState::Rejected);
+    EXPECT_EQ(incoming->currentState(), CallState::Canceled);
+    EXPECT_EQ(outgoing->currentState(), CallState::Rejected);
 }
 
 TEST_F(CallRepositoryImplTest, ACallerBeingLookedUpHoldsTheSlotAndIsCheckedForBlockingAgain)

@@ -102,11 +102,11 @@ protected:
         callServices.userInfoQuery = userInfo_;
         // The contact list's records, as start-up hands them over.
         callServices.findContact = [zuls = zuls_.get()](brevont::domain::UserId userId)
-            -> std::optional<brevont::domain::calls::CallPeer> {
+            -> std::optional<brevont::domain::calls::CallUserInfo> {
             const auto zul = zuls->findZul(userId);
             if (!zul)
                 return std::nullopt;
-            brevont::domain::calls::CallPeer peer;
+            brevont::domain::calls::CallUserInfo peer;
             peer.userId = userId;
             peer.nickname = zul->nickname();
             return peer;

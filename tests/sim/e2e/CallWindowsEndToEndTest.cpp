@@ -33,7 +33,7 @@
 
 namespace {
 
-using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallUserInfo;
 using brevont::domain::calls::CallState;
 
 class CallWindowsEndToEnd : public e2etest::EndToEndClient
@@ -51,8 +51,8 @@ protected:
         me_ = std::make_unique<core::MyUserInfo>(gateway_, settings_);
         brevont::data::calls::CallServices callServices;
         // The contact list's records, as start-up hands them over.
-        callServices.findContact = [](brevont::domain::UserId userId) -> std::optional<CallPeer> {
-            CallPeer peer;
+        callServices.findContact = [](brevont::domain::UserId userId) -> std::optional<CallUserInfo> {
+            CallUserInfo peer;
             peer.userId = userId;
             peer.nickname = userId == world::echobot ? QStringLiteral("echobot") : QStringLiteral("carol");
             return peer;

@@ -82,9 +82,9 @@ TEST_F(CallsEndToEnd, AnOutgoingCallEndsAsTheCalleesPolicyAnswers)
                          .startsWith(QLatin1String("error")));
         const auto call = calls_->makeCall(world::echobot);
         ASSERT_TRUE(call);
-        EXPECT_EQ(call->state(), CallState::Ringing);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
-        EXPECT_EQ(call->state(), row.expected);
+        EXPECT_EQ(call->currentState(), CallState::Ringing);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return call->currentState() != CallState::Ringing; }, kWaitMs));
+        EXPECT_EQ(call->currentState(), row.expected);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(CallsEndToEnd, ACallThatIsNeverAnsweredCanBeCancelled)
     const auto call = calls_->makeCall(world::echobot);
     ASSERT_TRUE(call);
     call->cancel();
-    EXPECT_EQ(call->state(), CallState::Down);
+    EXPECT_EQ(call->currentState(), CallState::Down);
     ASSERT_TRUE(sim().recorder().waitForRequest(Cli_InviteToPrivateTransientRoomCancel, kWaitMs));
 }
 
@@ -107,8 +107,8 @@ TEST_F(CallsEndToEnd, ACallToSomebodyOfflineFailsWithTheServicesText)
     signInAsAlice();
     const auto call = calls_->makeCall(world::carol);
     ASSERT_TRUE(call);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
-    EXPECT_EQ(call->state(), CallState::Error);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return call->currentState() != CallState::Ringing; }, kWaitMs));
+    EXPECT_EQ(call->currentState(), CallState::Error);
     EXPECT_EQ(call->errorMessage(), std::optional<QString>(QStringLiteral("carol is not online.")));
 }
 
@@ -119,14 +119,14 @@ TEST_F(CallsEndToEnd, ACallWordRingsAndItsWithdrawalEndsTheCall)
         sim().control(QStringLiteral("call"), QString::number(world::echobot)).startsWith("call from"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls_->incomingCall() != nullptr; }, kWaitMs));
     const auto incoming = calls_->incomingCall();
-    EXPECT_EQ(incoming->peer().userId, world::echobot);
-    EXPECT_EQ(incoming->state(), CallState::Ringing);
+    EXPECT_EQ(incoming->userInfo().userId, world::echobot);
+    EXPECT_EQ(incoming->currentState(), CallState::Ringing);
     EXPECT_TRUE(sim()
                     .control(QStringLiteral("call-cancel"),
                         QStringLiteral("%1 %2").arg(world::echobot).arg(world::alice))
                     .startsWith("call-cancel from"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incoming->state() != CallState::Ringing; }, kWaitMs));
-    EXPECT_EQ(incoming->state(), CallState::Canceled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incoming->currentState() != CallState::Ringing; }, kWaitMs));
+    EXPECT_EQ(incoming->currentState(), CallState::Canceled);
     EXPECT_TRUE(sim().control(QStringLiteral("call"), QStringLiteral("nobody")).startsWith("error"));
 }
 
@@ -149,8 +149,8 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     decline.set_inviter_uid(world::alice);
     decline.set_accept(false);
     bob.send(decline);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return call->state() != CallState::Ringing; }, kWaitMs));
-    EXPECT_EQ(call->state(), CallState::Rejected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return call->currentState() != CallState::Ringing; }, kWaitMs));
+    EXPECT_EQ(call->currentState(), CallState::Rejected);
     ASSERT_TRUE(QTest::qWaitFor([&] { return missed.count() == 1; }, kWaitMs));
     EXPECT_EQ(missed.at(0).at(0).toInt(), world::alice);
     EXPECT_EQ(missed.at(0).at(1).toInt(), world::bob);
@@ -194,8 +194,8 @@ TEST_F(CallsEndToEnd, BobsOwnClientHearsTheCallAndItsWithdrawalAndAnswers)
     bob.send(invite);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls_->incomingCall() != nullptr; }, kWaitMs));
     const auto incoming = calls_->incomingCall();
-    EXPECT_EQ(incoming->peer().userId, world::bob);
-    EXPECT_EQ(incoming->peer().nickname, QStringLiteral("bob"));
+    EXPECT_EQ(incoming->userInfo().userId, world::bob);
+    EXPECT_EQ(incoming->userInfo().nickname, QStringLiteral("bob"));
     incoming->accept();
     ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomReply, 2));
     SvrInviteToPrivateTransientRoomReplyOut answer;
@@ -245,7 +245,7 @@ TEST_F(CallsEndToEnd, ASecondCallerIsDeclinedWhileTheFirstRingsOn)
     EXPECT_EQ(
         reply->summary, QStringLiteral("call from %1 declined as a second caller").arg(world::loungebot));
     EXPECT_EQ(calls_->incomingCall(), first);
-    EXPECT_EQ(first->state(), CallState::Ringing);
+    EXPECT_EQ(first->currentState(), CallState::Ringing);
 
     first->reject();
     ASSERT_TRUE(requestsSent(Cli_InviteToPrivateTransientRoomReply, 2));

@@ -54,7 +54,7 @@
 namespace {
 
 using brevont::domain::UserId;
-using brevont::domain::calls::CallPeer;
+using brevont::domain::calls::CallUserInfo;
 using brevont::domain::calls::CallState;
 
 // Every answer the windows give, in order, as "accept 1002" and the like.
@@ -63,22 +63,22 @@ using CallLog = QStringList;
 class ControllerTestIncomingCall : public brevont::domain::calls::IncomingCall
 {
 public:
-    ControllerTestIncomingCall(CallPeer peer, CallLog* log)
+    ControllerTestIncomingCall(CallUserInfo peer, CallLog* log)
         : IncomingCall(std::move(peer))
         , log_(log)
     {
     }
     void accept() override { answer("accept", CallState::Accepted); }
     void reject() override { answer("reject", CallState::Rejected); }
-    void block() override { log_->append(QStringLiteral("block %1").arg(peer().userId)); }
+    void block() override { log_->append(QStringLiteral("block %1").arg(userInfo().userId)); }
     using IncomingCall::setState;
 
 private:
     // Logged whatever the state, so a stray answer shows; only a ringing call changes.
     void answer(const char* what, CallState after)
     {
-        log_->append(QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(peer().userId));
-        if (state() == CallState::Ringing)
+        log_->append(QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(userInfo().userId));
+        if (currentState() == CallState::Ringing)
             setState(after);
     }
     CallLog* log_;
@@ -87,15 +87,15 @@ private:
 class ControllerTestOutgoingCall : public brevont::domain::calls::OutgoingCall
 {
 public:
-    ControllerTestOutgoingCall(CallPeer peer, CallLog* log)
+    ControllerTestOutgoingCall(CallUserInfo peer, CallLog* log)
         : OutgoingCall(std::move(peer))
         , log_(log)
     {
     }
     void cancel() override
     {
-        log_->append(QStringLiteral("cancel %1").arg(peer().userId));
-        if (state() == CallState::Ringing)
+        log_->append(QStringLiteral("cancel %1").arg(userInfo().userId));
+        if (currentState() == CallState::Ringing)
             setState(CallState::Down);
     }
     std::optional<QString> errorMessage() const override { return failure; }
@@ -135,12 +135,12 @@ public:
         return std::static_pointer_cast<ControllerTestOutgoingCall>(outgoing_);
     }
 
-    static CallPeer peerOf(UserId userId)
+    static CallUserInfo peerOf(UserId userId)
     {
-        CallPeer peer;
+        CallUserInfo peer;
         peer.userId = userId;
         peer.nickname = userId == 1002 ? QStringLiteral("bob") : QStringLiteral("<b>dave</b>");
-        peer.achievement = userId == 1002 ? 3 : 0;
+        peer.crownLevel = userId == 1002 ? 3 : 0;
         return peer;
     }
 
@@ -333,7 +333,7 @@ TEST_P(IncomingCallWindow, AnswersAndEndsAsTheRowSays)
         QTRY_VERIFY(!window);
         EXPECT_EQ(controller_->incomingCallWindow(), nullptr);
     }
-    EXPECT_EQ(call->state(), row.after);
+    EXPECT_EQ(call->currentState(), row.after);
     EXPECT_EQ(calls_->log, row.log);
     EXPECT_EQ(toneLogOf(sounds_), row.played);
     EXPECT_EQ(stopsOf(sounds_), row.stopped);
@@ -401,7 +401,7 @@ TEST_F(CallWidgetControllerTest, ClosingAnIncomingWindowAfterItsCallEndedSendsNo
     first->setState(CallState::Timeout);
     EXPECT_TRUE(secondWindow);
     EXPECT_TRUE(calls_->log.isEmpty());
-    EXPECT_EQ(second->state(), CallState::Ringing);
+    EXPECT_EQ(second->currentState(), CallState::Ringing);
 }
 
 struct OutgoingRow
@@ -526,11 +526,11 @@ TEST_F(CallWidgetControllerTest, WithoutAWindowManagerTheStandInCloseEndsTheRing
         ASSERT_TRUE(close->isVisible());
         QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_TRUE(window && window->isVisible());
-        EXPECT_EQ(call->state(), CallState::Ringing);
+        EXPECT_EQ(call->currentState(), CallState::Ringing);
         QTest::mouseClick(close, Qt::LeftButton);
         QTRY_VERIFY(!window);
         EXPECT_EQ(calls_->log, row.log);
-        EXPECT_EQ(call->state(), row.after);
+        EXPECT_EQ(call->currentState(), row.after);
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -571,7 +571,7 @@ TEST_F(CallWidgetControllerTest, CallAgainPlacesAFreshCallInAFreshWindow)
     QTRY_VERIFY(controller_->outgoingCallWindow());
     EXPECT_EQ(textOf(controller_->outgoingCallWindow(), "CallWidget_Status"), QStringLiteral("Calling bob..."));
     EXPECT_EQ(calls_->log, (QStringList { "call 1002", "call 1002" }));
-    EXPECT_EQ(calls_->outgoing()->state(), CallState::Ringing);
+    EXPECT_EQ(calls_->outgoing()->currentState(), CallState::Ringing);
 }
 
 TEST_F(CallWidgetControllerTest, CallingSomebodyElseEndsTheRingingCallFirst)
@@ -669,7 +669,7 @@ TEST_F(CallWidgetControllerTest, TheShutdownStepDeletesBothWindowsAtOnceAndEndsT
     EXPECT_FALSE(outgoing);
     EXPECT_EQ(controller_->incomingCallWindow(), nullptr);
     EXPECT_EQ(controller_->outgoingCallWindow(), nullptr);
-    EXPECT_EQ(offered->state(), CallState::Rejected);
+    EXPECT_EQ(offered->currentState(), CallState::Rejected);
     EXPECT_EQ(calls_->log, (QStringList { "cancel 1003", "reject 1002" }));
     ui::calls::closeCallWindows();
     EXPECT_EQ(calls_->log.size(), 2) << "nothing left to end";
@@ -739,10 +739,10 @@ public:
         return events;
     }
 
-    static CallPeer royalPeer()
+    static CallUserInfo royalPeer()
     {
-        CallPeer peer = ControllerTestCallRepository::peerOf(1002);
-        peer.bigSpenderTier = brevont::domain::BigSpenderTier(2);
+        CallUserInfo peer = ControllerTestCallRepository::peerOf(1002);
+        peer.bigSpenderLevel = 2;
         return peer;
     }
 
@@ -755,9 +755,9 @@ TEST_F(CallPagesTest, EventsDescribeThePeer)
         { "end_icon_url", "" }, { "background_colors", QJsonArray { "#111111", "#222222" } },
         { "border_colors", QJsonArray { "#333333" } } };
     const auto peerWith = [](QColor color, int tier) {
-        CallPeer peer = ControllerTestCallRepository::peerOf(1002);
-        peer.nameColor = color;
-        peer.bigSpenderTier = brevont::domain::BigSpenderTier(tier);
+        CallUserInfo peer = ControllerTestCallRepository::peerOf(1002);
+        peer.nicknameColor = color;
+        peer.bigSpenderLevel = tier;
         return peer;
     };
     const QJsonObject plain { { "avatar_url", "" }, { "flair_url", "" }, { "achievement_url", "" },
@@ -848,7 +848,7 @@ TEST_F(CallPagesTest, IncomingPageGetsTheBuildersMapAfresh)
     showScreen(window);
     QTRY_COMPARE(loaded.count(), 1);
     royal_->loaded = false;
-    const CallPeer peer = royalPeer();
+    const CallUserInfo peer = royalPeer();
     page.setPeer(peer);
     ASSERT_EQ(eventsOf(window).size(), 1);
     const auto built = [&peer] {
@@ -1020,7 +1020,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, CallPageFlow,
                 EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
                 t.answerBlock(false);
                 EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
-                EXPECT_EQ(t.calls_->incomingCall()->state(), CallState::Ringing);
+                EXPECT_EQ(t.calls_->incomingCall()->currentState(), CallState::Ringing);
             },
             true, {}, { "+10" } },
         PageRow { "OutgoingUnanswered", false,
