@@ -45,14 +45,8 @@ public:
     // When an event of the type last arrived; null when none has.
     QDateTime lastArrivalOf(int type) const;
 
-    // Serializes and sends one request; an incomplete request is logged by type and dropped.
-    template <typename M> void send(const M& request)
-    {
-        std::string bytes;
-        if (!serializeRequest(request, int(request.type()), bytes))
-            return;
-        sendBytes(bytes);
-    }
+    // Serializes and sends one request, also one with a required field unset.
+    template <typename M> void send(const M& request) { sendBytes(serializeRequest(request)); }
     void sendBytes(const std::string& bytes);
 
     // The whole-message parse: false on malformed bytes or a missing required field.

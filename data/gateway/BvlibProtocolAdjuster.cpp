@@ -1,5 +1,6 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gateway/BvlibProtocolAdjuster_p.h"
+#include "data/gateway/converters/ProtocolCodes.h"
 
 #include "ServerEvents.pb.h"
 
@@ -110,22 +111,10 @@ int uniform(int low, int high)
 
 std::pair<int, QString> badge(int index)
 {
-    switch (index) {
-    case 0:
-        return { ServiceTier_Free, QString() };
-    case 1:
-        return { ServiceTier_AdFree, QString() };
-    case 2:
-        return { ServiceTier_Plus, QString() };
-    case 3:
-        return { ServiceTier_Extreme, QString() };
-    case 4:
-        return { ServiceTier_VIP, QString() };
-    case 5:
-        return { ServiceTier_VIP, QStringLiteral("Rorav") };
-    default:
-        return { 0, QString() };
-    }
+    // The index counts the subscription levels; the server pair of each is the one the server
+    // itself would send. An index outside them gives (0, empty), as for an unknown level.
+    const ServerSubscriptionTier tier = toServerSubscriptionTier(static_cast<SubscriptionLevel>(index));
+    return { tier.tierCode, tier.tierName };
 }
 
 template <typename Message> void BvlibProtocolAdjusterPrivate::registerRules(int type)

@@ -175,7 +175,7 @@ void BvlibGateway::Impl::onBlockUIDStatus(const Payload& payload)
         return;
     }
     if (m.has_message())
-        qCDebug(lcGateway) << "blocked UID(" << m.uid() << ") state(" << m.status()
+        qCDebug(lcGateway).noquote() << "blocked UID(" << m.uid() << ") state(" << m.status()
                            << ") message:" << text(m.message());
     if (m.status() == 1)
         emit owner->userBlocked(m.uid());

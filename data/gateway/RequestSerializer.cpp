@@ -2,26 +2,17 @@
 
 #include <google/protobuf/message_lite.h>
 
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcGateway)
-
 namespace brevont::data {
 
-bool serializeRequest(const google::protobuf::MessageLite& request, int type, std::string& out)
+std::string serializeRequest(const google::protobuf::MessageLite& request)
 {
-    out.clear();
-    if (!request.IsInitialized()) {
-        // The lite runtime cannot name the missing fields; the type is enough to find the caller.
-        qCWarning(lcGateway) << "Request not sent, incomplete:" << type;
-        return false;
-    }
-    if (!request.SerializeToString(&out)) {
-        qCWarning(lcGateway) << "Request not sent, serialization failed:" << type;
+    std::string out;
+    // The partial form: a request missing a required field still goes out and the server
+    // judges it (the checked form would abort the process on it). A message too large to
+    // serialize gives an empty string, which goes out like any other.
+    if (!request.SerializePartialToString(&out))
         out.clear();
-        return false;
-    }
-    return true;
+    return out;
 }
 
 } // namespace brevont::data

@@ -8,9 +8,7 @@ class MessageLite;
 
 namespace brevont::data {
 
-// Serializes one client request into out. An incomplete request (a required field unset)
-// is refused with a warning naming its type, never its values: the protobuf runtime would
-// abort the process on it.
-bool serializeRequest(const google::protobuf::MessageLite& request, int type, std::string& out);
+// The wire bytes of one client request, set fields only; never refuses a request.
+std::string serializeRequest(const google::protobuf::MessageLite& request);
 
 } // namespace brevont::data

@@ -162,7 +162,7 @@ void AuthPageRegisterEmail::showError(const QString& message)
     d->errorPopup = new ErrorPopupWidget(this);
     d->errorPopup->setText(message);
     d->errorPopup->setRadius(4);
-    d->errorPopup->showAt(d->emailEdit->mapTo(this, QPoint(d->emailEdit->width() / 2, -4)));
+    d->errorPopup->showAt(d->emailEdit->mapTo(this, QPoint(d->emailEdit->width() / 2, -dpiScaledY(4))));
 }
 
 void AuthPageRegisterEmail::markEmailInvalid()

@@ -213,30 +213,29 @@ TEST_F(BvlibGatewayOutbound, WithoutEngineRequestsAreDroppedQuietly)
     EXPECT_EQ(alone.startupDataValue(), 130);
 }
 
-TEST(RequestSerializer, IncompleteRequestIsRefusedWithoutItsValues)
+TEST(RequestSerializer, IncompleteRequestStillGoesOutWithWhatIsSet)
 {
     CliInitSession incomplete; // auth_params missing
     incomplete.set_type(Cli_InitSession);
     incomplete.set_password("pw-zz11");
-    std::string out = "stale";
-    bool ok = true;
+    std::string out;
     QStringList lines;
     {
         testsupport::LogCapture log;
-        ok = brevont::data::serializeRequest(incomplete, Cli_InitSession, out);
+        out = brevont::data::serializeRequest(incomplete);
         lines = log.messages();
     }
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(out.empty());
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines.at(0), QStringLiteral("Request not sent, incomplete: 1"));
-    EXPECT_FALSE(lines.at(0).contains("pw-zz11"));
-
-    incomplete.mutable_auth_params();
-    ASSERT_TRUE(brevont::data::serializeRequest(incomplete, Cli_InitSession, out));
+    EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
     CliInitSession back;
-    ASSERT_TRUE(back.ParseFromString(out));
+    ASSERT_TRUE(back.ParsePartialFromString(out));
+    EXPECT_EQ(back.type(), Cli_InitSession);
     EXPECT_EQ(back.password(), "pw-zz11");
+    EXPECT_FALSE(back.has_auth_params());
+    EXPECT_FALSE(back.IsInitialized());
+
+    CliMsg header;
+    header.set_type(Cli_GetMyRoomInfo);
+    EXPECT_EQ(brevont::data::serializeRequest(header), std::string("\x08\x20", 2));
 }
 
 } // namespace
