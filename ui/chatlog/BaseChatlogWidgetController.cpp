@@ -603,11 +603,6 @@ QString BaseChatlogWidgetController::senderName(ClientMessageId messageId) const
     return info ? info->name : QString();
 }
 
-QString BaseChatlogWidgetController::messageSenderNickname(ClientMessageId messageId) const
-{
-    return senderName(messageId);
-}
-
 void BaseChatlogWidgetController::saveMessageImage(ClientMessageId messageId)
 {
     const MessagePtr entry = d->message(messageId);
@@ -656,7 +651,7 @@ bool BaseChatlogWidgetController::isScrolledToBottom() const
     return d->scrolledToBottom;
 }
 
-void BaseChatlogWidgetController::setStickerKeywordsHighlighted(bool highlight)
+void BaseChatlogWidgetController::setHighlightWords(bool highlight)
 {
     d->model->setHighlightWords(highlight);
 }

@@ -44,8 +44,6 @@ public:
     QString messageText(brevont::domain::ClientMessageId messageId) const;
     QString selectedText(brevont::domain::ClientMessageId messageId) const;
     QString senderName(brevont::domain::ClientMessageId messageId) const;
-    // The room window's name for senderName.
-    QString messageSenderNickname(brevont::domain::ClientMessageId messageId) const;
     void saveMessageImage(brevont::domain::ClientMessageId messageId);
     // Shows an image message's picture in the viewer; nothing for other ids.
     void openMessageImage(brevont::domain::ClientMessageId messageId);
@@ -55,7 +53,7 @@ public:
     void setScrolledToBottom(bool scrolledToBottom);
     bool isScrolledToBottom() const;
     // Marks sticker keywords in text rows; on for every new controller.
-    void setStickerKeywordsHighlighted(bool highlight);
+    void setHighlightWords(bool highlight);
 
     ChatlogView* view() const;
     ChatlogModel* model() const;

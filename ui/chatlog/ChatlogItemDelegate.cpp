@@ -982,7 +982,10 @@ QString ChatlogItemDelegate::selectedText(ClientMessageId messageId) const
 QWidget* ChatlogItemDelegate::createItemWidget(const QModelIndex& index, QWidget* parent) const
 {
     const ChatlogRowPlug* plug = chatlogRowPlug(itemWidgetKind(index));
-    return (plug ? plug : &fallbackRowPlug)->create(parent);
+    QWidget* widget = (plug ? plug : &fallbackRowPlug)->create(parent);
+    // A click anywhere in a row takes the focus, as a click into its text does.
+    widget->setFocusPolicy(Qt::ClickFocus);
+    return widget;
 }
 
 void ChatlogItemDelegate::connectItemWidget(QWidget* widget, const QModelIndex& index) const

@@ -106,9 +106,12 @@ void ImageView::setPixmap(const QPixmap& pixmap)
 {
     const QSize area = pictureArea();
     // A picture fitted already (as the controller's are, off the GUI thread) is taken as it is.
+    // Fitted in device pixels: on a scaled screen the area holds more pixels than its logical size.
     d->pixmap = pixmap.isNull() || area.isEmpty()
         ? QPixmap()
-        : pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        : pixmap.scaled(ui::helpers::toDevicePixels(area), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!d->pixmap.isNull())
+        d->pixmap.setDevicePixelRatio(ui::helpers::devicePixelRatio());
     d->image->setPixmap(d->pixmap);
     d->image->setFixedSize(
         d->pixmap.isNull() ? QSize(0, 0) : ui::helpers::fromDevicePixels(d->pixmap.size()));

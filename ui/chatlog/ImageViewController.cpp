@@ -6,6 +6,7 @@
 #include "duzi/base/Reply.h"
 #include "core/image/BoundedImage.h"
 #include "ui/chatlog/ImageView.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/SaveFileDialog.h"
 #include "ui/zez/MessageBoxes.h"
 #include "duzi/utils/SaveFiles.h"
@@ -114,7 +115,7 @@ void ImageViewControllerPrivate::showImageFile(const QString& path, const QStrin
     // stop the window. Bounded like every picture that came from the network; the stored
     // orientation applies.
     const QPointer<ImageView> shown(view);
-    core::image::decodeBoundedImageFile(path, true, view->pictureArea())->subscribe(this, [shown, imageId](duzi::base::Reply<QImage>* r) {
+    core::image::decodeBoundedImageFile(path, true, ui::helpers::toDevicePixels(view->pictureArea()))->subscribe(this, [shown, imageId](duzi::base::Reply<QImage>* r) {
         if (shown && shown->imageId() == imageId && !r->value().isNull())
             shown->setPixmap(QPixmap::fromImage(r->value()));
     });

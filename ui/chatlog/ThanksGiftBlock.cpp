@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace ui::chatlog {
 
@@ -211,11 +212,11 @@ void ThanksGiftBlock::setSelected(bool selected)
 QSize ThanksGiftBlock::calculateSize(const QString& userName, FontScale scale, int width)
 {
     const int contentWidth = width - dpiScaledX(30) - dpiScaledX(30);
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    ThanksGiftBlockPrivate::fillText(&document, userName, scale);
-    document.setTextWidth(contentWidth);
-    const qreal textHeight = document.size().height();
+    // The same kind of document as the label's own, so both lay the text out alike.
+    const std::unique_ptr<QTextDocument> document(createMessageDocument(nullptr));
+    ThanksGiftBlockPrivate::fillText(document.get(), userName, scale);
+    document->setTextWidth(contentWidth);
+    const qreal textHeight = document->size().height();
     int stackedExtra = 0;
     if (contentWidth < ThanksGiftBlockPrivate::twoColumnWidth(scale)) {
         const int gift = giftImageSize(scale).width();

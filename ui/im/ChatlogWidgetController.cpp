@@ -22,7 +22,7 @@ ChatlogWidgetController::ChatlogWidgetController(QObject* parent)
     using C = ChatlogWidgetController;
     B* base = d->chatlogController.get();
     // Sticker keywords are a room thing; private messages show their text plain.
-    base->setStickerKeywordsHighlighted(false);
+    base->setHighlightWords(false);
     // Webcam and upgrade actions have no meaning in a private conversation and are not passed on.
     connect(base, &B::showMessageContextMenuRequested, this, &C::showMessageContextMenuRequested);
     connect(base, &B::showMessagesContextMenuRequested, this, &C::showMessagesContextMenuRequested);

@@ -179,6 +179,7 @@ TEST_F(ChatlogItemDelegateTest, EveryKindGetsItsWidgetAndASizeForTheViewportWidt
         QWidget* widget = delegate.createEditor(&viewport, option(), index);
         ASSERT_TRUE(widget);
         EXPECT_STREQ(widget->metaObject()->className(), row.widgetClass);
+        EXPECT_EQ(widget->focusPolicy(), Qt::ClickFocus);
         const QSize size = delegate.sizeHint(option(), index);
         EXPECT_EQ(size.width(), 600);
         EXPECT_GT(size.height(), 0);

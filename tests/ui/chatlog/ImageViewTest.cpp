@@ -6,7 +6,9 @@
 #include "diduda/FlatButton.h"
 #include "diduda/IconedButton.h"
 #include "support/Shots.h"
+#include "support/XvfbRerun.h"
 #include "ui/controls/SpinnerWithBg.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/PixmapWidget.h"
 
 #include <QApplication>
@@ -65,12 +67,23 @@ TEST(ImageViewTest, PicturesAreFittedIntoTheInsetAreaKeepingTheirShape)
         fixture.view->setPixmap(viewPicture(row.picture));
         auto* d = ImageViewPrivate::get(fixture.view);
         EXPECT_EQ(d->image->size(), row.shown);
+        // As many pixels as the screen has there, also on a scaled screen.
+        EXPECT_EQ(d->pixmap.size(), ui::helpers::toDevicePixels(row.shown));
         EXPECT_EQ(d->image->geometry().center(), fixture.view->rect().center());
         const int w = row.shown.width() / 2, h = row.shown.height() / 2;
         EXPECT_EQ(d->closeButton->pos(), QPoint(w + 320 + 4, 240 - h - 31));
         EXPECT_EQ(d->downloadButton->pos(), QPoint(w + 320 - 44, 240 + 12 - h));
         EXPECT_EQ(d->spinner->pos(), QPoint(320 - 32, 240 - 32));
     }
+}
+
+TEST(ImageViewTest, PicturesFillTheirAreaOnAScaledScreen)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("2560x1600x24"),
+        QStringLiteral("ImageViewTest.PicturesAreFittedIntoTheInsetAreaKeepingTheirShape"), 1, 120,
+        QStringLiteral("the picture view on a scaled screen") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
 }
 
 TEST(ImageViewTest, LoadingSwapsSpinnerAndDownloadButton)

@@ -158,7 +158,7 @@ QString ChatlogWidgetController::messageText(brevont::domain::ClientMessageId me
 
 QString ChatlogWidgetController::messageSenderNickname(brevont::domain::ClientMessageId messageId) const
 {
-    return d->base->messageSenderNickname(messageId);
+    return d->base->senderName(messageId);
 }
 
 QString ChatlogWidgetController::selectedText(brevont::domain::ClientMessageId messageId) const
