@@ -50,7 +50,6 @@ DetachedHeader makeDetachedHeader(QWidget* owner)
     header.title->setAttribute(Qt::WA_TransparentForMouseEvents);
     header.attach = new diduda::IconedButton(QStringLiteral(":/resources/images/common/attach-video-button"), header.bar);
     header.attach->setAnimationDuration(0);
-    header.attach->setToolTip(QCoreApplication::translate("General", "Reattach video in the Chat Room"));
     auto* row = new QHBoxLayout(header.bar);
     row->setContentsMargins(helpers::dpiScaledMargins(QMargins(6, 0, 0, 0)));
     row->setSpacing(0);
@@ -62,6 +61,11 @@ DetachedHeader makeDetachedHeader(QWidget* owner)
     row->addSpacing(helpers::dpiScaledX(9));
     row->addWidget(header.attach);
     return header;
+}
+
+QString reattachToolTip()
+{
+    return QCoreApplication::translate("General", "Reattach video in the Chat Room");
 }
 
 void stackUnderHeader(QWidget* owner, QWidget* header, QWidget* content)
@@ -87,7 +91,7 @@ DetachedRoomVideoSlotWidget::DetachedRoomVideoSlotWidget(RoomVideoSlotWidgetInte
     attach_ = header.attach;
     connect(header.attach, &diduda::BaseButton::clicked, this, &DetachedRoomVideoSlotWidget::attachButtonClicked);
     stackUnderHeader(this, header_, tile_);
-    updateTitle();
+    retranslate();
     header_->installEventFilter(this);
     attach_->installEventFilter(this);
 }
@@ -137,12 +141,15 @@ int DetachedRoomVideoSlotWidget::headerHeight() const
 void DetachedRoomVideoSlotWidget::updateTitle()
 {
     const auto slot = tile_ ? tile_->slot() : nullptr;
+    if (!slot)
+        return;
     QString text;
-    if (slot && slot->kind() == 1) {
+    if (slot->kind() == 1)
         text = QCoreApplication::translate("General", "My video");
-    } else if (slot && !slot->isEmpty() && slot->roomMember()) {
+    else if (slot->kind() != 0)
+        return;
+    else if (!slot->isEmpty() && slot->roomMember())
         text = slot->roomMember()->displayName();
-    }
     static_cast<diduda::PlainText*>(title_)->setText(text);
 }
 
@@ -151,10 +158,16 @@ QString DetachedRoomVideoSlotWidget::title() const
     return static_cast<diduda::PlainText*>(title_)->text();
 }
 
+void DetachedRoomVideoSlotWidget::retranslate()
+{
+    attach_->setToolTip(reattachToolTip());
+    updateTitle();
+}
+
 void DetachedRoomVideoSlotWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        updateTitle();
+        retranslate();
     QWidget::changeEvent(event);
 }
 
@@ -164,11 +177,18 @@ DetachedUpgradePlaceholderWrapperWidget::DetachedUpgradePlaceholderWrapperWidget
     const DetachedHeader header = makeDetachedHeader(this);
     header_ = header.bar;
     title_ = header.title;
-    header.title->setText(QCoreApplication::translate("General", "Unlock all videos"));
+    attach_ = header.attach;
     connect(header.attach, &diduda::BaseButton::clicked, this,
         &DetachedUpgradePlaceholderWrapperWidget::attachButtonClicked);
     placeholder_ = new UpgradePlaceholderWidget(this);
     stackUnderHeader(this, header_, placeholder_);
+    retranslate();
+}
+
+void DetachedUpgradePlaceholderWrapperWidget::retranslate()
+{
+    static_cast<diduda::PlainText*>(title_)->setText(QCoreApplication::translate("General", "Unlock all videos"));
+    attach_->setToolTip(reattachToolTip());
 }
 
 UpgradePlaceholderWidget* DetachedUpgradePlaceholderWrapperWidget::placeholderWidget() const
@@ -181,10 +201,20 @@ int DetachedUpgradePlaceholderWrapperWidget::headerHeight() const
     return header_->height();
 }
 
+QString DetachedUpgradePlaceholderWrapperWidget::title() const
+{
+    return static_cast<diduda::PlainText*>(title_)->text();
+}
+
+QWidget* DetachedUpgradePlaceholderWrapperWidget::attachButton() const
+{
+    return attach_;
+}
+
 void DetachedUpgradePlaceholderWrapperWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        static_cast<diduda::PlainText*>(title_)->setText(QCoreApplication::translate("General", "Unlock all videos"));
+        retranslate();
     QWidget::changeEvent(event);
 }
 

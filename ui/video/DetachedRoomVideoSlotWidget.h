@@ -39,6 +39,7 @@ protected:
 
 private:
     void updateAttachButton();
+    void retranslate();
 
     RoomVideoSlotWidgetInterface* tile_ = nullptr;
     QWidget* header_ = nullptr;
@@ -57,6 +58,8 @@ public:
 
     UpgradePlaceholderWidget* placeholderWidget() const;
     int headerHeight() const;
+    QString title() const;
+    QWidget* attachButton() const;
 
 signals:
     void attachButtonClicked();
@@ -65,8 +68,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     QWidget* header_ = nullptr;
     QWidget* title_ = nullptr;
+    QWidget* attach_ = nullptr;
     UpgradePlaceholderWidget* placeholder_ = nullptr;
 };
 

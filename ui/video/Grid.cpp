@@ -109,8 +109,9 @@ bool isGridPlace(const CellIndex& index)
 
 void Grid::setSize(int rows, int columns)
 {
-    rows = std::max(rows, 1);
-    columns = std::max(columns, 1);
+    // The table holds 20 × 20 cells: a taller or wider area (a portrait 4K screen) shows that many.
+    rows = std::clamp(rows, 1, int(MaxGridSide));
+    columns = std::clamp(columns, 1, int(MaxGridSide));
     const int oldRows = d->rowCount;
     const int oldColumns = d->columnCount;
     d->rowCount = rows;

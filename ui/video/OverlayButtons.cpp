@@ -146,59 +146,59 @@ QWidget* createSmallGiftButton(QWidget* parent)
 
 QWidget* createBounceButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_bounce_icon", QMargins(), "Bounce User", true }, parent);
+    return makeRoundButton({ "overlay_bounce_icon", QMargins(), QT_TRANSLATE_NOOP("General", "Bounce User"), true }, parent);
 }
 
 QWidget* createNextVideoButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_next", QMargins(), "View next video", false }, parent);
+    return makeRoundButton({ "overlay_next", QMargins(), QT_TRANSLATE_NOOP("General", "View next video"), false }, parent);
 }
 
 QWidget* createProfileButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_profile_icon", QMargins(1, 1, 0, 0), "View profile", false }, parent);
+    return makeRoundButton({ "overlay_profile_icon", QMargins(1, 1, 0, 0), QT_TRANSLATE_NOOP("General", "View profile"), false }, parent);
 }
 
 QWidget* createRestrictButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_restrict_icon", QMargins(), "Restrict User", true }, parent);
+    return makeRoundButton({ "overlay_restrict_icon", QMargins(), QT_TRANSLATE_NOOP("General", "Restrict User"), true }, parent);
 }
 
 QWidget* createSelectPresenterButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_select_presenter_icon", QMargins(), "Select another presenter", false }, parent);
+    return makeRoundButton({ "overlay_select_presenter_icon", QMargins(), QT_TRANSLATE_NOOP("General", "Select another presenter"), false }, parent);
 }
 
 QWidget* createBroadcastersButton(QWidget* parent)
 {
     return makeRoundButton({ "common_slot_add_user_dark", QMargins(),
-                               "List of members broadcasting live in this chat room", false },
+                               QT_TRANSLATE_NOOP("General", "List of members broadcasting live in this chat room"), false },
         parent);
 }
 
 QWidget* createSendMessageButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_send_message_icon", QMargins(), "Send Message", true }, parent);
+    return makeRoundButton({ "overlay_send_message_icon", QMargins(), QT_TRANSLATE_NOOP("General", "Send Message"), true }, parent);
 }
 
 QWidget* createVideoSettingsButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_settings_icon", QMargins(1, 1, 0, 0), "Video settings", false }, parent);
+    return makeRoundButton({ "overlay_settings_icon", QMargins(1, 1, 0, 0), QT_TRANSLATE_NOOP("General", "Video settings"), false }, parent);
 }
 
 QWidget* createStopVideoButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_stop_cam_icon", QMargins(1, 0, 0, 0), "Stop your video", false }, parent);
+    return makeRoundButton({ "overlay_stop_cam_icon", QMargins(1, 0, 0, 0), QT_TRANSLATE_NOOP("General", "Stop your video"), false }, parent);
 }
 
 QWidget* createUnrestrictButton(QWidget* parent)
 {
-    return makeRoundButton({ "overlay_unrestrict_icon", QMargins(), "Unrestrict User", true }, parent);
+    return makeRoundButton({ "overlay_unrestrict_icon", QMargins(), QT_TRANSLATE_NOOP("General", "Unrestrict User"), true }, parent);
 }
 
 QWidget* createReattachButton(QWidget* parent)
 {
-    return makeWindowButton("overlay-attach-icon", QSize(14, 14), "Reattach video in the Chat Room", parent);
+    return makeWindowButton("overlay-attach-icon", QSize(14, 14), QT_TRANSLATE_NOOP("General", "Reattach video in the Chat Room"), parent);
 }
 
 QWidget* createOptionsButtonDark(QWidget* parent)
@@ -208,22 +208,22 @@ QWidget* createOptionsButtonDark(QWidget* parent)
 
 QWidget* createDetachButton(QWidget* parent)
 {
-    return makeSizeButton("overlay-detach-icon", "Detach this video", parent);
+    return makeSizeButton("overlay-detach-icon", QT_TRANSLATE_NOOP("General", "Detach this video"), parent);
 }
 
 QWidget* createExpandButton(QWidget* parent)
 {
-    return makeSizeButton("video_overlay_expand_icon", "Make this video larger", parent);
+    return makeSizeButton("video_overlay_expand_icon", QT_TRANSLATE_NOOP("General", "Make this video larger"), parent);
 }
 
 QWidget* createShrinkButton(QWidget* parent)
 {
-    return makeSizeButton("video_overlay_shrink_icon", "Make this video smaller", parent);
+    return makeSizeButton("video_overlay_shrink_icon", QT_TRANSLATE_NOOP("General", "Make this video smaller"), parent);
 }
 
 QWidget* createCloseButton(QWidget* parent)
 {
-    auto* button = makeWindowButton("white-close-empty-video-button", QSize(), "Close this video", parent);
+    auto* button = makeWindowButton("white-close-empty-video-button", QSize(), QT_TRANSLATE_NOOP("General", "Close this video"), parent);
     button->setAnimationDuration(100);
     return button;
 }

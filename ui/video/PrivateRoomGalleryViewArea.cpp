@@ -2,6 +2,7 @@
 
 #include "diduda/Separator.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/Presets.h"
 
 #include <QVBoxLayout>
 
@@ -144,7 +145,7 @@ PrivateRoomVideoBarWidget::PrivateRoomVideoBarWidget(
     setAutoFillBackground(true);
     auto* separator = new diduda::Separator(this);
     separator->setFixedHeight(helpers::dpiScaledY(1));
-    separator->setColor(QColor(QStringLiteral("#E6E6E6")));
+    separator->setColor(style::separatorColor());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

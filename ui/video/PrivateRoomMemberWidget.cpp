@@ -6,6 +6,7 @@
 #include "duzi/svg/CachedSvgPixmap.h"
 #include "duzi/utils/TextUtils.h"
 #include "ui/helpers/Dpi.h"
+#include "ui/style/Presets.h"
 #include "ui/video/OverlayButtons.h"
 #include "ui/video/PrivateMemberLightGradientWidget.h"
 #include "ui/video/RoomVideoSlotTalkerIndicator.h"
@@ -83,7 +84,7 @@ void PrivateRoomEmptyMemberWidget::paintEvent(QPaintEvent* event)
     const int dx = helpers::dpiScaledX(1);
     const int dy = helpers::dpiScaledY(1);
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(QStringLiteral("#E6E6E6")));
+    painter.fillRect(rect(), style::separatorColor());
     painter.fillRect(QRect(dx, dy, width() - 2 * dx, height() - 2 * dy), QColor(QStringLiteral("#ECEDEE")));
     painter.fillRect(QRect(2 * dx, 2 * dy, width() - 4 * dx, height() - 4 * dy), QColor(QStringLiteral("#F3F5F6")));
     painter.end();

@@ -38,19 +38,21 @@ EmptyPanelLook emptyPanelLook(SlotEmptyStatePanel::Kind kind, int theme)
         return { ":/resources/images/common/self_slot_camera_icon",
             diduda::StateColors(QColor(105, 210, 64, 255), QColor(105, 210, 64, 204), QColor(105, 210, 64, 255),
                 QColor(105, 210, 64, 127)),
-            QMargins(14, 7, 14, 0), 6, "Click to share your webcam with the room",
-            "Your video is off.\nClick to turn your video on" };
+            QMargins(14, 7, 14, 0), 6, QT_TRANSLATE_NOOP("General", "Click to share your webcam with the room"),
+            QT_TRANSLATE_NOOP("General", "Your video is off.\nClick to turn your video on") };
     }
     if (theme == 0) {
         return { ":/resources/images/common/common_slot_add_user_light",
             diduda::StateColors(QColor(131, 159, 165, 204), QColor(131, 159, 165, 204), QColor(119, 150, 157, 255),
                 QColor(131, 159, 165, 153)),
-            QMargins(14, 0, 14, 0), 12, "View Another Video", "View Another Video" };
+            QMargins(14, 0, 14, 0), 12, QT_TRANSLATE_NOOP("General", "View Another Video"),
+            QT_TRANSLATE_NOOP("General", "View Another Video") };
     }
     return { ":/resources/images/common/common_slot_add_user_dark",
         diduda::StateColors(
             QColor(82, 82, 82, 204), QColor(82, 82, 82, 204), QColor(75, 75, 75, 255), QColor(82, 82, 82, 153)),
-        QMargins(14, 0, 14, 0), 12, "View Another Video", "View Another Video" };
+        QMargins(14, 0, 14, 0), 12, QT_TRANSLATE_NOOP("General", "View Another Video"),
+            QT_TRANSLATE_NOOP("General", "View Another Video") };
 }
 
 diduda::PlainText* slotPanelLabel(int theme, QWidget* parent)

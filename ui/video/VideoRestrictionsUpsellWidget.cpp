@@ -325,7 +325,7 @@ void VideoRestrictionsUpsellWidget::paintEvent(QPaintEvent*)
     if (d->multiWindowMode)
         clip.addRect(rect());
     else
-        clip.addRoundedRect(rect(), 10, 10);
+        clip.addRoundedRect(rect(), helpers::dpiScaledXF(10), helpers::dpiScaledYF(10));
     painter.setClipPath(clip);
     painter.setPen(Qt::NoPen);
     painter.fillRect(rect(), QColor(QStringLiteral("#1895D2")));

@@ -199,8 +199,11 @@ VideoViewerWidget::~VideoViewerWidget()
 
 void VideoViewerWidget::setViewer(const std::shared_ptr<core::video::Viewer>& viewer)
 {
-    if (!viewer)
+    // No viewer to show is no viewer bound: an old binding kept here would go on playing.
+    if (!viewer) {
+        clearViewer();
         return;
+    }
     d->viewerWidget->updateFrame();
     // A new viewer replaces the old one's signals too: its frames must not drive this widget.
     d->dropViewerConnections();

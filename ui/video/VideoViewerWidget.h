@@ -32,7 +32,7 @@ public:
     explicit VideoViewerWidget(QWidget* parent = nullptr);
     ~VideoViewerWidget() override;
 
-    // Never empty: a caller without a viewer calls clearViewer.
+    // An empty pointer unbinds, as clearViewer does.
     void setViewer(const std::shared_ptr<core::video::Viewer>& viewer);
     void clearViewer();
     std::shared_ptr<core::video::Viewer> viewer() const;

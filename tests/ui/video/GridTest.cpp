@@ -103,6 +103,18 @@ TEST_F(GridGeometry, StartsAtOneCellAndKeepsTheWholeTable)
     EXPECT_EQ(grid->cellAt(CellIndex { 3, 4 })->index(), CellIndex(3, 4));
 }
 
+TEST_F(GridGeometry, AnAreaBeyondTheTableShowsTheWholeTable)
+{
+    grid->setSize(21, 27);
+    EXPECT_EQ(grid->rowCount(), Grid::MaxGridSide);
+    EXPECT_EQ(grid->columnCount(), Grid::MaxGridSide);
+    const ui::video::OccupancyMatrix matrix = grid->cells();
+    ASSERT_EQ(int(matrix.size()), Grid::MaxGridSide);
+    EXPECT_EQ(int(matrix.back().size()), Grid::MaxGridSide);
+    EXPECT_EQ(grid->findFreeSquareFromRight(1), CellIndex(0, Grid::MaxGridSide - 1));
+    EXPECT_FALSE(grid->cellAt(19, 19)->isOutside());
+}
+
 TEST_F(GridGeometry, NeighboursOutsideTheVisibleAreaAreNotFree)
 {
     grid->setSize(2, 2);

@@ -2,11 +2,13 @@
 // size, and which buttons an overlay's options give.
 #include "ui/video/CommonRoomVideoSlotWidget.h"
 #include "ui/video/CommonVideoOverlayWidget.h"
+#include "ui/video/DetachedRoomVideoSlotWidget.h"
 #include "ui/video/SelfOverlayVideoWidget.h"
 #include "ui/video/SelfRoomVideoSlotWidget.h"
 
 #include "core/Core.h"
 #include "core/gifts/GiftRecords.h"
+#include "core/rooms/IMember.h"
 #include "core/rooms/Session.h"
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
@@ -18,6 +20,7 @@
 #include "support/OthersText.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/video/AchievementInfoWidget.h"
 #include "ui/video/RoomVideoSlotPanels.h"
 #include "ui/video/VideoOverlays.h"
@@ -28,6 +31,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <memory>
 
@@ -210,6 +214,48 @@ TEST_F(RoomVideoSlotWidgetsTest, OwnTileSwapsItsPillForTheOverlayWhileHovered)
     EXPECT_TRUE(texts.contains(QStringLiteral("Your cam is already shared in Music Corner"))) << texts.join('|').toStdString();
     tile.setEmptyState();
     EXPECT_EQ(tile.state(), SelfRoomVideoSlotWidget::SlotEmpty);
+}
+
+// Answers every text of the "General" context with a marked copy, as a loaded language would.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "General") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText) : QString();
+    }
+};
+
+TEST_F(RoomVideoSlotWidgetsTest, DetachedWindowsAreTitledByTheirVideoAndFollowTheLanguage)
+{
+    const auto memberSlot = QSharedPointer<RoomVideoViewerSlot>::create(0);
+    fill(memberSlot);
+    ui::video::DetachedRoomVideoSlotWidget member(new CommonRoomVideoSlotWidget(memberSlot, 0, {}));
+    EXPECT_EQ(member.title(), memberSlot->roomMember()->displayName());
+    EXPECT_EQ(member.headerHeight(), ui::helpers::dpiScaledY(29));
+    memberSlot->clear();
+    member.updateTitle();
+    EXPECT_EQ(member.title(), QString());
+
+    const auto ownSlot = QSharedPointer<RoomVideoViewerSlot>::create(1);
+    ui::video::DetachedRoomVideoSlotWidget own(new SelfRoomVideoSlotWidget(ownSlot, 0, {}, false));
+    ui::video::DetachedUpgradePlaceholderWrapperWidget upgrade;
+    EXPECT_EQ(own.title(), QStringLiteral("My video"));
+    EXPECT_EQ(upgrade.title(), QStringLiteral("Unlock all videos"));
+    EXPECT_EQ(upgrade.headerHeight(), ui::helpers::dpiScaledY(29));
+
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    for (QWidget* window : { static_cast<QWidget*>(&own), static_cast<QWidget*>(&upgrade) }) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_EQ(own.title(), QStringLiteral("~My video"));
+    EXPECT_EQ(upgrade.title(), QStringLiteral("~Unlock all videos"));
+    EXPECT_EQ(own.attachButton()->toolTip(), QStringLiteral("~Reattach video in the Chat Room"));
+    EXPECT_EQ(upgrade.attachButton()->toolTip(), QStringLiteral("~Reattach video in the Chat Room"));
 }
 
 struct PanelSizeCase

@@ -213,6 +213,21 @@ TEST_F(VideoViewerWidgetTest, ClearingHandsTheSurfaceNoProvider)
     EXPECT_EQ(widget.viewer(), nullptr);
 }
 
+TEST_F(VideoViewerWidgetTest, AnEmptyViewerUnbindsTheOldOne)
+{
+    VideoViewerWidget widget;
+    const std::shared_ptr<core::video::Viewer> viewer = started(viewerBob);
+    widget.setViewer(viewer);
+    QSignalSpy states(&widget, &VideoViewerWidget::stateChanged);
+    widget.setViewer(nullptr);
+    EXPECT_EQ(widget.viewer(), nullptr);
+    EXPECT_EQ(widget.state(), VideoViewerWidget::Empty);
+    EXPECT_EQ(states.count(), 1);
+    viewer->setFrame(core::video::YuvFrame(std::vector<uint8_t>(6, 0), QSize(2, 2)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget.state(), VideoViewerWidget::Empty);
+}
+
 TEST(StreamOverlays, TechInfoLinesAndWidths)
 {
     ui::video::TechInfoWidget info;
