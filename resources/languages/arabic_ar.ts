@@ -2993,6 +2993,58 @@ Click to mute audio</source>
         <source>The call was lost.</source>
         <translation>انقطعت المكالمة.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>طرد المستخدم</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>عرض الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>تقييد المستخدم</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>الأعضاء الذين يبثون مباشرة في غرفة الدردشة هذه</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>إرسال رسالة</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>إعدادات الفيديو</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>إيقاف الفيديو الخاص بك</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>إلغاء التقييد</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>فصل هذا الفيديو</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>تكبير هذا الفيديو</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>تصغير هذا الفيديو</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>إغلاق هذا الفيديو</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>انقر لمشاركة كاميرا الويب الخاصة بك مع الغرفة</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

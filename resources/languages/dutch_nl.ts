@@ -2993,6 +2993,58 @@ Klik om het geluid te dempen</translation>
         <source>The call was lost.</source>
         <translation>Het gesprek is verbroken.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Gebruiker eruit zetten</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Profiel bekijken</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Gebruiker beperken</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Leden die live uitzenden in deze chatroom</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Bericht sturen</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Video-instellingen</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Je video stoppen</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Beperking opheffen</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Deze video losmaken</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Deze video groter maken</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Deze video kleiner maken</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Deze video sluiten</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Klik om je webcam met de room te delen</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -2993,6 +2993,58 @@ Cliquez pour couper le son</translation>
         <source>The call was lost.</source>
         <translation>L’appel a été perdu.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Expulser l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Voir le profil</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Restreindre l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Membres qui diffusent en direct dans ce salon</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Envoyer un message</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Paramètres vidéo</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Arrêter votre vidéo</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Lever la restriction</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Détacher cette vidéo</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Agrandir cette vidéo</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Réduire cette vidéo</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Fermer cette vidéo</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Cliquez pour partager votre webcam avec le salon</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

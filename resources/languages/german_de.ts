@@ -2993,6 +2993,58 @@ Klicken, um ihn stummzuschalten</translation>
         <source>The call was lost.</source>
         <translation>Der Anruf ist abgebrochen.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Nutzer rauswerfen</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Profil ansehen</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Nutzer einschränken</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Mitglieder, die in diesem Chatraum live senden</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Dein Video beenden</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Einschränkung aufheben</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Dieses Video lösen</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Dieses Video vergrößern</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Dieses Video verkleinern</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Dieses Video schließen</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Klicke, um deine Webcam mit dem Raum zu teilen</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

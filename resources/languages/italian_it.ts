@@ -2993,6 +2993,58 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>The call was lost.</source>
         <translation>La chiamata si è interrotta.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Espelli utente</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Visualizza profilo</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Limita utente</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Membri in diretta in questa stanza</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Invia messaggio</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Impostazioni video</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Interrompi il tuo video</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Rimuovi limitazione</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Stacca questo video</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Ingrandisci questo video</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Rimpicciolisci questo video</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Chiudi questo video</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Fai clic per condividere la tua webcam con la stanza</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

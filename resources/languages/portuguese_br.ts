@@ -2993,6 +2993,58 @@ Clique para silenciar o áudio</translation>
         <source>The call was lost.</source>
         <translation>A chamada caiu.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Expulsar usuário</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Ver perfil</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Restringir usuário</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Membros transmitindo ao vivo nesta sala</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Enviar mensagem</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Configurações de vídeo</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Parar seu vídeo</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Remover restrição</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Destacar este vídeo</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Aumentar este vídeo</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Diminuir este vídeo</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Fechar este vídeo</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Clique para compartilhar sua webcam com a sala</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -2993,6 +2993,58 @@ Haz clic para silenciar el audio</translation>
         <source>The call was lost.</source>
         <translation>Se ha perdido la llamada.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Expulsar usuario</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Ver perfil</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Restringir usuario</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Miembros que emiten en directo en esta sala</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Ajustes de vídeo</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Detener tu vídeo</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Quitar restricción</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Separar este vídeo</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Agrandar este vídeo</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Reducir este vídeo</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Cerrar este vídeo</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Haz clic para compartir tu webcam con la sala</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

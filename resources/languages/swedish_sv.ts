@@ -2993,6 +2993,58 @@ Klicka för att stänga av ljudet</translation>
         <source>The call was lost.</source>
         <translation>Samtalet bröts.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Kasta ut användaren</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Visa profil</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Begränsa användaren</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Medlemmar som sänder live i det här chattrummet</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Skicka meddelande</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Videoinställningar</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Stoppa din video</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Ta bort begränsning</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Lossa den här videon</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Gör den här videon större</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Gör den här videon mindre</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Stäng den här videon</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Klicka för att dela din webbkamera med rummet</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -2993,6 +2993,58 @@ Nhấn để tắt âm thanh</translation>
         <source>The call was lost.</source>
         <translation>Cuộc gọi đã bị mất.</translation>
     </message>
+    <message>
+        <source>Bounce User</source>
+        <translation>Đuổi người dùng</translation>
+    </message>
+    <message>
+        <source>View profile</source>
+        <translation>Xem hồ sơ</translation>
+    </message>
+    <message>
+        <source>Restrict User</source>
+        <translation>Hạn chế người dùng</translation>
+    </message>
+    <message>
+        <source>List of members broadcasting live in this chat room</source>
+        <translation>Thành viên đang phát trực tiếp trong phòng chat này</translation>
+    </message>
+    <message>
+        <source>Send Message</source>
+        <translation>Gửi tin nhắn</translation>
+    </message>
+    <message>
+        <source>Video settings</source>
+        <translation>Cài đặt video</translation>
+    </message>
+    <message>
+        <source>Stop your video</source>
+        <translation>Dừng video của bạn</translation>
+    </message>
+    <message>
+        <source>Unrestrict User</source>
+        <translation>Gỡ hạn chế</translation>
+    </message>
+    <message>
+        <source>Detach this video</source>
+        <translation>Tách video này</translation>
+    </message>
+    <message>
+        <source>Make this video larger</source>
+        <translation>Phóng to video này</translation>
+    </message>
+    <message>
+        <source>Make this video smaller</source>
+        <translation>Thu nhỏ video này</translation>
+    </message>
+    <message>
+        <source>Close this video</source>
+        <translation>Đóng video này</translation>
+    </message>
+    <message>
+        <source>Click to share your webcam with the room</source>
+        <translation>Nhấp để chia sẻ webcam của bạn với phòng</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
