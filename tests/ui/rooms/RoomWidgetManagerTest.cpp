@@ -13,7 +13,9 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "support/DesktopScreenArea.h"
 #include "support/NullSettingsRepository.h"
+#include "support/FakeAchievementsManager.h"
 #include "support/OthersText.h"
+#include "support/PublishingVideo.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
@@ -24,6 +26,7 @@
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/rooms/invite/RoomInviteWidgetController.h"
+#include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/sliders/CustomSliderWidget.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
@@ -678,6 +681,30 @@ TEST_F(RoomWidgetManagerTest, AMentionWaitsForTheSendersPictureButNotForever)
     EXPECT_EQ(sliderPictureColour(), QColor(Qt::gray));
     emit pictures->profilePictureChanged(42);
     EXPECT_EQ(sliders->shown.size(), 1);
+}
+
+// The buttons of a detached single viewer: each upgrade button opens its own offer, the settings
+// button the video and audio page.
+TEST_F(RoomWidgetManagerTest, TheDetachedViewersButtonsReachTheirOwnPages)
+{
+    testsupport::PublishingVideo video { rooms.gateway, 10 };
+    core::Core::Services coreServices;
+    coreServices.roomVideoRepository = video.repository;
+    testsupport::PublishedCore published(std::move(coreServices));
+    ui::rooms::RoomWidgetManagerServices services;
+    services.rooms = rooms.manager.get();
+    services.settings = &settings;
+    services.mainWindow = [] { return nullptr; };
+    ui::rooms::RoomWidgetManager withVideos(nullptr, sliders, nullptr, services);
+    withVideos.setMainInteractor(&host);
+    auto* detached = withVideos.findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_NE(detached, nullptr);
+
+    emit detached->upgradeButtonOnBlurredVideoClicked();
+    emit detached->upgradeButtonOnPlaceholderWidgetClicked();
+    emit detached->myBroadcastSettingsButtonClicked();
+    EXPECT_EQ(host.upgradePages, QStringList({ QStringLiteral("blurred"), QStringLiteral("video") }));
+    EXPECT_EQ(host.settingsPages, QList<int> { 4 });
 }
 
 struct CameraProblemRow
