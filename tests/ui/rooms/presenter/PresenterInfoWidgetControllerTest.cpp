@@ -19,6 +19,7 @@
 #include "support/FakeAchievementsManager.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,26 @@ TEST_F(PresenterInfoWidgetControllerTest, AnAbsentPresenterComesFromAContactOrIs
             EXPECT_TRUE(isGrey(pictureColour(controller.widget())));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using PresenterInfoWidgetControllerShots = PresenterInfoWidgetControllerTest;
+
+TEST_F(PresenterInfoWidgetControllerShots, PresentAndGone)
+{
+    auto s = joinedSession(
+        { picMember(10), picMember(kPicPresenter, 0, 3) }, kPicPresenter, QStringLiteral("Host"));
+    ui::rooms::PresenterInfoWidgetController controller(s);
+    QWidget* card = controller.widget();
+    card->show();
+    testsupport::saveShot(card, QStringLiteral("presenter_present"));
+    s->onMemberLeft({ RoomId::fromGroupId(kPicGroup), kPicPresenter });
+    // The new status line is laid out on the next pass of the event loop.
+    QCoreApplication::sendPostedEvents();
+    testsupport::saveShot(card, QStringLiteral("presenter_gone"));
 }
 
 } // namespace
