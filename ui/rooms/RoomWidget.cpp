@@ -921,17 +921,17 @@ void RoomWidget::focusCurrentContent()
 CoachPopupAnchor RoomWidget::talkingNowCoachPopupAnchor() const
 {
     return roomCoachAnchor(
-        core::CoachPopupType::TalkingNow, d->talkingNow, 7, d->talkingNow ? d->talkingNow->height() / 2 : 0);
+        core::CoachPopupType::TalkingNow, d->talkingNow, dpiScaledX(7), d->talkingNow ? d->talkingNow->height() / 2 : 0);
 }
 
 CoachPopupAnchor RoomWidget::memberListCoachPopupAnchor() const
 {
-    return roomCoachAnchor(core::CoachPopupType::RoomMemberList, d->memberList, 7, 18);
+    return roomCoachAnchor(core::CoachPopupType::RoomMemberList, d->memberList, dpiScaledX(7), dpiScaledY(18));
 }
 
 CoachPopupAnchor RoomWidget::memberListSecondCoachPopupAnchor() const
 {
-    return roomCoachAnchor(core::CoachPopupType::WaitingList, d->memberList, 7, 52);
+    return roomCoachAnchor(core::CoachPopupType::WaitingList, d->memberList, dpiScaledX(7), dpiScaledY(52));
 }
 
 void RoomWidget::setYoutubeWidget(QWidget* widget)

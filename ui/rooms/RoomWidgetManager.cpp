@@ -51,6 +51,7 @@ RoomWidgetManagerServices RoomWidgetManagerServices::fromCore(core::Core* core)
         services.settings = core->applicationSettingsRepository();
         services.videos = core->videoViewerManager();
         services.userPictures = core->userProfilePictureRepository();
+        services.roomPictures = core->roomProfilePictureRepository();
     }
     return services;
 }
@@ -291,7 +292,13 @@ void RoomWidgetManagerPrivate::onHighlightedWordReceived(const core::rooms::Id& 
         slidersManager->removeNotification(existing);
         wordSliders.remove(existing);
     }
-    const int sliderId = slidersManager->showNotification(roomName, text, QPixmap(), QPixmap());
+    QPixmap picture;
+    if (const auto pictures = services.roomPictures) {
+        const QSize size = helpers::dpiScaledSize(QSize(44, 44));
+        picture = pictures->profilePicture(roomId, size).pixmap;
+    }
+    const int sliderId = slidersManager->showNotification(
+        roomName, text, picture.isNull() ? picture : circularPixmap(picture), QPixmap());
     wordSliders.insert(sliderId, roomId);
 }
 
@@ -343,9 +350,8 @@ void RoomWidgetManagerPrivate::onAllSlidersRemoved()
 
 void RoomWidgetManagerPrivate::showWebcamProblem(const QString& text)
 {
-    if (!stackedWidget)
-        return;
-    zez::confirmOpenVideoSettings(text, stackedWidget)
+    // Without the room stack the box stands alone.
+    zez::confirmOpenVideoSettings(text, stackedWidget.data())
         ->subscribe(this, [this](duzi::base::Reply<bool>* reply) {
             // "Video Settings": the video and audio page.
             if (reply->hasValue() && reply->value() && mainInteractor)
@@ -379,24 +385,27 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
                 d->mainInteractor->openIm(userId);
         });
         connect(d->detachedVideos, &Detached::giftButtonClicked, d.get(), [this](core::rooms::Id roomId, int userId) {
+            RoomWidgetController* controller = controllerForRoom(roomId);
             const auto session = d->services.rooms ? d->services.rooms->findSession(roomId) : nullptr;
-            if (!d->giftStoreController || !session || !session->info())
+            if (!d->giftStoreController || !controller || !session || !session->info())
                 return;
             // The same store as a gift from a webcam tile in the grid.
             constexpr int videoOverlayGiftOrigin = 6;
             d->giftStoreController->openGiftWidget({ userId }, session->info()->id(), session->info()->name(),
-                d->mainWindow(), videoOverlayGiftOrigin);
+                controller->window(), videoOverlayGiftOrigin);
         });
         connect(d->detachedVideos, &Detached::myBroadcastSettingsButtonClicked, d.get(), [this] {
             if (d->mainInteractor)
                 d->mainInteractor->openSettings(4, true, false);
         });
-        for (auto upgrade : { &Detached::upgradeButtonOnPlaceholderWidgetClicked, &Detached::upgradeButtonOnBlurredVideoClicked }) {
-            connect(d->detachedVideos, upgrade, d.get(), [this] {
-                if (d->mainInteractor)
-                    d->mainInteractor->openVideoUpgradePage();
-            });
-        }
+        connect(d->detachedVideos, &Detached::upgradeButtonOnPlaceholderWidgetClicked, d.get(), [this] {
+            if (d->mainInteractor)
+                d->mainInteractor->openVideoUpgradePage();
+        });
+        connect(d->detachedVideos, &Detached::upgradeButtonOnBlurredVideoClicked, d.get(), [this] {
+            if (d->mainInteractor)
+                d->mainInteractor->openBlurredVideoUpgradePage();
+        });
     }
     d->stackedWidget = new QStackedWidget();
     d->stackedWidget->setObjectName(QStringLiteral("ROOM_STACKED_WIDGET"));

@@ -12,6 +12,7 @@
 class QStackedWidget;
 
 namespace brevont::domain {
+class RoomProfilePictureRepository;
 class SettingsRepository;
 class UserProfilePictureRepository;
 } // namespace brevont::domain
@@ -53,6 +54,8 @@ struct RoomWidgetManagerServices
     core::video::VideoViewerManager* videos = nullptr;
     // The senders' pictures on mention sliders; none: sliders without a picture.
     std::shared_ptr<brevont::domain::UserProfilePictureRepository> userPictures;
+    // The rooms' pictures on highlighted-word sliders; none: sliders without a picture.
+    std::shared_ptr<brevont::domain::RoomProfilePictureRepository> roomPictures;
     // The window whose activation tells the selected room whether its chat is seen; none: the host's
     // main window.
     std::function<QWidget*()> mainWindow;

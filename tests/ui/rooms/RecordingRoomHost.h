@@ -3,6 +3,7 @@
 #include "ui/rooms/RoomHost.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 namespace testsupport {
@@ -27,13 +28,15 @@ public:
     void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
     void openUrl(const QUrl& url) override { opened << url; }
     void openUrlWithLinkChecker(const QUrl& url, QWidget*) override { opened << url; }
-    void openVideoUpgradePage() override { }
+    void openVideoUpgradePage() override { upgradePages << QStringLiteral("video"); }
+    void openBlurredVideoUpgradePage() override { upgradePages << QStringLiteral("blurred"); }
     void openRoomChatlogUpgradePage() override { }
     QWidget* mainWindow() const override { return nullptr; }
     ui::style::SkinManager* skinManager() const override { return nullptr; }
 
     QList<QUrl> opened;
     QList<int> settingsPages;
+    QStringList upgradePages;
 };
 
 } // namespace testsupport

@@ -13,7 +13,9 @@
 #include "domain/ProfilePictureRepositories.h"
 #include "support/DesktopScreenArea.h"
 #include "support/NullSettingsRepository.h"
+#include "support/FakeAchievementsManager.h"
 #include "support/OthersText.h"
+#include "support/PublishingVideo.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/Shots.h"
 #include "support/TestRoomsManager.h"
@@ -24,6 +26,7 @@
 #include "ui/rooms/RoomWidgetController.h"
 #include "ui/rooms/invite/RoomInviteWidget.h"
 #include "ui/rooms/invite/RoomInviteWidgetController.h"
+#include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/sliders/CustomSliderWidget.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
@@ -112,6 +115,24 @@ public:
     bool updating = false;
 };
 
+// Rooms' pictures in one colour.
+class RwmRoomPictures : public brevont::domain::RoomProfilePictureRepository
+{
+public:
+    std::optional<QUrl> profilePictureUrl(const RoomId&) override { return std::nullopt; }
+    QColor defaultImageColor(const RoomId&) override { return color; }
+    brevont::domain::ProfilePicture profilePicture(const RoomId& roomId, const QSize& size) override
+    {
+        asked << roomId;
+        QPixmap picture(size);
+        picture.fill(color);
+        return { picture, false, false };
+    }
+
+    QColor color = Qt::darkCyan;
+    QList<RoomId> asked;
+};
+
 class RoomWidgetManagerTest : public ::testing::Test
 {
 protected:
@@ -131,6 +152,7 @@ protected:
         services.settings = &settings;
         services.videos = videos.get();
         services.userPictures = pictures;
+        services.roomPictures = roomPictures;
         services.mainWindow = [] { return nullptr; };
         manager = std::make_unique<ui::rooms::RoomWidgetManager>(nullptr, sliders, nullptr, services);
         manager->setMainInteractor(&host);
@@ -173,6 +195,7 @@ protected:
     RwmSettings settings;
     std::shared_ptr<RwmSliders> sliders = std::make_shared<RwmSliders>();
     std::shared_ptr<RwmPictures> pictures = std::make_shared<RwmPictures>();
+    std::shared_ptr<RwmRoomPictures> roomPictures = std::make_shared<RwmRoomPictures>();
     testsupport::RecordingSoundPlayer::Record sounds;
     std::unique_ptr<ui::rooms::RoomWidgetManager> manager;
 };
@@ -560,6 +583,12 @@ TEST_F(RoomWidgetManagerTest, ASecondWordUpdatesTheRoomsSliderAndAWordHoldingPla
     ASSERT_EQ(sliders->shown.size(), 1);
     EXPECT_EQ(sliders->shown.first().title, "Room 5001");
     EXPECT_EQ(sliders->shown.first().text, "50%2off was just typed in Room 5001");
+    // The room's own picture, clipped to a circle: the middle in its colour, the corner clear.
+    EXPECT_EQ(roomPictures->asked.value(0), RoomId::fromTableId(5001));
+    EXPECT_EQ(sliderPictureColour(), QColor(Qt::darkCyan));
+    const QImage picture = sliders->shown.first().picture.toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0);
 
     emit rooms.session(5002)->highlightedWordReceived(QStringLiteral("pizza"));
     EXPECT_EQ(sliders->shown.size(), 2);
@@ -652,6 +681,30 @@ TEST_F(RoomWidgetManagerTest, AMentionWaitsForTheSendersPictureButNotForever)
     EXPECT_EQ(sliderPictureColour(), QColor(Qt::gray));
     emit pictures->profilePictureChanged(42);
     EXPECT_EQ(sliders->shown.size(), 1);
+}
+
+// The buttons of a detached single viewer: each upgrade button opens its own offer, the settings
+// button the video and audio page.
+TEST_F(RoomWidgetManagerTest, TheDetachedViewersButtonsReachTheirOwnPages)
+{
+    testsupport::PublishingVideo video { rooms.gateway, 10 };
+    core::Core::Services coreServices;
+    coreServices.roomVideoRepository = video.repository;
+    testsupport::PublishedCore published(std::move(coreServices));
+    ui::rooms::RoomWidgetManagerServices services;
+    services.rooms = rooms.manager.get();
+    services.settings = &settings;
+    services.mainWindow = [] { return nullptr; };
+    ui::rooms::RoomWidgetManager withVideos(nullptr, sliders, nullptr, services);
+    withVideos.setMainInteractor(&host);
+    auto* detached = withVideos.findChild<ui::video::DetachedSingleViewersManager*>();
+    ASSERT_NE(detached, nullptr);
+
+    emit detached->upgradeButtonOnBlurredVideoClicked();
+    emit detached->upgradeButtonOnPlaceholderWidgetClicked();
+    emit detached->myBroadcastSettingsButtonClicked();
+    EXPECT_EQ(host.upgradePages, QStringList({ QStringLiteral("blurred"), QStringLiteral("video") }));
+    EXPECT_EQ(host.settingsPages, QList<int> { 4 });
 }
 
 struct CameraProblemRow

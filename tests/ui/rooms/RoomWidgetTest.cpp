@@ -1,6 +1,7 @@
 // The room widget: its pages, where the given widgets go, overlays replacing one another, the
 // native password prompt, key signals, coach anchors, and the standard layout's top pane.
 
+#include "duzi/display/DisplayScale.h"
 #include "ui/rooms/RoomWidget.h"
 #include "diduda/FlatButton.h"
 #include "diduda/LineEdit.h"
@@ -283,6 +284,16 @@ TEST_F(RoomWidgetTest, CoachAnchorsPointAtTheStripAndTheMemberList)
     EXPECT_EQ(queue.type, core::CoachPopupType::WaitingList);
     EXPECT_EQ(queue.widget, parts.memberList);
     EXPECT_EQ(QPoint(queue.x, queue.y), QPoint(7, 52));
+
+    // The fixed offsets are design pixels: at 144 DPI they grow by half.
+    overrideDisplayMetrics(144, 144, 1.0);
+    const ui::CoachPopupAnchor scaledTalking = room->talkingNowCoachPopupAnchor();
+    const ui::CoachPopupAnchor scaledMembers = room->memberListCoachPopupAnchor();
+    const ui::CoachPopupAnchor scaledQueue = room->memberListSecondCoachPopupAnchor();
+    resetDisplayMetrics();
+    EXPECT_EQ(QPoint(scaledTalking.x, scaledTalking.y), QPoint(10, 28));
+    EXPECT_EQ(QPoint(scaledMembers.x, scaledMembers.y), QPoint(10, 27));
+    EXPECT_EQ(QPoint(scaledQueue.x, scaledQueue.y), QPoint(10, 78));
 }
 
 TEST_F(RoomWidgetTest, FocusGoesToTheOverlayOrTheChatLog)

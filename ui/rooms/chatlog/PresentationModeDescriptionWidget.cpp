@@ -145,11 +145,12 @@ void PresentationModeDescriptionWidget::paintEvent(QPaintEvent* /*event*/)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor("#E6E6E6"), dpiScaledY(1)));
     painter.setBrush(d->expanded ? QColor(Qt::white) : QColor("#F3F5F6"));
-    painter.drawRoundedRect(rect(), 3, 3);
+    painter.drawRoundedRect(QRectF(rect()), helpers::dpiScaledXF(3), helpers::dpiScaledYF(3));
     // Square bottom corners, without the line the square draws across the strip.
-    painter.drawRect(QRect(0, height() - 3, width(), 3));
+    const int strip = dpiScaledY(3);
+    painter.drawRect(QRect(0, height() - strip, width(), strip));
     painter.setPen(Qt::NoPen);
-    painter.drawRect(QRect(1, height() - 4, width() - 2, 3));
+    painter.drawRect(QRect(dpiScaledX(1), height() - dpiScaledY(4), width() - dpiScaledX(2), strip));
 }
 
 } // namespace ui::rooms

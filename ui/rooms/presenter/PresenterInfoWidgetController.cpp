@@ -6,12 +6,15 @@
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IMember.h"
 #include "core/rooms/Session.h"
+#include "domain/ProfilePictureRepositories.h"
 #include "domain/UserGeneralInfo.h"
 #include "duzi/base/Reply.h"
+#include "duzi/display/Pixmaps.h"
 #include "ui/rooms/presenter/PresenterInfoWidgetController_p.h"
 #include "ui/rooms/presenter/PresenterWidgets.h"
 
 #include <QCoreApplication>
+#include <QImage>
 
 namespace ui::rooms {
 
@@ -34,8 +37,27 @@ QString absentText()
 
 } // namespace
 
+void PresenterInfoWidgetControllerPrivate::updatePicture(const QString& name, int uid)
+{
+    auto* core = core::Core::instance();
+    const auto pictures = core ? core->userProfilePictureRepository() : nullptr;
+    if (!pictures || !card)
+        return;
+    const QPixmap shown = pictures->profilePicture(uid, name, PresenterInfoWidget::avatarSize()).pixmap;
+    picture = shown.isNull() ? QPixmap() : circularPixmap(shown);
+    card->setAvatar(session->member(uid) ? picture : greyPicture());
+}
+
+QPixmap PresenterInfoWidgetControllerPrivate::greyPicture() const
+{
+    if (picture.isNull())
+        return picture;
+    return circularPixmap(QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_Grayscale16)));
+}
+
 void PresenterInfoWidgetControllerPrivate::updatePresenter()
 {
+    picture = QPixmap();
     const std::optional<int> id = session->presenterId();
     const std::optional<QString> name = session->presenterName();
     if (!id || !name)
@@ -47,8 +69,8 @@ void PresenterInfoWidgetControllerPrivate::updatePresenter()
 
 void PresenterInfoWidgetControllerPrivate::showPresenter(const QString& name, int uid)
 {
-    Q_UNUSED(name);
     if (const auto member = session->member(uid)) {
+        updatePicture(name, uid);
         showMember(*member);
         return;
     }
@@ -76,9 +98,13 @@ bool PresenterInfoWidgetControllerPrivate::showContactPresenter(int uid)
     const auto contact = zuls ? zuls->findZul(uid) : nullptr;
     if (!contact)
         return false;
+    updatePicture(contact->nickname(), contact->userId());
     Card c;
     c.name = contact->nickname();
     c.nameColor = absentNameColor();
+    c.bigSpenderTier = contact->bigSpenderTier().value();
+    c.giftId = contact->gift().value();
+    c.achievement = contact->achievement().value();
     c.status = absentText();
     updateCard(c);
     return true;
@@ -97,6 +123,7 @@ void PresenterInfoWidgetControllerPrivate::requestPresenterInfo(int uid)
         // A late answer for a former presenter, or one that arrived after the presenter joined.
         if (uid != presenterId || session->member(uid) || !reply->hasValue() || reply->value().userId == 0)
             return;
+        updatePicture(reply->value().nickname, reply->value().userId);
         Card c;
         c.name = reply->value().nickname;
         c.nameColor = absentNameColor();
@@ -133,14 +160,26 @@ PresenterInfoWidgetController::PresenterInfoWidgetController(
     if (!d->session)
         return;
     d->updatePresenter();
+    if (auto* core = core::Core::instance(); core && core->userProfilePictureRepository()) {
+        connect(core->userProfilePictureRepository().get(),
+            &brevont::domain::UserProfilePictureRepository::profilePictureChanged, d.get(),
+            [this](brevont::domain::UserId userId) {
+                const std::optional<int> id = d->session->presenterId();
+                const std::optional<QString> name = d->session->presenterName();
+                if (d->session->isPresentationMode() && id && *id == userId && name)
+                    d->updatePicture(*name, *id);
+            });
+    }
     core::rooms::Session* s = d->session.data();
     connect(s, &core::rooms::Session::presenterChanged, d.get(), [this] { d->updatePresenter(); });
     connect(s, &core::rooms::Session::membersJoined, d.get(), [this](const QVector<qint32>& ids) {
         if (d->presenterId == 0 || !ids.contains(d->presenterId))
             return;
-        if (const auto member = d->session->member(d->presenterId))
+        d->picture = QPixmap();
+        if (const auto member = d->session->member(d->presenterId)) {
+            d->updatePicture(d->presenterName, d->presenterId);
             d->showMember(*member);
-        else if (!d->showContactPresenter(d->presenterId))
+        } else if (!d->showContactPresenter(d->presenterId))
             d->requestPresenterInfo(d->presenterId);
     });
     connect(s, &core::rooms::Session::memberExited, d.get(),
@@ -148,6 +187,7 @@ PresenterInfoWidgetController::PresenterInfoWidgetController(
             if (!member || d->presenterId == 0 || member->uid() != d->presenterId || !d->card)
                 return;
             // Name, tier and icons stay.
+            d->card->setAvatar(d->greyPicture());
             d->card->setNameColor(absentNameColor());
             d->card->setSubtitle(absentText());
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -36,9 +37,13 @@ public:
     void requestPresenterInfo(int uid);
     void showMember(const core::rooms::IMember& member);
     void updateCard(const Card& card);
+    // The user's round picture, in colour while the user is in the room, else grey.
+    void updatePicture(const QString& name, int uid);
+    QPixmap greyPicture() const;
 
     PresenterInfoWidgetController* q = nullptr;
     QSharedPointer<core::rooms::Session> session;
+    QPixmap picture;
     int presenterId = 0;
     QString presenterName;
     QPointer<PresenterInfoWidget> card;

@@ -11,12 +11,15 @@
 #include "core/rooms/Session.h"
 #include "core/rooms/SessionServices.h"
 #include "diduda/PlainText.h"
+#include "domain/ProfilePictureRepositories.h"
+#include "ui/widgets/PixmapWidget.h"
 #include "ui/widgets/AchievementWidget.h"
 #include "ui/widgets/UsernameWidget.h"
 
 #include "support/FakeAchievementsManager.h"
 #include "support/RecordingMediaGateway.h"
 #include "support/RecordingServerGateway.h"
+#include "support/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,21 @@ MemberData picMember(int uid, int giftId = 0, int achievement = 0)
     return m;
 }
 
+// Every user's picture in one colour.
+class PicPictures : public brevont::domain::UserProfilePictureRepository
+{
+public:
+    std::optional<QUrl> profilePictureUrl(brevont::domain::UserId) override { return std::nullopt; }
+    brevont::domain::ProfilePicture profilePicture(brevont::domain::UserId, const QString&, const QSize& size) override
+    {
+        QPixmap picture(size);
+        picture.fill(color);
+        return { picture, false, false };
+    }
+
+    QColor color = QColor(200, 30, 30);
+};
+
 class PresenterInfoWidgetControllerTest : public ::testing::Test
 {
 protected:
@@ -53,6 +71,7 @@ protected:
         core::Core::Services s;
         s.userInfoQuery = userInfo;
         s.zulManager = zuls;
+        s.userProfilePictureRepository = pictures;
         return s;
     }
 
@@ -108,8 +127,21 @@ protected:
         = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway);
     std::shared_ptr<core::managers::ZulManager> zuls
         = std::make_shared<core::managers::ZulManager>(gateway, userInfo.get());
+    std::shared_ptr<PicPictures> pictures = std::make_shared<PicPictures>();
     testsupport::PublishedCore core_;
 };
+
+// The colour in the middle of the card's picture; invalid without one.
+QColor pictureColour(QWidget* card)
+{
+    const QImage image = card->findChild<ui::widgets::PixmapWidget*>()->pixmap().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool isGrey(const QColor& colour)
+{
+    return colour.isValid() && colour.red() == colour.green() && colour.green() == colour.blue();
+}
 
 TEST_F(PresenterInfoWidgetControllerTest, CardFollowsThePresenterInAndOutOfTheRoom)
 {
@@ -122,15 +154,23 @@ TEST_F(PresenterInfoWidgetControllerTest, CardFollowsThePresenterInAndOutOfTheRo
     EXPECT_EQ(shown(card).name, "Host");
     EXPECT_EQ(shown(card).status, "PRESENTER");
     EXPECT_TRUE(shown(card).achievementShown);
+    EXPECT_EQ(pictureColour(card), QColor(200, 30, 30)) << "in colour while in the room";
 
     s->onMemberLeft({ RoomId::fromGroupId(kPicGroup), kPicPresenter });
     EXPECT_EQ(shown(card).status, "DISCONNECTED");
     EXPECT_EQ(shown(card).name, "Host");
+    EXPECT_TRUE(isGrey(pictureColour(card))) << "grey once gone";
+
+    // A new picture of the presenter replaces the old one.
+    pictures->color = QColor(20, 40, 220);
+    emit pictures->profilePictureChanged(kPicPresenter);
+    EXPECT_TRUE(isGrey(pictureColour(card)));
 
     // Back with a gift: the gift icon wins over the achievement.
     s->onMemberJoined({ RoomId::fromGroupId(kPicGroup), picMember(kPicPresenter, 7, 3) });
     EXPECT_EQ(shown(card).status, "PRESENTER");
     EXPECT_FALSE(shown(card).achievementShown);
+    EXPECT_EQ(pictureColour(card), QColor(20, 40, 220));
 }
 
 TEST_F(PresenterInfoWidgetControllerTest, AnAbsentPresenterComesFromAContactOrIsLeftAlone)
@@ -157,7 +197,31 @@ TEST_F(PresenterInfoWidgetControllerTest, AnAbsentPresenterComesFromAContactOrIs
         ui::rooms::PresenterInfoWidgetController controller(s);
         EXPECT_EQ(shown(controller.widget()).name, c.expectedName);
         EXPECT_EQ(shown(controller.widget()).status, c.expectedStatus);
+        // A presenter not in the room is shown in grey.
+        if (!c.expectedName.isEmpty()) {
+            EXPECT_TRUE(isGrey(pictureColour(controller.widget())));
+        }
     }
+}
+
+} // namespace
+
+namespace {
+
+using PresenterInfoWidgetControllerShots = PresenterInfoWidgetControllerTest;
+
+TEST_F(PresenterInfoWidgetControllerShots, PresentAndGone)
+{
+    auto s = joinedSession(
+        { picMember(10), picMember(kPicPresenter, 0, 3) }, kPicPresenter, QStringLiteral("Host"));
+    ui::rooms::PresenterInfoWidgetController controller(s);
+    QWidget* card = controller.widget();
+    card->show();
+    testsupport::saveShot(card, QStringLiteral("presenter_present"));
+    s->onMemberLeft({ RoomId::fromGroupId(kPicGroup), kPicPresenter });
+    // The new status line is laid out on the next pass of the event loop.
+    QCoreApplication::sendPostedEvents();
+    testsupport::saveShot(card, QStringLiteral("presenter_gone"));
 }
 
 } // namespace
