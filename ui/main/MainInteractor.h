@@ -95,7 +95,7 @@ public:
     void openEditProfilePage();
     void openAboutVirtualGiftsPage();
     void openVideoUpgradePage() override;
-    void openBlurredVideoUpgradePage();
+    void openBlurredVideoUpgradePage() override;
     void openRoomChatlogUpgradePage() override;
     void openZulHeadUpgradePage(int source);
 

@@ -54,6 +54,7 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     virtual void openUrlWithLinkChecker(const QUrl& url, QWidget* parent) = 0;
     virtual void openVideoUpgradePage() = 0;
+    virtual void openBlurredVideoUpgradePage() = 0;
     virtual void openRoomChatlogUpgradePage() = 0;
 
     // The main window (a docked room's window, and the one whose activation counts as the chat

@@ -391,12 +391,14 @@ RoomWidgetManager::RoomWidgetManager(std::shared_ptr<gifts::GiftStoreController>
             if (d->mainInteractor)
                 d->mainInteractor->openSettings(4, true, false);
         });
-        for (auto upgrade : { &Detached::upgradeButtonOnPlaceholderWidgetClicked, &Detached::upgradeButtonOnBlurredVideoClicked }) {
-            connect(d->detachedVideos, upgrade, d.get(), [this] {
-                if (d->mainInteractor)
-                    d->mainInteractor->openVideoUpgradePage();
-            });
-        }
+        connect(d->detachedVideos, &Detached::upgradeButtonOnPlaceholderWidgetClicked, d.get(), [this] {
+            if (d->mainInteractor)
+                d->mainInteractor->openVideoUpgradePage();
+        });
+        connect(d->detachedVideos, &Detached::upgradeButtonOnBlurredVideoClicked, d.get(), [this] {
+            if (d->mainInteractor)
+                d->mainInteractor->openBlurredVideoUpgradePage();
+        });
     }
     d->stackedWidget = new QStackedWidget();
     d->stackedWidget->setObjectName(QStringLiteral("ROOM_STACKED_WIDGET"));

@@ -30,6 +30,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/support/Shots.h"
 #include "tests/support/XvfbRerun.h"
+#include "tests/ui/rooms/RecordingRoomHost.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
@@ -57,6 +58,7 @@
 #include <iostream>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/video/UpgradePlaceholderWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
@@ -1344,6 +1346,8 @@ TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAnd
                      .startsWith(QLatin1String("error")));
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return myInfo_->isFreeTierVideoLimited() && myInfo_->hasRestrictedVideoDelays(); }, kWaitMs));
+    testsupport::RecordingRoomHost host;
+    windows->setMainInteractor(&host);
     const RoomId lounge = RoomId::fromTableId(world::loungeTable);
     manager->joinRoom(lounge, 1);
     ui::rooms::RoomWidgetController* room = nullptr;
@@ -1373,12 +1377,19 @@ TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAnd
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<ui::video::BlurredVideoOverlayWidget*>(content->overlay()) != nullptr; }, kWaitMs));
     testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-blurred"));
+    // The blurred video's own upgrade offer, not the one of a locked video.
+    emit qobject_cast<ui::video::BlurredVideoOverlayWidget*>(content->overlay())->upgradeButtonClicked();
+    EXPECT_EQ(host.upgradePages, QStringList { QStringLiteral("blurred video") });
 
     // Stopped for the restriction: the upgrade placeholder takes the same place and size.
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->upgradePlaceholder() && grid->upgradePlaceholder()->isVisible(); }, kWaitMs));
     EXPECT_EQ(grid->upgradePlaceholder()->geometry().size(), tileGeometry.size());
     EXPECT_EQ(botTile(), nullptr);
     testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-placeholder"));
+    auto* placeholder = qobject_cast<ui::video::UpgradePlaceholderWidget*>(grid->upgradePlaceholder());
+    ASSERT_TRUE(placeholder);
+    emit placeholder->upgradeButtonClicked();
+    EXPECT_EQ(host.upgradePages, (QStringList { QStringLiteral("blurred video"), QStringLiteral("video") }));
 
     // The core refuses a video twice: one panel over the room, never a second.
     EXPECT_TRUE(upsellPanels().isEmpty());

@@ -3,11 +3,13 @@
 #include "ui/rooms/RoomHost.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 
 namespace testsupport {
 
-// What the room windows ask of their host, recorded: the settings pages and the addresses opened.
+// What the room windows ask of their host, recorded: the settings pages, the upgrade offers and
+// the addresses opened.
 class RecordingRoomHost : public ui::rooms::RoomHost
 {
 public:
@@ -27,13 +29,15 @@ public:
     void removeZulWithConfirmation(brevont::domain::UserId, QWidget*) override { }
     void openUrl(const QUrl& url) override { opened << url; }
     void openUrlWithLinkChecker(const QUrl& url, QWidget*) override { opened << url; }
-    void openVideoUpgradePage() override { }
+    void openVideoUpgradePage() override { upgradePages << QStringLiteral("video"); }
+    void openBlurredVideoUpgradePage() override { upgradePages << QStringLiteral("blurred video"); }
     void openRoomChatlogUpgradePage() override { }
     QWidget* mainWindow() const override { return nullptr; }
     ui::style::SkinManager* skinManager() const override { return nullptr; }
 
     QList<QUrl> opened;
     QList<int> settingsPages;
+    QStringList upgradePages;
 };
 
 } // namespace testsupport
