@@ -692,6 +692,54 @@ TEST_F(RoomVideoGridShots, ADetachedAdminOverlayActsThroughTheRoomsConsole)
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
 }
 
+// A detached video shown blurred: the blurred overlay with the room's name and the close button but
+// no window buttons, and its Upgrade asks for the blurred video's offer once.
+TEST_F(RoomVideoGridShots, ADetachedBlurredVideoOffersItsOwnUpgrade)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(gridOverlay);
+    emit gridOverlay->detachButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(bot);
+    bot->setBlurred(true);
+    ui::widgets::DetachedWindow* window = detached.videoWindows().first();
+    auto* tile = window->contentWidget()->findChild<ui::video::CommonRoomVideoSlotWidget*>();
+    ASSERT_TRUE(tile);
+    QCoreApplication::sendEvent(tile, &enter);
+    ui::video::BlurredVideoOverlayWidget* overlay = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (overlay = qobject_cast<ui::video::BlurredVideoOverlayWidget*>(tile->overlay())) != nullptr; },
+        kWaitMs));
+    QCoreApplication::sendEvent(overlay, &enter);
+    const QStringList shown = shownOverlayButtons(overlay);
+    for (const char* tip : { "Close this video", "More options" })
+        EXPECT_TRUE(shown.contains(QLatin1String(tip))) << tip;
+    for (const char* tip : { "Detach this video", "Make this video larger", "Make this video smaller",
+             "Reattach video in the Chat Room" })
+        EXPECT_FALSE(shown.contains(QLatin1String(tip))) << tip;
+    bool roomName = false;
+    for (auto* button : overlay->findChildren<diduda::FlatButton*>())
+        roomName = roomName || (!button->isHidden() && button->text() == lounge->info()->name());
+    EXPECT_TRUE(roomName) << "the room's name is offered";
+    testsupport::saveShot(window->window(), QStringLiteral("detached-blurred-overlay"));
+
+    QSignalSpy blurredUpgrade(&detached, &ui::video::DetachedSingleViewersManager::upgradeButtonOnBlurredVideoClicked);
+    QSignalSpy lockedUpgrade(&detached, &ui::video::DetachedSingleViewersManager::upgradeButtonOnPlaceholderWidgetClicked);
+    emit overlay->upgradeButtonClicked();
+    EXPECT_EQ(blurredUpgrade.count(), 1);
+    EXPECT_EQ(lockedUpgrade.count(), 0);
+}
+
 TEST_F(RoomVideoGridShots, TwelveWebcamsFillTheGridAndTheRestAreDetached)
 {
     ASSERT_FALSE(sim().control(QStringLiteral("webcams"), QStringLiteral("%1 12").arg(world::loungeTable))
