@@ -6,11 +6,10 @@
 
 #include <memory>
 
-namespace diduda {
-class FlatButton;
-} // namespace diduda
-
 namespace ui::video {
+
+struct BlurredVideoOverlayWidgetPrivate;
+struct PresenterVideoOverlayWidgetPrivate;
 
 // What the blurred-video overlay offers besides its upgrade invitation.
 struct BlurredVideoOverlayOptions
@@ -25,8 +24,9 @@ struct BlurredVideoOverlayOptions
     QString roomName;
 };
 
-// Over a video shown blurred: "Unlock all videos" with an Upgrade button, the member's name and an
-// options button. Passive: its owner answers the signals.
+// Over a video shown blurred: "Unlock all videos" with an Upgrade button; while the pointer is over
+// it, the member's name, the tile buttons asked for and an options button. Passive: its owner
+// answers the signals.
 class BlurredVideoOverlayWidget : public QWidget
 {
     Q_OBJECT
@@ -38,8 +38,10 @@ public:
     // The centre of the options button, in global coordinates.
     QPoint menuAnchorGlobal() const;
 
-    // The tile buttons, shown while the pointer is over the overlay.
+    // The name, the tile buttons and the options button, shown while the pointer is over the overlay.
     bool areTileButtonsShown() const;
+    // Below this width the Upgrade button and the bottom margin take their compact sizes.
+    bool isCompact() const;
 
 signals:
     void roomNameButtonClicked();
@@ -58,10 +60,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setTileButtonsShown(bool shown);
-
-    diduda::FlatButton* optionsButton_ = nullptr;
-    QVector<QWidget*> tileButtons_;
+    std::unique_ptr<BlurredVideoOverlayWidgetPrivate> d;
 };
 
 struct PresenterVideoOverlayOptions
@@ -71,7 +70,7 @@ struct PresenterVideoOverlayOptions
 };
 
 // Over the presenter's video: a gift button for the presenter, for admins a button to pick another
-// presenter, and an options button.
+// presenter, and an options button, always shown over a dark gradient.
 class PresenterVideoOverlayWidget : public QWidget
 {
     Q_OBJECT
@@ -88,11 +87,10 @@ signals:
     void optionsButtonClicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    diduda::FlatButton* optionsButton_ = nullptr;
+    std::unique_ptr<PresenterVideoOverlayWidgetPrivate> d;
 };
 
 } // namespace ui::video

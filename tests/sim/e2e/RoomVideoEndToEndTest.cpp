@@ -30,6 +30,7 @@
 #include "testkit/EnginePump.h"
 #include "tests/support/Shots.h"
 #include "tests/support/XvfbRerun.h"
+#include "tests/ui/rooms/RecordingRoomHost.h"
 #include "core/rooms/RoomMicHotkey.h"
 #include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/RoomWidgetController.h"
@@ -57,6 +58,7 @@
 #include <iostream>
 #include "ui/rooms/video/DetachedSingleViewersManager.h"
 #include "ui/rooms/video/GridVideoBarWidgetController.h"
+#include "ui/video/UpgradePlaceholderWidget.h"
 #include "ui/video/DetachedRoomVideoSlotWidget.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/rooms/video/PrivateRoomVideoBarWidgetController.h"
@@ -688,6 +690,54 @@ TEST_F(RoomVideoGridShots, ADetachedAdminOverlayActsThroughTheRoomsConsole)
         emit stale->bounceButtonClicked();
     EXPECT_EQ(recordedNamed(QStringLiteral("CliGroupBounceUID")), 0);
     EXPECT_TRUE(sim().recorder().violations().isEmpty()) << sim().recorder().violationsText().toStdString();
+}
+
+// A detached video shown blurred: the blurred overlay with the room's name and the close button but
+// no window buttons, and its Upgrade asks for the blurred video's offer once.
+TEST_F(RoomVideoGridShots, ADetachedBlurredVideoOffersItsOwnUpgrade)
+{
+    ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
+    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    ASSERT_TRUE(lounge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
+    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+    ASSERT_TRUE(content);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(content, &enter);
+    auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+    ASSERT_TRUE(gridOverlay);
+    emit gridOverlay->detachButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
+    const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
+    ASSERT_TRUE(bot);
+    bot->setBlurred(true);
+    ui::widgets::DetachedWindow* window = detached.videoWindows().first();
+    auto* tile = window->contentWidget()->findChild<ui::video::CommonRoomVideoSlotWidget*>();
+    ASSERT_TRUE(tile);
+    QCoreApplication::sendEvent(tile, &enter);
+    ui::video::BlurredVideoOverlayWidget* overlay = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (overlay = qobject_cast<ui::video::BlurredVideoOverlayWidget*>(tile->overlay())) != nullptr; },
+        kWaitMs));
+    QCoreApplication::sendEvent(overlay, &enter);
+    const QStringList shown = shownOverlayButtons(overlay);
+    for (const char* tip : { "Close this video", "More options" })
+        EXPECT_TRUE(shown.contains(QLatin1String(tip))) << tip;
+    for (const char* tip : { "Detach this video", "Make this video larger", "Make this video smaller",
+             "Reattach video in the Chat Room" })
+        EXPECT_FALSE(shown.contains(QLatin1String(tip))) << tip;
+    bool roomName = false;
+    for (auto* button : overlay->findChildren<diduda::FlatButton*>())
+        roomName = roomName || (!button->isHidden() && button->text() == lounge->info()->name());
+    EXPECT_TRUE(roomName) << "the room's name is offered";
+    testsupport::saveShot(window->window(), QStringLiteral("detached-blurred-overlay"));
+
+    QSignalSpy blurredUpgrade(&detached, &ui::video::DetachedSingleViewersManager::upgradeButtonOnBlurredVideoClicked);
+    QSignalSpy lockedUpgrade(&detached, &ui::video::DetachedSingleViewersManager::upgradeButtonOnPlaceholderWidgetClicked);
+    emit overlay->upgradeButtonClicked();
+    EXPECT_EQ(blurredUpgrade.count(), 1);
+    EXPECT_EQ(lockedUpgrade.count(), 0);
 }
 
 TEST_F(RoomVideoGridShots, TwelveWebcamsFillTheGridAndTheRestAreDetached)
@@ -1344,6 +1394,8 @@ TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAnd
                      .startsWith(QLatin1String("error")));
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return myInfo_->isFreeTierVideoLimited() && myInfo_->hasRestrictedVideoDelays(); }, kWaitMs));
+    testsupport::RecordingRoomHost host;
+    windows->setMainInteractor(&host);
     const RoomId lounge = RoomId::fromTableId(world::loungeTable);
     manager->joinRoom(lounge, 1);
     ui::rooms::RoomWidgetController* room = nullptr;
@@ -1373,12 +1425,19 @@ TEST_F(RoomWindowVideoShots, FreeTierSingleTilesBlurThenTheUpgradePlaceholderAnd
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<ui::video::BlurredVideoOverlayWidget*>(content->overlay()) != nullptr; }, kWaitMs));
     testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-blurred"));
+    // The blurred video's own upgrade offer, not the one of a locked video.
+    emit qobject_cast<ui::video::BlurredVideoOverlayWidget*>(content->overlay())->upgradeButtonClicked();
+    EXPECT_EQ(host.upgradePages, QStringList { QStringLiteral("blurred video") });
 
     // Stopped for the restriction: the upgrade placeholder takes the same place and size.
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->upgradePlaceholder() && grid->upgradePlaceholder()->isVisible(); }, kWaitMs));
     EXPECT_EQ(grid->upgradePlaceholder()->geometry().size(), tileGeometry.size());
     EXPECT_EQ(botTile(), nullptr);
     testsupport::saveShot(windows->stackedWidget(), QStringLiteral("free-tier-placeholder"));
+    auto* placeholder = qobject_cast<ui::video::UpgradePlaceholderWidget*>(grid->upgradePlaceholder());
+    ASSERT_TRUE(placeholder);
+    emit placeholder->upgradeButtonClicked();
+    EXPECT_EQ(host.upgradePages, (QStringList { QStringLiteral("blurred video"), QStringLiteral("video") }));
 
     // The core refuses a video twice: one panel over the room, never a second.
     EXPECT_TRUE(upsellPanels().isEmpty());

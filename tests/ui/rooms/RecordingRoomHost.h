@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// What the room windows ask of their host, recorded: the settings pages and the addresses opened.
+// What the room windows ask of their host, recorded: the settings pages, the upgrade offers and
+// the addresses opened.
 class RecordingRoomHost : public ui::rooms::RoomHost
 {
 public:
@@ -29,7 +30,7 @@ public:
     void openUrl(const QUrl& url) override { opened << url; }
     void openUrlWithLinkChecker(const QUrl& url, QWidget*) override { opened << url; }
     void openVideoUpgradePage() override { upgradePages << QStringLiteral("video"); }
-    void openBlurredVideoUpgradePage() override { upgradePages << QStringLiteral("blurred"); }
+    void openBlurredVideoUpgradePage() override { upgradePages << QStringLiteral("blurred video"); }
     void openRoomChatlogUpgradePage() override { }
     QWidget* mainWindow() const override { return nullptr; }
     ui::style::SkinManager* skinManager() const override { return nullptr; }

@@ -703,7 +703,7 @@ TEST_F(RoomWidgetManagerTest, TheDetachedViewersButtonsReachTheirOwnPages)
     emit detached->upgradeButtonOnBlurredVideoClicked();
     emit detached->upgradeButtonOnPlaceholderWidgetClicked();
     emit detached->myBroadcastSettingsButtonClicked();
-    EXPECT_EQ(host.upgradePages, QStringList({ QStringLiteral("blurred"), QStringLiteral("video") }));
+    EXPECT_EQ(host.upgradePages, QStringList({ QStringLiteral("blurred video"), QStringLiteral("video") }));
     EXPECT_EQ(host.settingsPages, QList<int> { 4 });
 }
 

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocument>
@@ -171,9 +172,9 @@ TEST_F(RoomVideoSlotWidgetsTest, NamesOnTilesAndOverlaysKeepTheirOverrideInside)
         options.presenterName = hostile.text;
         ui::video::PresenterVideoOverlayWidget overlay(options);
         QStringList gifts;
-        for (auto* button : overlay.findChildren<diduda::FlatButton*>())
-            if (button->text().contains(QStringLiteral("Virtual Gift")))
-                gifts << button->text();
+        for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+            if (button->toolTip().contains(QStringLiteral("Virtual Gift")))
+                gifts << button->toolTip();
         ASSERT_EQ(gifts.size(), 1);
         EXPECT_TRUE(testsupport::shownAsOthersText(gifts.first(), QStringLiteral("Send %1 a Virtual Gift"), hostile.visible));
     }
@@ -360,6 +361,138 @@ TEST(VideoOverlays, EachButtonReportsItsOwnSignal)
         emit button->clicked();
     fired.sort();
     EXPECT_EQ(fired, (QStringList { "close", "detach", "expand", "gift", "next", "options", "shrink" }));
+}
+
+diduda::FlatButton* buttonWithText(const QWidget& overlay, const QString& text)
+{
+    for (auto* button : overlay.findChildren<diduda::FlatButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+diduda::PlainText* labelWithText(const QWidget& overlay, const QString& text)
+{
+    for (auto* label : overlay.findChildren<diduda::PlainText*>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+// The caption and the Upgrade button always; the name, the tile buttons with their spacers and the
+// options button only while the pointer is over the overlay.
+TEST(VideoOverlays, TheBlurredOverlayShowsItsNameAndButtonsOnlyWhileHovered)
+{
+    struct Row
+    {
+        const char* name;
+        bool tileButtons;
+        int hoveredButtons;
+    };
+    for (const Row& row : { Row { "no tile buttons", false, 1 }, Row { "every tile button", true, 7 } }) {
+        SCOPED_TRACE(row.name);
+        ui::video::BlurredVideoOverlayOptions options;
+        options.showRoomNameButton = options.showCloseButton = options.showAttachButton = row.tileButtons;
+        options.showDetachButton = options.showShrinkButton = options.showExpandButton = row.tileButtons;
+        options.userName = QStringLiteral("bob");
+        options.roomName = QStringLiteral("Lounge");
+        auto* overlay = new ui::video::BlurredVideoOverlayWidget(options);
+        QPointer<QWidget> guard(overlay);
+        overlay->resize(376, 282);
+        overlay->show();
+        diduda::FlatButton* upgrade = buttonWithText(*overlay, QStringLiteral("Upgrade"));
+        diduda::PlainText* caption = labelWithText(*overlay, QStringLiteral("Unlock all videos"));
+        diduda::PlainText* name = labelWithText(*overlay, QStringLiteral("bob"));
+        ASSERT_TRUE(upgrade && caption && name);
+        EXPECT_FALSE(caption->isHidden());
+        EXPECT_TRUE(name->isHidden());
+        EXPECT_EQ(visibleButtons(*overlay), 1) << "the Upgrade button alone";
+        EXPECT_EQ(upgrade->variant(), 0);
+        EXPECT_EQ(caption->textColor(), QColor(QStringLiteral("#C8C8C8")));
+
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(overlay, &enter);
+        EXPECT_FALSE(name->isHidden());
+        EXPECT_EQ(visibleButtons(*overlay), 1 + row.hoveredButtons) << "the options button and the tile buttons";
+        EXPECT_TRUE(overlay->areTileButtonsShown());
+        EXPECT_EQ(upgrade->variant(), 1) << "orange while the pointer is over it";
+        EXPECT_EQ(caption->textColor(), QColor(Qt::white));
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(overlay, &leave);
+        EXPECT_TRUE(name->isHidden());
+        EXPECT_EQ(visibleButtons(*overlay), 1);
+        EXPECT_EQ(upgrade->variant(), 0);
+        overlay->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull()) << "deleted when closed";
+    }
+}
+
+// Below 210 scaled pixels the Upgrade button takes its compact metrics; the options button keeps 6
+// and 8 pixels from the bottom-right corner at every size.
+TEST(VideoOverlays, TheBlurredOverlayCompactsBelowItsThresholdAndKeepsItsOptionsInTheCorner)
+{
+    ui::video::BlurredVideoOverlayWidget overlay({});
+    overlay.setAttribute(Qt::WA_DeleteOnClose, false);
+    overlay.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&overlay, &enter);
+    diduda::FlatButton* upgrade = buttonWithText(overlay, QStringLiteral("Upgrade"));
+    ASSERT_TRUE(upgrade);
+    diduda::BaseButton* options = nullptr;
+    for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+        if (button->toolTip() == QStringLiteral("More options"))
+            options = button;
+    ASSERT_TRUE(options);
+    const int threshold = ui::helpers::dpiScaledX(210);
+    for (const QSize size : { QSize(threshold - 1, 150), QSize(threshold, 150), QSize(376, 282) }) {
+        SCOPED_TRACE(size.width());
+        overlay.resize(size);
+        const bool compact = size.width() < threshold;
+        EXPECT_EQ(overlay.isCompact(), compact);
+        EXPECT_EQ(upgrade->height(), ui::helpers::dpiScaledY(compact ? 17 : 23));
+        EXPECT_EQ(options->geometry().bottomRight() + QPoint(1, 1),
+            QPoint(size.width() - ui::helpers::dpiScaledX(6), size.height() - ui::helpers::dpiScaledY(8)));
+        EXPECT_EQ(overlay.menuAnchorGlobal(), options->mapToGlobal(options->rect().center()));
+    }
+}
+
+// A member sees the large gift button alone; an admin the small one with the select-presenter
+// button before it. Every button reports its own signal.
+TEST(VideoOverlays, ThePresenterOverlayOffersTheGiftAndForAdminsAnotherPresenter)
+{
+    for (bool admin : { false, true }) {
+        SCOPED_TRACE(admin);
+        ui::video::PresenterVideoOverlayOptions options;
+        options.adminMode = admin;
+        options.presenterName = QStringLiteral("carol");
+        ui::video::PresenterVideoOverlayWidget overlay(options);
+        overlay.resize(376, 282);
+        overlay.show();
+        QMap<QString, diduda::BaseButton*> byTip;
+        for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+            byTip.insert(button->toolTip(), button);
+        diduda::BaseButton* gift = byTip.value(QStringLiteral("Send carol a Virtual Gift"));
+        ASSERT_TRUE(gift);
+        EXPECT_EQ(gift->width() == ui::helpers::dpiScaledX(40), !admin) << "the large gift button for members";
+        diduda::BaseButton* select = byTip.value(QStringLiteral("Select another presenter"));
+        EXPECT_EQ(select != nullptr, admin);
+        ASSERT_TRUE(byTip.value(QStringLiteral("More options")));
+        EXPECT_EQ(visibleButtons(overlay), admin ? 3 : 2) << "always shown, no hover needed";
+        if (select)
+            EXPECT_LT(select->x(), gift->x()) << "the select-presenter button comes first";
+        QStringList fired;
+        QObject::connect(&overlay, &ui::video::PresenterVideoOverlayWidget::giftButtonClicked, [&] { fired << "gift"; });
+        QObject::connect(&overlay, &ui::video::PresenterVideoOverlayWidget::selectAnotherPresenterButtonClicked,
+            [&] { fired << "select"; });
+        QObject::connect(&overlay, &ui::video::PresenterVideoOverlayWidget::optionsButtonClicked,
+            [&] { fired << "options"; });
+        for (auto* button : overlay.findChildren<diduda::BaseButton*>())
+            emit button->clicked();
+        fired.sort();
+        EXPECT_EQ(fired, admin ? (QStringList { "gift", "options", "select" }) : (QStringList { "gift", "options" }));
+    }
 }
 
 TEST_F(RoomVideoSlotWidgetsTest, BadgesWaitForThePictureAndGiveWayToTheMouse)

@@ -143,14 +143,15 @@ GridVideoBarWidgetController::GridVideoBarWidgetController(QSharedPointer<core::
                 d->roomInteractor->showVideoContextMenu(
                     slot, userId, point, anchor ? anchor : d->widget.data(), context);
         });
-    // The host has one upgrade page for locked and for blurred videos.
-    for (auto upgrade :
-        { &GridVideoBarWidget::upgradeButtonOnPlaceholderWidgetClicked, &GridVideoBarWidget::upgradeButtonOnBlurredVideoClicked }) {
-        connect(grid, upgrade, d.get(), [this] {
-            if (d->mainInteractor)
-                d->mainInteractor->openVideoUpgradePage();
-        });
-    }
+    connect(grid, &GridVideoBarWidget::upgradeButtonOnPlaceholderWidgetClicked, d.get(), [this] {
+        if (d->mainInteractor)
+            d->mainInteractor->openVideoUpgradePage();
+    });
+    // A blurred video has its own offer, so the service can tell which of the two sold the upgrade.
+    connect(grid, &GridVideoBarWidget::upgradeButtonOnBlurredVideoClicked, d.get(), [this] {
+        if (d->mainInteractor)
+            d->mainInteractor->openBlurredVideoUpgradePage();
+    });
     connect(grid, &GridVideoBarWidget::restrictedActionPrevented, this,
         &GridVideoBarWidgetController::restrictedActionPrevented);
     if (model) {
