@@ -468,8 +468,22 @@ void ContactListWidgetControllerPrivate::onCompactModeChanged()
 
 void ContactListWidgetControllerPrivate::onMultiWindowModeChanged()
 {
-    if (auto* settings = contactListSettings())
-        model->setActiveRoomsVisible(!settings->multiWindowMode());
+    auto* settings = contactListSettings();
+    if (!settings)
+        return;
+    const bool multiWindow = settings->multiWindowMode();
+    model->setActiveRoomsVisible(!multiWindow);
+    // In its own windows no conversation is shown beside the list: a row left selected for the one
+    // shown before would be a second highlighted row beside the one under the pointer.
+    if (multiWindow) {
+        model->clearUserSelection();
+        searchModel->clearSelection();
+    } else if (imWidgetManager) {
+        if (const auto attached = imWidgetManager->attachedPeerUserId()) {
+            model->selectUser(*attached);
+            searchModel->selectUser(*attached);
+        }
+    }
 }
 
 void ContactListWidgetControllerPrivate::onLoggedOut()
