@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +10,12 @@
 namespace diduda::base {
 
 namespace {
+
+// Wider than any compositing manager's shadow at the usual settings, in device-independent pixels.
+QMargins shadowMargins()
+{
+    return { 40, 40, 40, 40 };
+}
 
 class UncoveredRepaint : public QObject
 {
@@ -26,7 +33,9 @@ protected:
         const auto* gone = static_cast<QWidget*>(watched);
         if (!gone->isWindow())
             return false;
-        const QRect area = gone->frameGeometry();
+        // A compositing manager draws its shadow round the window, outside its frame, and puts back
+        // only what the windows beneath paint again: the shadow would stay on them.
+        const QRect area = gone->frameGeometry().marginsAdded(shadowMargins());
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window == gone || !window->isVisible() || !window->windowHandle()
                 || !window->windowHandle()->isExposed())
