@@ -78,6 +78,9 @@ TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromAboveLeavesItsAreaAndItsShadowP
         << main->paints << " paints, bounding " << main->painted.boundingRect().x() << ","
         << main->painted.boundingRect().y() << " " << main->painted.boundingRect().width() << "x"
         << main->painted.boundingRect().height();
+    // And once more a moment later, after a compositing manager has taken the card away.
+    main->painted = QRegion();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (QRegion(uncovered) - main->painted).isEmpty(); }, 5000));
 }
 
 TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromBesideRepaintsNothing)
