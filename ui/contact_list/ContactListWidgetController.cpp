@@ -208,8 +208,14 @@ void ContactListWidgetControllerPrivate::connectCore()
     }
     auto* core = contactListCore();
     if (core && core->roomManager()) {
+        // The room now shown takes the conversation's place: its row alone is highlighted. The
+        // conversation, shown again, reports itself as opened.
         connect(core->roomManager(), &core::rooms::Manager::roomSelected, q,
-            [this](const core::rooms::Id& roomId) { model->selectRoom(roomId); });
+            [this](const core::rooms::Id& roomId) {
+                model->selectRoom(roomId);
+                model->clearUserSelection();
+                searchModel->clearSelection();
+            });
         connect(core->roomManager(), &core::rooms::Manager::allRoomsDeselected, q,
             [this] { model->clearRoomSelection(); });
     }
