@@ -40,7 +40,7 @@ protected:
         repaint(area, gone);
         // Once more after the compositing manager has taken the window away: painted before that,
         // what lies beneath may be composed under the gone window's last picture and stay so.
-        QTimer::singleShot(kAgainMs, this, [this, area] { repaint(area, nullptr); });
+        QTimer::singleShot(kAgainMs, this, [area] { repaint(area, nullptr); });
         return false;
     }
 
