@@ -421,7 +421,7 @@ qint64 hidingCost(const QRect& frame, const QVector<SightOfOthers>& others)
             cost += qint64(1) << 50;
         cost += 1000 * coveredArea(frame, other.title);
         for (const QRect& part : other.parts)
-            cost += 20 * coveredArea(frame, part);
+            cost += 500 * coveredArea(frame, part);
         cost += coveredArea(frame, other.frame);
     }
     return cost;

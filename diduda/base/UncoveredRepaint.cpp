@@ -2,13 +2,21 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace diduda::base {
 
 namespace {
+
+// Wider than any compositing manager's shadow at the usual settings, in device-independent pixels.
+QMargins shadowMargins()
+{
+    return { 40, 40, 40, 40 };
+}
 
 class UncoveredRepaint : public QObject
 {
@@ -26,16 +34,40 @@ protected:
         const auto* gone = static_cast<QWidget*>(watched);
         if (!gone->isWindow())
             return false;
-        const QRect area = gone->frameGeometry();
+        // A compositing manager draws its shadow round the window, outside its frame, and puts back
+        // only what the windows beneath paint again: the shadow would stay on them.
+        const QRect area = gone->frameGeometry().marginsAdded(shadowMargins());
+        repaint(area, gone);
+        // Once more after the compositing manager has taken the window away: painted before that,
+        // what lies beneath may be composed under the gone window's last picture and stay so.
+        QTimer::singleShot(kAgainMs, this, [area] { repaint(area, nullptr); });
+        return false;
+    }
+
+private:
+    static constexpr int kAgainMs = 150;
+
+    static void repaint(const QRect& area, const QWidget* gone)
+    {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window == gone || !window->isVisible() || !window->windowHandle()
                 || !window->windowHandle()->isExposed())
                 continue;
-            const QRect covered = area & QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
-            if (!covered.isEmpty())
-                window->update(covered.translated(-window->mapToGlobal(QPoint(0, 0))));
+            const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+            const QRect covered = area & QRect(origin, window->size());
+            if (covered.isEmpty())
+                continue;
+            window->update(covered.translated(-origin));
+            // Parts with windows of their own (web pages, videos) paint on their own.
+            for (QWidget* part : window->findChildren<QWidget*>()) {
+                if (!part->isVisible() || !part->internalWinId())
+                    continue;
+                const QPoint at = part->mapToGlobal(QPoint(0, 0));
+                const QRect under = covered & QRect(at, part->size());
+                if (!under.isEmpty())
+                    part->update(under.translated(-at));
+            }
         }
-        return false;
     }
 };
 

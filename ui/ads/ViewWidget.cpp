@@ -81,6 +81,7 @@ void ViewWidgetPrivate::buildRemoveAdsButton()
     removeAdsButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     removeAdsButton->setSpacing(dpiScaledX(5));
     removeAdsButton->setAccessibleName(QStringLiteral("Remove Ads"));
+    removeAdsButton->setFocusPolicy(Qt::TabFocus);
     removeAdsButton->setAccessibleDescription(QStringLiteral("Remove Ads"));
 }
 

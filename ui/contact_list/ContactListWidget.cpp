@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStyle>
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui::contact_list {
 
@@ -283,7 +285,7 @@ void ContactListWidgetPrivate::layoutRows()
                 break;
         }
         lastPlaced = qMin(row, rows - 1);
-        if (anchorMode == ContactListWidget::Row && y <= viewport) {
+        if (anchorMode == ContactListWidget::Row && y <= viewport && !keptForPointer) {
             anchorMode = ContactListWidget::Bottom;
             anchorIndex = QPersistentModelIndex();
             anchorOffset = 0;
@@ -301,7 +303,52 @@ void ContactListWidgetPrivate::layoutRows()
             releaseRow(entry);
     }
     rowWidgets = kept;
+    keepRowUnderPointer();
     updateFocusRing();
+}
+
+void ContactListWidgetPrivate::holdRowUnderPointer()
+{
+    if (!hovered || pointerRowHeld)
+        return;
+    const QPoint at = content->mapFromGlobal(QCursor::pos());
+    for (const RowWidgetEntry& entry : qAsConst(rowWidgets)) {
+        if (entry.widget && entry.widget->isVisible() && entry.index.isValid()
+            && entry.widget->geometry().contains(at)) {
+            pointerRow = entry.index;
+            pointerRowY = entry.widget->y();
+            pointerRowHeld = true;
+            return;
+        }
+    }
+}
+
+void ContactListWidgetPrivate::keepRowUnderPointer()
+{
+    if (!pointerRowHeld)
+        return;
+    pointerRowHeld = false;
+    const QPersistentModelIndex held = std::exchange(pointerRow, QPersistentModelIndex());
+    if (!hovered || !held.isValid())
+        return;
+    const auto placed = std::find_if(rowWidgets.cbegin(), rowWidgets.cend(),
+        [&](const RowWidgetEntry& entry) { return entry.widget && entry.index == held; });
+    if (placed != rowWidgets.cend() && placed->widget->y() == pointerRowY)
+        return;
+    // The first row shown, and how much of it lies above the view, for the held row at its place.
+    int row = held.row();
+    int top = pointerRowY;
+    while (row > 0 && top > 0) {
+        --row;
+        top -= rowHeight(row);
+    }
+    if (top > 0)
+        return;
+    anchorMode = ContactListWidget::Row;
+    anchorIndex = rowIndex(row);
+    anchorOffset = -top;
+    keptForPointer = true;
+    layoutRows();
 }
 
 void ContactListWidgetPrivate::scheduleLayout()
@@ -386,6 +433,7 @@ void ContactListWidgetPrivate::onSizeHintChanged(const QModelIndex& index)
     const int row = index.row();
     if (row < 0 || row >= sizeHints.size() || sizeHints.at(row) == QSize())
         return;
+    holdRowUnderPointer();
     sizeHints[row] = QSize();
     layoutRows();
 }
@@ -603,7 +651,10 @@ void ContactListWidget::setModel(std::shared_ptr<QAbstractItemModel> model)
                     }
                 }),
             connect(m, &QAbstractItemModel::layoutAboutToBeChanged, p,
-                [p] { p->holdSizeHintsForLayoutChange(); }),
+                [p] {
+                    p->holdRowUnderPointer();
+                    p->holdSizeHintsForLayoutChange();
+                }),
             connect(m, &QAbstractItemModel::layoutChanged, p,
                 [p] {
                     p->restoreSizeHintsAfterLayoutChange();
@@ -618,7 +669,9 @@ void ContactListWidget::setModel(std::shared_ptr<QAbstractItemModel> model)
                     p->layoutRows();
                     p->updateScrollBar();
                 }),
-            connect(m, &QAbstractItemModel::rowsAboutToBeInserted, p, [] {}),
+            connect(m, &QAbstractItemModel::rowsAboutToBeInserted, p, [p] { p->holdRowUnderPointer(); }),
+            connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, p, [p] { p->holdRowUnderPointer(); }),
+            connect(m, &QAbstractItemModel::rowsAboutToBeMoved, p, [p] { p->holdRowUnderPointer(); }),
             connect(m, &QAbstractItemModel::rowsInserted, p, &ContactListWidgetPrivate::onRowsInserted),
             connect(m, &QAbstractItemModel::rowsMoved, p,
                 [p](const QModelIndex& parent, int start, int end, const QModelIndex&, int row) {
@@ -677,6 +730,7 @@ void ContactListWidget::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = wheelScrollDelta(event, wheelFactor);
     d->pendingScroll = -delta.y();
+    d->keptForPointer = false;
     d->layoutRows();
     d->updateScrollBar();
     event->accept();
@@ -693,6 +747,9 @@ void ContactListWidget::leaveEvent(QEvent* event)
 {
     d->hovered = false;
     d->updateHandleVisibility();
+    // With the pointer gone, the list may close up again.
+    if (std::exchange(d->keptForPointer, false))
+        d->scheduleLayout();
     QWidget::leaveEvent(event);
 }
 

@@ -208,8 +208,14 @@ void ContactListWidgetControllerPrivate::connectCore()
     }
     auto* core = contactListCore();
     if (core && core->roomManager()) {
+        // The room now shown takes the conversation's place: its row alone is highlighted. The
+        // conversation, shown again, reports itself as opened.
         connect(core->roomManager(), &core::rooms::Manager::roomSelected, q,
-            [this](const core::rooms::Id& roomId) { model->selectRoom(roomId); });
+            [this](const core::rooms::Id& roomId) {
+                model->selectRoom(roomId);
+                model->clearUserSelection();
+                searchModel->clearSelection();
+            });
         connect(core->roomManager(), &core::rooms::Manager::allRoomsDeselected, q,
             [this] { model->clearRoomSelection(); });
     }
@@ -468,8 +474,22 @@ void ContactListWidgetControllerPrivate::onCompactModeChanged()
 
 void ContactListWidgetControllerPrivate::onMultiWindowModeChanged()
 {
-    if (auto* settings = contactListSettings())
-        model->setActiveRoomsVisible(!settings->multiWindowMode());
+    auto* settings = contactListSettings();
+    if (!settings)
+        return;
+    const bool multiWindow = settings->multiWindowMode();
+    model->setActiveRoomsVisible(!multiWindow);
+    // In its own windows no conversation is shown beside the list: a row left selected for the one
+    // shown before would be a second highlighted row beside the one under the pointer.
+    if (multiWindow) {
+        model->clearUserSelection();
+        searchModel->clearSelection();
+    } else if (imWidgetManager) {
+        if (const auto attached = imWidgetManager->attachedPeerUserId()) {
+            model->selectUser(*attached);
+            searchModel->selectUser(*attached);
+        }
+    }
 }
 
 void ContactListWidgetControllerPrivate::onLoggedOut()

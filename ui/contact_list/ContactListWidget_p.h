@@ -73,6 +73,10 @@ public:
     void scrollToCurrent();
     void updateFocusRing();
     void activateCurrent();
+    // The row the pointer rests on stays where it is through a change of the model above it
+    // (counts, new conversations, sections coming): a click meant for it must not land on another.
+    void holdRowUnderPointer();
+    void keepRowUnderPointer();
 
     ContactListWidget* q;
     std::shared_ptr<QAbstractItemModel> model;
@@ -95,6 +99,11 @@ public:
     int pendingScroll = 0;
     std::optional<int> contentHeight;
     bool hovered = false;
+    QPersistentModelIndex pointerRow;
+    int pointerRowY = 0;
+    bool pointerRowHeld = false;
+    // Kept on the pointer's row, the list may end above the view's bottom until the pointer leaves.
+    bool keptForPointer = false;
     bool layoutScheduled = false;
     bool syncingScrollBar = false;
     QVector<QMetaObject::Connection> modelConnections;

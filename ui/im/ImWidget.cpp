@@ -2,6 +2,7 @@
 
 #include "diduda/AnimatedStackedWidget.h"
 #include "diduda/Separator.h"
+#include "diduda/WindowPlacement.h"
 #include "ui/ads/AdsNotifierComponent.h"
 #include "ui/ads/Manager.h"
 #include "ui/ads/ViewWidget.h"
@@ -186,6 +187,9 @@ ImWidget::ImWidget(QWidget* topPanel, QWidget* chatlogWidget, QWidget* giftAnima
     d->chatlogWidget = chatlogWidget;
     d->giftAnimationPlayer = giftAnimationPlayer;
     d->editMessageWidget = editMessageWidget;
+    // The peer's header and the message box: a window opening later keeps clear of them.
+    diduda::keepInSight(topPanel);
+    diduda::keepInSight(editMessageWidget);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -56,6 +56,8 @@ CreditsWidget::CreditsWidget(std::shared_ptr<ui::gifts::GiftStoreController> gif
         diduda::StateColors(QColor("#FF8400"), QColor("#FFA000"), QColor("#EE7B00"), QColor("#FF8400")));
     d->buyButton->setTextColors(diduda::StateColors(Qt::white));
     d->buyButton->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab after the navigation buttons above it, as it reads.
+    d->buyButton->setFocusPolicy(Qt::TabFocus);
     connect(d->buyButton, &diduda::FlatButton::clicked, this, &CreditsWidget::buyCredits);
 
     auto* layout = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "ui/rooms/RoomWidget.h"
 
 #include "diduda/Separator.h"
+#include "diduda/WindowPlacement.h"
 #include "diduda/base/Translucency.h"
 #include "duzi/base/FreedPages.h"
 #include "ui/ads/AdsNotifierComponent.h"
@@ -641,6 +642,8 @@ RoomWidget::RoomWidget(QWidget* topPanel, QWidget* chatlogArea, QWidget* talking
     , d(std::make_unique<RoomWidgetPrivate>(this))
 {
     d->topPanel = topPanel;
+    // The room's name and its buttons: a window opening later keeps clear of them.
+    diduda::keepInSight(topPanel);
     d->chatlogArea = chatlogArea;
     d->talkingNow = talkingNow;
     d->memberList = memberList;

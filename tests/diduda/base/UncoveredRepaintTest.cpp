@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMargins>
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
@@ -55,11 +56,14 @@ protected:
     std::unique_ptr<PaintCountingWindow> main;
 };
 
-TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromAboveLeavesItsAreaPaintedAgain)
+TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromAboveLeavesItsAreaAndItsShadowPaintedAgain)
 {
     // A card of the program over part of the window, then gone.
     QWidget card;
     card.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // As the program's cards show: the window beneath keeps the keyboard, so no change of the
+    // active window paints it whole.
+    card.setAttribute(Qt::WA_ShowWithoutActivating);
     card.setGeometry(140, 100, 200, 120);
     card.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
@@ -67,11 +71,16 @@ TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromAboveLeavesItsAreaPaintedAgain)
     main->paints = 0;
     main->painted = QRegion();
     card.hide();
-    const QRect uncovered(100, 60, 200, 120);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main->painted.contains(uncovered); }, 5000))
+    // With the band round it where a compositing manager draws the card's shadow.
+    const QRect uncovered = QRect(100, 60, 200, 120).marginsAdded(QMargins(30, 30, 30, 30));
+    // All of it: a region "contains" any rectangle it overlaps.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (QRegion(uncovered) - main->painted).isEmpty(); }, 5000))
         << main->paints << " paints, bounding " << main->painted.boundingRect().x() << ","
         << main->painted.boundingRect().y() << " " << main->painted.boundingRect().width() << "x"
         << main->painted.boundingRect().height();
+    // And once more a moment later, after a compositing manager has taken the card away.
+    main->painted = QRegion();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (QRegion(uncovered) - main->painted).isEmpty(); }, 5000));
 }
 
 TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromBesideRepaintsNothing)

@@ -645,6 +645,8 @@ TEST_F(CallRoadsEndToEnd, TheCallsWindowEndsTheCallByMouseAndByKeys)
                               : QStringLiteral("null"));
             }
             ASSERT_EQ(QApplication::focusWidget(), endCall) << trail.join(QLatin1Char(' ')).toStdString();
+            std::printf("End Call reached in %d Tabs: %s\n", int(trail.size()),
+                qPrintable(trail.join(QLatin1Char(' '))));
             QTest::keyClick(endCall, row.how == How::TabAndReturn ? Qt::Key_Return : Qt::Key_Space);
         }
 

@@ -118,6 +118,40 @@ TEST_F(ContactListWidgetControllerTest, SearchTextSwitchesToMatchesAndBackSelect
     EXPECT_TRUE(controller->searchText().isEmpty());
 }
 
+// In multi-window mode the conversation shown beside the list goes to a window of its own, and a
+// room shown takes its place: either way its row is no longer highlighted as the one on screen,
+// and the conversation shown beside the list again is.
+TEST_F(ContactListWidgetControllerTest, OnlyTheRowOfTheConversationOnScreenIsSelected)
+{
+    const auto shade = [this](const char* nickname) {
+        QWidget* r = row(QString::fromLatin1(nickname));
+        return r ? r->grab().toImage().pixelColor(2, 2).name() : QString();
+    };
+    emit imWidgets->attachedImOpened(4);
+    QCoreApplication::processEvents();
+    const QString plain = shade("alan");
+    ASSERT_EQ(shade("bob"), QStringLiteral("#d0ecfa"));
+
+    fixture.services.settings->setMultiWindowMode(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shade("bob"), plain);
+
+    fixture.services.settings->setMultiWindowMode(false);
+    emit imWidgets->attachedImOpened(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shade("Alice"), QStringLiteral("#d0ecfa"));
+    EXPECT_EQ(shade("bob"), plain);
+
+    // A room shown in the conversation's place: the conversation's row is no longer the one on
+    // screen; shown again, it is.
+    emit fixture.rooms->roomSelected(core::rooms::Id::fromGroupId(2001));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shade("Alice"), plain);
+    emit imWidgets->attachedImOpened(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shade("Alice"), QStringLiteral("#d0ecfa"));
+}
+
 TEST_F(ContactListWidgetControllerTest, DoubleClickOnALocalMatchAsksToCloseTheSearch)
 {
     QSignalSpy closeSearch(controller.get(), &ContactListWidgetController::userFromSearchDoubleClicked);

@@ -2,12 +2,16 @@
 #include "ui/contact_list/ContactListItemDelegate.h"
 #include "ui/contact_list/ContactListItems.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ui::contact_list;
 
@@ -132,6 +136,63 @@ TEST(ContactListWidgetTest, TheAnchorHoldsTheViewWhileRowsComeAndGo)
         }
     }
     EXPECT_EQ(f.list.rowWidget(f.model->rowCount() - 1)->width(), 300);
+}
+
+// The row the pointer rests on stays under it while rows come, go or move above it (new
+// conversations, sections, counts), so that a click meant for it lands on it; once the pointer
+// leaves, a short list closes up again. Without the pointer on the list the rows move as before.
+TEST(ContactListWidgetTest, TheRowUnderThePointerStaysUnderItWhileRowsChangeAbove)
+{
+    const auto insertAbove = [](ListFixture& f) {
+        for (int i = 0; i < 3; ++i)
+            f.model->insertRow(0, ListFixture::spacerRow());
+    };
+    struct Case
+    {
+        const char* name;
+        int rows;
+        int scrolled; // wheel notches down first
+        bool pointerOnList;
+        std::function<void(ListFixture&)> change;
+        int rowBefore; // the row under the pointer's spot before the change, and after it
+        int rowAfter;
+    };
+    const Case cases[] = {
+        { "three rows inserted above, at the top", 30, 0, true, insertAbove, 3, 6 },
+        { "three rows inserted above, scrolled", 30, 2, true, insertAbove, 6, 9 },
+        { "two rows above removed, scrolled", 30, 2, true, [](ListFixture& f) { f.model->removeRows(0, 2); }, 6, 4 },
+        { "three rows inserted above in a short list", 2, 0, true, insertAbove, 1, 4 },
+        { "without the pointer the row moves down", 30, 0, false, insertAbove, 3, 6 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListFixture f(c.rows);
+        // The pointer elsewhere, as a list shown under it may have been told otherwise.
+        QCursor::setPos(f.list.mapToGlobal(QPoint(f.list.width() + 50, 0)));
+        QEvent away(QEvent::Leave);
+        QCoreApplication::sendEvent(&f.list, &away);
+        if (c.scrolled)
+            f.wheel(-c.scrolled);
+        QCoreApplication::processEvents();
+        const int top = f.rowTop(c.rowBefore);
+        const QPoint spot(20, top + 7);
+        if (c.pointerOnList) {
+            QCursor::setPos(f.list.mapToGlobal(spot));
+            QEnterEvent enter(spot, spot, f.list.mapToGlobal(spot));
+            QCoreApplication::sendEvent(&f.list, &enter);
+        }
+        c.change(f);
+        QCoreApplication::processEvents();
+        const int expected = c.pointerOnList ? top : top + 3 * 14;
+        EXPECT_EQ(f.rowTop(c.rowAfter), expected) << "the row now " << c.rowAfter << " at " << f.rowTop(c.rowAfter);
+        if (c.pointerOnList && c.rows < 5) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(&f.list, &leave);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.rowTop(0), 0) << "closed up once the pointer left; mode " << f.list.anchorMode() << " row "
+                                      << f.list.anchorRow() << " offset " << f.list.anchorOffset();
+        }
+    }
 }
 
 TEST(ContactListWidgetTest, AResetDropsEveryRowWidgetAndStartsAtTheTop)

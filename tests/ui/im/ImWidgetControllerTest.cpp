@@ -32,6 +32,9 @@
 #include "diduda/PlainText.h"
 #include "diduda/StandInTitleBar.h"
 #include "tests/support/XvfbRerun.h"
+#include "tests/support/PartsInSight.h"
+#include "diduda/WindowPlacement.h"
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -318,9 +321,56 @@ protected:
 
 TEST(ImWindowBareDisplay, UnderXvfb)
 {
-    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("ImWindowOnBareDisplay.*"), 1,
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("ImWindowOnBareDisplay.*"), 2,
         60, QStringLiteral("the conversation window without a window manager") };
     testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST(ImWindowBareDisplay, UnderXvfbScaledTwice)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("ImWindowOnBareDisplay.*"), 2,
+        60, QStringLiteral("the conversation window without a window manager, scaled twice") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+// Windows of their own opened after the conversation's window leave its title, the peer's header
+// and the message box in sight.
+TEST_F(ImWindowOnBareDisplay, ANewWindowLeavesTheTitleThePeersHeaderAndTheMessageBoxInSight)
+{
+    diduda::placeEveryNewWindow();
+    const auto placed = qScopeGuard([] { diduda::placeEveryNewWindow(false); });
+    ui::im::ImWidgetController controller(nullptr, nullptr, storage, filter);
+    controller.detach();
+    auto session = QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob"));
+    controller.setSession(session);
+    QWidget* window = controller.window();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* header = window->findChild<ui::im::ImWidgetTopPanel*>();
+    auto* box = window->findChild<ui::im::ImEditMessageWidget*>();
+    auto* bar = window->findChild<diduda::StandInTitleBar*>();
+    ASSERT_TRUE(header && box && bar);
+    QTRY_VERIFY(header->isVisible() && box->isVisible());
+    const QRect conversation = window->frameGeometry();
+    for (const QSize size : { QSize(560, 380), QSize(720, 440) }) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Settings"));
+        other.resize(size);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        QTest::qWait(100);
+        const QRect frame = other.frameGeometry();
+        const testsupport::PartsHidden hidden = testsupport::partsHiddenBy(
+            frame, { { "title", bar }, { "header", header }, { "message box", box } });
+        EXPECT_EQ(hidden.area, 0) << hidden.which.toStdString() << "hidden by a window at " << frame.x() << ","
+                                  << frame.y() << "; the conversation at " << conversation.x() << ","
+                                  << conversation.y() << " " << conversation.width() << "x"
+                                  << conversation.height();
+        other.hide();
+    }
 }
 
 TEST_F(ImWindowOnBareDisplay, ItsOwnTitleBarNamesThePeerAndItsCloseButtonEndsTheSession)

@@ -113,9 +113,18 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     const std::string walk = visited.join(QLatin1Char(',')).toStdString();
     for (const char* expected :
         { "MyUserFull_SettingsButton", "contact list", "ContactList_HomeButton", "ContactList_RoomsButton",
-            "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab" }) {
+            "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab",
+            "CreditsWidget_BuyNowButton" }) {
         EXPECT_TRUE(visited.contains(QLatin1String(expected))) << expected << " not in " << walk;
     }
+    // In reading order: the left column down to the credits' BUY NOW below the navigation, then the
+    // directory's header.
+    EXPECT_LT(visited.indexOf(QStringLiteral("ContactList_RewardsButton")),
+        visited.indexOf(QStringLiteral("CreditsWidget_BuyNowButton")))
+        << walk;
+    EXPECT_LT(visited.indexOf(QStringLiteral("CreditsWidget_BuyNowButton")),
+        visited.indexOf(QStringLiteral("RoomsBrowser_DiscoverTab")))
+        << walk;
 
     ASSERT_TRUE(gear) << walk;
     gear->setFocus(Qt::TabFocusReason);

@@ -68,6 +68,8 @@
 #include "ui/helpers/Dpi.h"
 
 #include "support/DesktopScreenArea.h"
+#include "support/PartsInSight.h"
+#include "diduda/WindowPlacement.h"
 #include "support/QuietFloor.h"
 
 #include <gtest/gtest.h>
@@ -1751,6 +1753,85 @@ TEST_F(RoomWindowKeysTest, InItsOwnWindowTabReachesTheBoxItsButtonsTheMicAndTheT
     for (const char* name : { "RoomEditSendGiftButton", "RoomEditEmojiButton", "MicButton_Menu",
              "Room_Top_ShareButton", "Room_Top_GiftButton", "Room_Top_MenuButton" })
         EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << ": " << reached.join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// The room in its own window on an X server with no window manager, every new window placed by the
+// program's one placement.
+class RoomWindowOnBareDisplay : public RoomWindowWiringTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onXDisplay())
+            GTEST_SKIP() << "needs a display (run again under Xvfb by RoomWindowBareDisplay.UnderXvfb*)";
+        diduda::placeEveryNewWindow();
+    }
+    void TearDown() override { diduda::placeEveryNewWindow(false); }
+};
+
+} // namespace
+
+TEST(RoomWindowBareDisplay, UnderXvfbAtScaleOne)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("1920x1080x24"), QStringLiteral("RoomWindowOnBareDisplay.*"), 1,
+        90, QStringLiteral("the room's own window without a window manager") };
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+TEST(RoomWindowBareDisplay, UnderXvfbAtScaleTwo)
+{
+    testsupport::XvfbRerun rerun { QStringLiteral("3840x2160x24"), QStringLiteral("RoomWindowOnBareDisplay.*"), 1,
+        90, QStringLiteral("the room's own window without a window manager, scaled twice") };
+    rerun.scaleFactor = QStringLiteral("2");
+    testsupport::expectPassesUnderXvfb(rerun);
+}
+
+// Windows of their own opened after the room's window (Settings, the Room Browser, a conversation)
+// leave the room's name row, its top panel and its message box in sight.
+TEST_F(RoomWindowOnBareDisplay, ANewWindowLeavesTheRoomsHeaderTopPanelAndMessageBoxInSight)
+{
+    auto s = makeSession();
+    s->setSelected(true);
+    auto controller = hostedController(s);
+    controller->howToController()->setDelay(600000);
+    join(*s);
+    controller->detach();
+    QWidget* room = controller->window();
+    ASSERT_TRUE(room && room != controller->widget());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(room));
+    auto* topPanel = room->findChild<ui::rooms::RoomTopPanelWidget*>();
+    auto* box = room->findChild<ui::controls::EmojiTextEdit*>(QStringLiteral("RoomEditField"));
+    ASSERT_TRUE(topPanel && box);
+    QTRY_VERIFY(topPanel->isVisible() && box->isVisible());
+    QWidget* boxRow = box->parentWidget();
+    while (boxRow && boxRow->parentWidget() && !qobject_cast<ui::rooms::ChatlogAreaWidget*>(boxRow->parentWidget()))
+        boxRow = boxRow->parentWidget();
+    ASSERT_TRUE(boxRow);
+    const QRect roomFrame = room->frameGeometry();
+    const int header = topPanel->mapTo(room, QPoint()).y();
+    for (const QSize size : { QSize(560, 380), QSize(720, 440), QSize(900, 400) }) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Settings"));
+        other.resize(size);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        QTest::qWait(100);
+        const QRect frame = other.frameGeometry();
+        std::printf("room %d,%d %dx%d, new window %d,%d %dx%d\n", roomFrame.x(), roomFrame.y(), roomFrame.width(),
+            roomFrame.height(), frame.x(), frame.y(), frame.width(), frame.height());
+        const QRect headerStrip(roomFrame.topLeft(), QSize(roomFrame.width(), header));
+        const testsupport::PartsHidden hidden
+            = testsupport::partsHiddenBy(frame, { { "top panel", topPanel }, { "message box", boxRow } });
+        EXPECT_FALSE(frame.intersects(headerStrip)) << "over the room's header at " << frame.x() << "," << frame.y();
+        EXPECT_EQ(hidden.area, 0) << hidden.which.toStdString() << "hidden by a window at " << frame.x() << ","
+                                  << frame.y() << "; the room at " << roomFrame.x() << "," << roomFrame.y() << " "
+                                  << roomFrame.width() << "x" << roomFrame.height();
+        EXPECT_EQ(room->frameGeometry(), roomFrame) << "the room's window stays where it opened";
+        other.hide();
+    }
 }
 
 namespace {

@@ -729,6 +729,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     controls->addWidget(d->joinInvisible);
     controls->addWidget(d->search);
     d->adultSwitch = new controls::CheckBox18Plus(d->header);
+    d->adultSwitch->setFocusPolicy(Qt::TabFocus);
     controls->addWidget(d->adultSwitch);
     d->updateAdultSwitch();
     connect(d->adultSwitch, &diduda::BaseButton::clicked, d.get(), [this] { d->onAdultSwitchClicked(); });

@@ -1,6 +1,7 @@
 #include "ui/rooms/chatlog/ChatlogAreaWidget.h"
 
 #include "diduda/FlatButton.h"
+#include "diduda/WindowPlacement.h"
 #include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/rooms/chatlog/ChatlogAreaWidget_p.h"
@@ -241,8 +242,10 @@ void ChatlogAreaWidget::addChatLayer(QWidget* layer)
 
 void ChatlogAreaWidget::setEditBox(QWidget* editBox)
 {
-    if (d->editBox)
+    if (d->editBox) {
         d->editBox->removeEventFilter(d.get());
+        diduda::keepInSight(d->editBox, false);
+    }
     d->editBox = editBox;
     if (!editBox)
         return;
@@ -252,6 +255,8 @@ void ChatlogAreaWidget::setEditBox(QWidget* editBox)
     editBox->setParent(this);
     editBox->setHidden(explicitlyHidden);
     editBox->installEventFilter(d.get());
+    // The room's message box: a window opening later keeps clear of it.
+    diduda::keepInSight(editBox);
 }
 
 void ChatlogAreaWidget::setSideWidget(QWidget* sideWidget)

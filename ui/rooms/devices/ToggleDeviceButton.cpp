@@ -142,6 +142,9 @@ void buildToggle(QWidget* toggle, Private* d, const QString& iconPath, const QSt
     // Right clicks reach the toggle's own context-menu request.
     d->leftPart->setContextMenuPolicy(Qt::NoContextMenu);
     d->rightPart->setContextMenuPolicy(Qt::NoContextMenu);
+    // Both halves are reached by Tab as by the pointer, ringed when reached so.
+    d->leftPart->setFocusPolicy(Qt::TabFocus);
+    d->rightPart->setFocusPolicy(Qt::TabFocus);
     auto* layout = new QHBoxLayout(toggle);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -466,8 +466,12 @@ MicQueueTitleItemWidget::MicQueueTitleItemWidget(QWidget* parent)
     d->clearButton = outlinedButton(d->buttonBlock);
     d->unrestrictAllButton = outlinedButton(d->buttonBlock);
     for (diduda::FlatButton* button :
-        { d->joinButton, d->leaveButton, d->clearButton, d->unrestrictAllButton })
+        { d->joinButton, d->leaveButton, d->clearButton, d->unrestrictAllButton }) {
         button->hide();
+        // The queue's buttons are reached by Tab as by the pointer, ringed when reached so.
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    d->searchButton->setFocusPolicy(Qt::TabFocus);
     d->clearButton->setMinimumWidth(dpiScaledX(75));
     d->unrestrictAllButton->setMinimumWidth(dpiScaledX(75));
     d->joinButton->setAccessibleName(QStringLiteral("Join Queue to Talk"));

@@ -245,6 +245,8 @@ void RoomTopPanelWidgetPrivate::buildChildren()
     setAccessibleText(menuButton, QStringLiteral("Menu button"));
 
     micButton = new ToggleMicButton(q);
+    micButton->setToggleAccessibleName(QStringLiteral("Toggle Microphone"));
+    micButton->setMenuAccessibleName(QStringLiteral("Show Microphone Menu"));
 
     // The call window's own hang-up look, so the way out of a call reads the same everywhere.
     endCallButton = new diduda::FlatButton(
@@ -345,6 +347,14 @@ void RoomTopPanelWidgetPrivate::buildLayout()
              inviteButton, giftButton, micButton, speakerButton, webcamButton, menuButton })
         buttonsRow->addWidget(button);
     buttonsRow->addWidget(endCallButton, 0, Qt::AlignVCenter);
+    // Tab follows the row as it reads: the split buttons were made in another order.
+    QWidget* previous = giftButton;
+    for (QWidget* next : std::initializer_list<QWidget*> { micButton->leftPart(), micButton->rightPart(),
+             speakerButton->leftPart(), speakerButton->rightPart(), webcamButton->leftPart(),
+             webcamButton->rightPart(), menuButton, endCallButton }) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 
     mainBox = new QHBoxLayout(q);
     mainBox->setSpacing(0);

@@ -3,6 +3,7 @@
 
 #include "diduda/BaseButton.h"
 #include "diduda/FlatButton.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/PlainText.h"
 #include "duzi/emojione/EmojiStorage.h"
 #include "duzi/parser/ParserFactory.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaMethod>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -391,6 +394,37 @@ TEST_F(RoomTopPanelTest, TabStopsAtTheStatusLineOnlyForALink)
         panel.setStatusMessage(text);
         EXPECT_EQ(bool(status->focusPolicy() & Qt::TabFocus), stop) << text.toStdString();
     }
+}
+
+// Tab walks the buttons' row as it reads, both halves of the speaker's and the webcam's split
+// buttons included, each ringed when reached.
+TEST_F(RoomTopPanelTest, TabWalksTheButtonsRowAsItReadsSplitButtonsIncluded)
+{
+    RoomTopPanelWidget panel(false, false);
+    panel.resize(900, 53);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QWidget* gift = named(&panel, "Room_Top_GiftButton");
+    ASSERT_TRUE(gift);
+    gift->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    QVector<int> lefts;
+    for (int i = 0; i < 10 && QApplication::focusWidget()->objectName() != QLatin1String("Room_Top_MenuButton"); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        reached << (focused->accessibleName().isEmpty() ? focused->objectName() : focused->accessibleName());
+        lefts << focused->mapTo(&panel, QPoint()).x();
+        bool ringed = false;
+        for (auto* ring : focused->findChildren<diduda::FocusFrame*>())
+            ringed = ringed || ring->isVisible();
+        EXPECT_TRUE(ringed) << reached.last().toStdString();
+    }
+    EXPECT_EQ(reached,
+        QStringList({ "Toggle Microphone", "Show Microphone Menu", "Toggle Speaker", "Show Speaker Menu",
+            "Toggle Webcam", "Show Webcam Menu", "Menu button" }));
+    EXPECT_TRUE(std::is_sorted(lefts.begin(), lefts.end())) << reached.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(RoomTopPanelTest, StatusIconFollowsNonBlankMessages)
