@@ -476,7 +476,7 @@ TEST(RoomVideoOverflowScaledTwice, UnderXvfb)
 TEST(RoomVideoGrid, UnderXvfb)
 {
     testsupport::XvfbRerun rerun { QStringLiteral("1280x800x24"),
-        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 27, 300,
+        QStringLiteral("RoomVideoGridShots.*:PrivateRoomBarShots.*:RoomWindowVideoShots.*"), 28, 300,
         QStringLiteral("the webcam grid") };
     rerun.wholeAllocationStacks = false;
     testsupport::expectPassesUnderXvfb(rerun);
