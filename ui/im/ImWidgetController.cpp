@@ -23,6 +23,7 @@
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
@@ -506,7 +507,7 @@ void ImWidgetControllerPrivate::sendText(const QString& text)
 
 void ImWidgetControllerPrivate::showMessageMenu(UserId, ClientMessageId messageId)
 {
-    if (!session || peerIsServiceAccount() || !zulContextMenu)
+    if (!session || messageId < 0 || peerIsServiceAccount() || !zulContextMenu)
         return;
     const auto chatlog = session->chatlog();
     const auto message = chatlog ? chatlog->findMessage(messageId) : nullptr;
@@ -574,6 +575,18 @@ void ImWidgetControllerPrivate::startEditingMessage(UserId userId, ClientMessage
             &ImWidgetControllerPrivate::cancelEditing);
         if (widget)
             widget->setMessageEditingPanel(messageEditingPanel);
+        // The panel shows the edited text at the chat log's size, which the user may change.
+        if (auto* settings = imControllerSettings()) {
+            auto followFontSize = [this, settings] {
+                if (messageEditingPanel)
+                    messageEditingPanel->setFontSizeLevel(int(ui::chatlog::chatFontSizeLevel(settings->chatlogFontSizePx())));
+            };
+            connect(settings, &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged,
+                messageEditingPanel, followFontSize);
+            connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, messageEditingPanel,
+                followFontSize);
+            followFontSize();
+        }
     }
     messageEditingPanel->setText(text->text, {});
     messageEditingPanel->show();
@@ -631,10 +644,7 @@ void ImWidgetControllerPrivate::openGiftStore(UserId userId, int giftId, int sou
 {
     if (!giftStoreController)
         return;
-    if (giftId >= 0)
-        giftStoreController->openGiftWidgetForGift({ userId }, {}, QString(), giftId, widget, source);
-    else
-        giftStoreController->openGiftStoreForUsers({ userId }, -1, widget, source);
+    giftStoreController->openGiftStoreForUsers({ userId }, giftId >= 0 ? giftId : -1, widget, source);
 }
 
 void ImWidgetControllerPrivate::openLink(const QUrl& url)
@@ -924,6 +934,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         if (settings->hasCurrentUser())
             d->updateRoomButtonVariant();
     }
+    // Built here rather than on the first drag, which would stall while the image plug-ins load.
+    core::chatlog::supportedImageSuffixes();
 }
 
 ImWidgetController::~ImWidgetController()
