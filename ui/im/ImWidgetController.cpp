@@ -3,6 +3,7 @@
 
 #include "core/Core.h"
 #include "core/IZul.h"
+#include "core/managers/ZulManager.h"
 #include "core/chatlog/ChatImageFiles.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Text.h"
@@ -409,6 +410,21 @@ void ImWidgetControllerPrivate::toggleProfile()
         widget->showConversation(false);
 }
 
+void ImWidgetControllerPrivate::watchPeer()
+{
+    const auto id = peerId();
+    if (!id)
+        return;
+    if (auto* host = interactor()) {
+        host->watchUser(*id);
+        return;
+    }
+    // The request needs no window of the application's: it goes to the contact manager itself.
+    auto* core = imControllerCore();
+    if (auto* zuls = core ? core->zulManager() : nullptr)
+        zuls->watchUser(*id);
+}
+
 void ImWidgetControllerPrivate::showMenu(const QPoint& topRight)
 {
     const auto zul = peer();
@@ -801,10 +817,7 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     for (auto signal : { &ImWidgetTopPanel::userAvatarClicked, &ImWidgetTopPanel::userAchievementImageClicked,
              &ImWidgetTopPanel::userGiftImageClicked, &ImWidgetTopPanel::userDisplayNameClicked })
         connect(d->topPanel, signal, d, &ImWidgetControllerPrivate::toggleProfile);
-    connect(d->topPanel, &ImWidgetTopPanel::addZulButtonClicked, d, [this] {
-        if (auto* host = d->interactor(); host && d->peerId())
-            host->watchUser(*d->peerId());
-    });
+    connect(d->topPanel, &ImWidgetTopPanel::addZulButtonClicked, d, &ImWidgetControllerPrivate::watchPeer);
     connect(d->topPanel, &ImWidgetTopPanel::menuButtonClicked, d, &ImWidgetControllerPrivate::showMenu);
     connect(d->topPanel, &ImWidgetTopPanel::giftButtonClicked, d, [this] {
         if (d->peerId())
@@ -856,10 +869,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         &ImWidgetController::attachImButtonClicked, Qt::QueuedConnection);
     connect(d->contextMenu, &ImWidgetContextMenu::detachImActionTriggered, this,
         &ImWidgetController::detachImButtonClicked, Qt::DirectConnection);
-    connect(d->contextMenu, &ImWidgetContextMenu::addToZulListActionTriggered, d, [this] {
-        if (auto* host = d->interactor(); host && d->peerId())
-            host->watchUser(*d->peerId());
-    });
+    connect(d->contextMenu, &ImWidgetContextMenu::addToZulListActionTriggered, d,
+        &ImWidgetControllerPrivate::watchPeer);
     connect(d->contextMenu, &ImWidgetContextMenu::removeFromZulListActionTriggered, d, [this] {
         if (auto* host = d->interactor(); host && d->peerId())
             host->removeZulWithConfirmation(*d->peerId(), d->widget);

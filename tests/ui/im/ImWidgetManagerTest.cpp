@@ -26,6 +26,7 @@
 #include "ui/sounds/Sounds.h"
 
 #include "ui/im/ImWidgetController.h"
+#include "ui/im/ImWidgetTopPanel.h"
 #include "ui/im/ImWidgetContextMenu.h"
 #include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImNotificationFilter.h"
@@ -397,6 +398,22 @@ TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWind
     manager.openDetached(world::bob);
     EXPECT_FALSE(manager.attachedPeerUserId() == std::optional<UserId>(world::bob));
     EXPECT_TRUE(manager.hasDetachedWindow(world::bob));
+}
+
+// Adding the peer to the contacts, from the header or the menu, asks the contact manager to watch
+// the peer even when no main window's interactor is there to ask.
+TEST_F(ImWidgetManagerNotifications, AddingThePeerNeedsNoInteractor)
+{
+    zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Recent);
+    ui::im::ImWidgetController controller(nullptr, nullptr, manager.dataStorage(), manager.notificationFilter());
+    controller.setSession(im->imSession(world::carol));
+    ASSERT_EQ(controller.peerUserId(), std::optional<UserId>(world::carol));
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    gateway->calls.clear();
+    emit header->addZulButtonClicked();
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("watchUID")), 1);
+    controller.closeSession();
 }
 
 // The store window opened for a peer comes back over that peer's conversation window, whether the
