@@ -1,29 +1,28 @@
 #include "ui/im/ImWidgetController.h"
 #include "ui/im/ImWidgetController_p.h"
 
+#include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/IZul.h"
-#include "core/managers/ZulManager.h"
 #include "core/chatlog/ChatImageFiles.h"
 #include "core/chatlog/CommonChatlog.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/emote/StickerManager.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/SessionInterface.h"
-#include "core/BlockedUsers.h"
+#include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
-#include "duzi/utils/TextUtils.h"
-#include "ui/im/DetachedImGeometry.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/image/ChatlogImageGateway.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/gifts/GiftStoreController.h"
@@ -31,6 +30,7 @@
 #include "ui/helpers/StatusName.h"
 #include "ui/im/ChatlogWidgetController.h"
 #include "ui/im/ConfirmationScreenNewMessagesFromStranger.h"
+#include "ui/im/DetachedImGeometry.h"
 #include "ui/im/GiftAnimationPlayerController.h"
 #include "ui/im/ImConversationShared.h"
 #include "ui/im/ImEditMessageWidgetController.h"
@@ -594,8 +594,10 @@ void ImWidgetControllerPrivate::startEditingMessage(UserId userId, ClientMessage
         // The panel shows the edited text at the chat log's size, which the user may change.
         if (auto* settings = imControllerSettings()) {
             auto followFontSize = [this, settings] {
-                if (messageEditingPanel)
-                    messageEditingPanel->setFontSizeLevel(int(ui::chatlog::chatFontSizeLevel(settings->chatlogFontSizePx())));
+                if (messageEditingPanel) {
+                    const int px = settings->chatlogFontSizePx();
+                    messageEditingPanel->setFontSizeLevel(int(ui::chatlog::chatFontSizeLevel(px)));
+                }
             };
             connect(settings, &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged,
                 messageEditingPanel, followFontSize);

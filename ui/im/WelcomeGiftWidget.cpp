@@ -58,12 +58,10 @@ WelcomeGiftWidget::WelcomeGiftWidget(int giftId, QWidget* parent)
     d->button->setContentsMargins(dpiScaledMargins(QMargins(12, 0, 12, 2)));
     d->button->setContentAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     // Alpha first: the normal and disabled backgrounds are clear.
-    d->button->setBackgroundColors(
-        diduda::StateColors(QColor::fromRgba(0x00FFFFFF), QColor::fromRgba(0xFF71C5FF),
-            QColor::fromRgba(0xFF51B0F2), QColor::fromRgba(0x00FFFFFF)));
-    d->button->setTextColors(
-        diduda::StateColors(QColor::fromRgba(0xFF59BAFF), QColor::fromRgba(0xFFFFFFFF),
-            QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFFFFFFFF)));
+    d->button->setBackgroundColors(diduda::StateColors(QColor::fromRgba(0x00FFFFFF),
+        QColor::fromRgba(0xFF71C5FF), QColor::fromRgba(0xFF51B0F2), QColor::fromRgba(0x00FFFFFF)));
+    d->button->setTextColors(diduda::StateColors(QColor::fromRgba(0xFF59BAFF), QColor::fromRgba(0xFFFFFFFF),
+        QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFFFFFFFF)));
     d->button->setBorderColors(diduda::StateColors(QColor::fromRgba(0xFF98D5F1)));
 
     // A gift without an animation, or a failed request, leaves the player empty.

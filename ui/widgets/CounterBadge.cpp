@@ -21,7 +21,8 @@ QPixmap counterBadgePixmap(int count, bool compact)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(QStringLiteral("#5AC4F7")));
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), helpers::dpiScaledX(8), helpers::dpiScaledY(8));
+    painter.drawRoundedRect(
+        QRectF(QPointF(0, 0), QSizeF(size)), helpers::dpiScaledX(8), helpers::dpiScaledY(8));
     const bool wide = text.size() > 2;
     const qreal insetY = 0.2 * size.height() - 0.5;
     const qreal insetX = wide ? 0 : 0.2 * size.width();

@@ -169,8 +169,8 @@ TEST_F(ImAdminConsoleWidgetControllerTest, TheHeaderShowsTheStatusMessageAndTheA
 {
     auto* status = controller.consoleWidget()->findChild<ui::widgets::StatusMessageWidget*>(
         QStringLiteral("IM_StatusMessageLabel"));
-    auto* achievement
-        = controller.consoleWidget()->findChild<ui::widgets::AchievementWidget*>(QStringLiteral("IM_AchievementLabel"));
+    auto* achievement = controller.consoleWidget()->findChild<ui::widgets::AchievementWidget*>(
+        QStringLiteral("IM_AchievementLabel"));
     ASSERT_TRUE(status);
     ASSERT_TRUE(achievement);
     auto first = QSharedPointer<ConsoleTestSession>::create(1, QStringLiteral("Console"));

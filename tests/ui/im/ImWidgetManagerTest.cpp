@@ -25,11 +25,11 @@
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
 
-#include "ui/im/ImWidgetController.h"
-#include "ui/im/ImWidgetTopPanel.h"
-#include "ui/im/ImWidgetContextMenu.h"
-#include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImNotificationFilter.h"
+#include "ui/im/ImWidgetContextMenu.h"
+#include "ui/im/ImWidgetController.h"
+#include "ui/im/ImWidgetDataStorage.h"
+#include "ui/im/ImWidgetTopPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -405,7 +405,8 @@ TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWind
 TEST_F(ImWidgetManagerNotifications, AddingThePeerNeedsNoInteractor)
 {
     zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Recent);
-    ui::im::ImWidgetController controller(nullptr, nullptr, manager.dataStorage(), manager.notificationFilter());
+    ui::im::ImWidgetController controller(
+        nullptr, nullptr, manager.dataStorage(), manager.notificationFilter());
     controller.setSession(im->imSession(world::carol));
     ASSERT_EQ(controller.peerUserId(), std::optional<UserId>(world::carol));
     auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
@@ -422,7 +423,8 @@ TEST_F(ImWidgetManagerNotifications, OpeningAConversationWindowRaisesTheStoreOpe
 {
     zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Buddy);
     ui::gifts::GiftStorePages pages;
-    pages.usersGiftStoreUrl = [](const QList<int>&, int, int) { return QUrl(QStringLiteral("https://store.brevont.test/")); };
+    pages.usersGiftStoreUrl
+        = [](const QList<int>&, int, int) { return QUrl(QStringLiteral("https://store.brevont.test/")); };
     ui::gifts::setGiftStorePages(pages);
     settings.multiWindow = true;
     auto store = std::make_shared<ui::gifts::GiftStoreController>();
