@@ -58,6 +58,8 @@ public:
     QString dailyCheckInClosedOn() const override { return checkInClosedOn; }
     void setDailyCheckInClosedOn(const QString& day) override { checkInClosedOn = day; }
     QString checkInClosedOn;
+    int chatlogFontSizePx() const override { return chatFontPx; }
+    int chatFontPx = 0;
 };
 
 class ShellServices

@@ -78,7 +78,9 @@ void ImAdminConsoleWidgetControllerPrivate::updateHeader()
         return;
     topPanel->setDisplayName(peer->nickname());
     topPanel->setBigSpenderLevel(peer->bigSpenderTier().value());
-    topPanel->setStatusMessage(static_cast<int>(peer->status()), helpers::statusName(static_cast<int>(peer->status())));
+    const int status = static_cast<int>(peer->status());
+    const QString message = peer->roomName();
+    topPanel->setStatusMessage(status, message.isEmpty() ? helpers::statusName(status) : message);
     const int request = headerRequest;
     if (auto* flair = peer->flairIcon(helpers::dpiScaledSize(QSize(20, 20)))) {
         flair->subscribe(this, [this, request](duzi::base::Reply<QPixmap>* reply) {
@@ -86,6 +88,8 @@ void ImAdminConsoleWidgetControllerPrivate::updateHeader()
                 topPanel->setFlairPixmap(reply->value());
         });
     }
+    topPanel->setAchievement(peer->achievement().value());
+    topPanel->setGift(peer->gift());
 }
 
 void ImAdminConsoleWidgetControllerPrivate::updatePicture()

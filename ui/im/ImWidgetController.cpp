@@ -1,6 +1,7 @@
 #include "ui/im/ImWidgetController.h"
 #include "ui/im/ImWidgetController_p.h"
 
+#include "core/BlockedUsers.h"
 #include "core/Core.h"
 #include "core/IZul.h"
 #include "core/chatlog/ChatImageFiles.h"
@@ -9,26 +10,27 @@
 #include "core/emote/StickerManager.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/SessionInterface.h"
-#include "core/BlockedUsers.h"
+#include "core/managers/ZulManager.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "diduda/AttachDetachController.h"
 #include "diduda/DefaultWindowContainer.h"
 #include "diduda/menu/Menu.h"
 #include "diduda/menu/TextAction.h"
-#include "duzi/utils/TextUtils.h"
-#include "ui/im/DetachedImGeometry.h"
 #include "domain/ProfilePictureRepositories.h"
 #include "domain/image/ChatlogImageGateway.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/base/Reply.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/utils/TextUtils.h"
+#include "ui/chatlog/ChatFont.h"
 #include "ui/chatlog/MessageEditingPanel.h"
 #include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/StatusName.h"
 #include "ui/im/ChatlogWidgetController.h"
 #include "ui/im/ConfirmationScreenNewMessagesFromStranger.h"
+#include "ui/im/DetachedImGeometry.h"
 #include "ui/im/GiftAnimationPlayerController.h"
 #include "ui/im/ImConversationShared.h"
 #include "ui/im/ImEditMessageWidgetController.h"
@@ -408,6 +410,21 @@ void ImWidgetControllerPrivate::toggleProfile()
         widget->showConversation(false);
 }
 
+void ImWidgetControllerPrivate::watchPeer()
+{
+    const auto id = peerId();
+    if (!id)
+        return;
+    if (auto* host = interactor()) {
+        host->watchUser(*id);
+        return;
+    }
+    // The request needs no window of the application's: it goes to the contact manager itself.
+    auto* core = imControllerCore();
+    if (auto* zuls = core ? core->zulManager() : nullptr)
+        zuls->watchUser(*id);
+}
+
 void ImWidgetControllerPrivate::showMenu(const QPoint& topRight)
 {
     const auto zul = peer();
@@ -506,7 +523,7 @@ void ImWidgetControllerPrivate::sendText(const QString& text)
 
 void ImWidgetControllerPrivate::showMessageMenu(UserId, ClientMessageId messageId)
 {
-    if (!session || peerIsServiceAccount() || !zulContextMenu)
+    if (!session || messageId < 0 || peerIsServiceAccount() || !zulContextMenu)
         return;
     const auto chatlog = session->chatlog();
     const auto message = chatlog ? chatlog->findMessage(messageId) : nullptr;
@@ -574,6 +591,20 @@ void ImWidgetControllerPrivate::startEditingMessage(UserId userId, ClientMessage
             &ImWidgetControllerPrivate::cancelEditing);
         if (widget)
             widget->setMessageEditingPanel(messageEditingPanel);
+        // The panel shows the edited text at the chat log's size, which the user may change.
+        if (auto* settings = imControllerSettings()) {
+            auto followFontSize = [this, settings] {
+                if (messageEditingPanel) {
+                    const int px = settings->chatlogFontSizePx();
+                    messageEditingPanel->setFontSizeLevel(int(ui::chatlog::chatFontSizeLevel(px)));
+                }
+            };
+            connect(settings, &brevont::domain::SettingsRepository::chatlogFontSizeInPixelsChanged,
+                messageEditingPanel, followFontSize);
+            connect(settings, &brevont::domain::SettingsRepository::currentUserSpecified, messageEditingPanel,
+                followFontSize);
+            followFontSize();
+        }
     }
     messageEditingPanel->setText(text->text, {});
     messageEditingPanel->show();
@@ -631,10 +662,7 @@ void ImWidgetControllerPrivate::openGiftStore(UserId userId, int giftId, int sou
 {
     if (!giftStoreController)
         return;
-    if (giftId >= 0)
-        giftStoreController->openGiftWidgetForGift({ userId }, {}, QString(), giftId, widget, source);
-    else
-        giftStoreController->openGiftStoreForUsers({ userId }, -1, widget, source);
+    giftStoreController->openGiftStoreForUsers({ userId }, giftId >= 0 ? giftId : -1, widget, source);
 }
 
 void ImWidgetControllerPrivate::openLink(const QUrl& url)
@@ -791,10 +819,7 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
     for (auto signal : { &ImWidgetTopPanel::userAvatarClicked, &ImWidgetTopPanel::userAchievementImageClicked,
              &ImWidgetTopPanel::userGiftImageClicked, &ImWidgetTopPanel::userDisplayNameClicked })
         connect(d->topPanel, signal, d, &ImWidgetControllerPrivate::toggleProfile);
-    connect(d->topPanel, &ImWidgetTopPanel::addZulButtonClicked, d, [this] {
-        if (auto* host = d->interactor(); host && d->peerId())
-            host->watchUser(*d->peerId());
-    });
+    connect(d->topPanel, &ImWidgetTopPanel::addZulButtonClicked, d, &ImWidgetControllerPrivate::watchPeer);
     connect(d->topPanel, &ImWidgetTopPanel::menuButtonClicked, d, &ImWidgetControllerPrivate::showMenu);
     connect(d->topPanel, &ImWidgetTopPanel::giftButtonClicked, d, [this] {
         if (d->peerId())
@@ -846,10 +871,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         &ImWidgetController::attachImButtonClicked, Qt::QueuedConnection);
     connect(d->contextMenu, &ImWidgetContextMenu::detachImActionTriggered, this,
         &ImWidgetController::detachImButtonClicked, Qt::DirectConnection);
-    connect(d->contextMenu, &ImWidgetContextMenu::addToZulListActionTriggered, d, [this] {
-        if (auto* host = d->interactor(); host && d->peerId())
-            host->watchUser(*d->peerId());
-    });
+    connect(d->contextMenu, &ImWidgetContextMenu::addToZulListActionTriggered, d,
+        &ImWidgetControllerPrivate::watchPeer);
     connect(d->contextMenu, &ImWidgetContextMenu::removeFromZulListActionTriggered, d, [this] {
         if (auto* host = d->interactor(); host && d->peerId())
             host->removeZulWithConfirmation(*d->peerId(), d->widget);
@@ -924,6 +947,8 @@ ImWidgetController::ImWidgetController(std::shared_ptr<gifts::GiftStoreControlle
         if (settings->hasCurrentUser())
             d->updateRoomButtonVariant();
     }
+    // Built here rather than on the first drag, which would stall while the image plug-ins load.
+    core::chatlog::supportedImageSuffixes();
 }
 
 ImWidgetController::~ImWidgetController()

@@ -84,6 +84,7 @@ public:
     void updateStrangerScreen();
     void updateWelcomeScreen();
     void toggleProfile();
+    void watchPeer();
     void showMenu(const QPoint& topRight);
     void clearHistory();
     void blockStranger();

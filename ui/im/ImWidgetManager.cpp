@@ -18,11 +18,12 @@
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "domain/ProfilePictureRepositories.h"
-#include "duzi/toasts/NotificationStack.h"
-#include "duzi/utils/TextUtils.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/display/Pixmaps.h"
+#include "duzi/toasts/NotificationStack.h"
+#include "duzi/utils/TextUtils.h"
 #include "ui/chatlog/ResourcelessDocument.h"
+#include "ui/gifts/GiftStoreController.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/helpers/TaskbarManager.h"
 #include "ui/helpers/WindowFront.h"
@@ -603,6 +604,14 @@ void ImWidgetManager::openAttached(UserId userId)
 }
 
 void ImWidgetManager::openDetached(UserId userId)
+{
+    openDetachedWindow(userId);
+    // A store opened for this peer would otherwise end up behind the conversation's window.
+    if (d->giftStoreController)
+        d->giftStoreController->raiseForRecipient(userId);
+}
+
+void ImWidgetManager::openDetachedWindow(UserId userId)
 {
     if (auto* detached = d->detachedIm(userId)) {
         helpers::bringWindowToFront(detached->window());

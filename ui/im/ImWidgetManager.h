@@ -82,6 +82,7 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    void openDetachedWindow(brevont::domain::UserId userId);
     friend class ImWidgetManagerPrivate;
     ImWidgetManagerPrivate* d;
 };

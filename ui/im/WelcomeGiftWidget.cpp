@@ -57,11 +57,12 @@ WelcomeGiftWidget::WelcomeGiftWidget(int giftId, QWidget* parent)
     d->button->setAnimationDuration(0);
     d->button->setContentsMargins(dpiScaledMargins(QMargins(12, 0, 12, 2)));
     d->button->setContentAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    d->button->setBackgroundColors(
-        diduda::StateColors(QColor(0x00FFFFFF), QColor(0xFF71C5FF), QColor(0xFF51B0F2), QColor(0x00FFFFFF)));
-    d->button->setTextColors(
-        diduda::StateColors(QColor(0xFF59BAFF), QColor(0xFFFFFFFF), QColor(0xFFFFFFFF), QColor(0xFFFFFFFF)));
-    d->button->setBorderColors(diduda::StateColors(QColor(0xFF98D5F1)));
+    // Alpha first: the normal and disabled backgrounds are clear.
+    d->button->setBackgroundColors(diduda::StateColors(QColor::fromRgba(0x00FFFFFF),
+        QColor::fromRgba(0xFF71C5FF), QColor::fromRgba(0xFF51B0F2), QColor::fromRgba(0x00FFFFFF)));
+    d->button->setTextColors(diduda::StateColors(QColor::fromRgba(0xFF59BAFF), QColor::fromRgba(0xFFFFFFFF),
+        QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFFFFFFFF)));
+    d->button->setBorderColors(diduda::StateColors(QColor::fromRgba(0xFF98D5F1)));
 
     // A gift without an animation, or a failed request, leaves the player empty.
     core::Core* core = core::Core::instance();

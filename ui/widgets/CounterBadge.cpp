@@ -1,6 +1,7 @@
 #include "ui/widgets/CounterBadge.h"
 
 #include "duzi/display/DisplayScale.h"
+#include "duzi/display/Fonts.h"
 #include "ui/helpers/Dpi.h"
 
 #include <QPainter>
@@ -20,14 +21,16 @@ QPixmap counterBadgePixmap(int count, bool compact)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(QStringLiteral("#5AC4F7")));
-    const qreal radius = helpers::dpiScaledXF(8);
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-    QFont font(QStringLiteral("Roboto"));
-    font.setBold(true);
-    font.setPointSize(text.size() <= 2 ? 9 : 8);
-    painter.setFont(font);
+    painter.drawRoundedRect(
+        QRectF(QPointF(0, 0), QSizeF(size)), helpers::dpiScaledX(8), helpers::dpiScaledY(8));
+    const bool wide = text.size() > 2;
+    const qreal insetY = 0.2 * size.height() - 0.5;
+    const qreal insetX = wide ? 0 : 0.2 * size.width();
+    const QRectF textRect = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(insetX, insetY, -insetX, -insetY);
+    painter.setFont(robotoBoldFontPt(wide ? 8 : 9));
     painter.setPen(Qt::white);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawText(textRect, Qt::AlignCenter, text);
     return pixmap;
 }
 

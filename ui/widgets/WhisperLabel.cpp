@@ -33,14 +33,18 @@ WhisperLabel::WhisperLabel(QWidget* parent)
     QPalette palette = d->label->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0, 102));
     d->label->setPalette(palette);
+    d->label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // A press on the name is a press on the tag.
+    d->label->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->cancelButton
         = new diduda::IconedButton(QStringLiteral(":/resources/images/common/cancel-whisper-button"), this);
     d->cancelButton->setObjectName(QStringLiteral("WhisperLabelCancelButton"));
     d->cancelButton->setFixedSize(dpiScaledSize(QSize(16, 16)));
     d->cancelButton->setIconSize(dpiScaledSize(QSize(16, 16)));
+    d->cancelButton->setAnimationDuration(0);
     d->cancelButton->setAccessibleName(QCoreApplication::translate("General", "Cancel whisper"));
     auto* row = new QHBoxLayout(this);
-    row->setSpacing(dpiScaledX(4));
+    row->setSpacing(0);
     row->setContentsMargins(dpiScaledMargins(QMargins(6, 0, 4, 0)));
     row->addWidget(d->label, 0, Qt::AlignVCenter);
     row->addWidget(d->cancelButton, 0, Qt::AlignVCenter);

@@ -11,6 +11,8 @@
 #include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "ui/im/ImAdminConsoleWidget.h"
+#include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/StatusMessageWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,11 @@ public:
     UserId userId() const override { return id_; }
     QString nickname() const override { return nickname_; }
     int roles() const override { return Buddy; }
+    QString roomName() const override { return statusText; }
+    brevont::domain::Achievement achievement() const override { return brevont::domain::Achievement(level); }
+
+    QString statusText;
+    int level = 0;
 
 private:
     UserId id_;
@@ -154,6 +161,28 @@ TEST_F(ImAdminConsoleWidgetControllerTest, RebindingClosesFirstAndTheWindowTakes
     controller.closeSession();
     emit controller.consoleWidget()->keyUpPressed();
     EXPECT_TRUE(command()->text().isEmpty());
+}
+
+// The console's header shows the console's status message, else its status's name, and its
+// achievement, as a conversation's header does.
+TEST_F(ImAdminConsoleWidgetControllerTest, TheHeaderShowsTheStatusMessageAndTheAchievement)
+{
+    auto* status = controller.consoleWidget()->findChild<ui::widgets::StatusMessageWidget*>(
+        QStringLiteral("IM_StatusMessageLabel"));
+    auto* achievement = controller.consoleWidget()->findChild<ui::widgets::AchievementWidget*>(
+        QStringLiteral("IM_AchievementLabel"));
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(achievement);
+    auto first = QSharedPointer<ConsoleTestSession>::create(1, QStringLiteral("Console"));
+    controller.setSession(first);
+    EXPECT_EQ(status->message(), QStringLiteral("Offline"));
+    auto second = QSharedPointer<ConsoleTestSession>::create(2, QStringLiteral("Console 2"));
+    second->peer_->statusText = QStringLiteral("Back at nine");
+    second->peer_->level = 3;
+    controller.setSession(second);
+    EXPECT_EQ(status->message(), QStringLiteral("Back at nine"));
+    EXPECT_EQ(achievement->achievement(), 3);
+    controller.closeSession();
 }
 
 // The console's name titles its window as one line, without controls or an open override.

@@ -13,6 +13,8 @@
 #include "support/ShellServices.h"
 #include "support/Shots.h"
 #include "ui/controls/EmojiTextEdit.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/gifts/GiftStorePages.h"
 #include "ui/im/ChatlogWidgetController.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImInteractor.h"
@@ -441,6 +443,10 @@ TEST_F(ImWidgetControllerTest, EditingAMessageSavesTheTrimmedTextAndCancelLeaves
     EXPECT_EQ(box->text(), QStringLiteral("helo"));
     EXPECT_TRUE(box->isSaveButtonVisible());
     EXPECT_EQ(box->textColor(), std::optional<QColor>(QColor(Qt::red)));
+    // The panel follows the chat log's font size.
+    services.settings->chatFontPx = 24;
+    emit services.settings->chatlogFontSizeInPixelsChanged();
+    EXPECT_EQ(panel->fontSizeLevel(), 6);
 
     box->setText(QStringLiteral("  hello  "));
     session->log.clear();
@@ -579,6 +585,38 @@ TEST_F(ImWidgetControllerTest, LinksOpenByWhoSentThem)
         emit log->linkClicked(QUrl(QString::fromLatin1(c.clicked), QUrl::TolerantMode));
         EXPECT_EQ(interactor.opened, QStringList { QString::fromLatin1(c.opened) });
     }
+}
+
+// Every gift button of a conversation opens the store for its recipient with the gift it proposes
+// and the code of where it was pressed.
+TEST_F(ImWidgetControllerTest, GiftButtonsOpenTheStoreForTheirRecipientWithTheirSource)
+{
+    QStringList openings;
+    ui::gifts::GiftStorePages pages;
+    pages.usersGiftStoreUrl = [&openings](const QList<int>& users, int gift, int source) {
+        openings << QStringLiteral("%1 %2 %3").arg(users.value(0)).arg(gift).arg(source);
+        return QUrl(QStringLiteral("https://store.brevont.test/"));
+    };
+    ui::gifts::setGiftStorePages(pages);
+    auto store = std::make_shared<ui::gifts::GiftStoreController>();
+    {
+        ui::im::ImWidgetController controller(store, nullptr, storage, filter);
+        controller.setSession(QSharedPointer<ControllerTestSession>::create(1002, QStringLiteral("bob")));
+        auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+        auto* box = editor(controller);
+        auto* log = controller.findChild<ui::im::ChatlogWidgetController*>();
+        ASSERT_TRUE(header && box && log);
+        emit header->giftButtonClicked();
+        emit box->sendGiftButtonClicked();
+        emit log->sendGiftToUserClicked(1001, 55);
+        emit controller.imWidget()->sendGiftRequestedFromWelcomeToPrivateUserWidget(9);
+        emit controller.imWidget()->sendGiftRequestedFromWelcomeToNonPrivateUserWidget();
+        EXPECT_EQ(openings,
+            (QStringList { "1002 -1 0", "1002 -1 1", "1001 55 3", "1002 9 4", "1002 -1 5" }));
+        EXPECT_EQ(store->recipients(), QVector<UserId> { 1002 });
+        store->closeAll(true);
+    }
+    ui::gifts::setGiftStorePages({});
 }
 
 // One dragged picture file is taken and the veil opens over the window; a drop sends each

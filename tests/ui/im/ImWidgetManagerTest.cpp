@@ -19,14 +19,17 @@
 #include "diduda/WindowPlacement.h"
 #include "domain/session/MyUserInfoData.h"
 #include "tests/core/session/FakeSessionSettings.h"
+#include "ui/gifts/GiftStoreController.h"
+#include "ui/gifts/GiftStorePages.h"
 #include "ui/im/ImInteractor.h"
 #include "ui/sliders/Manager.h"
 #include "ui/sounds/Sounds.h"
 
-#include "ui/im/ImWidgetController.h"
-#include "ui/im/ImWidgetContextMenu.h"
-#include "ui/im/ImWidgetDataStorage.h"
 #include "ui/im/ImNotificationFilter.h"
+#include "ui/im/ImWidgetContextMenu.h"
+#include "ui/im/ImWidgetController.h"
+#include "ui/im/ImWidgetDataStorage.h"
+#include "ui/im/ImWidgetTopPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +398,54 @@ TEST_F(ImWidgetManagerNotifications, ConversationsMoveBetweenTheAreaAndTheirWind
     manager.openDetached(world::bob);
     EXPECT_FALSE(manager.attachedPeerUserId() == std::optional<UserId>(world::bob));
     EXPECT_TRUE(manager.hasDetachedWindow(world::bob));
+}
+
+// Adding the peer to the contacts, from the header or the menu, asks the contact manager to watch
+// the peer even when no main window's interactor is there to ask.
+TEST_F(ImWidgetManagerNotifications, AddingThePeerNeedsNoInteractor)
+{
+    zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Recent);
+    ui::im::ImWidgetController controller(
+        nullptr, nullptr, manager.dataStorage(), manager.notificationFilter());
+    controller.setSession(im->imSession(world::carol));
+    ASSERT_EQ(controller.peerUserId(), std::optional<UserId>(world::carol));
+    auto* header = controller.imWidget()->findChild<ui::im::ImWidgetTopPanel*>();
+    ASSERT_TRUE(header);
+    gateway->calls.clear();
+    emit header->addZulButtonClicked();
+    EXPECT_EQ(gateway->calls.count(QStringLiteral("watchUID")), 1);
+    controller.closeSession();
+}
+
+// The store window opened for a peer comes back over that peer's conversation window, whether the
+// window is new or raised again; a store opened for somebody else stays where it is.
+TEST_F(ImWidgetManagerNotifications, OpeningAConversationWindowRaisesTheStoreOpenedForItsPeer)
+{
+    zuls->addUser(world::carol, QStringLiteral("carol"), core::IZul::Buddy);
+    ui::gifts::GiftStorePages pages;
+    pages.usersGiftStoreUrl
+        = [](const QList<int>&, int, int) { return QUrl(QStringLiteral("https://store.brevont.test/")); };
+    ui::gifts::setGiftStorePages(pages);
+    settings.multiWindow = true;
+    auto store = std::make_shared<ui::gifts::GiftStoreController>();
+    QWidget parent;
+    store->openGiftStoreForUsers({ world::bob }, -1, &parent, 0);
+    QPointer<QWidget> storeWindow = store->storeWindow();
+    ASSERT_TRUE(storeWindow);
+    ui::ImWidgetManager withStore { &taskbar, store, sliders, nullptr };
+    withStore.setMainInteractor(&interactor);
+
+    storeWindow->hide();
+    withStore.openDetached(world::carol);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(storeWindow->isVisible());
+    withStore.openDetached(world::bob);
+    QTRY_VERIFY(storeWindow->isVisible());
+    storeWindow->hide();
+    withStore.openDetached(world::bob);
+    QTRY_VERIFY(storeWindow->isVisible());
+    store->closeAll(true);
+    ui::gifts::setGiftStorePages({});
 }
 
 // Every conversation window restores the one place they all save: without a step aside the

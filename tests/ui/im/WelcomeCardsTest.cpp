@@ -41,6 +41,11 @@ TEST(WelcomeGiftTile, AsksForItsOwnGiftAndKeepsItsSize)
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.at(0).at(0).toInt(), 42);
     EXPECT_EQ(tile.size(), QSize(120, 127));
+    // The button is an outline until hovered: no fill of its own at rest or disabled.
+    const diduda::StateColors fill = button->backgroundColors();
+    EXPECT_EQ(fill.color(diduda::ButtonState(0, diduda::base::VisualState::Normal)).alpha(), 0);
+    EXPECT_EQ(fill.color(diduda::ButtonState(0, diduda::base::VisualState::Disabled)).alpha(), 0);
+    EXPECT_EQ(fill.color(diduda::ButtonState(0, diduda::base::VisualState::Hover)), QColor(0x71, 0xC5, 0xFF));
 }
 
 TEST(WelcomeNonPrivateCard, PicturesOverlapByFourteenAcrossTheMiddle)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,6 +53,12 @@ TEST(WhisperLabelTest, TheCrossCancelsAndThePressOnTheTagIsAClick)
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(cancels.count(), 1);
+    // The name takes no press of its own, and the cross follows it without a gap.
+    auto* name = label.findChild<QLabel*>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(label.childAt(name->geometry().center()), nullptr);
+    EXPECT_EQ(cross->geometry().left(), name->geometry().right() + 1);
 }
 
 } // namespace
