@@ -49,6 +49,7 @@
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialog.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
@@ -299,6 +300,11 @@ TEST_F(RoomWidgetControllerTest, APrivateRoomShowsItsLayoutAndItsChatOnRequest)
     join(*s);
     EXPECT_EQ(controller->roomWidget()->currentLayout(), RoomWidget::Private);
     EXPECT_TRUE(controller->isChatShown());
+    // The video bar's chat button knows the chat is shown: one click hides it.
+    auto* panel = controller->roomWidget()->findChild<ui::rooms::PrivateRoomButtonsPanel*>();
+    ASSERT_TRUE(panel);
+    emit panel->chatButtonClicked();
+    EXPECT_FALSE(controller->isChatShown());
 }
 
 TEST_F(RoomWidgetControllerTest, PasswordPromptChecksTypedPasswordsAndALateStoreAnswerChangesNoNewerState)
