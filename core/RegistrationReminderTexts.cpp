@@ -28,7 +28,7 @@ const QMap<QLocale::Language, QStringList> reminderTexts = {
             QStringLiteral("هل نسيت أصدقاؤك الجدد على Brevont؟ سجل الآن!"),
             QStringLiteral("الملايين من الأشخاص ينتظرون الدردشة معك الآن!"),
             QStringLiteral("ماذا تنتظر؟ أصدقاؤك الجدد موجودين هنا!"),
-            QStringLiteral("أنت تفوّت فيديوهات مباشرة رائعة! اضغط لبدء المشاهدة الآن!"),
+            QStringLiteral("تعال واستمتع بمشاهدة فيديوهات مباشرة رائعة! اضغط لبدء"),
             QStringLiteral("هل ستتركنا؟ أنت على بعد ثوانٍ قليلة من مقابلة أصدقاء جدد!"),
         } },
     { QLocale::German,
