@@ -300,11 +300,6 @@ TEST_F(RoomWidgetControllerTest, APrivateRoomShowsItsLayoutAndItsChatOnRequest)
     join(*s);
     EXPECT_EQ(controller->roomWidget()->currentLayout(), RoomWidget::Private);
     EXPECT_TRUE(controller->isChatShown());
-    // The video bar's chat button knows the chat is shown: one click hides it.
-    auto* panel = controller->roomWidget()->findChild<ui::rooms::PrivateRoomButtonsPanel*>();
-    ASSERT_TRUE(panel);
-    emit panel->chatButtonClicked();
-    EXPECT_FALSE(controller->isChatShown());
 }
 
 TEST_F(RoomWidgetControllerTest, PasswordPromptChecksTypedPasswordsAndALateStoreAnswerChangesNoNewerState)
@@ -1113,6 +1108,21 @@ protected:
     RwcQosRecords qosRecords;
     core::qos::QosUnitCollection qosUnits { &qosRecords };
 };
+
+// A chat opened on request (an invitation, a whisper) is known to the video bar's chat button, so
+// its next click hides the chat instead of showing it again.
+TEST_F(RoomWindowWiringTest, APrivateRoomChatShownOnRequestHidesAtTheBarsNextClick)
+{
+    auto s = makeSession(RoomId::fromPrivateId(31));
+    auto controller = hostedController(s);
+    controller->showChatWhenJoined();
+    join(*s);
+    ASSERT_TRUE(controller->isChatShown());
+    auto* panel = controller->roomWidget()->findChild<ui::rooms::PrivateRoomButtonsPanel*>();
+    ASSERT_TRUE(panel);
+    emit panel->chatButtonClicked();
+    EXPECT_FALSE(controller->isChatShown());
+}
 
 TEST_F(RoomWindowWiringTest, TalkingWhileMutedAndAnAdminsMuteShowTheirNoticesUntilTheMicrophoneOpens)
 {
