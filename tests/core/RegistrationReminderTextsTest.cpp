@@ -62,6 +62,7 @@ TEST_P(RegistrationReminderTranslatedText, StandsAtItsPosition)
 // The service's own wording; the German third text renders the English third one, not the fourth.
 INSTANTIATE_TEST_SUITE_P(Table, RegistrationReminderTranslatedText,
     ::testing::Values(TranslatedText { QLocale::Arabic, 2, "أصدقاؤك الجدد مشتاقون إليك!" },
+        TranslatedText { QLocale::Arabic, 7, "تعال واستمتع بمشاهدة فيديوهات مباشرة رائعة! اضغط لبدء" },
         TranslatedText { QLocale::German, 3,
             "Vergiss nicht, dich zu registrieren! In nur wenigen Sekunden kannst du Live-Videos schauen!" },
         TranslatedText { QLocale::German, 4,

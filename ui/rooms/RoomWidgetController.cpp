@@ -1107,6 +1107,9 @@ HowToWidgetController* RoomWidgetController::howToController() const
 void RoomWidgetController::showChatWhenJoined()
 {
     auto show = [this] {
+        // The bar's chat button must know, or its next click would show the chat again.
+        if (d->privateVideoBar)
+            d->privateVideoBar->setChatShown();
         d->chatShown = true;
         if (d->roomWidget)
             d->roomWidget->setPrivateLayoutChatlogVisible(true);

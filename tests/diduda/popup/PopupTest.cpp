@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <string>
+
 using diduda::Popup;
 
 namespace {
@@ -133,6 +135,44 @@ TEST_F(PopupTest, TopArrowStartsAtOffsetPlusMarginWithItsTipThreePixelsDown)
     EXPECT_EQ(picture.pixelColor(46, 9).alpha(), 0);
     EXPECT_EQ(picture.pixelColor(5, 30).alpha(), 0);
 }
+
+struct ArrowSideCase
+{
+    const char* name;
+    Popup::ArrowSide side;
+    QPoint inside; // well inside the arrow's polygon
+    QPoint beyondTip; // past the one-pixel tip, outside the arrow
+    QPoint besideBase; // beside the arrow's base in the margin
+};
+
+class PopupArrowSide : public ::testing::TestWithParam<ArrowSideCase>
+{
+};
+
+// Content 80 x 40 with margins 10: a 100 x 60 frame; offset 20 plus the margin puts each arrow at 30.
+TEST_P(PopupArrowSide, ArrowPointsOutOfItsSide)
+{
+    Popup popup;
+    popup.setShadowVisible(false);
+    popup.setArrowVisible(true);
+    popup.setArrowPosition(GetParam().side, 20);
+    popup.setBackgroundColor(QColor(Qt::red));
+    popup.setContentSize(QSize(80, 40));
+    popup.showAt(QPoint(200, 200));
+    const QImage picture = popup.frame()->grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(100, 60));
+    EXPECT_EQ(picture.pixelColor(GetParam().inside), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(GetParam().beyondTip).alpha(), 0);
+    EXPECT_EQ(picture.pixelColor(GetParam().besideBase).alpha(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PopupArrowSide,
+    ::testing::Values(ArrowSideCase { "Left", Popup::Left, { 7, 37 }, { 1, 37 }, { 7, 27 } },
+        ArrowSideCase { "Top", Popup::Top, { 37, 6 }, { 37, 1 }, { 27, 7 } },
+        ArrowSideCase { "Right", Popup::Right, { 93, 37 }, { 98, 37 }, { 93, 46 } },
+        // The bottom arrow is 13 wide, its tip 4 above the frame's edge.
+        ArrowSideCase { "Bottom", Popup::Bottom, { 37, 53 }, { 37, 57 }, { 45, 52 } }),
+    [](const ::testing::TestParamInfo<ArrowSideCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PopupTest, ShadowDarkensTheMarginsAroundTheBody)
 {

@@ -49,6 +49,7 @@
 #include "ui/rooms/presenter/PresenterVideoWidgetController.h"
 #include "ui/rooms/share/LinkSharingDialog.h"
 #include "ui/rooms/top_panel/RoomTopPanelWidget.h"
+#include "ui/rooms/video/PrivateRoomButtonsPanel.h"
 #include "ui/widgets/DetachedWindow.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/ZezInfoMessage.h"
@@ -1109,6 +1110,21 @@ protected:
     RwcQosRecords qosRecords;
     core::qos::QosUnitCollection qosUnits { &qosRecords };
 };
+
+// A chat opened on request (an invitation, a whisper) is known to the video bar's chat button, so
+// its next click hides the chat instead of showing it again.
+TEST_F(RoomWindowWiringTest, APrivateRoomChatShownOnRequestHidesAtTheBarsNextClick)
+{
+    auto s = makeSession(RoomId::fromPrivateId(31));
+    auto controller = hostedController(s);
+    controller->showChatWhenJoined();
+    join(*s);
+    ASSERT_TRUE(controller->isChatShown());
+    auto* panel = controller->roomWidget()->findChild<ui::rooms::PrivateRoomButtonsPanel*>();
+    ASSERT_TRUE(panel);
+    emit panel->chatButtonClicked();
+    EXPECT_FALSE(controller->isChatShown());
+}
 
 TEST_F(RoomWindowWiringTest, TalkingWhileMutedAndAnAdminsMuteShowTheirNoticesUntilTheMicrophoneOpens)
 {
