@@ -196,20 +196,31 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     ASSERT_TRUE(myRooms);
     ASSERT_TRUE(tabUntil([myRooms](QWidget* w) { return w == myRooms; }));
 
-    // The next stop is the field, with its caret, and what is typed lands in it; one more Tab goes
-    // on into the ad page.
+    // The next stop is the field, with its caret, and what is typed lands in it; Tab goes on past
+    // the 18+ switch beside it into the ad page.
     key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), search) << focusName().toStdString();
     ASSERT_TRUE(typingInto(search));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("lounge"));
     ASSERT_EQ(search->text(), QStringLiteral("lounge"));
+    QWidget* adultSwitch = browser->findChild<QWidget*>(QStringLiteral("RoomBrowser_CheckBox18Plus"));
+    QWidget* removeAds = browser->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+    ASSERT_TRUE(adultSwitch && removeAds);
+    // Past the 18+ switch beside the field and the ad's Remove Ads button, into the ad page.
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), adultSwitch) << focusName().toStdString();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), removeAds) << focusName().toStdString();
     key(Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
         << focusName().toStdString();
-    // The page hands Shift+Tab from its first link back to the field, not to the box around it.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == search; }, kWaitMs))
-        << focusName().toStdString();
+    // The page hands Shift+Tab from its first link back to the stop before it, not to the box
+    // around it, and the stops come back in the reverse order to the field.
+    for (QWidget* previous : { removeAds, adultSwitch, static_cast<QWidget*>(search) }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == previous; }, kWaitMs))
+            << focusName().toStdString();
+    }
     key(Qt::Key_Return);
     ui::rooms::AllRoomsBrowserWidget* allRooms = browser->allRoomsController()->widget();
     ASSERT_TRUE(allRooms);
