@@ -274,7 +274,7 @@ StickerPackModel::StickerPackModel(core::emote::StickersStorage* storage, core::
 
 StickerPackModel::~StickerPackModel() = default;
 
-void StickerPackModel::addRecent(const QString& stickerName)
+void StickerPackModel::addRecentSticker(const QString& stickerName)
 {
     if (d->settings)
         recordRecentUse(*d->settings, RecentList::Sticker, stickerName);

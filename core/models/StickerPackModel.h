@@ -30,7 +30,7 @@ public:
     ~StickerPackModel() override;
 
     // Counts one use of the sticker name and rebuilds the recent group.
-    void addRecent(const QString& stickerName);
+    void addRecentSticker(const QString& stickerName);
     // Back to the shop entry alone.
     void clear();
 

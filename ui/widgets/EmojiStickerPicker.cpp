@@ -306,7 +306,7 @@ void EmojiStickerPickerPrivate::onStickerChosen(const QModelIndex& index)
     const QString packName = sticker->packName();
     const QString stickerName = sticker->name();
     if (core->stickerPackModel())
-        core->stickerPackModel()->addRecent(stickerName);
+        core->stickerPackModel()->addRecentSticker(stickerName);
     emit q->stickerClicked(packName, stickerName);
 }
 

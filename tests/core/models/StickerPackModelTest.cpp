@@ -154,8 +154,8 @@ TEST_F(StickerPackModelTest, RecentGroupOnlyForOwnedPacks)
     settings.stickers = { { "b-0.png", 5, 1 } };
     user.setStickerPackIds({ "a" });
     QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({ "shop", "a" }), 5000);
-    model.addRecent("a-0.png");
-    model.addRecent("zzz.png");
+    model.addRecentSticker("a-0.png");
+    model.addRecentSticker("zzz.png");
     EXPECT_EQ(settings.stickers.size(), 3);
     EXPECT_EQ(rows(), QStringList({ "shop", "recent", "a" })) << "b is not owned, zzz is unknown";
     const QModelIndex recent = model.index(1, 0);

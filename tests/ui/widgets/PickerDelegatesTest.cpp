@@ -192,7 +192,7 @@ TEST_F(PickerCellsTest, RecentStickerPackIsTitledFrequentlyUsed)
     services.user.setStickerPackIds({ QStringLiteral("pals") });
     QAbstractItemModel* model = services.stickerModel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return (model->rowCount()) == (2); }, kDelegatesWaitMs)) << "model->rowCount()";
-    services.stickerModel()->addRecent(QStringLiteral("pals-1.png"));
+    services.stickerModel()->addRecentSticker(QStringLiteral("pals-1.png"));
     int recentRow = -1;
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row, 0).data(core::models::RecentRole).toBool())
