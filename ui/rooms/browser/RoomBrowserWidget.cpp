@@ -14,6 +14,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/utils/DeferredCall.h"
 #include "core/utils/EventSpy.h"
+#include "core/web/WebEventsListener.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/svg/CachedSvgPixmap.h"
@@ -60,6 +61,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QUrlQuery>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -688,10 +690,29 @@ diduda::TabScrollerButton* makeDirectoryTab(
     return tab;
 }
 
+// The page learns which variant of itself the user was last given.
 QUrl directoryDiscoverUrl()
 {
     core::Core* locator = core::Core::instance();
-    return locator && locator->router() ? locator->router()->discoverUrl() : QUrl();
+    QUrl url = locator && locator->router() ? locator->router()->discoverUrl() : QUrl();
+    const auto* settings = locator ? locator->applicationSettingsRepository() : nullptr;
+    const QString variant = settings ? settings->dcvr() : QString();
+    if (url.isEmpty() || variant.isEmpty())
+        return url;
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("dcvr"), variant);
+    url.setQuery(query);
+    return url;
+}
+
+web::PageWebViewOptions featuredPageOptions()
+{
+    web::PageWebViewOptions options;
+    options.mode = 1;
+    options.refreshPageType = core::web::WebEventsListener::Discover;
+    options.bridged = true;
+    options.setsClientGlobals = true;
+    return options;
 }
 
 } // namespace
@@ -770,7 +791,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     headerLayout->addItem(new QSpacerItem(ui::helpers::dpiScaledX(10), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     d->featured = new web::PageWebViewController(
-        directoryDiscoverUrl, QStringLiteral("Featured rooms web view"), this);
+        directoryDiscoverUrl, QStringLiteral("Discover"), featuredPageOptions(), this);
     d->stack = new QStackedWidget(this);
     d->stack->addWidget(d->featured->containerWidget(d->stack));
     d->allRooms = new rooms::AllRoomsBrowserController(this);
