@@ -27,6 +27,7 @@ public:
     bool multiWindowMode() const override { return multiWindow; }
     int startingPage() const override { return starting; }
     bool privateRoomsAlwaysShowVideoPreview() const override { return privateRoomPreview; }
+    QString dcvr() const override { return discoverVariant; }
     void setMultiWindowMode(bool enabled) override
     {
         if (enabled == multiWindow)
@@ -46,6 +47,7 @@ public:
     bool multiWindow = false;
     int starting = 0;
     bool privateRoomPreview = false;
+    QString discoverVariant;
     QByteArray roomBrowserGeometry;
     QByteArray homeGeometry;
     QByteArray leaderboardGeometry;

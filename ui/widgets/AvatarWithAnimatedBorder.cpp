@@ -165,7 +165,7 @@ void AvatarWithAnimatedBorder::paintEvent(QPaintEvent*)
     const QColor green(107, 218, 58);
     if (!d->animating) {
         painter.setBrush(Qt::transparent);
-        d->shadow.paint(&painter, pictureRect.marginsAdded(QMargins(11, 11, 11, 11)));
+        d->shadow.paint(&painter, pictureRect.marginsAdded(helpers::dpiScaledMargins(QMargins(11, 11, 11, 11))));
     } else {
         painter.save();
         painter.setOpacity(0.4);

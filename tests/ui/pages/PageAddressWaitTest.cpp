@@ -72,7 +72,7 @@ template <typename Controller> WaitingPage waitingPage(const char* name, const c
 
 WaitingPage featuredPage()
 {
-    return { "Featured", "discover_url", "Featured rooms web view",
+    return { "Featured", "discover_url", "Discover",
         [] { return std::make_shared<ui::RoomBrowserWidgetController>(); },
         [](QObject* c) { static_cast<ui::RoomBrowserWidgetController*>(c)->showFeatured(); },
         [](QObject* c) { static_cast<ui::RoomBrowserWidgetController*>(c)->showAllRooms(); } };

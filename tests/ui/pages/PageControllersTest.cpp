@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QUrlQuery>
 #include <QTest>
 #include <QTranslator>
 
@@ -112,7 +113,7 @@ const PageKind kPageKinds[] = {
     { "Rewards", rewardsPage, "Brevont Rewards", { 500, 600 }, { 800, 600 }, nullptr, " Rewards",
         "props_rewards_url" },
     { "RoomBrowser", roomBrowserPage, "Room Browser", { 866, 600 }, { 866, 600 },
-        &testsupport::ShellSettings::roomBrowserGeometry, "Featured rooms web view", "discover_url" },
+        &testsupport::ShellSettings::roomBrowserGeometry, "Discover", "discover_url" },
 };
 
 class PageControllers : public ::testing::TestWithParam<PageKind>
@@ -444,3 +445,22 @@ TEST_F(PageControllerRules, HomeDeepLinksSwitchTheTabWhileHidden)
 }
 
 } // namespace
+
+// The featured page is told the variant the user was last given, read at every load.
+TEST_F(PageControllerRules, FeaturedPageCarriesTheStoredVariant)
+{
+    services_.bootstrap(QJsonObject { { QStringLiteral("discover_url"), QStringLiteral("https://pages.test/d?x=1") } });
+    ui::RoomBrowserWidgetController controller;
+    for (const char* variant : { "", "B" }) {
+        services_.settings->discoverVariant = QLatin1String(variant);
+        controller.showFeatured();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(views_.factory->alive().size(), 1) << variant;
+        testsupport::FakePageView* view = views_.factory->alive().first();
+        EXPECT_EQ(view->objectName(), QStringLiteral("Discover"));
+        const QUrlQuery query(view->loaded.value(0));
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("x")), QStringLiteral("1"));
+        EXPECT_EQ(query.hasQueryItem(QStringLiteral("dcvr")), *variant != 0) << variant;
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("dcvr")), QLatin1String(variant));
+    }
+}

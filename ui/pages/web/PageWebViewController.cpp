@@ -131,8 +131,10 @@ void PageWebViewController::connectBridgedView()
     if (!web || !bridge_)
         return;
     web->setBridgeObject(bridge_, QStringLiteral("QtBridge"));
-    web->addUserScript(
-        { { QStringLiteral("QtBridge"), QStringLiteral("QtBridge.pageLoadComplete();") } }, QStringLiteral("kvqtscript.js"));
+    QVector<QPair<QString, QString>> startScripts { { QStringLiteral("QtBridge"), QStringLiteral("QtBridge.pageLoadComplete();") } };
+    if (options_.setsClientGlobals)
+        startScripts.append({ QStringLiteral("QtCommon"), QStringLiteral("setClientGlobalParams();") });
+    web->addUserScript(startScripts, QStringLiteral("kvqtscript.js"));
     // Every connection ends with the view; the next view connects anew.
     connect(web, &WebView::linkClicked, web, [this, web](const QUrl& url) {
         // Only the service's own pages may take the bridged view; anything else opens outside.

@@ -30,6 +30,8 @@ struct PageWebViewOptions
     bool bridged = false;
     bool joinsRooms = false;
     bool opensConversations = false;
+    // The page's start-up script also calls the service's setClientGlobalParams() through "QtCommon".
+    bool setsClientGlobals = false;
 };
 
 // Keeps one web page in a holder widget: a view exists from `load` until `closeWidget`.

@@ -250,8 +250,12 @@ AllRoomsBrowserWidget* AllRoomsBrowserController::createWidget(QWidget* parent)
     connect(page, &AllRoomsBrowserWidget::contextMenuRequested, this, &AllRoomsBrowserController::contextMenuRequested);
     connect(page, &AllRoomsBrowserWidget::createRoomClicked, d.get(), [] {
         core::Core* locator = core::Core::instance();
-        if (locator && locator->router())
-            QDesktopServices::openUrl(locator->router()->createMyRoomUrl());
+        if (!locator || !locator->router())
+            return;
+        // The address may come from the service's settings: only a web page is opened.
+        const QUrl url = locator->router()->createMyRoomUrl();
+        if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+            QDesktopServices::openUrl(url);
     });
     connect(page, &AllRoomsBrowserWidget::listingPageClicked, d.get(), [this] { reload(); });
     connect(&d->roomsModel, &models::RoomsModel::loadingStarted, page, [page] {

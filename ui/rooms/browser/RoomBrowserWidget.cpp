@@ -14,6 +14,7 @@
 #include "core/session/MyUserInfo.h"
 #include "core/utils/DeferredCall.h"
 #include "core/utils/EventSpy.h"
+#include "core/web/WebEventsListener.h"
 #include "domain/analytics/Analytics.h"
 #include "domain/settings/SettingsRepository.h"
 #include "duzi/svg/CachedSvgPixmap.h"
@@ -53,12 +54,14 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QUrlQuery>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -177,8 +180,21 @@ public:
         featuredTab->setText(QCoreApplication::translate("General", "Featured"));
         allRoomsTab->setText(QCoreApplication::translate("General", "All Rooms"));
         myRoomsTab->setText(QCoreApplication::translate("General", "My Rooms"));
+        fitTabButtons();
+        featuredTab->setToolTip(
+            QCoreApplication::translate("General", "View our most popular and interesting chat rooms"));
+        allRoomsTab->setToolTip(QCoreApplication::translate("General", "Browse all chat rooms by category"));
+        myRoomsTab->setToolTip(QCoreApplication::translate("General", "View chat rooms you Admin and Follow"));
         search->setPlaceholderText(QCoreApplication::translate("General", "Search Room"));
         search->setToolTip(QCoreApplication::translate("General", "Search for chat rooms using keywords"));
+        updateAdultSwitch();
+    }
+
+    // Each tab is as wide as its text in its own font, plus a little air.
+    void fitTabButtons()
+    {
+        for (diduda::TabScrollerButton* tab : {featuredTab, allRoomsTab, myRoomsTab})
+            tab->setFixedWidth(QFontMetrics(tab->font()).horizontalAdvance(tab->text()) + 10);
     }
 
     pages::PageTopBar* header = nullptr;
@@ -646,10 +662,14 @@ public:
 
 namespace {
 
-diduda::TabScrollerButton* makeDirectoryTab(diduda::TabScroller* scroller, int id, const char* objectName)
+diduda::TabScrollerButton* makeDirectoryTab(
+    diduda::TabScroller* scroller, int id, const char* objectName, const char* englishText)
 {
     auto* tab = new diduda::TabScrollerButton(QString(), scroller);
     tab->setObjectName(QLatin1String(objectName));
+    tab->setAccessibleName(QLatin1String(englishText));
+    tab->setAccessibleDescription(QLatin1String(englishText));
+    tab->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Minimum);
     tab->setCheckable(true);
     tab->setFocusPolicy(Qt::TabFocus);
     tab->setMinimumHeight(ui::helpers::dpiScaledY(40));
@@ -670,10 +690,29 @@ diduda::TabScrollerButton* makeDirectoryTab(diduda::TabScroller* scroller, int i
     return tab;
 }
 
+// The page learns which variant of itself the user was last given.
 QUrl directoryDiscoverUrl()
 {
     core::Core* locator = core::Core::instance();
-    return locator && locator->router() ? locator->router()->discoverUrl() : QUrl();
+    QUrl url = locator && locator->router() ? locator->router()->discoverUrl() : QUrl();
+    const auto* settings = locator ? locator->applicationSettingsRepository() : nullptr;
+    const QString variant = settings ? settings->dcvr() : QString();
+    if (url.isEmpty() || variant.isEmpty())
+        return url;
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("dcvr"), variant);
+    url.setQuery(query);
+    return url;
+}
+
+web::PageWebViewOptions featuredPageOptions()
+{
+    web::PageWebViewOptions options;
+    options.mode = 1;
+    options.refreshPageType = core::web::WebEventsListener::Discover;
+    options.bridged = true;
+    options.setsClientGlobals = true;
+    return options;
 }
 
 } // namespace
@@ -682,7 +721,12 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<RoomBrowserWidgetPrivate>(this))
 {
-    setObjectName(QStringLiteral("RoomBrowserWidget"));
+    setObjectName(QStringLiteral("ROOM_BROWSER_WIDGET"));
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setAutoFillBackground(true);
     d->header = new pages::PageTopBar(this);
     d->icon = new QLabel(d->header);
     d->icon->setFixedSize(ui::helpers::dpiScaledSize(QSize(26, 26)));
@@ -693,13 +737,18 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->tabScroller = new diduda::TabScroller(d->header->color(), d->header);
     d->tabScroller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     d->tabScroller->setMinimumHeight(ui::helpers::dpiScaledY(40));
-    d->tabScroller->setSpacing(ui::helpers::dpiScaledX(20));
+    d->tabScroller->setArrowButtonsMargins(QMargins(0, 0, 0, 0));
+    d->tabScroller->setFrameMargins(ui::helpers::dpiScaledMargins(QMargins(2, 0, 2, 0)));
+    d->tabScroller->setTabsContentsMargins(QMargins(0, 0, 0, 0));
+    d->tabScroller->setSpacing(ui::helpers::dpiScaledX(29));
+    d->tabScroller->setFadeWidth(ui::helpers::dpiScaledX(30));
+    d->tabScroller->setScrollDuration(100);
     d->tabScroller->setIndicatorColor(QColor(QStringLiteral("#0ae5fe")));
     d->tabScroller->setIndicatorHeight(ui::helpers::dpiScaledY(2));
     d->tabScroller->setIndicatorOffset(ui::helpers::dpiScaledY(10));
-    d->featuredTab = makeDirectoryTab(d->tabScroller, Featured, "RoomsBrowser_DiscoverTab");
-    d->allRoomsTab = makeDirectoryTab(d->tabScroller, AllRooms, "RoomsBrowser_AllRoomsTab");
-    d->myRoomsTab = makeDirectoryTab(d->tabScroller, MyRooms, "RoomsBrowser_FollowedTab");
+    d->featuredTab = makeDirectoryTab(d->tabScroller, Featured, "RoomsBrowser_DiscoverTab", "Featured");
+    d->allRoomsTab = makeDirectoryTab(d->tabScroller, AllRooms, "RoomsBrowser_AllRoomsTab", "All Rooms");
+    d->myRoomsTab = makeDirectoryTab(d->tabScroller, MyRooms, "RoomsBrowser_FollowedTab", "My Rooms");
     connect(d->header, &pages::PageTopBar::colorChanged, d->tabScroller, &diduda::TabScroller::setFadeColor);
     d->search = new SearchEditWidget(d->header);
     d->search->setObjectName(QStringLiteral("RoomsBrowser_SearchEdit"));
@@ -715,8 +764,9 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->search->lineEdit()->installEventFilter(d.get());
 
     auto* headerLayout = new QHBoxLayout(d->header);
-    headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(15, 0, 15, 8)));
+    headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(14, 0, 0, 8)));
     headerLayout->setSpacing(ui::helpers::dpiScaledX(10));
+    headerLayout->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     d->joinInvisible = new QCheckBox(QStringLiteral("Join invisible"), d->header);
     d->joinInvisible->setObjectName(QStringLiteral("RoomsBrowser_JoinInvisible"));
     QPalette invisiblePalette = d->joinInvisible->palette();
@@ -735,12 +785,14 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     connect(d->adultSwitch, &diduda::BaseButton::clicked, d.get(), [this] { d->onAdultSwitchClicked(); });
     headerLayout->addWidget(d->icon, 0, Qt::AlignBottom);
     headerLayout->addSpacing(ui::helpers::dpiScaledX(3));
-    headerLayout->addWidget(d->tabScroller, 1, Qt::AlignBottom);
+    headerLayout->addWidget(d->tabScroller, 0, Qt::AlignBottom);
+    headerLayout->addItem(new QSpacerItem(0, ui::helpers::dpiScaledY(10), QSizePolicy::Minimum, QSizePolicy::Minimum));
     headerLayout->addLayout(controls);
     headerLayout->setAlignment(controls, Qt::AlignBottom);
+    headerLayout->addItem(new QSpacerItem(ui::helpers::dpiScaledX(10), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     d->featured = new web::PageWebViewController(
-        directoryDiscoverUrl, QStringLiteral("Featured rooms web view"), this);
+        directoryDiscoverUrl, QStringLiteral("Discover"), featuredPageOptions(), this);
     d->stack = new QStackedWidget(this);
     d->stack->addWidget(d->featured->containerWidget(d->stack));
     d->allRooms = new rooms::AllRoomsBrowserController(this);

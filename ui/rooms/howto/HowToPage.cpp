@@ -121,7 +121,8 @@ constexpr int kDotSpacing = 24;
 HowToPaginator::HowToPaginator(QWidget* parent)
     : QWidget(parent)
 {
-    setMinimumSize(kDots * kDotDiameter + (kDots - 1) * kDotSpacing, kDotDiameter);
+    // As large as the dots are painted, so none is cut off on a scaled screen.
+    setMinimumSize(dpiScaledX(kDots * kDotDiameter + (kDots - 1) * kDotSpacing), dpiScaledY(kDotDiameter));
 }
 
 void HowToPaginator::setCurrentIndex(int page)

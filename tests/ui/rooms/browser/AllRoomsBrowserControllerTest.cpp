@@ -16,6 +16,7 @@
 #include "tests/core/rooms/FakeRoomDirectoryGateway.h"
 #include "tests/core/router/RouterFakes.h"
 #include "tests/support/NullSettingsRepository.h"
+#include "tests/support/UrlOpenRecorder.h"
 
 #include "diduda/FocusFrame.h"
 
@@ -293,3 +294,29 @@ TEST_F(AllRoomsBrowserControllerTest, SortMenuChoiceReloadsAndClosesTheMenu)
 }
 
 } // namespace
+
+// The address of "create a room" may come from the service's settings: only a web page opens.
+TEST_F(AllRoomsBrowserControllerTest, CreateRoomOpensOnlyAWebPage)
+{
+    const struct {
+        const char* address;
+        bool opened;
+    } cases[] = {
+        { "https://rooms.example.test/create", true },
+        { "http://rooms.example.test/create", true },
+        { "file:///etc/passwd", false },
+    };
+    for (const auto& c : cases) {
+        router.setRuntimeOverride(QJsonObject {
+            { "client", QJsonObject { { "rooms_browser_paginator_chunk_size", 5 } } },
+            { "bootstrap", QJsonObject { { "create_my_room_url", QLatin1String(c.address) } } } });
+        testsupport::UrlOpenRecorder recorder({ QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file") });
+        AllRoomsBrowserWidget* shown = makePage();
+        emit shown->createRoomClicked();
+        ASSERT_EQ(recorder.opened.size(), c.opened ? 1 : 0) << c.address;
+        if (c.opened)
+            EXPECT_EQ(recorder.opened.first().host(), QStringLiteral("rooms.example.test"));
+        page.reset();
+        controller.reset();
+    }
+}

@@ -7,6 +7,7 @@
 #include "core/rooms/RoomBrowser.h"
 #include "core/session/MyUserInfo.h"
 #include "diduda/EditEventListener.h"
+#include "diduda/TabScrollerButton.h"
 #include "domain/session/MyUserInfoData.h"
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"
@@ -210,3 +211,27 @@ TEST_F(RoomBrowserWidgetTest, OnlyThePageShownLastWithinASecondIsReported)
 }
 
 } // namespace
+
+// Automation finds the window and its tabs by these names; the tips say what each tab holds.
+TEST_F(RoomBrowserWidgetTest, TheTabsCarryTheirNamesAndTips)
+{
+    ui::widgets::RoomBrowserWidget widget;
+    EXPECT_EQ(widget.objectName(), QStringLiteral("ROOM_BROWSER_WIDGET"));
+    const struct {
+        const char* objectName;
+        const char* accessible;
+        const char* tip;
+    } tabs[] = {
+        {"RoomsBrowser_DiscoverTab", "Featured", "View our most popular and interesting chat rooms"},
+        {"RoomsBrowser_AllRoomsTab", "All Rooms", "Browse all chat rooms by category"},
+        {"RoomsBrowser_FollowedTab", "My Rooms", "View chat rooms you Admin and Follow"},
+    };
+    for (const auto& tab : tabs) {
+        auto* button = widget.findChild<diduda::TabScrollerButton*>(QLatin1String(tab.objectName));
+        ASSERT_TRUE(button) << tab.objectName;
+        EXPECT_EQ(button->accessibleName(), QLatin1String(tab.accessible));
+        EXPECT_EQ(button->accessibleDescription(), QLatin1String(tab.accessible));
+        EXPECT_EQ(button->toolTip(), QLatin1String(tab.tip));
+        EXPECT_EQ(button->width(), QFontMetrics(button->font()).horizontalAdvance(QLatin1String(tab.accessible)) + 10);
+    }
+}
