@@ -780,9 +780,13 @@ void addInvitationAndCallServices(Composition& c, core::Core::Services& services
     auto bigQueryApi = std::make_shared<brevont::big_query_api::BigQuerryApi>();
     c.bigQueryApi = bigQueryApi;
     bigQueryApi->setNetworkAccessManager(c.networkAccessManager);
+    bigQueryApi->setAppKey(c.router->analyticsAppKey());
     bigQueryApi->setUrl(c.router->bigQueryApiUrl());
     QObject::connect(c.router.get(), &core::Router::changed, bigQueryApi.get(),
-        [api = bigQueryApi.get(), r = c.router.get()] { api->setUrl(r->bigQueryApiUrl()); });
+        [api = bigQueryApi.get(), r = c.router.get()] {
+            api->setAppKey(r->analyticsAppKey());
+            api->setUrl(r->bigQueryApiUrl());
+        });
     auto analytics = std::make_shared<brevont::data::analytics::AnalyticsImpl>();
     // The attribution back end hears every operation before the collector's.
     analytics->addBackend(std::make_shared<brevont::data::analytics::AppsFlyer>(c.attribution, c.myUserInfo));

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -1064,6 +1065,14 @@ QUrl Router::branchDesktopFallbackUrl() const
 QUrl Router::bigQueryApiUrl() const
 {
     return d->plainUrl(QStringLiteral("big_query_api_url"));
+}
+
+QString Router::analyticsAppKey() const
+{
+    static const QRegularExpression uuidForm(QStringLiteral(
+        "^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    const QString key = d->text(d->client(QStringLiteral("analytics_app_key"))).trimmed();
+    return uuidForm.match(key).hasMatch() ? key : QString();
 }
 
 } // namespace core

@@ -203,6 +203,9 @@ public:
     QUrl backendAppUrl() const;
     QUrl branchDesktopFallbackUrl() const;
     QUrl bigQueryApiUrl() const;
+    // The key the analytics collector knows this application by ("client" "analytics_app_key"),
+    // in UUID form (8-4-4-4-12 hexadecimal digits); empty when not set or not of that form.
+    QString analyticsAppKey() const;
 
 signals:
     void changed();

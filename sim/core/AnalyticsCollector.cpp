@@ -15,6 +15,11 @@ AnalyticsCollector::AnalyticsCollector(Recorder& recorder)
 {
 }
 
+QString AnalyticsCollector::appKey()
+{
+    return QStringLiteral("5f0c6e0a-2b7d-4c1e-9a3f-0d4b8e6c1a72");
+}
+
 void AnalyticsCollector::installRoutes(httplib::Server& server)
 {
     server.Post("/bq/v2/core", [this](const httplib::Request& request, httplib::Response& response) {

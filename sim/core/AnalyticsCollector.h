@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QVector>
 
 #include <atomic>
@@ -21,6 +22,8 @@ class AnalyticsCollector
 {
 public:
     explicit AnalyticsCollector(Recorder& recorder);
+    // The key the written client configuration gives the program for its events.
+    static QString appKey();
     void installRoutes(httplib::Server& server);
     // "analytics-status CODE".
     bool setStatus(int status);

@@ -1,5 +1,6 @@
 #include "sim/core/ClientConfig.h"
 
+#include "sim/core/AnalyticsCollector.h"
 #include "sim/core/AttributionService.h"
 #include "sim/core/AuthKitService.h"
 
@@ -198,6 +199,7 @@ QJsonObject clientConfiguration(const QString& base, const QString& logFile, boo
     client.insert(QStringLiteral("attribution_dev_key"), AttributionFixture::devKey());
     client.insert(QStringLiteral("attribution_onelink_template_id"), AttributionFixture::templateId());
     client.insert(QStringLiteral("attribution_shortlink_token"), AttributionFixture::shortLinkToken());
+    client.insert(QStringLiteral("analytics_app_key"), AnalyticsCollector::appKey());
     return QJsonObject { { QStringLiteral("bootstrap"), bootstrapDocument(base, showKvOtlPage) },
         { QStringLiteral("client"), client } };
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/WebViewLayeredWidget.h"
 
+#include "core/events/Bus.h"
+#include "core/events/FocusUpdate.h"
 #include "diduda/IconedButton.h"
 #include "ui/helpers/Dpi.h"
 #include "ui/widgets/web/PageView.h"
@@ -62,6 +64,11 @@ WebViewLayeredWidget::WebViewLayeredWidget(const QString& name)
         layout->addStretch();
     layout->addWidget(close, 0, Qt::AlignTop);
     connect(close, &diduda::BaseButton::clicked, this, &WebViewLayeredWidget::reject);
+    // Once answered, the keyboard goes back to the conversation it was taken from.
+    connect(this, &LayeredWidget::finished, this, [] {
+        if (core::events::Bus::isInitialized())
+            core::events::Bus::send(new core::events::FocusUpdate(1));
+    });
 }
 
 bool WebViewLayeredWidget::closesOnOutsideClick() const

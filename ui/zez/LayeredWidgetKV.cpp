@@ -5,6 +5,7 @@
 #include "core/session/SessionState.h"
 #include "domain/settings/SettingsRepository.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 
 #include <stdexcept>
@@ -63,6 +64,14 @@ void LayeredWidgetKV::reject()
     const bool wasOpen = !isFinished();
     LayeredWidget::reject();
     if (wasOpen)
+        postFocusUpdate();
+}
+
+void LayeredWidgetKV::closeEvent(QCloseEvent* event)
+{
+    const bool wasOpen = !isFinished();
+    LayeredWidget::closeEvent(event);
+    if (wasOpen && isFinished())
         postFocusUpdate();
 }
 

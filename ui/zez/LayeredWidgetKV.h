@@ -30,6 +30,10 @@ public:
     static void setSources(
         const brevont::domain::SettingsRepository* settings, const core::SessionState* sessionState);
 
+protected:
+    // A close that ends the widget (Escape, its x) is a refusal and hands the focus back too.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void postFocusUpdate();
 };

@@ -614,6 +614,30 @@ TEST(Router, AutoLoginFollowsTheClientValueOfTheOverride)
     EXPECT_TRUE(router->isAutoLoginAllowed());
 }
 
+TEST(Router, TheAnalyticsKeyIsTakenOnlyInItsUuidForm)
+{
+    Harness setup;
+    auto router = setup.make();
+    EXPECT_EQ(router->analyticsAppKey(), QString()) << "not configured";
+    const struct
+    {
+        const char* configured;
+        const char* read;
+    } rows[] = {
+        { "5f0c6e0a-2b7d-4c1e-9a3f-0d4b8e6c1a72", "5f0c6e0a-2b7d-4c1e-9a3f-0d4b8e6c1a72" },
+        { " 5F0C6E0A-2B7D-4C1E-9A3F-0D4B8E6C1A72 ", "5F0C6E0A-2B7D-4C1E-9A3F-0D4B8E6C1A72" },
+        { "5f0c6e0a2b7d4c1e9a3f0d4b8e6c1a72", "" },
+        { "5f0c6e0a-2b7d-4c1e-9a3f-0d4b8e6c1a7", "" },
+        { "zf0c6e0a-2b7d-4c1e-9a3f-0d4b8e6c1a72", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.configured);
+        router->setRuntimeOverride(QJsonObject { { QStringLiteral("client"),
+            QJsonObject { { QStringLiteral("analytics_app_key"), QString::fromLatin1(row.configured) } } } });
+        EXPECT_EQ(router->analyticsAppKey(), QString::fromLatin1(row.read));
+    }
+}
+
 TEST(Router, InstallerOptionsDecideRegistrationOtlPageAndAdultContent)
 {
     Harness setup;

@@ -246,4 +246,140 @@ TEST_F(DeepLinkHandlerTest, PrivateRoomWaitsForServerEventAndRunsOncePerLink)
     EXPECT_EQ(bus_.events.size(), 2);
 }
 
+// What each action posts, field by field: the receivers read these values.
+class EventDescriber : public QObject
+{
+public:
+    QStringList events;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() < QEvent::User)
+            return QObject::event(e);
+        using namespace core::events;
+        const auto room = [](const brevont::domain::RoomId& id) {
+            return id.isEmpty() ? QStringLiteral("none") : QString::number(id.tableId());
+        };
+        QString text = QString::number(int(e->type()));
+        if (auto* settings = dynamic_cast<OpenSettings*>(e))
+            text += QStringLiteral(" page=%1 null=%2").arg(settings->settingsPage()).arg(!settings->page());
+        else if (auto* join = dynamic_cast<JoinRoom*>(e))
+            text += QStringLiteral(" room=%1 source=%2").arg(room(join->roomId())).arg(join->source());
+        else if (auto* mine = dynamic_cast<OpenMyRoom*>(e))
+            text += QStringLiteral(" room=%1 hasRoom=%2 null=%3").arg(room(mine->roomId())).arg(mine->hasRoom()).arg(!mine->page());
+        else if (auto* create = dynamic_cast<CreateRoomRequested*>(e))
+            text += QStringLiteral(" dialog=%1").arg(create->openCreateDialog());
+        else if (auto* token = dynamic_cast<JoinPrivateRoomByToken*>(e))
+            text += QStringLiteral(" token=") + token->joinToken();
+        else if (auto* invitation = dynamic_cast<Invitaion*>(e))
+            text += QStringLiteral(" code=") + invitation->inviteCode();
+        else if (auto* mini = dynamic_cast<OpenUserMiniProfile*>(e))
+            text += QStringLiteral(" uid=%1").arg(mini->uid());
+        else if (auto* profile = dynamic_cast<OpenUserProfile*>(e))
+            text += profile->hasUid() ? QStringLiteral(" uid=%1").arg(profile->uid()) : QStringLiteral(" no uid");
+        else if (auto* message = dynamic_cast<GoToRoomMessage*>(e))
+            text += QStringLiteral(" token=%1 room=%2 message=%3")
+                        .arg(message->joinToken().value_or(QStringLiteral("none")),
+                            message->roomId() ? room(*message->roomId()) : QStringLiteral("absent"))
+                        .arg(message->messageId());
+        else if (auto* store = dynamic_cast<OpenVGiftStore*>(e))
+            text += QStringLiteral(" uid=%1 room=%2 gift=%3 source=%4")
+                        .arg(store->uid())
+                        .arg(room(store->roomId()))
+                        .arg(store->giftId())
+                        .arg(store->source());
+        else if (auto* im = dynamic_cast<OpenImUid*>(e))
+            text += QStringLiteral(" uid=%1").arg(im->uid());
+        else if (auto* category = dynamic_cast<ShowAllRoomsSubcategory*>(e))
+            text += QStringLiteral(" %1/%2").arg(category->categoryId()).arg(category->subcategoryId());
+        else if (auto* registration = dynamic_cast<ShowRegistrationPage*>(e))
+            text += QStringLiteral(" source=%1 browser=%2").arg(registration->actionSource(), registration->browserType());
+        else if (auto* autologin = dynamic_cast<AutologinToken*>(e))
+            text += QStringLiteral(" token=") + autologin->token();
+        else if (auto* link = dynamic_cast<AppleRedirect*>(e))
+            text += QStringLiteral(" ") + link->url().toString();
+        else if (auto* link = dynamic_cast<FacebookRedirect*>(e))
+            text += QStringLiteral(" ") + link->url().toString();
+        else if (auto* link = dynamic_cast<CustomToken*>(e))
+            text += QStringLiteral(" ") + link->url().toString();
+        events << text;
+        return true;
+    }
+};
+
+TEST_F(DeepLinkHandlerTest, EachActionPostsItsEventsWithTheirValues)
+{
+    using H = brevont::data::DeepLinkHandlerImpl;
+    using brevont::domain::RoomId;
+    const struct
+    {
+        const char* name;
+        std::function<void(H&)> call;
+        QStringList posted;
+    } rows[] = {
+        { "openInvitation", [](H& h) { h.openInvitation(QStringLiteral("C1")); }, { "2012 code=C1" } },
+        { "joinPrivateRoom", [](H& h) { h.joinPrivateRoom(QStringLiteral("T1")); }, { "2010 token=T1" } },
+        { "openGroup", [](H& h) { h.openGroup(RoomId::fromTableId(12)); }, { "2002 room=12 source=7" } },
+        { "goToMessage", [](H& h) { h.goToMessage(QStringLiteral("T2"), 9); },
+            { "2010 token=T2", "2021 token=T2 room=absent message=9" } },
+        { "goToRoomMessage", [](H& h) { h.goToRoomMessage(RoomId::fromTableId(5), 0); },
+            { "2002 room=5 source=7", "2021 token=none room=5 message=0" } },
+        { "loginWithToken while signed in", [](H& h) { h.loginWithToken(QStringLiteral("K")); }, {} },
+        { "openUser", [](H& h) { h.openUser(1002); }, { "2105 uid=1002" } },
+        { "openMyRoom", [](H& h) { h.openMyRoom(); }, { "2004 room=none hasRoom=0 null=1" } },
+        { "appleRedirect", [](H& h) { h.appleRedirect(QUrl(QStringLiteral("brevont://apple_redirect?code=A"))); },
+            { "2019 brevont://apple_redirect?code=A" } },
+        { "facebookRedirect",
+            [](H& h) { h.facebookRedirect(QUrl(QStringLiteral("brevont://facebook_redirect?code=F"))); },
+            { "2018 brevont://facebook_redirect?code=F" } },
+        { "showAllRooms", [](H& h) { h.showAllRooms(); }, { "2318" } },
+        { "createPrivateRoom while signed in", [](H& h) { h.createPrivateRoom(); }, { "2009 dialog=1" } },
+        { "showDiscover", [](H& h) { h.showDiscover(); }, { "2317" } },
+        { "openUserMiniProfile", [](H& h) { h.openUserMiniProfile(1003); }, { "2014 uid=1003" } },
+        { "openProfile", [](H& h) { h.openProfile(0u); }, { "2015 uid=0" } },
+        { "openProfile without id", [](H& h) { h.openProfile(std::nullopt); }, { "2015 no uid" } },
+        { "editProfile", [](H& h) { h.editProfile(); }, { "2016" } },
+        { "showHome", [](H& h) { h.showHome(); }, { "2321" } },
+        { "showLeaderboard", [](H& h) { h.showLeaderboard(); }, { "2322" } },
+        { "showZulList", [](H& h) { h.showZulList(); }, { "2008" } },
+        { "showMyRooms", [](H& h) { h.showMyRooms(); }, { "2320" } },
+        { "showPrivacySettings", [](H& h) { h.showPrivacySettings(); }, { "2001 page=1 null=1" } },
+        { "showPropsDashboard", [](H& h) { h.showPropsDashboard(); }, { "2325" } },
+        { "showRegistration of an unknown browser type",
+            [](H& h) {
+                h.showRegistration(brevont::domain::RegistrationBrowserType(2), QStringLiteral("banner"));
+            },
+            { "2323 source=banner browser=unknown" } },
+        { "showCategory", [](H& h) { h.showCategory(3, 7); }, { "2319 3/7" } },
+        { "showSettings", [](H& h) { h.showSettings(); }, { "2001 page=0 null=1" } },
+        { "showStickers", [](H& h) { h.showStickers(); }, { "2103" } },
+        { "openGiftStoreForSelfWithGift", [](H& h) { h.openGiftStoreForSelfWithGift(44); },
+            { "2102 uid=1001 room=none gift=44 source=7" } },
+        { "openGiftStoreForSelf", [](H& h) { h.openGiftStoreForSelf(); },
+            { "2102 uid=1001 room=none gift=-1 source=7" } },
+        { "openGiftStoreForUserWithGift", [](H& h) { h.openGiftStoreForUserWithGift(1004, 45); },
+            { "2102 uid=1004 room=none gift=45 source=7" } },
+        { "openGiftStoreForUser", [](H& h) { h.openGiftStoreForUser(1005); },
+            { "2102 uid=1005 room=none gift=-1 source=7" } },
+        { "openGiftStoreForRoom", [](H& h) { h.openGiftStoreForRoom(RoomId::fromTableId(6)); },
+            { "2102 uid=-1 room=6 gift=-1 source=7" } },
+        { "openSubscription", [](H& h) { h.openSubscription(); }, { "2101" } },
+        { "customTokenLogin", [](H& h) { h.customTokenLogin(QUrl(QStringLiteral("brevont://ctk?uid=1&token=X"))); },
+            { "2020 brevont://ctk?uid=1&token=X" } },
+    };
+    signInAs(1001);
+    shell_.bootstrap(QJsonObject());
+    EventDescriber described;
+    core::events::Bus::subscribe(&described);
+    H handler(&shell_.state, &myUser_, &shell_.router);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        described.events.clear();
+        row.call(handler);
+        EXPECT_EQ(described.events, row.posted) << "posted before the call returns";
+    }
+    core::events::Bus::unsubscribe(&described);
+}
+
 } // namespace

@@ -85,6 +85,14 @@ const RoomLinkRow roomLinkRows[] = {
     // A link naming no room would open nothing.
     { "private room without a token", [] { return RoomId::fromPrivateId(32); }, "" },
     { "group id only", [] { return RoomId::fromGroupId(2001); }, "" },
+    // The table id wins over a private id the room also has.
+    { "table and private id",
+        [] {
+            RoomId room = RoomId::fromPrivateId(31);
+            room.setTableId(5002);
+            return room;
+        },
+        "brevont://group/5002" },
 };
 
 INSTANTIATE_TEST_SUITE_P(

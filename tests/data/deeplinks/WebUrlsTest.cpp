@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 namespace {
@@ -92,6 +93,30 @@ TEST_F(WebUrlsTest, WholeValuePlaceholdersAreFilledAndDefaultsAppendedOnce)
     EXPECT_EQ(item(url, "local_p"), QStringLiteral("8123"));
     EXPECT_EQ(url.fragment(), QStringLiteral("top"));
     EXPECT_EQ(url.path(), QStringLiteral("/p"));
+}
+
+// A filled placeholder under any key stands for its default item; the others follow in their order.
+TEST_F(WebUrlsTest, FilledPlaceholdersReplaceTheirDefaultItemsAndTheRestFollowInOrder)
+{
+    settings_->refcValue = QStringLiteral("R1");
+    const QUrl url = brevont::data::expandUrlPlaceholders(QUrl(QStringLiteral(
+        "https://svc.example.test/p?v=[VERCODE]&t=[CLIENT_TYPE]&w=[TAGS_VER]&c=[CROWN_VER]&s=[STICKER_VER]")));
+    QStringList keys;
+    for (const auto& pair : QUrlQuery(url).queryItems())
+        keys << pair.first;
+    EXPECT_EQ(keys, QStringList({ "v", "t", "w", "c", "s", "lang", "refc", "install_id", "local_p" }));
+    EXPECT_EQ(item(url, "v"), QCoreApplication::applicationVersion());
+    EXPECT_EQ(item(url, "t"), QStringLiteral("43"));
+    EXPECT_EQ(item(url, "w"), QStringLiteral("[TAGS_VER]"));
+    EXPECT_EQ(item(url, "c"), QStringLiteral("[CROWN_VER]"));
+    EXPECT_EQ(item(url, "s"), QStringLiteral("[STICKER_VER]"));
+    EXPECT_EQ(item(url, "refc"), QStringLiteral("R1"));
+
+    // Nothing filled: every default comes, in its order.
+    keys.clear();
+    for (const auto& pair : QUrlQuery(brevont::data::expandUrlPlaceholders(QUrl(QStringLiteral("https://svc.example.test/")))).queryItems())
+        keys << pair.first;
+    EXPECT_EQ(keys, QStringList({ "bn", "ct", "lang", "refc", "install_id", "local_p" }));
 }
 
 TEST_F(WebUrlsTest, LoginKeyAndPortGoOnlyToTheServiceHosts)

@@ -2,6 +2,7 @@
 // launch, the installation), and a link given to a second start that reaches the first one.
 
 #include "ClientRequests.pb.h"
+#include "sim/core/AnalyticsCollector.h"
 #include "sim/core/QosRecords.h"
 #include "tests/support/sim/SimFixture.h"
 
@@ -128,6 +129,9 @@ TEST_F(ProgramHandOff, SecondStartHandsItsLinkToTheRunningProgram)
             });
         },
         kWaitMs));
+    // Every event names the application by the configured key.
+    for (const QByteArray& event : sim().analyticsEvents())
+        EXPECT_EQ(QJsonDocument::fromJson(event).object().value("AppKey").toString(), sim::AnalyticsCollector::appKey());
 
     QProcess* second = start({ "-url=brevont://bogus_handed_over" });
     ASSERT_TRUE(second->waitForFinished(kWaitMs));

@@ -4,6 +4,7 @@
 #include "ui/web/WebViewWithStatesWidget.h"
 
 #include "core/events/Bus.h"
+#include "core/events/FocusUpdate.h"
 #include "core/events/MainWindowEvents.h"
 #include "core/session/MyUserInfo.h"
 #include "core/web/WebEventsListener.h"
@@ -42,6 +43,8 @@ protected:
     {
         if (event->type() == core::events::OpenIm::kType)
             entries << QStringLiteral("OpenIm %1").arg(static_cast<core::events::OpenIm*>(event)->uid());
+        else if (event->type() == core::events::FocusUpdate::kType)
+            entries << QStringLiteral("FocusUpdate %1").arg(static_cast<core::events::FocusUpdate*>(event)->value());
     }
 };
 
@@ -170,11 +173,13 @@ TEST_F(PageHost, OverlayClosesWithItsPage)
         EXPECT_EQ(page->webView()->objectName(), QStringLiteral("Layered widget"));
         EXPECT_EQ(page->currentUrl(), QUrl(kHostBase + "/pages/x"));
         EXPECT_NE(overlay->findChild<QWidget*>(QStringLiteral("RoomWebViewWidget_CloseButton")), nullptr);
+        log_.entries.clear();
         if (QLatin1String(ending) == QLatin1String("reject"))
             emit page->reject();
         else
             emit page->accept();
         QTRY_VERIFY(overlay.isNull());
+        EXPECT_EQ(log_.entries, QStringList { QStringLiteral("FocusUpdate 1") }) << "the keyboard is handed back";
     }
     ui::widgets::web::setPageViewFactory(nullptr);
 }

@@ -306,12 +306,34 @@ protected:
 
 TEST_F(LayeredWidgetKVTest, TitledBrevontAndHandsTheFocusBackOnce)
 {
-    auto* card = new ui::zez::LayeredWidgetKV;
-    EXPECT_EQ(card->windowTitle(), QStringLiteral("Brevont"));
-    card->showOver(host_.get());
-    card->accept();
-    settle();
-    EXPECT_EQ(focusRecorder_.values, QVector<int>({ 1 }));
+    enum class End { Accept, Reject, Close, Escape };
+    for (End end : { End::Accept, End::Reject, End::Close, End::Escape }) {
+        SCOPED_TRACE(int(end));
+        focusRecorder_.values.clear();
+        auto* card = new ui::zez::LayeredWidgetKV;
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Brevont"));
+        ReplyWatch watch;
+        watch.watch(card->showOver(host_.get()));
+        switch (end) {
+        case End::Accept:
+            card->accept();
+            break;
+        case End::Reject:
+            card->reject();
+            break;
+        case End::Close:
+            card->close();
+            break;
+        case End::Escape: {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(card, &escape);
+            break;
+        }
+        }
+        settle();
+        EXPECT_EQ(watch.value, std::optional<bool>(end == End::Accept));
+        EXPECT_EQ(focusRecorder_.values, QVector<int>({ 1 }));
+    }
 }
 
 TEST_F(LayeredWidgetKVTest, RejectsOnModeChangeAndOnSignOut)
