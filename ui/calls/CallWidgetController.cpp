@@ -99,7 +99,7 @@ public:
     // Plays the outgoing call's tones for `state` and says what its window or page shows next.
     OutgoingCallStep outgoingCallStepWithTone(CallState state, const OutgoingCall& call);
     // The block confirmation over the incoming window or page, with stays-on-top off meanwhile.
-    void blockCallerAbove(QWidget* shown, std::function<void()> closeShown);
+    void blockCallerAbove(QWidget* shown, bool confirmFirst, std::function<void()> closeShown);
     void updateIncomingCallPage(CallState state, IncomingCallWidgetController* page);
     void blockFromIncomingPage();
     void closeIncomingCallPage();
@@ -267,15 +267,25 @@ CallWidgetControllerPrivate::OutgoingCallStep CallWidgetControllerPrivate::outgo
     return step;
 }
 
-void CallWidgetControllerPrivate::blockCallerAbove(QWidget* shown, std::function<void()> closeShown)
+void CallWidgetControllerPrivate::blockCallerAbove(
+    QWidget* shown, bool confirmFirst, std::function<void()> closeShown)
 {
     QPointer<QWidget> window = shown;
     if (!window)
         return;
-    // The box stays reachable above the window while it is open.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    window->show();
+    // The box stays reachable above the window while it is open. The native window asks first and
+    // then drops its hint; the page's window drops it before it asks.
+    const auto dropStaysOnTop = [window] {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        window->show();
+    };
+    if (!confirmFirst)
+        dropStaysOnTop();
     duzi::base::Reply<bool>* answer = confirmBlock(window);
+    if (confirmFirst && window)
+        dropStaysOnTop();
+    if (!window)
+        return;
     if (!answer) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         window->show();
@@ -321,7 +331,7 @@ void CallWidgetControllerPrivate::updateIncomingCallPage(CallState state, Incomi
 
 void CallWidgetControllerPrivate::blockFromIncomingPage()
 {
-    blockCallerAbove(incomingPage ? incomingPage->window() : nullptr, [this] { closeIncomingCallPage(); });
+    blockCallerAbove(incomingPage ? incomingPage->window() : nullptr, false, [this] { closeIncomingCallPage(); });
 }
 
 void CallWidgetControllerPrivate::closeIncomingCallPage()
@@ -477,7 +487,7 @@ void CallWidgetControllerPrivate::updateIncomingCallWindow(CallState state, Call
 
 void CallWidgetControllerPrivate::blockFromIncomingWindow()
 {
-    blockCallerAbove(incomingWindow, [this] { closeIncomingCallWindow(); });
+    blockCallerAbove(incomingWindow, true, [this] { closeIncomingCallWindow(); });
 }
 
 void CallWidgetControllerPrivate::closeIncomingCallWindow()

@@ -58,7 +58,8 @@ void ListItem::setReason(const ReasonItem& reason)
     description_ = reason.description;
     index_ = reason.index;
     radio_->setText(title_);
-    radio_->setFixedWidth(QFontMetrics(radio_->font()).horizontalAdvance(title_) + 23);
+    // The indicator and its spacing scale with the screen; the title's advance already does.
+    radio_->setFixedWidth(QFontMetrics(radio_->font()).horizontalAdvance(title_) + helpers::dpiScaledX(23));
 }
 
 void ListItem::showDescriptionPopup()

@@ -29,7 +29,7 @@ void setOpenFileNameAsker(OpenFileNameAsker asker);
 
 namespace ui::helpers {
 
-// Rejects the open-file dialog when one is open inside the widget (its reply then fails).
+// Rejects the file dialog when one is open inside the widget (its reply then fails).
 void rejectFileDialogOf(QObject* widget);
 
 } // namespace ui::helpers

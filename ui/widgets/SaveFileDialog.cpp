@@ -86,6 +86,15 @@ duzi::base::Reply<QString>* getSaveFileNameAsync(
     return reply;
 }
 
+duzi::base::Reply<QString>* openExistingFileDialog(
+    QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
+{
+    auto* reply = new duzi::base::Reply<QString>();
+    answerWhenDialogEnds<QString>(
+        createFileDialog(parent, caption, directory, filter, QFileDialog::ExistingFile), reply, &firstSelectedFile);
+    return reply;
+}
+
 duzi::base::Reply<QStringList>* getOpenFileNamesAsync(
     QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
 {

@@ -43,4 +43,8 @@ void closeFileDialogOf(QObject* ancestor);
 // Rejects the open dialog, if any.
 void closeFileDialog();
 
+// The dialog behind getOpenFileNameAsync, without its test seam.
+duzi::base::Reply<QString>* openExistingFileDialog(
+    QWidget* parent, const QString& caption, const QString& directory, const QString& filter);
+
 } // namespace ui::widgets

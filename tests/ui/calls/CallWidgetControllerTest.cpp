@@ -211,6 +211,7 @@ public:
         controller_ = std::make_unique<ui::calls::CallWidgetController>();
         controller_->setBlockConfirmation([this](QWidget* parent) {
             blockParent_ = parent;
+            askedWhileOnTop_ = parent && (parent->windowFlags() & Qt::WindowStaysOnTopHint);
             blockAnswer_ = new duzi::base::Reply<bool>;
             return blockAnswer_.data();
         });
@@ -276,6 +277,8 @@ public:
     std::unique_ptr<ui::calls::CallWidgetController> controller_;
     QPointer<duzi::base::Reply<bool>> blockAnswer_;
     QWidget* blockParent_ = nullptr;
+    // The native window asks while still on top; the page's window drops the hint first.
+    bool askedWhileOnTop_ = false;
 };
 
 // Sounds played as "+10" (looping) or "12" (once), in order.
@@ -368,6 +371,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, IncomingCallWindow,
             [](CallWidgetControllerTest& t, QWidget* window, auto&) {
                 CallWidgetControllerTest::click(window, "CallWidgetButtons_Block");
                 EXPECT_EQ(t.blockParent_, window);
+                EXPECT_TRUE(t.askedWhileOnTop_);
                 EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
                 t.answerBlock(false);
                 EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -1008,6 +1012,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, CallPageFlow,
                 CallPagesTest::callFromScreen(w, "incoming_call", "on_block_clicked");
                 QTRY_VERIFY(t.blockAnswer_);
                 EXPECT_EQ(t.blockParent_, w);
+                EXPECT_FALSE(t.askedWhileOnTop_);
                 EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
                 t.answerBlock(true);
             },

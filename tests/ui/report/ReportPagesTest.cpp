@@ -215,6 +215,27 @@ TEST(ReportReasonPage, RowsSelectOneReasonAndTheLinkAsksForTheScreenshot)
     EXPECT_FALSE(page->result());
 }
 
+// Each reason's radio button is as wide as its point, spacing and title need, on every screen
+// density: at 144 DPI (QT_FONT_DPI=144) an unscaled allowance cut every title short.
+TEST(ReportReasonPage, EveryReasonRowHoldsItsWholeTitle)
+{
+    ReportPageHost host;
+    QPointer<ui::report::ReportWidget> page = new ui::report::ReportWidget(QStringLiteral("Lounge"), true);
+    page->showOver(&host.window);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->rows().size(), 9);
+    for (ui::report::ListItem* row : page->rows()) {
+        diduda::RadioButton* radio = row->radioButton();
+        SCOPED_TRACE(radio->text().toStdString());
+        auto* title = radio->findChild<diduda::PlainText*>();
+        ASSERT_TRUE(title);
+        // One line, nothing cut: the title's label gets its text's whole advance.
+        EXPECT_GE(title->width(), QFontMetrics(title->font()).horizontalAdvance(radio->text()));
+        EXPECT_EQ(title->text(), radio->text());
+    }
+    page->reject();
+}
+
 TEST(ReportReasonPage, TheDescriptionShowsAfterASecondOnTheIconAndGoesWhenThePointerLeavesBoth)
 {
     ReportPageHost host;

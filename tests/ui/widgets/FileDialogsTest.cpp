@@ -116,6 +116,48 @@ TEST(FileDialogs, ASecondDialogRejectsTheFirstAndClosingByAncestorLooksAtDescend
     EXPECT_FALSE(third->hasValue);
 }
 
+// The open-file question is the same one dialog as the others: it rejects a save dialog that is
+// open, and a later one rejects it, each reply completing once, without a value.
+TEST(FileDialogs, TheOpenFileDialogIsTheProcesssOneDialogToo)
+{
+    ui::widgets::setOpenFileNameAsker({});
+    QWidget parent;
+    parent.show();
+    QObject context;
+    int saveAnswers = 0;
+    auto* saveReply = ui::widgets::getSaveFileNameAsync(&parent, "Save As", QString(), QString());
+    saveReply->subscribe(&context, [&saveAnswers](duzi::base::Reply<QString>*) { ++saveAnswers; });
+    QPointer<QFileDialog> saveDialog = openKvFileDialog();
+    ASSERT_TRUE(saveDialog);
+    int openAnswers = 0;
+    bool openHadValue = true;
+    auto* openReply = ui::widgets::getOpenFileNameAsync(&parent, "Open File", QString(), QString());
+    openReply->subscribe(&context, [&](duzi::base::Reply<QString>* reply) {
+        ++openAnswers;
+        openHadValue = reply->hasValue();
+    });
+    QTRY_VERIFY(!saveDialog);
+    EXPECT_EQ(saveAnswers, 1);
+    QFileDialog* openDialog = openKvFileDialog();
+    ASSERT_TRUE(openDialog);
+    EXPECT_EQ(openDialog->windowTitle(), "Open File");
+    EXPECT_EQ(openDialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(openDialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(openDialog->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(openDialog->windowFlags().testFlag(Qt::Tool));
+    QPointer<QFileDialog> guarded(openDialog);
+    auto later = watchFileDialogReply(ui::widgets::getSaveFileNameAsync(&parent, "Later", QString(), QString()), &context);
+    QTRY_VERIFY(!guarded);
+    QTRY_COMPARE(openAnswers, 1);
+    EXPECT_FALSE(openHadValue);
+    ui::widgets::closeFileDialog();
+    QTRY_VERIFY(later->done);
+    // Nothing answers twice once the dialogs are gone.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openAnswers, 1);
+    EXPECT_EQ(saveAnswers, 1);
+}
+
 TEST(FileDialogs, ADialogThatGoesWithItsParentStillAnswers)
 {
     ui::widgets::setOpenFileNameAsker({});
