@@ -229,7 +229,11 @@ void SettingsWidgetController::showSettings()
         if (PageController* page = d->currentPageController())
             page->reload();
     }
-    if (QWidget* window = d->detachedWindow())
+    // A window whose mode was just left stays hidden until it goes (the Appearance page shows the
+    // settings again right after the change).
+    auto* settings = settingsRepository();
+    QWidget* window = d->detachedWindow();
+    if (window && (!settings || settings->multiWindowMode()))
         pages::bringDetachedPageWindowToFront(window);
 }
 

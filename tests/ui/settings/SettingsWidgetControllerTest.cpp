@@ -233,6 +233,29 @@ TEST_F(SettingsWidgetControllerTest, MultiWindowModeMovesTheBodyIntoItsOwnWindow
     EXPECT_FALSE(back->isHidden());
 }
 
+// As the Appearance page does it: the store changes first, then the main window shows the settings
+// again; the window on its way out stays hidden until it goes.
+TEST_F(SettingsWidgetControllerTest, LeavingMultiWindowModeDoesNotBringTheOldWindowBack)
+{
+    QObject::connect(controller.get(), &ui::settings::SettingsWidgetController::openSettingsRequested, controller.get(),
+        [this] { controller->showSettings(); });
+    QWidget* host = controller->widget();
+    QPointer<QWidget> body = host->findChild<QWidget*>(QStringLiteral("SettingsWidget"));
+    ASSERT_TRUE(body);
+    controller->selectCategory(SettingsCategory::Appearance);
+    store.store->setMultiWindowMode(true);
+    QPointer<QWidget> window = body->window();
+    controller->showSettings();
+    ASSERT_TRUE(window->isVisible());
+
+    store.store->setMultiWindowMode(false);
+    made_[6]->changeWindowMode();
+    EXPECT_FALSE(window->isVisible()) << "the old window came back on screen";
+    QTRY_VERIFY(window.isNull());
+    EXPECT_EQ(body->parentWidget(), host);
+    EXPECT_TRUE(controller->isShown());
+}
+
 // The Settings window of multi-window mode on a bare X server, where no window manager frames it.
 class SettingsWindowOnBareDisplay : public SettingsWidgetControllerTest
 {
