@@ -3045,6 +3045,18 @@ Click to mute audio</source>
         <source>Click to share your webcam with the room</source>
         <translation>انقر لمشاركة كاميرا الويب الخاصة بك مع الغرفة</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>اعرض أشهر غرف الدردشة لدينا وأكثرها إثارة للاهتمام</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>تصفح جميع غرف الدردشة حسب الفئة</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>اعرض غرف الدردشة التي تديرها وتتابعها</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3045,6 +3045,18 @@ Klik om het geluid te dempen</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Klik om je webcam met de room te delen</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Bekijk onze populairste en interessantste chatrooms</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Blader door alle chatrooms per categorie</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Bekijk de chatrooms die je beheert en volgt</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

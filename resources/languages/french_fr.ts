@@ -3045,6 +3045,18 @@ Cliquez pour couper le son</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Cliquez pour partager votre webcam avec le salon</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Voir nos salons les plus populaires et les plus intéressants</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Parcourir tous les salons par catégorie</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Voir les salons que vous administrez et suivez</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

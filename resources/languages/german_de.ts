@@ -3045,6 +3045,18 @@ Klicken, um ihn stummzuschalten</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Klicke, um deine Webcam mit dem Raum zu teilen</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Unsere beliebtesten und spannendsten Chaträume ansehen</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Alle Chaträume nach Kategorie durchsuchen</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Chaträume ansehen, die du verwaltest und denen du folgst</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3045,6 +3045,18 @@ Fai clic per disattivare l&apos;audio</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Fai clic per condividere la tua webcam con la stanza</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Visualizza le nostre stanze più popolari e interessanti</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Sfoglia tutte le stanze per categoria</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Visualizza le stanze che amministri e segui</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3045,6 +3045,18 @@ Clique para silenciar o áudio</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Clique para compartilhar sua webcam com a sala</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Veja nossas salas de chat mais populares e interessantes</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Navegue por todas as salas de chat por categoria</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Veja as salas de chat que você administra e segue</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

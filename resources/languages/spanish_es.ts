@@ -3045,6 +3045,18 @@ Haz clic para silenciar el audio</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Haz clic para compartir tu webcam con la sala</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Ver nuestras salas de chat más populares e interesantes</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Explorar todas las salas de chat por categoría</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Ver las salas de chat que administras y sigues</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

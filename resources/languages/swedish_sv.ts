@@ -3045,6 +3045,18 @@ Klicka för att stänga av ljudet</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Klicka för att dela din webbkamera med rummet</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Visa våra populäraste och mest intressanta chattrum</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Bläddra bland alla chattrum efter kategori</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Visa chattrum som du administrerar och följer</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>

@@ -3045,6 +3045,18 @@ Nhấn để tắt âm thanh</translation>
         <source>Click to share your webcam with the room</source>
         <translation>Nhấp để chia sẻ webcam của bạn với phòng</translation>
     </message>
+    <message>
+        <source>View our most popular and interesting chat rooms</source>
+        <translation>Xem các phòng chat phổ biến và thú vị nhất của chúng tôi</translation>
+    </message>
+    <message>
+        <source>Browse all chat rooms by category</source>
+        <translation>Duyệt tất cả phòng chat theo danh mục</translation>
+    </message>
+    <message>
+        <source>View chat rooms you Admin and Follow</source>
+        <translation>Xem các phòng chat bạn quản trị và theo dõi</translation>
+    </message>
 </context>
 <context>
     <name>Gifts</name>
