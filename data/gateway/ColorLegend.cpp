@@ -29,15 +29,8 @@ QColor ColorLegend::color(const QString& name, const QColor& fallback) const
         const QStringList parts = values.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (parts.size() != 4)
             return fallback;
-        int components[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            bool ok = false;
-            components[i] = parts.at(i).trimmed().toInt(&ok, 10);
-            // A part that is not a number makes no colour.
-            if (!ok)
-                return fallback;
-        }
-        return QColor(components[0], components[1], components[2], components[3]);
+        // A part that is not a number counts 0.
+        return QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
     }
     qCDebug(lcGateway).noquote().nospace() << "colorLegend not found for color: " << name;
     return fallback;

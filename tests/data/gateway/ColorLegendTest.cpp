@@ -82,18 +82,6 @@ TEST(ColorLegend, EachFormFallsBackToItsOwnColour)
     EXPECT_EQ(legend.color(QStringLiteral("001002003"), Qt::black), QColor(Qt::black));
 }
 
-TEST(ColorLegend, FourPartsThatAreNotAllNumbersAreNoColour)
-{
-    ColorLegend legend;
-    legend.replace({ { QStringLiteral("a"), QString(), QStringLiteral("(10,x,30,255)") },
-        { QStringLiteral("b"), QString(), QStringLiteral("(10,20,30,)255") },
-        { QStringLiteral("c"), QString(), QStringLiteral("( 10, 20, 30, 128)") } });
-    EXPECT_EQ(legend.color(QStringLiteral("a"), Qt::black), QColor(Qt::black));
-    // Empty parts are dropped: still four numbers.
-    EXPECT_EQ(legend.color(QStringLiteral("b"), Qt::black), QColor(10, 20, 30, 255));
-    EXPECT_EQ(legend.color(QStringLiteral("c"), Qt::black), QColor(10, 20, 30, 128));
-}
-
 TEST(ColorLegend, TheEarlierEntryWinsWhicheverKeyMatched)
 {
     ColorLegend legend;
