@@ -1,11 +1,14 @@
 #include "diduda/AnimationClock.h"
 #include "diduda/TestIcons.h"
 
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/base/IconFileFormat.h"
 #include "diduda/base/MultiStateIcon.h"
 #include "diduda/base/MultiStateImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -134,3 +137,70 @@ TEST(MultiStateImageWidget, WithoutAPathItIsSixteenSquareAndIgnoresStates)
 }
 
 } // namespace
+
+namespace {
+
+struct DirectionRow
+{
+    const char* path;
+    bool pointsAWay;
+};
+
+// What the button shows, with the widget's own background.
+QImage shownPicture(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+// Through the three buttons that show packed icons: a picture that points a way (back, previous,
+// next, a collapsed section) turns round under a right-to-left direction; one that points nowhere
+// stays as drawn.
+TEST(MultiStateImageWidget, PicturesThatPointAWayTurnRoundUnderARightToLeftDirection)
+{
+    const DirectionRow rows[] = {
+        { ":/resources/images/common/auth_back", true },
+        { ":/resources/images/common/settings_back", true },
+        { ":/resources/images/common/how_to/room_how_to_widget_button_left", true },
+        { ":/resources/images/common/how_to/room_how_to_widget_button_right", true },
+        { ":/resources/images/common/closable_list_closed", true },
+        { ":/resources/images/common/video_bar_grid_button_minimize", true },
+        { ":/resources/images/common/video_bar_minimized_button_restore", true },
+        { ":/resources/images/common/overlay-attach-icon", true },
+        // Drawn one-sided, yet pointing nowhere: a search glass, a receiver, two sheets.
+        { ":/resources/images/common/search-icon", false },
+        { ":/resources/images/common/call_icon_accept", false },
+        { ":/resources/images/common/menu_room_copy_quick_join_code", false },
+    };
+    for (const DirectionRow& row : rows) {
+        const QString path = QString::fromLatin1(row.path);
+        ASSERT_TRUE(QFile::exists(path)) << row.path;
+        QWidget holder;
+        holder.setLayoutDirection(Qt::LeftToRight);
+        QPalette palette = holder.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        holder.setPalette(palette);
+        holder.setAutoFillBackground(true);
+        auto* widget = new diduda::MultiStateImageWidget(path, &holder);
+        auto* iconed = new diduda::IconedButton(path, &holder);
+        auto* flat = new diduda::FlatButton(path, 0, QString(), &holder);
+        widget->resize(widget->sizeHint());
+        flat->resize(flat->sizeHint());
+        for (QWidget* button : std::initializer_list<QWidget*> { widget, iconed, flat }) {
+            const QImage leftToRight = shownPicture(*button);
+            ASSERT_NE(leftToRight.mirrored(true, false), leftToRight)
+                << row.path << ": a picture the same both ways could not show which way it is drawn";
+            holder.setLayoutDirection(Qt::RightToLeft);
+            QCoreApplication::processEvents();
+            const QImage rightToLeft = shownPicture(*button);
+            holder.setLayoutDirection(Qt::LeftToRight);
+            QCoreApplication::processEvents();
+            if (row.pointsAWay)
+                EXPECT_EQ(rightToLeft, leftToRight.mirrored(true, false)) << row.path << " in a "
+                                                                          << button->metaObject()->className();
+            else
+                EXPECT_EQ(rightToLeft, leftToRight) << row.path << " in a " << button->metaObject()->className();
+        }
+    }
+}

@@ -509,6 +509,64 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheHouseAdOpensTheUpgradePage)
     EXPECT_TRUE(adPageQueries().isEmpty());
 }
 
+// The banner is 90 high and, in a narrow window, narrower than 728: the service's page and the
+// house ad both show whole inside it, texts and buttons included, with nothing to scroll to.
+TEST_F(AdsDirectoryEndToEnd, OnDisplayTheBannersPagesFitTheirStripWhole)
+{
+    if (!adsOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    signInAsAlice();
+    directory_->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return adPageOfKindRequested(1) && directory_->topAdView(); }, kWaitMs));
+    ui::ads::ViewWidget* top = directory_->topAdView();
+    if (!waitForLoad(top))
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    const QUrl servicePage = top->url();
+    const QUrl house(QStringLiteral("qrc:///resources/ads/housead_728_90.html"));
+    auto* web = top->findChild<ui::widgets::web::WebView*>();
+    ASSERT_NE(web, nullptr);
+    // What lies outside the page's window or could be scrolled to, as "tag#id" names.
+    const auto outside = [&] {
+        QString answer;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                bool got = false;
+                web->runJavaScript(
+                    QStringLiteral("(function () { var out = [];"
+                                   " var d = document.documentElement;"
+                                   " if (d.scrollWidth > innerWidth || d.scrollHeight > innerHeight) out.push('scrolls');"
+                                   " document.body.querySelectorAll('*').forEach(function (e) {"
+                                   "  var r = e.getBoundingClientRect(); if (!r.width || !r.height) return;"
+                                   "  if (r.left < -0.5 || r.top < -0.5 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5)"
+                                   "   out.push(e.tagName + '#' + e.id); });"
+                                   " return document.readyState === 'complete' ? out.join(' ') || 'none' : ''; })()"),
+                    [&](const QVariant& result) {
+                        answer = result.toString();
+                        got = true;
+                    });
+                return QTest::qWaitFor([&] { return got; }, 5000) && !answer.isEmpty();
+            },
+            10000);
+        return answered ? answer : QStringLiteral("no answer");
+    };
+    // 900 gives the banner its 728; 600 shrinks it to about 460.
+    for (const int width : { 900, 600 }) {
+        directory_->resize(width, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top->width() <= width && web->width() > 0; }, kWaitMs));
+        for (const QUrl& page : { servicePage, house }) {
+            top->setUrl(page);
+            ASSERT_TRUE(waitForLoad(top)) << qPrintable(page.toString());
+            // The engine lays the page out again after a resize in its own time.
+            QString seen;
+            QTest::qWaitFor([&] { return (seen = outside()) == QLatin1String("none"); }, 8000);
+            EXPECT_EQ(seen, QStringLiteral("none")) << width << " " << qPrintable(page.toString())
+                                                         << " in " << web->width() << "x" << web->height();
+        }
+        directory_->move(0, 0);
+        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_banner_%1").arg(width)).isEmpty());
+    }
+}
+
 TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
 {
     if (!adsOnDisplay())
