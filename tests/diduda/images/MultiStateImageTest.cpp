@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -152,6 +153,22 @@ QImage shownPicture(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The same picture but for the rounding of drawing a turned pixmap (a step or two of 255).
+bool samePicture(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8 || qAbs(p.blue() - q.blue()) > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // Through the three buttons that show packed icons: a picture that points a way (back, previous,
@@ -179,7 +196,8 @@ TEST(MultiStateImageWidget, PicturesThatPointAWayTurnRoundUnderARightToLeftDirec
         QWidget holder;
         holder.setLayoutDirection(Qt::LeftToRight);
         QPalette palette = holder.palette();
-        palette.setColor(QPalette::Window, Qt::white);
+        // A colour no icon is drawn in: some are white, for dark backgrounds.
+        palette.setColor(QPalette::Window, QColor(255, 0, 255));
         holder.setPalette(palette);
         holder.setAutoFillBackground(true);
         auto* widget = new diduda::MultiStateImageWidget(path, &holder);
@@ -187,20 +205,22 @@ TEST(MultiStateImageWidget, PicturesThatPointAWayTurnRoundUnderARightToLeftDirec
         auto* flat = new diduda::FlatButton(path, 0, QString(), &holder);
         widget->resize(widget->sizeHint());
         flat->resize(flat->sizeHint());
+        iconed->move(0, 40);
+        flat->move(0, 80);
+        holder.resize(120, 120);
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
         for (QWidget* button : std::initializer_list<QWidget*> { widget, iconed, flat }) {
             const QImage leftToRight = shownPicture(*button);
-            ASSERT_NE(leftToRight.mirrored(true, false), leftToRight)
+            ASSERT_FALSE(samePicture(leftToRight.mirrored(true, false), leftToRight))
                 << row.path << ": a picture the same both ways could not show which way it is drawn";
             holder.setLayoutDirection(Qt::RightToLeft);
             QCoreApplication::processEvents();
             const QImage rightToLeft = shownPicture(*button);
             holder.setLayoutDirection(Qt::LeftToRight);
             QCoreApplication::processEvents();
-            if (row.pointsAWay)
-                EXPECT_EQ(rightToLeft, leftToRight.mirrored(true, false)) << row.path << " in a "
-                                                                          << button->metaObject()->className();
-            else
-                EXPECT_EQ(rightToLeft, leftToRight) << row.path << " in a " << button->metaObject()->className();
+            const QImage expected = row.pointsAWay ? leftToRight.mirrored(true, false) : leftToRight;
+            EXPECT_TRUE(samePicture(rightToLeft, expected)) << row.path << " in a " << button->metaObject()->className();
         }
     }
 }

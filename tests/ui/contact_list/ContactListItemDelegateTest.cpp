@@ -10,6 +10,7 @@
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/widgets/Avatar.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyle>
