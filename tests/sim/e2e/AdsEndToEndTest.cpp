@@ -559,7 +559,7 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheBannersPagesFitTheirStripWhole)
             // The engine lays the page out again after a resize in its own time.
             QString seen;
             QTest::qWaitFor([&] { return (seen = outside()) == QLatin1String("none"); }, 8000);
-            EXPECT_EQ(seen, QStringLiteral("none")) << width << " " << qPrintable(page.toString())
+            EXPECT_EQ(seen.toStdString(), "none") << width << " " << qPrintable(page.toString())
                                                          << " in " << web->width() << "x" << web->height();
         }
         directory_->move(0, 0);
