@@ -525,7 +525,7 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheBannersPagesFitTheirStripWhole)
     const QUrl house(QStringLiteral("qrc:///resources/ads/housead_728_90.html"));
     auto* web = top->findChild<ui::widgets::web::WebView*>();
     ASSERT_NE(web, nullptr);
-    // What lies outside the page's window or could be scrolled to, as "tag#id" names.
+    // What lies outside the page's window or could be scrolled to, or shows nothing, as "tag#id" names.
     const auto outside = [&] {
         QString answer;
         const bool answered = QTest::qWaitFor(
@@ -536,7 +536,8 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheBannersPagesFitTheirStripWhole)
                                    " var d = document.documentElement;"
                                    " if (d.scrollWidth > innerWidth || d.scrollHeight > innerHeight) out.push('scrolls');"
                                    " document.body.querySelectorAll('*').forEach(function (e) {"
-                                   "  var r = e.getBoundingClientRect(); if (!r.width || !r.height) return;"
+                                   "  var r = e.getBoundingClientRect();"
+                                   "  if (!r.width || !r.height) { if (/^(IMG|A|BUTTON)$/.test(e.tagName)) out.push('empty ' + e.tagName + '#' + e.id); return; }"
                                    "  if (r.left < -0.5 || r.top < -0.5 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5)"
                                    "   out.push(e.tagName + '#' + e.id); });"
                                    " return document.readyState === 'complete' ? out.join(' ') || 'none' : ''; })()"),
