@@ -34,7 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -564,6 +566,19 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheBannersPagesFitTheirStripWhole)
                                                          << " in " << web->width() << "x" << web->height();
         }
         directory_->move(0, 0);
+        // The picture for the eye once the engine has put the page on the screen.
+        const auto painted = [&] {
+            const QPoint at = web->mapToGlobal(QPoint(0, 0));
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, at.x(), at.y(), web->width(), web->height())
+                                    .toImage();
+            for (int x = 0; x < shot.width(); x += 4) {
+                if (shot.pixel(x, shot.height() / 2) != shot.pixel(0, 0))
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(painted, 10000)) << "the page never showed";
         EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_banner_%1").arg(width)).isEmpty());
     }
 }
