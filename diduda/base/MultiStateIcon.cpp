@@ -26,7 +26,7 @@ const QSet<QString>& iconsMirroredRightToLeft()
 {
     static const QSet<QString> paths = [] {
         QSet<QString> read;
-        QFile list(QStringLiteral(":/assets/mirrored_icons"));
+        QFile list(QStringLiteral(":/icon_lists/mirrored_right_to_left.txt"));
         if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
             for (const QByteArray& line : list.readAll().split('\n')) {
                 if (!line.trimmed().isEmpty())

@@ -43,7 +43,7 @@ struct MultiStateIcon
     // The images showing the icon now (MultiStateImage); once none is left, the drawn pictures go.
     int images = 0;
     // The picture points a way (back, next, collapsed): drawn turned round under a right-to-left
-    // direction. The packer lists such icons in ":/assets/mirrored_icons".
+    // direction. The packer lists such icons in ":/icon_lists/mirrored_right_to_left.txt".
     bool mirroredRightToLeft = false;
 };
 

@@ -1,7 +1,7 @@
 // Build-time tool: packs every icon manifest (<manifest dir>/<resource path>.json) into a multi-state
 // icon file at <out dir>/<resource path>, copies the plain SVG resources, lists the icons that
-// mirror under a right-to-left direction in <out dir>/assets/mirrored_icons (one ":/" path a line),
-// and writes the .qrc that lists them all under ":/".
+// mirror under a right-to-left direction in <out dir>/icon_lists/mirrored_right_to_left.txt (one ":/" path a
+// line), and writes the .qrc that lists them all under ":/".
 //
 // Manifest: { "size": [w, h],
 //             "sources": [ "svg:<file under the svg dir>" | "tabler:<outline|filled>/<name>" | "brand:<name>"
@@ -167,7 +167,8 @@ QByteArray packManifest(const QString& manifestPath, const SourceRoots& roots)
 
 bool mirroredRightToLeft(const QString& manifestPath)
 {
-    const QJsonValue value = QJsonDocument::fromJson(readWhole(manifestPath)).object().value(QLatin1String("mirrorRightToLeft"));
+    const QJsonValue value
+        = QJsonDocument::fromJson(readWhole(manifestPath)).object().value(QLatin1String("mirrorRightToLeft"));
     if (!value.isUndefined() && !value.isBool())
         failPacking(QStringLiteral("%1: mirrorRightToLeft is true or false").arg(manifestPath));
     return value.toBool();
@@ -204,8 +205,9 @@ int main(int argc, char** argv)
             mirrored << QStringLiteral(":/") + resource;
     }
     mirrored.sort();
-    writeWhole(out.filePath(QStringLiteral("assets/mirrored_icons")), mirrored.join(QLatin1Char('\n')).toUtf8() + '\n');
-    entries << QStringLiteral("assets/mirrored_icons");
+    writeWhole(out.filePath(QStringLiteral("icon_lists/mirrored_right_to_left.txt")),
+        mirrored.join(QLatin1Char('\n')).toUtf8() + '\n');
+    entries << QStringLiteral("icon_lists/mirrored_right_to_left.txt");
     QDirIterator plainFiles(plain.path(), QDir::Files, QDirIterator::Subdirectories);
     while (plainFiles.hasNext()) {
         const QString path = plainFiles.next();

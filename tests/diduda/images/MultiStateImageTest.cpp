@@ -162,7 +162,8 @@ bool samePicture(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
-            if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8 || qAbs(p.blue() - q.blue()) > 8)
+            if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8
+                || qAbs(p.blue() - q.blue()) > 8)
                 return false;
         }
     }
@@ -220,7 +221,8 @@ TEST(MultiStateImageWidget, PicturesThatPointAWayTurnRoundUnderARightToLeftDirec
             holder.setLayoutDirection(Qt::LeftToRight);
             QCoreApplication::processEvents();
             const QImage expected = row.pointsAWay ? leftToRight.mirrored(true, false) : leftToRight;
-            EXPECT_TRUE(samePicture(rightToLeft, expected)) << row.path << " in a " << button->metaObject()->className();
+            EXPECT_TRUE(samePicture(rightToLeft, expected))
+                << row.path << " in a " << button->metaObject()->className();
         }
     }
 }

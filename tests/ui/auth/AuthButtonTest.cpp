@@ -145,7 +145,8 @@ TEST_F(AuthButtonTest, RightToLeftTheIconLeadsFromTheRightEnd)
     EXPECT_EQ(icon->geometry(), QRect(300 - 12 - 18, 9, 18, 18));
     EXPECT_EQ(withIcon->textContentsMargins(), QMargins(12, 0, 30, 0));
     withIcon->resize(320, 36);
-    EXPECT_EQ(icon->geometry(), QRect(320 - 12 - 18, 9, 18, 18)) << "it keeps to the end as the button widens";
+    EXPECT_EQ(icon->geometry(), QRect(320 - 12 - 18, 9, 18, 18))
+        << "it keeps to the end as the button widens";
     window_->setLayoutDirection(Qt::LeftToRight);
     EXPECT_EQ(icon->geometry(), QRect(12, 9, 18, 18));
     EXPECT_EQ(withIcon->textContentsMargins(), QMargins(30, 0, 12, 0));

@@ -350,8 +350,8 @@ TEST(ContactListItemDelegateTest, ARecentRowsStatusEndsAGapBeforeItsAge)
     for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
         for (const int width : { 228, 245, 300 }) {
             for (const QString& age : ages) {
-                SCOPED_TRACE(testing::Message() << "direction " << direction << " width " << width << " age "
-                                                << age.toStdString());
+                SCOPED_TRACE(testing::Message()
+                    << "direction " << direction << " width " << width << " age " << age.toStdString());
                 QWidget view;
                 view.setLayoutDirection(direction);
                 view.resize(width, 100);
