@@ -38,8 +38,9 @@ using helpers::dpiScaledY;
 namespace {
 
 constexpr int announcementsUserId = 10;
-// Between the end of the status line and the age, at 96 DPI.
-constexpr int kAgeGap = 6;
+// Between the end of the text block and the age, at 96 DPI: what a row of 250 leaves; the status
+// line ends its own margin before the block's end.
+constexpr int kAgeGap = 3;
 
 } // namespace
 
