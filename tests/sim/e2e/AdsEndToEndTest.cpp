@@ -607,7 +607,7 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
 TEST(AdsDirectoryEndToEndLauncher, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x1024x24"), QStringLiteral("AdsDirectoryEndToEnd.OnDisplay*"), 3,
+        { QStringLiteral("1280x1024x24"), QStringLiteral("AdsDirectoryEndToEnd.OnDisplay*"), 4,
             kAdsOnDisplaySeconds, QStringLiteral("the ads") });
 }
 
