@@ -3,6 +3,7 @@
 #include "diduda/IconedButton_p.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace diduda {
 
@@ -79,7 +80,8 @@ void IconedButton::updateState(const ButtonState& state)
 void IconedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    d->image.paint(&painter, d->iconRect);
+    // The offsets are given left to right; they swap sides with the direction.
+    d->image.paint(&painter, QStyle::visualRect(layoutDirection(), rect(), d->iconRect));
 }
 
 void IconedButton::resizeEvent(QResizeEvent* event)

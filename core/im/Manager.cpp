@@ -43,8 +43,11 @@ void ManagerPrivate::touchConversation(UserId userId, const QDateTime& time)
 {
     if (!zulManager)
         return;
+    // A time from another clock that runs ahead of ours would read as the smallest age until our
+    // clock caught up with it, and then only start to move: it is taken as now.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     if (auto* zul = qobject_cast<Zul*>(zulManager->findZul(userId).data()))
-        zul->setLastConversationTime(time);
+        zul->setLastConversationTime(time.isValid() && time > now ? now : time);
 }
 
 QSharedPointer<ImSessionImpl> ManagerPrivate::findImSession(UserId userId) const

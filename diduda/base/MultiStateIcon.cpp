@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <cstdlib>
@@ -18,6 +19,23 @@ std::map<QString, std::shared_ptr<MultiStateIcon>>& iconCache()
 {
     static std::map<QString, std::shared_ptr<MultiStateIcon>> cache;
     return cache;
+}
+
+// The icons whose pictures point a way, as the packer listed them.
+const QSet<QString>& iconsMirroredRightToLeft()
+{
+    static const QSet<QString> paths = [] {
+        QSet<QString> read;
+        QFile list(QStringLiteral(":/icon_lists/mirrored_right_to_left.txt"));
+        if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            for (const QByteArray& line : list.readAll().split('\n')) {
+                if (!line.trimmed().isEmpty())
+                    read.insert(QString::fromUtf8(line.trimmed()));
+            }
+        }
+        return read;
+    }();
+    return paths;
 }
 
 } // namespace
@@ -110,6 +128,7 @@ std::shared_ptr<MultiStateIcon> loadMultiStateIcon(const QString& path)
         bytes = file.readAll();
     std::shared_ptr<MultiStateIcon> icon = parseMultiStateIcon(bytes);
     icon->path = path;
+    icon->mirroredRightToLeft = iconsMirroredRightToLeft().contains(path);
     cache.emplace(path, icon);
     return icon;
 }
@@ -124,7 +143,7 @@ int statePictureIndex(const MultiStateIcon& icon, const ButtonState& state)
 }
 
 void paintStatePicture(
-    const MultiStateIcon& icon, QPainter* painter, const QRect& rect, const ButtonState& state)
+    const MultiStateIcon& icon, QPainter* painter, const QRect& rect, const ButtonState& state, bool mirrored)
 {
     if (!painter || rect.isEmpty() || icon.pictures.empty())
         return;
@@ -153,6 +172,11 @@ void paintStatePicture(
     }
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (mirrored) {
+        // Turned round about the rectangle's own middle, so it stays where it was placed.
+        painter->translate(rect.left() + rect.right() + 1, 0);
+        painter->scale(-1, 1);
+    }
     painter->drawPixmap(rect.topLeft(), picture.cache);
     painter->restore();
 }

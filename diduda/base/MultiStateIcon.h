@@ -42,6 +42,9 @@ struct MultiStateIcon
     std::shared_ptr<const IconFileData> file;
     // The images showing the icon now (MultiStateImage); once none is left, the drawn pictures go.
     int images = 0;
+    // The picture points a way (back, next, collapsed): drawn turned round under a right-to-left
+    // direction. The packer lists such icons in ":/icon_lists/mirrored_right_to_left.txt".
+    bool mirroredRightToLeft = false;
 };
 
 // Replaces the first `colors.size()` "#rrggbb" texts of the SVG, in order, by the colours (alpha dropped).
@@ -63,7 +66,8 @@ void dropDrawnPictures(MultiStateIcon& icon);
 // Index of the picture shown for a state: mode + 4 x |variant|, picture 0 when out of range.
 int statePictureIndex(const MultiStateIcon& icon, const ButtonState& state);
 
-void paintStatePicture(
-    const MultiStateIcon& icon, QPainter* painter, const QRect& rect, const ButtonState& state);
+// Draws the state's picture into the rectangle; `mirrored` turns it round left to right.
+void paintStatePicture(const MultiStateIcon& icon, QPainter* painter, const QRect& rect, const ButtonState& state,
+    bool mirrored = false);
 
 } // namespace diduda::base

@@ -4,7 +4,9 @@
 #include "duzi/display/DisplayScale.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QWidget>
 #include <QtMath>
 
 namespace diduda::base {
@@ -61,22 +63,39 @@ void MultiStateImage::animateToState(const ButtonState& state, int durationMs)
     d->state.animateTo(state, durationMs);
 }
 
+namespace {
+
+// A picture that points a way turns round where the widget painted on reads right to left; off
+// a widget (a pixmap being drawn), the program's direction holds.
+bool paintsMirrored(const MultiStateIcon& icon, QPainter* painter)
+{
+    if (!icon.mirroredRightToLeft)
+        return false;
+    QPaintDevice* device = painter->device();
+    if (device && device->devType() == QInternal::Widget)
+        return static_cast<QWidget*>(device)->isRightToLeft();
+    return QGuiApplication::isRightToLeft();
+}
+
+} // namespace
+
 void MultiStateImage::paint(QPainter* painter, const QRect& rect) const
 {
     if (!d->icon || !painter || rect.isEmpty())
         return;
+    const bool mirrored = paintsMirrored(*d->icon, painter);
     if (d->state.isRunning()) {
         const animation::State::Transition transition = d->state.transition();
         const double shown = qSqrt(qBound(0.0, transition.progress, 1.0));
         painter->save();
         painter->setOpacity(1.0 - shown);
-        paintStatePicture(*d->icon, painter, rect, transition.from);
+        paintStatePicture(*d->icon, painter, rect, transition.from, mirrored);
         painter->setOpacity(shown);
-        paintStatePicture(*d->icon, painter, rect, transition.to);
+        paintStatePicture(*d->icon, painter, rect, transition.to, mirrored);
         painter->restore();
         return;
     }
-    paintStatePicture(*d->icon, painter, rect, d->state.state());
+    paintStatePicture(*d->icon, painter, rect, d->state.state(), mirrored);
 }
 
 } // namespace diduda::base

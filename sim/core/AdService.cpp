@@ -82,14 +82,24 @@ void AdService::installRoutes(httplib::Server& server)
         for (const auto& [key, value] : request.params)
             rows += QStringLiteral("<tr><td>%1</td><td id=\"%1\">%2</td></tr>")
                         .arg(htmlEscaped(key), htmlEscaped(value));
+        // Laid out for its slot: the banner (kind 1, 90 high) puts the query beside the link and
+        // the button, the columns put them below it; the whole page stays inside the slot.
+        const bool banner = request.get_param_value("kind") == "1";
         const QString page = QStringLiteral(
-            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Simulated ad</title></head>"
-            "<body style=\"margin:0;font:12px sans-serif;background:#fff3e0\">"
-            "<table>%1</table>"
-            "<a id=\"web\" href=\"https://ads.test/x\">An advertiser's page</a> "
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Simulated ad</title><style>"
+            "html,body{margin:0;height:100%;overflow:hidden}"
+            "body{box-sizing:border-box;padding:4px 8px;display:flex;flex-direction:%2;align-items:%3;"
+            "gap:4px 16px;font:11px/13px sans-serif;background:#fff3e0}"
+            "table{border-collapse:collapse;flex:none}td{padding:0 6px 0 0;white-space:nowrap}"
+            "#actions{display:flex;flex-direction:column;align-items:flex-start;gap:6px;flex:none}"
+            "#house{font:12px sans-serif;white-space:nowrap}"
+            "</style></head><body>"
+            "<table>%1</table><div id=\"actions\">"
+            "<a id=\"web\" href=\"https://ads.test/x\">An advertiser's page</a>"
             "<button id=\"house\" onclick=\"window.open('http://housead.invalid/')\">Upgrade</button>"
-            "</body></html>")
-                                 .arg(rows);
+            "</div></body></html>")
+                                 .arg(rows, banner ? QStringLiteral("row") : QStringLiteral("column"),
+                                     banner ? QStringLiteral("center") : QStringLiteral("flex-start"));
         response.set_content(page.toStdString(), "text/html; charset=utf-8");
     });
 }

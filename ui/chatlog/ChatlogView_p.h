@@ -42,6 +42,8 @@ public:
     int bottomRow();
 
     void layoutRows();
+    // Tells the rows that moved under a pointer standing still that it came or went.
+    void syncHoverWithPointer();
     void placeRows(int& top, int& bottom, bool& restart);
     void placeRow(int row, const QRect& rect);
     void resetRows();

@@ -38,6 +38,9 @@ using helpers::dpiScaledY;
 namespace {
 
 constexpr int announcementsUserId = 10;
+// Between the end of the text block and the age, at 96 DPI: what a row of 250 leaves; the status
+// line ends its own margin before the block's end.
+constexpr int kAgeGap = 3;
 
 } // namespace
 
@@ -107,9 +110,19 @@ void ZulItemWidgetPrivate::refreshStatusLine()
         text, QStringLiteral(":/resources/images/common/status_url_blue.svg"), helpers::dpiScaledSize(QSize(10, 10)));
 }
 
+int ZulItemWidgetPrivate::textBlockLeft() const
+{
+    return dpiScaledX(51);
+}
+
+int ZulItemWidgetPrivate::rightPartLeft() const
+{
+    return q->width() - rightPart->width() - dpiScaledX(18);
+}
+
 void ZulItemWidgetPrivate::placeRightPart()
 {
-    placeMirrored(rightPart, QPoint(q->width() - rightPart->width() - dpiScaledX(18), dpiScaledY(5)));
+    placeMirrored(rightPart, QPoint(rightPartLeft(), dpiScaledY(5)));
 }
 
 void ZulItemWidgetPrivate::placeAddButton()
@@ -129,6 +142,11 @@ void ZulItemWidgetPrivate::updateWidths()
 {
     if (!addButtonShown()) {
         textWidth = rightPart->isEmpty() ? dpiScaledX(178) : dpiScaledX(178) - rightPart->width();
+        // The right part is placed from the row's end, the text block from its start: in a narrow
+        // row, or with a long age ("1 Std."), the status would run into the age. It ends a gap
+        // before it, and fades there.
+        if (!rightPart->isEmpty())
+            textWidth = qMax(0, qMin(textWidth, rightPartLeft() - dpiScaledX(kAgeGap) - textBlockLeft()));
         textBlock->setFixedWidth(textWidth);
         fitRoomButton();
         return;
@@ -143,7 +161,7 @@ void ZulItemWidgetPrivate::fitRoomButton()
         && roomButton->isVisible() && roomButton->underMouse();
     const QMargins margins = dpiScaledMargins(underMouse ? QMargins(7, 0, 7, 0) : QMargins(7, 0, 0, 0));
     roomButton->setContentsMargins(margins);
-    const int available = rightPart->isEmpty() ? textWidth : dpiScaledX(178) - rightPart->width();
+    const int available = textWidth;
     const int natural = margins.left() + roomButton->iconSize().width() + roomButton->spacing()
         + margins.right() + QFontMetrics(roomButton->font()).horizontalAdvance(roomButton->text());
     roomButton->setFixedWidth(qMax(0, qMin(natural, available - dpiScaledX(7))));
@@ -218,7 +236,7 @@ ZulItemWidget::ZulItemWidget(QWidget* parent)
     d->textBlock->setFixedWidth(dpiScaledX(d->textWidth));
     d->textWidth = dpiScaledX(d->textWidth);
     d->textBlock->setFixedHeight(rowHeight());
-    placeMirrored(d->textBlock, QPoint(dpiScaledX(51), 0));
+    placeMirrored(d->textBlock, QPoint(d->textBlockLeft(), 0));
 
     d->rightPart = new ZulRightPartWidget(this);
     d->rightPart->setFixedSize(dpiScaledSize(QSize(27, 35)));
@@ -428,6 +446,7 @@ void ZulItemWidget::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     d->placeRightPart();
     d->placeAddButton();
+    d->updateWidths();
 }
 
 void ZulItemWidget::changeEvent(QEvent* event)

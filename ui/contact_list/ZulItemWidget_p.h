@@ -33,6 +33,9 @@ public:
     void buildRoomButton();
     void buildStatusLine();
     void refreshStatusLine();
+    int textBlockLeft() const;
+    // Where the right part starts, as if the row read left to right.
+    int rightPartLeft() const;
     void placeRightPart();
     void placeAddButton();
     void updateWidths();

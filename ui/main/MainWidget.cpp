@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -59,11 +60,15 @@ void MainWidgetPrivate::placeBelowStrip()
     const int top = stripHeight();
     const int height = content->height() - top;
     const int panelWidth = leftPanel ? leftPanel->width() : 0;
+    // Placed by hand, so mirrored by hand: under a right-to-left language the panel leads on the right.
+    const auto place = [this](QWidget* widget, const QRect& leftToRight) {
+        widget->setGeometry(QStyle::visualRect(content->layoutDirection(), content->rect(), leftToRight));
+    };
     if (leftPanel)
-        leftPanel->setGeometry(0, top, panelWidth, height);
-    separator->setGeometry(panelWidth, top, separator->width(), height);
+        place(leftPanel, QRect(0, top, panelWidth, height));
+    place(separator, QRect(panelWidth, top, separator->width(), height));
     const int pagesLeft = panelWidth + separator->width();
-    pages->setGeometry(pagesLeft, top, content->width() - pagesLeft, height);
+    place(pages, QRect(pagesLeft, top, content->width() - pagesLeft, height));
 }
 
 MainWidget::MainWidget(QWidget* leftPanel, QWidget* imContainer, QWidget* roomContainer,
@@ -88,6 +93,8 @@ MainWidget::MainWidget(QWidget* leftPanel, QWidget* imContainer, QWidget* roomCo
     });
     auto* resizeSpy = new brevont::utils::EventSpy(d->content, QEvent::Resize, d->content);
     connect(resizeSpy, &brevont::utils::EventSpy::received, d.get(), [this] { d->placeAll(); });
+    auto* directionSpy = new brevont::utils::EventSpy(d->content, QEvent::LayoutDirectionChange, d->content);
+    connect(directionSpy, &brevont::utils::EventSpy::received, d.get(), [this] { d->placeAll(); });
 
     d->pages = new QStackedWidget();
     d->pages->setObjectName(QStringLiteral("MainWidget_Pages"));

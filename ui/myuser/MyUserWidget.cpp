@@ -201,6 +201,14 @@ private:
 
 namespace {
 
+// A box layout keeps its left margin on the left whatever the direction: the picture's margin
+// goes to the side it leads from.
+void applyMirroredMargins(QLayout* layout, const QWidget* owner)
+{
+    layout->setContentsMargins(
+        dpiScaledMargins(owner->isRightToLeft() ? QMargins(0, 2, 9, 0) : QMargins(9, 2, 0, 0)));
+}
+
 diduda::IconedButton* headerButton(
     const QString& icon, const char* name, const char* accessible, int iconSize, QWidget* parent)
 {
@@ -354,7 +362,7 @@ MyUserWidget::MyUserWidget(QWidget* searchEdit, QWidget* parent)
     right->addStretch();
     right->addWidget(d->buttonsRow);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(dpiScaledMargins(QMargins(9, 2, 0, 0)));
+    applyMirroredMargins(layout, this);
     layout->setSpacing(0);
     layout->addWidget(d->avatar, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addLayout(right);
@@ -536,6 +544,8 @@ void MyUserWidget::keyPressEvent(QKeyEvent* event)
 
 void MyUserWidget::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LayoutDirectionChange && layout())
+        applyMirroredMargins(layout(), this);
     if (event->type() == QEvent::LanguageChange) {
         d->retranslateUi();
         emit languageChanged();

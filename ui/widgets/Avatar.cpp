@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace ui::widgets {
 
@@ -99,10 +100,11 @@ void Avatar::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The badge sits on the picture's leading corner: the right one under a right-to-left direction.
     if (!d->avatarPixmap.isNull())
-        painter.drawPixmap(d->avatarRect, d->avatarPixmap);
+        painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), d->avatarRect), d->avatarPixmap);
     if (!d->overlayPixmap.isNull())
-        painter.drawPixmap(d->overlayRect, d->overlayPixmap);
+        painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), d->overlayRect), d->overlayPixmap);
     painter.end();
     QWidget::paintEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -124,9 +125,13 @@ void CustomDoubleSplitterPrivate::updateGeometries()
         clampSeparatorPos();
         const int p = separatorPos;
         if (orientation == Qt::Horizontal) {
-            firstWidget->setGeometry(0, 0, p, h);
-            secondWidget->setGeometry(p, 0, w - p, h);
-            handle->setGeometry(p, 0, handleWidth, h);
+            // The first pane leads: on the right under a right-to-left direction.
+            const auto place = [this](QWidget* widget, const QRect& leftToRight) {
+                widget->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), leftToRight));
+            };
+            place(firstWidget, QRect(0, 0, p, h));
+            place(secondWidget, QRect(p, 0, w - p, h));
+            place(handle, QRect(p, 0, handleWidth, h));
         } else {
             firstWidget->setGeometry(0, 0, w, p);
             secondWidget->setGeometry(0, p, w, h - p);
@@ -197,7 +202,9 @@ CustomDoubleSplitter::CustomDoubleSplitter(Qt::Orientation orientation, QWidget*
     connect(d->handle, &CustomDoubleSplitterHandle::pressed, this,
         [this] { d->separatorPosAtPress = d->separatorPos; });
     connect(d->handle, &CustomDoubleSplitterHandle::positionChanged, this, [this](int deltaX, int deltaY) {
-        d->separatorPos = d->separatorPosAtPress + (d->orientation == Qt::Horizontal ? deltaX : deltaY);
+        // The separator's place counts from the leading edge, which is the right one right to left.
+        const int along = d->orientation == Qt::Horizontal ? (isRightToLeft() ? -deltaX : deltaX) : deltaY;
+        d->separatorPos = d->separatorPosAtPress + along;
         d->updateGeometries();
     });
     connect(d->handle, &CustomDoubleSplitterHandle::released, this,
@@ -273,6 +280,13 @@ void CustomDoubleSplitter::resizeEvent(QResizeEvent* event)
     }
     d->updateGeometries();
     QWidget::resizeEvent(event);
+}
+
+void CustomDoubleSplitter::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->updateGeometries();
+    QWidget::changeEvent(event);
 }
 
 CustomDoubleHSplitter::CustomDoubleHSplitter(QWidget* parent)

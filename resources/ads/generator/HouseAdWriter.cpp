@@ -33,11 +33,17 @@ struct HouseAdSlot
 
 const HouseAdSlot kHouseAdSlots[] = {
     // A block picture ignores text-align: its side margins centre it.
-    { "housead_728_90.html", 728, 90, "img{margin:0 auto}@media (max-width:1000px){img{margin:0}}" },
+    // A slot narrower than the picture (the banner's, shrunk with its window) gets it scaled down
+    // whole, the offer's button included, rather than cut.
+    { "housead_728_90.html", 728, 90,
+        "body{display:flex;align-items:center;height:100vh}img{margin:0 auto;min-width:0;max-width:100%;"
+        "height:auto}@media (max-width:1000px){img{margin:0}}" },
     { "housead_160_600.html", 160, 600,
-        "body{display:flex;align-items:center;justify-content:flex-start;height:100vh}" },
+        "body{display:flex;align-items:center;justify-content:flex-start;height:100vh}"
+        "img{min-width:0;max-width:100%;height:auto}" },
     { "housead_300_600.html", 300, 600,
-        "body{display:flex;align-items:center;justify-content:center;height:100vh}" },
+        "body{display:flex;align-items:center;justify-content:center;height:100vh}"
+        "img{min-width:0;max-width:100%;height:auto}" },
 };
 
 [[noreturn]] void failWriting(const QString& message)

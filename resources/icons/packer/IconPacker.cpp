@@ -1,11 +1,14 @@
 // Build-time tool: packs every icon manifest (<manifest dir>/<resource path>.json) into a multi-state
-// icon file at <out dir>/<resource path>, copies the plain SVG resources, and writes the .qrc that
-// lists them all under ":/".
+// icon file at <out dir>/<resource path>, copies the plain SVG resources, lists the icons that
+// mirror under a right-to-left direction in <out dir>/icon_lists/mirrored_right_to_left.txt (one ":/" path a
+// line), and writes the .qrc that lists them all under ":/".
 //
 // Manifest: { "size": [w, h],
 //             "sources": [ "svg:<file under the svg dir>" | "tabler:<outline|filled>/<name>" | "brand:<name>"
 //                          | { "file": <one of those>, "size": [w, h] } ],
-//             "variants": [ [ normal, hover, pressed, disabled ], ... ] }
+//             "variants": [ [ normal, hover, pressed, disabled ], ... ],
+//             "mirrorRightToLeft": true (optional: the picture points a way and turns round under a
+//                                        right-to-left direction) }
 // with each state { "source": index, "offset": [x, y], "colors": ["#rrggbb", ...] }.
 // Sources are normalised: "currentColor" becomes "#000000" (only "#rrggbb" texts are recoloured)
 // and the root element's width and height become the source's logical size (the picture is drawn
@@ -162,6 +165,15 @@ QByteArray packManifest(const QString& manifestPath, const SourceRoots& roots)
     return diduda::base::writeIconFile(icon);
 }
 
+bool mirroredRightToLeft(const QString& manifestPath)
+{
+    const QJsonValue value
+        = QJsonDocument::fromJson(readWhole(manifestPath)).object().value(QLatin1String("mirrorRightToLeft"));
+    if (!value.isUndefined() && !value.isBool())
+        failPacking(QStringLiteral("%1: mirrorRightToLeft is true or false").arg(manifestPath));
+    return value.toBool();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +192,7 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[5]));
 
     QStringList entries;
+    QStringList mirrored;
     QDirIterator icons(
         manifests.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
     while (icons.hasNext()) {
@@ -188,7 +201,13 @@ int main(int argc, char** argv)
         resource.chop(5); // ".json"
         writeWhole(out.filePath(resource), packManifest(manifestPath, roots));
         entries << resource;
+        if (mirroredRightToLeft(manifestPath))
+            mirrored << QStringLiteral(":/") + resource;
     }
+    mirrored.sort();
+    writeWhole(out.filePath(QStringLiteral("icon_lists/mirrored_right_to_left.txt")),
+        mirrored.join(QLatin1Char('\n')).toUtf8() + '\n');
+    entries << QStringLiteral("icon_lists/mirrored_right_to_left.txt");
     QDirIterator plainFiles(plain.path(), QDir::Files, QDirIterator::Subdirectories);
     while (plainFiles.hasNext()) {
         const QString path = plainFiles.next();

@@ -184,4 +184,26 @@ TEST_F(ImManagerRecentsTest, AConversationTheUserIsReadingKeepsNoCounterFromTheR
         << "activating kim's conversation marked it read; ann's counts again";
 }
 
+TEST_F(ImManagerRecentsTest, ARecordsTimeAheadOfOurClockIsTakenAsNowAndOthersAsTheyStand)
+{
+    // The service's clock, or the partner's, may run ahead of ours: such a time would read as the
+    // smallest age until ours caught up, then only start to count.
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const QDateTime past = before.addSecs(-600);
+    const std::vector<std::pair<UserId, QDateTime>> records { { 7, before.addSecs(2) },
+        { 8, before.addSecs(600) }, { 9, before.addDays(400) }, { 10, past } };
+    for (const auto& [id, time] : records) {
+        emit gateway->zulsAdded({ { id, QStringLiteral("p%1").arg(id) } });
+        recents->put(id, 0, time);
+    }
+    emit recents->initialized();
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    for (UserId id : { 7, 8, 9 }) {
+        EXPECT_GE(timeOf(id), before) << id;
+        EXPECT_LE(timeOf(id), after) << id << " is not left in the future";
+        EXPECT_TRUE(zuls.findZul(id)->isRecent()) << id;
+    }
+    EXPECT_EQ(timeOf(10), past) << "a time behind ours stands as it is";
+}
+
 } // namespace

@@ -1,15 +1,19 @@
 #include "diduda/AnimationClock.h"
 #include "diduda/TestIcons.h"
 
+#include "diduda/FlatButton.h"
+#include "diduda/IconedButton.h"
 #include "diduda/MultiStateImageWidget.h"
 #include "diduda/base/IconFileFormat.h"
 #include "diduda/base/MultiStateIcon.h"
 #include "diduda/base/MultiStateImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -134,3 +138,91 @@ TEST(MultiStateImageWidget, WithoutAPathItIsSixteenSquareAndIgnoresStates)
 }
 
 } // namespace
+
+namespace {
+
+struct DirectionRow
+{
+    const char* path;
+    bool pointsAWay;
+};
+
+// What the button shows, with the widget's own background.
+QImage shownPicture(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same picture but for the rounding of drawing a turned pixmap (a step or two of 255).
+bool samePicture(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) > 8 || qAbs(p.green() - q.green()) > 8
+                || qAbs(p.blue() - q.blue()) > 8)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Through the three buttons that show packed icons: a picture that points a way (back, previous,
+// next, a collapsed section) turns round under a right-to-left direction; one that points nowhere
+// stays as drawn.
+TEST(MultiStateImageWidget, PicturesThatPointAWayTurnRoundUnderARightToLeftDirection)
+{
+    const DirectionRow rows[] = {
+        { ":/resources/images/common/auth_back", true },
+        { ":/resources/images/common/settings_back", true },
+        { ":/resources/images/common/how_to/room_how_to_widget_button_left", true },
+        { ":/resources/images/common/how_to/room_how_to_widget_button_right", true },
+        { ":/resources/images/common/closable_list_closed", true },
+        { ":/resources/images/common/video_bar_grid_button_minimize", true },
+        { ":/resources/images/common/video_bar_minimized_button_restore", true },
+        { ":/resources/images/common/overlay-attach-icon", true },
+        // Drawn one-sided, yet pointing nowhere: a search glass, a receiver, two sheets.
+        { ":/resources/images/common/search-icon", false },
+        { ":/resources/images/common/call_icon_accept", false },
+        { ":/resources/images/common/menu_room_copy_quick_join_code", false },
+    };
+    for (const DirectionRow& row : rows) {
+        const QString path = QString::fromLatin1(row.path);
+        ASSERT_TRUE(QFile::exists(path)) << row.path;
+        QWidget holder;
+        holder.setLayoutDirection(Qt::LeftToRight);
+        QPalette palette = holder.palette();
+        // A colour no icon is drawn in: some are white, for dark backgrounds.
+        palette.setColor(QPalette::Window, QColor(255, 0, 255));
+        holder.setPalette(palette);
+        holder.setAutoFillBackground(true);
+        auto* widget = new diduda::MultiStateImageWidget(path, &holder);
+        auto* iconed = new diduda::IconedButton(path, &holder);
+        auto* flat = new diduda::FlatButton(path, 0, QString(), &holder);
+        widget->resize(widget->sizeHint());
+        flat->resize(flat->sizeHint());
+        iconed->move(0, 40);
+        flat->move(0, 80);
+        holder.resize(120, 120);
+        holder.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+        for (QWidget* button : std::initializer_list<QWidget*> { widget, iconed, flat }) {
+            const QImage leftToRight = shownPicture(*button);
+            ASSERT_FALSE(samePicture(leftToRight.mirrored(true, false), leftToRight))
+                << row.path << ": a picture the same both ways could not show which way it is drawn";
+            holder.setLayoutDirection(Qt::RightToLeft);
+            QCoreApplication::processEvents();
+            const QImage rightToLeft = shownPicture(*button);
+            holder.setLayoutDirection(Qt::LeftToRight);
+            QCoreApplication::processEvents();
+            const QImage expected = row.pointsAWay ? leftToRight.mirrored(true, false) : leftToRight;
+            EXPECT_TRUE(samePicture(rightToLeft, expected))
+                << row.path << " in a " << button->metaObject()->className();
+        }
+    }
+}

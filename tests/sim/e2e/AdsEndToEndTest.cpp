@@ -34,7 +34,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -509,6 +511,78 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayTheHouseAdOpensTheUpgradePage)
     EXPECT_TRUE(adPageQueries().isEmpty());
 }
 
+// The banner is 90 high and, in a narrow window, narrower than 728: the service's page and the
+// house ad both show whole inside it, texts and buttons included, with nothing to scroll to.
+TEST_F(AdsDirectoryEndToEnd, OnDisplayTheBannersPagesFitTheirStripWhole)
+{
+    if (!adsOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    signInAsAlice();
+    directory_->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return adPageOfKindRequested(1) && directory_->topAdView(); }, kWaitMs));
+    ui::ads::ViewWidget* top = directory_->topAdView();
+    if (!waitForLoad(top))
+        GTEST_SKIP() << "the engine loaded no page within 20 s here";
+    const QUrl servicePage = top->url();
+    const QUrl house(QStringLiteral("qrc:///resources/ads/housead_728_90.html"));
+    auto* web = top->findChild<ui::widgets::web::WebView*>();
+    ASSERT_NE(web, nullptr);
+    // What lies outside the page's window or could be scrolled to, or shows nothing, as "tag#id" names.
+    const auto outside = [&] {
+        QString answer;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                bool got = false;
+                web->runJavaScript(
+                    QStringLiteral("(function () { var out = [];"
+                                   " var d = document.documentElement;"
+                                   " if (d.scrollWidth > innerWidth || d.scrollHeight > innerHeight) out.push('scrolls');"
+                                   " document.body.querySelectorAll('*').forEach(function (e) {"
+                                   "  var r = e.getBoundingClientRect();"
+                                   "  if (!r.width || !r.height) { if (/^(IMG|A|BUTTON)$/.test(e.tagName)) out.push('empty ' + e.tagName + '#' + e.id); return; }"
+                                   "  if (r.left < -0.5 || r.top < -0.5 || r.right > innerWidth + 0.5 || r.bottom > innerHeight + 0.5)"
+                                   "   out.push(e.tagName + '#' + e.id); });"
+                                   " return document.readyState === 'complete' ? out.join(' ') || 'none' : ''; })()"),
+                    [&](const QVariant& result) {
+                        answer = result.toString();
+                        got = true;
+                    });
+                return QTest::qWaitFor([&] { return got; }, 5000) && !answer.isEmpty();
+            },
+            10000);
+        return answered ? answer : QStringLiteral("no answer");
+    };
+    // 900 gives the banner its 728; 600 shrinks it to about 460.
+    for (const int width : { 900, 600 }) {
+        directory_->resize(width, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top->width() <= width && web->width() > 0; }, kWaitMs));
+        for (const QUrl& page : { servicePage, house }) {
+            top->setUrl(page);
+            ASSERT_TRUE(waitForLoad(top)) << qPrintable(page.toString());
+            // The engine lays the page out again after a resize in its own time.
+            QString seen;
+            QTest::qWaitFor([&] { return (seen = outside()) == QLatin1String("none"); }, 8000);
+            EXPECT_EQ(seen.toStdString(), "none") << width << " " << qPrintable(page.toString())
+                                                         << " in " << web->width() << "x" << web->height();
+        }
+        directory_->move(0, 0);
+        // The picture for the eye once the engine has put the page on the screen.
+        const auto painted = [&] {
+            const QPoint at = web->mapToGlobal(QPoint(0, 0));
+            const QImage shot = QGuiApplication::primaryScreen()
+                                    ->grabWindow(0, at.x(), at.y(), web->width(), web->height())
+                                    .toImage();
+            for (int x = 0; x < shot.width(); x += 4) {
+                if (shot.pixel(x, shot.height() / 2) != shot.pixel(0, 0))
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(painted, 10000)) << "the page never showed";
+        EXPECT_FALSE(testsupport::saveScreenShot(QStringLiteral("directory_banner_%1").arg(width)).isEmpty());
+    }
+}
+
 TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
 {
     if (!adsOnDisplay())
@@ -533,7 +607,7 @@ TEST_F(AdsDirectoryEndToEnd, OnDisplayAPageThatFailsGivesWayToTheHouseAd)
 TEST(AdsDirectoryEndToEndLauncher, UnderXvfb)
 {
     testsupport::expectPassesUnderXvfb(
-        { QStringLiteral("1280x1024x24"), QStringLiteral("AdsDirectoryEndToEnd.OnDisplay*"), 3,
+        { QStringLiteral("1280x1024x24"), QStringLiteral("AdsDirectoryEndToEnd.OnDisplay*"), 4,
             kAdsOnDisplaySeconds, QStringLiteral("the ads") });
 }
 

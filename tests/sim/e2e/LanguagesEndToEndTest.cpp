@@ -202,6 +202,22 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
     ASSERT_TRUE(QTest::qWaitFor([this] { return me_->isLoaded(); }, kWaitMs));
     look(QStringLiteral("main"));
     EXPECT_EQ(app_->mainWindow()->layoutDirection(), reads);
+    {
+        // The whole window reads the language's way: the left panel leads, on the right in Arabic.
+        auto* panel = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
+        auto* pages = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("MainWidget_Pages"));
+        ASSERT_TRUE(panel && pages);
+        QWidget* content = panel->parentWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible() && panel->width() > 0; }, kWaitMs));
+        if (reads == Qt::RightToLeft) {
+            EXPECT_EQ(panel->geometry().right(), content->rect().right());
+            EXPECT_LT(pages->geometry().right(), panel->geometry().left());
+        } else {
+            EXPECT_EQ(panel->geometry().left(), 0);
+            EXPECT_GT(pages->geometry().left(), panel->geometry().right());
+        }
+        EXPECT_EQ(pages->width() + panel->width() + 1, content->width()) << "one separator between them";
+    }
     // The directory's categories, on its All Rooms tab: names marked to start left to right lay
     // themselves out the way their own text reads, in every language.
     auto* allRooms = app_->mainWindow()->findChild<QWidget*>(QStringLiteral("RoomsBrowser_AllRoomsTab"));

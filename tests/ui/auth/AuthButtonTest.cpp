@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -124,6 +125,31 @@ TEST_F(AuthButtonTest, AnIconMovesTheTextRight)
     const bool iconPlaced = std::any_of(
         icons.begin(), icons.end(), [](QWidget* w) { return w->geometry() == QRect(12, 9, 18, 18); });
     EXPECT_TRUE(iconPlaced);
+}
+
+// Right to left the provider's mark leads from the right end, and the text makes way on that side.
+TEST_F(AuthButtonTest, RightToLeftTheIconLeadsFromTheRightEnd)
+{
+    std::unique_ptr<AuthButton> withIcon(
+        makeAuthButton(window_.get(), QStringLiteral(":/resources/images/common/auth_back")));
+    withIcon->resize(300, 36);
+    QWidget* icon = nullptr;
+    for (QWidget* child : withIcon->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->geometry().size() == QSize(18, 18))
+            icon = child;
+    }
+    ASSERT_NE(icon, nullptr);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(icon->geometry(), QRect(300 - 12 - 18, 9, 18, 18));
+    EXPECT_EQ(withIcon->textContentsMargins(), QMargins(12, 0, 30, 0));
+    withIcon->resize(320, 36);
+    EXPECT_EQ(icon->geometry(), QRect(320 - 12 - 18, 9, 18, 18))
+        << "it keeps to the end as the button widens";
+    window_->setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(icon->geometry(), QRect(12, 9, 18, 18));
+    EXPECT_EQ(withIcon->textContentsMargins(), QMargins(30, 0, 12, 0));
 }
 
 TEST_F(AuthButtonTest, AButtonOutsideAnyWindowIsNotBoundedByItself)

@@ -7,6 +7,7 @@
 #include "duzi/display/DisplayScale.h"
 #include "ui/widgets/BaseItemDelegate.h"
 
+#include <QCursor>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTest>
@@ -317,6 +318,79 @@ TEST_F(ChatlogViewTest, ADragAcrossRowsSelectsEveryRowBetweenThemAndInsideOneRow
     EXPECT_TRUE(view.selectionModel()->selectedIndexes().isEmpty());
     EXPECT_FALSE(widgetOf(17)->property("selected").toBool());
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
+}
+
+} // namespace
+
+namespace {
+
+// Counts the enter and leave events each row widget gets.
+class HoverCounter : public QObject
+{
+public:
+    std::map<QString, int> entered;
+    std::map<QString, int> left;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QString row = watched->property("row").toString();
+        if (event->type() == QEvent::Enter)
+            ++entered[row];
+        else if (event->type() == QEvent::Leave)
+            ++left[row];
+        return false;
+    }
+};
+
+// New lines and the wheel move rows under a pointer that stands still: the row now under it is
+// the hovered one, as a click would find it, and the row that slid away is left.
+TEST_F(ChatlogViewTest, RowsMovingUnderAStillPointerTakeAndLoseTheHover)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    fill(20);
+    const QPoint at(200, 125); // the middle of the row from 100 to 150
+    QCursor::setPos(view.mapToGlobal(at));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == view.mapToGlobal(at); }));
+    HoverCounter counter;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (QWidget* w = widgetOf(row))
+            w->installEventFilter(&counter);
+    }
+    const auto hovered = [&] {
+        QStringList rows;
+        for (const QModelIndex& index : view.visibleIndexes()) {
+            if (view.rowWidget(index)->underMouse())
+                rows << index.data().toString();
+        }
+        return rows;
+    };
+    // Each step moves the content; the row under the pointer is the one whose rectangle holds it.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps {
+        { "a new line", [&] { model.appendRow(viewRow("20", 50)); } },
+        { "another", [&] { model.appendRow(viewRow("21", 50)); } },
+        { "the wheel", [&] { wheel(2); } },
+    };
+    QString before;
+    for (const auto& [name, step] : steps) {
+        step();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (QWidget* w = widgetOf(row))
+                w->installEventFilter(&counter);
+        }
+        QString expected;
+        for (const QModelIndex& index : view.visibleIndexes()) {
+            if (view.rowWidget(index)->geometry().contains(at))
+                expected = index.data().toString();
+        }
+        ASSERT_FALSE(expected.isEmpty()) << name;
+        ASSERT_NE(expected, before) << name << ": the step moved nothing";
+        EXPECT_EQ(hovered(), QStringList { expected }) << name;
+        if (!before.isEmpty())
+            EXPECT_GE(counter.left[before], 1) << name << ": the row that slid away was not left";
+        EXPECT_GE(counter.entered[expected], 1) << name << ": the row now under the pointer was not entered";
+        before = expected;
+    }
 }
 
 } // namespace

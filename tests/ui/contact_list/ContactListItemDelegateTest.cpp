@@ -10,6 +10,7 @@
 #include "ui/contact_list/ZulItemWidget.h"
 #include "ui/widgets/Avatar.h"
 
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -338,3 +339,49 @@ TEST(ContactListItemDelegateTest, RowsMirrorWholeUnderARightToLeftDirection)
 }
 
 } // namespace
+
+// A Recent row's status line ends, faded, a gap before the age, whatever the age's length in the
+// language, the row's width and the direction: the age is placed from the row's far end, the
+// status from its near one.
+TEST(ContactListItemDelegateTest, ARecentRowsStatusEndsAGapBeforeItsAge)
+{
+    const QStringList ages { QStringLiteral("1m"), QStringLiteral("1 Std."), QStringLiteral("59 Min."),
+        QStringLiteral("23 ч"), QString::fromUtf8("\u0665\u0669 \u062f") };
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        for (const int width : { 228, 245, 300 }) {
+            for (const QString& age : ages) {
+                SCOPED_TRACE(testing::Message()
+                    << "direction " << direction << " width " << width << " age " << age.toStdString());
+                QWidget view;
+                view.setLayoutDirection(direction);
+                view.resize(width, 100);
+                auto* row = new ZulItemWidget(&view);
+                row->setNickname(QStringLiteral("bob"));
+                row->setOnlineStatus(brevont::domain::UserOnlineStatus::Online);
+                row->setRoomName(QStringLiteral("A room whose name runs on well past the row"));
+                row->setRecent(true);
+                row->setLastConversationText(age);
+                row->resize(width, row->height());
+                view.show();
+                auto* status = row->findChild<QWidget*>(QStringLiteral("ContactListWidget_Item_Status_bob"));
+                diduda::PlainText* ageText = nullptr;
+                for (auto* text : row->findChildren<diduda::PlainText*>())
+                    if (text->text() == age)
+                        ageText = text;
+                ASSERT_TRUE(status && ageText);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return status->isVisible() && ageText->isVisible(); }));
+                QCoreApplication::processEvents();
+                const QRect statusRect = rectInRow(row, status);
+                const QRect ageRect = rectInRow(row, ageText);
+                // The age's own text, whole, inside its box.
+                EXPECT_GE(ageRect.width(), QFontMetrics(ageText->font()).horizontalAdvance(age));
+                EXPECT_TRUE(row->rect().contains(ageRect));
+                const int gap = dpiScaledX(4);
+                if (direction == Qt::LeftToRight)
+                    EXPECT_LE(statusRect.right() + gap, ageRect.left()) << "the status runs into the age";
+                else
+                    EXPECT_GE(statusRect.left() - gap, ageRect.right()) << "the status runs into the age";
+            }
+        }
+    }
+}

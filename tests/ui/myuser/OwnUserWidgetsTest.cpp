@@ -15,6 +15,7 @@
 #include "ui/myuser/MyStatusWidget.h"
 #include "ui/myuser/MyUserWidget.h"
 #include "ui/widgets/AchievementWidget.h"
+#include "ui/widgets/Avatar.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,30 @@ TEST(MyUserWidgetTest, BuildsTheHeaderWithItsSizesNamesAndBand)
     EXPECT_EQ(shot.pixelColor(242, 53), QColor(Qt::white));
     // The picture starts one pixel in from the avatar's own left edge, under the 9 px margin.
     EXPECT_EQ(f.child("MyUserFull_Avatar")->geometry().topLeft(), QPoint(9, 2));
+}
+
+// Right to left the picture leads from the right edge with the same margin, its badge on the
+// picture's right corner; and back again.
+TEST(MyUserWidgetTest, RightToLeftThePictureLeadsFromTheRightEdge)
+{
+    OwnHeaderFixture f;
+    f.header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.header));
+    auto* avatar = f.child<ui::widgets::Avatar>("MyUserFull_Avatar");
+    ASSERT_TRUE(avatar);
+    QPixmap picture(80, 80);
+    picture.fill(Qt::red);
+    avatar->setPixmap(picture);
+    f.header.setLayoutDirection(Qt::RightToLeft);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->geometry().right() == f.header.width() - 1 - 9; }))
+        << avatar->geometry().right();
+    EXPECT_EQ(avatar->y(), 2);
+    // The picture's own one-pixel inset is on its right side now.
+    const QImage shot = avatar->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 40), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(shot.width() - 1, 40), QColor(Qt::red));
+    f.header.setLayoutDirection(Qt::LeftToRight);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->geometry().topLeft() == QPoint(9, 2); }));
 }
 
 TEST(MyUserWidgetTest, HoveringTheButtonsRowShowsTheHoverBadgeOnlyForPaidTiers)

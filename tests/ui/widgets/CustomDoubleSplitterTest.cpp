@@ -261,3 +261,43 @@ TEST(CustomDoubleSplitterTest, APaneResizedFromOutsideIsPutBackOnTheNextTurn)
 }
 
 } // namespace
+
+namespace {
+
+// Right to left the first pane leads from the right edge, set so from the start or switched to
+// afterwards, and dragging the handle towards the left edge gives the first pane more room.
+TEST(CustomDoubleSplitterTest, RightToLeftTheFirstPaneLeadsFromTheRightAndTheHandleFollowsThePointer)
+{
+    for (const bool switchedAfterwards : { false, true }) {
+        SCOPED_TRACE(switchedAfterwards ? "switched afterwards" : "right to left from the start");
+        CustomDoubleHSplitter splitter;
+        splitter.setLayoutDirection(switchedAfterwards ? Qt::LeftToRight : Qt::RightToLeft);
+        splitter.resize(600, 100);
+        QWidget* first = splitterPane(100);
+        QWidget* second = splitterPane(200);
+        splitter.setFirstWidget(first);
+        splitter.setSecondWidget(second);
+        splitter.setSeparatorPos(250);
+        splitter.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&splitter));
+        if (switchedAfterwards) {
+            EXPECT_EQ(first->geometry(), QRect(0, 0, 250, 100));
+            splitter.setLayoutDirection(Qt::RightToLeft);
+        }
+        EXPECT_EQ(first->geometry(), QRect(350, 0, 250, 100));
+        EXPECT_EQ(second->geometry(), QRect(0, 0, 350, 100));
+        CustomDoubleSplitterHandle* handle = splitterHandle(&splitter);
+        EXPECT_EQ(handle->geometry().right(), 349) << "on the panes' border, on the second pane's side";
+
+        QSignalSpy moved(&splitter, &CustomDoubleSplitter::handleWasMovedByUser);
+        const QPoint pressGlobal = handle->mapToGlobal(QPoint(2, 50));
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(2, 50));
+        splitterDragTo(handle, pressGlobal, -60);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(pressGlobal + QPoint(-60, 0)));
+        ASSERT_EQ(moved.count(), 1);
+        EXPECT_EQ(moved.at(0).at(0).toInt(), 310);
+        EXPECT_EQ(first->geometry(), QRect(290, 0, 310, 100));
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QString>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -97,9 +98,25 @@ AuthButton::AuthButton(QWidget* parent, const QString& iconPath)
         setTextContentsMargins(dpiScaledMargins(QMargins(12, 0, 12, 0)));
         return;
     }
-    auto* icon = new diduda::MultiStateImageWidget(iconPath, this);
-    icon->setGeometry(dpiScaledRect(QRect(12, 9, 18, 18)));
-    setTextContentsMargins(dpiScaledMargins(QMargins(30, 0, 12, 0)));
+    icon_ = new diduda::MultiStateImageWidget(iconPath, this);
+    placeIcon();
+}
+
+void AuthButton::placeIcon()
+{
+    if (!icon_)
+        return;
+    const bool mirrored = isRightToLeft();
+    icon_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), dpiScaledRect(QRect(12, 9, 18, 18))));
+    const QMargins margins = dpiScaledMargins(mirrored ? QMargins(12, 0, 30, 0) : QMargins(30, 0, 12, 0));
+    if (textContentsMargins() != margins)
+        setTextContentsMargins(margins);
+}
+
+void AuthButton::resizeEvent(QResizeEvent* event)
+{
+    diduda::FlatButton::resizeEvent(event);
+    placeIcon();
 }
 
 AuthButton::~AuthButton()
@@ -128,6 +145,8 @@ void AuthButton::changeEvent(QEvent* event)
                 entry.width = -1;
         }
     }
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeIcon();
     diduda::FlatButton::changeEvent(event);
 }
 

@@ -22,6 +22,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The provider's mark leads the text: at the right end under a right-to-left direction.
+    void placeIcon();
+
+    QWidget* icon_ = nullptr;
 };
 
 // The Back link at the top left of every sign-in page (a plain FlatButton, white, no frame).
