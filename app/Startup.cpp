@@ -722,7 +722,7 @@ void addPictureServices(Composition& c, core::Core::Services& services)
             + QStringLiteral("/cache/images/messages/"),
         [r = c.router.get()](const QUrl& url) { return r->isServiceUrl(url); });
     services.faviconRepository
-        = std::make_shared<brevont::data::image::FaviconRepositoryImpl>(&ui::helpers::devicePixelRatio);
+        = std::make_shared<brevont::data::FaviconRepositoryImpl>(&ui::helpers::devicePixelRatio);
     services.stickerManager = std::make_shared<core::emote::StickerManager>(
         c.router.get(), c.sessionState.get(), std::make_shared<ui::gifts::AnimationDecoderImpl>());
     // After the manager: at each sign-in its catalogue start runs before the storage asks for packs.

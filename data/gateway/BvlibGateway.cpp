@@ -13,7 +13,7 @@ BvlibGateway::Impl::Impl(BvlibGateway* gateway, RequestSink requestSink)
     : QObject(gateway)
     , owner(gateway)
     , sink(std::move(requestSink))
-    , cacheStore(std::make_unique<ServerDataCache>())
+    , cacheStore(std::make_unique<CacheDataStore>())
 {
     // A child so that tools can find the listener; the gateway still deletes it first.
     setObjectName(QStringLiteral("BvlibGatewayImpl"));

@@ -6,7 +6,7 @@
 #include "data/gateway/BvlibProtocolAdjuster.h"
 #include "data/gateway/ColorLegend.h"
 #include "data/gateway/RequestSerializer.h"
-#include "data/gateway/ServerDataCache.h"
+#include "data/gateway/CacheDataStore.h"
 #include "data/gateway/converters/ProtocolCodes.h"
 #include "data/gateway/converters/WireText.h"
 
@@ -218,7 +218,7 @@ public:
     int startupValue = 130;
     domain::LoginPreferences loginPreferences;
     std::shared_ptr<BvlibProtocolAdjuster> adjuster;
-    std::unique_ptr<ServerDataCache> cacheStore;
+    std::unique_ptr<CacheDataStore> cacheStore;
     QHash<int, qint64> lastArrival;
     ColorLegend colorLegend;
     std::optional<domain::MyUserInfoData> myInfo;

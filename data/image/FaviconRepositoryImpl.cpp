@@ -13,8 +13,6 @@
 #include <QSet>
 #include <QUrl>
 
-namespace brevont::data::image {
-
 namespace {
 
 // Site icons are small; anything bigger is refused unread, and so are files of many pictures.
@@ -29,22 +27,7 @@ constexpr int faviconFirstAttempt = 3;
 
 } // namespace
 
-class FaviconRepositoryImplPrivate
-{
-public:
-    bool mayFetch(const QUrl& url) const
-    {
-        const QString scheme = url.scheme().toLower();
-        return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-    }
-    double ratio() const { return devicePixelRatio ? devicePixelRatio() : 1.0; }
-
-    std::unique_ptr<core::DownloadManager> downloads;
-    QSharedPointer<duzi::cache::ICache<QPixmap>> icons;
-    QSet<QString> downloading;
-    std::function<double()> devicePixelRatio;
-    QObject context;
-};
+namespace brevont::data::image {
 
 QImage decodeLargestIcon(const QByteArray& bytes)
 {
@@ -69,6 +52,27 @@ QImage decodeLargestIcon(const QByteArray& bytes)
     }
     return largest;
 }
+
+} // namespace brevont::data::image
+
+namespace brevont::data {
+
+class FaviconRepositoryImplPrivate
+{
+public:
+    bool mayFetch(const QUrl& url) const
+    {
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    }
+    double ratio() const { return devicePixelRatio ? devicePixelRatio() : 1.0; }
+
+    std::unique_ptr<core::DownloadManager> downloads;
+    QSharedPointer<duzi::cache::ICache<QPixmap>> icons;
+    QSet<QString> downloading;
+    std::function<double()> devicePixelRatio;
+    QObject context;
+};
 
 FaviconRepositoryImpl::FaviconRepositoryImpl(std::function<double()> devicePixelRatio,
     std::unique_ptr<core::DownloadManager> downloads,
@@ -106,7 +110,7 @@ void FaviconRepositoryImpl::requestFavicon(const QString& url, const QSize& size
             d->downloading.remove(url);
             if (!reply->hasValue())
                 return;
-            const QImage icon = decodeLargestIcon(reply->value());
+            const QImage icon = image::decodeLargestIcon(reply->value());
             if (icon.isNull())
                 return;
             QPixmap pixmap = QPixmap::fromImage(icon.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -116,4 +120,4 @@ void FaviconRepositoryImpl::requestFavicon(const QString& url, const QSize& size
         });
 }
 
-} // namespace brevont::data::image
+} // namespace brevont::data

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace brevont::data::image {
+namespace brevont::data {
 
 class FaviconRepositoryImplPrivate;
 
@@ -34,6 +34,10 @@ public:
 private:
     std::unique_ptr<FaviconRepositoryImplPrivate> d;
 };
+
+} // namespace brevont::data
+
+namespace brevont::data::image {
 
 // The largest picture of an icon file whose declared size is within bounds, the earliest of
 // equally large ones; null when none is.

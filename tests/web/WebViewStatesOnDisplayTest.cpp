@@ -565,6 +565,37 @@ TEST_F(WebViewStatesOnDisplayTest, LinksAreReportedOnlyRightAfterTheUsersClick)
 }
 
 // A delegating view reports the window a page opens while it still loads only when allowed to.
+// A view that follows links itself still reports a link to a new window that the user clicks
+// (its owner decides where it opens); a window a script opens by itself is not reported.
+TEST_F(WebViewStatesOnDisplayTest, ANewWindowLinkTheUserClicksIsReported)
+{
+    if (!statesOnDisplay())
+        GTEST_SKIP() << "needs a display";
+    ViewWindow w(0, QStringLiteral("Following view"));
+    QSignalSpy complete(w.view, &WebView::loadComplete);
+    QSignalSpy clicked(w.view, &WebView::linkClicked);
+    w.window.show();
+    const QUrl links(sim().baseUrl() + QStringLiteral("/pages/links"));
+    const QUrl leaderboard(sim().baseUrl() + QStringLiteral("/pages/leaderboard"));
+    w.view->load(links);
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && pageInput(w.view); }, 20000));
+
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QTest::mouseClick(pageInput(w.view), Qt::LeftButton, {}, elementCentre(w.view, QStringLiteral("blank")));
+    ASSERT_TRUE(waitUntil([&] { return !clicked.isEmpty(); }, 10000)) << "the new-window link went nowhere";
+    EXPECT_EQ(clicked.value(0).value(0).toUrl(), leaderboard);
+    EXPECT_EQ(w.view->url(), links) << "the view itself stays";
+
+    // A script's window, well after the click: nothing. Only a wait shows that nothing comes.
+    clicked.clear();
+    QTest::qWait(600);
+    w.view->runJavaScript(QStringLiteral("window.open('/pages/discover')"));
+    QTest::qWait(1500);
+    EXPECT_TRUE(clicked.isEmpty());
+    EXPECT_EQ(w.view->url(), links);
+}
+
 TEST_F(WebViewStatesOnDisplayTest, WindowsBeforeTheLoadOnlyWhenAllowed)
 {
     if (!statesOnDisplay())

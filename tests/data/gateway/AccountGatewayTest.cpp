@@ -6,7 +6,7 @@
 #include "tests/support/OutboundBytes.h"
 #include "tests/support/TestNames.h"
 
-#include "data/gateway/ServerDataCache.h"
+#include "data/gateway/CacheDataStore.h"
 
 #include "ClientRequests.pb.h"
 #include "ServerEvents.pb.h"
@@ -27,7 +27,7 @@
 
 using namespace gatewaytest;
 using brevont::data::BvlibGateway;
-using brevont::data::ServerDataCache;
+using brevont::data::CacheDataStore;
 using brevont::domain::LoginPreferences;
 using brevont::domain::MyRoomInfo;
 using brevont::domain::MyUserInfoData;
@@ -605,7 +605,7 @@ protected:
 
     QTemporaryDir folder_;
     quint64 now_ = 1000000;
-    std::unique_ptr<ServerDataCache> store_ = std::make_unique<ServerDataCache>(
+    std::unique_ptr<CacheDataStore> store_ = std::make_unique<CacheDataStore>(
         folder_.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now_; });
 };
 
@@ -644,7 +644,7 @@ TEST_F(AccountCacheStore, EntriesSurviveARestartAndKeysStayInsideTheFolder)
     runAll({ { 0, hostile, QByteArray("kept") } });
     ASSERT_EQ(sent.size(), 1u);
     store_.reset(); // writes the index
-    store_ = std::make_unique<ServerDataCache>(
+    store_ = std::make_unique<CacheDataStore>(
         folder_.path() + QStringLiteral("/cache/vesk/"), 10, [this] { return now_; });
     EXPECT_EQ(store_->read(hostile), QByteArray("kept"));
     const QStringList outside = QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -656,7 +656,7 @@ TEST_F(AccountCacheStore, EntriesExpireAfterThreeDaysUnused)
     const auto entryFiles
         = [this] { return QDir(store_->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(); };
     ASSERT_TRUE(store_->write(QStringLiteral("old"), QByteArray("x")));
-    now_ += ServerDataCache::kLifetimeSeconds - 1;
+    now_ += CacheDataStore::kLifetimeSeconds - 1;
     ASSERT_TRUE(store_->write(QStringLiteral("fresh"), QByteArray("y")));
     ASSERT_EQ(entryFiles(), 2);
     // Past the first entry's lifetime only: it goes, the later one stays.
@@ -725,7 +725,7 @@ TEST_F(AccountCacheStore, AWriteThatDoesNotReachTheDiskIsNotConfirmed)
 
 TEST_F(AccountCacheStore, OversizedDataIsNeitherStoredNorConfirmed)
 {
-    const QByteArray big(int(ServerDataCache::kMaxEntryBytes) + 1, 'z');
+    const QByteArray big(int(CacheDataStore::kMaxEntryBytes) + 1, 'z');
     runAll({ { 0, QStringLiteral("big"), big }, { 1, QStringLiteral("big"), QByteArray() } });
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(store_->read(QStringLiteral("big")));

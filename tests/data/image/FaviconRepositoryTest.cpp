@@ -101,7 +101,7 @@ protected:
     std::map<std::string, std::atomic_int> gets;
     std::atomic_bool healed { false };
     double ratio = 1.0;
-    brevont::data::image::FaviconRepositoryImpl repository { [this] { return ratio; } };
+    brevont::data::FaviconRepositoryImpl repository { [this] { return ratio; } };
     QSignalSpy answers { &repository, &brevont::domain::image::FaviconRepository::pixmapReady };
 };
 

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SiteAssetRoutesTest, FaviconsReachThePreviewAtTheSizeAsked)
 {
-    brevont::data::image::FaviconRepositoryImpl repository([] { return 1.0; });
+    brevont::data::FaviconRepositoryImpl repository([] { return 1.0; });
     QSignalSpy answers(&repository, &brevont::domain::image::FaviconRepository::pixmapReady);
     const QString url = siteAssetBase() + QStringLiteral("/site/example.test/favicon.ico");
     repository.requestFavicon(url, QSize(24, 24));

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJSEngine>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -209,6 +210,106 @@ TEST(YoutubePlayerPage, LoadsNothingButTheVideoServicesPlayer)
     }
     for (const char* word : { "sendBeacon", "integrity", "analytics", "XMLHttpRequest", "fetch(" })
         EXPECT_FALSE(page.contains(QLatin1String(word), Qt::CaseInsensitive)) << word;
+}
+
+// The page's script, run against a stand-in of the video service's player: what the page reports
+// and where it seeks. The page's markup is left out; the few elements the script touches are stubs.
+class PlayerPageScript
+{
+public:
+    PlayerPageScript()
+    {
+        QFile file(QStringLiteral(":/player_page_checked/yt_player.html"));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QString page = QString::fromUtf8(file.readAll());
+        const int open = page.indexOf(QLatin1String("<script>"));
+        const int close = page.indexOf(QLatin1String("</script>"), open);
+        if (open < 0 || close < 0)
+            return;
+        run(QStringLiteral(R"(
+            var window = this, timers = [], listeners = {}, reports = [], seeks = [], players = [];
+            function setTimeout(f, ms) { timers.push({ f: f, ms: ms }); return timers.length; }
+            function setInterval() { return 0; }
+            function clearInterval() {}
+            function element() {
+              return { style: {}, className: "", innerHTML: "", textContent: "",
+                classList: { add: function () {}, remove: function () {} },
+                addEventListener: function () {}, appendChild: function () {},
+                getBoundingClientRect: function () { return { left: 0 }; } };
+            }
+            var document = { body: element(), querySelector: function () { return element(); },
+              getElementById: function (id) { return id === "player-template" ? null : element(); },
+              createElement: function () { return element(); } };
+            window.addEventListener = function (name, f) { listeners[name] = f; };
+            window.QtYtPlayer = { pageReady: function () {}, playerReady: function () { reports.push("ready"); },
+              state: function (id, state) { reports.push("state " + state); }, duration: function () {},
+              printDebugMessage: function (text) { reports.push(text); } };
+            function FakePlayer(element, options) {
+              var self = this;
+              self.options = options; self.time = 0;
+              self.seekTo = function (s) { seeks.push(s); self.time = s; };
+              self.getDuration = function () { return 600; };
+              self.getCurrentTime = function () { return self.time; };
+              self.playVideo = self.pauseVideo = self.stopVideo = self.destroy = function () {};
+              self.mute = self.unMute = self.setVolume = self.loadVideoById = function () {};
+              self.getVolume = function () { return 50; };
+              self.isMuted = function () { return false; };
+              players.push(self);
+            }
+            window.YT = { Player: FakePlayer };
+            function last() { return players[players.length - 1]; }
+            function runTimers() { var due = timers; timers = []; due.forEach(function (t) { t.f(); }); }
+        )"));
+        run(page.mid(open + 8, close - open - 8));
+        run(QStringLiteral("listeners.load();"));
+        loaded_ = true;
+    }
+
+    bool loaded() const { return loaded_; }
+    QJSValue run(const QString& script)
+    {
+        const QJSValue result = engine_.evaluate(script);
+        if (result.isError())
+            ADD_FAILURE() << result.toString().toStdString() << " in: " << script.left(200).toStdString();
+        return result;
+    }
+    QString text(const QString& script) { return run(script).toString(); }
+
+private:
+    QJSEngine engine_;
+    bool loaded_ = false;
+};
+
+TEST(YoutubePlayerPage, ARestartedPlayerGoesBackToWhereTheVideoStarted)
+{
+    PlayerPageScript page;
+    ASSERT_TRUE(page.loaded());
+    page.run(QStringLiteral(R"(Player.init('{"type":"user","video_id":"abc","position":42}');)"));
+    page.run(QStringLiteral("window.onYouTubeIframeAPIReady(); last().options.events.onReady();"));
+    page.run(QStringLiteral("last().options.events.onStateChange({ data: 1 });"));
+    EXPECT_EQ(page.text(QStringLiteral("seeks.join(',')")), QStringLiteral("42"));
+
+    // An error the page recovers from: a new player after 700 ms, started where the video was.
+    page.run(QStringLiteral("last().options.events.onError({ data: 101 });"));
+    EXPECT_EQ(page.text(QStringLiteral("timers.map(function (t) { return t.ms; }).join(',')")), QStringLiteral("700"));
+    page.run(QStringLiteral("runTimers(); last().options.events.onReady();"));
+    EXPECT_EQ(page.text(QStringLiteral("players.length")), QStringLiteral("2"));
+    page.run(QStringLiteral("last().options.events.onStateChange({ data: 1 });"));
+    EXPECT_EQ(page.text(QStringLiteral("seeks.join(',')")), QStringLiteral("42,42"));
+    EXPECT_TRUE(page.text(QStringLiteral("reports.join('|')"))
+                    .contains(QLatin1String("Attempting to restart player... (Attempt 1)")));
+
+    // The fourth restart waits four times as long; a fifth error gives up.
+    for (int attempt = 2; attempt <= 4; ++attempt) {
+        page.run(QStringLiteral("last().options.events.onError({ data: 153 });"));
+        EXPECT_EQ(page.text(QStringLiteral("timers[0].ms")), QString::number(700 * attempt));
+        page.run(QStringLiteral("runTimers();"));
+    }
+    page.run(QStringLiteral("last().options.events.onError({ data: 152 });"));
+    EXPECT_EQ(page.text(QStringLiteral("timers.length")), QStringLiteral("0"));
+    EXPECT_TRUE(page.text(QStringLiteral("reports.join('|')"))
+                    .contains(QLatin1String("Could not recover player after 4 attempts. Giving up.")));
 }
 
 } // namespace

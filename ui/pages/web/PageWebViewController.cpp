@@ -49,6 +49,21 @@ constexpr int homePageJoinSource = 37;
 
 } // namespace
 
+QUrl HomeUrl::url() const
+{
+    return routerAddress(&core::Router::homeDashboardUrl);
+}
+
+QUrl LeaderboardUrl::url() const
+{
+    return routerAddress(&core::Router::leaderboardUrl);
+}
+
+QUrl RewardsUrl::url() const
+{
+    return routerAddress(&core::Router::propsRewardsUrl);
+}
+
 PageWebViewController::PageWebViewController(std::function<QUrl()> address, QString viewName, QObject* parent)
     : PageWebViewController(std::move(address), std::move(viewName), PageWebViewOptions(), parent)
 {
@@ -119,7 +134,7 @@ void PageWebViewController::loadAddress(const QUrl& explicitAddress)
     }
     auto* web = qobject_cast<WebView*>(view_.data());
     if (web && explicitAddress.isEmpty())
-        web->setUrlSource(std::make_shared<ConfiguredPageUrl>(address_));
+        web->setUrlSource(options_.urlSource ? options_.urlSource() : std::make_shared<ConfiguredPageUrl>(address_));
     else
         view_->load(address);
     view_->show();
@@ -251,6 +266,7 @@ PageWebViewOptions homePageOptions()
     o.refreshPageType = core::web::WebEventsListener::Home;
     o.bridged = true;
     o.joinsRooms = true;
+    o.urlSource = [] { return std::make_shared<HomeUrl>(); };
     return o;
 }
 
@@ -261,6 +277,7 @@ PageWebViewOptions leaderboardPageOptions()
     o.refreshPageType = core::web::WebEventsListener::Leaderboard;
     o.bridged = true;
     o.opensConversations = true;
+    o.urlSource = [] { return std::make_shared<LeaderboardUrl>(); };
     return o;
 }
 

@@ -15,9 +15,31 @@ class BrevontWebBridge;
 class BrevontWebBridgeNotifier;
 } // namespace core::web::js
 
+#include "ui/web/WebView.h"
+
 namespace ui::widgets::web {
 
 class PageView;
+
+// The configured page addresses, asked again at every reload (placeholders expanded then).
+class HomeUrl : public IUrl
+{
+public:
+    QUrl url() const override;
+};
+
+class LeaderboardUrl : public IUrl
+{
+public:
+    QUrl url() const override;
+};
+
+// "[NICKNAME]" is filled with the own nickname.
+class RewardsUrl : public IUrl
+{
+public:
+    QUrl url() const override;
+};
 
 // What a page of the main window asks of its controller. Unset: a plain page with no bridge.
 struct PageWebViewOptions
@@ -32,6 +54,8 @@ struct PageWebViewOptions
     bool opensConversations = false;
     // The page's start-up script also calls the service's setClientGlobalParams() through "QtCommon".
     bool setsClientGlobals = false;
+    // The page's address source; unset: one that asks `address` again.
+    std::function<std::shared_ptr<IUrl>()> urlSource;
 };
 
 // Keeps one web page in a holder widget: a view exists from `load` until `closeWidget`.

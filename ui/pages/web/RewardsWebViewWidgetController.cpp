@@ -1,5 +1,7 @@
 #include "ui/pages/web/RewardsWebViewWidgetController.h"
 
+#include "ui/pages/web/PageWebViewController.h"
+
 #include "core/Core.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
@@ -31,13 +33,6 @@ core::Router* rewardsRouter()
     core::Core* locator = core::Core::instance();
     return locator ? locator->router() : nullptr;
 }
-
-// The rewards page's address, "[NICKNAME]" filled, read at every reload.
-class RewardsUrl : public IUrl
-{
-public:
-    QUrl url() const override { return rewardsRouter() ? rewardsRouter()->propsRewardsUrl() : QUrl(); }
-};
 
 } // namespace
 

@@ -70,9 +70,11 @@ public:
 protected:
     QWebEnginePage* createWindow(WebWindowType type) override
     {
-        // Without delegation a page opens no windows of its own in the program; with it, the
-        // page's rule says whether it may before it has loaded.
-        if (!delegateLinks_)
+        // A window is never shown: its first address is reported as a link. Without delegation
+        // only a window the user's click asked for is (a new-window link); one that a script
+        // opens by itself is not. With delegation, the page's rule says whether it may before it
+        // has loaded.
+        if (!delegateLinks_ && !userInteraction())
             return nullptr;
         return core::web::Page::createWindow(type);
     }

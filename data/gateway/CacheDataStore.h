@@ -22,7 +22,7 @@ namespace brevont::data {
 
 // Keeps the small records the server asks the client to cache between sessions, in a disk
 // cache whose entries expire three days after they were written; reads do not extend that.
-class ServerDataCache
+class CacheDataStore
 {
 public:
     static constexpr quint64 kLifetimeSeconds = 259200;
@@ -33,9 +33,9 @@ public:
     static constexpr int kMaxEntries = 4096;
 
     // The store in the application-data folder's "/cache/vesk/".
-    ServerDataCache();
-    ServerDataCache(const QString& folder, int expiryCheckMs, duzi::cache::ExpirationController::Clock clock);
-    ~ServerDataCache();
+    CacheDataStore();
+    CacheDataStore(const QString& folder, int expiryCheckMs, duzi::cache::ExpirationController::Clock clock);
+    ~CacheDataStore();
 
     static QString defaultFolder();
     QString folder() const;

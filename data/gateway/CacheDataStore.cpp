@@ -1,4 +1,4 @@
-#include "data/gateway/ServerDataCache.h"
+#include "data/gateway/CacheDataStore.h"
 
 #include "domain/ServerGateway.h"
 #include "duzi/cache/DiskCacheStorage.h"
@@ -21,12 +21,12 @@ constexpr int kExpiryCheckMs = 60 * 1000;
 
 } // namespace
 
-ServerDataCache::ServerDataCache()
-    : ServerDataCache(defaultFolder(), kExpiryCheckMs, duzi::cache::ExpirationController::Clock())
+CacheDataStore::CacheDataStore()
+    : CacheDataStore(defaultFolder(), kExpiryCheckMs, duzi::cache::ExpirationController::Clock())
 {
 }
 
-ServerDataCache::ServerDataCache(
+CacheDataStore::CacheDataStore(
     const QString& folder, int expiryCheckMs, duzi::cache::ExpirationController::Clock clock)
 {
     QDir().mkpath(folder);
@@ -38,26 +38,26 @@ ServerDataCache::ServerDataCache(
         qCWarning(lcGateway) << "server data cache unusable:" << folder;
 }
 
-ServerDataCache::~ServerDataCache() = default;
+CacheDataStore::~CacheDataStore() = default;
 
-QString ServerDataCache::defaultFolder()
+QString CacheDataStore::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/cache/vesk/");
 }
 
-QString ServerDataCache::folder() const
+QString CacheDataStore::folder() const
 {
     return storage_->directory();
 }
 
-std::optional<QByteArray> ServerDataCache::read(const QString& key)
+std::optional<QByteArray> CacheDataStore::read(const QString& key)
 {
     // The service reads before each of its commands: a read that restarted the lifetime would
     // keep every entry it looks at for ever.
     return storage_->read(key);
 }
 
-std::pair<qint64, int> ServerDataCache::storedUsage() const
+std::pair<qint64, int> CacheDataStore::storedUsage() const
 {
     qint64 total = 0;
     const QFileInfoList files = QDir(storage_->directory()).entryInfoList(QDir::Files | QDir::Hidden);
@@ -71,7 +71,7 @@ std::pair<qint64, int> ServerDataCache::storedUsage() const
     return { total, entries };
 }
 
-bool ServerDataCache::write(const QString& key, const QByteArray& data)
+bool CacheDataStore::write(const QString& key, const QByteArray& data)
 {
     const auto [bytes, files] = storedUsage();
     if (data.size() > kMaxEntryBytes || bytes + data.size() > kMaxTotalBytes) {
@@ -86,17 +86,17 @@ bool ServerDataCache::write(const QString& key, const QByteArray& data)
     return storage_->insert(key, data, kLifetimeSeconds);
 }
 
-void ServerDataCache::setMaxEntries(int maxEntries)
+void CacheDataStore::setMaxEntries(int maxEntries)
 {
     maxEntries_ = maxEntries;
 }
 
-void ServerDataCache::remove(const QString& key)
+void CacheDataStore::remove(const QString& key)
 {
     storage_->remove(key);
 }
 
-void ServerDataCache::handle(
+void CacheDataStore::handle(
     domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
 {
     QPointer<domain::ServerGateway> target(gateway);
@@ -106,7 +106,7 @@ void ServerDataCache::handle(
     });
 }
 
-void ServerDataCache::run(
+void CacheDataStore::run(
     domain::ServerGateway* gateway, int operation, const QString& key, const QByteArray& data)
 {
     const std::optional<QByteArray> cached = read(key);
