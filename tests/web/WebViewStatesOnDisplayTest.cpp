@@ -54,7 +54,7 @@ using ui::widgets::web::WebView;
 
 constexpr int statesOnDisplaySeconds = 120;
 // Tests of the run under Xvfb: the seventeen below and the three shots.
-constexpr int statesOnDisplayTests = 20;
+constexpr int statesOnDisplayTests = 21;
 
 bool statesOnDisplay()
 {
