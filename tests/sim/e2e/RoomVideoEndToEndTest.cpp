@@ -401,6 +401,36 @@ class RoomVideoGridShots : public VideoBarShots
 protected:
     void dropBar() override { grid.reset(); }
 
+    // The loungebot publishes, Alice joins with the grid, hovers his tile and detaches it: the
+    // room's session, or null with a failure said, once his window is open.
+    QSharedPointer<Session> detachTheLoungebotsVideo(ui::video::DetachedSingleViewersManager& detached)
+    {
+        sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
+        const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+        if (!lounge || !QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs)) {
+            ADD_FAILURE() << "no tile of the loungebot in the grid";
+            return nullptr;
+        }
+        auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
+        if (!content) {
+            ADD_FAILURE() << "his tile holds no video";
+            return nullptr;
+        }
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(content, &enter);
+        auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
+        if (!overlay) {
+            ADD_FAILURE() << "no overlay on his tile";
+            return nullptr;
+        }
+        emit overlay->detachButtonClicked();
+        if (!QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs)) {
+            ADD_FAILURE() << "no window of his video";
+            return nullptr;
+        }
+        return lounge;
+    }
+
     // Alice joins with the room's video bar on screen from the start, as the room window has it.
     QSharedPointer<Session> aliceJoinsTheLoungeWithItsGrid(int table = world::loungeTable)
     {
@@ -573,19 +603,8 @@ TEST_F(RoomVideoGridShots, TheOverlayShrinksATileToOneCellAndExpandsItBack)
 TEST_F(RoomVideoGridShots, ADetachedVideoOpensInAWindowOfItsOwnAndClosingItStopsViewing)
 {
     ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
-    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
-    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    const QSharedPointer<Session> lounge = detachTheLoungebotsVideo(detached);
     ASSERT_TRUE(lounge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
-    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
-    ASSERT_TRUE(content);
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(content, &enter);
-    auto* overlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
-    ASSERT_TRUE(overlay);
-    emit overlay->detachButtonClicked();
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) == nullptr; }, kWaitMs)) << "out of the grid";
     ui::widgets::DetachedWindow* window = detached.videoWindows().first();
     auto* body = qobject_cast<ui::video::DetachedRoomVideoSlotWidget*>(window->contentWidget());
@@ -697,18 +716,9 @@ TEST_F(RoomVideoGridShots, ADetachedAdminOverlayActsThroughTheRoomsConsole)
 TEST_F(RoomVideoGridShots, ADetachedBlurredVideoOffersItsOwnUpgrade)
 {
     ui::video::DetachedSingleViewersManager detached(nullptr, nullptr, [] { return nullptr; });
-    sim().control(QStringLiteral("publish"), QStringLiteral("%1 on h264").arg(world::loungebot));
-    const QSharedPointer<Session> lounge = aliceJoinsTheLoungeWithItsGrid();
+    const QSharedPointer<Session> lounge = detachTheLoungebotsVideo(detached);
     ASSERT_TRUE(lounge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tileOf(world::loungebot) != nullptr; }, kWaitMs));
-    auto* content = qobject_cast<ui::video::CommonRoomVideoSlotWidget*>(tileOf(world::loungebot)->contentWidget());
-    ASSERT_TRUE(content);
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(content, &enter);
-    auto* gridOverlay = qobject_cast<ui::video::CommonVideoOverlayWidget*>(content->overlay());
-    ASSERT_TRUE(gridOverlay);
-    emit gridOverlay->detachButtonClicked();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return detached.videoWindows().size() == 1; }, kWaitMs));
     const std::shared_ptr<core::video::Viewer> bot = viewers->viewer(world::loungebot);
     ASSERT_TRUE(bot);
     bot->setBlurred(true);
