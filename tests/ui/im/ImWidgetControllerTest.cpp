@@ -363,7 +363,7 @@ TEST_F(ImWindowOnBareDisplay, ANewWindowLeavesTheTitleThePeersHeaderAndTheMessag
         other.resize(size);
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-        QTest::qWait(100);
+        // Placed at its first showing, before it is mapped.
         const QRect frame = other.frameGeometry();
         const testsupport::PartsHidden hidden = testsupport::partsHiddenBy(
             frame, { { "title", bar }, { "header", header }, { "message box", box } });

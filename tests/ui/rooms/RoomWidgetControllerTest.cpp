@@ -1834,10 +1834,8 @@ TEST_F(RoomWindowOnBareDisplay, ANewWindowLeavesTheRoomsHeaderTopPanelAndMessage
         other.resize(size);
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-        QTest::qWait(100);
+        // Placed at its first showing, before it is mapped.
         const QRect frame = other.frameGeometry();
-        std::printf("room %d,%d %dx%d, new window %d,%d %dx%d\n", roomFrame.x(), roomFrame.y(), roomFrame.width(),
-            roomFrame.height(), frame.x(), frame.y(), frame.width(), frame.height());
         const QRect headerStrip(roomFrame.topLeft(), QSize(roomFrame.width(), header));
         const testsupport::PartsHidden hidden
             = testsupport::partsHiddenBy(frame, { { "top panel", topPanel }, { "message box", boxRow } });
