@@ -228,8 +228,20 @@ public:
     CategoryItemDelegate* delegate = nullptr;
     QAbstractItemModel* model = nullptr;
     CategoriesView* q;
+    QHBoxLayout* titleRow = nullptr;
+    QVBoxLayout* column = nullptr;
 
     void retranslate() { title->setText(QCoreApplication::translate("General", "Categories").toUpper()); }
+
+    // Layouts keep a margin on the side it was given: under right to left the leading one is right.
+    void placeMargins()
+    {
+        const auto lead = [this](const QMargins& m) {
+            return q->layoutDirection() == Qt::RightToLeft ? QMargins(m.right(), m.top(), m.left(), m.bottom()) : m;
+        };
+        titleRow->setContentsMargins(lead(helpers::dpiScaledMargins(QMargins(8, 0, 0, 0))));
+        column->setContentsMargins(lead(helpers::dpiScaledMargins(QMargins(11, 19, 0, 0))));
+    }
 
     void expandCategory(const QModelIndex& index)
     {
@@ -276,16 +288,15 @@ CategoriesView::CategoriesView(QWidget* parent)
     d->tree->setFixedWidth(helpers::dpiScaledX(219));
     d->tree->setContentsMargins(0, 0, 0, 0);
     d->tree->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    auto* titleRow = new QHBoxLayout();
-    titleRow->setSpacing(0);
-    titleRow->setContentsMargins(helpers::dpiScaledMargins(QMargins(8, 0, 0, 0)));
-    titleRow->addWidget(d->title);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(helpers::dpiScaledMargins(QMargins(11, 19, 0, 0)));
-    layout->setSpacing(0);
-    layout->addLayout(titleRow);
-    layout->addSpacing(helpers::dpiScaledY(11));
-    layout->addWidget(d->tree);
+    d->titleRow = new QHBoxLayout();
+    d->titleRow->setSpacing(0);
+    d->titleRow->addWidget(d->title);
+    d->column = new QVBoxLayout(this);
+    d->column->setSpacing(0);
+    d->column->addLayout(d->titleRow);
+    d->column->addSpacing(helpers::dpiScaledY(11));
+    d->column->addWidget(d->tree);
+    d->placeMargins();
     d->retranslate();
 }
 
@@ -319,6 +330,8 @@ void CategoriesView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         d->retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        d->placeMargins();
     QWidget::changeEvent(event);
 }
 

@@ -120,3 +120,22 @@ TEST_F(CategoriesViewTest, NamesAreTrimmedAndMarkedLeftToRight)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CategoriesViewTest, UnderRightToLeftTheTitleAndTheTreeKeepTheirMarginOnTheLeadingSide)
+{
+    auto* title = view.findChild<QWidget*>(QStringLiteral("CategoriesView_Title"));
+    ASSERT_TRUE(title);
+    // The margins are design pixels, scaled by the screen: read them against the left-to-right place.
+    const int leadingTitle = title->geometry().left();
+    const int leadingTree = view.tree()->geometry().left();
+    ASSERT_GT(leadingTitle, leadingTree);
+    view.setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(view.width() - title->geometry().right() - 1, leadingTitle);
+    EXPECT_EQ(view.width() - view.tree()->geometry().right() - 1, leadingTree);
+    view.setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(title->geometry().left(), leadingTitle);
+}
+
+} // namespace
