@@ -257,10 +257,13 @@ void ModelItemVisitorImpl::visit(UserModelItem& item)
     case UserLastConversationTimeRole:
         d->result = zul.lastMessageTime();
         break;
-    case UserUnreadCountRole:
-        d->result = QVariant(
-            d->unreadConversations ? d->unreadConversations->unreadMessageCount(zul.userId()) : 0);
+    case UserUnreadCountRole: {
+        // A corrupt negative stored count must not read as a huge one.
+        const qint32 count
+            = d->unreadConversations ? d->unreadConversations->unreadMessageCount(zul.userId()) : 0;
+        d->result = QVariant(static_cast<uint>(qMax(0, count)));
         break;
+    }
     case UserSelectedRole:
         d->result = item.selected;
         break;

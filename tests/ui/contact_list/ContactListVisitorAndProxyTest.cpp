@@ -146,6 +146,9 @@ TEST(ModelItemVisitorTest, ContactRowsReadTheContactObjectAndTheUnreadCounts)
     EXPECT_EQ(f.ask(*item, UserUnreadCountRole), QVariant(0u));
     f.unread->setUnreadMessageCount(7, 150);
     EXPECT_EQ(f.ask(*item, UserUnreadCountRole), QVariant(150u));
+    EXPECT_EQ(f.ask(*item, UserUnreadCountRole).userType(), QMetaType::UInt);
+    f.unread->setUnreadMessageCount(7, -3);
+    EXPECT_EQ(f.ask(*item, UserUnreadCountRole).toUInt(), 0u);
 
     EXPECT_EQ(f.ask(*item, UserPictureRole).value<QPixmap>().size(), QSize(35, 35));
     EXPECT_FALSE(f.ask(*item, RoomNameRole).isValid());
