@@ -227,11 +227,36 @@ void CallRepositoryImplPrivate::makeIncomingCurrent(const CallUserInfo& caller)
     auto call = std::make_shared<IncomingCallImpl>(
         caller, gateway, services.blockedUsers, services.timings.incomingTimeoutMs);
     incoming = call;
-    onCallStateChanged(call.get(), call->currentState());
-    Call* raw = call.get();
-    connect(raw, &Call::currentStateChanged, this,
-        [this, raw](CallState state) { onCallStateChanged(raw, state); });
+    watchCall(call.get());
     emit q->incomingCallInvitationRecieved(incoming);
+}
+
+void CallRepositoryImplPrivate::watchCall(Call* call)
+{
+    // The present state first, as if it had just come: the log then starts with the ringing.
+    onCallStateChanged(call, call->currentState());
+    connect(call, &Call::currentStateChanged, this,
+        [this, call](CallState state) { onCallStateChanged(call, state); });
+}
+
+// Forgotten on the next turn, so every receiver of the same change still finds the call; a weak
+// reference, so a newer call at the same address stays.
+void CallRepositoryImplPrivate::releaseOutgoingCall(std::weak_ptr<OutgoingCall> finished)
+{
+    QTimer::singleShot(0, this, [this, finished = std::move(finished)] {
+        const auto call = finished.lock();
+        if (call && outgoing == call)
+            outgoing.reset();
+    });
+}
+
+void CallRepositoryImplPrivate::releaseIncomingCall(std::weak_ptr<IncomingCall> finished)
+{
+    QTimer::singleShot(0, this, [this, finished = std::move(finished)] {
+        const auto call = finished.lock();
+        if (call && incoming == call)
+            incoming.reset();
+    });
 }
 
 void CallRepositoryImplPrivate::onCallStateChanged(Call* call, CallState state)
@@ -240,28 +265,15 @@ void CallRepositoryImplPrivate::onCallStateChanged(Call* call, CallState state)
     qDebug().noquote() << QStringLiteral("Call state changed: ")
             + (isOutgoing ? QStringLiteral("Outgoing call is ") : QStringLiteral("Incoming call is "))
             + callStateName(state) + (outgoing ? outgoing->errorMessage().value_or(QString()) : QString());
-    // Forgotten on the next turn; a weak reference, so a newer call at the same address stays.
     if (isOutgoing) {
-        if (state == CallState::Ringing || state == CallState::Canceled)
-            return;
-        std::weak_ptr<OutgoingCall> finished = outgoing;
-        QTimer::singleShot(0, this, [this, finished] {
-            const auto call = finished.lock();
-            if (call && outgoing == call)
-                outgoing.reset();
-        });
+        if (state != CallState::Ringing && state != CallState::Canceled)
+            releaseOutgoingCall(outgoing);
         return;
     }
     if (state == CallState::Accepted || state == CallState::Rejected || state == CallState::Canceled
         || state == CallState::Timeout) {
-        if (!incoming || incoming.get() != call)
-            return;
-        std::weak_ptr<IncomingCall> finished = incoming;
-        QTimer::singleShot(0, this, [this, finished] {
-            const auto current = finished.lock();
-            if (current && incoming == current)
-                incoming.reset();
-        });
+        if (incoming && incoming.get() == call)
+            releaseIncomingCall(incoming);
     }
 }
 
@@ -288,10 +300,7 @@ std::shared_ptr<OutgoingCall> CallRepositoryImpl::makeCall(UserId userId)
         previous->cancel();
     auto call = std::make_shared<OutgoingCallImpl>(callee, d->gateway, d->services.timings.outgoingTimeoutMs);
     d->outgoing = call;
-    d->onCallStateChanged(call.get(), call->currentState());
-    Call* raw = call.get();
-    connect(raw, &Call::currentStateChanged, d.get(),
-        [this, raw](CallState state) { d->onCallStateChanged(raw, state); });
+    d->watchCall(call.get());
     emit outgoingCallInvitationSent(d->outgoing);
     return call;
 }

@@ -57,7 +57,10 @@ public:
 
     void onIncomingCallReceived(domain::UserId userId, const QString& nickname);
     void makeIncomingCurrent(const domain::calls::CallUserInfo& caller);
+    void watchCall(domain::calls::Call* call);
     void onCallStateChanged(domain::calls::Call* call, domain::calls::CallState state);
+    void releaseOutgoingCall(std::weak_ptr<domain::calls::OutgoingCall> finished);
+    void releaseIncomingCall(std::weak_ptr<domain::calls::IncomingCall> finished);
 
     CallRepositoryImpl* q;
     std::shared_ptr<domain::ServerGateway> gateway;

@@ -387,9 +387,149 @@ TEST_F(ImSessionFixture, OpeningLoadsHistoryOnceAndTheTokenStartsAgain)
     history->blocks.last()->finishLater();
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 5000));
     EXPECT_TRUE(s->isChatHistoryLoaded());
-    s->chatlog()->reload();
-    QTest::qWait(50); // a second load must not announce again: only a wait shows that
+    EXPECT_EQ(history->asked.size(), 2) << "the empty first page leaves nothing older to ask";
+}
+
+// The first page is announced once; a later page of the same log is not.
+TEST_F(ImSessionFixture, OnlyTheFirstPageIsAnnouncedAndMarkedWhileActive)
+{
+    auto s = session(user(38));
+    QSignalSpy loaded(s.get(), &ImSessionImpl::chatHistoryLoaded);
+    QSignalSpy pages(s->chatlog().get(), &core::chatlog::CommonChatlog::loadingMessagesSucceeded);
+    s->open();
+    s->setActive(true);
+    ASSERT_EQ(history->markers.size(), 1);
+    history->markers.last()->setValue(std::make_shared<brevont::domain::ChatHistoryMarker>());
+    history->markers.last()->finishLater();
+    ASSERT_EQ(history->blocks.size(), 1);
+    auto page = std::make_shared<brevont::domain::ChatHistoryBlock>();
+    page->previousMessage = 5;
+    brevont::domain::ChatHistoryMessage line;
+    line.id = 10;
+    line.timestamp = QDateTime::currentDateTimeUtc();
+    line.user = brevont::domain::ChatHistoryUser { 38, QStringLiteral("user38") };
+    line.text = QStringLiteral("hello");
+    page->messages.push_back(line);
+    history->blocks.last()->setValue(page);
+    history->blocks.last()->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->asked.contains("send marker 10"); }, 5000))
+        << history->asked.join(',').toStdString();
+
+    s->chatlog()->loadOlder();
+    ASSERT_EQ(history->blocks.size(), 2) << history->asked.join(',').toStdString();
+    history->blocks.last()->setValue(std::make_shared<brevont::domain::ChatHistoryBlock>());
+    history->blocks.last()->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages.count() == 2; }, 5000));
     EXPECT_EQ(loaded.count(), 1);
+
+    // A live line is read at once only while the window is the active one.
+    const auto sender = senders->chatlogUserInfo(38, QStringLiteral("user38"));
+    auto live = [&](ServerMessageId id) {
+        auto message = core::chatlog::messages::Text::create(
+            id, QDateTime::currentDateTimeUtc(), QStringLiteral("more"), std::nullopt, std::nullopt, sender, false);
+        message->senderId = 38;
+        s->addMessage(message);
+    };
+    live(11);
+    EXPECT_TRUE(history->asked.contains("send marker 11"));
+    s->setActive(false);
+    live(12);
+    EXPECT_FALSE(history->asked.contains("send marker 12"));
+}
+
+// A log that already holds a page asks for the mentions but for no older page.
+TEST_F(ImSessionFixture, OpeningAFullLogAsksOnlyForTheMentions)
+{
+    auto s = session(user(39));
+    const auto sender = senders->chatlogUserInfo(39, QStringLiteral("user39"));
+    for (int i = 0; i < s->chatlog()->pageSize(); ++i) {
+        auto message = core::chatlog::messages::Text::create(ServerMessageId(100 + i),
+            QDateTime::currentDateTimeUtc(), QStringLiteral("m"), std::nullopt, std::nullopt, sender, false);
+        message->senderId = 39;
+        s->addMessage(message);
+    }
+    ASSERT_GE(s->chatlog()->messages().size(), s->chatlog()->pageSize());
+    s->open();
+    EXPECT_EQ(history->asked, QStringList { "marker" });
+}
+
+// Edit and delete keep their retry until the service answers; a clear drops every retry.
+TEST_F(ImSessionFixture, OutcomesOfEditsAndDeletesKeepOrDropTheirRetry)
+{
+    auto s = session(user(36));
+    s->sendTextMessage(QStringLiteral("first"));
+    const auto echo = lastText(*s);
+    ASSERT_TRUE(echo);
+    s->messageConfirmed(echo->clientMessageId, 70);
+    using Action = core::chatlog::messages::MessageAction;
+    const QString imId = s->conversationId();
+    struct Row
+    {
+        const char* name;
+        std::function<void()> request;
+        void (ImSessionImpl::*failed)(ServerMessageId);
+        void (ImSessionImpl::*succeeded)(ServerMessageId);
+        Action kind;
+        QString wire;
+    };
+    const Row rows[] = {
+        { "edit", [&] { s->editMessage(echo->clientMessageId, QStringLiteral("second")); },
+            &ImSessionImpl::editMessageFailed, &ImSessionImpl::editMessageSucceeded, Action::Edit,
+            QStringLiteral("edit %1|70|second").arg(imId) },
+        { "delete", [&] { s->deleteMessage(echo->clientMessageId); }, &ImSessionImpl::deleteMessageFailed,
+            &ImSessionImpl::deleteMessageSucceeded, Action::Delete, QStringLiteral("delete %1|70").arg(imId) },
+    };
+    for (const Row& row : rows) {
+        gateway->texts.clear();
+        row.request();
+        (s.get()->*row.failed)(70);
+        EXPECT_EQ(echo->failedAction, std::optional<Action>(row.kind)) << row.name;
+        s->resendMessage(echo->clientMessageId);
+        EXPECT_FALSE(echo->failedAction) << row.name;
+        EXPECT_EQ(gateway->texts, QStringList({ row.wire, row.wire })) << row.name;
+        (s.get()->*row.succeeded)(70);
+        s->resendMessage(echo->clientMessageId);
+        EXPECT_EQ(gateway->texts.size(), 2) << row.name << ": answered, nothing left to retry";
+    }
+
+    s->markMessageReported(70);
+    EXPECT_TRUE(echo->reported);
+    s->updateMessageUrlMetadata(70,
+        QStringLiteral(R"([{"url":"https://example.org/","ogTags":[{"name":"og:title","value":"Example"}]}])"));
+    ASSERT_TRUE(echo->urlMetadata);
+    EXPECT_EQ(echo->urlMetadata->title, QStringLiteral("Example"));
+
+    // Without the history predicate an edit keeps no retry.
+    emit gateway->blockedUsersListReceived({ { 36, QStringLiteral("user36") } });
+    gateway->texts.clear();
+    s->editMessage(echo->clientMessageId, QStringLiteral("third"));
+    s->editMessageFailed(70);
+    s->resendMessage(echo->clientMessageId);
+    EXPECT_EQ(gateway->texts.size(), 1);
+    emit gateway->blockedUsersListReceived({});
+
+    // A picture has no retry: a resend only resets its state.
+    QPointer<core::im::ImSessionServices::ImageReply> upload;
+    services->uploadImage = [&upload](UserId, const QString&, ClientMessageId) {
+        upload = new core::im::ImSessionServices::ImageReply();
+        return upload.data();
+    };
+    s->sendImage(QStringLiteral("/tmp/c.png"));
+    const auto picture = s->chatlog()->messages().last();
+    s->sendTextMessage(QStringLiteral("unsent"));
+    const auto unsent = lastText(*s);
+    gateway->texts.clear();
+    s->resendMessage(picture->clientMessageId);
+    EXPECT_TRUE(gateway->texts.isEmpty());
+
+    s->clearChatHistory();
+    EXPECT_EQ(imContentRows(*s->chatlog()), 0);
+    s->resendMessage(unsent->clientMessageId);
+    EXPECT_TRUE(gateway->texts.isEmpty()) << "a cleared history keeps no retry";
+    ASSERT_TRUE(upload);
+    upload->finishLater();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return upload.isNull(); }, 5000));
 }
 
 TEST_F(ImSessionFixture, ImagesSwapThePlaceholderOrGoWithTheirUpload)

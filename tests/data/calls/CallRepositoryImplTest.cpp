@@ -76,11 +76,14 @@ TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheN
     EXPECT_EQ(call->userInfo().iconName, QStringLiteral("star")); // from the contact list
     EXPECT_TRUE(capture.contains("Call state changed: Incoming call is Ringing"));
 
-    // Another caller meanwhile is declined; the same caller again changes nothing.
+    // Another caller meanwhile is declined; the same caller again changes nothing but the log.
     emit gateway->incomingCallReceived(6, QStringLiteral("other"));
+    EXPECT_EQ(gateway->calls, QStringList { "decline(6)" });
+    capture.clear();
     emit gateway->incomingCallReceived(5, QStringLiteral("friend"));
     EXPECT_EQ(offered.count(), 1);
     EXPECT_EQ(gateway->calls, QStringList { "decline(6)" });
+    EXPECT_TRUE(capture.contains("IncomingCallReceived, but we already have another"));
     gateway->calls.clear();
 
     call->accept();
@@ -90,9 +93,11 @@ TEST_F(CallRepositoryImplTest, IncomingInvitationBecomesCurrentOnceAndEndsOnTheN
     QTest::qWait(1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(repo.incomingCall());
-    // Answered: the ring time-out no longer declines it. Only a wait past it shows that nothing comes.
-    QTest::qWait(100);
-    EXPECT_EQ(gateway->calls, QStringList { "accept(5)" });
+    // Answered: the ring time-out no longer declines it. A call placed later rings out with the
+    // same time, so once it has, the answered call's time is past too.
+    const auto later = repo.makeCall(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later->currentState() == CallState::Timeout; }, 10000));
+    EXPECT_TRUE(gateway->calls.filter("decline").isEmpty()) << gateway->calls.join(',').toStdString();
     EXPECT_EQ(call->currentState(), CallState::Accepted);
 }
 
@@ -141,9 +146,12 @@ TEST_F(CallRepositoryImplTest, BlockedCallerIsDeclinedAndAStrangerIsLookedUpWith
     QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
     emit gateway->blockedUsersListReceived({ { 8, QStringLiteral("pest") } });
     gateway->calls.clear();
+    testsupport::LogCapture capture;
     emit gateway->incomingCallReceived(8, QStringLiteral("pest"));
     EXPECT_EQ(offered.count(), 0);
     EXPECT_EQ(gateway->calls, QStringList { "decline(8)" });
+    EXPECT_FALSE(repo.incomingCall());
+    EXPECT_FALSE(capture.contains("IncomingCallReceived")) << "a blocked caller is declined quietly";
 
     // Not a contact and nobody to ask: the plain record still rings.
     emit gateway->incomingCallReceived(9, QStringLiteral("stranger"));
@@ -327,7 +335,11 @@ TEST_F(CallRepositoryImplTest, ACallerBeingLookedUpHoldsTheSlotAndIsCheckedForBl
     CallRepositoryImpl repo(gateway, s);
     QSignalSpy offered(&repo, &CallRepositoryImpl::incomingCallInvitationRecieved);
     brevont::domain::UserGeneralInfo info;
-    info.nickname = QStringLiteral("stranger");
+    info.nickname = QStringLiteral("name on the profile");
+    info.iconName = QStringLiteral("moon");
+    info.color = QColor(QStringLiteral("#336699"));
+    info.value3 = 4;
+    info.value12 = 2;
     const struct
     {
         const char* name;
@@ -356,11 +368,52 @@ TEST_F(CallRepositoryImplTest, ACallerBeingLookedUpHoldsTheSlotAndIsCheckedForBl
             },
             5000));
         EXPECT_EQ(bool(repo.incomingCall()), row.offers == 1);
-        if (const auto call = repo.incomingCall())
+        if (const auto call = repo.incomingCall()) {
+            // The profile fills in the picture and levels; the name stays the invitation's.
+            const CallUserInfo peer = call->userInfo();
+            EXPECT_EQ(peer.nickname, QStringLiteral("stranger"));
+            EXPECT_EQ(peer.iconName, QStringLiteral("moon"));
+            EXPECT_EQ(peer.nicknameColor, QColor(QStringLiteral("#336699")));
+            EXPECT_EQ(peer.crownLevel, 4);
+            EXPECT_EQ(peer.bigSpenderLevel, 2);
             call->reject();
+        }
         QTest::qWait(1);
         QCoreApplication::processEvents();
     }
+}
+
+// A look-up still under way when the repository goes makes no call and answers nobody.
+TEST_F(CallRepositoryImplTest, ALookUpOutlivedByTheRepositoryAnnouncesNothing)
+{
+    auto s = services();
+    s.userInfoQuery = std::make_shared<core::helpers::UserInfoQuery>(nullptr, gateway);
+    auto repo = std::make_unique<CallRepositoryImpl>(gateway, s);
+    int offers = 0;
+    QObject::connect(repo.get(), &CallRepositoryImpl::incomingCallInvitationRecieved, [&] { ++offers; });
+    emit gateway->incomingCallReceived(30, QStringLiteral("stranger"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway->calls.contains("getMultiUsersGeneralInfo"); }, 5000));
+    EXPECT_EQ(offers, 0) << "nothing before the answer";
+    repo.reset();
+    gateway->calls.clear();
+    brevont::domain::UserGeneralInfo info;
+    info.userId = 30;
+    emit gateway->multiUsersGeneralInfoReceived({ info });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offers, 0);
+    EXPECT_TRUE(gateway->calls.filter("decline").isEmpty());
+}
+
+// The state log names the call and, for the outgoing one, the service's reason.
+TEST_F(CallRepositoryImplTest, TheStateLogNamesTheCallAndTheServersReason)
+{
+    CallRepositoryImpl repo(gateway, services());
+    testsupport::LogCapture capture;
+    const auto call = repo.makeCall(5);
+    EXPECT_TRUE(capture.contains("Call state changed: Outgoing call is Ringing"));
+    emit gateway->failedToInitiateOutgoingCall(5, QStringLiteral("callee busy"));
+    EXPECT_TRUE(capture.contains("Call state changed: Outgoing call is Error"));
+    EXPECT_TRUE(capture.contains("callee busy"));
 }
 
 TEST(CallStateNames, EveryStateHasItsLogName)

@@ -2,6 +2,8 @@
 
 #include "data/chathistory/ChatHistoryFormat.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -175,6 +177,39 @@ TEST(ChatHistoryFormat, MarkerAndPushedPreviews)
     const auto preview = parseJsonDataToUrlMetadata(R"([{}])");
     ASSERT_TRUE(preview) << "present even when every field is empty";
     EXPECT_TRUE(preview->url.isEmpty());
+}
+
+QStringList pushedPreviewWarnings;
+
+void recordPushedPreviewWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        pushedPreviewWarnings << text;
+}
+
+// A pushed preview that is no array says which way it is wrong; an empty array is no fault.
+TEST(ChatHistoryFormat, PushedPreviewsWarnOnlyWhenTheyAreNoArray)
+{
+    const struct
+    {
+        const char* bytes;
+        const char* warning;
+    } rows[] = {
+        { "{}", "parseJsonDataToUrlMetadata: Expected a JSON array for URL metadata." },
+        { "not json", "parseJsonDataToUrlMetadata: Invalid JSON document." },
+        { "[]", nullptr },
+        { R"([{"url":"https://a.test"}])", nullptr },
+    };
+    for (const auto& row : rows) {
+        pushedPreviewWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordPushedPreviewWarning);
+        const auto preview = parseJsonDataToUrlMetadata(QByteArray(row.bytes));
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(preview.has_value(), QByteArray(row.bytes).startsWith("[{")) << row.bytes;
+        EXPECT_EQ(pushedPreviewWarnings,
+            row.warning ? QStringList { QString::fromLatin1(row.warning) } : QStringList())
+            << row.bytes;
+    }
 }
 
 // The colour of a message's attributes, read without a second JSON parser where the text is the
