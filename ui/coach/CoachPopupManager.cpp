@@ -28,6 +28,39 @@ bool isOrdinaryWindow(const QWidget* window)
 // A hint points into the window the user is in: while another of the program's windows has the
 // user (a conversation window of its own, a call), or lies over the spot the hint points at, the
 // card would stand over what they look at and point at nothing they can see.
+// An anchor's point is given reading left to right; under right to left it is mirrored, and so
+// is the side the card's arrow points from.
+QPoint leadingPoint(const QWidget* anchor, QPoint point)
+{
+    return anchor && anchor->isRightToLeft() ? QPoint(anchor->width() - point.x(), point.y()) : point;
+}
+
+widgets::CoachPopupWidget::ArrowPosition leadingArrow(widgets::CoachPopupWidget::ArrowPosition arrow, bool mirrored)
+{
+    using A = widgets::CoachPopupWidget::ArrowPosition;
+    if (!mirrored)
+        return arrow;
+    switch (arrow) {
+    case A::LeftBottom:
+        return A::RightBottom;
+    case A::LeftTop:
+        return A::RightTop;
+    case A::TopLeft:
+        return A::TopRight;
+    case A::TopRight:
+        return A::TopLeft;
+    case A::RightTop:
+        return A::LeftTop;
+    case A::RightBottom:
+        return A::LeftBottom;
+    case A::BottomRight:
+        return A::BottomLeft;
+    case A::BottomLeft:
+        return A::BottomRight;
+    }
+    return arrow;
+}
+
 bool anotherWindowHasTheUser(const QWidget* anchor, QPoint point, const QWidget* card)
 {
     if (!anchor)
@@ -40,7 +73,7 @@ bool anotherWindowHasTheUser(const QWidget* anchor, QPoint point, const QWidget*
     const QWidget* active = QApplication::activeWindow();
     if (active && active->isVisible() && isOrdinaryWindow(active) && !ours(active))
         return true;
-    const QWidget* top = QApplication::topLevelAt(anchor->mapToGlobal(point));
+    const QWidget* top = QApplication::topLevelAt(anchor->mapToGlobal(leadingPoint(anchor, point)));
     return top && isOrdinaryWindow(top) && !ours(top);
 }
 } // namespace
@@ -159,6 +192,7 @@ widgets::CoachPopupWidget* CoachPopupManagerPrivate::createPopupWidget(CoachPopu
 void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
 {
     card = createPopupWidget(info.type);
+    card->setArrowPosition(leadingArrow(card->arrowPosition(), info.widget->isRightToLeft()));
     shownType = info.type;
     shownAnchor = info.widget;
     shownPosition = info.position;
@@ -192,7 +226,7 @@ void CoachPopupManagerPrivate::showPopup(const CoachPopupInfo& info)
 
 QPoint CoachPopupManagerPrivate::shownScreenPoint() const
 {
-    return shownAnchor ? shownAnchor->mapToGlobal(shownPosition) : QPoint();
+    return shownAnchor ? shownAnchor->mapToGlobal(leadingPoint(shownAnchor, shownPosition)) : QPoint();
 }
 
 void CoachPopupManagerPrivate::hideCurrent()

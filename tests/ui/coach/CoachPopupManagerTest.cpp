@@ -370,6 +370,29 @@ TEST_F(CoachPopupManagerTest, TheCardFollowsItsAnchorAndItsParents)
     EXPECT_EQ(manager->popupWidget()->mapToGlobal(QPoint()), topRightCorner(spots[1]));
 }
 
+TEST_F(CoachPopupManagerTest, UnderRightToLeftTheCardAndItsArrowTurnRoundTheMirroredPoint)
+{
+    using Arrow = ui::widgets::CoachPopupWidget::ArrowPosition;
+    window.setLayoutDirection(Qt::RightToLeft);
+    manager->showCoachPopups({ entry(CoachPopupType::SearchRooms, spots[1]) });
+    ASSERT_EQ(shown(), 1);
+    auto* card = qobject_cast<ui::widgets::CoachPopupWidget*>(manager->popupWidget());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->arrowPosition(), Arrow::TopLeft) << "left to right it points from the top right";
+    // The point (20, 30) read from the anchor's right end, and the card opening from it inwards.
+    const QPoint tip = spots[1]->mapToGlobal(QPoint(spots[1]->width() - 20, 30));
+    const QRect frame(card->mapToGlobal(QPoint()), card->size());
+    EXPECT_LT(frame.left(), tip.x());
+    EXPECT_GT(frame.left() + frame.width() / 2, tip.x()) << "the card lies on the tip's trailing side";
+    EXPECT_EQ(frame.top(), tip.y() - 2);
+
+    window.move(160, 130);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->mapToGlobal(QPoint()).x() - spots[1]->mapToGlobal(QPoint(spots[1]->width() - 20, 30)).x(),
+        frame.left() - tip.x())
+        << "it follows its anchor as before";
+}
+
 TEST_F(CoachPopupManagerTest, AnEarlierAnchorGoingAwayLeavesTheShownCardAlone)
 {
     manager->showCoachPopups({ entry(CoachPopupType::SearchRooms, spots[0]) });
