@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         last = m.end;
     }
-    (void)mentionQueryBeforeCursor(text, int(data[0]) - 8);
+    (void)mentionPrefixAtCursor(text, int(data[0]) - 8);
     (void)mentionAttributeValue(text, QStringLiteral("uid="));
     return 0;
 }

@@ -321,7 +321,7 @@ QVector<ExtractedMention> findMentions(
     return found;
 }
 
-QString mentionQueryBeforeCursor(const QString& text, int cursorPosition)
+QString mentionPrefixAtCursor(const QString& text, int cursorPosition)
 {
     const QString before = text.left(std::clamp(cursorPosition, 0, int(text.size())));
     const int i = before.lastIndexOf(QStringLiteral(" @"));

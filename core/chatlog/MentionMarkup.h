@@ -32,7 +32,7 @@ QVector<brevont::domain::ExtractedMention> findMentions(const QString& text,
 
 // The "@word" being typed before the cursor (from the last " @", or the whole text when it starts
 // with "@"), else empty. The cursor is clamped to the text.
-QString mentionQueryBeforeCursor(const QString& text, int cursorPosition);
+QString mentionPrefixAtCursor(const QString& text, int cursorPosition);
 
 brevont::domain::MentionType mentionTypeFromName(const QString& word);
 QString mentionTypeName(brevont::domain::MentionType type);

@@ -50,7 +50,7 @@ QString statusLineToHtml(const QString& line, const QColor& linkColor, const QSi
 
 } // namespace
 
-QString statusMessageToHtml(
+QString chatTextToHtml(
     const QString& text, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag)
 {
     // Line by line: once a break has become "<br>", a link right before it would run into the
@@ -62,7 +62,7 @@ QString statusMessageToHtml(
     return lines.join(QStringLiteral("<br>"));
 }
 
-QString wrapInPreWrapParagraph(const QString& html)
+QString wrapPreWrapParagraph(const QString& html)
 {
     return QStringLiteral("<style> p { white-space: pre-wrap; } </style><p>") + html + QStringLiteral("</p>");
 }

@@ -10,11 +10,11 @@ namespace core::helpers {
 
 // Rich text of a room status message: line breaks, emoji shortcuts and emoji pictures, then links
 // as anchors in linkColor (no colour style when it is invalid). The caller escapes the text first.
-QString statusMessageToHtml(
+QString chatTextToHtml(
     const QString& text, const QColor& linkColor, const QSize& emojiSize, bool emojiFlag);
 
 // Rich text that keeps its white space.
-QString wrapInPreWrapParagraph(const QString& html);
+QString wrapPreWrapParagraph(const QString& html);
 
 // url with (name, value) added after its existing query items.
 QUrl withQueryItem(const QUrl& url, const QPair<QString, QString>& item);

@@ -40,7 +40,7 @@ RoomMessageMentionParser::RoomMessageMentionParser(Session* session)
 
 RoomMessageMentionParser::~RoomMessageMentionParser() = default;
 
-QVector<brevont::domain::ExtractedMention> RoomMessageMentionParser::extractMentions(
+QVector<brevont::domain::ExtractedMention> RoomMessageMentionParser::findMentions(
     const QString& text) const
 {
     if (!d->session || !d->session->isMentioningEnabled())

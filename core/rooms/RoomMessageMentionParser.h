@@ -25,7 +25,7 @@ public:
     ~RoomMessageMentionParser() override;
 
     // Mentions typed in the room's edit box; none while the room does not allow mentioning.
-    QVector<brevont::domain::ExtractedMention> extractMentions(const QString& text) const;
+    QVector<brevont::domain::ExtractedMention> findMentions(const QString& text) const;
     // The mention markup of a received message, always read.
     core::chatlog::TextWithMentions parseMarkup(const QString& text) const;
 

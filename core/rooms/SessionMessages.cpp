@@ -57,7 +57,7 @@ QString Session::prepareOutgoingText(const QString& text) const
     QString prepared = neutraliseTypedMentionTags(text);
     if (!canMention() || !d->mentionParser)
         return prepared;
-    QVector<brevont::domain::ExtractedMention> mentions = d->mentionParser->extractMentions(prepared);
+    QVector<brevont::domain::ExtractedMention> mentions = d->mentionParser->findMentions(prepared);
     const int limit = d->services.maxMentionsPerMessage ? d->services.maxMentionsPerMessage() : 5;
     if (mentions.size() > limit)
         mentions.resize(std::max(0, limit));

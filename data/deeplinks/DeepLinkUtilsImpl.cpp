@@ -137,7 +137,7 @@ duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::roomLink(const domain::RoomId& room)
     return d->shorten(link);
 }
 
-duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::invitationLink()
+duzi::base::Reply<QUrl>* DeepLinkUtilsImpl::inviteCodeLink()
 {
     // Made whatever the code is: the link's reader takes an empty code as one too.
     const QString code = d->inviteCode ? d->inviteCode() : QString();

@@ -36,7 +36,7 @@ public:
     QUrl registrationLink(
         const domain::RegistrationBrowserType& browserType, const QString& actionSource) const override;
     duzi::base::Reply<QUrl>* roomLink(const domain::RoomId& room) override;
-    duzi::base::Reply<QUrl>* invitationLink() override;
+    duzi::base::Reply<QUrl>* inviteCodeLink() override;
 
 private:
     std::unique_ptr<DeepLinkUtilsImplPrivate> d;

@@ -39,7 +39,7 @@ public:
     // Completes on a later turn of the event loop; an Id with neither a table id nor a private part
     // gives an empty link.
     virtual duzi::base::Reply<QUrl>* roomLink(const RoomId& room) = 0;
-    virtual duzi::base::Reply<QUrl>* invitationLink() = 0;
+    virtual duzi::base::Reply<QUrl>* inviteCodeLink() = 0;
 };
 
 } // namespace brevont::domain

@@ -26,7 +26,7 @@ void InviteCodeWidgetControllerPrivate::createWidget(QWidget* parent)
         = services ? services->deepLinkUtils() : nullptr;
     if (!links)
         return;
-    duzi::base::Reply<QUrl>* reply = kind == 0 ? links->invitationLink() : links->roomLink(roomId);
+    duzi::base::Reply<QUrl>* reply = kind == 0 ? links->inviteCodeLink() : links->roomLink(roomId);
     if (!reply)
         return;
     // The box may outlive its controller; the link then goes to the box alone.

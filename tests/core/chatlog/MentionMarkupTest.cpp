@@ -14,7 +14,7 @@ using brevont::domain::MentionCandidate;
 using brevont::domain::MentionType;
 using core::chatlog::findMentions;
 using core::chatlog::mentionMarkup;
-using core::chatlog::mentionQueryBeforeCursor;
+using core::chatlog::mentionPrefixAtCursor;
 using core::chatlog::parseMentionMarkup;
 
 struct ParseRow
@@ -286,7 +286,7 @@ TEST(MentionQueryBeforeCursor, TakesTheWordBeingTyped)
         { QStringLiteral("@bc"), -1, QString() },
     };
     for (const auto& row : rows)
-        EXPECT_EQ(mentionQueryBeforeCursor(row.text, row.cursor), row.expected) << row.text.toStdString();
+        EXPECT_EQ(mentionPrefixAtCursor(row.text, row.cursor), row.expected) << row.text.toStdString();
 }
 
 } // namespace mentionmarkuptest

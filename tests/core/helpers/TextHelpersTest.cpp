@@ -46,7 +46,7 @@ protected:
 
 TEST_F(StatusMessageHtmlTest, LinksGetTheColourOnlyInTheLastPass)
 {
-    const QString html = statusMessageToHtml(
+    const QString html = chatTextToHtml(
         "hi\nsee www.example.com/a--b " + grinning, QColor(255, 255, 255, 163), QSize(16, 16), true);
     EXPECT_EQ(html,
         "hi<br>see <a href=\"http://www.example.com/a--b\" style=\"color: "
@@ -56,7 +56,7 @@ TEST_F(StatusMessageHtmlTest, LinksGetTheColourOnlyInTheLastPass)
 
 TEST_F(StatusMessageHtmlTest, InvalidColourAndSize)
 {
-    const QString html = statusMessageToHtml("www.example.com " + grinning, QColor(), QSize(), false);
+    const QString html = chatTextToHtml("www.example.com " + grinning, QColor(), QSize(), false);
     EXPECT_EQ(html, "<a href=\"http://www.example.com\">www.example.com</a> [1f600 -1x-1 0]");
 }
 
@@ -77,14 +77,14 @@ TEST_F(StatusMessageHtmlTest, ALinkRightBeforeALineBreakKeepsItsAnchor)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(statusMessageToHtml(QString::fromLatin1(c.text), QColor(), QSize(), false), c.html);
+        EXPECT_EQ(chatTextToHtml(QString::fromLatin1(c.text), QColor(), QSize(), false), c.html);
     }
 }
 
 TEST(TextHelpersTest, PreWrapParagraph)
 {
-    EXPECT_EQ(wrapInPreWrapParagraph(QString()), "<style> p { white-space: pre-wrap; } </style><p></p>");
-    EXPECT_EQ(wrapInPreWrapParagraph("a  b"), "<style> p { white-space: pre-wrap; } </style><p>a  b</p>");
+    EXPECT_EQ(wrapPreWrapParagraph(QString()), "<style> p { white-space: pre-wrap; } </style><p></p>");
+    EXPECT_EQ(wrapPreWrapParagraph("a  b"), "<style> p { white-space: pre-wrap; } </style><p>a  b</p>");
 }
 
 TEST(TextHelpersTest, QueryItems)

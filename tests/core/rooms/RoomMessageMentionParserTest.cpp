@@ -20,12 +20,12 @@ protected:
 TEST_F(RoomMessageMentionParserTest, TypedMentionsOnlyWhereTheRoomTakesThem)
 {
     auto withHistory = joinedSession(QStringLiteral("h1"));
-    const auto found = withHistory->mentionParser()->extractMentions(QStringLiteral("hi @User 1"));
+    const auto found = withHistory->mentionParser()->findMentions(QStringLiteral("hi @User 1"));
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].mention.uid, 1);
 
     auto without = joinedSession();
-    EXPECT_TRUE(without->mentionParser()->extractMentions(QStringLiteral("hi @User 1")).isEmpty());
+    EXPECT_TRUE(without->mentionParser()->findMentions(QStringLiteral("hi @User 1")).isEmpty());
     // Received markup is read all the same.
     EXPECT_EQ(without->mentionParser()
                   ->parseMarkup(QStringLiteral("<pmention type=\"user\" uid=\"1\" text=\"User 1\"/>"))
@@ -70,7 +70,7 @@ TEST_F(RoomMessageMentionParserTest, AParserWithoutItsSessionReadsMarkupAsAnyone
         auto s = joinedSession(QStringLiteral("h1"));
         parser = s->mentionParser();
     }
-    EXPECT_TRUE(parser->extractMentions(QStringLiteral("hi @User 1")).isEmpty());
+    EXPECT_TRUE(parser->findMentions(QStringLiteral("hi @User 1")).isEmpty());
     EXPECT_FALSE(parsesAsAdmin(*parser));
 }
 

@@ -158,7 +158,7 @@ TEST_F(RoomSessionChatlog, ChatLogAndParserOutliveTheirSession)
     chatlog->addMessage(line);
     chatlog->updateMessageText(9, QStringLiteral("hi <pmention type=\"user\" uid=\"10\" text=\"Me\"/>"));
     EXPECT_EQ(line->text, QStringLiteral("hi @Me"));
-    EXPECT_TRUE(parser->extractMentions(QStringLiteral("@user1 hi")).isEmpty());
+    EXPECT_TRUE(parser->findMentions(QStringLiteral("@user1 hi")).isEmpty());
     chatlog.reset();
     parser.reset();
 }

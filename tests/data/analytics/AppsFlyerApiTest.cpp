@@ -369,7 +369,7 @@ TEST_F(AppsFlyerApiTest, ALinkMakerGoneWhileItsLinkIsMadeLeavesNoReplyBehind)
     auto links = std::make_unique<brevont::data::DeepLinkUtilsImpl>(
         [](int) { return QString(); }, [] { return QStringLiteral("INV7"); }, api, [] { return true; });
     const int liveBefore = duzi::base::BaseReply::liveCount();
-    QPointer<QObject> link(links->invitationLink());
+    QPointer<QObject> link(links->inviteCodeLink());
     ASSERT_TRUE(server.waitForPosts(1));
     links.reset();
     server.release();
@@ -434,14 +434,14 @@ TEST_F(AppsFlyerApiTest, BuildersShortenOnlyWhenEnabledAndNeverAnEmptyLink)
     brevont::data::DeepLinkUtilsImpl links(
         [](int) { return QString(); }, [] { return QStringLiteral("INV7"); }, api, [&enabled] { return enabled; });
 
-    EXPECT_EQ(awaitedAttributionLink(links.invitationLink()),
+    EXPECT_EQ(awaitedAttributionLink(links.inviteCodeLink()),
         std::optional<QUrl>(QUrl(QStringLiteral("brevont://invitation/?invitecode=INV7"))));
     enabled = true;
     EXPECT_EQ(awaitedAttributionLink(links.roomLink(brevont::domain::RoomId::fromPrivateId(31))),
         std::optional<QUrl>(QUrl()));
     EXPECT_TRUE(server.posts().empty());
 
-    EXPECT_EQ(awaitedAttributionLink(links.invitationLink()),
+    EXPECT_EQ(awaitedAttributionLink(links.inviteCodeLink()),
         std::optional<QUrl>(QUrl(server.base() + QStringLiteral("/l/1"))));
     ASSERT_EQ(server.posts().size(), 2u);
     EXPECT_EQ(json(server.posts().at(0).body).value(QStringLiteral("data")).toObject().value(QStringLiteral("af_dp")),

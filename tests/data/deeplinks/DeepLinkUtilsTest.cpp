@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeepLinkUtils, InvitationLinkCarriesTheOwnCode)
 {
     DeepLinkUtilsImpl links = makeDeepLinks();
-    const std::optional<QUrl> link = awaitedLink(links.invitationLink());
+    const std::optional<QUrl> link = awaitedLink(links.inviteCodeLink());
     ASSERT_TRUE(link);
     EXPECT_EQ(link->toString(), "brevont://invitation/?invitecode=INV42");
 }
@@ -111,7 +111,7 @@ TEST(DeepLinkUtils, InvitationLinkCarriesTheOwnCode)
 TEST(DeepLinkUtils, InvitationLinkWithoutACodeCarriesAnEmptyOne)
 {
     DeepLinkUtilsImpl links([](int) { return QString(); }, [] { return QString(); });
-    const std::optional<QUrl> link = awaitedLink(links.invitationLink());
+    const std::optional<QUrl> link = awaitedLink(links.inviteCodeLink());
     ASSERT_TRUE(link);
     EXPECT_EQ(link->toString(), "brevont://invitation/?invitecode=");
     EXPECT_EQ(QUrlQuery(*link).queryItemValue(QStringLiteral("invitecode")), QString());

@@ -128,7 +128,7 @@ TEST_F(AttributionEndToEnd, RegistrationAndAnInvitationLinkOfTheSignedInUser)
 
     brevont::data::DeepLinkUtilsImpl links(
         [](int) { return QString(); }, [this] { return me_->inviteCode(); }, api_, [] { return true; });
-    const std::optional<QUrl> shared = linkOf(links.invitationLink());
+    const std::optional<QUrl> shared = linkOf(links.inviteCodeLink());
     ASSERT_TRUE(shared.has_value());
     EXPECT_TRUE(shared->path().startsWith(QStringLiteral("/l/"))) << shared->toString().toStdString();
     const QVector<sim::AttributionRequest> requests = requestsWhen(3);
@@ -142,7 +142,7 @@ TEST_F(AttributionEndToEnd, RegistrationAndAnInvitationLinkOfTheSignedInUser)
 
     // A short-link answer that is no link: the long link is wrapped instead.
     sim().control(QStringLiteral("attribution-shortlink"), QStringLiteral("junk"));
-    ASSERT_TRUE(linkOf(links.invitationLink()).has_value());
+    ASSERT_TRUE(linkOf(links.inviteCodeLink()).has_value());
     const QString wrappedLong
         = QJsonDocument::fromJson(requestsWhen(5).value(4).body).object().value(QStringLiteral("url")).toString();
     EXPECT_TRUE(wrappedLong.contains(QStringLiteral("/onelink/sImL?"))) << wrappedLong.toStdString();

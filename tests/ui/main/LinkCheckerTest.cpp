@@ -63,7 +63,7 @@ public:
         return {};
     }
     duzi::base::Reply<QUrl>* roomLink(const brevont::domain::RoomId&) override { return nullptr; }
-    duzi::base::Reply<QUrl>* invitationLink() override { return nullptr; }
+    duzi::base::Reply<QUrl>* inviteCodeLink() override { return nullptr; }
 };
 
 class LinkCheckerTest : public ::testing::Test

@@ -86,7 +86,7 @@ public:
         return url;
     }
     duzi::base::Reply<QUrl>* roomLink(const brevont::domain::RoomId&) override { return nullptr; }
-    duzi::base::Reply<QUrl>* invitationLink() override { return nullptr; }
+    duzi::base::Reply<QUrl>* inviteCodeLink() override { return nullptr; }
 };
 
 class RegistrationNag : public ::testing::Test

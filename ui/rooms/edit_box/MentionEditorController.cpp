@@ -44,7 +44,7 @@ void MentionEditorControllerPrivate::hideEverything()
 void MentionEditorControllerPrivate::updateSuggestions(
     const QString& text, int keptMentions, int maxMentions, int cursorPosition, int x, int y)
 {
-    const QString prefix = core::chatlog::mentionQueryBeforeCursor(text, cursorPosition);
+    const QString prefix = core::chatlog::mentionPrefixAtCursor(text, cursorPosition);
     const QString query = prefix.mid(1);
     hideEverything();
     if (query.startsWith(QLatin1Char(' ')) || !prefix.startsWith(QLatin1Char('@'))
@@ -144,7 +144,7 @@ QVector<brevont::domain::ExtractedMention> MentionEditorController::updateMentio
 {
     QVector<brevont::domain::ExtractedMention> ranges;
     if (d->session && d->session->mentionParser())
-        ranges = d->session->mentionParser()->extractMentions(text);
+        ranges = d->session->mentionParser()->findMentions(text);
     if (maxMentions >= 0 && ranges.size() > maxMentions)
         ranges.resize(maxMentions);
     d->updateSuggestions(text, int(ranges.size()), maxMentions, cursorPosition, cursorX, cursorY);

@@ -557,7 +557,7 @@ void RoomEditMessageWidget::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(
-        contentsRect().marginsRemoved(QMargins(1, 1, 1, 1)), dpiScaledXF(2), dpiScaledYF(2));
+        contentsRect().marginsRemoved(dpiScaledMargins(QMargins(1, 1, 1, 1))), dpiScaledXF(2), dpiScaledYF(2));
 }
 
 void RoomEditMessageWidget::changeEvent(QEvent* event)

@@ -196,7 +196,7 @@ void RoomEditMessageWidgetControllerPrivate::insertMention(const brevont::domain
         return;
     using brevont::domain::MentionType;
     const QString prefix
-        = core::chatlog::mentionQueryBeforeCursor(widget->plainText(), widget->cursorPosition());
+        = core::chatlog::mentionPrefixAtCursor(widget->plainText(), widget->cursorPosition());
     QString insertion;
     if (mention.type == MentionType::All || mention.type == MentionType::Admins
         || mention.type == MentionType::Here)

@@ -260,7 +260,7 @@ PasswordRequiredOverlayWidget::PasswordRequiredOverlayWidget(QWidget* parent)
     d->passwordEdit->setFont(robotoNormalFontPt(10));
     d->passwordEdit->setEchoMode(QLineEdit::Password);
     d->passwordEdit->setContentsMargins(helpers::dpiScaledMargins(QMargins(3, 0, 0, 0)));
-    d->passwordEdit->setBorderRadius(3);
+    d->passwordEdit->setBorderRadius(helpers::dpiScaledXF(3));
     d->passwordEdit->setTextColors({ blackAlpha(166), blackAlpha(180), blackAlpha(180), blackAlpha(51) });
     d->passwordEdit->setPlaceholderColors(
         { blackAlpha(76), blackAlpha(76), blackAlpha(180), blackAlpha(51) });
@@ -486,7 +486,7 @@ RoomBouncedOverlayWidget::RoomBouncedOverlayWidget(QWidget* parent)
     column.addRow(d->listHeading, 26);
 
     d->ratingInfoButton = makeOverlayButton(OverlayButtonColors::Outlined, 102);
-    d->ratingInfoButton->setBorderRadius(8);
+    d->ratingInfoButton->setBorderRadius(helpers::dpiScaledXF(8));
     d->ratingInfoButton->setFont(robotoLightFontPt(8));
     d->ratingInfoButton->setFixedHeight(dpiScaledY(16));
 

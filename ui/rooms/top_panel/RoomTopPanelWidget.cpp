@@ -573,14 +573,14 @@ void RoomTopPanelWidget::setStatusMessage(const QString& text)
     const QSize iconSize = dpiScaledSize(QSize(11, 11));
     const QString icon
         = statusLinkIconBase64(QStringLiteral(":/resources/images/common/status_url_white.svg"), iconSize);
-    QString html = core::helpers::statusMessageToHtml(
+    QString html = core::helpers::chatTextToHtml(
         simplified.toHtmlEscaped(), translucentWhite(163), emojiSize, true);
     if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory()) {
         duzi::parser::ParseOptions options;
         options.arguments[duzi::parser::LinkIcon] = { icon, iconSize.width(), iconSize.height() };
         html = factory->parser({ duzi::parser::LinkIcon })->parse(html, options)->render();
     }
-    d->statusLabel->setText(core::helpers::wrapInPreWrapParagraph(html));
+    d->statusLabel->setText(core::helpers::wrapPreWrapParagraph(html));
     // The text was escaped above: an anchor is one of the parser's links. Without one the line
     // would be a Tab stop with nothing to reach.
     d->statusLabel->setFocusPolicy(html.contains(QLatin1String("<a ")) ? Qt::StrongFocus : Qt::NoFocus);

@@ -106,7 +106,7 @@ void StatusMessageToolTip::setText(const QString& text)
     const QString icon = pixmapToBase64Png(cachedSvgPixmap(
         QStringLiteral(":/resources/images/common/status_url_blue.svg"), iconSize, Qt::transparent));
 
-    QString html = core::helpers::statusMessageToHtml(
+    QString html = core::helpers::chatTextToHtml(
         duzi::utils::withoutHiddenCharacters(text).toHtmlEscaped(), QColor(QStringLiteral("#ff2abdff")), emojiSize,
         true);
     if (duzi::parser::ParserFactory* factory = duzi::parser::parserFactory()) {
@@ -114,7 +114,7 @@ void StatusMessageToolTip::setText(const QString& text)
         options.arguments[duzi::parser::LinkIcon] = { icon, iconSize.width(), iconSize.height() };
         html = factory->parser({ duzi::parser::LinkIcon })->parse(html, options)->render();
     }
-    label->setText(core::helpers::wrapInPreWrapParagraph(html));
+    label->setText(core::helpers::wrapPreWrapParagraph(html));
     d->content->adjustToText();
     d->popup->setContentSize(d->content->size());
 }
