@@ -64,6 +64,8 @@ GridVideoBarHeader::GridVideoBarHeader(QWidget* parent)
             button->setVariant(0);
         button->setAccessibleName(QString::fromLatin1(row.accessible));
         button->setAccessibleDescription(QString::fromLatin1(row.accessible));
+        // Reached by Tab as by the pointer, ringed when reached so.
+        button->setFocusPolicy(Qt::TabFocus);
         *row.button = button;
     }
     auto* layout = new QHBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "core/video/RoomVideoViewerSlot.h"
 #include "core/video/Viewer.h"
 #include "diduda/BaseButton.h"
+#include "diduda/FocusFrame.h"
 #include "duzi/base/Reply.h"
 #include "support/FakeAchievementsManager.h"
 #include "support/TestRoomsManager.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <QSet>
@@ -554,6 +556,33 @@ TEST(GridVideoBarHeader, ButtonsSitRightInTheirOrderAndEachReportsItsClick)
         EXPECT_EQ(record.details[0], QString::fromLatin1(words[i]));
         EXPECT_EQ(record.category, 11);
         EXPECT_EQ(record.level, 16);
+    }
+}
+
+// Tab walks the header's buttons as they read, each ringed when reached, and Return and Space
+// press the one reached.
+TEST(GridVideoBarHeader, TabWalksTheButtonsAsTheyReadAndTheKeysPressThem)
+{
+    ui::video::GridVideoBarHeader header;
+    header.resize(568, 40);
+    header.show();
+    QApplication::setActiveWindow(&header);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&header));
+    QWidget* buttons[] = { header.viewAllButton(), header.webcamButton(), header.settingsButton(),
+        header.minimizeButton() };
+    buttons[3]->setFocus(Qt::TabFocusReason);
+    for (QWidget* expected : buttons) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->accessibleName().toStdString();
+        bool ringed = false;
+        for (auto* ring : expected->findChildren<diduda::FocusFrame*>())
+            ringed = ringed || ring->isVisible();
+        EXPECT_TRUE(ringed) << expected->accessibleName().toStdString();
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
+            QSignalSpy clicks(static_cast<diduda::BaseButton*>(expected), &diduda::BaseButton::clicked);
+            QTest::keyClick(expected, key);
+            EXPECT_EQ(clicks.count(), 1) << expected->accessibleName().toStdString() << " key " << key;
+        }
     }
 }
 
