@@ -36,6 +36,8 @@ DailyCheckinStreakWidget::DailyCheckinStreakWidget(bool transparent)
     d->closeButton->setAnimationDuration(0);
     d->closeButton->setAccessibleName(QStringLiteral("Daily Check-in Close Button"));
     d->closeButton->setAccessibleDescription(QStringLiteral("Daily Check-in Close Button"));
+    // Reached by Tab after the page, as it reads, ringed when reached so.
+    d->closeButton->setFocusPolicy(Qt::TabFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

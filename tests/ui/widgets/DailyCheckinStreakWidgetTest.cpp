@@ -2,6 +2,7 @@
 // its ready signal.
 
 #include "ui/widgets/DailyCheckinStreakWidget.h"
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/base/Translucency.h"
 #include "diduda/base/WindowManager.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -152,6 +154,35 @@ TEST_F(CheckinCard, CloseButtonAcceptsBackgroundAndKeysReject)
     EXPECT_TRUE(card->isFinished());
     EXPECT_TRUE(card->result()) << "the close button accepts";
     EXPECT_TRUE(QTest::qWaitFor([&] { return acceptedReply; }, 10000));
+}
+
+// The close button is a Tab stop of the card, ringed when reached, and Return or Space on it
+// closes the card as its click does.
+TEST_F(CheckinCard, TabReachesTheCloseButtonRingedAndItsKeysAccept)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
+        QWidget host;
+        host.resize(1000, 700);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        auto* card = makeCard(true);
+        card->showOver(&host);
+        QSignalSpy finished(card, &ui::zez::LayeredWidget::finished);
+        diduda::IconedButton* close = closeButton();
+        ASSERT_TRUE(close && close->isVisible());
+        for (int i = 0; i < 4 && QApplication::focusWidget() != close; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : card, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), close) << "key " << key;
+        bool ringed = false;
+        for (auto* ring : close->findChildren<diduda::FocusFrame*>())
+            ringed = ringed || ring->isVisible();
+        EXPECT_TRUE(ringed) << "key " << key;
+        QTest::keyClick(close, key);
+        EXPECT_EQ(finished.count(), 1) << "key " << key;
+        EXPECT_TRUE(card->isFinished() && card->result()) << "key " << key;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
