@@ -857,6 +857,8 @@ void ComboBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::LayoutDirectionChange) {
         d->edit->setContentsMargins(mirroredFor(this, d->editMargins));
         d->layout->setAlignment(d->edit, visualAlignmentFor(this, d->editAlignment));
+        // The typed text starts at the edge the box reads from.
+        d->edit->setAlignment(visualAlignmentFor(this, Qt::AlignLeft | Qt::AlignVCenter));
         update();
     }
     BaseButton::changeEvent(event);

@@ -315,6 +315,7 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMir
         QMargins editMargins;
         bool arrowOnTheLeft;
         bool editOnTheLeft;
+        bool textAtTheLeft;
     };
     const auto lookAt = [this](Qt::LayoutDirection reads) {
         stack_->setLayoutDirection(reads);
@@ -329,6 +330,7 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMir
         look.arrowGap = look.arrowOnTheLeft ? arrow.left() : width - 1 - arrow.right();
         look.editGap = look.editOnTheLeft ? at.left() : width - 1 - at.right();
         look.editMargins = edit->contentsMargins();
+        look.textAtTheLeft = (qobject_cast<QLineEdit*>(edit)->alignment() & Qt::AlignLeft) != 0;
         return look;
     };
     const Look ltr = lookAt(Qt::LeftToRight);
@@ -336,6 +338,8 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMir
     EXPECT_FALSE(ltr.arrowOnTheLeft);
     EXPECT_TRUE(ltr.editOnTheLeft);
     EXPECT_GT(ltr.editMargins.left(), 0);
+    EXPECT_TRUE(ltr.textAtTheLeft);
+    EXPECT_FALSE(rtl.textAtTheLeft) << "the nickname starts at the right";
     EXPECT_TRUE(rtl.arrowOnTheLeft);
     EXPECT_FALSE(rtl.editOnTheLeft);
     EXPECT_EQ(rtl.arrowGap, ltr.arrowGap);
