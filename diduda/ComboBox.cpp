@@ -29,6 +29,22 @@ int comboPopupMaxHeight()
     return height;
 }
 
+QMargins mirroredFor(const QWidget* widget, const QMargins& margins)
+{
+    if (!widget->isRightToLeft())
+        return margins;
+    return QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
+}
+
+// The edit itself always reads left to right, so the box places it the way the box reads.
+Qt::Alignment visualAlignmentFor(const QWidget* widget, Qt::Alignment alignment)
+{
+    if (alignment == Qt::Alignment())
+        return alignment;
+    return QStyle::visualAlignment(widget->layoutDirection(), alignment) | Qt::AlignAbsolute;
+}
+
+
 } // namespace
 
 ComboBoxPrivate::ComboBoxPrivate(ComboBox* q)
@@ -217,7 +233,7 @@ ComboBox::ComboBox(QWidget* parent)
     d->edit->setFocusedBorderColors(transparent);
     d->edit->setTextMargins(dpiScaledMargins(QMargins(1, 0, 0, 0)));
     d->edit->setLayoutDirection(Qt::LeftToRight);
-    d->edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->edit->setAlignment(visualAlignmentFor(this, Qt::AlignLeft | Qt::AlignVCenter));
     d->edit->hide();
     d->edit->installEventFilter(this);
 
@@ -664,24 +680,6 @@ void ComboBox::setEditMaximumWidth(int width)
     d->edit->setMaximumWidth(width);
 }
 
-namespace {
-
-QMargins mirroredFor(const QWidget* widget, const QMargins& margins)
-{
-    if (!widget->isRightToLeft())
-        return margins;
-    return QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
-}
-
-// The edit itself always reads left to right, so the box places it the way the box reads.
-Qt::Alignment visualAlignmentFor(const QWidget* widget, Qt::Alignment alignment)
-{
-    if (alignment == Qt::Alignment())
-        return alignment;
-    return QStyle::visualAlignment(widget->layoutDirection(), alignment) | Qt::AlignAbsolute;
-}
-
-} // namespace
 
 void ComboBox::setEditContentsMargins(const QMargins& margins)
 {

@@ -356,6 +356,11 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMir
             drawn = shown.pixelColor(x * shown.width() / box_->width(), y * shown.height() / box_->height()) != field;
     }
     EXPECT_TRUE(drawn);
+    // A box made inside a right-to-left window starts its text at the right without any change.
+    QWidget rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    ui::controls::NicknameComboBox born(&rightToLeft);
+    EXPECT_TRUE(born.lineEdit()->alignment() & Qt::AlignRight);
     // Back to left to right, the box is as it was.
     const Look again = lookAt(Qt::LeftToRight);
     EXPECT_EQ(again.editMargins, ltr.editMargins);
