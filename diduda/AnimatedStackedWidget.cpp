@@ -110,7 +110,8 @@ void AnimatedStackedWidgetPrivate::slide(int target)
     const bool forward = target > q->currentIndex();
     if (transitionType == AnimatedStackedWidget::HorizontalSlide) {
         dy = 0;
-        if (forward)
+        // Forward is the way the text reads: leftwards, or rightwards when it reads right to left.
+        if (forward != q->isRightToLeft())
             dx = -dx;
     } else {
         dx = 0;

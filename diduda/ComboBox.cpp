@@ -12,6 +12,7 @@
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -27,6 +28,22 @@ int comboPopupMaxHeight()
     static const int height = dpiScaledY(300);
     return height;
 }
+
+QMargins mirroredFor(const QWidget* widget, const QMargins& margins)
+{
+    if (!widget->isRightToLeft())
+        return margins;
+    return QMargins(margins.right(), margins.top(), margins.left(), margins.bottom());
+}
+
+// The edit itself always reads left to right, so the box places it the way the box reads.
+Qt::Alignment visualAlignmentFor(const QWidget* widget, Qt::Alignment alignment)
+{
+    if (alignment == Qt::Alignment())
+        return alignment;
+    return QStyle::visualAlignment(widget->layoutDirection(), alignment) | Qt::AlignAbsolute;
+}
+
 
 } // namespace
 
@@ -216,7 +233,7 @@ ComboBox::ComboBox(QWidget* parent)
     d->edit->setFocusedBorderColors(transparent);
     d->edit->setTextMargins(dpiScaledMargins(QMargins(1, 0, 0, 0)));
     d->edit->setLayoutDirection(Qt::LeftToRight);
-    d->edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->edit->setAlignment(visualAlignmentFor(this, Qt::AlignLeft | Qt::AlignVCenter));
     d->edit->hide();
     d->edit->installEventFilter(this);
 
@@ -663,14 +680,17 @@ void ComboBox::setEditMaximumWidth(int width)
     d->edit->setMaximumWidth(width);
 }
 
+
 void ComboBox::setEditContentsMargins(const QMargins& margins)
 {
-    d->edit->setContentsMargins(margins);
+    d->editMargins = margins;
+    d->edit->setContentsMargins(mirroredFor(this, margins));
 }
 
 void ComboBox::setEditAlignment(Qt::Alignment alignment)
 {
-    d->layout->setAlignment(d->edit, alignment);
+    d->editAlignment = alignment;
+    d->layout->setAlignment(d->edit, visualAlignmentFor(this, alignment));
 }
 
 void ComboBox::setEditReadOnly(bool readOnly)
@@ -739,12 +759,14 @@ QRect ComboBox::arrowRect() const
     const QRect r = rect();
     const int left = d->arrowOffsetX + r.right() - size.width() - dpiScaledX(9);
     const int top = (r.top() + r.bottom()) / 2 + d->arrowOffsetY - dpiScaledY(1);
-    return QRect(QPoint(left, top), size);
+    // Right to left the arrow leads at the left, as far in from the edge.
+    const int x = isRightToLeft() ? r.left() + r.right() - (left + size.width() - 1) : left;
+    return QRect(QPoint(x, top), size);
 }
 
 QRect ComboBox::textRect() const
 {
-    return rect().marginsRemoved(d->textMargins);
+    return rect().marginsRemoved(mirroredFor(this, d->textMargins));
 }
 
 QSize ComboBox::itemSizeHint(int index) const
@@ -830,6 +852,13 @@ void ComboBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
         hidePopup();
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        d->edit->setContentsMargins(mirroredFor(this, d->editMargins));
+        d->layout->setAlignment(d->edit, visualAlignmentFor(this, d->editAlignment));
+        // The typed text starts at the edge the box reads from.
+        d->edit->setAlignment(visualAlignmentFor(this, Qt::AlignLeft | Qt::AlignVCenter));
+        update();
+    }
     BaseButton::changeEvent(event);
 }
 

@@ -62,6 +62,9 @@ public:
     StateColors textColors;
     ComboBoxLastItem* lastItem = nullptr;
     QMargins textMargins;
+    // As set for left to right; mirrored when the box reads right to left.
+    QMargins editMargins;
+    Qt::Alignment editAlignment;
     int arrowOffsetX = 0;
     int arrowOffsetY = 0;
     base::MultiStateImage* arrow = nullptr;

@@ -120,6 +120,7 @@ TEST_F(AnimatedStackFixture, PhotographsMoveByTheClampedDistanceInTheDirectionOf
         int to;
         QPoint oldAtHalf;
         QPoint newAtHalf;
+        Qt::LayoutDirection reads = Qt::LeftToRight;
     };
     // At half time with a linear curve each photograph is half-way.
     const Case cases[] = {
@@ -128,6 +129,10 @@ TEST_F(AnimatedStackFixture, PhotographsMoveByTheClampedDistanceInTheDirectionOf
         { 1, 60, 0, 1, { -30, 0 }, { 30, 0 } },
         { 2, 1000, 0, 2, { 0, -50 }, { 0, 50 } }, // clamped to the height, forward travels up
         { 2, 40, 1, 0, { 0, 20 }, { 0, -20 } },
+        // Right to left the sideways slides are mirrored; the upward ones are not.
+        { 1, 1000, 0, 2, { 100, 0 }, { -100, 0 }, Qt::RightToLeft },
+        { 1, 60, 1, 0, { -30, 0 }, { 30, 0 }, Qt::RightToLeft },
+        { 2, 1000, 0, 2, { 0, -50 }, { 0, 50 }, Qt::RightToLeft },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("type %1 distance %2 from %3 to %4")
@@ -136,6 +141,7 @@ TEST_F(AnimatedStackFixture, PhotographsMoveByTheClampedDistanceInTheDirectionOf
                          .arg(c.from)
                          .arg(c.to)
                          .toStdString());
+        stack->setLayoutDirection(c.reads);
         stack->setDuration(0);
         stack->setCurrentIndex(c.from);
         stack->setTransitionType(c.type);

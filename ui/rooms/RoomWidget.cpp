@@ -371,6 +371,8 @@ bool RoomWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
     if (watched == standardLayout) {
         if (type == QEvent::Show)
             restoreSplitterPositions();
+        if (type == QEvent::Show || type == QEvent::Resize)
+            fitCentreColumn();
     } else if (standardLayout && watched == standardLayout->chatlogPane) {
         if (type == QEvent::LayoutRequest)
             fitCentreColumn();
@@ -413,6 +415,8 @@ bool RoomWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == watchedWindow) {
         if (type == QEvent::Move)
             placeAutostartWebcamPopup();
+        else if (type == QEvent::Resize)
+            fitCentreColumn();
         else if (type == QEvent::Close)
             dropAutostartWebcamPopup();
     }
@@ -770,7 +774,21 @@ void RoomWidgetPrivate::fitCentreColumn()
     QWidget* panel = standardLayout->minimizedVideoBarPanel;
     const int beside = dpiScaledX(1) + (panel && !panel->isHidden() ? panel->sizeHint().width() : 0);
     const int needed = chatlogArea->minimumSizeHint().width() + beside;
-    standardLayout->centreColumn->setMinimumWidth(std::max(dpiScaledX(290), needed));
+    int wanted = std::max(dpiScaledX(290), needed);
+    // But never so wide that the room outgrows the part of its window it is shown in (a long
+    // translation at a large scale): the member list beside it would be cut at the window's edge,
+    // where a narrower box only cuts its hint tidily.
+    QWidget* window = standardLayout->window();
+    if (window != standardLayout && standardLayout->isVisible()) {
+        const QRect shown = QRect(standardLayout->mapTo(window, QPoint()), standardLayout->size())
+                                .intersected(window->rect());
+        QWidget* centre = standardLayout->centreColumn;
+        const int others = standardLayout->leftSplitter->minimumSizeHint().width() - centre->minimumWidth();
+        if (shown.width() > 0)
+            wanted = std::max(dpiScaledX(290), std::min(wanted, shown.width() - others));
+    }
+    if (standardLayout->centreColumn->minimumWidth() != wanted)
+        standardLayout->centreColumn->setMinimumWidth(wanted);
 }
 
 void RoomWidget::showStandardLayout()

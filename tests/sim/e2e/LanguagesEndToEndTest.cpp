@@ -31,6 +31,7 @@
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+#include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
 #include "ui/main/MainWidgetController.h"
@@ -251,6 +252,23 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
         },
         kWaitMs));
     look(QStringLiteral("room"));
+    {
+        // As narrow as a full-screen window at scale 2 on a 1920 screen: the room stays inside the
+        // window, its member list never cut at the window's edge however long the texts beside it.
+        QWidget* window = app_->mainWindow();
+        auto* members = window->findChild<ui::rooms::member_list::RoomMemberListWidget*>();
+        ASSERT_TRUE(members);
+        window->resize(960, 540);
+        const auto membersInside = [&] {
+            const QRect shown(members->mapTo(window, QPoint()), members->size());
+            return members->isVisible() && window->rect().contains(shown);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(membersInside, kWaitMs))
+            << "member list at " << members->mapTo(window, QPoint()).x() << " wide " << members->width()
+            << " in a window " << window->width() << " wide";
+        window->resize(1200, 900);
+        QCoreApplication::processEvents();
+    }
 
     core::events::Bus::send(new core::events::OpenImUid(world::echobot));
     ASSERT_TRUE(QTest::qWaitFor(

@@ -306,4 +306,66 @@ TEST_F(AuthPagePasswordLoginTest, ErrorFrameAndEnabledLoginButtonColours)
     EXPECT_EQ(fill(), enabled);
 }
 
+TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMirrored)
+{
+    struct Look
+    {
+        int arrowGap; // from the arrow to the edge it sits at
+        int editGap; // from the edit to the edge it leads from
+        QMargins editMargins;
+        bool arrowOnTheLeft;
+        bool editOnTheLeft;
+        bool textAtTheLeft;
+    };
+    const auto lookAt = [this](Qt::LayoutDirection reads) {
+        stack_->setLayoutDirection(reads);
+        QCoreApplication::processEvents();
+        QWidget* edit = box_->lineEdit();
+        const int width = box_->width();
+        const QRect arrow = box_->arrowRect();
+        const QRect at = edit->geometry();
+        Look look;
+        look.arrowOnTheLeft = arrow.center().x() < width / 2;
+        look.editOnTheLeft = at.center().x() < width / 2;
+        look.arrowGap = look.arrowOnTheLeft ? arrow.left() : width - 1 - arrow.right();
+        look.editGap = look.editOnTheLeft ? at.left() : width - 1 - at.right();
+        look.editMargins = edit->contentsMargins();
+        look.textAtTheLeft = (qobject_cast<QLineEdit*>(edit)->alignment() & Qt::AlignLeft) != 0;
+        return look;
+    };
+    const Look ltr = lookAt(Qt::LeftToRight);
+    const Look rtl = lookAt(Qt::RightToLeft);
+    EXPECT_FALSE(ltr.arrowOnTheLeft);
+    EXPECT_TRUE(ltr.editOnTheLeft);
+    EXPECT_GT(ltr.editMargins.left(), 0);
+    EXPECT_TRUE(ltr.textAtTheLeft);
+    EXPECT_FALSE(rtl.textAtTheLeft) << "the nickname starts at the right";
+    EXPECT_TRUE(rtl.arrowOnTheLeft);
+    EXPECT_FALSE(rtl.editOnTheLeft);
+    EXPECT_EQ(rtl.arrowGap, ltr.arrowGap);
+    EXPECT_EQ(rtl.editGap, ltr.editGap);
+    EXPECT_EQ(rtl.editMargins.right(), ltr.editMargins.left());
+    EXPECT_EQ(rtl.editMargins.left(), ltr.editMargins.right());
+    // The arrow is drawn where it is placed: its pixels differ from the field around them.
+    const QImage shown = box_->grab().toImage();
+    const QRect arrow = box_->arrowRect();
+    const QColor field = shown.pixelColor(arrow.right() + ui::helpers::dpiScaledX(4) + 1, arrow.center().y());
+    bool drawn = false;
+    for (int x = arrow.left(); x <= arrow.right() && !drawn; ++x) {
+        for (int y = arrow.top(); y <= arrow.bottom() && !drawn; ++y)
+            drawn = shown.pixelColor(x * shown.width() / box_->width(), y * shown.height() / box_->height()) != field;
+    }
+    EXPECT_TRUE(drawn);
+    // A box made inside a right-to-left window starts its text at the right without any change.
+    QWidget rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    ui::controls::NicknameComboBox born(&rightToLeft);
+    EXPECT_TRUE(born.lineEdit()->alignment() & Qt::AlignRight);
+    // Back to left to right, the box is as it was.
+    const Look again = lookAt(Qt::LeftToRight);
+    EXPECT_EQ(again.editMargins, ltr.editMargins);
+    EXPECT_EQ(again.arrowGap, ltr.arrowGap);
+    EXPECT_FALSE(again.arrowOnTheLeft);
+}
+
 } // namespace
