@@ -213,8 +213,9 @@ protected:
         return nullptr;
     }
 
-    // The call lines reading `text` of calls since `since`, newest last.
-    QVector<QModelIndex> callLinesSince(const QString& text, const QDateTime& since) const
+    // The call lines reading `text` (or starting with it) of calls since `since`, newest last.
+    QVector<QModelIndex> callLinesSince(
+        const QString& text, const QDateTime& since, Qt::MatchFlag match = Qt::MatchExactly) const
     {
         QVector<QModelIndex> lines;
         ui::chatlog::ChatlogView* view = conversationLog();
@@ -224,16 +225,18 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
-                && index.data(ui::chatlog::systemTextRole).toString() == text
+                && (match == Qt::MatchStartsWith ? index.data(ui::chatlog::systemTextRole).toString().startsWith(text)
+                                                 : index.data(ui::chatlog::systemTextRole).toString() == text)
                 && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
                 lines.append(index);
         }
         return lines;
     }
 
+    // An ended call's line, up to its length.
     static QString answeredCallText()
     {
-        return QStringLiteral("A call was started in this conversation and answered.");
+        return QStringLiteral("A call was started in this conversation and answered. It lasted ");
     }
 
     template <typename T = QWidget> static T* visibleTopLevel(const QString& objectName)
@@ -724,8 +727,8 @@ TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
 
         ASSERT_NE(openConversationWithBob(), nullptr);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since).isEmpty(); }, kWaitMs));
-        const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since);
+            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since, Qt::MatchStartsWith).isEmpty(); }, kWaitMs));
+        const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since, Qt::MatchStartsWith);
         EXPECT_EQ(lines.size(), 1);
         ui::chatlog::ChatlogView* view = conversationLog();
         ASSERT_NE(view, nullptr);
@@ -888,6 +891,18 @@ protected:
         return rows;
     }
 
+    QString rowsText() const
+    {
+        QStringList rows;
+        ui::chatlog::ChatlogView* view = conversationLog();
+        for (int row = 0; view && row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            rows << QStringLiteral("%1:%2%3").arg(index.data(ui::chatlog::itemTypeRole).toInt())
+                        .arg(index.data(ui::chatlog::messageTextRole).toString(), index.data(ui::chatlog::systemTextRole).toString());
+        }
+        return rows.join(QLatin1String(" | "));
+    }
+
     void signInWithHistory()
     {
         QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
@@ -998,7 +1013,14 @@ TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPla
         // Two calls of the same length read alike: each is one of them.
         const auto line = std::find_if(lines.begin(), lines.end(), [&](int r) { return r > before && r < after; });
         ASSERT_NE(line, lines.end()) << "between the lines said before and after it";
-        EXPECT_EQ(after, *line + 1) << "right above the line said after it";
+        // Nothing else between them but the log's spacing.
+        ui::chatlog::ChatlogView* view = conversationLog();
+        ASSERT_NE(view, nullptr);
+        for (int r = before + 1; r < after; ++r) {
+            if (r != *line)
+                EXPECT_EQ(view->model()->index(r, 0).data(ui::chatlog::itemTypeRole).toInt(), ui::chatlog::SpacerBetweenMessageGroups)
+                    << rowsText().toStdString();
+        }
     }
     int answered = 0;
     ui::chatlog::ChatlogView* view = conversationLog();
