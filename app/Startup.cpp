@@ -15,6 +15,7 @@
 #include "core/MessageCastListener.h"
 #include "core/MessageRuleManager.h"
 #include "core/UsersInfoCache.h"
+#include "core/im/AnsweredCallStore.h"
 #include "core/achvs/Manager.h"
 #include "core/audio/DeviceManager.h"
 #include "core/media/DeviceAccessNotifier.h"
@@ -895,6 +896,9 @@ void addImServices(Composition& c, core::Core::Services& services)
         return brevont::data::parseChatHistoryMessage(document.object());
     };
     im.privacyChecker = services.userPrivacyChecker.get();
+    // Per signed-in user, beside the program's other data.
+    im.answeredCalls = std::make_shared<core::im::AnsweredCallStore>(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/users"));
     im.makeChatHistoryGateway = [web = c.webServices.get()](const QString& imId) {
         auto history = std::make_shared<brevont::data::ChatHistoryGatewayImpl>(web);
         history->setImId(imId);

@@ -211,6 +211,17 @@ void CommonChatlogImpl::reset()
     d->clearDisplayed();
 }
 
+void CommonChatlogImpl::setLocalLines(std::function<messages::MessageList()> localLines)
+{
+    d->localLines = std::move(localLines);
+}
+
+void CommonChatlogImpl::refreshMessage(ClientMessageId messageId)
+{
+    if (const MessagePtr message = findMessage(messageId))
+        d->announceChanged(message);
+}
+
 // --- live entries ----------------------------------------------------------------------------
 
 void CommonChatlogImpl::addMessage(QSharedPointer<Message> message)

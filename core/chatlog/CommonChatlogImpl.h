@@ -5,6 +5,7 @@
 
 #include <QSharedPointer>
 
+#include <functional>
 #include <memory>
 
 namespace brevont::domain {
@@ -75,6 +76,11 @@ public:
     void setUrlMetadata(brevont::domain::ServerMessageId messageId, const QString& json);
     void setUploadedImage(
         brevont::domain::ClientMessageId messageId, std::shared_ptr<brevont::domain::ChatlogImage> image);
+    // Lines kept on this machine, not by the history service (answered calls), oldest first: each
+    // page of history takes those that fall in its time span, once.
+    void setLocalLines(std::function<messages::MessageList()> localLines);
+    // The entry changed in place: its rows are asked again.
+    void refreshMessage(brevont::domain::ClientMessageId messageId);
     // Only for a line the log holds, shown or live.
     void addUnreadMention(brevont::domain::ServerMessageId messageId);
     void requestLastReadMarker();

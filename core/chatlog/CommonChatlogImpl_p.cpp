@@ -464,6 +464,15 @@ bool CommonChatlogImplPrivate::mergeOlder(const ChatHistoryBlock& block)
         if (MessagePtr message = messageFromHistory(record))
             batch.append(message);
     }
+    // The page's span runs from its first record (from the start, or from a clearing of the
+    // history, when nothing older exists) up to what is already held.
+    if (localLines && (!batch.isEmpty() || !hasOlder)) {
+        QDateTime from;
+        if (hasOlder || (!batch.isEmpty() && batch.first()->type == Message::Type::HistoryCleared))
+            from = batch.first()->time;
+        const MessagePtr held = boundary ? findByServerId(*boundary) : MessagePtr();
+        spliceLocalLines(batch, from, held ? held->time : QDateTime());
+    }
     if (batch.isEmpty())
         return false;
     prependEntries(batch);
@@ -539,6 +548,11 @@ bool CommonChatlogImplPrivate::mergeAround(const ChatHistoryBlock& block)
             hasNewer = batch.last() != liveMessages.list.last();
         }
     }
+    if (localLines && !batch.isEmpty()) {
+        const QDateTime from = hasOlder ? batch.first()->time : QDateTime();
+        const QDateTime to = hasNewer ? batch.last()->time.addMSecs(1) : QDateTime();
+        spliceLocalLines(batch, from, to);
+    }
     if (batch.isEmpty())
         return false;
     appendEntries(batch);
@@ -583,12 +597,45 @@ bool CommonChatlogImplPrivate::mergeNewer(const ChatHistoryBlock& block)
     if ((!nextCursor && liveMessages.list.isEmpty())
         || (!batch.isEmpty() && !liveMessages.list.isEmpty() && batch.last() == liveMessages.list.last()))
         hasNewer = false;
+    // The span below the newest line shown, up to the page's last record while more follow.
+    if (localLines && (!batch.isEmpty() || !hasNewer)) {
+        const MessagePtr last = lastDisplayedContent();
+        const QDateTime from = last ? last->time.addMSecs(1) : QDateTime();
+        const QDateTime to = hasNewer ? batch.last()->time.addMSecs(1) : QDateTime();
+        spliceLocalLines(batch, from, to);
+    }
     if (batch.isEmpty())
         return false;
     appendEntries(batch);
     trimFront();
     placeNewDivider();
     return true;
+}
+
+bool CommonChatlogImplPrivate::holdsLocalLine(const MessagePtr& line) const
+{
+    const auto same = [&line](const MessagePtr& held) {
+        return held && held->type == line->type && !held->serverMessageId
+            && held->time.toMSecsSinceEpoch() == line->time.toMSecsSinceEpoch();
+    };
+    return std::any_of(messages.cbegin(), messages.cend(), same)
+        || std::any_of(liveMessages.list.begin(), liveMessages.list.end(), same);
+}
+
+void CommonChatlogImplPrivate::spliceLocalLines(
+    MessageList& batch, const QDateTime& from, const QDateTime& to) const
+{
+    if (!localLines)
+        return;
+    for (const MessagePtr& line : localLines()) {
+        if (!line || (from.isValid() && line->time < from) || (to.isValid() && line->time >= to)
+            || holdsLocalLine(line))
+            continue;
+        // After the lines of the same moment, before the first later one.
+        const auto at = std::find_if(
+            batch.begin(), batch.end(), [&line](const MessagePtr& m) { return m->time > line->time; });
+        batch.insert(at, line);
+    }
 }
 
 void CommonChatlogImplPrivate::showMoreLive(int count)

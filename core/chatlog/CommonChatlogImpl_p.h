@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <deque>
+#include <functional>
 
 namespace core::chatlog {
 
@@ -125,6 +126,10 @@ public:
     void onNewerReply(BlockReply* reply);
     void onAroundReply(BlockReply* reply);
     void onNavigateReply(BlockReply* reply);
+    // Puts the local lines from `from` (inclusive) to `to` (exclusive) that the log does not hold
+    // into `batch` at their time; a null bound is open.
+    void spliceLocalLines(MessageList& batch, const QDateTime& from, const QDateTime& to) const;
+    bool holdsLocalLine(const MessagePtr& line) const;
     bool mergeOlder(const brevont::domain::ChatHistoryBlock& block);
     bool mergeAround(const brevont::domain::ChatHistoryBlock& block);
     bool mergeNewer(const brevont::domain::ChatHistoryBlock& block);
@@ -143,6 +148,7 @@ public:
     std::shared_ptr<core::rooms::RoomMessageMentionParser> mentionParser;
     std::optional<LastReadMarkerData> lastReadMarkerData;
     MessagePtr newDividerEntry;
+    std::function<MessageList()> localLines;
     QVector<ServerMessageId> unreadMentionIds;
     PendingUrlMetadataStorage pendingUrlMetadata;
     std::optional<ServerMessageId> previousCursor;

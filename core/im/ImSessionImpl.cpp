@@ -257,6 +257,16 @@ QString privateConversationId(UserId first, UserId second)
     return QString::number((quint64(quint32(smaller)) << 32) | quint64(quint32(larger)));
 }
 
+void ImSessionImpl::setLocalLines(std::function<QVector<QSharedPointer<chatlog::messages::Message>>()> localLines)
+{
+    d->chatlog->setLocalLines(std::move(localLines));
+}
+
+void ImSessionImpl::refreshMessage(brevont::domain::ClientMessageId messageId)
+{
+    d->chatlog->refreshMessage(messageId);
+}
+
 QString ImSessionImpl::conversationId() const
 {
     return privateConversationId(d->userInfoRepository ? d->userInfoRepository->myUserId() : 0, d->peerId());

@@ -112,6 +112,11 @@ public:
     void markMessageReported(brevont::domain::ServerMessageId messageId);
     void updateMessageUrlMetadata(brevont::domain::ServerMessageId messageId, const QString& json);
 
+    // The conversation's lines kept on this machine (answered calls), merged into its history.
+    void setLocalLines(std::function<QVector<QSharedPointer<core::chatlog::messages::Message>>()> localLines);
+    // A line of the conversation changed in place.
+    void refreshMessage(brevont::domain::ClientMessageId messageId);
+
     // The conversation id the server and the history service know it by.
     QString conversationId() const;
 

@@ -112,6 +112,9 @@ QSharedPointer<ImSessionImpl> ManagerPrivate::createImSession(UserId userId)
     connect(session.data(), &ImSession::messageSent, this,
         [this, userId] { touchConversation(userId, QDateTime::currentDateTimeUtc()); });
     connect(peer.data(), &IZul::roleChanged, session.data(), &ImSession::updateAcceptanceStatus);
+    session->setLocalLines([manager = QPointer<ManagerPrivate>(this), userId] {
+        return manager ? manager->storedCallLines(userId) : QVector<QSharedPointer<chatlog::messages::Message>>();
+    });
     imSessions[userId] = session;
     qDebug().noquote() << "[IM Manager] Create ImSession for user ID: " << userId;
     return session;
@@ -147,6 +150,8 @@ void ManagerPrivate::onSessionActivated(UserId userId)
 
 void ManagerPrivate::onLoggedOut()
 {
+    // A call under way ends with the account that took it.
+    endAnsweredCalls();
     // Closing may run the windows' code, which may ask for sessions: work on copies.
     const auto ims = std::exchange(imSessions, {});
     for (const auto& entry : ims)
@@ -310,7 +315,10 @@ Manager::Manager(managers::ZulManager* zulManager, MyUserInfo* myUserInfo, Sessi
     }
 }
 
-Manager::~Manager() = default;
+Manager::~Manager()
+{
+    d->endAnsweredCalls();
+}
 
 QSharedPointer<ImSession> Manager::imSession(UserId userId)
 {

@@ -41,6 +41,7 @@ class ZulManager;
 
 namespace core::im {
 
+class AnsweredCallStore;
 class ImAdminConsoleSession;
 class ImSession;
 class ManagerPrivate;
@@ -61,6 +62,8 @@ struct ImManagerServices
         makeChatHistoryGateway;
     // Shared by every session (token access, colour, upload, analytics).
     std::shared_ptr<ImSessionServices> sessionServices;
+    // Where the answered calls are kept; none kept without it.
+    std::shared_ptr<AnsweredCallStore> answeredCalls;
 };
 
 // The signed-in user's private conversations: one session per partner made on demand, the active
@@ -90,8 +93,11 @@ public:
     std::optional<brevont::domain::UserId> partnerOf(const QString& imId) const;
 
     // Leaves the line of a call with `partner` that was answered, as the service leaves a missed one;
-    // `caller` is the side that started it.
+    // `caller` is the side that started it. The call is under way until `endAnsweredCall`.
     void addAnsweredCallLine(brevont::domain::UserId partner, brevont::domain::UserId caller);
+    // The answered call with `partner` ended now: its line gets its length and the call is kept
+    // in the answered-call store. Nothing when no call with `partner` is under way.
+    void endAnsweredCall(brevont::domain::UserId partner);
 
 signals:
     void messageReceived(

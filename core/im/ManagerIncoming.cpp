@@ -16,6 +16,7 @@
 #include "core/chatlog/messages/Sticker.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/gifts/GiftRecords.h"
+#include "core/im/AnsweredCallStore.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserPrivacyChecker.h"
 #include "core/im/ChatlogUserInfoRepository.h"
@@ -245,11 +246,68 @@ void Manager::addAnsweredCallLine(UserId partner, UserId caller)
     const QSharedPointer<ImSessionImpl> session = d->imSessionFor(partner);
     if (!session)
         return;
-    // The service keeps no record of an answered call: the line is stamped here, when it was taken.
+    // A second answer with the same peer ends the first call: one call per peer at a time.
+    endAnsweredCall(partner);
+    // The service keeps no record of an answered call: the line is stamped here, when it was taken,
+    // and the call is kept on this machine once it ends.
+    const QDateTime start = QDateTime::currentDateTimeUtc();
     auto message = chatlog::messages::CallInfo::create(
-        std::nullopt, QDateTime::currentDateTimeUtc(), int(chatlog::messages::CallInfo::Type::Answered));
+        std::nullopt, start, int(chatlog::messages::CallInfo::Type::Answered));
     message->senderId = caller;
+    d->callsUnderWay[partner] = { d->myUserId(), caller, start, message };
     d->appendToSession(session, message);
+}
+
+void Manager::endAnsweredCall(UserId partner)
+{
+    const auto found = d->callsUnderWay.find(partner);
+    if (found == d->callsUnderWay.end())
+        return;
+    const ManagerPrivate::CallUnderWay call = found->second;
+    d->callsUnderWay.erase(found);
+    AnsweredCall record;
+    record.peer = partner;
+    record.caller = call.caller;
+    record.start = call.start;
+    record.end = std::max(call.start, QDateTime::currentDateTimeUtc());
+    if (d->services.answeredCalls)
+        d->services.answeredCalls->add(call.own, record);
+    const QSharedPointer<chatlog::messages::CallInfo> line = call.line.toStrongRef();
+    if (!line)
+        return;
+    line->lengthSeconds = record.lengthSeconds();
+    // The line of another account's session went with it.
+    if (call.own != d->myUserId())
+        return;
+    if (const auto session = d->findImSession(partner))
+        session->refreshMessage(line->clientMessageId);
+}
+
+void ManagerPrivate::endAnsweredCalls()
+{
+    while (!callsUnderWay.empty())
+        q->endAnsweredCall(callsUnderWay.begin()->first);
+}
+
+QVector<QSharedPointer<Message>> ManagerPrivate::storedCallLines(UserId peer) const
+{
+    QVector<QSharedPointer<Message>> lines;
+    if (!services.answeredCalls)
+        return lines;
+    for (const AnsweredCall& call : services.answeredCalls->calls(myUserId(), peer)) {
+        auto line = chatlog::messages::CallInfo::create(
+            std::nullopt, call.start, int(chatlog::messages::CallInfo::Type::Answered));
+        line->senderId = call.caller;
+        line->lengthSeconds = call.lengthSeconds();
+        lines.append(line);
+    }
+    return lines;
+}
+
+void ManagerPrivate::forgetStoredCalls(UserId peer, const QDateTime& before)
+{
+    if (services.answeredCalls)
+        services.answeredCalls->forget(myUserId(), peer, before);
 }
 
 void ManagerPrivate::onHistoryClearedForMe(const QString& imId)
@@ -258,6 +316,8 @@ void ManagerPrivate::onHistoryClearedForMe(const QString& imId)
     if (!partner)
         return;
     ensureContact(*partner, QString(), false);
+    // The answered calls kept here go with the rest of the conversation.
+    forgetStoredCalls(*partner, QDateTime::currentDateTimeUtc());
     if (const auto session = findImSession(*partner))
         session->clearChatHistory();
 }
@@ -269,6 +329,7 @@ void ManagerPrivate::onHistoryClearedForBoth(
     if (!partner)
         return;
     ensureContact(*partner, QString(), false);
+    forgetStoredCalls(*partner, QDateTime::currentDateTimeUtc());
     const auto session = findImSession(*partner);
     if (!session) {
         touchConversation(*partner, QDateTime::currentDateTimeUtc());

@@ -22,6 +22,10 @@ namespace core::gifts {
 struct BaseGift;
 } // namespace core::gifts
 
+namespace core::chatlog::messages {
+struct CallInfo;
+} // namespace core::chatlog::messages
+
 namespace core::im {
 
 class ChatlogUserInfoRepository;
@@ -83,6 +87,20 @@ public:
     void onRecentConversationChanged(brevont::domain::UserId userId);
     void onRecentConversationRemoved(brevont::domain::UserId userId);
     void onRecentConversationsCleared();
+    // Ends every answered call still under way, as when the user signs out or the program ends.
+    void endAnsweredCalls();
+    // The stored answered calls with `peer` as lines of their conversation.
+    QVector<QSharedPointer<core::chatlog::messages::Message>> storedCallLines(brevont::domain::UserId peer) const;
+    void forgetStoredCalls(brevont::domain::UserId peer, const QDateTime& before);
+
+    // An answered call with a peer, from its answer until it ends.
+    struct CallUnderWay
+    {
+        brevont::domain::UserId own = 0;
+        brevont::domain::UserId caller = 0;
+        QDateTime start;
+        QWeakPointer<core::chatlog::messages::CallInfo> line;
+    };
 
     Manager* q;
     managers::ZulManager* zulManager = nullptr;
@@ -102,6 +120,7 @@ public:
     bool activeSessionShown = false;
     QString chatHistoryToken;
     ImManagerServices services;
+    std::map<brevont::domain::UserId, CallUnderWay> callsUnderWay;
 };
 
 } // namespace core::im

@@ -3,6 +3,9 @@
 #include "core/Core.h"
 #include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
+#include "core/rooms/IMember.h"
+#include "core/rooms/Manager.h"
+#include "core/rooms/Session.h"
 #include "core/session/MyUserInfo.h"
 #include "core/session/SessionState.h"
 #include "diduda/WindowPlacement.h"
@@ -42,6 +45,8 @@ namespace {
 
 enum CallSound { IncomingRing = 10, OutgoingRing = 11, CallerHungUp = 12, CallUnanswered = 13 };
 constexpr int callRetryDelayMs = 500;
+// How long after the answer the call's room may take to come.
+constexpr int callRoomWaitMs = 30000;
 
 // A call window opens over the window the user is in (a conversation's own window in multi-window
 // mode, where the call was placed), else over the main window, off the other call window.
@@ -120,6 +125,9 @@ public:
     CallerWidget* createCallerWidget(const CallUserInfo& peer);
     // Leaves the call's line in the conversation with its peer once the call is answered.
     void noteAnswer(brevont::domain::calls::Call* call, bool incoming);
+    // Ends the answered call with `peer` when its room ends on this side: the peer leaves it, the
+    // user leaves it or the connection goes.
+    void followAnsweredCall(UserId peer);
 
     CallWidgetController* q;
     QPointer<CallWidgetButtons> outgoingButtons;
@@ -175,14 +183,61 @@ CallerWidget* CallWidgetControllerPrivate::createCallerWidget(const CallUserInfo
 void CallWidgetControllerPrivate::noteAnswer(brevont::domain::calls::Call* call, bool incoming)
 {
     connect(
-        call, &brevont::domain::calls::Call::currentStateChanged, this, [call, incoming](CallState state) {
+        call, &brevont::domain::calls::Call::currentStateChanged, this, [this, call, incoming](CallState state) {
             auto* core = core::Core::instance();
             if (state != CallState::Accepted || !core || !core->imManager())
                 return;
             const UserId peer = call->userInfo().userId;
             const UserId own = core->myUserInfo() ? UserId(core->myUserInfo()->uid()) : UserId(0);
             core->imManager()->addAnsweredCallLine(peer, incoming ? peer : own);
+            followAnsweredCall(peer);
         });
+}
+
+void CallWidgetControllerPrivate::followAnsweredCall(UserId peer)
+{
+    auto* core = core::Core::instance();
+    core::rooms::Manager* rooms = core ? core->roomManager() : nullptr;
+    if (!rooms)
+        return;
+    // Everything that follows this call goes with `watch`, at the first end.
+    auto* watch = new QObject(this);
+    const QPointer<core::im::Manager> conversations = core->imManager();
+    const auto end = [watch, peer, conversations] {
+        if (watch->property("ended").toBool())
+            return;
+        watch->setProperty("ended", true);
+        if (conversations)
+            conversations->endAnsweredCall(peer);
+        watch->deleteLater();
+    };
+    const auto follow = [watch, peer, end](const QSharedPointer<core::rooms::Session>& session) {
+        auto* s = session.data();
+        connect(s, &core::rooms::Session::memberExited, watch,
+            [peer, end](const QSharedPointer<core::rooms::IMember>& member) {
+                if (member && UserId(member->uid()) == peer)
+                    end();
+            });
+        connect(s, &core::rooms::Session::shutdowned, watch, end);
+        connect(s, &core::rooms::Session::connectionLost, watch, end);
+        connect(s, &QObject::destroyed, watch, end);
+    };
+    // The service puts both sides in the call's room after the answer: the next call room to come.
+    connect(rooms, &core::rooms::Manager::roomJoined, watch, [rooms, follow, watch](const core::rooms::Id& id) {
+        if (!id.isTransientPrivate())
+            return;
+        const QSharedPointer<core::rooms::Session> session = rooms->findSession(id);
+        if (!session)
+            return;
+        disconnect(rooms, &core::rooms::Manager::roomJoined, watch, nullptr);
+        watch->setProperty("followed", true);
+        follow(session);
+    });
+    // A room that never comes: the call ended where it began.
+    QTimer::singleShot(callRoomWaitMs, watch, [watch, end] {
+        if (!watch->property("followed").toBool())
+            end();
+    });
 }
 
 void CallWidgetControllerPrivate::showIncomingCall(const std::shared_ptr<IncomingCall>& call)

@@ -14,9 +14,26 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace ui::chatlog {
 
 namespace msg = core::chatlog::messages;
+
+QString callLengthText(int seconds)
+{
+    seconds = std::max(seconds, 0);
+    // Two places, in the language's digits.
+    const auto twoPlaces = [](int n) {
+        return n < 10 ? core::localNumberText(0) + core::localNumberText(n) : core::localNumberText(n);
+    };
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    const QString rest = twoPlaces(seconds % 60);
+    if (hours == 0)
+        return core::localNumberText(minutes) + QLatin1Char(':') + rest;
+    return core::localNumberText(hours) + QLatin1Char(':') + twoPlaces(minutes) + QLatin1Char(':') + rest;
+}
 
 QString callInfoText(const msg::CallInfo& message)
 {
@@ -25,6 +42,11 @@ QString callInfoText(const msg::CallInfo& message)
         return QCoreApplication::translate(
             "InstantMessage", "A call was started in this conversation, but it wasn't answered.");
     case msg::CallInfo::Type::Answered:
+        // Its length once it has ended.
+        if (message.lengthSeconds)
+            return QCoreApplication::translate(
+                "InstantMessage", "A call was started in this conversation and answered. It lasted %1.")
+                .arg(core::isolatedText(callLengthText(*message.lengthSeconds)));
         return QCoreApplication::translate(
             "InstantMessage", "A call was started in this conversation and answered.");
     }

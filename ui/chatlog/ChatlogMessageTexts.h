@@ -16,6 +16,8 @@ struct YouTubeVideoInfo;
 namespace ui::chatlog {
 
 QString callInfoText(const core::chatlog::messages::CallInfo& message);
+// A call's length as m:ss, or h:mm:ss from an hour on, in the current language's digits.
+QString callLengthText(int seconds);
 QString highlightedInfoText(const core::chatlog::messages::HighlightedInfo& message);
 QString historyClearedText(const core::chatlog::messages::HistoryCleared& message);
 QString localWarningText(const core::chatlog::messages::LocalWarning& message);

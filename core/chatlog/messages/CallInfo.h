@@ -15,6 +15,8 @@ struct CallInfo : Message
     };
 
     Type callType = Type::Missed;
+    // How long an answered call lasted, in whole seconds, once it has ended.
+    std::optional<int> lengthSeconds;
 
     static QSharedPointer<CallInfo> create(std::optional<brevont::domain::ServerMessageId> serverMessageId,
         const QDateTime& time, int sourceType);

@@ -406,4 +406,177 @@ TEST_F(ChatHistoryPaging, TheMarkerDividerFollowsMergedPages)
     expectSound();
 }
 
+// The lines this machine keeps (answered calls, ten minutes after the record named), as the IM
+// manager hands them over, oldest first.
+class ChatHistoryPagingWithLocalLines : public ChatHistoryPaging
+{
+protected:
+    ChatHistoryPagingWithLocalLines()
+    {
+        chatlog->setLocalLines([this] {
+            ++localReads;
+            MessageList lines;
+            for (ServerMessageId after : callsAfter) {
+                auto line = CallInfo::create(
+                    std::nullopt, callTime(after), int(CallInfo::Type::Answered));
+                line->lengthSeconds = int(after);
+                lines.append(line);
+            }
+            return lines;
+        });
+    }
+
+    static QDateTime callTime(ServerMessageId after) { return timeOfMessage(after).addSecs(10 * 60); }
+
+    // The log's lines without the day separators: "m<id>" for a record, "call<id>" for the call
+    // after it.
+    QStringList shownLines() const
+    {
+        QStringList lines;
+        for (const MessagePtr& m : chatlog->messages()) {
+            if (m->type == T::Text)
+                lines << QStringLiteral("m%1").arg(*m->serverMessageId);
+            else if (m->type == T::CallInfo)
+                lines << QStringLiteral("call%1").arg(static_cast<const CallInfo&>(*m).lengthSeconds.value_or(-1));
+        }
+        return lines;
+    }
+
+    // The lines in order (a call after the record it follows, before the next), each call once,
+    // and every call within the span of the records shown there.
+    void expectCallsInPlace()
+    {
+        const QStringList lines = shownLines();
+        double previous = -1;
+        ServerMessageId first = 0;
+        ServerMessageId last = 0;
+        for (const QString& line : lines) {
+            const bool call = line.startsWith(QStringLiteral("call"));
+            const ServerMessageId id = line.mid(call ? 4 : 1).toLongLong();
+            const double key = call ? id + 0.5 : double(id);
+            EXPECT_GT(key, previous) << line.toStdString() << " in " << lines.join(' ').toStdString();
+            previous = key;
+            if (!call) {
+                first = first ? first : id;
+                last = id;
+            }
+        }
+        for (ServerMessageId after : callsAfter) {
+            const QString call = QStringLiteral("call%1").arg(after);
+            EXPECT_LE(lines.count(call), 1) << call.toStdString();
+            if (after >= first && after < last)
+                EXPECT_EQ(lines.count(call), 1) << call.toStdString() << " in " << lines.join(' ').toStdString();
+        }
+        expectSound();
+    }
+
+    ServerMessageId lastShownRecord() const
+    {
+        ServerMessageId id = 0;
+        for (const MessagePtr& m : chatlog->messages()) {
+            if (m->serverMessageId)
+                id = *m->serverMessageId;
+        }
+        return id;
+    }
+
+    QVector<ServerMessageId> callsAfter { 50, 120, 150, 190, 200 };
+    int localReads = 0;
+};
+
+// Each page takes the calls of its own span: the newest page those after its first record, each
+// older page those up to the page below it, a newer page those below the last line shown; paging
+// back and forth and reloading never shows one twice.
+TEST_F(ChatHistoryPagingWithLocalLines, EachPageTakesTheCallsOfItsSpanOnce)
+{
+    chatlog->loadLatest();
+    answer(historyPage(161, 200, 161, std::nullopt));
+    EXPECT_EQ(shownLines().filter(QStringLiteral("call")), (QStringList { "call190", "call200" }));
+    EXPECT_EQ(shownLines().last(), QStringLiteral("call200")) << "the newest call after the newest record";
+    expectCallsInPlace();
+
+    chatlog->loadOlder();
+    answer(historyPage(121, 160, 121, 160));
+    EXPECT_TRUE(shownLines().contains(QStringLiteral("call150")));
+    EXPECT_FALSE(shownLines().contains(QStringLiteral("call120"))) << "before the page's first record";
+    expectCallsInPlace();
+
+    chatlog->loadOlder();
+    answer(historyPage(81, 120, 81, 120));
+    EXPECT_TRUE(shownLines().contains(QStringLiteral("call120")));
+    expectCallsInPlace();
+
+    // The bottom was cut to the maximum; paging down brings its calls back once.
+    for (int page = 0; page < 4 && !chatlog->isLatestLoaded(); ++page) {
+        const ServerMessageId bottom = lastShownRecord();
+        chatlog->loadNewer();
+        const ServerMessageId last = std::min<ServerMessageId>(bottom + 40, 200);
+        answer(historyPage(bottom + 1, last, 81, last < 200 ? std::optional<ServerMessageId>(last) : std::nullopt));
+        expectCallsInPlace();
+    }
+    ASSERT_TRUE(chatlog->isLatestLoaded());
+    EXPECT_EQ(shownLines().last(), QStringLiteral("call200"));
+
+    // The oldest page: the call before every record opens the log.
+    chatlog->loadOlder();
+    answer(historyPage(40, 80, std::nullopt, 80));
+    chatlog->loadOlder();
+    EXPECT_EQ(shownLines().count(QStringLiteral("call50")), 1);
+    expectCallsInPlace();
+    EXPECT_GT(localReads, 0);
+}
+
+// A call that ended while the conversation was open is shown live; the stored record of the same
+// call is not shown again when history comes, nor after a reload or around a message.
+TEST_F(ChatHistoryPagingWithLocalLines, ACallShownLiveIsNotShownAgainFromItsRecord)
+{
+    callsAfter = { 110, 190, 205 };
+    auto shown = CallInfo::create(std::nullopt, callTime(205), int(CallInfo::Type::Answered));
+    shown->lengthSeconds = 205;
+    chatlog->addMessage(shown);
+    chatlog->loadLatest();
+    answer(historyPage(161, 200, 161, std::nullopt));
+    EXPECT_EQ(shownLines().filter(QStringLiteral("call")), (QStringList { "call190", "call205" }));
+    EXPECT_TRUE(chatlog->findMessage(shown->clientMessageId)) << "the live line stays";
+    expectCallsInPlace();
+
+    // Around an older message and back to the present.
+    chatlog->navigateToMessage(120);
+    ASSERT_EQ(gateway->requests.back().kind, QStringLiteral("around"));
+    answer(historyPage(100, 140, 100, 140, 120));
+    EXPECT_EQ(shownLines().count(QStringLiteral("call110")), 1);
+    expectCallsInPlace();
+    const size_t asked = gateway->requests.size();
+    chatlog->reload();
+    ASSERT_GT(gateway->requests.size(), asked);
+    answer(historyPage(161, 200, 161, std::nullopt));
+    EXPECT_EQ(shownLines().count(QStringLiteral("call205")), 1);
+    EXPECT_EQ(shownLines().count(QStringLiteral("call190")), 1);
+    expectCallsInPlace();
+}
+
+// A conversation with calls and no history records shows the calls, oldest first; history that
+// starts with a clearing shows none of the calls from before it.
+TEST_F(ChatHistoryPagingWithLocalLines, CallsWithoutRecordsShowAndAClearingHidesTheOlderOnes)
+{
+    callsAfter = { 10, 20 };
+    chatlog->loadLatest();
+    ChatHistoryBlock empty;
+    answer(empty);
+    EXPECT_EQ(shownLines(), (QStringList { "call10", "call20" }));
+    EXPECT_EQ(mirror->log.last(), QStringLiteral("succeeded"));
+    expectSound();
+
+    chatlog->reset();
+    ChatHistoryBlock cleared = historyPage(15, 16, std::nullopt, std::nullopt);
+    cleared.messages.front().text.reset();
+    cleared.messages.front().event = brevont::domain::ChatHistoryEvent {};
+    cleared.messages.front().event->type = brevont::domain::ChatHistoryEventType::HistoryCleared;
+    chatlog->loadLatest();
+    answer(cleared);
+    EXPECT_FALSE(shownLines().contains(QStringLiteral("call10")));
+    EXPECT_TRUE(shownLines().contains(QStringLiteral("call20")));
+    expectSound();
+}
+
 } // namespace chathistorypagingtest

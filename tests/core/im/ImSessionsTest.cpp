@@ -5,11 +5,13 @@
 #include "core/MessageCastListener.h"
 #include "core/Zul.h"
 #include "core/chatlog/CommonChatlog.h"
+#include "core/chatlog/messages/CallInfo.h"
 #include "core/chatlog/messages/Sticker.h"
 #include "core/chatlog/messages/Text.h"
 #include "core/gifts/GiftRecords.h"
 #include "core/gifts/Listener.h"
 #include "core/helpers/UserInfoQuery.h"
+#include "core/im/AnsweredCallStore.h"
 #include "core/im/ChatlogUserInfoRepository.h"
 #include "core/im/ImAdminConsoleSessionImpl.h"
 #include "core/im/ImSessionImpl.h"
@@ -35,6 +37,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -773,6 +776,7 @@ protected:
     {
         core::im::ImManagerServices im;
         im.sessionServices = services;
+        im.answeredCalls = answeredCalls;
         im.makeChatHistoryGateway = [this](const QString& imId) {
             auto made = std::make_shared<ImRecordingHistory>();
             histories.insert(imId, made);
@@ -817,9 +821,51 @@ protected:
     std::shared_ptr<brevont::domain::im::UnreadConversations> unread
         = std::make_shared<testsupport::MemoryUnreadConversations>();
     QMap<QString, std::shared_ptr<ImRecordingHistory>> histories;
+    QTemporaryDir callsFolder;
+    std::shared_ptr<core::im::AnsweredCallStore> answeredCalls
+        = std::make_shared<core::im::AnsweredCallStore>(callsFolder.path());
     std::unique_ptr<core::im::Manager> manager;
     QStringList log;
 };
+
+// An answered call is kept once it ends, with who called and its length, and its line gets the
+// length; signing out ends a call under way; a history cleared for the user takes the kept calls.
+TEST_F(ImManagerFixture, AnAnsweredCallIsKeptWhenItEndsAndGoesWithAClearedHistory)
+{
+    using core::chatlog::messages::CallInfo;
+    ASSERT_TRUE(callsFolder.isValid());
+    user(70);
+    const auto session = manager->imSession(70);
+    QSignalSpy changed(session->chatlog().get(), &core::chatlog::CommonChatlog::messagesChanged);
+    manager->addAnsweredCallLine(70, ownId);
+    ASSERT_FALSE(session->chatlog()->messages().isEmpty());
+    const auto line = qSharedPointerCast<CallInfo>(session->chatlog()->messages().last());
+    ASSERT_EQ(line->type, core::chatlog::messages::Message::Type::CallInfo);
+    EXPECT_EQ(line->callType, CallInfo::Type::Answered);
+    EXPECT_FALSE(line->lengthSeconds) << "under way";
+    EXPECT_TRUE(answeredCalls->calls(ownId, 70).isEmpty()) << "a call under way is not kept yet";
+
+    manager->endAnsweredCall(70);
+    manager->endAnsweredCall(70);
+    const auto kept = answeredCalls->calls(ownId, 70);
+    ASSERT_EQ(kept.size(), 1) << "kept once";
+    EXPECT_EQ(kept.first().caller, ownId);
+    EXPECT_EQ(kept.first().start, line->time);
+    ASSERT_TRUE(line->lengthSeconds);
+    EXPECT_EQ(*line->lengthSeconds, kept.first().lengthSeconds());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().first().value<QVector<brevont::domain::ClientMessageId>>(),
+        QVector<brevont::domain::ClientMessageId>({ line->clientMessageId }));
+
+    manager->endAnsweredCall(71);
+    manager->addAnsweredCallLine(70, 70);
+    emit sessionState.loggedOut();
+    ASSERT_EQ(answeredCalls->calls(ownId, 70).size(), 2) << "signing out ends the call";
+    EXPECT_EQ(answeredCalls->calls(ownId, 70).last().caller, 70);
+
+    emit gateway->imChatHistoryClearedForMe(core::im::privateConversationId(ownId, 70));
+    EXPECT_TRUE(answeredCalls->calls(ownId, 70).isEmpty());
+}
 
 TEST_F(ImManagerFixture, SessionsExistOnlyForKnownContactsAndAreMadeOnce)
 {

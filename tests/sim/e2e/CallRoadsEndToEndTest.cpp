@@ -14,6 +14,7 @@
 #include "core/events/Bus.h"
 #include "core/helpers/UserInfoQuery.h"
 #include "core/helpers/UserPrivacyChecker.h"
+#include "core/im/AnsweredCallStore.h"
 #include "core/im/ImSessionImpl.h"
 #include "core/im/Manager.h"
 #include "core/managers/ZulManager.h"
@@ -24,6 +25,7 @@
 #include "core/rooms/Session.h"
 #include "core/router/Router.h"
 #include "core/session/MyUserInfo.h"
+#include "core/session/SessionController.h"
 #include "core/session/SessionState.h"
 #include "core/web/WebServices.h"
 #include "data/calls/CallRepositoryImpl.h"
@@ -47,6 +49,7 @@
 #include "tests/support/WorldIds.h"
 #include "tests/ui/shell/ShellSettings.h"
 #include "ui/Application.h"
+#include "ui/chatlog/ChatlogMessageTexts.h"
 #include "ui/chatlog/ChatlogRoles.h"
 #include "ui/chatlog/ChatlogView.h"
 #include "ui/MainWindowController.h"
@@ -69,6 +72,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -96,6 +100,19 @@ protected:
         privacy_ = std::make_shared<core::helpers::UserPrivacyChecker>(
             gateway_, testsupport::borrowed(state_.get()), nullptr);
         core::im::ImManagerServices imServices = conversationServices(privacy_.get());
+        ASSERT_TRUE(answeredCallsFolder_.isValid());
+        answeredCalls_ = std::make_shared<core::im::AnsweredCallStore>(answeredCallsFolder_.path());
+        imServices.answeredCalls = answeredCalls_;
+        if (loadsHistory()) {
+            // As start-up wires the conversations to the chat-history service.
+            imServices.sessionServices->setChatHistoryToken
+                = [](brevont::domain::ChatHistoryGateway& history, const QString& token) {
+                      static_cast<brevont::data::ChatHistoryGatewayImpl&>(history).setToken(token);
+                  };
+            imServices.sessionServices->hasChatHistoryToken = [](const brevont::domain::ChatHistoryGateway& history) {
+                return static_cast<const brevont::data::ChatHistoryGatewayImpl&>(history).hasToken();
+            };
+        }
         im_ = std::make_shared<core::im::Manager>(zuls_.get(), me_.get(), state_.get(), nullptr, nullptr, nullptr,
             nullptr, recents_, unread_, gateway_, std::move(imServices));
         brevont::data::calls::CallServices callServices;
@@ -118,6 +135,9 @@ protected:
         services.callRepository = calls_;
         openMainWindow(std::move(services));
     }
+
+    // Whether the conversations reach the chat-history service, as in the program.
+    virtual bool loadsHistory() const { return false; }
 
     void TearDown() override
     {
@@ -193,8 +213,9 @@ protected:
         return nullptr;
     }
 
-    // The call lines reading `text` of calls since `since`, newest last.
-    QVector<QModelIndex> callLinesSince(const QString& text, const QDateTime& since) const
+    // The call lines reading `text` (or starting with it) of calls since `since`, newest last.
+    QVector<QModelIndex> callLinesSince(
+        const QString& text, const QDateTime& since, Qt::MatchFlag match = Qt::MatchExactly) const
     {
         QVector<QModelIndex> lines;
         ui::chatlog::ChatlogView* view = conversationLog();
@@ -204,16 +225,18 @@ protected:
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::System
-                && index.data(ui::chatlog::systemTextRole).toString() == text
+                && (match == Qt::MatchStartsWith ? index.data(ui::chatlog::systemTextRole).toString().startsWith(text)
+                                                 : index.data(ui::chatlog::systemTextRole).toString() == text)
                 && index.data(ui::chatlog::systemTimeRole).toDateTime() >= since)
                 lines.append(index);
         }
         return lines;
     }
 
+    // An ended call's line, up to its length.
     static QString answeredCallText()
     {
-        return QStringLiteral("A call was started in this conversation and answered.");
+        return QStringLiteral("A call was started in this conversation and answered. It lasted ");
     }
 
     template <typename T = QWidget> static T* visibleTopLevel(const QString& objectName)
@@ -301,6 +324,8 @@ protected:
     shelltest::ShellSettings settingsRepository_;
     std::shared_ptr<core::helpers::UserPrivacyChecker> privacy_;
     std::shared_ptr<brevont::data::calls::CallRepositoryImpl> calls_;
+    QTemporaryDir answeredCallsFolder_;
+    std::shared_ptr<core::im::AnsweredCallStore> answeredCalls_;
 };
 
 // Alice calls bob from the header of their conversation and bob accepts: the call window closes,
@@ -702,8 +727,8 @@ TEST_F(CallRoadsEndToEnd, AnAnsweredCallLeavesItsLineInTheConversation)
 
         ASSERT_NE(openConversationWithBob(), nullptr);
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since).isEmpty(); }, kWaitMs));
-        const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since);
+            QTest::qWaitFor([&] { return !callLinesSince(answeredCallText(), since, Qt::MatchStartsWith).isEmpty(); }, kWaitMs));
+        const QVector<QModelIndex> lines = callLinesSince(answeredCallText(), since, Qt::MatchStartsWith);
         EXPECT_EQ(lines.size(), 1);
         ui::chatlog::ChatlogView* view = conversationLog();
         ASSERT_NE(view, nullptr);
@@ -816,6 +841,197 @@ TEST_F(MissedCallRoadsEndToEnd, ACallNobodyTookLeavesTheMissedLineAtBothEnds)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !calls_->outgoingCall() && !calls_->incomingCall(); }, kWaitMs));
     }
     EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("missed_call_lines")).isEmpty());
+}
+
+// The call roads with the conversations' history read from the service, as in the program.
+class AnsweredCallHistoryEndToEnd : public CallRoadsEndToEnd
+{
+protected:
+    bool loadsHistory() const override { return true; }
+
+    // Bob writes to alice and her conversation holds the line.
+    void bobWrites(RelayTestClient& bob, const char* text)
+    {
+        CliInstantMessage message;
+        message.set_type(Cli_InstantMessage);
+        message.set_target_uid(world::alice);
+        message.set_text(text);
+        bob.send(message);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowOfText(QString::fromLatin1(text)) >= 0; }, kWaitMs)) << text;
+    }
+
+    // The row of the conversation in view whose text is `text`, or -1.
+    int rowOfText(const QString& text) const
+    {
+        ui::chatlog::ChatlogView* view = conversationLog();
+        if (!view)
+            return -1;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            if (index.data(ui::chatlog::itemTypeRole).toInt() == ui::chatlog::Text
+                && index.data(ui::chatlog::messageTextRole).toString() == text)
+                return row;
+        }
+        return -1;
+    }
+
+    // The answered line of a call that lasted `seconds`, as the user reads it.
+    static QString answeredLineText(int seconds)
+    {
+        return QStringLiteral("A call was started in this conversation and answered. It lasted ") + QChar(0x2068)
+            + QStringLiteral("0:%1").arg(seconds, 2, 10, QLatin1Char('0')) + QChar(0x2069) + QLatin1Char('.');
+    }
+
+    // The rows of the conversation in view reading `text`.
+    QVector<int> systemRows(const QString& text) const
+    {
+        QVector<int> rows;
+        for (const QModelIndex& index : callLinesSince(text, QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)))
+            rows.append(index.row());
+        return rows;
+    }
+
+    QString rowsText() const
+    {
+        QStringList rows;
+        ui::chatlog::ChatlogView* view = conversationLog();
+        for (int row = 0; view && row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            rows << QStringLiteral("%1:%2%3").arg(index.data(ui::chatlog::itemTypeRole).toInt())
+                        .arg(index.data(ui::chatlog::messageTextRole).toString(), index.data(ui::chatlog::systemTextRole).toString());
+        }
+        return rows.join(QLatin1String(" | "));
+    }
+
+    void signInWithHistory()
+    {
+        QSignalSpy token(gateway_.get(), &brevont::domain::ServerGateway::imChatHistoryTokenReceived);
+        signInAsAlice();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app_->mainWindow()->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return token.count() > 0; }, kWaitMs));
+        app_->mainWindow()->resize(1200, 900);
+    }
+};
+
+// Calls answered on either side and ended by either side: each leaves its line with its length
+// when it ends, each is kept by alice's side with who called, and after alice signs out and in
+// again her conversation with bob, loaded from the service, shows each line once with its length
+// between the lines said before and after it.
+TEST_F(AnsweredCallHistoryEndToEnd, AnAnsweredCallComesBackWithItsLengthAtItsPlaceAfterSigningInAgain)
+{
+    RelayTestClient bob;
+    signInWithHistory();
+    if (HasFatalFailure())
+        return;
+    signInBob(bob);
+    if (HasFatalFailure())
+        return;
+    struct Row
+    {
+        const char* name;
+        bool aliceCalls;
+        bool aliceEnds;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        { "alice's call taken by bob, ended by alice", true, true, "before the first call", "after the first call" },
+        { "bob's call taken by alice, ended by bob", false, false, "before the second call", "after the second call" },
+    };
+    QVector<int> lengths;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* callButton = openConversationWithBob();
+        ASSERT_NE(callButton, nullptr);
+        ASSERT_NO_FATAL_FAILURE(bobWrites(bob, row.before));
+        QSharedPointer<core::rooms::Session> session;
+        if (row.aliceCalls) {
+            session = callAcceptedByBob(bob, callButton);
+        } else {
+            CliInviteToPrivateTransientRoom invite;
+            invite.set_type(Cli_InviteToPrivateTransientRoom);
+            invite.set_target_uid(world::alice);
+            bob.send(invite);
+            QWidget* incoming = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (incoming = visibleTopLevel(QStringLiteral("IncomingCallWidget"))) != nullptr; },
+                kWaitMs));
+            click(incoming->findChild<QWidget*>(QStringLiteral("CallWidgetButtons_Accept")));
+            session = roomInView(QStringLiteral("bob and alice"));
+        }
+        ASSERT_FALSE(session.isNull()) << log_.text().toStdString();
+        const int groupId = session->info()->id().groupId();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->info()->memberCount() == 2; }, kWaitMs));
+        EXPECT_TRUE(answeredCalls_->calls(world::alice, world::bob).size() == lengths.size())
+            << "a call under way is not kept yet";
+        // They talk for a while.
+        QTest::qWait(1200);
+        if (row.aliceEnds) {
+            auto* endCall
+                = app_->mainWindow()->findChild<diduda::FlatButton*>(QStringLiteral("Room_Top_EndCallButton"));
+            ASSERT_NE(endCall, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return endCall->isVisible(); }, kWaitMs));
+            click(endCall);
+            ASSERT_FALSE(bob.until(Svr_GroupLostMember, kWaitMs).empty());
+            bobLeaves(bob, groupId);
+        } else {
+            bobLeaves(bob, groupId);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return session->info()->memberCount() == 1; }, kWaitMs));
+            session->close();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rooms_->sessionCount() == 0; }, kWaitMs));
+
+        // Kept once, with who called and how long it lasted.
+        const QVector<core::im::AnsweredCall> kept = answeredCalls_->calls(world::alice, world::bob);
+        ASSERT_EQ(kept.size(), lengths.size() + 1);
+        EXPECT_EQ(kept.last().caller, row.aliceCalls ? world::alice : world::bob);
+        EXPECT_GE(kept.last().lengthSeconds(), 1);
+        EXPECT_LT(kept.last().lengthSeconds(), 30);
+        lengths.append(kept.last().lengthSeconds());
+
+        // The line in the open conversation says so too.
+        ASSERT_NE(openConversationWithBob(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !systemRows(answeredLineText(lengths.last())).isEmpty(); }, kWaitMs));
+        ASSERT_NO_FATAL_FAILURE(bobWrites(bob, row.after));
+    }
+
+    // Alice signs out and in again: the conversation comes from the service and this machine.
+    QSignalSpy loggedOut(state_.get(), &core::SessionState::loggedOut);
+    controller_->logout();
+    ASSERT_TRUE(loggedOut.count() > 0 || loggedOut.wait(kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(signInWithHistory());
+    ASSERT_NE(openConversationWithBob(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOfText(QString::fromLatin1(rows[1].after)) >= 0; }, kWaitMs))
+        << log_.text().toStdString();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !systemRows(answeredLineText(lengths.at(i))).isEmpty(); }, kWaitMs));
+        const int before = rowOfText(QString::fromLatin1(rows[i].before));
+        const int after = rowOfText(QString::fromLatin1(rows[i].after));
+        const QVector<int> lines = systemRows(answeredLineText(lengths.at(i)));
+        // Two calls of the same length read alike: each is one of them.
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](int r) { return r > before && r < after; });
+        ASSERT_NE(line, lines.end()) << "between the lines said before and after it";
+        // Nothing else between them but the log's spacing.
+        ui::chatlog::ChatlogView* view = conversationLog();
+        ASSERT_NE(view, nullptr);
+        for (int r = before + 1; r < after; ++r) {
+            if (r != *line)
+                EXPECT_EQ(view->model()->index(r, 0).data(ui::chatlog::itemTypeRole).toInt(), ui::chatlog::SpacerBetweenMessageGroups)
+                    << rowsText().toStdString();
+        }
+    }
+    int answered = 0;
+    ui::chatlog::ChatlogView* view = conversationLog();
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        answered += view->model()->index(row, 0).data(ui::chatlog::systemTextRole).toString().startsWith(
+                        QStringLiteral("A call was started in this conversation and answered"))
+            ? 1
+            : 0;
+    EXPECT_EQ(answered, 2) << "each call once";
+    EXPECT_FALSE(testsupport::saveShot(app_->mainWindow(), QStringLiteral("answered_calls_after_sign_in")).isEmpty());
 }
 
 } // namespace

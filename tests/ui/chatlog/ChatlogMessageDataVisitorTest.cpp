@@ -369,6 +369,20 @@ const std::vector<VisitorRow>& visitorRows()
                     [](auto& c) { c.callType = msg::CallInfo::Type::Answered; });
             },
             systemTextRole, "QString=A call was started in this conversation and answered." },
+        { "answered call that ended",
+            [] {
+                return visitorEntry<msg::CallInfo>([](auto& c) {
+                    c.callType = msg::CallInfo::Type::Answered;
+                    c.lengthSeconds = 65;
+                });
+            },
+            systemTextRole,
+            "QString=A call was started in this conversation and answered. It lasted \u20681:05\u2069." },
+        { "answered call icon",
+            [] {
+                return visitorEntry<msg::CallInfo>([](auto& c) { c.callType = msg::CallInfo::Type::Answered; });
+            },
+            systemIconRole, "ui::chatlog::SystemMessageIconType=4" },
         { "call time", [] { return visitorEntry<msg::CallInfo>(); }, systemTimeRole,
             "QDateTime=2026-03-04T10:20:00Z" },
         { "warning time is null", [] { return visitorEntry<msg::ServerWarning>(); }, systemTimeRole,

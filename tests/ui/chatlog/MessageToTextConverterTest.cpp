@@ -78,6 +78,14 @@ TEST(MessageToTextConverterTest, EachKindBecomesItsTextBlock)
         { "sticker",
             [] { return converterEntry<msg::Sticker>([](auto& s) { s.senderInfo = converterUser("eve"); }); },
             "eve, [09:05]\n<sticker>" },
+        { "an answered call with its length",
+            [] {
+                return converterEntry<msg::CallInfo>([](auto& c) {
+                    c.callType = msg::CallInfo::Type::Answered;
+                    c.lengthSeconds = 3723;
+                });
+            },
+            "[09:05]\nA call was started in this conversation and answered. It lasted \u20681:02:03\u2069." },
         { "a call of a kind unknown here",
             [] {
                 return converterEntry<msg::CallInfo>([](auto& c) { c.callType = msg::CallInfo::Type(99); });
@@ -204,6 +212,32 @@ TEST(MessageToTextConverterTest, ClearedHistoryWritesTheHourAsTheRowsDo)
         EXPECT_TRUE(text.contains(locale.toString(converterMorning.date(), QLocale::ShortFormat)))
             << text.toStdString();
     }
+    core::setCurrentLanguage(before);
+}
+
+} // namespace
+
+namespace {
+
+// A call's length reads m:ss, and h:mm:ss from an hour on, in the digits of the language the rest
+// of the program writes its numbers in.
+TEST(MessageToTextConverterTest, ACallsLengthReadsAsMinutesAndSecondsInTheLanguagesDigits)
+{
+    const std::pair<int, const char*> rows[] = { { 0, "0:00" }, { 7, "0:07" }, { 65, "1:05" }, { 3599, "59:59" },
+        { 3600, "1:00:00" }, { 3723, "1:02:03" }, { 360000, "100:00:00" }, { -5, "0:00" } };
+    for (const auto& [seconds, text] : rows)
+        EXPECT_EQ(ui::chatlog::callLengthText(seconds), QString::fromLatin1(text)) << seconds;
+
+    const int before = core::currentLanguage();
+    core::setCurrentLanguage(core::Arabic);
+    const QString digits = ui::chatlog::callLengthText(3723);
+    EXPECT_EQ(digits,
+        core::localNumberText(1) + QLatin1Char(':') + core::localNumberText(0) + core::localNumberText(2)
+            + QLatin1Char(':') + core::localNumberText(0) + core::localNumberText(3));
+    auto call = QSharedPointer<msg::CallInfo>::create();
+    call->callType = msg::CallInfo::Type::Answered;
+    call->lengthSeconds = 3723;
+    EXPECT_TRUE(ui::chatlog::callInfoText(*call).contains(digits));
     core::setCurrentLanguage(before);
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/UserId.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+namespace core::im {
+
+// One call that was answered, as one side kept it when it ended.
+struct AnsweredCall
+{
+    brevont::domain::UserId peer = 0;
+    // The side that started the call: the peer or the own user.
+    brevont::domain::UserId caller = 0;
+    QDateTime start;
+    QDateTime end;
+
+    // Whole seconds from the answer to the end.
+    int lengthSeconds() const;
+    bool operator==(const AnsweredCall& other) const;
+};
+
+// The answered calls of the signed-in user, kept on this machine: the service keeps no record of
+// them. One JSON file per own user id ("<folder>/<own id>/answered_calls.json"), replaced whole on
+// each write, holding the newest calls with each peer. An unreadable file reads as empty.
+class AnsweredCallStore
+{
+public:
+    // Calls kept per peer; older ones go first.
+    static constexpr int maxCallsPerPeer = 200;
+
+    explicit AnsweredCallStore(QString folder);
+
+    // False when the file could not be written; the old one then stays.
+    bool add(brevont::domain::UserId own, const AnsweredCall& call);
+    // The calls with `peer`, oldest first.
+    QVector<AnsweredCall> calls(brevont::domain::UserId own, brevont::domain::UserId peer) const;
+    // Forgets the calls with `peer` that started before `before`.
+    bool forget(brevont::domain::UserId own, brevont::domain::UserId peer, const QDateTime& before);
+
+    QString filePath(brevont::domain::UserId own) const;
+
+private:
+    QVector<AnsweredCall> read(brevont::domain::UserId own) const;
+    bool write(brevont::domain::UserId own, const QVector<AnsweredCall>& calls) const;
+
+    QString folder_;
+};
+
+} // namespace core::im

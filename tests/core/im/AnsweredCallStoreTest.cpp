@@ -1,0 +1,147 @@
+// The answered-call store: what is written reads back, per own user and per peer, the newest calls
+// within the bound, and a damaged file reads as empty and is replaced whole by the next write.
+
+#include "core/im/AnsweredCallStore.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::im::AnsweredCall;
+using core::im::AnsweredCallStore;
+
+const QDateTime kNoon = QDateTime(QDate(2026, 12, 30), QTime(12, 0), Qt::UTC);
+
+AnsweredCall callWith(int peer, int caller, int startSeconds, int lengthSeconds)
+{
+    AnsweredCall call;
+    call.peer = peer;
+    call.caller = caller;
+    call.start = kNoon.addSecs(startSeconds).addMSecs(123);
+    call.end = call.start.addSecs(lengthSeconds).addMSecs(450);
+    return call;
+}
+
+class AnsweredCallStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(AnsweredCallStoreTest, WhatIsWrittenReadsBackPerOwnUserAndPeer)
+{
+    AnsweredCallStore store(folder_.path());
+    const AnsweredCall toBob = callWith(3, 2, 60, 75);
+    const AnsweredCall fromBob = callWith(3, 3, 10, 3725);
+    const AnsweredCall withCarol = callWith(4, 2, 30, 5);
+    ASSERT_TRUE(store.add(2, toBob));
+    ASSERT_TRUE(store.add(2, fromBob));
+    ASSERT_TRUE(store.add(2, withCarol));
+    // Bob's own record of the same call, in his own file.
+    ASSERT_TRUE(store.add(3, callWith(2, 2, 60, 74)));
+
+    // Oldest first, to the millisecond, whoever called.
+    const QVector<AnsweredCall> withBob = store.calls(2, 3);
+    ASSERT_EQ(withBob.size(), 2);
+    EXPECT_EQ(withBob.at(0), fromBob);
+    EXPECT_EQ(withBob.at(1), toBob);
+    EXPECT_EQ(withBob.at(0).lengthSeconds(), 3725);
+    EXPECT_EQ(store.calls(2, 4), QVector<AnsweredCall> { withCarol });
+    EXPECT_EQ(store.calls(3, 2).size(), 1);
+    EXPECT_EQ(store.calls(3, 3).size(), 0);
+    EXPECT_TRUE(store.calls(5, 3).isEmpty()) << "another account on this machine reads none of them";
+
+    // A second store over the same folder, as after a restart.
+    AnsweredCallStore again(folder_.path());
+    EXPECT_EQ(again.calls(2, 3), withBob);
+    EXPECT_NE(store.filePath(2), store.filePath(3));
+    EXPECT_TRUE(store.filePath(2).startsWith(folder_.path() + QStringLiteral("/2/")));
+    // Readable by the user only.
+    EXPECT_EQ(QFileInfo(store.filePath(2)).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(AnsweredCallStoreTest, TheSameCallIsKeptOnceAndTheNewestWithEachPeerStay)
+{
+    AnsweredCallStore store(folder_.path());
+    const int bound = AnsweredCallStore::maxCallsPerPeer;
+    ASSERT_TRUE(store.add(2, callWith(4, 2, 0, 1)));
+    for (int i = 0; i < bound + 5; ++i)
+        ASSERT_TRUE(store.add(2, callWith(3, 2, 100 + i, i)));
+    ASSERT_TRUE(store.add(2, callWith(3, 2, 100 + bound + 4, 9))) << "handed in again";
+
+    const QVector<AnsweredCall> withBob = store.calls(2, 3);
+    ASSERT_EQ(withBob.size(), bound);
+    EXPECT_EQ(withBob.first().start, callWith(3, 2, 105, 0).start) << "the five oldest went";
+    EXPECT_EQ(withBob.last().lengthSeconds(), bound + 4) << "the first record of a call stays";
+    EXPECT_EQ(store.calls(2, 4).size(), 1) << "another peer's calls are not counted against bob's";
+}
+
+TEST_F(AnsweredCallStoreTest, ADamagedFileReadsAsEmptyAndTheNextWriteReplacesIt)
+{
+    AnsweredCallStore store(folder_.path());
+    ASSERT_TRUE(store.add(2, callWith(3, 2, 0, 5)));
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        { "cut short", QByteArray(R"({"version":1,"calls":[{"peer":3,"caller":2,"st)") },
+        { "not JSON", QByteArray("\x00\xff\x10garbage", 10) },
+        { "a list, not an object", QByteArray("[1,2,3]") },
+        { "another version", QByteArray(R"({"version":7,"calls":[]})") },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile file(store.filePath(2));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.bytes);
+        file.close();
+        EXPECT_TRUE(store.calls(2, 3).isEmpty());
+        ASSERT_TRUE(store.add(2, callWith(3, 2, 50, 7)));
+        EXPECT_EQ(store.calls(2, 3), QVector<AnsweredCall> { callWith(3, 2, 50, 7) });
+    }
+
+    // Records that make no sense are left out, the rest kept.
+    QFile file(store.filePath(2));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"version":1,"calls":[{"peer":3,"caller":2,"start":2000,"end":1000},)"
+               R"({"peer":0,"caller":2,"start":1000,"end":2000},{"peer":3,"caller":2,"start":"x","end":2},)"
+               R"({"peer":3,"caller":3,"start":1000,"end":4000}]})");
+    file.close();
+    const QVector<AnsweredCall> kept = store.calls(2, 3);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().caller, 3);
+    EXPECT_EQ(kept.first().lengthSeconds(), 3);
+}
+
+TEST_F(AnsweredCallStoreTest, ForgettingAPeersCallsKeepsTheOthers)
+{
+    AnsweredCallStore store(folder_.path());
+    ASSERT_TRUE(store.add(2, callWith(3, 2, 0, 5)));
+    ASSERT_TRUE(store.add(2, callWith(3, 2, 100, 5)));
+    ASSERT_TRUE(store.add(2, callWith(4, 2, 0, 5)));
+    ASSERT_TRUE(store.forget(2, 3, kNoon.addSecs(50)));
+    ASSERT_EQ(store.calls(2, 3).size(), 1);
+    EXPECT_EQ(store.calls(2, 3).first().start, callWith(3, 2, 100, 5).start);
+    EXPECT_EQ(store.calls(2, 4).size(), 1);
+}
+
+TEST_F(AnsweredCallStoreTest, NoFolderOrNoUserKeepsNothing)
+{
+    AnsweredCallStore none { QString() };
+    EXPECT_FALSE(none.add(2, callWith(3, 2, 0, 5)));
+    EXPECT_TRUE(none.calls(2, 3).isEmpty());
+    AnsweredCallStore store(folder_.path());
+    EXPECT_FALSE(store.add(0, callWith(3, 2, 0, 5)));
+    EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+} // namespace
