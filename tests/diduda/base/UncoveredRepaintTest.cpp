@@ -35,7 +35,7 @@ TEST(UncoveredRepaint, UnderXvfb)
     if (testsupport::onXDisplay())
         GTEST_SKIP() << "this is the second run";
     testsupport::expectPassesUnderXvfb({ QStringLiteral("800x600x24"), QStringLiteral("UncoveredRepaintOnDisplay.*"),
-        2, 60, QStringLiteral("windows uncovering each other") });
+        3, 60, QStringLiteral("windows uncovering each other") });
 }
 
 class UncoveredRepaintOnDisplay : public ::testing::Test
@@ -81,6 +81,50 @@ TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromAboveLeavesItsAreaAndItsShadowP
     // And once more a moment later, after a compositing manager has taken the card away.
     main->painted = QRegion();
     EXPECT_TRUE(QTest::qWaitFor([&] { return (QRegion(uncovered) - main->painted).isEmpty(); }, 5000));
+}
+
+// A real window is made of opaque parts (panels, lists, the chat), and an update of a widget leaves
+// out what its opaque children cover: each part under the gone card paints again itself.
+TEST_F(UncoveredRepaintOnDisplay, TheOpaquePartsOfTheWindowBeneathPaintAgainUnderAGoneCard)
+{
+    // A panel filling the window, and in it a list at its right.
+    auto* panel = new PaintCountingWindow;
+    panel->setParent(main.get());
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(main->rect());
+    auto* list = new PaintCountingWindow;
+    list->setParent(panel);
+    list->setAttribute(Qt::WA_OpaquePaintEvent);
+    list->setGeometry(200, 0, 200, 300);
+    panel->show();
+    list->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->paints > 0; }, 5000));
+
+    QWidget card;
+    card.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    card.setAttribute(Qt::WA_ShowWithoutActivating);
+    card.setGeometry(140, 100, 200, 120);
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    QTest::qWait(100);
+    panel->painted = QRegion();
+    list->painted = QRegion();
+    card.hide();
+    // The card with its shadow's band, in each part's own coordinates.
+    const QRect uncovered = QRect(100, 60, 200, 120).marginsAdded(QMargins(30, 30, 30, 30));
+    const QRegion underPanel = QRegion(uncovered) - QRegion(list->geometry());
+    const QRegion underList = QRegion(uncovered.translated(-list->pos())) & QRegion(list->rect());
+    const auto paintedAgain = [&] {
+        return (underPanel - panel->painted).isEmpty() && (underList - list->painted).isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(paintedAgain, 5000))
+        << "panel painted " << panel->painted.boundingRect().width() << "x"
+        << panel->painted.boundingRect().height() << ", list painted " << list->painted.boundingRect().width()
+        << "x" << list->painted.boundingRect().height();
+    // And again a moment later.
+    panel->painted = QRegion();
+    list->painted = QRegion();
+    EXPECT_TRUE(QTest::qWaitFor(paintedAgain, 5000));
 }
 
 TEST_F(UncoveredRepaintOnDisplay, AWindowGoneFromBesideRepaintsNothing)
