@@ -221,13 +221,15 @@ TEST(ContactListWidgetTest, TheRowKeptUnderThePointerIsTheOneShownHovered)
         if (c.scrolled)
             f.wheel(-c.scrolled);
         QCoreApplication::processEvents();
-        // A real pointer: the toolkit's own enter and leave reach the rows.
+        // A real pointer, come from outside and then still: the toolkit's own enter and leave reach
+        // the rows, and nothing more comes from it once the rows change.
+        QCursor::setPos(f.list.mapToGlobal(QPoint(f.list.width() + 50, 0)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.list.underMouse(); }, 5000));
         const QPoint spot(20, f.rowTop(c.hovered) + 7);
-        QCursor::setPos(f.list.mapToGlobal(spot + QPoint(0, 1)));
-        QCursor::setPos(f.list.mapToGlobal(spot));
-        QCoreApplication::processEvents();
         QWidget* row = f.list.rowWidget(c.hovered);
-        ASSERT_TRUE(row && row->underMouse());
+        ASSERT_TRUE(row);
+        QCursor::setPos(f.list.mapToGlobal(spot));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row->underMouse(); }, 5000));
         const int y = row->y();
         if (c.inserted > 0) {
             for (int i = 0; i < c.inserted; ++i)
@@ -246,6 +248,9 @@ TEST(ContactListWidgetTest, TheRowKeptUnderThePointerIsTheOneShownHovered)
             if (live != now)
                 EXPECT_FALSE(f.list.rowWidget(live)->underMouse()) << "row " << live << " hovered too";
         }
+        // Away again, for the lists shown after this one.
+        QCursor::setPos(f.list.mapToGlobal(QPoint(f.list.width() + 50, 0)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.list.underMouse(); }, 5000));
     }
 }
 
