@@ -1,8 +1,8 @@
 // A window of the program paints again where another of its windows goes from above it, on a
 // bare X display (no window manager); one gone from beside it leaves it alone.
 
-#include "diduda/base/Translucency.h"
 #include "diduda/base/UncoveredRepaint.h"
+#include "diduda/base/Translucency.h"
 #include "diduda/base/WindowManager.h"
 #include "tests/support/XvfbRerun.h"
 
@@ -40,8 +40,9 @@ TEST(UncoveredRepaint, UnderXvfb)
 {
     if (testsupport::onXDisplay())
         GTEST_SKIP() << "this is the second run";
-    testsupport::expectPassesUnderXvfb({ QStringLiteral("800x600x24"), QStringLiteral("UncoveredRepaintOnDisplay.*"),
-        3, 60, QStringLiteral("windows uncovering each other") });
+    testsupport::expectPassesUnderXvfb(
+        { QStringLiteral("800x600x24"), QStringLiteral("UncoveredRepaintOnDisplay.*"), 3, 60,
+            QStringLiteral("windows uncovering each other") });
 }
 
 class UncoveredRepaintOnDisplay : public ::testing::Test
@@ -120,9 +121,8 @@ TEST_F(UncoveredRepaintOnDisplay, TheOpaquePartsOfTheWindowBeneathPaintAgainUnde
     const QRect uncovered = QRect(100, 60, 200, 120).marginsAdded(QMargins(30, 30, 30, 30));
     const QRegion underPanel = QRegion(uncovered) - QRegion(list->geometry());
     const QRegion underList = QRegion(uncovered.translated(-list->pos())) & QRegion(list->rect());
-    const auto paintedAgain = [&] {
-        return (underPanel - panel->painted).isEmpty() && (underList - list->painted).isEmpty();
-    };
+    const auto paintedAgain
+        = [&] { return (underPanel - panel->painted).isEmpty() && (underList - list->painted).isEmpty(); };
     EXPECT_TRUE(QTest::qWaitFor(paintedAgain, 5000))
         << "panel painted " << panel->painted.boundingRect().width() << "x"
         << panel->painted.boundingRect().height() << ", list painted " << list->painted.boundingRect().width()
@@ -275,4 +275,3 @@ TEST_F(UncoveredUnderACompositor, ACardsShadowLeavesTheWindowBeneathOfOpaquePart
 }
 
 } // namespace
-
