@@ -53,20 +53,28 @@ private:
             if (window == gone || !window->isVisible() || !window->windowHandle()
                 || !window->windowHandle()->isExposed())
                 continue;
-            const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-            const QRect covered = area & QRect(origin, window->size());
-            if (covered.isEmpty())
+            const QRect covered = area & QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+            if (!covered.isEmpty())
+                updateUnder(window, covered);
+        }
+    }
+
+    // An update of a widget leaves out what its opaque children cover (they are taken to be
+    // unchanged): each widget under the area is updated itself, native ones (web pages, videos)
+    // included. Children lie within their parent, so one outside the area has none inside it.
+    static void updateUnder(QWidget* widget, const QRect& area)
+    {
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        const QRect under = area & QRect(at, widget->size());
+        if (under.isEmpty())
+            return;
+        widget->update(under.translated(-at));
+        for (QObject* child : widget->children()) {
+            if (!child->isWidgetType())
                 continue;
-            window->update(covered.translated(-origin));
-            // Parts with windows of their own (web pages, videos) paint on their own.
-            for (QWidget* part : window->findChildren<QWidget*>()) {
-                if (!part->isVisible() || !part->internalWinId())
-                    continue;
-                const QPoint at = part->mapToGlobal(QPoint(0, 0));
-                const QRect under = covered & QRect(at, part->size());
-                if (!under.isEmpty())
-                    part->update(under.translated(-at));
-            }
+            auto* part = static_cast<QWidget*>(child);
+            if (part->isVisible() && !part->isWindow())
+                updateUnder(part, under);
         }
     }
 };

@@ -77,6 +77,7 @@ public:
     // (counts, new conversations, sections coming): a click meant for it must not land on another.
     void holdRowUnderPointer();
     void keepRowUnderPointer();
+    void syncHoverWithPointer();
 
     ContactListWidget* q;
     std::shared_ptr<QAbstractItemModel> model;

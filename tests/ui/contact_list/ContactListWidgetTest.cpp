@@ -195,6 +195,65 @@ TEST(ContactListWidgetTest, TheRowUnderThePointerStaysUnderItWhileRowsChangeAbov
     }
 }
 
+// The row kept under a pointer that stands still is the one shown hovered (its tint, its hover
+// buttons), and none other: a row made under the pointer for a moment while the list re-anchored
+// keeps no hover.
+TEST(ContactListWidgetTest, TheRowKeptUnderThePointerIsTheOneShownHovered)
+{
+    struct Case
+    {
+        const char* name;
+        int scrolled; // wheel notches down first
+        int hovered; // the row under the pointer, and where rows come or go
+        int at;
+        int inserted; // rows inserted at `at`; negative: removed from it
+    };
+    const Case cases[] = {
+        { "a row inserted right above, at the top", 0, 3, 3, 1 },
+        { "three rows inserted right above, at the top", 0, 3, 3, 3 },
+        { "a row inserted right above, scrolled", 2, 7, 7, 1 },
+        { "rows inserted at the top", 0, 3, 0, 3 },
+        { "the row right above removed, scrolled", 2, 7, 6, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListFixture f(30);
+        if (c.scrolled)
+            f.wheel(-c.scrolled);
+        QCoreApplication::processEvents();
+        // A real pointer, come from outside and then still: the toolkit's own enter and leave reach
+        // the rows, and nothing more comes from it once the rows change.
+        QCursor::setPos(f.list.mapToGlobal(QPoint(f.list.width() + 50, 0)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.list.underMouse(); }, 5000));
+        const QPoint spot(20, f.rowTop(c.hovered) + 7);
+        QWidget* row = f.list.rowWidget(c.hovered);
+        ASSERT_TRUE(row);
+        QCursor::setPos(f.list.mapToGlobal(spot));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return row->underMouse(); }, 5000));
+        const int y = row->y();
+        if (c.inserted > 0) {
+            for (int i = 0; i < c.inserted; ++i)
+                f.model->insertRow(c.at, ListFixture::spacerRow());
+        } else {
+            f.model->removeRows(c.at, -c.inserted);
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const int now = c.hovered + c.inserted;
+        ASSERT_EQ(f.list.rowWidget(now), row);
+        EXPECT_EQ(row->y(), y);
+        EXPECT_TRUE(row->underMouse()) << "the held row lost its hover";
+        for (int live : f.list.liveRows()) {
+            if (live != now)
+                EXPECT_FALSE(f.list.rowWidget(live)->underMouse()) << "row " << live << " hovered too";
+        }
+        // Away again, for the lists shown after this one.
+        QCursor::setPos(f.list.mapToGlobal(QPoint(f.list.width() + 50, 0)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.list.underMouse(); }, 5000));
+    }
+}
+
 TEST(ContactListWidgetTest, AResetDropsEveryRowWidgetAndStartsAtTheTop)
 {
     ListFixture f(30);
