@@ -463,8 +463,12 @@ TEST(WindowPlacement, WindowsOpeningByDefaultKeepEveryTitleAndDeclaredPartInSigh
         { "1920x1080, three", QRect(0, 0, 1920, 1080), { kLauncher, kRoomBrowser, kHome }, true, true },
         { "a panel below", QRect(0, 0, 1920, 1040), four, true, false },
         { "2560x1440", QRect(0, 0, 2560, 1440), five, true, true },
-        { "1920x1080 scaled twice", QRect(0, 0, 960, 540), five, false, false },
-        { "1366x768, full", QRect(0, 0, 1366, 728), five, false, false },
+        // Every window about as large as the screen: each opens below the titles it would cover.
+        { "1920x1080 scaled twice", QRect(0, 0, 960, 540), five, true, false },
+        { "1920x1080 scaled twice, four", QRect(0, 0, 960, 540), four, true, false },
+        { "1920x1080 scaled twice, rooms and a conversation", QRect(0, 0, 960, 540),
+            { kLauncher, kRoom, kRoom, kConversation, kSettings }, true, false },
+        { "1366x768, full", QRect(0, 0, 1366, 728), five, true, false },
         { "a room and a second room", QRect(0, 0, 1920, 1080), { kLauncher, kRoom, kRoom }, true, false },
     };
     for (const auto& row : rows) {
