@@ -52,21 +52,40 @@ QMargins frameMarginsOf(const QWidget* shown)
         outer.bottom() - inner.bottom() };
 }
 
-// The frame a window manager puts around a window is known only once it maps: until then, that of
-// a shown window of the program with a frame of the same kind, the preferred one first.
+// The frame a window manager puts around a window is known only once it maps (a window showing
+// for the first time counts as visible already, its frame still unknown): until then, that of a
+// shown window of the program with a frame of the same kind, known, the preferred one first.
 QMargins guessedFrameMargins(const QWidget* window, const QWidget* preferred)
 {
     if (!isFramed(window))
         return {};
-    if (window->isVisible())
-        return frameMarginsOf(window);
-    if (preferred && preferred->isVisible() && isFramed(preferred))
-        return frameMarginsOf(preferred);
+    const auto known = [](const QWidget* shown) {
+        return shown && shown->isVisible() && isFramed(shown) ? frameMarginsOf(shown) : QMargins();
+    };
+    if (const QMargins own = known(window); !own.isNull())
+        return own;
+    if (const QMargins given = known(preferred); !given.isNull())
+        return given;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != window && other->isVisible() && isStackedWindow(other) && isFramed(other))
-            return frameMarginsOf(other);
+        if (other == window || !isStackedWindow(other))
+            continue;
+        if (const QMargins margins = known(other); !margins.isNull())
+            return margins;
     }
     return {};
+}
+
+// The frame a window is placed with. One no shown window tells of yet, where a window manager
+// runs: the sides it gives at least, so that fitted inside the area the window does not come to lie
+// over another, and a title bar as tall as the usual ones, so that it does not come to lie over
+// another's title.
+QMargins placingFrameMargins(const QWidget* window)
+{
+    const QMargins margins = guessedFrameMargins(window, nullptr);
+    if (!margins.isNull() || !isFramed(window) || !base::windowManagerRunning())
+        return margins;
+    const int border = dpiScaledX(4);
+    return { border, windowCascadeStep().y() / 2, border, border };
 }
 
 // The window's size as it will show: with the frame and, where no window manager runs, the
@@ -241,13 +260,7 @@ void moveBesideCoveredWindows(QWidget* window, std::optional<QRect> area)
 {
     const QVector<ShownWindow> others = otherShownWindows(window);
     const QPoint step = windowCascadeStep();
-    QMargins margins = guessedFrameMargins(window, nullptr);
-    // A frame not known yet: the sides a window manager gives it at least, so that fitted inside the
-    // area it does not come to lie over the other.
-    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
-        const int border = dpiScaledX(4);
-        margins = QMargins(border, 0, border, border);
-    }
+    const QMargins margins = placingFrameMargins(window);
     const QPoint frameOffset(margins.left(), margins.top());
     const QSize asShown = sizeAsShown(window, margins);
     // What the frame and a stand-in title bar add to the window's own size.
@@ -463,11 +476,7 @@ void keepOthersInSight(QWidget* window, std::optional<QRect> area)
         others.append({ shown.frame, titleStripOf(shown.widget, shown.frame), keptPartsOf(shown.widget) });
     if (others.isEmpty())
         return;
-    QMargins margins = guessedFrameMargins(window, nullptr);
-    if (margins.isNull() && isFramed(window) && base::windowManagerRunning()) {
-        const int border = dpiScaledX(4);
-        margins = QMargins(border, 0, border, border);
-    }
+    const QMargins margins = placingFrameMargins(window);
     const QPoint frameOffset(margins.left(), margins.top());
     const QRect frame(window->geometry().topLeft() - frameOffset, sizeAsShown(window, margins));
     const QRect within = area ? *area : base::availableAreaAt(frame.center());
@@ -538,25 +547,29 @@ void keepOthersInSight(QWidget* window, std::optional<QRect> area)
             bestHiding = hiding;
         }
     };
-    // At its size or its least, or as tall as fits between a top and what lies below.
+    // At its size or its least, from a top down or ending at what lies below; or as tall as fits
+    // between a top and what lies below.
     const auto search = [&](int floorHeight, int ceilingHeight) {
+        QVector<QPair<int, int>> spans;
+        for (const int height : qAsConst(heights)) {
+            if (height < floorHeight || height > ceilingHeight)
+                continue;
+            for (const int top : qAsConst(tops))
+                spans << qMakePair(top, height);
+            for (const int bottom : qAsConst(bottoms))
+                spans << qMakePair(bottom - height, height);
+        }
+        for (const int top : qAsConst(tops)) {
+            for (const int bottom : qAsConst(bottoms)) {
+                if (bottom - top >= floorHeight)
+                    spans << qMakePair(top, qMin(bottom - top, ceilingHeight));
+            }
+        }
         for (const int width : qAsConst(widths)) {
             const QVector<int> lefts = leftsFor(width);
-            for (const int top : qAsConst(tops)) {
-                QVector<int> tall;
-                for (const int height : qAsConst(heights)) {
-                    if (height >= floorHeight && height <= ceilingHeight)
-                        addUnique(tall, height);
-                }
-                // Ending at the area's bottom or just above another window or a part it keeps.
-                for (const int bottom : qAsConst(bottoms)) {
-                    if (bottom - top >= floorHeight)
-                        addUnique(tall, qMin(bottom - top, ceilingHeight));
-                }
-                for (const int height : qAsConst(tall)) {
-                    for (const int left : lefts)
-                        consider(QRect(left, top, width, height));
-                }
+            for (const auto& span : qAsConst(spans)) {
+                for (const int left : lefts)
+                    consider(QRect(left, span.first, width, span.second));
             }
         }
     };

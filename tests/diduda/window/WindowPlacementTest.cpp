@@ -670,3 +670,44 @@ TEST(WindowPlacement, AWindowOpenedAgainOverAnothersTitleMakesRoom)
             << settings.x() << "," << settings.y();
     }
 }
+
+// A window that would hide a part another one declared must stay in sight (a room's message box)
+// opens clear of it: at its own size where there is room for that, else made smaller, as far as its
+// least size, rather than over the part.
+TEST(WindowPlacement, AWindowIsMadeSmallerTowardItsLeastSizeRatherThanHideADeclaredPart)
+{
+    testsupport::DesktopScreenArea desktop(kPlacementDesktop);
+    const struct
+    {
+        const char* name;
+        int otherHeight; // the other spans the screen's width from its top, its message box at its foot
+        bool shrunk;
+    } rows[] = {
+        { "room below the other at its size", 300, false },
+        { "room below the other only when smaller", 500, true },
+    };
+    const diduda::WindowGeometryController::Defaults defaults { QSize(900, 560),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QSize(900, 700) };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto other = shownWindowAt(QRect(0, 0, 1920, row.otherHeight));
+        auto* messageBox = new QWidget(other.get());
+        messageBox->setGeometry(0, row.otherHeight - 60, 1920, 60);
+        messageBox->show();
+        diduda::keepInSight(messageBox);
+        QWidget window;
+        auto* geometry = new diduda::WindowGeometryController(
+            &window, defaults, diduda::WindowGeometryController::Cascade, {});
+        geometry->restoreGeometry(QByteArray());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect kept(messageBox->mapToGlobal(QPoint()), messageBox->size());
+        const QRect frame = window.frameGeometry();
+        EXPECT_FALSE(frame.intersects(kept)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                             << frame.height();
+        EXPECT_FALSE(frame.intersects(titleOf(*other)));
+        EXPECT_TRUE(kPlacementDesktop.contains(frame));
+        EXPECT_GE(window.height(), defaults.minimumSize.height());
+        EXPECT_EQ(window.height() < defaults.size.height(), row.shrunk) << window.height();
+    }
+}
