@@ -15,6 +15,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/WaitingList.h"
 #include "core/session/MyUserInfo.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "diduda/FocusFrame.h"
@@ -345,8 +346,9 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 
     // Tab goes on from the box, typing nothing, through the room as it reads (its ad's page, the
-    // ad's Remove Ads, the microphone queue's "Join Queue to Talk", ringed), out of the room and
-    // into the left panel.
+    // ad's Remove Ads, the microphone queue's "Join Queue to Talk", ringed); Return there joins the
+    // queue and leaves it again, the focus going from Join to Leave Queue and back; Tab goes on out
+    // of the room and into the left panel.
     QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
     ASSERT_TRUE(leftPanel);
     QWidget* room = nullptr;
@@ -379,22 +381,45 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     // the key in its own process, so each stop is awaited).
     QStringList stops;
     QVector<QWidget*> visited;
-    for (int i = 0; i < 20 && !leftPanel->isAncestorOf(QApplication::focusWidget()); ++i) {
-        QWidget* before = QApplication::focusWidget();
-        QTest::keyClick(before, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
-            << stops.join(QLatin1Char(' ')).toStdString();
-        stops << focusName();
-        visited << QApplication::focusWidget();
-        if (QApplication::focusWidget() == join)
-            EXPECT_TRUE(ringed(join)) << "Join Queue to Talk shows its ring";
-    }
+    const auto tabOnUntil = [&](const std::function<bool()>& reached) {
+        for (int i = 0; i < 20 && !reached(); ++i) {
+            QWidget* before = QApplication::focusWidget();
+            QTest::keyClick(before, Qt::Key_Tab);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
+                << stops.join(QLatin1Char(' ')).toStdString();
+            stops << focusName();
+            visited << QApplication::focusWidget();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return QApplication::focusWidget() == join; }));
     const std::string walk = stops.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget())) << walk;
-    ASSERT_TRUE(visited.contains(join)) << walk;
+    ASSERT_EQ(QApplication::focusWidget(), join) << walk;
+    EXPECT_TRUE(ringed(join)) << "Join Queue to Talk shows its ring";
     ASSERT_TRUE(visited.contains(roomRemoveAds)) << walk;
     EXPECT_LT(visited.indexOf(pageInputIn(roomAd)), visited.indexOf(roomRemoveAds)) << walk;
     EXPECT_LT(visited.indexOf(roomRemoveAds), visited.indexOf(join)) << walk;
+
+    const auto session = rooms_->findSession(lounge);
+    ASSERT_TRUE(session);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->waitingList()->contains(world::alice); }, kWaitMs));
+    QWidget* leave = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            leave = QApplication::focusWidget();
+            return leave && leave->accessibleName() == QLatin1String("Leave Queue") && leave->isVisible();
+        },
+        kWaitMs))
+        << focusName().toStdString();
+    EXPECT_TRUE(ringed(leave));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->waitingList()->contains(world::alice); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == join && join->isVisible(); }, kWaitMs))
+        << focusName().toStdString();
+    EXPECT_TRUE(ringed(join));
+
+    ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return leftPanel->isAncestorOf(QApplication::focusWidget()); }));
+    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget())) << stops.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 }
 
