@@ -6,6 +6,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+#include <utility>
+
 namespace diduda {
 
 AnimatedStackedWidgetPrivate::AnimatedStackedWidgetPrivate(AnimatedStackedWidget* stack)
@@ -81,11 +83,14 @@ void AnimatedStackedWidgetPrivate::takePhotographs(QWidget* current, QWidget* ta
     newPageLabel->setGeometry(area);
 
     oldPageLabel->setPixmap(current->grab());
+    const QWidget* focused = q->window()->focusWidget();
+    focusLeftOldPage = focused && current->isAncestorOf(focused);
     current->hide();
 
     target->show();
     newPageLabel->setPixmap(target->grab());
     target->hide();
+    focusAfterPhotographs = focusLeftOldPage ? q->window()->focusWidget() : nullptr;
 
     oldPageLabel->show();
     newPageLabel->show();
@@ -153,6 +158,35 @@ void AnimatedStackedWidgetPrivate::finishTransition()
         q->QStackedWidget::setCurrentIndex(index);
     else if (QWidget* current = q->currentWidget())
         current->show();
+    handFocusToCurrentPage();
+}
+
+void AnimatedStackedWidgetPrivate::handFocusToCurrentPage()
+{
+    const bool handOn = std::exchange(focusLeftOldPage, false);
+    const QPointer<QWidget> movedTo = std::exchange(focusAfterPhotographs, nullptr);
+    QWidget* page = q->currentWidget();
+    QWidget* focused = q->window()->focusWidget();
+    // Moved on since by the user or the program: theirs.
+    if (!handOn || !page || focused != movedTo || (focused && page->isAncestorOf(focused)))
+        return;
+    // The page's own last focus, else its first Tab stop.
+    QWidget* next = page->focusWidget();
+    const auto takes = [page](const QWidget* w) {
+        return w && w != page && page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    };
+    if (!takes(next)) {
+        next = nullptr;
+        for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain()) {
+            if (takes(w) && !w->focusProxy()) {
+                next = w;
+                break;
+            }
+        }
+    }
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 AnimatedStackedWidget::AnimatedStackedWidget(QWidget* parent)

@@ -25,6 +25,10 @@ public:
     void crossFade(int target);
     void slide(int target);
     void finishTransition();
+    // Hands the focus the old page had on to the page now shown, as the stack does without a
+    // transition: the photographs hid the old page, and Qt passed its focus to the next stop in
+    // sight, outside the stack.
+    void handFocusToCurrentPage();
 
     AnimatedStackedWidget* q;
     int pendingIndex = -1;
@@ -44,6 +48,9 @@ public:
     QGraphicsOpacityEffect* newPageEffect = nullptr;
     QLabel* oldPageLabel = nullptr;
     QLabel* newPageLabel = nullptr;
+    // Where the focus went as the old page was hidden, while it stays there.
+    bool focusLeftOldPage = false;
+    QPointer<QWidget> focusAfterPhotographs;
 };
 
 } // namespace diduda

@@ -1,6 +1,7 @@
 #include "diduda/WindowContainer.h"
 #include "diduda/WindowPlacement.h"
 
+#include "diduda/FocusFrame.h"
 #include "diduda/IconedButton.h"
 #include "diduda/WindowContainer_p.h"
 #include "duzi/display/DisplayScale.h"
@@ -26,6 +27,12 @@ HeaderWidget::HeaderWidget(QWidget* parent)
     menuButton_->setAnimationDuration(0);
     restoreButton_->setAnimationDuration(0);
     menuButton_->hide();
+    // The window's menu is reached by Tab as well, first as it reads; its ring shows on the header's
+    // colour.
+    menuButton_->setFocusPolicy(Qt::TabFocus);
+    menuButton_->setObjectName(QStringLiteral("WindowHeader_MenuButton"));
+    menuButton_->setAccessibleName(QStringLiteral("Window Menu"));
+    setFocusRingsOnDarkBackground(this);
     titleLabel_->hide();
     restoreButton_->hide();
 

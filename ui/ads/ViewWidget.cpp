@@ -12,6 +12,7 @@
 #include "core/router/Router.h"
 #include "core/session/SessionState.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -143,8 +144,41 @@ void ViewWidgetPrivate::createWebView()
     removeAdsButton->show();
     connect(webView, &widgets::web::WebView::linkClicked, q, &ViewWidget::advertClicked);
     connect(webView, &widgets::web::PageView::loadFailed, q, &ViewWidget::loadFailed);
+    // The engine's input widget is added to one of these as a page is drawn.
+    for (QWidget* part : webView->findChildren<QWidget*>())
+        part->installEventFilter(this);
     if (!url.isEmpty())
         webView->load(url);
+}
+
+bool ViewWidgetPrivate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+        QMetaObject::invokeMethod(
+            this, [this] { placeRemoveAdsAfterPage(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ViewWidgetPrivate::placeRemoveAdsAfterPage(int attempt)
+{
+    if (!webView)
+        return;
+    // The input is where a part of the view hands its focus; the view's own order is the input's,
+    // so the button goes after the input only once the input follows the part handing it the focus.
+    for (QWidget* part : webView->findChildren<QWidget*>()) {
+        QWidget* input = part->focusProxy();
+        while (input && input->focusProxy())
+            input = input->focusProxy();
+        if (!input || !webView->isAncestorOf(input) || input->isHidden())
+            continue;
+        if (part->nextInFocusChain() == input)
+            QWidget::setTabOrder(input, removeAdsButton);
+        else if (attempt < 3)
+            QMetaObject::invokeMethod(
+                this, [this, attempt] { placeRemoveAdsAfterPage(attempt + 1); }, Qt::QueuedConnection);
+        return;
+    }
 }
 
 void ViewWidgetPrivate::destroyWebView()

@@ -31,6 +31,10 @@ public:
     // The web view exists only while a user is signed in.
     void createWebView();
     void destroyWebView();
+    // The page reads before the Remove Ads beside it or below it, but its input widget comes with
+    // each page the engine draws, later than the button: the Tab order is made again each time.
+    void placeRemoveAdsAfterPage(int attempt = 0);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     ViewWidget* q = nullptr;
     int placement = 0;

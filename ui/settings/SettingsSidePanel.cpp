@@ -98,6 +98,17 @@ bool SettingsSidePanelPrivate::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void SettingsSidePanelPrivate::takePendingFocus()
+{
+    diduda::FlatButton* button = checkedButton();
+    if (!focusPending || !button || !button->isVisible())
+        return;
+    focusPending = false;
+    // A window of their own gives the settings its focus as it comes up.
+    if (button->isActiveWindow())
+        button->setFocus(Qt::OtherFocusReason);
+}
+
 SettingsSidePanel::SettingsSidePanel(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<SettingsSidePanelPrivate>(this))
@@ -177,6 +188,25 @@ void SettingsSidePanel::setCurrentCategory(SettingsCategory category)
         && std::find(d->categoryButtons.cbegin(), d->categoryButtons.cend(), focused) != d->categoryButtons.cend();
     if (onOtherPage)
         button->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsSidePanel::focusCurrentCategory()
+{
+    d->focusPending = true;
+    d->takePendingFocus();
+}
+
+void SettingsSidePanel::cancelPendingFocus()
+{
+    d->focusPending = false;
+}
+
+void SettingsSidePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A page transition shows the page for its photograph and hides it again at once.
+    if (d->focusPending)
+        QMetaObject::invokeMethod(d.get(), &SettingsSidePanelPrivate::takePendingFocus, Qt::QueuedConnection);
 }
 
 void SettingsSidePanel::changeEvent(QEvent* event)

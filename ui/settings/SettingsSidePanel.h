@@ -24,6 +24,11 @@ public:
     void setBackButtonVisible(bool visible);
     // Checks the category's button without emitting categoryButtonClicked.
     void setCurrentCategory(SettingsCategory category);
+    // Hands the keyboard to the current category's button: now, or while the panel is hidden (the
+    // settings page still coming in) once it shows, where its window has the keyboard. Cancelled
+    // when the settings close first.
+    void focusCurrentCategory();
+    void cancelPendingFocus();
 
 signals:
     void backButtonClicked();
@@ -32,6 +37,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<SettingsSidePanelPrivate> d;

@@ -28,6 +28,10 @@ public:
     // The focus the panel gets when the window opens or a page changes under it belongs to the
     // chosen page's button, not to the first one in the Tab order.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The focus asked for while the panel was hidden, given once it shows.
+    void takePendingFocus();
+
+    bool focusPending = false;
 
     SettingsSidePanel* q;
     diduda::FlatButton* backButton = nullptr;

@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "core/session/SessionController.h"
 #include "core/utils/EventSpy.h"
+#include "diduda/FocusFrame.h"
 #include "domain/settings/SettingsRepository.h"
 #include "ui/pages/DetachedPageWindow.h"
 #include "ui/settings/AppearancePageController.h"
@@ -228,6 +229,10 @@ void SettingsWidgetController::showSettings()
         d->shown = true;
         if (PageController* page = d->currentPageController())
             page->reload();
+        // Opened from the keys, the settings take them on the page's row, not on whatever the
+        // page last had (Back, when they were left with the keys).
+        if (d->sidePanel && diduda::lastInputWasKey())
+            d->sidePanel->focusCurrentCategory();
     }
     // A window whose mode was just left stays hidden until it goes (the Appearance page shows the
     // settings again right after the change).
@@ -242,6 +247,8 @@ void SettingsWidgetController::hideSettings()
     if (!d->shown)
         return;
     d->shown = false;
+    if (d->sidePanel)
+        d->sidePanel->cancelPendingFocus();
     if (PageController* page = d->currentPageController())
         page->close();
     if (QWidget* window = d->detachedWindow())

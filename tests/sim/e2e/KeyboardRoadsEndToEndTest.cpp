@@ -15,6 +15,7 @@
 #include "core/managers/ZulManager.h"
 #include "core/rooms/IgnoreList.h"
 #include "core/rooms/Manager.h"
+#include "core/rooms/WaitingList.h"
 #include "core/session/MyUserInfo.h"
 #include "data/im/RecentConversationsRepositoryImpl.h"
 #include "diduda/FocusFrame.h"
@@ -46,6 +47,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QUrlQuery>
 #include "core/rooms/Session.h"
 #include <QTest>
 
@@ -160,15 +162,74 @@ protected:
         if (!answered)
             return nullptr;
         for (ui::ads::ViewWidget* view : { browser->topAdView(), browser->rightAdView() }) {
-            if (!view || !view->isVisible())
-                continue;
-            for (QWidget* child : view->findChildren<QWidget*>()) {
-                if (child->isVisible()
-                    && QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
-                    return child;
-            }
+            if (QWidget* input = view && view->isVisible() ? pageInputIn(view) : nullptr)
+                return input;
         }
         return nullptr;
+    }
+
+    // The engine's widget that takes the input of the page shown in `view`.
+    static QWidget* pageInputIn(QWidget* view)
+    {
+        for (QWidget* child : view->findChildren<QWidget*>()) {
+            if (child->isVisible()
+                && QByteArray(child->metaObject()->className()).contains("RenderWidgetHostViewQtDelegate"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    int pageRequests()
+    {
+        int count = 0;
+        for (const sim::RecordedRequest& r : sim().recorder().requests())
+            count += r.name == QLatin1String("GET /pages/ad") ? 1 : 0;
+        return count;
+    }
+
+    // Whether the page in the directory's top ad was asked for with `key` in its query.
+    static bool pageHas(ui::widgets::RoomBrowserWidget* browser, const char* key)
+    {
+        ui::ads::ViewWidget* view = browser->topAdView();
+        return view && QUrlQuery(view->url()).hasQueryItem(QLatin1String(key));
+    }
+
+    // The simulated ad page's link and button.
+    static constexpr int kAdPageStops = 2;
+
+    static bool ringed(QWidget* w)
+    {
+        for (auto* ring : w->findChildren<diduda::FocusFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (ring->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    // From the stop before the ad, Tab goes into its page and, through the page's own stops, on to
+    // Remove Ads, ringed; Shift+Tab goes back through the page to the stop before. The page takes
+    // the keys in its own process: each move is awaited.
+    void tabInAndOutOfTheAd(ui::widgets::RoomBrowserWidget* browser, QWidget* before, QWidget* removeAds)
+    {
+        ASSERT_EQ(QApplication::focusWidget(), before) << focusName().toStdString();
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
+            << focusName().toStdString();
+        // Inside, the page's link and then its button take the Tabs (the page keeps them in order).
+        for (int i = 0; i < kAdPageStops; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == removeAds; }, kWaitMs))
+            << focusName().toStdString();
+        EXPECT_TRUE(ringed(removeAds));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
+            << focusName().toStdString();
+        // The page hands Shift+Tab from its first link back to the stop before it, not to the box
+        // around it.
+        for (int i = 0; i < kAdPageStops; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == before; }, kWaitMs))
+            << focusName().toStdString();
     }
 
     static QString focusName()
@@ -197,7 +258,7 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     ASSERT_TRUE(tabUntil([myRooms](QWidget* w) { return w == myRooms; }));
 
     // The next stop is the field, with its caret, and what is typed lands in it; Tab goes on past
-    // the 18+ switch beside it into the ad page.
+    // the 18+ switch beside it into the ad page, then to its Remove Ads.
     key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), search) << focusName().toStdString();
     ASSERT_TRUE(typingInto(search));
@@ -206,21 +267,26 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
     QWidget* adultSwitch = browser->findChild<QWidget*>(QStringLiteral("RoomBrowser_CheckBox18Plus"));
     QWidget* removeAds = browser->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
     ASSERT_TRUE(adultSwitch && removeAds);
-    // Past the 18+ switch beside the field and the ad's Remove Ads button, into the ad page.
     key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), adultSwitch) << focusName().toStdString();
-    key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), removeAds) << focusName().toStdString();
-    key(Qt::Key_Tab);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == adPageInput(browser); }, kWaitMs))
-        << focusName().toStdString();
-    // The page hands Shift+Tab from its first link back to the stop before it, not to the box
-    // around it, and the stops come back in the reverse order to the field.
-    for (QWidget* previous : { removeAds, adultSwitch, static_cast<QWidget*>(search) }) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == previous; }, kWaitMs))
-            << focusName().toStdString();
+    // The ad as it reads, twice: its page, then the Remove Ads beside it; and again once another
+    // page has loaded into it.
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        if (load == 1) {
+            ui::ads::ViewWidget* view = browser->topAdView();
+            ASSERT_TRUE(view && view->isVisible());
+            const int before = pageRequests();
+            QUrl again = view->url();
+            again.setQuery(again.query() + QStringLiteral("&again=1"));
+            view->setUrl(again);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pageRequests() > before && adPageInput(browser); }, kWaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pageHas(browser, "again"); }, kWaitMs));
+        }
+        ASSERT_NO_FATAL_FAILURE(tabInAndOutOfTheAd(browser, adultSwitch, removeAds));
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(search)) << focusName().toStdString();
     key(Qt::Key_Return);
     ui::rooms::AllRoomsBrowserWidget* allRooms = browser->allRoomsController()->widget();
     ASSERT_TRUE(allRooms);
@@ -279,22 +345,81 @@ TEST_F(KeyboardRoadsEndToEnd, AliceSearchesARoomOpensItAndWritesInItFromTheKeys)
         << aliceSaid().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 
-    // Tab goes on from the box, typing nothing, out of the room and into the left panel.
+    // Tab goes on from the box, typing nothing, through the room as it reads (its ad's page, the
+    // ad's Remove Ads, the microphone queue's "Join Queue to Talk", ringed); Return there joins the
+    // queue and leaves it again, the focus going from Join to Leave Queue and back; Tab goes on out
+    // of the room and into the left panel.
     QWidget* leftPanel = main_->mainWidget()->findChild<QWidget*>(QStringLiteral("LeftPanelWidget"));
     ASSERT_TRUE(leftPanel);
+    QWidget* room = nullptr;
+    for (auto* w : main_->mainWidget()->findChildren<QWidget*>(QStringLiteral("RoomWidget"))) {
+        if (w->isAncestorOf(box))
+            room = w;
+    }
+    ASSERT_TRUE(room);
+    QWidget* join = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* w : room->findChildren<QWidget*>()) {
+                if (w->accessibleName() == QLatin1String("Join Queue to Talk") && w->isVisible())
+                    join = w;
+            }
+            return join != nullptr;
+        },
+        kWaitMs));
+    QWidget* roomAd = nullptr;
+    for (auto* view : room->findChildren<ui::ads::ViewWidget*>()) {
+        if (view->isVisible())
+            roomAd = view;
+    }
+    ASSERT_TRUE(roomAd);
+    QWidget* roomRemoveAds = roomAd->findChild<QWidget*>(QStringLiteral("Room_AdsRemoveButton"));
+    ASSERT_TRUE(roomRemoveAds);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageInputIn(roomAd) != nullptr; }, kWaitMs));
     ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(box->editField()));
     // Each Tab moves the focus on, the page in the room's ad slot handing it back (the page takes
     // the key in its own process, so each stop is awaited).
     QStringList stops;
-    for (int i = 0; i < 6 && !leftPanel->isAncestorOf(QApplication::focusWidget()); ++i) {
-        QWidget* before = QApplication::focusWidget();
-        QTest::keyClick(before, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
-            << stops.join(QLatin1Char(' ')).toStdString();
-        stops << focusName();
-    }
-    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget()))
-        << stops.join(QLatin1Char(' ')).toStdString();
+    QVector<QWidget*> visited;
+    const auto tabOnUntil = [&](const std::function<bool()>& reached) {
+        for (int i = 0; i < 20 && !reached(); ++i) {
+            QWidget* before = QApplication::focusWidget();
+            QTest::keyClick(before, Qt::Key_Tab);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, kWaitMs))
+                << stops.join(QLatin1Char(' ')).toStdString();
+            stops << focusName();
+            visited << QApplication::focusWidget();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return QApplication::focusWidget() == join; }));
+    const std::string walk = stops.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), join) << walk;
+    EXPECT_TRUE(ringed(join)) << "Join Queue to Talk shows its ring";
+    ASSERT_TRUE(visited.contains(roomRemoveAds)) << walk;
+    EXPECT_LT(visited.indexOf(pageInputIn(roomAd)), visited.indexOf(roomRemoveAds)) << walk;
+    EXPECT_LT(visited.indexOf(roomRemoveAds), visited.indexOf(join)) << walk;
+
+    const auto session = rooms_->findSession(lounge);
+    ASSERT_TRUE(session);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session->waitingList()->contains(world::alice); }, kWaitMs));
+    QWidget* leave = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            leave = QApplication::focusWidget();
+            return leave && leave->accessibleName() == QLatin1String("Leave Queue") && leave->isVisible();
+        },
+        kWaitMs))
+        << focusName().toStdString();
+    EXPECT_TRUE(ringed(leave));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->waitingList()->contains(world::alice); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == join && join->isVisible(); }, kWaitMs))
+        << focusName().toStdString();
+    EXPECT_TRUE(ringed(join));
+
+    ASSERT_NO_FATAL_FAILURE(tabOnUntil([&] { return leftPanel->isAncestorOf(QApplication::focusWidget()); }));
+    EXPECT_TRUE(leftPanel->isAncestorOf(QApplication::focusWidget())) << stops.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(static_cast<QTextEdit*>(box->editField())->toPlainText().isEmpty());
 }
 

@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -112,19 +115,44 @@ TEST_F(MainWindowKeys, TabReachesTheGearTheContactsTheNavigationAndTheTabsEachRi
     }
     const std::string walk = visited.join(QLatin1Char(',')).toStdString();
     for (const char* expected :
-        { "MyUserFull_SettingsButton", "contact list", "ContactList_HomeButton", "ContactList_RoomsButton",
+        { "WindowHeader_MenuButton", "MyUserFull_SettingsButton", "contact list", "ContactList_HomeButton", "ContactList_RoomsButton",
             "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab",
             "CreditsWidget_BuyNowButton" }) {
         EXPECT_TRUE(visited.contains(QLatin1String(expected))) << expected << " not in " << walk;
     }
-    // In reading order: the left column down to the credits' BUY NOW below the navigation, then the
+    // In reading order: the window's menu at the header's start, then the left column down to the credits' BUY NOW below the navigation, then the
     // directory's header.
+    EXPECT_LT(visited.indexOf(QStringLiteral("WindowHeader_MenuButton")),
+        visited.indexOf(QStringLiteral("MyUserFull_SettingsButton")))
+        << walk;
     EXPECT_LT(visited.indexOf(QStringLiteral("ContactList_RewardsButton")),
         visited.indexOf(QStringLiteral("CreditsWidget_BuyNowButton")))
         << walk;
     EXPECT_LT(visited.indexOf(QStringLiteral("CreditsWidget_BuyNowButton")),
         visited.indexOf(QStringLiteral("RoomsBrowser_DiscoverTab")))
         << walk;
+
+    // Space and Return on the window's menu button open the menu.
+    auto* menuButton = find("WindowHeader_MenuButton");
+    ASSERT_TRUE(menuButton);
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return }) {
+        SCOPED_TRACE(key);
+        menuButton->setFocus(Qt::TabFocusReason);
+        QPointer<QWidget> opened;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup;
+                popup->close();
+            }
+        });
+        poll.start(20);
+        QTest::keyClick(menuButton, key);
+        QTRY_VERIFY(opened);
+        auto* menu = qobject_cast<QMenu*>(opened.data());
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->actions().isEmpty());
+    }
 
     ASSERT_TRUE(gear) << walk;
     gear->setFocus(Qt::TabFocusReason);
@@ -177,6 +205,9 @@ TEST_F(MainWindowKeysOnDisplay, AfterTheKeysTheGearWearsItsRingAgainWhenTheSetti
     QTRY_VERIFY(viewState() != ui::helpers::MainViewState::Settings);
     QTRY_COMPARE(QApplication::focusWidget(), gear);
     EXPECT_EQ(ringsShown(), QStringList({ QStringLiteral("MyUserFull_SettingsButton") }));
+    QTest::keyClick(gear, Qt::Key_Return);
+    QTRY_COMPARE(viewState(), ui::helpers::MainViewState::Settings);
+    QTRY_COMPARE(ringsShown(), QStringList({ QStringLiteral("Settings_General_Category") }));
 }
 
 // The contact list reached with the keys rings its current row; a click on a row takes the ring
@@ -216,7 +247,7 @@ TEST(MainWindowKeysRerun, UnderXvfbAtScalesOneAndTwo)
 
 using MainWindowKeysShots = MainWindowKeys;
 
-// The ring as it stands on the gear and over the contact list's current row.
+// The ring as it stands on the window's menu, on the gear and over the contact list's current row.
 TEST_F(MainWindowKeysShots, TheRingOnTheGearAndOnAContactRow)
 {
     // At least one Tab: the window's first focus, given as it opens, shows no ring.
@@ -229,10 +260,21 @@ TEST_F(MainWindowKeysShots, TheRingOnTheGearAndOnAContactRow)
         }
         return false;
     };
+    // On the header's colour the ring's outer line is the white one.
+    ASSERT_TRUE(tabUntil(
+        [](QWidget* w) { return w && w->objectName() == QLatin1String("WindowHeader_MenuButton"); }));
+    QWidget* menuButton = QApplication::focusWidget();
+    QImage shot = testsupport::loadShot(testsupport::saveShot(window(), QStringLiteral("ring-on-the-window-menu")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(testsupport::shotPixel(shot, window(), menuButton, QPoint(0, menuButton->height() / 2)),
+        QColor(Qt::white));
+    EXPECT_EQ(testsupport::shotPixel(shot, window(), menuButton, QPoint(2, menuButton->height() / 2)),
+        diduda::focusFrameColor());
+
     ASSERT_TRUE(tabUntil(
         [](QWidget* w) { return w && w->objectName() == QLatin1String("MyUserFull_SettingsButton"); }));
     QWidget* gear = QApplication::focusWidget();
-    QImage shot = testsupport::loadShot(testsupport::saveShot(window(), QStringLiteral("ring-on-the-gear")));
+    shot = testsupport::loadShot(testsupport::saveShot(window(), QStringLiteral("ring-on-the-gear")));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(testsupport::shotPixel(shot, window(), gear, QPoint(0, gear->height() / 2)),
         diduda::focusFrameColor());

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -588,15 +589,34 @@ void MicQueueTitleItemWidget::setUnrestrictAllButtonText(const QString& text)
     d->unrestrictAllButton->setText(text);
 }
 
+void MicQueueTitleItemWidgetPrivate::setShown(diduda::FlatButton* button, bool visible, diduda::FlatButton* other)
+{
+    if (!visible && button->hasFocus()) {
+        if (!other->isHidden()) {
+            button->hide();
+            other->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        focusComesTo = other;
+        // Only within this update.
+        QTimer::singleShot(0, q, [this] { focusComesTo = nullptr; });
+    }
+    button->setVisible(visible);
+    if (visible && focusComesTo == button) {
+        focusComesTo = nullptr;
+        button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void MicQueueTitleItemWidget::setJoinButtonVisible(bool visible)
 {
-    d->joinButton->setVisible(visible);
+    d->setShown(d->joinButton, visible, d->leaveButton);
     applyButtonRules();
 }
 
 void MicQueueTitleItemWidget::setLeaveButtonVisible(bool visible)
 {
-    d->leaveButton->setVisible(visible);
+    d->setShown(d->leaveButton, visible, d->joinButton);
     applyButtonRules();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QHBoxLayout;
 class QWidget;
@@ -72,6 +73,11 @@ struct MicQueueTitleItemWidgetPrivate
     diduda::FlatButton* unrestrictAllButton = nullptr;
     QWidget* bottomSpacer = nullptr;
     QWidget* container = nullptr;
+    // Join and Leave take each other's place in one update: the focus on the one going goes to the
+    // one coming, not on along the Tab order.
+    QPointer<diduda::FlatButton> focusComesTo;
+
+    void setShown(diduda::FlatButton* button, bool visible, diduda::FlatButton* other);
 };
 
 struct NoResultsFoundItemWidgetPrivate

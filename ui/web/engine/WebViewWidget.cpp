@@ -7,6 +7,21 @@
 
 namespace ui::widgets {
 
+void WebViewWidgetPrivate::placeInputInTabOrder()
+{
+    QWidget* input = q->focusProxy();
+    if (!input || !q->isAncestorOf(input) || q->nextInFocusChain() == input)
+        return;
+    // Qt orders only widgets that take the focus, and a view's order is its proxy's: for the move
+    // the view is one of them, on its own.
+    const Qt::FocusPolicy policy = q->focusPolicy();
+    q->setFocusProxy(nullptr);
+    q->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(q, input);
+    q->setFocusPolicy(policy);
+    q->setFocusProxy(input);
+}
+
 WebViewWidget::WebViewWidget(QWidget* parent)
     : QWebEngineView(parent)
     , d(std::make_unique<WebViewWidgetPrivate>(this))
@@ -44,6 +59,8 @@ bool WebViewWidget::event(QEvent* event)
         if (child->isWidgetType()) {
             child->installEventFilter(this);
             d->watchedChildren.insert(child);
+            // The engine makes it its focus proxy once it is added.
+            QMetaObject::invokeMethod(d.get(), &WebViewWidgetPrivate::placeInputInTabOrder, Qt::QueuedConnection);
         }
         break;
     }
