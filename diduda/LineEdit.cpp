@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 namespace diduda {
 
@@ -53,6 +54,18 @@ void LineEditPrivate::setMode(int mode)
     applyColors(false);
 }
 
+void LineEditPrivate::placeText()
+{
+    // Typed text reads by its own letters; dots would take the keyboard's direction instead.
+    if (q->echoMode() != QLineEdit::Normal) {
+        q->QLineEdit::setAlignment(QStyle::visualAlignment(q->layoutDirection(), alignment) | Qt::AlignAbsolute);
+        placedByDirection = true;
+    } else if (placedByDirection) {
+        q->QLineEdit::setAlignment(alignment);
+        placedByDirection = false;
+    }
+}
+
 LineEdit::LineEdit(QWidget* parent)
     : LineEdit(QString(), parent)
 {
@@ -70,6 +83,7 @@ LineEdit::LineEdit(const QString& text, QWidget* parent)
     setPalette(p);
     setTextMargins(dpiScaledMargins(QMargins(5, 5, 5, 5)));
     setFont(robotoNormalFontPx(dpiScaledY(13)));
+    d->alignment = QLineEdit::alignment();
     d->applyColors(false);
     connect(&d->borderColor, &animation::Color::changed, this, qOverload<>(&QWidget::update));
     connect(&d->backgroundColor, &animation::Color::changed, this, qOverload<>(&QWidget::update));
@@ -134,6 +148,21 @@ int LineEdit::variant() const
     return d->state.variant();
 }
 
+void LineEdit::setEchoMode(EchoMode mode)
+{
+    QLineEdit::setEchoMode(mode);
+    d->placeText();
+}
+
+void LineEdit::setAlignment(Qt::Alignment alignment)
+{
+    d->alignment = alignment;
+    if (echoMode() == QLineEdit::Normal)
+        QLineEdit::setAlignment(alignment);
+    else
+        d->placeText();
+}
+
 void LineEdit::onEditCommand(const EditCommand& command)
 {
     if (!hasFocus())
@@ -192,6 +221,8 @@ void LineEdit::changeEvent(QEvent* event)
         d->hoverMode = isEnabled() ? 0 : 3;
         d->setMode(d->hoverMode);
     }
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->placeText();
     QLineEdit::changeEvent(event);
 }
 
