@@ -52,8 +52,8 @@ TalkingNowWidget::TalkingNowWidget(QWidget* parent)
     d->refreshMicTime();
 
     d->nobodyTalks = new NobodyTalksWidget(this);
-    d->nobodyTalks->setFixedHeight(helpers::dpiScaledY(39));
-    d->nobodyTalks->setMaximumHeight(QWIDGETSIZE_MAX);
+    // 39 tall, or as tall as its wrapped lines (fitNobodyTalks).
+    d->nobodyTalks->setMinimumHeight(helpers::dpiScaledY(39));
     d->reconnect = new TalkingReconnectWidget(this);
     d->reconnect->setFixedHeight(helpers::dpiScaledY(45));
     d->applyVisibility();
