@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -224,6 +225,17 @@ void LineEdit::changeEvent(QEvent* event)
     if (event->type() == QEvent::LayoutDirectionChange)
         d->placeText();
     QLineEdit::changeEvent(event);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool masked = echoMode() != QLineEdit::Normal;
+    const bool ownDirection = testAttribute(Qt::WA_SetLayoutDirection);
+    QLineEdit::keyPressEvent(event);
+    // The line edit turns itself to the keyboard's direction as keys come; a masked field keeps
+    // reading the way its window does.
+    if (masked && !ownDirection && testAttribute(Qt::WA_SetLayoutDirection))
+        unsetLayoutDirection();
 }
 
 void LineEdit::mousePressEvent(QMouseEvent* event)

@@ -23,6 +23,9 @@ struct TypedTextSpan
 
 inline TypedTextSpan typedTextSpan(QLineEdit* edit)
 {
+    // An empty field shows its placeholder instead.
+    if (edit->text().isEmpty())
+        return {};
     const bool focused = edit->hasFocus();
     if (focused)
         edit->clearFocus();

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -136,7 +137,7 @@ TEST_P(LineEditTypedTextPlace, DotsStartWhereTheFieldReadsFromAndWordsWhereTheir
         window.setLayoutDirection(c.reads);
     if (!c.maskFirst)
         edit->setEchoMode(c.echo);
-    edit->setText(QStringLiteral("secret"));
+    QTest::keyClicks(edit, QStringLiteral("secret"));
     window.show();
     QCoreApplication::processEvents();
     const TypedTextSpan drawn = typedTextSpan(edit);

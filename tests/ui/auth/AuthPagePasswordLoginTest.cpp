@@ -372,7 +372,12 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMir
 TEST_F(AuthPagePasswordLoginTest, RightToLeftThePasswordDotsStartAtTheRight)
 {
     // The dots of a password begin at the edge the page reads from, as a typed word would.
-    password_->setText(QStringLiteral("secret"));
+    // Typed while the page reads right to left, then turned both ways.
+    page_->setPasswordMaxLength(25);
+    stack_->setLayoutDirection(Qt::RightToLeft);
+    typeNickname(QStringLiteral("alice"));
+    QTest::keyClicks(password_, QStringLiteral("secret"));
+    ASSERT_EQ(password_->text(), QStringLiteral("secret"));
     password_->clearFocus();
     for (const Qt::LayoutDirection reads : { Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight }) {
         stack_->setLayoutDirection(reads);
@@ -390,12 +395,16 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftThePasswordDotsStartAtTheRight)
     rightToLeft.setLayoutDirection(Qt::RightToLeft);
     rightToLeft.resize(710, 500);
     auto* born = new AuthPagePasswordLogin(&rightToLeft);
+    born->setPasswordMaxLength(25);
     rightToLeft.addWidget(born);
     rightToLeft.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rightToLeft));
     auto* edit = born->findChild<diduda::LineEdit*>(QStringLiteral("LoginPasswordLineEdit"));
-    ASSERT_TRUE(edit);
-    edit->setText(QStringLiteral("secret"));
+    auto* nickname = born->findChild<ui::controls::NicknameComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    ASSERT_TRUE(edit && nickname);
+    QTest::keyClicks(nickname->lineEdit(), QStringLiteral("alice"));
+    QTest::keyClicks(edit, QStringLiteral("secret"));
+    ASSERT_EQ(edit->text(), QStringLiteral("secret"));
     edit->clearFocus();
     const TypedTextSpan dots = typedTextSpan(edit);
     ASSERT_TRUE(dots.drawn());

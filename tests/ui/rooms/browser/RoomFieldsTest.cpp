@@ -65,7 +65,7 @@ TEST(RoomFields, RightToLeftThePasswordDotsStartAtTheRight)
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     fields.requirePasswordCheckBox()->setChecked(true);
-    fields.passwordEdit()->setText(QStringLiteral("secret"));
+    QTest::keyClicks(fields.passwordEdit(), QStringLiteral("secret"));
     const TypedTextSpan dots = typedTextSpan(fields.passwordEdit());
     ASSERT_TRUE(dots.drawn());
     EXPECT_LT(dots.gapAtTheRight(), dots.gapAtTheLeft()) << dots.left << ".." << dots.right << " of " << dots.width;

@@ -222,7 +222,7 @@ TEST(RoomOverlaysTest, RightToLeftThePasswordDotsStartAtTheRight)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* field = overlay->findChild<diduda::LineEdit*>();
     ASSERT_TRUE(field);
-    field->setText(QStringLiteral("secret"));
+    QTest::keyClicks(field, QStringLiteral("secret"));
     const TypedTextSpan dots = typedTextSpan(field);
     ASSERT_TRUE(dots.drawn());
     EXPECT_LT(dots.gapAtTheRight(), dots.gapAtTheLeft()) << dots.left << ".." << dots.right << " of " << dots.width;
