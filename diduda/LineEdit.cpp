@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 namespace diduda {
 
@@ -53,6 +55,18 @@ void LineEditPrivate::setMode(int mode)
     applyColors(false);
 }
 
+void LineEditPrivate::placeText()
+{
+    // Typed text reads by its own letters; dots would take the keyboard's direction instead.
+    if (q->echoMode() != QLineEdit::Normal) {
+        q->QLineEdit::setAlignment(QStyle::visualAlignment(q->layoutDirection(), alignment) | Qt::AlignAbsolute);
+        placedByDirection = true;
+    } else if (placedByDirection) {
+        q->QLineEdit::setAlignment(alignment);
+        placedByDirection = false;
+    }
+}
+
 LineEdit::LineEdit(QWidget* parent)
     : LineEdit(QString(), parent)
 {
@@ -70,6 +84,7 @@ LineEdit::LineEdit(const QString& text, QWidget* parent)
     setPalette(p);
     setTextMargins(dpiScaledMargins(QMargins(5, 5, 5, 5)));
     setFont(robotoNormalFontPx(dpiScaledY(13)));
+    d->alignment = QLineEdit::alignment();
     d->applyColors(false);
     connect(&d->borderColor, &animation::Color::changed, this, qOverload<>(&QWidget::update));
     connect(&d->backgroundColor, &animation::Color::changed, this, qOverload<>(&QWidget::update));
@@ -134,6 +149,21 @@ int LineEdit::variant() const
     return d->state.variant();
 }
 
+void LineEdit::setEchoMode(EchoMode mode)
+{
+    QLineEdit::setEchoMode(mode);
+    d->placeText();
+}
+
+void LineEdit::setAlignment(Qt::Alignment alignment)
+{
+    d->alignment = alignment;
+    if (echoMode() == QLineEdit::Normal)
+        QLineEdit::setAlignment(alignment);
+    else
+        d->placeText();
+}
+
 void LineEdit::onEditCommand(const EditCommand& command)
 {
     if (!hasFocus())
@@ -192,7 +222,20 @@ void LineEdit::changeEvent(QEvent* event)
         d->hoverMode = isEnabled() ? 0 : 3;
         d->setMode(d->hoverMode);
     }
+    if (event->type() == QEvent::LayoutDirectionChange)
+        d->placeText();
     QLineEdit::changeEvent(event);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool masked = echoMode() != QLineEdit::Normal;
+    const bool ownDirection = testAttribute(Qt::WA_SetLayoutDirection);
+    QLineEdit::keyPressEvent(event);
+    // The line edit turns itself to the keyboard's direction as keys come; a masked field keeps
+    // reading the way its window does.
+    if (masked && !ownDirection && testAttribute(Qt::WA_SetLayoutDirection))
+        unsetLayoutDirection();
 }
 
 void LineEdit::mousePressEvent(QMouseEvent* event)

@@ -42,6 +42,12 @@ public:
     void setVariant(int variant);
     int variant() const;
 
+    // A masked text (a password's dots) has no direction of its own: it starts at the edge the
+    // field reads from, as a typed word would. These hide the line edit's own two setters so the
+    // field can place it again when its direction changes.
+    void setEchoMode(EchoMode mode);
+    void setAlignment(Qt::Alignment alignment);
+
     void onEditCommand(const EditCommand& command) override;
 
 signals:
@@ -54,6 +60,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -16,6 +16,7 @@ public:
 
     void applyColors(bool atOnce);
     void setMode(int mode);
+    void placeText();
 
     LineEdit* q = nullptr;
     int hoverMode = 0;
@@ -30,6 +31,9 @@ public:
     StateColors textColors { Qt::black };
     StateColors placeholderColors { QColor(0, 0, 0, 127) };
     qreal borderRadius = 0;
+    // The alignment asked for, which a masked text follows by the field's direction.
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool placedByDirection = false;
 };
 
 } // namespace diduda

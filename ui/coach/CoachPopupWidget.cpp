@@ -526,7 +526,8 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
     p.setBrush(header ? d->accent : d->white);
     p.drawPolygon(d->beakPolygon(0));
 
-    // The card: header band with the logo in its bottom-right corner, the white body below.
+    // The card: header band with the logo in its bottom corner at the end the title reads
+    // towards (the right, or the left right to left), the white body below.
     p.setClipRect(card);
     p.setRenderHint(QPainter::Antialiasing, false);
     const QRect headerRect(card.left(), card.top(), card.width(), d->headerHeight);
@@ -535,10 +536,8 @@ void CoachPopupWidget::paintEvent(QPaintEvent*)
     p.drawRect(headerRect);
     if (!d->logo.isNull()) {
         const QSize logoSize = d->logo.size() / d->logo.devicePixelRatio();
-        p.drawPixmap(QRect(QPoint(headerRect.right() + 1 - logoSize.width(),
-                               headerRect.bottom() + 1 - logoSize.height()),
-                         logoSize),
-            d->logo);
+        const int logoLeft = isRightToLeft() ? headerRect.left() : headerRect.right() + 1 - logoSize.width();
+        p.drawPixmap(QRect(QPoint(logoLeft, headerRect.bottom() + 1 - logoSize.height()), logoSize), d->logo);
     }
     p.setPen(d->white);
     p.setBrush(d->white);

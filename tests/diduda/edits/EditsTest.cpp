@@ -4,12 +4,14 @@
 #include "diduda/LineEdit.h"
 #include "diduda/TextEdit.h"
 #include "diduda/base/Presets.h"
+#include "support/TypedTextSpan.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,6 +102,65 @@ INSTANTIATE_TEST_SUITE_P(Table, LineEditMenus,
         LineEditMenuCase { "NoSelectionEmptyClipboardText", false, false, Clipboard::EmptyText, "words",
             { "Paste", "Select All" } },
         LineEditMenuCase { "NothingAtAll", false, false, Clipboard::Cleared, "", {} }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where a field draws what is typed, by the direction it reads and the way its text is shown.
+struct TypedTextPlaceCase
+{
+    const char* name;
+    QLineEdit::EchoMode echo;
+    Qt::LayoutDirection reads;
+    bool madeInside; // made inside a window of that direction, rather than turned to it later
+    bool maskFirst; // masked before it reads that way
+    bool atTheRight;
+};
+
+class LineEditTypedTextPlace : public ::testing::TestWithParam<TypedTextPlaceCase>
+{
+};
+
+TEST_P(LineEditTypedTextPlace, DotsStartWhereTheFieldReadsFromAndWordsWhereTheirLettersDo)
+{
+    const TypedTextPlaceCase& c = GetParam();
+    QWidget window;
+    window.resize(300, 40);
+    if (c.madeInside)
+        window.setLayoutDirection(c.reads);
+    auto* edit = new LineEdit(&window);
+    edit->setGeometry(0, 0, 300, 40);
+    edit->setBackgroundColors(diduda::StateColors(Qt::white));
+    edit->setFocusedBackgroundColors(diduda::StateColors(Qt::white));
+    edit->setTextColors(diduda::StateColors(Qt::black));
+    if (c.maskFirst)
+        edit->setEchoMode(c.echo);
+    if (!c.madeInside)
+        window.setLayoutDirection(c.reads);
+    if (!c.maskFirst)
+        edit->setEchoMode(c.echo);
+    QTest::keyClicks(edit, QStringLiteral("secret"));
+    window.show();
+    QCoreApplication::processEvents();
+    const TypedTextSpan drawn = typedTextSpan(edit);
+    ASSERT_TRUE(drawn.drawn());
+    EXPECT_EQ(drawn.gapAtTheRight() < drawn.gapAtTheLeft(), c.atTheRight)
+        << "drawn " << drawn.left << ".." << drawn.right << " of " << drawn.width;
+    // Back the other way, it follows.
+    window.setLayoutDirection(c.reads == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    const TypedTextSpan back = typedTextSpan(edit);
+    const bool masked = c.echo != QLineEdit::Normal;
+    EXPECT_EQ(back.gapAtTheRight() < back.gapAtTheLeft(), masked ? !c.atTheRight : c.atTheRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineEditTypedTextPlace,
+    ::testing::Values(
+        TypedTextPlaceCase { "PasswordLeftToRight", QLineEdit::Password, Qt::LeftToRight, false, true, false },
+        TypedTextPlaceCase { "PasswordTurnedRightToLeft", QLineEdit::Password, Qt::RightToLeft, false, true, true },
+        TypedTextPlaceCase { "PasswordMadeRightToLeft", QLineEdit::Password, Qt::RightToLeft, true, false, true },
+        TypedTextPlaceCase { "MaskedAfterTurning", QLineEdit::Password, Qt::RightToLeft, false, false, true },
+        TypedTextPlaceCase { "MaskedWhileEditing", QLineEdit::PasswordEchoOnEdit, Qt::RightToLeft, true, true, true },
+        // A Latin word reads left to right whatever the window.
+        TypedTextPlaceCase { "LatinWordRightToLeft", QLineEdit::Normal, Qt::RightToLeft, false, true, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextEditMenu, EntriesAndDeleteLeavesTheClipboardAlone)

@@ -30,7 +30,10 @@
 #include "ui/helpers/MainViewState.h"
 #include "ui/im/ImEditMessageWidget.h"
 #include "ui/im/ImWidget.h"
+#include "ui/helpers/Dpi.h"
+#include "ui/rooms/RoomWidget.h"
 #include "ui/rooms/edit_box/RoomEditMessageWidget.h"
+#include "ui/rooms/microphone/TalkingNowWidget.h"
 #include "ui/rooms/member_list/RoomMemberListWidget.h"
 #include "ui/main/MainInteractor.h"
 #include "ui/main/MainViewStateController.h"
@@ -252,6 +255,36 @@ TEST_P(LanguagesEndToEnd, EveryWindowShowsTheLanguageAndNothingCut)
         },
         kWaitMs));
     look(QStringLiteral("room"));
+    {
+        // The member column at its least width, with the room's sound connected and nobody
+        // talking: the microphone's prompt above the members reads whole there.
+        emit media_->audioConnected(brevont::domain::RoomId::fromGroupId(world::loungeGroup));
+        auto* room = app_->mainWindow()->findChild<ui::rooms::RoomWidget*>();
+        auto* strip = app_->mainWindow()->findChild<ui::rooms::TalkingNowWidget*>();
+        ASSERT_TRUE(room && strip);
+        room->setRightSplitterSeparatorPosFromRight(1);
+        const int least = ui::helpers::dpiScaledX(190);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return strip->nobodyTalksWidget()->isVisible() && strip->width() == least; }, kWaitMs))
+            << "the strip is " << strip->width() << " wide";
+        // Each line of the prompt has its room, inside the strip, once the layout settles.
+        const auto lines = strip->nobodyTalksWidget()->findChildren<diduda::PlainText*>();
+        ASSERT_EQ(lines.size(), 2);
+        const auto roomFor = [&](diduda::PlainText* text) {
+            return text->height() >= (text->wordWrap() ? text->heightForWidth(text->width()) : text->sizeHint().height());
+        };
+        const auto inside = [&](QWidget* w) { return strip->rect().contains(QRect(w->mapTo(strip, QPoint()), w->size())); };
+        (void)QTest::qWaitFor([&] { return std::all_of(lines.begin(), lines.end(), roomFor); }, kWaitMs);
+        for (diduda::PlainText* text : lines) {
+            EXPECT_TRUE(roomFor(text)) << qPrintable(text->text()) << " has " << text->height() << " px for its lines";
+            EXPECT_TRUE(inside(text)) << qPrintable(text->text()) << " is outside its strip";
+        }
+        // The members below keep a room of their own.
+        auto* members = app_->mainWindow()->findChild<ui::rooms::member_list::RoomMemberListWidget*>();
+        ASSERT_TRUE(members);
+        EXPECT_TRUE(members->isVisible() && members->height() > strip->height()) << members->height();
+        look(QStringLiteral("room, member column at its least"));
+    }
     {
         // As narrow as a full-screen window at scale 2 on a 1920 screen: the room stays inside the
         // window, its member list never cut at the window's edge however long the texts beside it.

@@ -10,6 +10,7 @@
 #include "diduda/PlainText.h"
 #include "support/BubblePlacement.h"
 #include "support/QtPrinters.h"
+#include "support/TypedTextSpan.h"
 #include "ui/controls/NicknameComboBox.h"
 #include "ui/helpers/Dpi.h"
 
@@ -366,6 +367,48 @@ TEST_F(AuthPagePasswordLoginTest, RightToLeftTheArrowAndTheNicknamePaddingAreMir
     EXPECT_EQ(again.editMargins, ltr.editMargins);
     EXPECT_EQ(again.arrowGap, ltr.arrowGap);
     EXPECT_FALSE(again.arrowOnTheLeft);
+}
+
+TEST_F(AuthPagePasswordLoginTest, RightToLeftThePasswordDotsStartAtTheRight)
+{
+    // The dots of a password begin at the edge the page reads from, as a typed word would.
+    // Typed while the page reads right to left, then turned both ways.
+    page_->setPasswordMaxLength(25);
+    stack_->setLayoutDirection(Qt::RightToLeft);
+    typeNickname(QStringLiteral("alice"));
+    QTest::keyClicks(password_, QStringLiteral("secret"));
+    ASSERT_EQ(password_->text(), QStringLiteral("secret"));
+    password_->clearFocus();
+    for (const Qt::LayoutDirection reads : { Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight }) {
+        stack_->setLayoutDirection(reads);
+        QCoreApplication::processEvents();
+        const TypedTextSpan dots = typedTextSpan(password_);
+        ASSERT_TRUE(dots.drawn());
+        const int leading = reads == Qt::RightToLeft ? dots.gapAtTheRight() : dots.gapAtTheLeft();
+        const int trailing = reads == Qt::RightToLeft ? dots.gapAtTheLeft() : dots.gapAtTheRight();
+        EXPECT_LT(leading, trailing) << (reads == Qt::RightToLeft ? "right to left" : "left to right") << ": dots "
+                                     << dots.left << ".." << dots.right << " of " << dots.width;
+        EXPECT_LT(leading, ui::helpers::dpiScaledX(20));
+    }
+    // A page made inside a right-to-left window starts them at the right without any change.
+    QStackedWidget rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    rightToLeft.resize(710, 500);
+    auto* born = new AuthPagePasswordLogin(&rightToLeft);
+    born->setPasswordMaxLength(25);
+    rightToLeft.addWidget(born);
+    rightToLeft.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rightToLeft));
+    auto* edit = born->findChild<diduda::LineEdit*>(QStringLiteral("LoginPasswordLineEdit"));
+    auto* nickname = born->findChild<ui::controls::NicknameComboBox*>(QStringLiteral("LoginNicknameLineEdit"));
+    ASSERT_TRUE(edit && nickname);
+    QTest::keyClicks(nickname->lineEdit(), QStringLiteral("alice"));
+    QTest::keyClicks(edit, QStringLiteral("secret"));
+    ASSERT_EQ(edit->text(), QStringLiteral("secret"));
+    edit->clearFocus();
+    const TypedTextSpan dots = typedTextSpan(edit);
+    ASSERT_TRUE(dots.drawn());
+    EXPECT_LT(dots.gapAtTheRight(), dots.gapAtTheLeft());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "duzi/display/DisplayScale.h"
 #include "support/Shots.h"
 #include "tests/support/XvfbRerun.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/widgets/SvgImage.h"
 #include "ui/zez/LayeredWidget.h"
 #include "ui/zez/UserAttention.h"
@@ -117,6 +118,52 @@ TEST_F(CoachPopupWidgetTest, PaintsHeaderBodyAndBeakOnATransparentBorder)
     EXPECT_GT(beak.green(), beak.red() + 100);
     // Nothing above the far side of the top edge.
     EXPECT_EQ(qAlpha(image.pixel(60, 5)), 0);
+}
+
+// The logo sits in the header's trailing corner, so a title read right to left starts clear of it.
+TEST_F(CoachPopupWidgetTest, TheLogoSitsAtTheEndTheTitleReadsTowards)
+{
+    for (const Qt::LayoutDirection reads : { Qt::LeftToRight, Qt::RightToLeft }) {
+        SCOPED_TRACE(reads == Qt::RightToLeft ? "right to left" : "left to right");
+        ui::widgets::CoachPopupWidget card;
+        card.setLayoutDirection(reads);
+        card.setArrowPosition(Arrow::TopRight);
+        card.setTitle(QStringLiteral("Main Area"));
+        card.setMessage(coachWidgetLongMessage);
+        card.adjustHeight();
+        card.showAt(QPoint(400, 300));
+        const QImage image = card.grab().toImage();
+        const QColor accent(QStringLiteral("#16C881"));
+        // The header's last rows, below the title: only the logo breaks the accent there.
+        int headerEnd = 14;
+        while (headerEnd < image.height() && image.pixelColor(image.width() / 2, headerEnd) == accent)
+            ++headerEnd;
+        ASSERT_LT(headerEnd, image.height());
+        qint64 sum = 0;
+        int count = 0;
+        for (int y = headerEnd - 6; y < headerEnd; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 255 && c != accent) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        ASSERT_GT(count, 0) << "the logo is drawn";
+        const bool logoAtTheRight = sum / count > image.width() / 2;
+        EXPECT_EQ(logoAtTheRight, reads == Qt::LeftToRight);
+        // The title's text keeps clear of it.
+        const auto* title = card.findChild<diduda::PlainText*>(QStringLiteral("CoachPopupWidget_Title"));
+        ASSERT_TRUE(title);
+        const int textWidth = QFontMetrics(title->font()).horizontalAdvance(title->text());
+        const int textLeft = reads == Qt::RightToLeft ? title->geometry().right() + 1 - textWidth : title->x();
+        const QRect text(textLeft, title->y(), textWidth, title->height());
+        const int logoWidth = ui::helpers::dpiScaledX(68);
+        const int logoLeft = logoAtTheRight ? title->geometry().right() + 1 + ui::helpers::dpiScaledX(28) - logoWidth
+                                            : title->x() - ui::helpers::dpiScaledX(28);
+        EXPECT_FALSE(text.intersects(QRect(logoLeft, 0, logoWidth, headerEnd)));
+    }
 }
 
 TEST_F(CoachPopupWidgetTest, HeightFollowsTitleLinesAndIcon)

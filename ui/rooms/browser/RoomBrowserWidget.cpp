@@ -65,9 +65,19 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui::widgets {
+
+namespace {
+
+// The search box's width, and the least it gives up to the tabs beside it.
+constexpr int kSearchWidth = 234;
+constexpr int kSearchLeastWidth = 150;
+constexpr int kTabSpacing = 29;
+
+} // namespace
 
 class RoomBrowserWidgetPrivate : public QObject, public menu_events::IListener, public diduda::EditEventListener
 {
@@ -195,6 +205,31 @@ public:
     {
         for (diduda::TabScrollerButton* tab : {featuredTab, allRoomsTab, myRoomsTab})
             tab->setFixedWidth(QFontMetrics(tab->font()).horizontalAdvance(tab->text()) + 10);
+        fitSearchBeside();
+    }
+
+    // The tabs are read before the search box: in a narrow window, or a language with longer
+    // names, the box gives up width (down to its least) before the last tab fades out, and takes it
+    // back when there is room again.
+    void fitSearchBeside()
+    {
+        if (!search || !tabScroller || tabScroller->width() <= 0)
+            return;
+        // The row: the tabs, the spacing between them and the frame's margins.
+        int tabs = 0;
+        int shown = 0;
+        for (diduda::TabScrollerButton* tab : {featuredTab, allRoomsTab, myRoomsTab}) {
+            if (!tab->isHidden()) {
+                tabs += tab->width();
+                ++shown;
+            }
+        }
+        tabs += std::max(0, shown - 1) * ui::helpers::dpiScaledX(kTabSpacing) + ui::helpers::dpiScaledX(2 + 2);
+        const int room = tabScroller->width() - tabs;
+        const int width = std::clamp(search->width() + room, ui::helpers::dpiScaledX(kSearchLeastWidth),
+            ui::helpers::dpiScaledX(kSearchWidth));
+        if (width != search->width())
+            search->setFixedWidth(width);
     }
 
     pages::PageTopBar* header = nullptr;
@@ -630,6 +665,10 @@ public:
     // Down from the search box goes on into the results below it.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == tabScroller && event->type() == QEvent::Resize) {
+            fitSearchBeside();
+            return false;
+        }
         if (watched == search->lineEdit() && event->type() == QEvent::KeyPress
             && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && current == RoomBrowserWidget::AllRooms
             && allRooms->widget()) {
@@ -740,7 +779,7 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->tabScroller->setArrowButtonsMargins(QMargins(0, 0, 0, 0));
     d->tabScroller->setFrameMargins(ui::helpers::dpiScaledMargins(QMargins(2, 0, 2, 0)));
     d->tabScroller->setTabsContentsMargins(QMargins(0, 0, 0, 0));
-    d->tabScroller->setSpacing(ui::helpers::dpiScaledX(29));
+    d->tabScroller->setSpacing(ui::helpers::dpiScaledX(kTabSpacing));
     d->tabScroller->setFadeWidth(ui::helpers::dpiScaledX(30));
     d->tabScroller->setScrollDuration(100);
     d->tabScroller->setIndicatorColor(QColor(QStringLiteral("#0ae5fe")));
@@ -756,12 +795,13 @@ RoomBrowserWidget::RoomBrowserWidget(QWidget* parent)
     d->search->setFont(robotoNormalFontPt(8));
     d->search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     d->search->setMinimumHeight(ui::helpers::dpiScaledY(28));
-    d->search->setFixedWidth(ui::helpers::dpiScaledX(234));
+    d->search->setFixedWidth(ui::helpers::dpiScaledX(kSearchWidth));
     d->search->setEditContentsMargins(ui::helpers::dpiScaledMargins(QMargins(10, 2, 0, 0)));
     d->search->setMaxLength(core::Router::roomSearchMaxLength());
     d->search->setEditAccessibleName(QStringLiteral("Search Room"));
     d->search->setSearchButtonAccessibleName(QStringLiteral("Start Search"));
     d->search->lineEdit()->installEventFilter(d.get());
+    d->tabScroller->installEventFilter(d.get());
 
     auto* headerLayout = new QHBoxLayout(d->header);
     headerLayout->setContentsMargins(ui::helpers::dpiScaledMargins(QMargins(14, 0, 0, 8)));

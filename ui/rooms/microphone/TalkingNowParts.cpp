@@ -117,12 +117,14 @@ NobodyTalksWidget::NobodyTalksWidget(QWidget* parent)
     d->title->setTextColor(blackAlpha204());
     d->title->setFont(robotoNormalFontPt(10));
     d->title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->title->setWordWrap(true);
 
     d->hint = new diduda::PlainText(this);
     d->hint->setObjectName(QStringLiteral("NobodyTalks_Hint"));
     d->hint->setTextColor(blackAlpha153());
     d->hint->setFont(robotoNormalFontPt(9));
     d->hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d->hint->setWordWrap(true);
 
     auto* iconColumn = new QVBoxLayout();
     iconColumn->setContentsMargins(helpers::dpiScaledMargins(QMargins(0, 3, 0, 0)));

@@ -7,8 +7,11 @@
 #include "ui/rooms/microphone/TalkerWidget.h"
 #include "ui/rooms/microphone/TalkingNowParts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui::rooms {
 
@@ -24,6 +27,13 @@ void TalkingNowWidgetPrivate::refreshMicTime()
     micTimeLabel->setTextColor(
         remainingMicTime >= 10 ? QColor(QStringLiteral("#1895D2")) : QColor(QStringLiteral("#EB5757")));
     micTimeLabel->setVisible(remainingMicTime > 0);
+}
+
+void TalkingNowWidgetPrivate::fitNobodyTalks()
+{
+    // In a narrow column the prompt wraps: the row grows to its lines rather than cut them.
+    const int lines = nobodyTalks->heightForWidth(q->width());
+    nobodyTalks->setMinimumHeight(std::max(helpers::dpiScaledY(39), lines));
 }
 
 TalkingNowWidget::TalkingNowWidget(QWidget* parent)
@@ -42,7 +52,8 @@ TalkingNowWidget::TalkingNowWidget(QWidget* parent)
     d->refreshMicTime();
 
     d->nobodyTalks = new NobodyTalksWidget(this);
-    d->nobodyTalks->setFixedHeight(helpers::dpiScaledY(39));
+    // 39 tall, or as tall as its wrapped lines (fitNobodyTalks).
+    d->nobodyTalks->setMinimumHeight(helpers::dpiScaledY(39));
     d->reconnect = new TalkingReconnectWidget(this);
     d->reconnect->setFixedHeight(helpers::dpiScaledY(45));
     d->applyVisibility();
@@ -107,6 +118,14 @@ void TalkingNowWidget::setRemainingMicTime(int seconds)
 void TalkingNowWidget::setReconnecting(bool reconnecting)
 {
     d->title->setTextId(reconnecting ? 1 : 0);
+}
+
+bool TalkingNowWidget::event(QEvent* event)
+{
+    // Before the layout places the rows: at a new width, or when the row's texts changed.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        d->fitNobodyTalks();
+    return QWidget::event(event);
 }
 
 QVector<TalkerWidget*> TalkingNowWidget::talkers() const

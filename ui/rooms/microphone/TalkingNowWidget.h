@@ -33,6 +33,9 @@ public:
     QWidget* nobodyTalksWidget() const;
     QWidget* reconnectWidget() const;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     std::unique_ptr<TalkingNowWidgetPrivate> d;
 };

@@ -30,6 +30,7 @@ public:
 
     void applyVisibility();
     void refreshMicTime();
+    void fitNobodyTalks();
 
     TalkingNowWidget* q;
     QVector<TalkerWidget*> rows;

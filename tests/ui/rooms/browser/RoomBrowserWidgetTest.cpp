@@ -12,6 +12,7 @@
 #include "support/NullSessionSettings.h"
 #include "support/RecordingAnalytics.h"
 #include "support/ShellServices.h"
+#include "support/Shots.h"
 #include "support/TestRoomsManager.h"
 #include "tests/core/rooms/FakeRoomDirectoryGateway.h"
 #include "tests/ui/rooms/browser/ScriptedCreationServices.h"
@@ -24,6 +25,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,67 @@ TEST_F(RoomBrowserWidgetTest, OnlyThePageShownLastWithinASecondIsReported)
     QTRY_COMPARE_WITH_TIMEOUT(reports().size(), 1, 5000);
     QTest::qWait(1200);
     EXPECT_EQ(reports(), (QStringList { "myRoomsTabOpened" }));
+}
+
+// The German names of the three tabs, longer than the English ones.
+class DirectoryGermanTabs : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "General") != 0)
+            return {};
+        if (qstrcmp(sourceText, "Featured") == 0)
+            return QStringLiteral("Empfohlen");
+        if (qstrcmp(sourceText, "All Rooms") == 0)
+            return QStringLiteral("Alle R\u00e4ume");
+        if (qstrcmp(sourceText, "My Rooms") == 0)
+            return QStringLiteral("Meine R\u00e4ume");
+        return {};
+    }
+};
+
+// A narrow directory (a window at scale 2 on a 1920 screen, beside the side panel): every tab reads
+// whole, the search box giving up width, and in a wider window the box has its full width back.
+TEST_F(RoomBrowserWidgetTest, InANarrowWindowTheTabsReadWholeBesideTheSearchBox)
+{
+    testsupport::registerBundledFonts();
+    DirectoryGermanTabs german;
+    QCoreApplication::installTranslator(&german);
+    {
+        ui::widgets::RoomBrowserWidget widget;
+        widget.resize(640, 500);
+        widget.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        auto* search = widget.findChild<ui::widgets::SearchEditWidget*>(QStringLiteral("RoomsBrowser_SearchEdit"));
+        ASSERT_TRUE(search);
+        QVector<diduda::TabScrollerButton*> tabs;
+        for (const char* name : { "RoomsBrowser_DiscoverTab", "RoomsBrowser_AllRoomsTab", "RoomsBrowser_FollowedTab" }) {
+            tabs << widget.findChild<diduda::TabScrollerButton*>(QLatin1String(name));
+            ASSERT_TRUE(tabs.back()) << name;
+        }
+        // The row of tabs slides inside the scroller's frame: what the frame shows is what reads.
+        QWidget* frame = tabs[0]->parentWidget()->parentWidget();
+        const auto whole = [&] {
+            for (diduda::TabScrollerButton* tab : tabs) {
+                const QRect at(tab->mapTo(frame, QPoint()), tab->size());
+                if (!frame->rect().contains(at))
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(whole, 5000)) << "the search box is " << search->width() << " wide";
+        for (diduda::TabScrollerButton* tab : tabs)
+            EXPECT_EQ(tab->width(), QFontMetrics(tab->font()).horizontalAdvance(tab->text()) + 10) << qPrintable(tab->text());
+        EXPECT_GE(search->width(), 150);
+        EXPECT_TRUE(widget.rect().contains(QRect(search->mapTo(&widget, QPoint()), search->size())));
+
+        widget.resize(1100, 500);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return search->width() == 234; }, 5000)) << search->width();
+        EXPECT_TRUE(whole());
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "diduda/CheckBox.h"
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
+#include "support/TypedTextSpan.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -52,6 +53,22 @@ TEST(RoomFields, TheBoxEnablesAnEmptyPasswordAndClearsItsError)
     fields.clear();
     ASSERT_EQ(enabled.count(), 4);
     EXPECT_FALSE(enabled.at(3).at(0).toBool());
+}
+
+TEST(RoomFields, RightToLeftThePasswordDotsStartAtTheRight)
+{
+    QWidget host;
+    host.setLayoutDirection(Qt::RightToLeft);
+    RoomFields fields(&host);
+    host.resize(400, 300);
+    fields.passwordEdit()->setGeometry(0, 0, 300, 30);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    fields.requirePasswordCheckBox()->setChecked(true);
+    QTest::keyClicks(fields.passwordEdit(), QStringLiteral("secret"));
+    const TypedTextSpan dots = typedTextSpan(fields.passwordEdit());
+    ASSERT_TRUE(dots.drawn());
+    EXPECT_LT(dots.gapAtTheRight(), dots.gapAtTheLeft()) << dots.left << ".." << dots.right << " of " << dots.width;
 }
 
 TEST(RoomFields, BusyKeepsThePasswordOffUnlessTheBoxIsChecked)

@@ -7,6 +7,7 @@
 
 #include "diduda/PlainText.h"
 #include "support/Shots.h"
+#include "ui/helpers/Dpi.h"
 #include "ui/rooms/member_list/MemberContentWidget.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -223,6 +225,76 @@ TEST(TalkingReconnectWidget, NarrowStripShowsTheWholeText)
         EXPECT_LE(laidOut.height(), text->height() + 1) << "every line inside the label";
         EXPECT_LE(text->height(), row.height());
     }
+}
+
+// The German prompt and hint, longer than a member column at its least width holds on one line.
+class TalkingGermanTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "General") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "Want to say something?") == 0)
+            return QStringLiteral("M\u00f6chtest du etwas sagen?");
+        if (qstrcmp(sourceText, "Click Mic to talk") == 0)
+            return QStringLiteral("Zum Sprechen aufs Mikrofon klicken");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// A strip in a member column at its least width, with the members below: the prompt and its hint
+// go onto more lines, each line with its room, the row growing and the members keeping theirs.
+TEST(NobodyTalksWidget, InANarrowColumnThePromptWrapsAndTheRowGrows)
+{
+    TalkingGermanTranslator german;
+    QCoreApplication::installTranslator(&german);
+    QWidget column;
+    auto* box = new QVBoxLayout(&column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    auto* strip = new TalkingNowWidget;
+    auto* members = new QWidget;
+    members->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    box->addWidget(strip);
+    box->addWidget(members);
+    strip->setAudioConnected(true);
+    column.resize(ui::helpers::dpiScaledX(190), ui::helpers::dpiScaledY(500));
+    column.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&column));
+    auto* row = strip->nobodyTalksWidget();
+    const auto lines = row->findChildren<diduda::PlainText*>();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0]->text(), QStringLiteral("M\u00f6chtest du etwas sagen?"));
+    const auto roomFor = [](diduda::PlainText* text) {
+        return text->wordWrap() && text->height() >= text->heightForWidth(text->width());
+    };
+    (void)QTest::qWaitFor([&] { return roomFor(lines[0]) && roomFor(lines[1]); }, 5000);
+    const auto inside = [](QWidget* w, QWidget* in) {
+        return in->rect().contains(QRect(w->mapTo(in, QPoint()), w->size()));
+    };
+    for (diduda::PlainText* text : lines) {
+        EXPECT_FALSE(text->isTruncated()) << qPrintable(text->text());
+        EXPECT_TRUE(roomFor(text)) << qPrintable(text->text()) << ": " << text->height() << " px for "
+                                   << text->heightForWidth(text->width());
+        EXPECT_TRUE(inside(text, row)) << qPrintable(text->text());
+    }
+    EXPECT_TRUE(inside(row, strip));
+    EXPECT_GT(row->height(), ui::helpers::dpiScaledY(39)) << "the row grew";
+    EXPECT_GT(members->height(), strip->height());
+
+    // Back in English each text takes one line again, and the row shrinks back to them.
+    const int germanHeight = row->height();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return row->height() < germanHeight && row->height() <= ui::helpers::dpiScaledY(40) && roomFor(lines[0])
+                && roomFor(lines[1]);
+        },
+        5000))
+        << row->height();
+    EXPECT_GE(row->height(), ui::helpers::dpiScaledY(39));
 }
 
 TEST(TalkingNowWidgetShots, States)

@@ -6,6 +6,7 @@
 #include "diduda/LineEdit.h"
 #include "diduda/PlainText.h"
 #include "support/OthersText.h"
+#include "support/TypedTextSpan.h"
 #include "support/ShellServices.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,23 @@ TEST(RoomOverlaysTest, ThePasswordPromptKeepsItsSizes)
     const QRect cancel = inOverlay(overlayButtonByText(&overlay, QStringLiteral("Cancel")));
     EXPECT_EQ(cancel.left() - enter.right() - 1, 10);
     EXPECT_LE(std::abs((enter.left() + cancel.right()) / 2 - 350), 1);
+}
+
+TEST(RoomOverlaysTest, RightToLeftThePasswordDotsStartAtTheRight)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* overlay = new PasswordRequiredOverlayWidget(&window);
+    window.resize(600, 500);
+    overlay->resize(600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* field = overlay->findChild<diduda::LineEdit*>();
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field, QStringLiteral("secret"));
+    const TypedTextSpan dots = typedTextSpan(field);
+    ASSERT_TRUE(dots.drawn());
+    EXPECT_LT(dots.gapAtTheRight(), dots.gapAtTheLeft()) << dots.left << ".." << dots.right << " of " << dots.width;
 }
 
 TEST(RoomOverlaysTest, TheEtiquetteLinkOpensThroughTheSignal)
